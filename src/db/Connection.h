@@ -1,0 +1,51 @@
+#pragma once
+#include "db/Recordset.h"
+#include "platform/basic/Variant.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+namespace talvero::db {
+
+// One connection to a shop database. Statements are written in the old engine's dialect and
+// translated for SQLite (see SqlTranslator.h). Errors raise DbError.
+class Connection final {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // "DSN=name;UID=...;PWD=..." : the name is looked up in the odbc.ini files (DataSources.h).
+    void open(const QString& connectString);
+    void openFile(const QString& sqliteFile);  // opens a database file directly (set-up, tests)
+    void close();
+    bool isOpen() const;
+    QString connectionString() const;
+
+    // Runs a statement that returns no rows; returns the number of rows it changed.
+    long execute(const QString& sql, const QList<basic::Variant>& params = {});
+    // Runs a SELECT; updatable row sets can add and change rows of their one table.
+    Recordset openRecordset(const QString& sql, bool updatable = false,
+                            const QList<basic::Variant>& params = {});
+
+    void beginTrans();
+    void commitTrans();
+    void rollbackTrans();
+    int transactionLevel() const;
+
+    QStringList tableNames() const;  // the database's own tables (and views), as stored
+    bool tableExists(const QString& name) const;
+    QList<FieldInfo> columns(const QString& table) const;
+
+    sqlite3* handle() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace talvero::db

@@ -1,0 +1,24 @@
+#pragma once
+#include "db/Command.h"
+#include "db/Connection.h"
+
+#include <QString>
+
+namespace talvero::db {
+
+// The program-wide database objects: one connection, one command bound to it, the shared SQL
+// text and the connection text the report control shares. Created on first use.
+Connection& DbConnection();
+Command& DbCommand();
+QString& SqlText();
+QString& ConnectString();
+
+// Opens DbConnection on the data source of the setting DSN and binds DbCommand to it.
+bool OpenData(const QString& unused);
+// The schema version stored in WINVERSION, 0 when it cannot be read.
+int32_t GetVersion();
+
+// Runs SqlText on DbCommand (the usual way a procedure runs its statement).
+Recordset RunSqlText();
+
+}  // namespace talvero::db
