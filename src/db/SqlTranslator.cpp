@@ -59,16 +59,17 @@ bool isComparison(const SqlToken& t)
     return ops.contains(t.text);
 }
 
-bool endsOperand(const SqlToken& t)
+bool endsOperand(const SqlTokens& all, qsizetype i)
 {
+    const SqlToken& t = all[i];
     switch (t.type) {
     case T::Comma:
     case T::Semi:
         return true;
     case T::Op:
         return isComparison(t) || t.text == QLatin1String("&");
-    case T::Word:
-        return operandStops().contains(t.raw.toUpper());
+    case T::Word:  // LEFT( is a function, LEFT JOIN a keyword
+        return operandStops().contains(t.raw.toUpper()) && !(i + 1 < all.size() && all[i + 1].type == T::Open);
     default:
         return false;
     }
@@ -103,7 +104,7 @@ qsizetype operandStart(const SqlTokens& t, qsizetype pos)
             i = matchingOpen(t, i) - 1;
             continue;
         }
-        if (t[i].type == T::Open || endsOperand(t[i]))
+        if (t[i].type == T::Open || endsOperand(t, i))
             break;
         --i;
     }
@@ -122,7 +123,7 @@ qsizetype operandEnd(const SqlTokens& t, qsizetype pos)
             i = matchingClose(t, i) + 1;
             continue;
         }
-        if (t[i].type == T::Close || endsOperand(t[i]))
+        if (t[i].type == T::Close || endsOperand(t, i))
             break;
         ++i;
     }
