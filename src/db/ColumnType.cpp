@@ -123,4 +123,21 @@ FieldInfo fieldInfoFromDeclared(const QString& name, const QString& declaredType
     return info;
 }
 
+int FieldInfo::adoType() const
+{
+    switch (type) {
+    case FieldType::Long:
+    case FieldType::Integer:
+    case FieldType::Counter: return 3;
+    case FieldType::Single: return 4;
+    case FieldType::Double: return 5;
+    case FieldType::Date: return 7;
+    case FieldType::YesNo: return 11;
+    case FieldType::Text: return 202;
+    case FieldType::Memo: return 203;
+    case FieldType::Unknown: break;
+    }
+    return 12;
+}
+
 }  // namespace talvero::db

@@ -95,6 +95,32 @@ void checkCounters(const QList<ColumnSpec>& columns, const QString& table)
         throw makeError(DbFault::TwoCounters, table);
 }
 
+bool isDateType(const QString& type) { return type == QLatin1String("DATE") || type == QLatin1String("DATETIME"); }
+
+// A date written as text ("21/12/2026", as the old engine accepted) is stored in the ISO form, so
+// that dates compare and sort as dates. Triggers per date column do it; they are made anew
+// whenever the table's columns change.
+void refreshDateTriggers(sqlite3* db, const QString& table)
+{
+    const QList<QStringList> old = query(
+        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE AND name LIKE '%$date%'"),
+        {table});
+    for (const QStringList& t : old)
+        exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(t[0])));
+    const QString qt = quoteIdentifier(table);
+    for (const StoredColumn& c : tableColumns(db, table)) {
+        if (!isDateType(c.spec.type))
+            continue;
+        const QString col = quoteIdentifier(c.spec.name);
+        const QString when = QStringLiteral("WHEN typeof(NEW.%1)='text' AND jet_todate(NEW.%1) IS NOT NEW.%1").arg(col);
+        const QString body = QStringLiteral("BEGIN UPDATE %1 SET %2 = jet_todate(NEW.%2) WHERE rowid = NEW.rowid; END").arg(qt, col);
+        const QString stem = table + QLatin1Char('$') + c.spec.name + QStringLiteral("$date");
+        exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3 %4").arg(quoteIdentifier(stem + QStringLiteral("ins")), qt, when, body));
+        exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4 %5")
+                     .arg(quoteIdentifier(stem + QStringLiteral("upd")), col, qt, when, body));
+    }
+}
+
 QString definitions(const QList<ColumnSpec>& columns)
 {
     QStringList defs;
@@ -128,6 +154,7 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
         exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, quoteIdentifier(table)));
         for (const QStringList& index : indexes)
             exec(db, index[0]);
+        refreshDateTriggers(db, table);
     } catch (...) {
         sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF", nullptr, nullptr, nullptr);
         throw;
@@ -162,7 +189,10 @@ void createTable(sqlite3* db, const Translation& d)
             throw makeError(DbFault::ColumnExists, c.name);
         seen << c.name;
     }
-    exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(d.table), definitions(d.columns)));
+    atomically(db, [&] {
+        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(d.table), definitions(d.columns)));
+        refreshDateTriggers(db, d.table);
+    });
 }
 
 void addColumns(sqlite3* db, const Translation& d)
@@ -190,6 +220,7 @@ void addColumns(sqlite3* db, const Translation& d)
         }
         for (const ColumnSpec& c : d.columns)
             exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(table), columnDefinition(c)));
+        refreshDateTriggers(db, table);
     });
 }
 
@@ -206,7 +237,7 @@ void alterColumn(sqlite3* db, const Translation& d)
     ColumnSpec replacement = changed;
     replacement.name = existing[at].spec.name;
     columns[at] = replacement;
-    const bool toDate = changed.type == QLatin1String("DATE") || changed.type == QLatin1String("DATETIME");
+    const bool toDate = isDateType(changed.type);
     if (toDate)
         sources[at] = QStringLiteral("jet_todate(%1)").arg(sources[at]);
     if (existing[at].counter && changed.type != QLatin1String("COUNTER"))

@@ -203,7 +203,9 @@ void rewriteTop(SqlTokens& t)
         if (!t[i].isWord("SELECT"))
             continue;
         qsizetype k = i + 1;
-        if (k < t.size() && (t[k].isWord("DISTINCT") || t[k].isWord("ALL") || t[k].isWord("DISTINCTROW")))
+        if (k < t.size() && t[k].isWord("DISTINCTROW"))
+            t.removeAt(k);  // rows of one table are distinct already
+        if (k < t.size() && (t[k].isWord("DISTINCT") || t[k].isWord("ALL")))
             ++k;
         if (!(k + 1 < t.size() && t[k].isWord("TOP") && t[k + 1].type == T::Number))
             continue;
@@ -449,6 +451,10 @@ Translation translate(const QString& statement)
     dropTrailingSemicolons(tokens);
     if (tokens.isEmpty())
         syntax(QStringLiteral("istruzione vuota"));
+    // One statement per text, as the old engine required: a second one would be left unrun.
+    for (const SqlToken& t : tokens)
+        if (t.type == T::Semi)
+            syntax(QStringLiteral("caratteri dopo la fine dell'istruzione SQL"));
     const SqlToken& first = tokens.first();
     if (first.isWord("CREATE") || first.isWord("DROP") || first.isWord("ALTER"))
         return definition(tokens);

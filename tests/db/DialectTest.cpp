@@ -32,6 +32,24 @@ TEST_F(Dialect, DateLiteralsStoreAndCompareAsDates)
     EXPECT_EQ(number(QStringLiteral("SELECT ID FROM T WHERE D = DateValue('09/03/2024')")), 3);
 }
 
+TEST_F(Dialect, DateWrittenAsTextIsStoredAsDate)
+{
+    db().execute(QStringLiteral("INSERT INTO T (ID, D) VALUES (4, '21/12/2026')"));
+    db().execute(QStringLiteral("UPDATE T SET D = '01/02/2000 08:15' WHERE ID = 1"));
+    db().execute(QStringLiteral("INSERT INTO T (ID, D) VALUES (5, 'mai')"));  // kept as given
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT D FROM T WHERE ID = 4")).toDate(), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT D FROM T WHERE ID = 1")).toDate(), QDateTime(QDate(2000, 2, 1), QTime(8, 15)));
+    EXPECT_EQ(number(QStringLiteral("SELECT ID FROM T WHERE D > #2026/12/20# AND D < #2026/12/22#")), 4);
+    EXPECT_EQ(text(QStringLiteral("SELECT D FROM T WHERE ID = 5")), QStringLiteral("mai"));
+}
+
+TEST_F(Dialect, OneStatementPerText)
+{
+    EXPECT_THROW(db().execute(QStringLiteral("DELETE FROM T; DELETE FROM PLU")), DbError);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T")), 3);
+    db().execute(QStringLiteral("DELETE FROM T WHERE NAME = 'a;b';"));  // in a text and at the end it is fine
+}
+
 TEST_F(Dialect, ConcatenationTreatsNullAsEmpty)
 {
     EXPECT_EQ(text(QStringLiteral("SELECT NAME & '-' & M & ID + 1 FROM T WHERE ID = 1")), QStringLiteral("Alfa-2"));

@@ -115,6 +115,9 @@ TEST_F(SchemaEdit, AlterColumnKeepsRowsAndIndexes)
               QDateTime(QDate(2000, 2, 1), QTime(0, 0)));
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DATA_CARICO FROM RTRC WHERE RIGA = 2")).toString(), QStringLiteral("non data"));
     db().execute(QStringLiteral("UPDATE RTRC SET RIGA1 = '%1'").arg(QString(30, QLatin1Char('x'))));
+    db().execute(QStringLiteral("UPDATE RTRC SET DATA_CARICO = '05/06/2007' WHERE RIGA = 2"));  // now a date column
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DATA_CARICO FROM RTRC WHERE RIGA = 2")).toDate(),
+              QDateTime(QDate(2007, 6, 5), QTime(0, 0)));
     // The column order stays.
     EXPECT_EQ(db().columns(QStringLiteral("RTRC"))[1].name, QStringLiteral("RIGA1"));
 }
@@ -169,6 +172,9 @@ TEST_F(SchemaEdit, ColumnTypesReadBack)
     EXPECT_EQ(rs[QStringLiteral("G")], Variant(QStringLiteral("123")));
     EXPECT_EQ(rs[QStringLiteral("J")], Variant(true));
     EXPECT_EQ(rs.fieldInfo(10).isCounter, true);
+    const int ado[] = {3, 3, 4, 5, 202, 202, 203, 7, 7, 11, 3};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(rs.fieldInfo(i).adoType(), ado[i]) << i;
 }
 
 TEST_F(SchemaEdit, ViewsWithIifAndGroupBy)
