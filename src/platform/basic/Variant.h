@@ -21,6 +21,7 @@ public:
     Variant(float v);
     Variant(double v);
     Variant(const QDateTime& v);
+    Variant(const QDate& v);  // the date at midnight
     Variant(const QString& v);
     Variant(const char* v);
 
@@ -29,14 +30,19 @@ public:
     bool isEmpty() const { return type_ == Type::Empty; }
     bool isNumber() const;  // Boolean, Integer, Long, Single or Double
 
-    // Conversions with the old language's rules (CBool, CInt, CLng, CSng, CDbl, CStr, CDate).
-    bool toBool() const;
+    // Conversions with the old language's rules (CBool, CInt, CLng, CSng, CDbl, CStr, CDate), the
+    // free functions of Conversions.h. Null raises error 94 in every one. Text is read with the
+    // Italian regional settings ("1.234,5"); text that is not a number raises error 13, a value
+    // outside the target's range error 6. CInt and CLng round a half to the even neighbour.
+    // True is -1. A date is its day number plus the fraction of the day.
+    bool toBool() const;       // text: "True"/"False", "Vero"/"Falso" or a number
     int16_t toInt() const;
     int32_t toLong() const;
     float toSingle() const;
     double toDouble() const;
-    QString toString() const;  // CStr: Italian decimal comma, 7/15 significant digits
-    QDateTime toDate() const;
+    QString toString() const;  // decimal comma, 7 significant digits for a Single, 15 for a Double;
+                               // True "Vero"; dates as DateText; Empty ""
+    QDateTime toDate() const;  // text as parseRegionalDate
 
     // The raw stored value, for code that must see it unconverted (the database layer).
     using Storage = std::variant<std::monostate, bool, int16_t, int32_t, float, double, QDateTime, QString>;
