@@ -19,6 +19,7 @@ struct NumberSection {
     bool grouped = false;
     bool point = false;  // the pattern writes a decimal separator
     int minDecimals = 0, maxDecimals = 0;
+    bool literalOnly = false;  // no digit placeholder: the section is its text alone
 };
 
 std::optional<NumberSection> parseSection(const QString& text)
@@ -56,8 +57,7 @@ std::optional<NumberSection> parseSection(const QString& text)
             state = Suffix;
         (state == Prefix ? s.prefix : s.suffix) += c;
     }
-    if (state == Prefix)
-        return std::nullopt;  // no digit placeholder at all
+    s.literalOnly = state == Prefix;
     return s;
 }
 
@@ -113,6 +113,8 @@ QString grouped(const QString& digits)
 
 QString applySection(const NumberSection& s, double value, int significant)
 {
+    if (s.literalOnly)
+        return s.prefix;
     QString whole, fraction;
     roundedDigits(value, significant, s.maxDecimals, whole, fraction);
     while (!whole.isEmpty() && whole.front() == u'0')
@@ -136,18 +138,17 @@ std::optional<QString> formatNumber(double value, const QString& patternText, in
         return std::nullopt;
     QList<NumberSection> sections;
     for (const QString& t : texts) {
-        if (t.isEmpty() && !sections.isEmpty()) {  // an empty section reuses the first
-            sections.append(sections.front());
-            continue;
-        }
         const auto s = parseSection(t);
         if (!s)
             return std::nullopt;
         sections.append(*s);
     }
-    if (value == 0 && sections.size() >= 3)
+    if (sections.front().literalOnly && texts.size() == 1)
+        return std::nullopt;  // not a number pattern at all
+    // An empty negative or zero section stands for the first one.
+    if (value == 0 && texts.size() >= 3 && !texts[2].isEmpty())
         return applySection(sections[2], 0, significantDigits);
-    if (value < 0 && sections.size() >= 2)
+    if (value < 0 && texts.size() >= 2 && !texts[1].isEmpty())
         return applySection(sections[1], value, significantDigits);
     const QString text = applySection(sections[0], value, significantDigits);
     return value < 0 ? u'-' + text : text;

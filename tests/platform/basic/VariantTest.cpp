@@ -1,4 +1,4 @@
-#include "ExpectBasicError.h"
+#include "BasicTestSupport.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Variant.h"
