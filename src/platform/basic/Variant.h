@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <concepts>
 #include <cstdint>
 #include <variant>
 
@@ -18,6 +19,14 @@ public:
     Variant(int16_t v);
     Variant(int32_t v);
     Variant(int64_t v);  // stored as Double when outside 32 bits
+    // Other whole-number types (long long, unsigned, 8-bit) go through the 64-bit constructor.
+    template <std::integral T>
+        requires(!std::same_as<T, bool> && !std::same_as<T, int16_t> && !std::same_as<T, int32_t> &&
+                 !std::same_as<T, int64_t> && !std::same_as<T, char> && !std::same_as<T, char16_t> &&
+                 !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
+    Variant(T v) : Variant(static_cast<int64_t>(v))
+    {
+    }
     Variant(float v);
     Variant(double v);
     Variant(const QDateTime& v);

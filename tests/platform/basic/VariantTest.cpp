@@ -68,3 +68,10 @@ TEST(Variant, Int64OutsideLongIsStoredAsDouble)
     EXPECT_EQ(Variant(int64_t{3000000000}).type(), Variant::Type::Double);
     EXPECT_EQ(Variant(int64_t{3000000000}).toString(), QStringLiteral("3000000000"));
 }
+
+TEST(Variant, OtherWholeNumberTypesConvert)
+{
+    EXPECT_EQ(Variant(qint64{7}).type(), Variant::Type::Long);
+    EXPECT_EQ(Variant(7u).toLong(), 7);
+    EXPECT_EQ(Variant(static_cast<unsigned long long>(5000000000ull)).toDouble(), 5e9);
+}
