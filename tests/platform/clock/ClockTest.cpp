@@ -1,0 +1,25 @@
+#include "platform/clock/FixedClock.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvero::clock;
+
+TEST(Clock, FixedClockPinsNowAndTodayAndMovesOn)
+{
+    const QDateTime moment(QDate(2026, 12, 20), QTime(23, 59, 58));
+    {
+        FixedClock fixed(moment);
+        EXPECT_EQ(Now(), moment);
+        fixed.advanceSeconds(3);
+        EXPECT_EQ(Now(), QDateTime(QDate(2026, 12, 21), QTime(0, 0, 1)));
+        EXPECT_EQ(Today(), QDate(2026, 12, 21));
+    }
+    EXPECT_GT(Today().year(), 2000);  // the system clock is back
+    EXPECT_NE(Now(), QDateTime(QDate(2026, 12, 21), QTime(0, 0, 1)));
+}
+
+TEST(Clock, NowHasWholeSeconds)
+{
+    FixedClock fixed(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678)));
+    EXPECT_EQ(Now().time(), QTime(3, 4, 5));
+}
