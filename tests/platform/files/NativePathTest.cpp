@@ -1,4 +1,5 @@
 #include "platform/files/NativePath.h"
+#include "support/CaseName.h"
 #include "support/ProgramFolder.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@ using namespace talvero::files;
 
 namespace {
 struct PathCase {
+    const char* name;
     const char* input;
     const char* expected;  // "@" stands for the program folder
 };
@@ -25,19 +27,19 @@ TEST_P(NativePathTest, MapsWindowsPath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NativePathTest, ::testing::Values(
-    PathCase{"C:\\IMAGE\\", "@/IMAGE/"},
-    PathCase{"C:\\IMAGE\\foto 1.bmp", "@/IMAGE/foto 1.bmp"},
-    PathCase{"c:\\lavoro\\RCMD.TXT", "@/lavoro/RCMD.TXT"},
-    PathCase{"D:\\RETE1", "@/RETE1"},
-    PathCase{"C:", "@"},
-    PathCase{"C:\\", "@/"},
-    PathCase{"C:IMAGE", "@/IMAGE"},
-    PathCase{"C:/già/nativo", "@/già/nativo"},
-    PathCase{"IMAGE\\a.bmp", "IMAGE/a.bmp"},
-    PathCase{"/var/tmp/x", "/var/tmp/x"},
-    PathCase{"\\\\server\\share\\x", "//server/share/x"},
-    PathCase{"", ""},
-    PathCase{"1:\\x", "1:/x"}));
+    PathCase{"DriveFolder", "C:\\IMAGE\\", "@/IMAGE/"},
+    PathCase{"DriveFile", "C:\\IMAGE\\foto 1.bmp", "@/IMAGE/foto 1.bmp"},
+    PathCase{"LowerCaseDrive", "c:\\lavoro\\RCMD.TXT", "@/lavoro/RCMD.TXT"},
+    PathCase{"OtherDrive", "D:\\RETE1", "@/RETE1"},
+    PathCase{"DriveOnly", "C:", "@"},
+    PathCase{"DriveRoot", "C:\\", "@/"},
+    PathCase{"DriveRelative", "C:IMAGE", "@/IMAGE"},
+    PathCase{"ForwardSlashes", "C:/già/nativo", "@/già/nativo"},
+    PathCase{"Relative", "IMAGE\\a.bmp", "IMAGE/a.bmp"},
+    PathCase{"AlreadyNative", "/var/tmp/x", "/var/tmp/x"},
+    PathCase{"Unc", "\\\\server\\share\\x", "//server/share/x"},
+    PathCase{"Empty", "", ""},
+    PathCase{"DigitIsNoDrive", "1:\\x", "1:/x"}), talvero::test::CaseName{});
 
 TEST(FindFileNoCase, FindsNameInAnyCaseAndPrefersExactMatch)
 {

@@ -1,5 +1,7 @@
 #include "platform/files/Windows1252.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace talvero::files;
@@ -26,6 +28,7 @@ TEST(Windows1252, EveryByteRoundTripsAndTheHighControlsMapAsWindows)
 }
 
 struct EncodeCase {
+    const char* name;
     const char16_t* text;
     const char* bytes;
 };
@@ -41,10 +44,10 @@ TEST_P(Windows1252Encode, WritesOneBytePerUnit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Windows1252Encode, ::testing::Values(
-    EncodeCase{u"PROSCIUTTO Città €1,50", "PROSCIUTTO Citt\xE0 \x80" "1,50"},
-    EncodeCase{u"ÿ\u00A0è", "\xFF\xA0\xE8"},
-    EncodeCase{u"\u0080\u009F", "??"},             // C1 controls Windows does not map
-    EncodeCase{u"\u0100Ω漢", "???"},               // outside the code page
-    EncodeCase{u"a\U0001F600b", "a??b"},           // each half of a surrogate pair
-    EncodeCase{u"", ""}));
+    EncodeCase{"Latin1AndEuro", u"PROSCIUTTO Città €1,50", "PROSCIUTTO Citt\xE0 \x80" "1,50"},
+    EncodeCase{"UpperLatin1", u"ÿ\u00A0è", "\xFF\xA0\xE8"},
+    EncodeCase{"UnmappedC1Controls", u"\u0080\u009F", "??"},             // C1 controls Windows does not map
+    EncodeCase{"OutsideCodePage", u"\u0100Ω漢", "???"},               // outside the code page
+    EncodeCase{"SurrogatePair", u"a\U0001F600b", "a??b"},           // each half of a surrogate pair
+    EncodeCase{"Empty", u"", ""}), talvero::test::CaseName{});
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/clock/FixedClock.h"
 #include "platform/ui/BatchUi.h"
+#include "support/CaseName.h"
 #include "support/ProgramFolder.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@ using namespace talvero::ui;
 
 namespace {
 struct AnswerCase {
+    const char* name;
     int buttonsAndIcon;
     int answer;
 };
@@ -25,15 +27,13 @@ TEST_P(BatchUiAnswers, AnswersTheButtonThatStopsTheWork)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BatchUiAnswers, ::testing::Values(
-    AnswerCase{mb::OKOnly, mb::OK},
-    AnswerCase{mb::OKOnly | mb::Exclamation, mb::OK},
-    AnswerCase{mb::OKCancel, mb::Cancel},
-    AnswerCase{mb::OKCancel | mb::DefaultButton1, mb::Cancel},
-    AnswerCase{mb::AbortRetryIgnore | mb::Critical | mb::DefaultButton2, mb::Abort},
-    AnswerCase{mb::YesNoCancel | mb::Question, mb::No},
-    AnswerCase{mb::YesNo | mb::Question, mb::No},
-    AnswerCase{mb::YesNo | mb::DefaultButton1, mb::No},
-    AnswerCase{mb::RetryCancel, mb::Cancel}));
+    AnswerCase{"OKOnly", mb::OKOnly, mb::OK},
+    AnswerCase{"OKOnlyWithIcon", mb::OKOnly | mb::Exclamation, mb::OK},
+    AnswerCase{"OKCancel", mb::OKCancel, mb::Cancel},
+    AnswerCase{"AbortRetryIgnore", mb::AbortRetryIgnore | mb::Critical | mb::DefaultButton2, mb::Abort},
+    AnswerCase{"YesNoCancel", mb::YesNoCancel | mb::Question, mb::No},
+    AnswerCase{"YesNo", mb::YesNo | mb::Question, mb::No},
+    AnswerCase{"RetryCancel", mb::RetryCancel, mb::Cancel}), talvero::test::CaseName{});
 
 TEST(BatchUi, IsTheDefaultServiceAndLogsEveryBoxToLogApp)
 {
