@@ -1,6 +1,7 @@
 #include "platform/ui/forms/Application.h"
 
 #include <QStringList>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +12,10 @@ int main(int argc, char* argv[])
         args << QString::fromLocal8Bit(argv[i]);
     const bool interactive = args.isEmpty() || (args.size() == 1 && args.first().compare(
                                                     QStringLiteral("/NOSELECT"), Qt::CaseInsensitive) == 0);
+    if (interactive && !talvero::ui::DisplayAvailable()) {
+        std::fputs("Nessun display: avviare un lavoro senza finestre, per esempio TalveroClient /SENDVAR\n", stderr);
+        return 2;
+    }
     const auto app = talvero::ui::CreateApplication(argc, argv, interactive);
     return 0;
 }

@@ -9,6 +9,16 @@
 
 namespace talvero::ui {
 
+bool DisplayAvailable()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
 bool LoadItalianTranslation(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);

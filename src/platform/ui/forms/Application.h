@@ -9,6 +9,10 @@ namespace talvero::ui {
 // a QCoreApplication (no display needed) and the batch service.
 std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive);
 
+// False where windows cannot be shown (a Linux machine with no display and no Qt platform set),
+// so a program can say so instead of failing inside Qt.
+bool DisplayAvailable();
+
 // Loads Qt's Italian translation into the application; false when it is not installed.
 bool LoadItalianTranslation(QCoreApplication& app);
 
