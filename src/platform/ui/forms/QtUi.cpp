@@ -62,6 +62,7 @@ int QtUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
     QMessageBox box(boxIcon(IconOf(buttonsAndIcon)),
                     title.isEmpty() ? QCoreApplication::applicationName() : title, text,
                     QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);  // texts carry data ("Importo < 0"), never markup
     for (int answer : answers)
         box.addButton(standardButton(answer));
     const int defaultIndex = DefaultIndexOf(buttonsAndIcon);

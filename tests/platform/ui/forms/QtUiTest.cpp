@@ -18,6 +18,7 @@ struct SeenBox {
     QStringList buttons;
     QString defaultButton;
     QString title;
+    Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
@@ -37,6 +38,7 @@ void pressWhenShown(const QString& caption, SeenBox& seen)
         seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
         seen.title = box->windowTitle();
         seen.icon = box->icon();
+        seen.format = box->textFormat();
         if (caption.isEmpty()) {
             box->close();
             return;
@@ -61,7 +63,7 @@ TEST_F(QtUiTest, ItalianButtonsDefaultAndIconAndThePressedAnswer)
     ASSERT_TRUE(translated) << "qt6-translations-l10n is not installed";
     SeenBox seen;
     pressWhenShown(QStringLiteral("Sì"), seen);
-    EXPECT_EQ(dialogs.MsgBox(QStringLiteral("Confermi?"), mb::YesNoCancel | mb::Question | mb::DefaultButton2,
+    EXPECT_EQ(dialogs.MsgBox(QStringLiteral("Confermi <b>?</b>"), mb::YesNoCancel | mb::Question | mb::DefaultButton2,
                              QStringLiteral("Conferma")),
               mb::Yes);
     QStringList plain;
@@ -72,6 +74,7 @@ TEST_F(QtUiTest, ItalianButtonsDefaultAndIconAndThePressedAnswer)
     EXPECT_EQ(QString(seen.defaultButton).remove(QLatin1Char('&')), QStringLiteral("No"));
     EXPECT_EQ(seen.title, QStringLiteral("Conferma"));
     EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.format, Qt::PlainText);
 }
 
 TEST_F(QtUiTest, EachButtonSetReturnsTheOldConstants)
