@@ -22,6 +22,6 @@ QDateTime Now()
 
 QDate Today() { return Now().date(); }
 
-void setSource(Source s) { source() = std::move(s); }
+Source setSource(Source s) { return std::exchange(source(), std::move(s)); }
 
 }  // namespace talvero::clock

@@ -10,8 +10,9 @@ QDateTime Now();
 // The date part of Now().
 QDate Today();
 
-// Replaces the system clock (tests); an empty function restores it. FixedClock wraps this.
+// Replaces the system clock (tests) and returns the source it replaces; an empty function is the
+// system clock. FixedClock wraps this.
 using Source = std::function<QDateTime()>;
-void setSource(Source source);
+Source setSource(Source source);
 
 }  // namespace talvero::clock

@@ -3,8 +3,8 @@
 
 namespace talvero::clock {
 
-// Pins Now() to a chosen moment while it lives; the moment can be moved on. Not nestable with
-// another override: the system clock comes back when it ends.
+// Pins Now() to a chosen moment while it lives; the moment can be moved on. The clock it replaced
+// comes back when it ends.
 class FixedClock final {
 public:
     explicit FixedClock(const QDateTime& moment);
@@ -17,6 +17,7 @@ public:
 
 private:
     QDateTime moment_;
+    Source previous_;
 };
 
 }  // namespace talvero::clock

@@ -18,6 +18,17 @@ TEST(Clock, FixedClockPinsNowAndTodayAndMovesOn)
     EXPECT_NE(Now(), QDateTime(QDate(2026, 12, 21), QTime(0, 0, 1)));
 }
 
+TEST(Clock, NestedFixedClockGivesBackTheOuterOne)
+{
+    const QDateTime outer(QDate(2026, 3, 1), QTime(8, 0));
+    FixedClock first(outer);
+    {
+        FixedClock second(QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+        EXPECT_EQ(Today(), QDate(2027, 1, 1));
+    }
+    EXPECT_EQ(Now(), outer);
+}
+
 TEST(Clock, NowHasWholeSeconds)
 {
     FixedClock fixed(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678)));
