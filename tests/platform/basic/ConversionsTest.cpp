@@ -1,5 +1,6 @@
 #include "BasicTestSupport.h"
 #include "platform/basic/Conversions.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,20 @@ TEST_P(CIntTable, Converts)
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, CIntTable,
-    ::testing::Values(RoundCase{"2.5", 2.5, 2, 0}, RoundCase{"3.5", 3.5, 4, 0},
-                      RoundCase{"-2.5", -2.5, -2, 0}, RoundCase{"-3.5", -3.5, -4, 0},
-                      RoundCase{"0.5", 0.5, 0, 0}, RoundCase{"1.5", 1.5, 2, 0},
-                      RoundCase{"2.5000001", 2.5000001, 3, 0}, RoundCase{"-0.4", -0.4, 0, 0},
-                      RoundCase{"32767.4", 32767.4, 32767, 0}, RoundCase{"-32768.5", -32768.5, -32768, 0},
-                      RoundCase{"32767.5", 32767.5, 0, err::Overflow},
-                      RoundCase{"-32769", -32769.0, 0, err::Overflow},
-                      RoundCase{"text_2,5", "2,5", 2, 0}, RoundCase{"text_blanks", " 12 ", 12, 0},
-                      RoundCase{"text_grouped", "1.234", 1234, 0}, RoundCase{"true", true, -1, 0},
-                      RoundCase{"text_abc", "abc", 0, err::TypeMismatch},
+    ::testing::Values(RoundCase{"two_and_half", 2.5, 2, 0}, RoundCase{"three_and_half", 3.5, 4, 0},
+                      RoundCase{"minus_two_and_half", -2.5, -2, 0}, RoundCase{"minus_three_and_half", -3.5, -4, 0},
+                      RoundCase{"half", 0.5, 0, 0}, RoundCase{"one_and_half", 1.5, 2, 0},
+                      RoundCase{"above_half", 2.5000001, 3, 0}, RoundCase{"minus_below_half", -0.4, 0, 0},
+                      RoundCase{"top_below_half", 32767.4, 32767, 0}, RoundCase{"bottom_half", -32768.5, -32768, 0},
+                      RoundCase{"top_half_overflows", 32767.5, 0, err::Overflow},
+                      RoundCase{"below_bottom_overflows", -32769.0, 0, err::Overflow},
+                      RoundCase{"text_decimal_comma", "2,5", 2, 0}, RoundCase{"text_blanks", " 12 ", 12, 0},
+                      RoundCase{"text_grouped", "1.234", 1234, 0}, RoundCase{"true_is_minus_one", true, -1, 0},
+                      RoundCase{"text_not_number", "abc", 0, err::TypeMismatch},
                       RoundCase{"text_empty", "", 0, err::TypeMismatch},
-                      RoundCase{"text_point_decimal", "2.5", 25, 0},
+                      RoundCase{"text_point_groups", "2.5", 25, 0},
                       RoundCase{"null", Variant::null(), 0, err::InvalidUseOfNull}),
-    [](const auto& info) { return std::string("r") + std::to_string(info.index); });
+    talvero::test::CaseName{});
 
 class CLngTable : public ::testing::TestWithParam<RoundCase> {};
 TEST_P(CLngTable, Converts)
@@ -54,11 +55,11 @@ TEST_P(CLngTable, Converts)
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, CLngTable,
-    ::testing::Values(RoundCase{"1.234,5", "1.234,5", 1234, 0}, RoundCase{"1.235,5", "1.235,5", 1236, 0},
-                      RoundCase{"32767.5", 32767.5, 32768, 0},
-                      RoundCase{"2147483647.4", 2147483647.4, 2147483647, 0},
-                      RoundCase{"2147483647.5", 2147483647.5, 0, err::Overflow},
-                      RoundCase{"-2147483648.5", -2147483648.5, -2147483648L, 0},
+    ::testing::Values(RoundCase{"italian_grouped_half_even", "1.234,5", 1234, 0}, RoundCase{"italian_grouped_half_up", "1.235,5", 1236, 0},
+                      RoundCase{"above_integer_range", 32767.5, 32768, 0},
+                      RoundCase{"top", 2147483647.4, 2147483647, 0},
+                      RoundCase{"top_half_overflows", 2147483647.5, 0, err::Overflow},
+                      RoundCase{"bottom_half", -2147483648.5, -2147483648L, 0},
                       RoundCase{"text_negative_trailing", "12-", -12, 0},
                       RoundCase{"text_brackets", "(7)", -7, 0},
                       RoundCase{"text_exponent", "1,5E3", 1500, 0},
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"text_hex_32bit", "&H10000", 65536, 0},
                       RoundCase{"text_two_commas", "1,2,3", 0, err::TypeMismatch},
                       RoundCase{"text_overflow", "1E400", 0, err::Overflow}),
-    [](const auto& info) { return std::string("r") + std::to_string(info.index); });
+    talvero::test::CaseName{});
 
 // ---- CStr / CSng / CDbl: 7 and 15 significant digits, decimal comma ----
 
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"integer", int16_t{-7}, "-7"},
                       TextCase{"long", int32_t{100000}, "100000"},
                       TextCase{"text", "abc", "abc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvero::test::CaseName{});
 
 TEST(CSng, StoresAFloat)
 {
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"single", 5.16f, " 5.16"}, TextCase{"double_third", 1.0 / 3, " .333333333333333"},
                       TextCase{"large", 1e20, " 1E+20"}, TextCase{"text", "1.234,5", " 1234.5"},
                       TextCase{"true", true, "-1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvero::test::CaseName{});
 
 // ---- IsNumeric ----
 
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IsNumericCase{"null", Variant::null(), false}, IsNumericCase{"number", 3.5, true},
                       IsNumericCase{"boolean", true, true},
                       IsNumericCase{"date", QDate(2024, 3, 7), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvero::test::CaseName{});
 
 TEST(IntFix, RoundTowardMinusInfinityAndZero)
 {

@@ -2,6 +2,8 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace talvero::basic;
@@ -35,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SerialCase{"year_29", 29, 1, 1, QDate(2029, 1, 1)},
                       SerialCase{"year_30", 30, 1, 1, QDate(1930, 1, 1)},
                       SerialCase{"year_0", 0, 6, 1, QDate(2000, 6, 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvero::test::CaseName{});
 
 TEST(DateSerial, OutsideTheCalendarRaisesError5)
 {

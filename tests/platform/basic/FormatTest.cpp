@@ -1,6 +1,8 @@
 #include "BasicTestSupport.h"
 #include "platform/basic/Format.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace talvero::basic;
@@ -22,7 +24,7 @@ TEST_P(FormatTable, Writes)
     const FormatCase& c = GetParam();
     EXPECT_EQ(Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected));
 }
-auto caseName = [](const auto& info) { return std::string(info.param.name); };
+const talvero::test::CaseName caseName;
 
 INSTANTIATE_TEST_SUITE_P(
     Prices, FormatTable,
