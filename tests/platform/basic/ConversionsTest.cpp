@@ -1,5 +1,6 @@
 #include "BasicTestSupport.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -121,12 +122,27 @@ TEST(CDbl, ReadsItalianText)
 
 // Euro from lire as the shop software computes it: a double division, the cents written with
 // "#.##" and read back into a single.
-TEST(CSng, LireToEuroArithmetic)
+struct LireCase {
+    const char* name;
+    double lire;
+    float euro;  // 0: the text does not read back as a number
+};
+std::ostream& operator<<(std::ostream& os, const LireCase& c) { return os << c.name; }
+class LireToEuroChain : public ::testing::TestWithParam<LireCase> {};
+TEST_P(LireToEuroChain, RoundsToCents)
 {
-    const double euro = 10000 / 1936.27;
-    EXPECT_EQ(CStr(CSng(std::round(euro * 100) / 100)), QStringLiteral("5,16"));
-    EXPECT_EQ(CSng(CStr(std::round(euro * 100) / 100)), 5.16f);
+    const QString cents = Format(GetParam().lire / 1936.27, QStringLiteral("#.##"));
+    if (GetParam().euro == 0)
+        EXPECT_FALSE(IsNumeric(cents)) << cents.toStdString();
+    else
+        EXPECT_EQ(CSng(cents), GetParam().euro) << cents.toStdString();
 }
+INSTANTIATE_TEST_SUITE_P(Table, LireToEuroChain,
+                         ::testing::Values(LireCase{"ten_thousand", 10000, 5.16f},
+                                           LireCase{"thousand", 1000, 0.52f}, LireCase{"ten", 10, 0.01f},
+                                           LireCase{"nine", 9, 0}, LireCase{"round_sum", 19362.7, 10.0f},
+                                           LireCase{"negative", -10000, -5.16f}),
+                         talvero::test::CaseName{});
 
 // ---- Val ----
 
