@@ -19,7 +19,7 @@ QDateTime CDate(const Variant& v) { return v.toDate(); }
 
 namespace {
 
-bool isValBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isValBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 double valOfText(const QString& text)

@@ -2,9 +2,9 @@
 
 #include "platform/basic/BasicError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 

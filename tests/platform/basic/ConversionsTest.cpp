@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValCase{"1.2.3", 1.2}, ValCase{"-3", -3}, ValCase{" - 3", -3},
                       ValCase{"+4", 4}, ValCase{".5", 0.5}, ValCase{"-.5", -0.5},
                       ValCase{"1e3", 1000}, ValCase{"1D2", 100}, ValCase{"1e", 1},
-                      ValCase{"1e+x", 1}, ValCase{"\t1\n2", 12}, ValCase{"abc", 0},
+                      ValCase{"1e+x", 1}, ValCase{"\t1\n2", 12}, ValCase{"1\r2", 1}, ValCase{"abc", 0},
                       ValCase{"", 0}, ValCase{"-", 0}, ValCase{"000123", 123}));
 
 TEST(Val, NumbersGoThroughTheirRegionalText)
