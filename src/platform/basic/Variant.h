@@ -8,7 +8,7 @@
 namespace talvero::basic {
 
 // The old language's Variant: Empty, Null or a typed value. Converting Null to a number or a
-// text raises error 94 ("Invalid use of Null"), as the old programs relied on.
+// text raises error 94 ("Utilizzo non valido di Null"), as the old programs relied on.
 class Variant {
 public:
     enum class Type { Empty, Null, Boolean, Integer, Long, Single, Double, Date, String };
