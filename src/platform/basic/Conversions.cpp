@@ -119,7 +119,27 @@ bool IsDate(const Variant& v)
     return v.type() == Variant::Type::String && parseRegionalDate(v.toString()).isValid();
 }
 
+double roundHalfEven(double d)
+{
+    const double lower = std::floor(d);
+    const double diff = d - lower;
+    if (diff > 0.5)
+        return lower + 1;
+    if (diff < 0.5)
+        return lower;
+    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+}
+
 double Int(const Variant& v) { return std::floor(v.toDouble()); }
 double Fix(const Variant& v) { return std::trunc(v.toDouble()); }
+
+double Round(const Variant& v, int decimals)
+{
+    if (decimals < 0 || decimals > 22)
+        raiseError(err::InvalidProcedureCall);
+    const double scale = std::pow(10.0, decimals);
+    const double r = roundHalfEven(v.toDouble() * scale) / scale;
+    return r == 0 ? 0.0 : r;
+}
 
 }  // namespace talvero::basic

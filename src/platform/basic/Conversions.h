@@ -37,4 +37,11 @@ bool IsDate(const Variant& v);
 double Int(const Variant& v);
 double Fix(const Variant& v);
 
+// Round: to `decimals` places (0 to 22), a half going to the even digit, on the binary value
+// (Round(0.125, 2) is 0.12, Round(0.375, 2) is 0.38); error 5 for other decimal counts.
+double Round(const Variant& v, int decimals = 0);
+
+// The nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4).
+double roundHalfEven(double d);
+
 }  // namespace talvero::basic

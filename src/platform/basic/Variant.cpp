@@ -1,6 +1,7 @@
 #include "platform/basic/Variant.h"
 
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/basic/Regional.h"
 
@@ -15,17 +16,6 @@ void throwIfNull(Variant::Type t)
 {
     if (t == Variant::Type::Null)
         raiseError(err::InvalidUseOfNull);
-}
-
-double roundHalfEven(double d)
-{
-    const double lower = std::floor(d);
-    const double diff = d - lower;
-    if (diff > 0.5)
-        return lower + 1;
-    if (diff < 0.5)
-        return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
 }
 
 template <typename T>

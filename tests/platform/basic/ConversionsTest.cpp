@@ -229,3 +229,15 @@ TEST(IntFix, RoundTowardMinusInfinityAndZero)
     EXPECT_EQ(Int("7,9"), 7.0);
     EXPECT_TRUE(raisesError([] { (void)Int(Variant::null()); }, err::InvalidUseOfNull));
 }
+
+TEST(Round, HalvesGoToTheEvenDigit)
+{
+    EXPECT_DOUBLE_EQ(Round(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(Round(0.375, 2), 0.38);
+    EXPECT_DOUBLE_EQ(Round(2.5), 2.0);
+    EXPECT_DOUBLE_EQ(Round(-3.5), -4.0);
+    EXPECT_DOUBLE_EQ(Round("11,255", 2), 11.26);
+    EXPECT_DOUBLE_EQ(Round(-0.004, 2), 0.0);
+    EXPECT_TRUE(raisesError([] { (void)Round(1.0, -1); }, err::InvalidProcedureCall));
+    EXPECT_TRUE(raisesError([] { (void)Round(Variant::null(), 2); }, err::InvalidUseOfNull));
+}
