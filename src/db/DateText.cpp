@@ -103,20 +103,4 @@ std::optional<QDateTime> parseDateLiteral(const QString& text)
     return combine(QDate(fullYear(parts[2]), parts[0].toInt(), parts[1].toInt()), timeText);
 }
 
-std::optional<QDateTime> parseItalianDate(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (auto iso = parseIsoDate(trimmed))
-        return iso;
-    if (auto t = parseTime(trimmed))
-        return QDateTime(kDayZero, *t);
-    QStringList parts;
-    QString timeText;
-    if (!splitDate(trimmed, parts, timeText))
-        return std::nullopt;
-    if (parts[0].size() == 4)
-        return combine(QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()), timeText);
-    return combine(QDate(fullYear(parts[2]), parts[1].toInt(), parts[0].toInt()), timeText);
-}
-
 }  // namespace talvero::db

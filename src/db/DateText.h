@@ -14,8 +14,4 @@ std::optional<QDateTime> parseIsoDate(const QString& text);
 // each with an optional time hh:mm[:ss], or a time alone (hh:mm[:ss] or hh.mm.ss).
 std::optional<QDateTime> parseDateLiteral(const QString& text);
 
-// A date typed the Italian way (dd/mm/yyyy [hh:mm[:ss]]) or in ISO form, as CDate and DateValue
-// read text.
-std::optional<QDateTime> parseItalianDate(const QString& text);
-
 }  // namespace talvero::db

@@ -1,9 +1,13 @@
 #include "db/SqlFunctions.h"
 
 #include "db/DateText.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Dates.h"
+#include "platform/basic/Format.h"
+#include "platform/basic/Strings.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QString>
 #include <cmath>
 #include <optional>
@@ -13,6 +17,8 @@ namespace talvero::db {
 
 namespace {
 
+using basic::Variant;
+
 QString textOf(sqlite3_value* v)
 {
     const void* p = sqlite3_value_text16(v);
@@ -21,87 +27,71 @@ QString textOf(sqlite3_value* v)
 
 bool isNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
 
+// A value as the old functions see it: stored dates (ISO text) are dates.
+Variant valueOf(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return Variant::null();
+    case SQLITE_INTEGER: return Variant(static_cast<int64_t>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Variant(sqlite3_value_double(v));
+    default: {
+        const QString text = textOf(v);
+        if (const auto d = parseIsoDate(text))
+            return Variant(*d);
+        return Variant(text);
+    }
+    }
+}
+
 void resultText(sqlite3_context* ctx, const QString& s)
 {
     sqlite3_result_text16(ctx, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
 }
 
-// A number the way the old conversions print it: whole numbers plainly, others with the decimal comma.
-QString numberText(sqlite3_value* v)
+void result(sqlite3_context* ctx, const Variant& v)
 {
-    if (sqlite3_value_type(v) == SQLITE_INTEGER)
-        return QString::number(sqlite3_value_int64(v));
-    return QString::number(sqlite3_value_double(v), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-QString displayText(sqlite3_value* v)
-{
-    const int type = sqlite3_value_type(v);
-    return (type == SQLITE_INTEGER || type == SQLITE_FLOAT) ? numberText(v) : textOf(v);
-}
-
-// The leading number of a text: blanks are skipped, reading stops at the first other character.
-double leadingNumber(const QString& text)
-{
-    QString digits;
-    bool seenPoint = false, seenExp = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
-            continue;
-        if (c.isDigit()) digits += c;
-        else if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && (digits.isEmpty() || digits.endsWith(QLatin1Char('e')))) digits += c;
-        else if (c == QLatin1Char('.') && !seenPoint && !seenExp) { digits += c; seenPoint = true; }
-        else if ((c == QLatin1Char('e') || c == QLatin1Char('E')) && !seenExp && !digits.isEmpty()) { digits += QLatin1Char('e'); seenExp = true; }
-        else break;
+    const Variant::Storage& s = v.storage();
+    switch (v.type()) {
+    case Variant::Type::Empty:
+    case Variant::Type::Null: sqlite3_result_null(ctx); return;
+    case Variant::Type::Boolean: sqlite3_result_int(ctx, std::get<bool>(s) ? -1 : 0); return;
+    case Variant::Type::Integer: sqlite3_result_int(ctx, std::get<int16_t>(s)); return;
+    case Variant::Type::Long: sqlite3_result_int(ctx, std::get<int32_t>(s)); return;
+    case Variant::Type::Single: sqlite3_result_double(ctx, QString::number(std::get<float>(s), 'g', 7).toDouble()); return;
+    case Variant::Type::Double: {
+        const double d = std::get<double>(s);
+        if (std::floor(d) == d && std::fabs(d) < 9.0e15)
+            sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
+        else
+            sqlite3_result_double(ctx, d);
+        return;
     }
-    while (!digits.isEmpty() && !digits.back().isDigit() && digits.back() != QLatin1Char('.'))
-        digits.chop(1);
-    bool ok = false;
-    const double d = digits.toDouble(&ok);
-    return ok ? d : 0.0;
-}
-
-void resultNumber(sqlite3_context* ctx, double d)
-{
-    if (std::floor(d) == d && std::fabs(d) < 9.0e15)
-        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
-    else
-        sqlite3_result_double(ctx, d);
-}
-
-double numberOf(sqlite3_value* v)
-{
-    const int type = sqlite3_value_type(v);
-    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-        return sqlite3_value_double(v);
-    QString t = textOf(v).trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble();
-}
-
-std::optional<QDateTime> dateOf(sqlite3_value* v)
-{
-    const int type = sqlite3_value_type(v);
-    if (type == SQLITE_NULL)
-        return std::nullopt;
-    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {  // a day number
-        const double d = sqlite3_value_double(v);
-        const double days = std::floor(d);
-        return QDateTime(QDate(1899, 12, 30), QTime(0, 0))
-            .addDays(static_cast<qint64>(days))
-            .addMSecs(std::llround((d - days) * 86400000.0));
+    case Variant::Type::Date: resultText(ctx, isoDateText(std::get<QDateTime>(s))); return;
+    case Variant::Type::String: resultText(ctx, std::get<QString>(s)); return;
     }
-    return parseItalianDate(textOf(v));
 }
 
-// Defines a function body with the usual Null rule: a Null first argument gives Null.
-#define NULL_IN_NULL_OUT(argv)        \
-    if (isNull(argv[0])) {            \
-        sqlite3_result_null(ctx);     \
-        return;                       \
-    }
+QString text(sqlite3_value* v) { return basic::CStr(valueOf(v)); }
+int whole(sqlite3_value* v) { return basic::CLng(valueOf(v)); }
 
-void fnCat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+// The body of a function: the old functions' errors become the statement's error; `nullIn`
+// makes a Null first argument give Null, as most of the old functions did.
+template <Variant (*Body)(int, sqlite3_value**), bool NullIn = true>
+void fn(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (NullIn && argc > 0 && isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    try {
+        result(ctx, Body(argc, argv));
+    } catch (const basic::BasicError& e) {
+        const QString message = e.description();
+        sqlite3_result_error16(ctx, message.utf16(), static_cast<int>(message.size() * 2));
+    }
+}
+
+Variant cat(int argc, sqlite3_value** argv)
 {
     QString out;
     bool any = false;
@@ -109,300 +99,95 @@ void fnCat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         if (isNull(argv[i]))
             continue;
         any = true;
-        out += displayText(argv[i]);
+        out += text(argv[i]);
     }
-    if (any)
-        resultText(ctx, out);
-    else
-        sqlite3_result_null(ctx);
+    return any ? Variant(out) : Variant::null();
 }
 
-void fnVal(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    const int type = sqlite3_value_type(argv[0]);
-    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-        sqlite3_result_value(ctx, argv[0]);
-    else
-        resultNumber(ctx, leadingNumber(textOf(argv[0])));
-}
-
-void fnNz(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+Variant nz(int argc, sqlite3_value** argv)
 {
     if (!isNull(argv[0]))
-        sqlite3_result_value(ctx, argv[0]);
-    else if (argc > 1)
-        sqlite3_result_value(ctx, argv[1]);
-    else
-        resultText(ctx, QString());
+        return valueOf(argv[0]);
+    return argc > 1 ? valueOf(argv[1]) : Variant(QString());
 }
 
-void fnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+Variant val(int, sqlite3_value** argv) { return Variant(basic::Val(valueOf(argv[0]))); }
+Variant mid(int argc, sqlite3_value** argv)
 {
-    NULL_IN_NULL_OUT(argv)
-    const QString s = displayText(argv[0]);
-    const qsizetype start = std::max<qsizetype>(1, sqlite3_value_int64(argv[1]));
-    resultText(ctx, argc > 2 ? s.mid(start - 1, std::max<qsizetype>(0, sqlite3_value_int64(argv[2]))) : s.mid(start - 1));
+    return Variant(argc > 2 ? basic::Mid(text(argv[0]), whole(argv[1]), whole(argv[2])) : basic::Mid(text(argv[0]), whole(argv[1])));
 }
+Variant left(int, sqlite3_value** argv) { return Variant(basic::Left(text(argv[0]), whole(argv[1]))); }
+Variant right(int, sqlite3_value** argv) { return Variant(basic::Right(text(argv[0]), whole(argv[1]))); }
+Variant len(int, sqlite3_value** argv) { return Variant(int32_t(basic::Len(text(argv[0])))); }
+Variant ucase(int, sqlite3_value** argv) { return Variant(basic::UCase(text(argv[0]))); }
+Variant lcase(int, sqlite3_value** argv) { return Variant(basic::LCase(text(argv[0]))); }
+Variant trim(int, sqlite3_value** argv) { return Variant(basic::Trim(text(argv[0]))); }
+Variant ltrim(int, sqlite3_value** argv) { return Variant(basic::LTrim(text(argv[0]))); }
+Variant rtrim(int, sqlite3_value** argv) { return Variant(basic::RTrim(text(argv[0]))); }
+Variant intPart(int, sqlite3_value** argv) { return Variant(basic::Int(valueOf(argv[0]))); }
+Variant fix(int, sqlite3_value** argv) { return Variant(basic::Fix(valueOf(argv[0]))); }
+Variant clng(int, sqlite3_value** argv) { return Variant(basic::CLng(valueOf(argv[0]))); }
+Variant cint(int, sqlite3_value** argv) { return Variant(basic::CInt(valueOf(argv[0]))); }
+Variant cdbl(int, sqlite3_value** argv) { return Variant(basic::CDbl(valueOf(argv[0]))); }
+Variant csng(int, sqlite3_value** argv) { return Variant(basic::CSng(valueOf(argv[0]))); }
+Variant cstr(int, sqlite3_value** argv) { return Variant(text(argv[0])); }
+Variant str(int, sqlite3_value** argv) { return Variant(basic::Str(valueOf(argv[0]))); }
+Variant isNullFn(int, sqlite3_value** argv) { return Variant(isNull(argv[0])); }
+Variant sgn(int, sqlite3_value** argv)
+{
+    const double d = basic::CDbl(valueOf(argv[0]));
+    return Variant(int32_t(d > 0 ? 1 : (d < 0 ? -1 : 0)));
+}
+Variant space(int, sqlite3_value** argv) { return Variant(basic::Space(whole(argv[0]))); }
+Variant string(int, sqlite3_value** argv) { return Variant(basic::String(whole(argv[0]), text(argv[1]))); }
+Variant instr(int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (isNull(argv[i]))
+            return Variant::null();
+    if (argc == 3)
+        return Variant(int32_t(basic::InStr(whole(argv[0]), text(argv[1]), text(argv[2]), basic::Compare::Text)));
+    return Variant(int32_t(basic::InStr(1, text(argv[0]), text(argv[1]), basic::Compare::Text)));
+}
+Variant cdate(int, sqlite3_value** argv) { return Variant(basic::CDate(valueOf(argv[0]))); }
+Variant dateValue(int, sqlite3_value** argv) { return Variant(QDateTime(basic::CDate(valueOf(argv[0])).date(), QTime(0, 0))); }
 
-void fnLeft(sqlite3_context* ctx, int, sqlite3_value** argv)
+// A column retyped to a date keeps what is no date as it was.
+Variant toDate(int, sqlite3_value** argv)
 {
-    NULL_IN_NULL_OUT(argv)
-    resultText(ctx, displayText(argv[0]).left(std::max<qsizetype>(0, sqlite3_value_int64(argv[1]))));
-}
-
-void fnRight(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    resultText(ctx, displayText(argv[0]).right(std::max<qsizetype>(0, sqlite3_value_int64(argv[1]))));
-}
-
-void fnLen(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    sqlite3_result_int64(ctx, displayText(argv[0]).size());
-}
-
-void fnUCase(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    resultText(ctx, displayText(argv[0]).toUpper());
-}
-
-void fnLCase(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    resultText(ctx, displayText(argv[0]).toLower());
-}
-
-QString trimBlanks(const QString& s, bool left, bool right)
-{
-    qsizetype b = 0, e = s.size();
-    while (left && b < e && s[b] == QLatin1Char(' ')) ++b;
-    while (right && e > b && s[e - 1] == QLatin1Char(' ')) --e;
-    return s.mid(b, e - b);
-}
-
-void fnTrim(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    resultText(ctx, trimBlanks(displayText(argv[0]), true, true));
-}
-void fnLTrim(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    resultText(ctx, trimBlanks(displayText(argv[0]), true, false));
-}
-void fnRTrim(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    resultText(ctx, trimBlanks(displayText(argv[0]), false, true));
-}
-
-void fnInt(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    resultNumber(ctx, std::floor(numberOf(argv[0])));
-}
-void fnFix(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    resultNumber(ctx, std::trunc(numberOf(argv[0])));
-}
-void fnCLng(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::nearbyint(numberOf(argv[0]))));  // halves to even
-}
-void fnCDbl(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    sqlite3_result_double(ctx, numberOf(argv[0]));
-}
-void fnCStr(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    resultText(ctx, displayText(argv[0]));
-}
-void fnStr(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    const double d = numberOf(argv[0]);
-    const QString s = QString::number(d, 'g', 15);  // Str keeps the decimal point
-    resultText(ctx, d >= 0 ? QLatin1Char(' ') + s : s);
-}
-
-void fnIsNull(sqlite3_context* ctx, int, sqlite3_value** argv) { sqlite3_result_int(ctx, isNull(argv[0]) ? -1 : 0); }
-
-void fnSgn(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    const double d = numberOf(argv[0]);
-    sqlite3_result_int(ctx, d > 0 ? 1 : (d < 0 ? -1 : 0));
-}
-
-void fnSpace(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    resultText(ctx, QString(std::max<qsizetype>(0, sqlite3_value_int64(argv[0])), QLatin1Char(' ')));
-}
-
-void fnString(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    const QString c = displayText(argv[1]);
-    resultText(ctx, c.isEmpty() ? QString() : QString(std::max<qsizetype>(0, sqlite3_value_int64(argv[0])), c[0]));
-}
-
-void fnInStr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
-{
-    const int first = argc == 3 ? 1 : 0;
-    if (isNull(argv[first]) || isNull(argv[first + 1]) || (argc == 3 && isNull(argv[0]))) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const qsizetype start = argc == 3 ? std::max<qsizetype>(1, sqlite3_value_int64(argv[0])) : 1;
-    const qsizetype at = displayText(argv[first]).indexOf(displayText(argv[first + 1]), start - 1, Qt::CaseInsensitive);
-    sqlite3_result_int64(ctx, at + 1);
-}
-
-void resultDate(sqlite3_context* ctx, const std::optional<QDateTime>& d)
-{
-    if (d)
-        resultText(ctx, isoDateText(*d));
-    else
-        sqlite3_result_null(ctx);
-}
-
-void fnCDate(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    const auto d = dateOf(argv[0]);
-    if (!d) {
-        sqlite3_result_error(ctx, "Tipo non corrispondente nell'espressione del criterio.", -1);
-        return;
-    }
-    resultDate(ctx, d);
-}
-
-void fnDateValue(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    const auto d = dateOf(argv[0]);
-    if (!d) {
-        sqlite3_result_error(ctx, "Tipo non corrispondente nell'espressione del criterio.", -1);
-        return;
-    }
-    resultDate(ctx, QDateTime(d->date(), QTime(0, 0)));
-}
-
-// Keeps a value that is no date as it is (a column retyped to DATETIME keeps what it cannot read).
-void fnToDate(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
-        sqlite3_result_value(ctx, argv[0]);
-        return;
-    }
-    const auto d = parseItalianDate(textOf(argv[0]));
-    if (d)
-        resultDate(ctx, d);
-    else
-        sqlite3_result_value(ctx, argv[0]);
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT)
+        return valueOf(argv[0]);
+    const QDateTime d = basic::parseRegionalDate(textOf(argv[0]));
+    return d.isValid() ? Variant(d) : Variant(textOf(argv[0]));
 }
 
 template <int Part>
-void fnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
+Variant datePart(int, sqlite3_value** argv)
 {
-    NULL_IN_NULL_OUT(argv)
-    const auto d = dateOf(argv[0]);
-    if (!d) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const int values[] = {d->date().year(), d->date().month(), d->date().day(),
-                          d->time().hour(), d->time().minute(), d->time().second()};
-    sqlite3_result_int(ctx, values[Part]);
+    const QDateTime d = basic::CDate(valueOf(argv[0]));
+    const int values[] = {d.date().year(), d.date().month(), d.date().day(), d.time().hour(), d.time().minute(), d.time().second()};
+    return Variant(int32_t(values[Part]));
 }
 
-void fnNow(sqlite3_context* ctx, int, sqlite3_value**)
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    resultDate(ctx, QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
-}
-void fnDate(sqlite3_context* ctx, int, sqlite3_value**) { resultDate(ctx, QDateTime(QDate::currentDate(), QTime(0, 0))); }
-void fnTime(sqlite3_context* ctx, int, sqlite3_value**)
-{
-    const QTime t = QTime::currentTime();
-    resultDate(ctx, QDateTime(QDate(1899, 12, 30), QTime(t.hour(), t.minute(), t.second())));
-}
+QDateTime wholeSeconds(const QDateTime& d) { return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute(), d.time().second())); }
+Variant now(int, sqlite3_value**) { return Variant(wholeSeconds(QDateTime::currentDateTime())); }
+Variant today(int, sqlite3_value**) { return Variant(QDateTime(QDate::currentDate(), QTime(0, 0))); }
+Variant timeNow(int, sqlite3_value**) { return Variant(QDateTime(QDate(1899, 12, 30), wholeSeconds(QDateTime::currentDateTime()).time())); }
 
-void fnDateSerial(sqlite3_context* ctx, int, sqlite3_value** argv)
+Variant dateSerial(int, sqlite3_value** argv)
 {
     for (int i = 0; i < 3; ++i)
-        if (isNull(argv[i])) {
-            sqlite3_result_null(ctx);
-            return;
-        }
-    // Months and days out of range roll over, as the old DateSerial did.
-    const QDate base(static_cast<int>(sqlite3_value_int64(argv[0])), 1, 1);
-    const QDate d = base.addMonths(sqlite3_value_int64(argv[1]) - 1).addDays(sqlite3_value_int64(argv[2]) - 1);
-    resultDate(ctx, QDateTime(d, QTime(0, 0)));
+        if (isNull(argv[i]))
+            return Variant::null();
+    return Variant(QDateTime(basic::DateSerial(whole(argv[0]), whole(argv[1]), whole(argv[2])), QTime(0, 0)));
 }
 
-// Date patterns: yyyy yy mm dd hh nn ss; number patterns: 0 (digit), # (optional digit), one decimal point.
-QString formatNumber(double value, const QString& pattern)
+Variant format(int argc, sqlite3_value** argv)
 {
-    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
-    const QString whole = point < 0 ? pattern : pattern.left(point);
-    const QString frac = point < 0 ? QString() : pattern.mid(point + 1);
-    const int decimals = static_cast<int>(frac.count(QLatin1Char('0')) + frac.count(QLatin1Char('#')));
-    const int minWhole = static_cast<int>(whole.count(QLatin1Char('0')));
-    QString s = QString::number(std::fabs(value), 'f', decimals);
-    QString intPart = s.section(QLatin1Char('.'), 0, 0);
-    QString fracPart = s.section(QLatin1Char('.'), 1);
-    while (intPart.size() < minWhole)
-        intPart.prepend(QLatin1Char('0'));
-    if (minWhole == 0 && intPart == QLatin1String("0"))
-        intPart.clear();
-    const int requiredFrac = static_cast<int>(frac.count(QLatin1Char('0')));
-    while (fracPart.size() > requiredFrac && fracPart.endsWith(QLatin1Char('0')))
-        fracPart.chop(1);
-    QString out = intPart;
-    if (!fracPart.isEmpty())
-        out += QLatin1Char(',') + fracPart;
-    if (value < 0 && (out.contains(QRegularExpression(QStringLiteral("[1-9]")))))
-        out.prepend(QLatin1Char('-'));
-    return out;
+    return Variant(basic::Format(valueOf(argv[0]), argc > 1 ? text(argv[1]) : QString()));
 }
 
-QString formatDate(const QDateTime& d, const QString& pattern)
-{
-    QString qt = pattern;
-    qt.replace(QLatin1String("mm"), QLatin1String("MM"));
-    qt.replace(QLatin1String("nn"), QLatin1String("mm"));
-    qt.replace(QLatin1String("hh"), QLatin1String("HH"));
-    return d.toString(qt);
-}
-
-void fnFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
-{
-    NULL_IN_NULL_OUT(argv)
-    const QString pattern = argc > 1 ? displayText(argv[1]) : QString();
-    const int type = sqlite3_value_type(argv[0]);
-    if (type == SQLITE_TEXT) {
-        const auto d = parseIsoDate(textOf(argv[0]));
-        if (d && !pattern.isEmpty()) {
-            resultText(ctx, formatDate(*d, pattern.toLower()));
-            return;
-        }
-        resultText(ctx, textOf(argv[0]));
-        return;
-    }
-    if (pattern.isEmpty())
-        resultText(ctx, displayText(argv[0]));
-    else
-        resultText(ctx, formatNumber(sqlite3_value_double(argv[0]), pattern));
-}
+QString displayText(sqlite3_value* v) { return text(v); }
 
 // The old LIKE: * or % any run, ? or _ one character, # one digit, [abc] [a-z] [!abc] one of a set;
 // letters match without regard to case.
@@ -483,21 +268,21 @@ struct FunctionEntry {
 };
 
 constexpr FunctionEntry kFunctions[] = {
-    {"jet_cat", -1, fnCat, true},       {"jet_val", 1, fnVal, true},         {"jet_nz", 1, fnNz, true},
-    {"jet_nz", 2, fnNz, true},          {"jet_mid", 2, fnMid, true},         {"jet_mid", 3, fnMid, true},
-    {"jet_left", 2, fnLeft, true},      {"jet_right", 2, fnRight, true},     {"jet_len", 1, fnLen, true},
-    {"jet_ucase", 1, fnUCase, true},    {"jet_lcase", 1, fnLCase, true},     {"jet_trim", 1, fnTrim, true},
-    {"jet_ltrim", 1, fnLTrim, true},    {"jet_rtrim", 1, fnRTrim, true},     {"jet_int", 1, fnInt, true},
-    {"jet_fix", 1, fnFix, true},        {"jet_clng", 1, fnCLng, true},       {"jet_cint", 1, fnCLng, true},
-    {"jet_cdbl", 1, fnCDbl, true},      {"jet_csng", 1, fnCDbl, true},       {"jet_cstr", 1, fnCStr, true},
-    {"jet_str", 1, fnStr, true},        {"jet_isnull", 1, fnIsNull, true},   {"jet_sgn", 1, fnSgn, true},
-    {"jet_space", 1, fnSpace, true},    {"jet_string", 2, fnString, true},   {"jet_instr", 2, fnInStr, true},
-    {"jet_instr", 3, fnInStr, true},    {"jet_cdate", 1, fnCDate, true},     {"jet_datevalue", 1, fnDateValue, true},
-    {"jet_todate", 1, fnToDate, true},  {"jet_year", 1, fnDatePart<0>, true}, {"jet_month", 1, fnDatePart<1>, true},
-    {"jet_day", 1, fnDatePart<2>, true}, {"jet_hour", 1, fnDatePart<3>, true}, {"jet_minute", 1, fnDatePart<4>, true},
-    {"jet_second", 1, fnDatePart<5>, true}, {"jet_now", 0, fnNow, false},     {"jet_date", 0, fnDate, false},
-    {"jet_time", 0, fnTime, false},     {"jet_dateserial", 3, fnDateSerial, true}, {"jet_format", 1, fnFormat, true},
-    {"jet_format", 2, fnFormat, true},  {"like", 2, fnLike, true},
+    {"jet_cat", -1, fn<cat, false>, true},     {"jet_nz", 1, fn<nz, false>, true},       {"jet_nz", 2, fn<nz, false>, true},
+    {"jet_val", 1, fn<val>, true},             {"jet_mid", 2, fn<mid>, true},            {"jet_mid", 3, fn<mid>, true},
+    {"jet_left", 2, fn<left>, true},           {"jet_right", 2, fn<right>, true},        {"jet_len", 1, fn<len>, true},
+    {"jet_ucase", 1, fn<ucase>, true},         {"jet_lcase", 1, fn<lcase>, true},        {"jet_trim", 1, fn<trim>, true},
+    {"jet_ltrim", 1, fn<ltrim>, true},         {"jet_rtrim", 1, fn<rtrim>, true},        {"jet_int", 1, fn<intPart>, true},
+    {"jet_fix", 1, fn<fix>, true},             {"jet_clng", 1, fn<clng>, true},          {"jet_cint", 1, fn<cint>, true},
+    {"jet_cdbl", 1, fn<cdbl>, true},           {"jet_csng", 1, fn<csng>, true},          {"jet_cstr", 1, fn<cstr>, true},
+    {"jet_str", 1, fn<str>, true},             {"jet_isnull", 1, fn<isNullFn, false>, true}, {"jet_sgn", 1, fn<sgn>, true},
+    {"jet_space", 1, fn<space>, true},         {"jet_string", 2, fn<string>, true},      {"jet_instr", 2, fn<instr, false>, true},
+    {"jet_instr", 3, fn<instr, false>, true},  {"jet_cdate", 1, fn<cdate>, true},        {"jet_datevalue", 1, fn<dateValue>, true},
+    {"jet_todate", 1, fn<toDate>, true},       {"jet_year", 1, fn<datePart<0>>, true},   {"jet_month", 1, fn<datePart<1>>, true},
+    {"jet_day", 1, fn<datePart<2>>, true},     {"jet_hour", 1, fn<datePart<3>>, true},   {"jet_minute", 1, fn<datePart<4>>, true},
+    {"jet_second", 1, fn<datePart<5>>, true},  {"jet_now", 0, fn<now, false>, false},    {"jet_date", 0, fn<today, false>, false},
+    {"jet_time", 0, fn<timeNow, false>, false}, {"jet_dateserial", 3, fn<dateSerial, false>, true},
+    {"jet_format", 1, fn<format>, true},       {"jet_format", 2, fn<format>, true},      {"like", 2, fnLike, true},
 };
 
 }  // namespace
