@@ -1,8 +1,8 @@
 #include "db/DataSources.h"
 
 #include "db/ErrorMap.h"
+#include "platform/files/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,20 +43,9 @@ bool readIniValue(const QString& path, const QString& section, const QString& ke
 
 }  // namespace
 
-QString programFolder()
-{
-    // TODO(platform): use the platform's program-folder helper when it lands.
-    const QString home = qEnvironmentVariable("TALVERO_HOME");
-    if (!home.isEmpty())
-        return home;
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
-}
-
 QStringList dataSourceFiles()
 {
-    QStringList files{QDir(programFolder()).filePath(QStringLiteral("odbc.ini"))};
+    QStringList files{QDir(files::ProgramFolder()).filePath(QStringLiteral("odbc.ini"))};
     const QString fromEnv = qEnvironmentVariable("ODBCINI");
     if (!fromEnv.isEmpty())
         files << fromEnv;

@@ -16,7 +16,4 @@ QString resolveDataSource(const QString& name);
 // The value of one key of a "KEY=value;KEY=value" connection text ("" when absent).
 QString connectionValue(const QString& connectString, const QString& key);
 
-// The program folder: TALVERO_HOME when set, else the executable's folder.
-QString programFolder();
-
 }  // namespace talvero::db

@@ -2,10 +2,10 @@
 
 #include "db/ErrorMap.h"
 #include "db/ReportConnection.h"
+#include "platform/basic/StepRunner.h"
 #include "platform/ui/Ui.h"
 #include "settings/Setup.h"
 
-#include <functional>
 
 namespace talvero::db {
 
@@ -33,51 +33,30 @@ QString& ConnectString()
     return text;
 }
 
-namespace {
-
-// Object states that OpenData passes over (not set, no longer valid, already open).
-bool passedOver(long number)
-{
-    return number == err::ObjectNotSet || number == err::ObjectInvalid || number == err::ObjectOpen;
-}
-
-}  // namespace
-
 bool OpenData(const QString& /*unused*/)
 {
-    const std::function<void()> steps[] = {
-        [] {
+    // Object states are passed over (not set, no longer valid, already open): a second call on
+    // the open connection binds the command again and succeeds.
+    basic::StepRunner steps({err::ObjectNotSet, err::ObjectInvalid, err::ObjectOpen});
+    bool result = false;
+    try {
+        steps.run([] {
             const settings::Setup& s = settings::setup();
             ConnectString() = QStringLiteral("DSN=") + s.DSN + QStringLiteral(";UID=") + s.DbUser + QStringLiteral(";PWD=")
                 + s.DbPassword + QLatin1Char(';');
-        },
-        [] { DbConnection().setConnectionString(ConnectString()); },
-        [] { DbConnection().open(); },
-        [] { DbCommand().setActiveConnection(&DbConnection()); },
-        [] {},  // the result becomes True here
-        [] {
+        });
+        steps.run([] { DbConnection().setConnectionString(ConnectString()); });
+        steps.run([] { DbConnection().open(); });
+        steps.run([] { DbCommand().setActiveConnection(&DbConnection()); });
+        result = true;
+        steps.run([] {
             if (ReportConnection* control = reportConnection())
                 control->setConnect(ConnectString());
-        },
-    };
-    constexpr int resultStep = 4;
-    bool result = false;
-    for (int i = 0; i < static_cast<int>(std::size(steps)); ++i) {
-        try {
-            steps[i]();
-            if (i == resultStep)
-                result = true;
-        } catch (const basic::BasicError& e) {
-            if (passedOver(e.number())) {
-                if (i == resultStep)
-                    result = true;
-                continue;
-            }
-            ui::Beep();
-            ui::MsgBox(QStringLiteral("OpenData Error: ") + QString::number(e.number()) + QLatin1Char('\r') + e.description(),
-                       ui::mb::Critical, QStringLiteral("ERROR"));
-            return result;
-        }
+        });
+    } catch (const basic::BasicError& e) {
+        ui::Beep();
+        ui::MsgBox(QStringLiteral("OpenData Error: ") + QString::number(e.number()) + QLatin1Char('\r') + e.description(),
+                   ui::mb::Critical, QStringLiteral("ERROR"));
     }
     return result;
 }
