@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "settings/Setup.h"
 #include "support/QtPrint.h"
+#include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 
 #include <QDir>
@@ -16,28 +17,6 @@ using namespace talvero;
 
 namespace {
 
-// Records every box; answers OK.
-class RecordingUi final : public ui::UiService {
-public:
-    struct Box {
-        QString text;
-        int style;
-        QString title;
-    };
-    QList<Box> boxes;
-    int beeps = 0;
-    int MsgBox(const QString& text, int style, const QString& title) override
-    {
-        boxes.append({text, style, title});
-        return ui::mb::OK;
-    }
-    void Beep() override { ++beeps; }
-    void setHourglass(bool) override {}
-    void setStatusText(int, const QString&) override {}
-    void doEvents() override {}
-    int showModal(QWidget*) override { return 0; }
-};
-
 class FailingReport final : public db::ReportConnection {
 public:
     void setConnect(const QString&) override { throw basic::BasicError(20599, QStringLiteral("Impossibile aprire il motore di stampa")); }
@@ -45,16 +24,15 @@ public:
 
 class OpenDataTest : public test::ShopDatabaseTest {
 protected:
-    RecordingUi recorder;
+    test::ScriptedUiScope ui;  // a box nobody expects fails the test
     void SetUp() override
     {
-        ui::setUi(&recorder);
         db::DbConnection().close();
         db::DbConnection().setConnectionString({});
     }
     void TearDown() override
     {
-        ui::setUi(nullptr);
+        ui.verify();
         db::setReportConnection(nullptr);
         settings::setup() = settings::Setup();
     }
@@ -63,7 +41,6 @@ protected:
 TEST_F(OpenDataTest, OpensTheDataSourceOfTheSetting)
 {
     EXPECT_TRUE(db::OpenData(QStringLiteral("TALVERO")));
-    EXPECT_TRUE(recorder.boxes.isEmpty());
     EXPECT_EQ(db::ConnectString(), QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
     EXPECT_EQ(db::DbCommand().activeConnection(), &db::DbConnection());
     EXPECT_EQ(db::GetVersion(), 0);  // the base has no WINVERSION
@@ -74,21 +51,22 @@ TEST_F(OpenDataTest, SecondCallWhileOpenReturnsTrueSilently)
     ASSERT_TRUE(db::OpenData(QStringLiteral("TALVERO")));
     db::DbCommand().setActiveConnection(nullptr);
     EXPECT_TRUE(db::OpenData(QStringLiteral("TALVERO")));
-    EXPECT_TRUE(recorder.boxes.isEmpty());
     EXPECT_EQ(db::DbCommand().activeConnection(), &db::DbConnection());
 }
 
 TEST_F(OpenDataTest, UnknownDataSourceShowsTheErrorAndFails)
 {
     settings::setup().DSN = QStringLiteral("nessuno");
+    ui->answer(ui::mb::OK);
     EXPECT_FALSE(db::OpenData(QStringLiteral("TALVERO")));
-    ASSERT_EQ(recorder.boxes.size(), 1);
-    const RecordingUi::Box& box = recorder.boxes[0];
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    const ui::RecordedBox& box = ui->boxes()[0];
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("OpenData Error: -2147467259\r"))) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(QLatin1String("nessuno")));
-    EXPECT_EQ(box.style, ui::mb::Critical);
+    EXPECT_EQ(box.icon, ui::mb::Critical);
+    EXPECT_EQ(box.buttons, ui::mb::OKOnly);
     EXPECT_EQ(box.title, QStringLiteral("ERROR"));
-    EXPECT_EQ(recorder.beeps, 1);
+    EXPECT_EQ(ui->beeps(), 1);
     EXPECT_FALSE(db::DbConnection().isOpen());
 }
 
@@ -96,9 +74,10 @@ TEST_F(OpenDataTest, FailingReportControlStillReturnsTrue)
 {
     FailingReport report;
     db::setReportConnection(&report);
+    ui->answer(ui::mb::OK);
     EXPECT_TRUE(db::OpenData(QStringLiteral("TALVERO")));
-    ASSERT_EQ(recorder.boxes.size(), 1);
-    EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("OpenData Error: 20599\rImpossibile aprire il motore di stampa"));
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_EQ(ui->boxes()[0].text, QStringLiteral("OpenData Error: 20599\rImpossibile aprire il motore di stampa"));
     EXPECT_TRUE(db::DbConnection().isOpen());
 }
 
