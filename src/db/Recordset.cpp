@@ -25,7 +25,6 @@ void Recordset::Impl::step()
         release();
         throw error;
     }
-    release();  // at the end the statement goes back at once
 }
 
 void Recordset::Impl::detach()
@@ -45,6 +44,7 @@ void Recordset::Impl::detach()
         rows.push_back(std::move(row));
         step();
     }
+    release();
     live = false;
     position = 0;
     eof = rows.empty();
@@ -115,6 +115,20 @@ void Recordset::moveNext()
     }
     ++impl_->position;
     impl_->eof = impl_->position >= impl_->rows.size();
+}
+
+void Recordset::moveFirst()
+{
+    requireOpen(impl_);
+    if (impl_->edit != Impl::Edit::None)
+        update();
+    if (impl_->live) {  // a forward-only set runs its statement again
+        sqlite3_reset(impl_->statement->stmt);
+        impl_->step();
+        return;
+    }
+    impl_->position = 0;
+    impl_->eof = impl_->rows.empty();
 }
 
 void Recordset::close()

@@ -38,6 +38,7 @@ public:
     bool isOpen() const;
     bool eof() const;
     void moveNext();
+    void moveFirst();  // back to the first row (the rows are kept from then on)
     void close();
 
     // Current row: Null for an empty field; an unknown name raises error 3265.

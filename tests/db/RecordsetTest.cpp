@@ -49,6 +49,22 @@ TEST_F(RowSets, ReadByNameWithoutCaseAndWalkToTheEnd)
     EXPECT_EQ(errorOf([&] { rs.eof(); }), 3704);
 }
 
+TEST_F(RowSets, MoveFirstReturnsToTheFirstRow)
+{
+    for (const bool updatable : {false, true}) {
+        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT CODREP FROM REPARTI WHERE CODREP > ? ORDER BY CODREP"),
+                                              updatable, {Variant(int32_t(0))});
+        rs.moveNext();
+        rs.moveFirst();
+        EXPECT_EQ(rs.field(0).toLong(), 1) << updatable;
+        rs.moveNext();
+        rs.moveNext();
+        ASSERT_TRUE(rs.eof());
+        rs.moveFirst();
+        EXPECT_EQ(rs.field(0).toLong(), 1) << updatable;
+    }
+}
+
 TEST_F(RowSets, CommandRunsOnItsConnection)
 {
     db::Command command;
