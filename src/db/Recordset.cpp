@@ -70,6 +70,14 @@ int Recordset::Impl::indexOf(const QString& name) const
     for (size_t i = 0; i < cols.size(); ++i)
         if (cols[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
+    // "TABLE.COLUMN", as a join names the columns that two tables share.
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        const QString table = name.left(dot), column = name.mid(dot + 1);
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (cols[i].table.compare(table, Qt::CaseInsensitive) == 0 && cols[i].origin.compare(column, Qt::CaseInsensitive) == 0)
+                return static_cast<int>(i);
+    }
     return -1;
 }
 

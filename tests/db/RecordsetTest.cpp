@@ -65,6 +65,17 @@ TEST_F(RowSets, MoveFirstReturnsToTheFirstRow)
     }
 }
 
+TEST_F(RowSets, JoinedColumnsByTableAndName)
+{
+    db().execute(QStringLiteral("INSERT INTO GMERCE (CODREP, CODGM, DESGM) VALUES (2, 7, 'Prosciutti')"));
+    db::Recordset rs = db().openRecordset(
+        QStringLiteral("SELECT * FROM REPARTI LEFT JOIN GMERCE ON REPARTI.CODREP = GMERCE.CODREP WHERE REPARTI.CODREP = 2"));
+    EXPECT_EQ(rs[QStringLiteral("gmerce.codrep")].toLong(), 2);
+    EXPECT_EQ(rs[QStringLiteral("REPARTI.DESREP")].toString(), QStringLiteral("Salumeria"));
+    EXPECT_EQ(rs[QStringLiteral("DESGM")].toString(), QStringLiteral("Prosciutti"));
+    EXPECT_EQ(errorOf([&] { rs[QStringLiteral("TARA.CODREP")]; }), 3265);
+}
+
 TEST_F(RowSets, CommandRunsOnItsConnection)
 {
     db::Command command;
