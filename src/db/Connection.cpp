@@ -222,7 +222,7 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
         bool definition = false;
         statement = impl_->prepare(sql, definition);
         if (definition)
-            return Recordset();  // a definition gives a closed row set
+            return Recordset(std::move(set));  // a definition gives a closed row set
     }
     if (!impl_->openSets.empty() && !sqlite3_stmt_readonly(statement->stmt))
         impl_->detachAll();
@@ -251,7 +251,8 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
         if (set->columns->empty()) {  // a statement without rows gives a closed row set
             impl_->forget(set.get());
             set->release();
-            return Recordset();
+            set->open = false;
+            return Recordset(std::move(set));
         }
         if (updatable)
             set->detach();  // a keyset: the rows are read at once, then changed by rowid

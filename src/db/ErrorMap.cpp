@@ -44,6 +44,7 @@ constexpr ErrorEntry kErrors[] = {
      "Nome origine dati '%1' non trovato e driver predefinito non specificato."},
     {DbFault::DatabaseUnreadable, err::Unspecified, "Impossibile aprire il database '%1'."},
     {DbFault::InvalidUseOfNull, err::InvalidUseOfNull, "Utilizzo non valido di Null."},
+    {DbFault::ObjectNotSet, err::ObjectNotSet, "Variabile oggetto o variabile del blocco With non impostata."},
     {DbFault::ColumnIndexed, err::CommandError,
      "Impossibile eliminare il campo '%1'. Fa parte di uno o più indici."},
     {DbFault::TwoCounters, err::CommandError, "Una tabella può avere un solo campo contatore ('%1')."},

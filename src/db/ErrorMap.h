@@ -47,6 +47,7 @@ enum class DbFault {
     DataSourceMissing,
     DatabaseUnreadable,
     InvalidUseOfNull,
+    ObjectNotSet,
     ColumnIndexed,  // DROP COLUMN of a column an index uses
     TwoCounters,
     NoTransaction,

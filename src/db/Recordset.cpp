@@ -98,9 +98,12 @@ Recordset& Recordset::operator=(Recordset&& other) noexcept
 
 bool Recordset::isOpen() const { return impl_ && impl_->open; }
 
+// A row set never set is error 91, as an object variable that was never set; a closed one 3704.
 static void requireOpen(const std::unique_ptr<Recordset::Impl>& impl)
 {
-    if (!impl || !impl->open)
+    if (!impl)
+        throw makeError(DbFault::ObjectNotSet);
+    if (!impl->open)
         throw makeError(DbFault::ObjectClosed);
 }
 

@@ -84,7 +84,11 @@ TEST_F(RowSets, CommandRunsOnItsConnection)
     command.setActiveConnection(&db());
     EXPECT_EQ(command.execute()[QStringLiteral("N")].toLong(), 2);
     command.setCommandText(QStringLiteral("DELETE FROM REPARTI WHERE CODREP = 2"));
-    EXPECT_FALSE(command.execute().isOpen());
+    db::Recordset closed = command.execute();
+    EXPECT_FALSE(closed.isOpen());
+    EXPECT_EQ(errorOf([&] { closed.eof(); }), 3704);
+    db::Recordset neverSet;
+    EXPECT_EQ(errorOf([&] { neverSet.eof(); }), 91);
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM REPARTI")).toLong(), 1);
 }
 

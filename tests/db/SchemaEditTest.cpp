@@ -199,6 +199,18 @@ TEST_F(SchemaEdit, ViewsWithIifAndGroupBy)
     EXPECT_FALSE(db().tableExists(QStringLiteral("RTRC_REG_IN_VIEW")));
 }
 
+TEST_F(SchemaEdit, AViewOfADroppedTableBlocksNoOtherEdit)
+{
+    // Between "DROP TABLE RTRC_REG" and its CREATE the upgrade's view names a missing table.
+    db().execute(QStringLiteral("CREATE TABLE RTRC_REG (SERIALNUMBER LONG)"));
+    db().execute(QStringLiteral("CREATE VIEW RTRC_REG_IN_VIEW AS SELECT SERIALNUMBER FROM RTRC_REG"));
+    db().execute(QStringLiteral("DROP TABLE RTRC_REG"));
+    db().execute(QStringLiteral("CREATE TABLE VELLAN (CODTER TEXT(3), RAZZA TEXT(27))"));
+    db().execute(QStringLiteral("ALTER TABLE VELLAN ALTER COLUMN RAZZA TEXT(50)"));
+    db().execute(QStringLiteral("ALTER TABLE VELLAN DROP COLUMN CODTER"));
+    EXPECT_EQ(column(QStringLiteral("VELLAN"), QStringLiteral("RAZZA")).definedSize, 50);
+}
+
 TEST_F(SchemaEdit, DefinitionWhileARowSetIsOpen)
 {
     db().execute(QStringLiteral("CREATE TABLE SHCODE (CODREP LONG, CODPLU LONG)"));
