@@ -111,8 +111,8 @@ void Connection::open()
     if (impl_->db)
         throw makeError(DbFault::ObjectOpen);
     const QString dsn = connectionValue(impl_->connectString, QStringLiteral("DSN"));
-    if (dsn.isEmpty())
-        throw makeError(DbFault::DataSourceMissing, impl_->connectString);
+    if (dsn.isEmpty())  // the text itself is not shown: it may hold the password
+        throw makeError(DbFault::DataSourceMissing, {}, QStringLiteral("nessun DSN nella stringa di connessione"));
     openDatabaseFile(resolveDataSource(dsn), false);
 }
 

@@ -161,6 +161,12 @@ TEST_F(DataSourceTest, MissingNamesAndFilesFailLikeAMissingDataSource)
     EXPECT_EQ(openError(QStringLiteral("DSN=perso")), db::err::Unspecified);
     EXPECT_EQ(openError(QStringLiteral("DSN=rotto")), db::err::Unspecified);
     EXPECT_EQ(openError(QStringLiteral("UID=Admin")), db::err::Unspecified);
+    try {  // a password never goes into the error text (boxes are logged in unattended runs)
+        db::Connection c;
+        c.open(QStringLiteral("UID=Admin;PWD=s3greta;"));
+    } catch (const db::DbError& e) {
+        EXPECT_FALSE(e.description().contains(QLatin1String("s3greta")));
+    }
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("perso.db"))));  // nothing is created on open
 }
 
