@@ -174,8 +174,11 @@ void rewriteWords(SqlTokens& t)
             continue;
         const bool call = i + 1 < t.size() && t[i + 1].type == T::Open;
         const bool afterDot = i > 0 && t[i - 1].type == T::Dot;
-        if (call && !afterDot && !(i > 0 && isDefinitionWord(t[i - 1])) && renamedFunctions().contains(tok.raw.toLower())) {
-            tok.text = QLatin1String("jet_") + tok.raw.toLower();
+        QString function = tok.raw.toLower();
+        if (function.endsWith(QLatin1Char('$')))  // Left$, Mid$, Format$ ...: the text-only forms
+            function.chop(1);
+        if (call && !afterDot && !(i > 0 && isDefinitionWord(t[i - 1])) && renamedFunctions().contains(function)) {
+            tok.text = QLatin1String("jet_") + function;
         } else if (!call && !afterDot && tok.isWord("TRUE")) {
             tok = {T::Number, QStringLiteral("-1"), QStringLiteral("-1")};
         } else if (!call && !afterDot && tok.isWord("FALSE")) {

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"DoubleQuotedString", "SELECT * FROM T WHERE A = \"it's\"", "SELECT * FROM T WHERE A = 'it''s'"},
         RowsCase{"Functions", "SELECT Val(A), Nz(B, 0), Mid(C, 2, 3), UCase(D), IIF(E = 1, 1, 0) FROM T",
                  "SELECT jet_val ( A ) , jet_nz ( B , 0 ) , jet_mid ( C , 2 , 3 ) , jet_ucase ( D ) , IIF ( E = 1 , 1 , 0 ) FROM T"},
+        RowsCase{"TextOnlyForms", "SELECT Left$(A, 1), Format$(B, '00') FROM T",
+                 "SELECT jet_left ( A , 1 ) , jet_format ( B , '00' ) FROM T"},
         RowsCase{"TableNamedLikeFunction", "INSERT INTO DATE (A) VALUES (1)", "INSERT INTO DATE ( A ) VALUES ( 1 )"},
         RowsCase{"TrueFalseMod", "SELECT * FROM T WHERE A = True AND B = False AND C Mod 2 = 1",
                  "SELECT * FROM T WHERE A = -1 AND B = 0 AND C % 2 = 1"},
