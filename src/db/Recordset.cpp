@@ -3,6 +3,7 @@
 #include "db/ColumnType.h"
 #include "db/ConnectionImpl.h"
 #include "db/ErrorMap.h"
+#include "platform/basic/Conversions.h"
 
 namespace talvero::db {
 
@@ -234,7 +235,10 @@ void Recordset::setField(const QString& name, const Variant& value)
         impl_->editValues = impl_->rows[impl_->position];
         impl_->changed.assign(impl_->columns->size(), false);
     }
-    impl_->editValues[index] = value;
+    // A date put into a text field is written as its text, as the old engine did ("21/12/2026").
+    const FieldType type = (*impl_->columns)[index].info.type;
+    const bool textField = type == FieldType::Text || type == FieldType::Memo;
+    impl_->editValues[index] = textField && value.type() == Variant::Type::Date ? Variant(basic::CStr(value)) : value;
     impl_->changed[index] = true;
 }
 

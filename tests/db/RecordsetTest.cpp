@@ -113,6 +113,18 @@ TEST_F(RowSets, UpdatableAddsAndChangesRows)
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 3")).toString(), QStringLiteral("Pesce"));
 }
 
+TEST_F(RowSets, DateIntoATextFieldIsItsText)
+{
+    db().execute(QStringLiteral("CREATE TABLE RTRC (RIGA LONG, DATA_CARICO TEXT(10), DATAOP DATETIME)"));
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM RTRC"), true);
+    rs.addNew();
+    rs.setField(QStringLiteral("DATA_CARICO"), Variant(QDateTime(QDate(2026, 12, 21), QTime(0, 0))));
+    rs.setField(QStringLiteral("DATAOP"), Variant(QStringLiteral("21/12/2026 10:00")));
+    rs.update();
+    EXPECT_EQ(rs[QStringLiteral("DATA_CARICO")], Variant(QStringLiteral("21/12/2026")));
+    EXPECT_EQ(rs[QStringLiteral("DATAOP")], Variant(QDateTime(QDate(2026, 12, 21), QTime(10, 0))));
+}
+
 TEST_F(RowSets, MovingOffAChangedRowSavesIt)
 {
     db::Recordset rs = db().openRecordset(QStringLiteral("SELECT CODREP, DESREP FROM REPARTI ORDER BY CODREP"), true);
