@@ -1,0 +1,103 @@
+#include "common/Prices.h"
+
+#include "common/NumberForms.h"
+#include "mainwin/ProgramState.h"
+#include "platform/basic/BasicError.h"
+
+#include <cmath>
+#include <limits>
+
+namespace talvero::common {
+
+namespace {
+// A number argument as the old conversions read it: numbers as they are, texts regionally.
+std::optional<double> numberOf(const basic::Variant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    if (v.type() == basic::Variant::Type::String)
+        return ReadRegional(v.toString());
+    try {
+        return v.toDouble();
+    } catch (const basic::BasicError&) {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+float CalcDifferenza(float a, float b) { return b - a; }
+
+QString CalcPercentuale(float a, float b)
+{
+    if (a == 0.0f)
+        return {};  // no percentage change from nothing
+    const float d = b - a;
+    const float q = d / a;
+    const float r = q * 100.0f;
+    return RegionalText(r);
+}
+
+float AddPercentuale(const basic::Variant& a, const basic::Variant& b)
+{
+    const auto x = numberOf(a);
+    const auto y = numberOf(b);
+    if (!x || !y)
+        return 0.0f;
+    const float fa = static_cast<float>(*x);
+    const float fb = static_cast<float>(*y);
+    return fa + fa * fb / 100.0f;
+}
+
+QString ApplicaPercentuale(const QString& price, const QString& percentage)
+{
+    const bool lire = mainwin::ModoLire == 1;
+    const auto p = ReadRegional(price);
+    if (!p)
+        return lire ? QStringLiteral("0") : QString();
+    QString perc = percentage;
+    const qsizetype point = perc.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        perc[point] = QLatin1Char(',');  // a typed 12.5 means 12,5
+    const double increment = ReadRegional(perc).value_or(0.0) * *p / 100.0;
+    const double value = RoundHalfEven(*p + increment, 2);
+    if (lire)
+        return QString::number(static_cast<qint64>(std::trunc(value)));
+    return RegionalText(value);
+}
+
+float LireToEuro(const basic::Variant& lire)
+{
+    const auto l = numberOf(lire);
+    if (!l)
+        return 0.0f;
+    return static_cast<float>(RoundHalfAway(*l / kLirePerEuro, 2));
+}
+
+int32_t EuroToLire(const basic::Variant& euro)
+{
+    const auto e = numberOf(euro);
+    if (!e)
+        return 0;
+    const double lire = 10.0 * std::floor(*e * kLirePerEuro / 10.0);
+    if (lire < std::numeric_limits<int32_t>::min() || lire > std::numeric_limits<int32_t>::max())
+        return 0;
+    return static_cast<int32_t>(lire);
+}
+
+QString CalcMargine(const QString& weight, const QString& amount, const QString& cost)
+{
+    QString c = cost.trimmed();
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double costPerKg = c.toDouble(&ok);
+    if (!ok || !(costPerKg > 0))
+        return QStringLiteral("0");
+    const auto grams = ReadRegional(weight);
+    const auto cents = ReadRegional(amount);
+    if (!grams || !cents)
+        return {};
+    const double margin = RoundHalfEven(*cents / 100.0 - *grams / 1000.0 * costPerKg, 2);
+    return RegionalText(margin * 100.0);
+}
+
+}  // namespace talvero::common

@@ -1,0 +1,109 @@
+#include "common/TextHelpers.h"
+
+#include "common/Blanks.h"
+#include "common/ErrorBox.h"
+#include "platform/basic/BasicError.h"
+#include "platform/inifile/Windows1252.h"
+#include "platform/ui/Ui.h"
+#include "settings/Setup.h"
+
+#include <QStringList>
+#include <limits>
+
+namespace talvero::common {
+
+using basic::BasicError;
+using inifile::ansiByte;
+using inifile::ansiChar;
+
+QString SplitStringa(const QString& text, int16_t index)
+{
+    const QStringList fields = text.isEmpty() ? QStringList() : text.split(QLatin1Char('|'));
+    if (index < 0 || index >= fields.size()) {
+        ui::Beep();
+        return {};
+    }
+    ui::ui().setHourglass(false);
+    return fields.at(index);
+}
+
+QString CReateNumZero(const QString& text, const QString& fill, int32_t width)
+{
+    ui::ui().setHourglass(true);
+    QString result;
+    try {
+        const QString t = TrimBlanks(text);
+        if (t.size() <= width) {
+            const qsizetype pad = width - t.size();
+            if (pad > 0 && fill.isEmpty())
+                throw BasicError(basic::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+            result = QString(pad, pad > 0 ? fill.at(0) : QLatin1Char(' ')) + t;
+        }
+    } catch (const BasicError& e) {
+        ui::Beep();
+        ShowServiceError(QStringLiteral("CReateNumZero_Error Nr.: "), e);
+    }
+    ui::ui().setHourglass(false);
+    return result;
+}
+
+bool ControlEAN(int16_t& badPos, const QString& allowed, const QString& text, int32_t count)
+{
+    ui::ui().setHourglass(true);
+    bool result = true;
+    try {
+        if (count > std::numeric_limits<int16_t>::max() || count < std::numeric_limits<int16_t>::min())
+            throw BasicError(basic::err::Overflow, QStringLiteral("Overflow"));
+        for (int32_t i = 1; i <= count; ++i) {
+            // The old 16-bit loop counter overflowed past 32767.
+            const QString c = text.mid(i - 1, 1);
+            const bool found = c.isEmpty() ? !allowed.isEmpty() : allowed.contains(c);
+            if (!found) {
+                badPos = static_cast<int16_t>(i);
+                result = false;
+                break;
+            }
+            if (i == std::numeric_limits<int16_t>::max())
+                throw BasicError(basic::err::Overflow, QStringLiteral("Overflow"));
+        }
+    } catch (const BasicError& e) {
+        result = false;
+        ui::Beep();
+        ShowServiceError(QStringLiteral("ControlEAN_Error Nr.: "), e);
+    }
+    ui::ui().setHourglass(false);
+    return result;
+}
+
+QString ReplaceCharCode(const QString& text, int16_t from, int16_t to)
+{
+    if (to < 0 || to > 255)
+        return text;
+    QString r = text;
+    for (QChar& c : r)
+        if (ansiByte(c) == from)
+            c = ansiChar(static_cast<unsigned char>(to));
+    return r;
+}
+
+QString TranslateHighChars(const QString& text)
+{
+    const auto& table = settings::setup().HighCharTable;
+    int n = table[0];
+    if (n == 0)
+        return text;
+    QString r = text;
+    for (int c = 128; c <= 255; ++c) {
+        const int target = table[c];
+        if (target <= 0)
+            continue;
+        if (target > 255)
+            throw BasicError(basic::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+        r.replace(ansiChar(static_cast<unsigned char>(c)), ansiChar(static_cast<unsigned char>(target)));
+        if (--n == 0)
+            break;
+    }
+    return r;
+}
+
+}  // namespace talvero::common

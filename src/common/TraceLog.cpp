@@ -1,0 +1,36 @@
+#include "common/TraceLog.h"
+
+#include "common/ProgramPaths.h"
+#include "platform/basic/BasicError.h"
+#include "platform/inifile/Windows1252.h"
+
+#include <QFile>
+#include <limits>
+
+namespace talvero::common {
+
+bool LogTraceOn = false;
+int16_t LogTraceEvento = 0;
+int16_t LogTraceCount = 0;
+
+bool LogTrace(const QString& text)
+{
+    if (!LogTraceOn)
+        return LogTraceOn;
+    if (LogTraceCount < std::numeric_limits<int16_t>::max())
+        ++LogTraceCount;
+    QFile f(AppPath() + QStringLiteral("/LOGTRACE.APP"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw basic::BasicError(75, QStringLiteral("Path/File access error"));
+    QString line = text;
+    if (line.isEmpty() && LogTraceEvento == 0)
+        line = QStringLiteral("ETICHETTA INSERITA");
+    if (!line.isEmpty()) {
+        const QByteArray bytes = inifile::toAnsi(line) + "\r\n";
+        if (f.write(bytes) != bytes.size())
+            throw basic::BasicError(75, QStringLiteral("Path/File access error"));
+    }
+    return LogTraceOn;
+}
+
+}  // namespace talvero::common
