@@ -1,0 +1,58 @@
+#include "common/SqlQuote.h"
+
+#include "common/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvero::common;
+
+namespace {
+
+struct CutCase {
+    const char* text;
+    int16_t width;
+    const char* expected;
+};
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.text << " width " << c.width; }
+
+class QuoteSqlCutCases : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(QuoteSqlCutCases, CutsTheTextThenDoublesApostrophes)
+{
+    const CutCase& c = GetParam();
+    EXPECT_EQ(QuoteSqlCut(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuoteSqlCutCases,
+    ::testing::Values(CutCase{"L'ORO", 20, "L''ORO"},
+                      CutCase{"ABCDEFGH", 5, "ABCDE"},
+                      CutCase{"ABCDE", 5, "ABCDE"},
+                      // The width is the column's: the stored value "L'OR" has 4 characters.
+                      CutCase{"L'ORO", 4, "L''OR"},
+                      // A cut right after an apostrophe keeps it doubled, never a lone one.
+                      CutCase{"DELL'ARTE", 5, "DELL''"},
+                      // A text ending in an apostrophe is cut like any other.
+                      CutCase{"ABCDEFG'", 4, "ABCD"},
+                      CutCase{"ABC'", 4, "ABC''"},
+                      CutCase{"''''", 2, "''''"},
+                      CutCase{"ABC", 0, ""},
+                      CutCase{"", 5, ""},
+                      CutCase{"A'B", -1, "A''B"}));
+
+TEST(QuoteSql, DoublesEveryApostrophe)
+{
+    EXPECT_EQ(QuoteSql(QStringLiteral("'")), QStringLiteral("''"));
+    EXPECT_EQ(QuoteSql(QString()), QString());
+    EXPECT_EQ(QuoteSql(QStringLiteral("A'B'C")), QStringLiteral("A''B''C"));
+}
+
+TEST(QuoteSqlWrap, EnclosesTheQuotedText)
+{
+    EXPECT_EQ(QuoteSqlWrap(QStringLiteral("L'ORO")), QStringLiteral("'L''ORO'"));
+    EXPECT_EQ(QuoteSqlWrap(QStringLiteral("   ")), QStringLiteral("' '"));
+    EXPECT_EQ(QuoteSqlWrap(QString()), QStringLiteral("' '"));
+    EXPECT_EQ(QuoteSqlWrap(QStringLiteral(" a ")), QStringLiteral("' a '"));
+}
+
+}  // namespace
