@@ -24,6 +24,11 @@ std::optional<double> ReadRegional(const QString& text)
 QString RegionalText(double value) { return basic::Variant(value).toString(); }
 QString RegionalText(float value) { return basic::Variant(value).toString(); }
 
+QString RegionalSingleDigits(double value)
+{
+    return QString::number(value, 'g', 7).toUpper().replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 double ValInvariant(const QString& text)
 {
     QString digits;

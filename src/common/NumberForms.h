@@ -12,6 +12,8 @@ std::optional<double> ReadRegional(const QString& text);
 // Regional writing: decimal comma, no grouping, 15 (double) or 7 (single) significant digits.
 QString RegionalText(double value);
 QString RegionalText(float value);
+// Regional writing of a value with the 7 significant digits of a single.
+QString RegionalSingleDigits(double value);
 // Invariant reading: blanks skipped, a sign, digits, one point, digits; 0 when nothing is read.
 double ValInvariant(const QString& text);
 // Invariant writing of a single: decimal point, no zero before it (".5", "-.25"), 7 digits.

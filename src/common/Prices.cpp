@@ -33,8 +33,10 @@ QString CalcPercentuale(float a, float b)
         return {};  // no percentage change from nothing
     const float d = b - a;
     const float q = d / a;
-    const float r = q * 100.0f;
-    return RegionalText(r);
+    // The last product stays unrounded to single, as the old runtime kept it: 3 to 4 gives
+    // 33,33333, not 33,33334.
+    const double r = static_cast<double>(q) * 100.0;
+    return RegionalSingleDigits(r);
 }
 
 float AddPercentuale(const basic::Variant& a, const basic::Variant& b)
