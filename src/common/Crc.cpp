@@ -1,6 +1,6 @@
 #include "common/Crc.h"
 
-#include "platform/inifile/Windows1252.h"
+#include "common/AnsiText.h"
 
 #include <array>
 
@@ -26,8 +26,8 @@ void buildReflected(std::array<T, 256>& table, T polynomial)
 template <typename T>
 T runRegister(const std::array<T, 256>& table, const QString& text, T reg)
 {
-    for (QChar c : text)
-        reg = static_cast<T>(table[(reg ^ inifile::ansiByte(c)) & 0xFF] ^ (reg >> 8));
+    for (char b : AnsiBytes(text))
+        reg = static_cast<T>(table[(reg ^ static_cast<unsigned char>(b)) & 0xFF] ^ (reg >> 8));
     return reg;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #include "common/LockFile.h"
 
 #include "common/Blanks.h"
-#include "common/ProgramPaths.h"
+#include "platform/files/NativePath.h"
 
 #include <QFile>
 
@@ -15,7 +15,7 @@ int32_t LockHandle = -1;
 namespace {
 constexpr qsizetype kMaxPath = 255;
 
-QByteArray lockPath(const QString& path) { return QFile::encodeName(NativePath(path.left(kMaxPath))); }
+QByteArray lockPath(const QString& path) { return QFile::encodeName(files::NativePath(path.left(kMaxPath))); }
 }  // namespace
 
 int32_t AcquireLockFile(const QString& path)

@@ -1,7 +1,7 @@
 #include "common/ScaleText.h"
 
 #include "platform/basic/BasicError.h"
-#include "platform/inifile/Windows1252.h"
+#include "common/AnsiText.h"
 #include "settings/Setup.h"
 
 namespace talvero::common {
@@ -11,7 +11,7 @@ QString ConvertScaleMarkup(const QString& text)
     static const QString escapes = QStringLiteral("123456789ABCDEFGHIJK");
     QString r = text;
     for (int marker = 211; marker <= 230; ++marker) {
-        const qsizetype at = r.indexOf(inifile::ansiChar(static_cast<unsigned char>(marker)));
+        const qsizetype at = r.indexOf(AnsiChar(static_cast<unsigned char>(marker)));
         if (at >= 0)
             r.replace(at, 1, QString(QChar(5)) + escapes.at(marker - 211));
     }
@@ -33,7 +33,7 @@ void SplitEan128Field(QString& text, QString& field, int16_t maxLen)
     const int sepCode = settings::setup().EAN128CharSeparator;
     if (sepCode < 0 || sepCode > 255 || maxLen < 0)
         throw basic::BasicError(basic::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
-    const QChar sep = inifile::ansiChar(static_cast<unsigned char>(sepCode));
+    const QChar sep = AnsiChar(static_cast<unsigned char>(sepCode));
     qsizetype p = text.indexOf(sep) + 1;  // position from 1, 0 when missing
     if (p == 0) {
         if (text.size() > maxLen) {

@@ -1,9 +1,9 @@
 #include "common/TextHelpers.h"
 
+#include "common/AnsiText.h"
 #include "common/Blanks.h"
 #include "common/ErrorBox.h"
 #include "platform/basic/BasicError.h"
-#include "platform/inifile/Windows1252.h"
 #include "platform/ui/Ui.h"
 #include "settings/Setup.h"
 
@@ -13,8 +13,6 @@
 namespace talvero::common {
 
 using basic::BasicError;
-using inifile::ansiByte;
-using inifile::ansiChar;
 
 QString SplitStringa(const QString& text, int16_t index)
 {
@@ -79,10 +77,11 @@ QString ReplaceCharCode(const QString& text, int16_t from, int16_t to)
 {
     if (to < 0 || to > 255)
         return text;
+    const QByteArray codes = AnsiBytes(text);
     QString r = text;
-    for (QChar& c : r)
-        if (ansiByte(c) == from)
-            c = ansiChar(static_cast<unsigned char>(to));
+    for (qsizetype i = 0; i < r.size(); ++i)
+        if (static_cast<unsigned char>(codes[i]) == from)
+            r[i] = AnsiChar(static_cast<unsigned char>(to));
     return r;
 }
 
@@ -99,7 +98,7 @@ QString TranslateHighChars(const QString& text)
             continue;
         if (target > 255)
             throw BasicError(basic::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
-        r.replace(ansiChar(static_cast<unsigned char>(c)), ansiChar(static_cast<unsigned char>(target)));
+        r.replace(AnsiChar(static_cast<unsigned char>(c)), AnsiChar(static_cast<unsigned char>(target)));
         if (--n == 0)
             break;
     }

@@ -1,8 +1,8 @@
 #include "common/TraceLog.h"
 
-#include "common/ProgramPaths.h"
 #include "platform/basic/BasicError.h"
-#include "platform/inifile/Windows1252.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/Windows1252.h"
 
 #include <QFile>
 #include <limits>
@@ -19,14 +19,14 @@ bool LogTrace(const QString& text)
         return LogTraceOn;
     if (LogTraceCount < std::numeric_limits<int16_t>::max())
         ++LogTraceCount;
-    QFile f(AppPath() + QStringLiteral("/LOGTRACE.APP"));
+    QFile f(files::ProgramFile(QStringLiteral("LOGTRACE.APP")));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         throw basic::BasicError(75, QStringLiteral("Path/File access error"));
     QString line = text;
     if (line.isEmpty() && LogTraceEvento == 0)
         line = QStringLiteral("ETICHETTA INSERITA");
     if (!line.isEmpty()) {
-        const QByteArray bytes = inifile::toAnsi(line) + "\r\n";
+        const QByteArray bytes = files::ToWindows1252(line) + "\r\n";
         if (f.write(bytes) != bytes.size())
             throw basic::BasicError(75, QStringLiteral("Path/File access error"));
     }

@@ -2,7 +2,7 @@
 
 #include "common/Blanks.h"
 #include "platform/basic/BasicError.h"
-#include "platform/inifile/Windows1252.h"
+#include "common/AnsiText.h"
 #include "platform/ui/Ui.h"
 
 namespace talvero::common {
@@ -15,9 +15,11 @@ QString EncodeXmlText(const basic::Variant& value)
     try {
         if (!value.isNull()) {
             const QString text = value.toString();
+            const QByteArray codes = AnsiBytes(text);
             out.reserve(text.size());
-            for (QChar c : text) {
-                const unsigned char code = inifile::ansiByte(c);
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text.at(i);
+                const auto code = static_cast<unsigned char>(codes[i]);
                 if (c == QLatin1Char('|'))
                     out += QStringLiteral("&#xA;");
                 else if (!TrimBlanks(Iso8859Table[code]).isEmpty())

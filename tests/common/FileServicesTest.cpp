@@ -1,13 +1,13 @@
 #include "common/KeyCodes.h"
 #include "common/MarkerFiles.h"
 #include "common/ProcessWait.h"
-#include "common/ProgramPaths.h"
-#include "common/RecordingUi.h"
+#include "support/ScriptedUiScope.h"
 #include "support/ProgramFolder.h"
 
 #include "common/QtPrinters.h"
 
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -48,14 +48,16 @@ TEST(IsNotFunctionKey, Codes)
 
 TEST(WaitProcessEnd, ReturnsTheExitCodeWhileEventsRun)
 {
-    test::RecordingUi ui;
+    test::ScriptedUiScope ui;
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::usleep(100 * 1000);
         ::_exit(7);
     }
     EXPECT_EQ(WaitProcessEnd(pid), 7);
-    EXPECT_GT(ui.events, 0);
+    EXPECT_TRUE(handled);  // the event loop ran during the wait
 }
 
 TEST(WaitProcessEnd, NoSuchProcessGivesZero)
@@ -66,16 +68,6 @@ TEST(WaitProcessEnd, NoSuchProcessGivesZero)
     ASSERT_EQ(WaitProcessEnd(pid), 3);
     EXPECT_EQ(WaitProcessEnd(pid), 0);  // already ended and reaped
     EXPECT_EQ(WaitProcessEnd(0), 0);
-}
-
-TEST(NativePath, SettingPaths)
-{
-    test::ProgramFolder folder;
-    EXPECT_EQ(NativePath(QStringLiteral("C:\\IMAGE\\")), folder.path() + QStringLiteral("/IMAGE/"));
-    EXPECT_EQ(NativePath(QStringLiteral("d:LOCK")), folder.path() + QStringLiteral("/LOCK"));
-    EXPECT_EQ(NativePath(QStringLiteral("\\\\server\\share\\x")), QStringLiteral("//server/share/x"));
-    EXPECT_EQ(NativePath(QStringLiteral("/var/lock/x")), QStringLiteral("/var/lock/x"));
-    EXPECT_EQ(AppPath(), folder.path());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "common/ScaleText.h"
 #include "platform/basic/BasicError.h"
 #include "common/XmlEntities.h"
-#include "platform/inifile/Windows1252.h"
+#include "common/AnsiText.h"
 #include "settings/Setup.h"
 
 #include "common/QtPrinters.h"
@@ -13,7 +13,7 @@ using namespace talvero::common;
 
 namespace {
 
-QChar ch(int code) { return inifile::ansiChar(static_cast<unsigned char>(code)); }
+QChar ch(int code) { return AnsiChar(static_cast<unsigned char>(code)); }
 
 TEST(ConvertScaleMarkup, FirstOccurrenceOfEachMarker)
 {

@@ -1,7 +1,7 @@
-#include "common/RecordingUi.h"
+#include "support/ScriptedUiScope.h"
 #include "platform/basic/BasicError.h"
 #include "common/TextHelpers.h"
-#include "platform/inifile/Windows1252.h"
+#include "common/AnsiText.h"
 #include "settings/Setup.h"
 
 #include "common/QtPrinters.h"
@@ -17,55 +17,54 @@ QString ansi(std::initializer_list<int> codes)
 {
     QString s;
     for (int c : codes)
-        s += inifile::ansiChar(static_cast<unsigned char>(c));
+        s += AnsiChar(static_cast<unsigned char>(c));
     return s;
 }
 
-TEST(SplitStringa, PicksFieldsAndBeepsOnAMissingOne)
+using Helpers = test::ScriptedUiTest;
+
+TEST_F(Helpers, SplitStringaPicksFieldsAndBeepsOnAMissingOne)
 {
-    test::RecordingUi ui;
-    ui.hourglass = true;
+    ui->setHourglass(true);
     EXPECT_EQ(SplitStringa(QStringLiteral("A|B|"), 1), QStringLiteral("B"));
-    EXPECT_FALSE(ui.hourglass);  // arrow on success
+    EXPECT_FALSE(ui->hourglass());  // arrow on success
     EXPECT_EQ(SplitStringa(QStringLiteral("A|B|"), 2), QString());
-    EXPECT_EQ(ui.beeps, 0);  // the empty last field is a field
+    EXPECT_EQ(ui->beeps(), 0);  // the empty last field is a field
     EXPECT_EQ(SplitStringa(QStringLiteral("A|B|"), 3), QString());
     EXPECT_EQ(SplitStringa(QStringLiteral("A|B|"), -1), QString());
     EXPECT_EQ(SplitStringa(QString(), 0), QString());
-    EXPECT_EQ(ui.beeps, 3);
-    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_EQ(ui->beeps(), 3);
 }
 
-TEST(CReateNumZero, PadsTheTrimmedCode)
+TEST_F(Helpers, CReateNumZeroPadsTheTrimmedCode)
 {
-    test::RecordingUi ui;
     const QString zero = QStringLiteral("0");
     EXPECT_EQ(CReateNumZero(QStringLiteral("7"), zero, 4), QStringLiteral("0007"));
     EXPECT_EQ(CReateNumZero(QStringLiteral("  12 "), zero, 4), QStringLiteral("0012"));
     EXPECT_EQ(CReateNumZero(QStringLiteral("1234"), zero, 4), QStringLiteral("1234"));
     EXPECT_EQ(CReateNumZero(QString(), zero, 4), QStringLiteral("0000"));
     EXPECT_EQ(CReateNumZero(QStringLiteral("7"), QStringLiteral("XY"), 3), QStringLiteral("XX7"));
-    ui.hourglass = true;
+    ui->setHourglass(true);
     EXPECT_EQ(CReateNumZero(QStringLiteral("12345"), zero, 4), QString());
-    EXPECT_FALSE(ui.hourglass);
-    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_FALSE(ui->hourglass());
 }
 
-TEST(CReateNumZero, EmptyFillShowsTheErrorBox)
+TEST_F(Helpers, CReateNumZeroWithEmptyFillShowsTheErrorBox)
 {
-    test::RecordingUi ui;
+    ui->answer(ui::mb::OK);
     EXPECT_EQ(CReateNumZero(QStringLiteral("7"), QString(), 3), QString());
-    ASSERT_EQ(ui.boxes.size(), 1);
-    EXPECT_EQ(ui.boxes[0], QStringLiteral("CReateNumZero_Error Nr.:  5 Invalid procedure call or argument"));
-    EXPECT_EQ(ui.lastTitle, QStringLiteral("Messaggio di Servizio"));
-    EXPECT_EQ(ui.lastStyle, ui::mb::OKOnly | ui::mb::Exclamation);
-    EXPECT_EQ(ui.beeps, 1);
-    EXPECT_FALSE(ui.hourglass);
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    const ui::RecordedBox& box = ui->boxes()[0];
+    EXPECT_EQ(box.text, QStringLiteral("CReateNumZero_Error Nr.:  5 Invalid procedure call or argument"));
+    EXPECT_EQ(box.title, QStringLiteral("Messaggio di Servizio"));
+    EXPECT_EQ(box.buttons, ui::mb::OKOnly);
+    EXPECT_EQ(box.icon, ui::mb::Exclamation);
+    EXPECT_EQ(ui->beeps(), 1);
+    EXPECT_FALSE(ui->hourglass());
 }
 
-TEST(ControlEAN, ChecksTheFirstCountCharacters)
+TEST_F(Helpers, ControlEANChecksTheFirstCountCharacters)
 {
-    test::RecordingUi ui;
     const QString digits = QStringLiteral("0123456789");
     int16_t bad = -7;
     EXPECT_FALSE(ControlEAN(bad, digits, QStringLiteral("12A4"), 4));
@@ -79,25 +78,24 @@ TEST(ControlEAN, ChecksTheFirstCountCharacters)
     EXPECT_TRUE(ControlEAN(bad, digits, QStringLiteral("AB"), 0));
     EXPECT_TRUE(ControlEAN(bad, digits, QStringLiteral("12A"), 2));
     EXPECT_EQ(bad, -7);
-    EXPECT_TRUE(ui.boxes.isEmpty());
-    EXPECT_FALSE(ui.hourglass);
+    EXPECT_FALSE(ui->hourglass());
 }
 
-TEST(ControlEAN, CountsBeyondSixteenBitsFailWithTheErrorBox)
+TEST_F(Helpers, ControlEANCountsBeyondSixteenBitsFailWithTheErrorBox)
 {
-    test::RecordingUi ui;
+    ui->answer(ui::mb::OK).answer(ui::mb::OK);
     int16_t bad = -7;
     EXPECT_FALSE(ControlEAN(bad, QStringLiteral("0123456789"), QStringLiteral("12"), 40000));
     EXPECT_FALSE(ControlEAN(bad, QStringLiteral("0123456789"), QStringLiteral("12"), 32767));
     EXPECT_EQ(bad, -7);
-    ASSERT_EQ(ui.boxes.size(), 2);
-    EXPECT_EQ(ui.boxes[0], QStringLiteral("ControlEAN_Error Nr.:  6 Overflow"));
-    EXPECT_EQ(ui.lastTitle, QStringLiteral("Messaggio di Servizio"));
-    EXPECT_EQ(ui.beeps, 2);
+    ASSERT_EQ(ui->boxes().size(), 2u);
+    EXPECT_EQ(ui->boxes()[0].text, QStringLiteral("ControlEAN_Error Nr.:  6 Overflow"));
+    EXPECT_EQ(ui->boxes()[1].title, QStringLiteral("Messaggio di Servizio"));
+    EXPECT_EQ(ui->beeps(), 2);
     // A bad character found before the last position wins over the overflow.
     EXPECT_FALSE(ControlEAN(bad, QStringLiteral("0123456789"), QStringLiteral("1X"), 32767));
     EXPECT_EQ(bad, 2);
-    EXPECT_EQ(ui.boxes.size(), 2);
+    EXPECT_EQ(ui->boxes().size(), 2u);
 }
 
 TEST(ReplaceCharCode, ReplacesByAnsiCode)

@@ -1,6 +1,6 @@
 #include "platform/inifile/SettingsFile.h"
 
-#include "platform/inifile/Windows1252.h"
+#include "platform/files/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +14,9 @@
 namespace talvero::inifile {
 
 namespace {
+
+QString fromAnsi(const QByteArray& bytes) { return files::FromWindows1252(bytes); }
+QByteArray toAnsi(const QString& text) { return files::ToWindows1252(text); }
 
 QString foldName(const QByteArray& raw) { return fromAnsi(raw.trimmed()).toCaseFolded(); }
 

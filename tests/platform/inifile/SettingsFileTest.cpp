@@ -1,5 +1,4 @@
 #include "platform/inifile/SettingsFile.h"
-#include "platform/inifile/Windows1252.h"
 #include "support/ProgramFolder.h"
 
 #include <QFile>
@@ -157,19 +156,6 @@ TEST_F(SettingsFileTest, WriteIntoAMissingFolderFails)
 {
     EXPECT_FALSE(writeValue(folder.file(QStringLiteral("manca/TALVERO.INI")), QStringLiteral("Setup"),
                             QStringLiteral("DSN"), QStringLiteral("x")));
-}
-
-TEST(Windows1252, RoundTripsEveryCode)
-{
-    QByteArray all;
-    for (int i = 0; i < 256; ++i)
-        all.append(static_cast<char>(i));
-    EXPECT_EQ(inifile::toAnsi(inifile::fromAnsi(all)), all);
-    EXPECT_EQ(inifile::ansiChar(0x80), QChar(0x20AC));
-    EXPECT_EQ(inifile::ansiChar(0x81), QChar(0x0081));
-    EXPECT_EQ(inifile::ansiCode(QChar(0x0153)), 0x9C);
-    EXPECT_EQ(inifile::ansiCode(QChar(0x4E2D)), -1);
-    EXPECT_EQ(inifile::ansiByte(QChar(0x4E2D)), '?');
 }
 
 }  // namespace
