@@ -4,6 +4,8 @@
 
 #include "common/QtPrinters.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace talvero;
@@ -19,12 +21,12 @@ public:
 };
 
 struct ApplyCase {
+    const char* name;
     const char* price;
     const char* percentage;
     int16_t lire;
     const char* expected;
 };
-void PrintTo(const ApplyCase& c, std::ostream* os) { *os << c.price << " + " << c.percentage << "% lire " << c.lire; }
 
 class ApplicaPercentualeCases : public ::testing::TestWithParam<ApplyCase> {};
 
@@ -36,20 +38,20 @@ TEST_P(ApplicaPercentualeCases, Result)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ApplicaPercentualeCases,
-                         ::testing::Values(ApplyCase{"10", "12.5", 0, "11,25"},
-                                           ApplyCase{"10", "12,5", 0, "11,25"},
-                                           ApplyCase{"10", "", 0, "10"},
-                                           ApplyCase{"10", "abc", 0, "10"},
-                                           ApplyCase{"", "5", 0, ""},
-                                           ApplyCase{"", "5", 1, "0"},
-                                           ApplyCase{"10000", "10", 1, "11000"},
-                                           ApplyCase{"999", "0,05", 0, "999,5"},
-                                           ApplyCase{"999", "0,05", 1, "999"},
-                                           ApplyCase{"0,125", "0", 0, "0,12"},
-                                           ApplyCase{"0,375", "0", 0, "0,38"},
-                                           ApplyCase{"1.234,56", "0", 1, "1234"},
-                                           ApplyCase{"-1234,56", "0", 1, "-1234"},
-                                           ApplyCase{"10", "10", 0, "11"}));
+                         ::testing::Values(ApplyCase{"PointAsComma", "10", "12.5", 0, "11,25"},
+                                           ApplyCase{"Comma", "10", "12,5", 0, "11,25"},
+                                           ApplyCase{"EmptyPercentage", "10", "", 0, "10"},
+                                           ApplyCase{"UnreadablePercentage", "10", "abc", 0, "10"},
+                                           ApplyCase{"EmptyPrice", "", "5", 0, ""},
+                                           ApplyCase{"EmptyPriceLire", "", "5", 1, "0"},
+                                           ApplyCase{"Lire", "10000", "10", 1, "11000"},
+                                           ApplyCase{"HalfCent", "999", "0,05", 0, "999,5"},
+                                           ApplyCase{"HalfCentLire", "999", "0,05", 1, "999"},
+                                           ApplyCase{"TieToEvenDown", "0,125", "0", 0, "0,12"},
+                                           ApplyCase{"TieToEvenUp", "0,375", "0", 0, "0,38"},
+                                           ApplyCase{"ThousandsLire", "1.234,56", "0", 1, "1234"},
+                                           ApplyCase{"NegativeLire", "-1234,56", "0", 1, "-1234"},
+                                           ApplyCase{"WholeResult", "10", "10", 0, "11"}));
 
 TEST(Percentages, AddDifferenceAndChange)
 {

@@ -2,6 +2,8 @@
 
 #include "common/QtPrinters.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace talvero::common;
@@ -9,11 +11,11 @@ using namespace talvero::common;
 namespace {
 
 struct CutCase {
+    const char* name;
     const char* text;
     int16_t width;
     const char* expected;
 };
-void PrintTo(const CutCase& c, std::ostream* os) { *os << c.text << " width " << c.width; }
 
 class QuoteSqlCutCases : public ::testing::TestWithParam<CutCase> {};
 
@@ -25,20 +27,20 @@ TEST_P(QuoteSqlCutCases, CutsTheTextThenDoublesApostrophes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuoteSqlCutCases,
-    ::testing::Values(CutCase{"L'ORO", 20, "L''ORO"},
-                      CutCase{"ABCDEFGH", 5, "ABCDE"},
-                      CutCase{"ABCDE", 5, "ABCDE"},
+    ::testing::Values(CutCase{"Apostrophe", "L'ORO", 20, "L''ORO"},
+                      CutCase{"LongerThanWidth", "ABCDEFGH", 5, "ABCDE"},
+                      CutCase{"ExactlyWidth", "ABCDE", 5, "ABCDE"},
                       // The width is the column's: the stored value "L'OR" has 4 characters.
-                      CutCase{"L'ORO", 4, "L''OR"},
+                      CutCase{"ApostropheCountsOnce", "L'ORO", 4, "L''OR"},
                       // A cut right after an apostrophe keeps it doubled, never a lone one.
-                      CutCase{"DELL'ARTE", 5, "DELL''"},
+                      CutCase{"CutAfterApostrophe", "DELL'ARTE", 5, "DELL''"},
                       // A text ending in an apostrophe is cut like any other.
-                      CutCase{"ABCDEFG'", 4, "ABCD"},
-                      CutCase{"ABC'", 4, "ABC''"},
-                      CutCase{"''''", 2, "''''"},
-                      CutCase{"ABC", 0, ""},
-                      CutCase{"", 5, ""},
-                      CutCase{"A'B", -1, "A''B"}));
+                      CutCase{"EndsInApostropheLong", "ABCDEFG'", 4, "ABCD"},
+                      CutCase{"EndsInApostropheFits", "ABC'", 4, "ABC''"},
+                      CutCase{"OnlyApostrophes", "''''", 2, "''''"},
+                      CutCase{"WidthZero", "ABC", 0, ""},
+                      CutCase{"EmptyText", "", 5, ""},
+                      CutCase{"NegativeWidth", "A'B", -1, "A''B"}));
 
 TEST(QuoteSql, DoublesEveryApostrophe)
 {

@@ -3,6 +3,8 @@
 
 #include "common/QtPrinters.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace talvero;
@@ -11,15 +13,12 @@ using namespace talvero::common;
 namespace {
 
 struct PickCase {
+    const char* name;
     int16_t source;
     int32_t measured, keyboard, label;
     const char* manual;
     int32_t weight, kind;
 };
-void PrintTo(const PickCase& c, std::ostream* os)
-{
-    *os << "source " << c.source << " " << c.measured << "/" << c.keyboard << "/" << c.label << " manual '" << c.manual << "'";
-}
 
 class WeightChoice : public ::testing::TestWithParam<PickCase> {
 protected:
@@ -35,16 +34,16 @@ TEST_P(WeightChoice, WeightAndKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WeightChoice,
-                         ::testing::Values(PickCase{0, 0, 0, 480, "", 480, 1},
-                                           PickCase{0, 700, 500, 480, "", 700, 2},
-                                           PickCase{0, -5, 500, 480, "", 500, 3},
-                                           PickCase{0, 0, 0, 0, "1", 0, 3},
-                                           PickCase{0, 0, 0, 0, "", 0, 1},
-                                           PickCase{1, 0, 500, 480, "1", 0, 3},
-                                           PickCase{1, 0, 500, 480, " 1", 0, 1},
-                                           PickCase{2, 700, 500, 480, "", 480, 1},
-                                           PickCase{3, 700, 500, 480, "", 500, 3},
-                                           PickCase{9, 700, 500, 480, "", 0, 1}));
+                         ::testing::Values(PickCase{"LabelOnly", 0, 0, 0, 480, "", 480, 1},
+                                           PickCase{"MeasuredFirst", 0, 700, 500, 480, "", 700, 2},
+                                           PickCase{"NegativeSkipped", 0, -5, 500, 480, "", 500, 3},
+                                           PickCase{"NoneManual", 0, 0, 0, 0, "1", 0, 3},
+                                           PickCase{"NoneScanner", 0, 0, 0, 0, "", 0, 1},
+                                           PickCase{"MeasuredOnlyManual", 1, 0, 500, 480, "1", 0, 3},
+                                           PickCase{"ManualFlagExact", 1, 0, 500, 480, " 1", 0, 1},
+                                           PickCase{"LabelSource", 2, 700, 500, 480, "", 480, 1},
+                                           PickCase{"KeyboardSource", 3, 700, 500, 480, "", 500, 3},
+                                           PickCase{"UnknownSource", 9, 700, 500, 480, "", 0, 1}));
 
 TEST(GetDesTipoPeso, Texts)
 {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include "common/QtPrinters.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace talvero;
@@ -49,11 +51,11 @@ const QByteArray kLayout =
     "Late=from the repeated section\r\n";
 
 struct ReadCase {
+    const char* name;
     const char* section;
     const char* key;
     std::optional<const char*> expected;
 };
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.section << " " << c.key; }
 
 class LayoutRead : public SettingsFileTest, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -72,18 +74,18 @@ TEST_P(LayoutRead, FollowsTheProfileFunctions)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutRead,
-    ::testing::Values(ReadCase{"Setup", "DSN", "negozio"},            // blanks trimmed
-                      ReadCase{"SETUP", "dsn", "negozio"},            // case ignored
-                      ReadCase{"Setup", "Quoted", "  padded  "},      // quotes removed, inside kept
-                      ReadCase{"Setup", "Half", "\"open"},            // one quote is no pair
-                      ReadCase{"Setup", "Blank", ""},                 // present, empty
-                      ReadCase{"Setup", "no equals sign here", std::nullopt},
-                      ReadCase{"Setup", "Twice", "first"},            // first of two wins
-                      ReadCase{"Setup", "Orphan", std::nullopt},      // before any section
-                      ReadCase{"Setup_BarCode", "char separator", "29"},  // LF-only line
-                      ReadCase{"Setup", "Late", std::nullopt},        // repeated section unread
-                      ReadCase{"Missing", "DSN", std::nullopt},
-                      ReadCase{"Setup", "Missing", std::nullopt}));
+    ::testing::Values(ReadCase{"BlanksTrimmed", "Setup", "DSN", "negozio"},            // blanks trimmed
+                      ReadCase{"CaseIgnored", "SETUP", "dsn", "negozio"},            // case ignored
+                      ReadCase{"QuotesRemoved", "Setup", "Quoted", "  padded  "},      // quotes removed, inside kept
+                      ReadCase{"SingleQuoteKept", "Setup", "Half", "\"open"},            // one quote is no pair
+                      ReadCase{"EmptyValue", "Setup", "Blank", ""},                 // present, empty
+                      ReadCase{"LineWithoutEquals", "Setup", "no equals sign here", std::nullopt},
+                      ReadCase{"FirstOfTwoWins", "Setup", "Twice", "first"},            // first of two wins
+                      ReadCase{"KeyBeforeAnySection", "Setup", "Orphan", std::nullopt},      // before any section
+                      ReadCase{"LfOnlyLine", "Setup_BarCode", "char separator", "29"},  // LF-only line
+                      ReadCase{"RepeatedSectionUnread", "Setup", "Late", std::nullopt},        // repeated section unread
+                      ReadCase{"MissingSection", "Missing", "DSN", std::nullopt},
+                      ReadCase{"MissingKey", "Setup", "Missing", std::nullopt}));
 
 TEST_F(SettingsFileTest, MissingFileReadsNothing)
 {
