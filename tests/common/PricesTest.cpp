@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ApplicaPercentualeCases,
                                            ApplyCase{"TieToEvenUp", "0,375", "0", 0, "0,38"},
                                            ApplyCase{"ThousandsLire", "1.234,56", "0", 1, "1234"},
                                            ApplyCase{"NegativeLire", "-1234,56", "0", 1, "-1234"},
-                                           ApplyCase{"WholeResult", "10", "10", 0, "11"}));
+                                           ApplyCase{"WholeResult", "10", "10", 0, "11"}),
+                         talvero::test::CaseName{});
 
 TEST(Percentages, AddDifferenceAndChange)
 {

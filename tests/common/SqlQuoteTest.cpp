@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"OnlyApostrophes", "''''", 2, "''''"},
                       CutCase{"WidthZero", "ABC", 0, ""},
                       CutCase{"EmptyText", "", 5, ""},
-                      CutCase{"NegativeWidth", "A'B", -1, "A''B"}));
+                      CutCase{"NegativeWidth", "A'B", -1, "A''B"}),
+    talvero::test::CaseName{});
 
 TEST(QuoteSql, DoublesEveryApostrophe)
 {

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeightChoice,
                                            PickCase{"ManualFlagExact", 1, 0, 500, 480, " 1", 0, 1},
                                            PickCase{"LabelSource", 2, 700, 500, 480, "", 480, 1},
                                            PickCase{"KeyboardSource", 3, 700, 500, 480, "", 500, 3},
-                                           PickCase{"UnknownSource", 9, 700, 500, 480, "", 0, 1}));
+                                           PickCase{"UnknownSource", 9, 700, 500, 480, "", 0, 1}),
+                         talvero::test::CaseName{});
 
 TEST(GetDesTipoPeso, Texts)
 {

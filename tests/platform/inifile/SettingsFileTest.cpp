@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"LfOnlyLine", "Setup_BarCode", "char separator", "29"},  // LF-only line
                       ReadCase{"RepeatedSectionUnread", "Setup", "Late", std::nullopt},        // repeated section unread
                       ReadCase{"MissingSection", "Missing", "DSN", std::nullopt},
-                      ReadCase{"MissingKey", "Setup", "Missing", std::nullopt}));
+                      ReadCase{"MissingKey", "Setup", "Missing", std::nullopt}),
+    talvero::test::CaseName{});
 
 TEST_F(SettingsFileTest, MissingFileReadsNothing)
 {
