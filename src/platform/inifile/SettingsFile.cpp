@@ -1,5 +1,6 @@
 #include "platform/inifile/SettingsFile.h"
 
+#include "platform/files/NativePath.h"
 #include "platform/files/Windows1252.h"
 
 #include <QFile>
@@ -128,10 +129,15 @@ QHash<QString, CacheEntry>& cache()
 
 QString cacheKey(const QString& file) { return QFileInfo(file).absoluteFilePath(); }
 
+// The file as the Windows functions find it: a settings path made native, its name matched
+// without regard to letter case.
+QString locate(const QString& file) { return files::ResolveFileNoCase(files::NativePath(file)); }
+
 }  // namespace
 
-std::optional<QString> readValue(const QString& file, const QString& section, const QString& key)
+std::optional<QString> readValue(const QString& settingsFile, const QString& section, const QString& key)
 {
+    const QString file = locate(settingsFile);
     const std::optional<Stamp> stamp = stampOf(file);
     if (!stamp)
         return std::nullopt;
@@ -154,8 +160,9 @@ std::optional<QString> readValue(const QString& file, const QString& section, co
     return *value;
 }
 
-bool writeValue(const QString& file, const QString& section, const QString& key, const QString& value)
+bool writeValue(const QString& settingsFile, const QString& section, const QString& key, const QString& value)
 {
+    const QString file = locate(settingsFile);
     QByteArray bytes;
     {
         QFile f(file);

@@ -12,7 +12,8 @@ namespace talvero::inifile {
 // - the first of two equal keys (or sections) wins on reading and is the one replaced on writing;
 // - a write replaces the value, adds the key at the end of its section, adds the section at the
 //   end of the file or creates the file, and leaves every other line byte for byte as it was;
-//   new lines end CR LF; text is Windows-1252.
+//   new lines end CR LF; text is Windows-1252;
+// - the file's path may be written the Windows way and its name matches without regard to case.
 // Parsed files are cached by path, modification time and size; a write refreshes the entry.
 
 // The value of the key, or nothing when the file, the section or the key is missing.

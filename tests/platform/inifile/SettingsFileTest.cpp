@@ -155,6 +155,15 @@ TEST_F(SettingsFileTest, ReadSeesWritesAndOutsideChanges)
     EXPECT_FALSE(readValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN")).has_value());
 }
 
+TEST_F(SettingsFileTest, FileNameMatchesWithoutRegardToCase)
+{
+    putBytes(folder.file(QStringLiteral("talvero.ini")), "[Setup]\r\nDSN=minuscolo\r\n");
+    EXPECT_EQ(readValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN")), QStringLiteral("minuscolo"));
+    ASSERT_TRUE(writeValue(QStringLiteral("C:\\TALVERO.INI"), QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("x")));
+    EXPECT_FALSE(QFile::exists(ini));  // the existing file was written, no second one made
+    EXPECT_EQ(bytesOf(folder.file(QStringLiteral("talvero.ini"))), QByteArray("[Setup]\r\nDSN=x\r\n"));
+}
+
 TEST_F(SettingsFileTest, WriteIntoAMissingFolderFails)
 {
     EXPECT_FALSE(writeValue(folder.file(QStringLiteral("manca/TALVERO.INI")), QStringLiteral("Setup"),
