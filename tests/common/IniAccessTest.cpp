@@ -55,11 +55,13 @@ TEST_F(IniAccessTest, ReadCases)
         "Empty=\r\n"
         "Tab=abc\tdef\r\n"
         "Lead=\x01xyz\r\n"
+        "Formfeed=\x0Cxyz\r\n"
         "Cr=ab\rcd\r\n"
         "Plain=valore\r\n");
     EXPECT_EQ(read("Empty"), QStringLiteral("DEF"));
     EXPECT_EQ(read("Tab"), QStringLiteral("abc"));
     EXPECT_EQ(read("Lead"), QString());  // something was read: no default
+    EXPECT_EQ(read("Formfeed"), QString());
     EXPECT_EQ(read("Cr"), QStringLiteral("ab\rcd"));  // 13 does not cut
     EXPECT_EQ(read("Plain"), QStringLiteral("valore"));
     EXPECT_EQ(read("Missing"), QStringLiteral("DEF"));

@@ -19,7 +19,18 @@ namespace {
 QString fromAnsi(const QByteArray& bytes) { return files::FromWindows1252(bytes); }
 QByteArray toAnsi(const QString& text) { return files::ToWindows1252(text); }
 
-QString foldName(const QByteArray& raw) { return fromAnsi(raw.trimmed()).toCaseFolded(); }
+// Blanks and tabs around names and values do not count; other control characters do.
+QByteArray trimBlanks(const QByteArray& raw)
+{
+    qsizetype start = 0, end = raw.size();
+    while (start < end && (raw[start] == ' ' || raw[start] == '\t'))
+        ++start;
+    while (end > start && (raw[end - 1] == ' ' || raw[end - 1] == '\t'))
+        --end;
+    return raw.mid(start, end - start);
+}
+
+QString foldName(const QByteArray& raw) { return fromAnsi(trimBlanks(raw)).toCaseFolded(); }
 
 // One line of the file as far as the layout goes.
 struct Line {
@@ -33,7 +44,7 @@ Line classify(const QByteArray& raw)
 {
     Line line;
     line.raw = raw;
-    const QByteArray t = raw.trimmed();
+    const QByteArray t = trimBlanks(raw);
     if (t.startsWith('[')) {
         const qsizetype close = t.indexOf(']');
         line.kind = Line::Kind::Section;
@@ -51,7 +62,7 @@ Line classify(const QByteArray& raw)
 // The value of a key line: trimmed, one pair of enclosing double quotes removed.
 QString valueOf(const QByteArray& raw)
 {
-    QByteArray v = raw.mid(raw.indexOf('=') + 1).trimmed();
+    QByteArray v = trimBlanks(raw.mid(raw.indexOf('=') + 1));
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
         v = v.mid(1, v.size() - 2);
     return fromAnsi(v);
