@@ -1,6 +1,6 @@
 #include "common/FormStack.h"
 
-#include "common/Blanks.h"
+#include "platform/basic/Strings.h"
 
 namespace talvero::common {
 
@@ -9,7 +9,7 @@ std::array<QString, kFormStackSize> FormStack;
 int16_t GetFreeFormSlot()
 {
     for (int16_t i = 0; i < kFormStackSize; ++i)
-        if (TrimBlanks(FormStack[i]).isEmpty())
+        if (basic::Trim(FormStack[i]).isEmpty())
             return i;
     return kFormStackSize;
 }

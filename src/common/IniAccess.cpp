@@ -1,6 +1,6 @@
 #include "common/IniAccess.h"
 
-#include "common/Blanks.h"
+#include "platform/basic/Strings.h"
 #include "platform/inifile/SettingsFile.h"
 
 namespace talvero::common {
@@ -23,7 +23,7 @@ QString ReadIni(const QString& file, const QString& section, const QString& key,
 {
     // For a missing key the profile reader places the default, without its trailing blanks.
     const std::optional<QString> stored = inifile::readValue(file, section, key);
-    const QString placed = (stored ? *stored : RTrimBlanks(defaultValue)).left(kMaxValue);
+    const QString placed = (stored ? *stored : basic::RTrim(defaultValue)).left(kMaxValue);
     if (placed.isEmpty())
         return defaultValue;
     return CutAtControlChar(placed);
@@ -31,7 +31,7 @@ QString ReadIni(const QString& file, const QString& section, const QString& key,
 
 bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file)
 {
-    const QString stored = TrimBlanks(value).isEmpty() ? QStringLiteral("\"\"") : value;
+    const QString stored = basic::Trim(value).isEmpty() ? QStringLiteral("\"\"") : value;
     return inifile::writeValue(file, section, key, stored);
 }
 

@@ -1,6 +1,6 @@
 #include "common/LockFile.h"
 
-#include "common/Blanks.h"
+#include "platform/basic/Strings.h"
 #include "platform/files/NativePath.h"
 
 #include <QFile>
@@ -20,7 +20,7 @@ QByteArray lockPath(const QString& path) { return QFile::encodeName(files::Nativ
 
 int32_t AcquireLockFile(const QString& path)
 {
-    if (TrimBlanks(path).isEmpty()) {
+    if (basic::Trim(path).isEmpty()) {
         LockHandle = -1;
         return 0;
     }

@@ -1,10 +1,14 @@
 #include "common/NumberText.h"
 
-#include "common/NumberForms.h"
+#include "platform/basic/Conversions.h"
 
 namespace talvero::common {
 
-QString NumToDot(float value) { return InvariantText(value); }
+QString NumToDot(float value)
+{
+    const QString s = basic::Str(basic::Variant(value));
+    return s.startsWith(QLatin1Char(' ')) ? s.mid(1) : s;
+}
 
 QString TogliPunti(const QString& text)
 {
@@ -30,7 +34,7 @@ QString CommaToDotAll(const QString& text)
 QString FormatPeso(const QString& grams)
 {
     const QString padded = QStringLiteral("000000000") + grams;
-    const double kilos = ValInvariant(padded.left(padded.size() - 3));
+    const double kilos = basic::Val(basic::Variant(padded.left(padded.size() - 3)));
     const QString g = grams.right(3).rightJustified(3, QLatin1Char('0'));
     return QString::number(kilos, 'f', 0) + QLatin1Char(',') + g;
 }

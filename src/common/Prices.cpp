@@ -1,8 +1,10 @@
 #include "common/Prices.h"
 
-#include "common/NumberForms.h"
 #include "mainwin/ProgramState.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
+#include "platform/basic/Regional.h"
 
 #include <cmath>
 #include <limits>
@@ -10,15 +12,13 @@
 namespace talvero::common {
 
 namespace {
-// A number argument as the old conversions read it: numbers as they are, texts regionally.
-std::optional<double> numberOf(const basic::Variant& v)
+using basic::Variant;
+
+// A number argument as CDbl reads it (texts in the regional form); nothing when it is none.
+std::optional<double> numberOf(const Variant& v)
 {
-    if (v.isNull())
-        return std::nullopt;
-    if (v.type() == basic::Variant::Type::String)
-        return ReadRegional(v.toString());
     try {
-        return v.toDouble();
+        return basic::CDbl(v);
     } catch (const basic::BasicError&) {
         return std::nullopt;
     }
@@ -36,7 +36,7 @@ QString CalcPercentuale(float a, float b)
     // The last product stays unrounded to single, as the old runtime kept it: 3 to 4 gives
     // 33,33333, not 33,33334.
     const double r = static_cast<double>(q) * 100.0;
-    return RegionalSingleDigits(r);
+    return basic::significantText(r, 7, basic::regional::DecimalSeparator);
 }
 
 float AddPercentuale(const basic::Variant& a, const basic::Variant& b)
@@ -53,26 +53,32 @@ float AddPercentuale(const basic::Variant& a, const basic::Variant& b)
 QString ApplicaPercentuale(const QString& price, const QString& percentage)
 {
     const bool lire = mainwin::ModoLire == 1;
-    const auto p = ReadRegional(price);
+    const auto p = numberOf(Variant(price));
     if (!p)
         return lire ? QStringLiteral("0") : QString();
     QString perc = percentage;
     const qsizetype point = perc.indexOf(QLatin1Char('.'));
     if (point >= 0)
         perc[point] = QLatin1Char(',');  // a typed 12.5 means 12,5
-    const double increment = ReadRegional(perc).value_or(0.0) * *p / 100.0;
-    const double value = RoundHalfEven(*p + increment, 2);
+    const double increment = numberOf(Variant(perc)).value_or(0.0) * *p / 100.0;
+    const double value = basic::Round(Variant(*p + increment), 2);
     if (lire)
         return QString::number(static_cast<qint64>(std::trunc(value)));
-    return RegionalText(value);
+    return basic::CStr(Variant(value));
 }
 
 float LireToEuro(const basic::Variant& lire)
 {
+    // Through the text of "#.##" and back, as the old code did: below 10 lire that text is a
+    // lone comma, which reads as no number.
     const auto l = numberOf(lire);
     if (!l)
         return 0.0f;
-    return static_cast<float>(RoundHalfAway(*l / kLirePerEuro, 2));
+    try {
+        return basic::CSng(Variant(basic::Format(Variant(*l / kLirePerEuro), QStringLiteral("#.##"))));
+    } catch (const basic::BasicError&) {
+        return 0.0f;
+    }
 }
 
 int32_t EuroToLire(const basic::Variant& euro)
@@ -94,12 +100,12 @@ QString CalcMargine(const QString& weight, const QString& amount, const QString&
     const double costPerKg = c.toDouble(&ok);
     if (!ok || !(costPerKg > 0))
         return QStringLiteral("0");
-    const auto grams = ReadRegional(weight);
-    const auto cents = ReadRegional(amount);
+    const auto grams = numberOf(Variant(weight));
+    const auto cents = numberOf(Variant(amount));
     if (!grams || !cents)
         return {};
-    const double margin = RoundHalfEven(*cents / 100.0 - *grams / 1000.0 * costPerKg, 2);
-    return RegionalText(margin * 100.0);
+    const double margin = basic::Round(Variant(*cents / 100.0 - *grams / 1000.0 * costPerKg), 2);
+    return basic::CStr(Variant(margin * 100.0));
 }
 
 }  // namespace talvero::common

@@ -32,7 +32,7 @@ void SplitEan128Field(QString& text, QString& field, int16_t maxLen)
 {
     const int sepCode = settings::setup().EAN128CharSeparator;
     if (sepCode < 0 || sepCode > 255 || maxLen < 0)
-        throw basic::BasicError(basic::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+        basic::raiseError(basic::err::InvalidProcedureCall);
     const QChar sep = AnsiChar(static_cast<unsigned char>(sepCode));
     qsizetype p = text.indexOf(sep) + 1;  // position from 1, 0 when missing
     if (p == 0) {

@@ -1,6 +1,6 @@
 #include "common/SqlQuote.h"
 
-#include "common/Blanks.h"
+#include "platform/basic/Strings.h"
 
 namespace talvero::common {
 
@@ -20,7 +20,7 @@ QString QuoteSqlCut(const QString& text, int16_t width)
 
 QString QuoteSqlWrap(const QString& text)
 {
-    if (TrimBlanks(text).isEmpty())
+    if (basic::Trim(text).isEmpty())
         return QStringLiteral("' '");
     return QLatin1Char('\'') + QuoteSql(text) + QLatin1Char('\'');
 }

@@ -1,9 +1,10 @@
 #include "common/TextHelpers.h"
 
 #include "common/AnsiText.h"
-#include "common/Blanks.h"
+#include "platform/basic/Strings.h"
 #include "common/ErrorBox.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "settings/Setup.h"
 
@@ -30,13 +31,9 @@ QString CReateNumZero(const QString& text, const QString& fill, int32_t width)
     ui::ui().setHourglass(true);
     QString result;
     try {
-        const QString t = TrimBlanks(text);
-        if (t.size() <= width) {
-            const qsizetype pad = width - t.size();
-            if (pad > 0 && fill.isEmpty())
-                throw BasicError(basic::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
-            result = QString(pad, pad > 0 ? fill.at(0) : QLatin1Char(' ')) + t;
-        }
+        const QString t = basic::Trim(text);
+        if (t.size() <= width)
+            result = basic::String(static_cast<int>(width - t.size()), fill) + t;
     } catch (const BasicError& e) {
         ui::Beep();
         ShowServiceError(QStringLiteral("CReateNumZero_Error Nr.: "), e);
@@ -50,9 +47,8 @@ bool ControlEAN(int16_t& badPos, const QString& allowed, const QString& text, in
     ui::ui().setHourglass(true);
     bool result = true;
     try {
-        if (count > std::numeric_limits<int16_t>::max() || count < std::numeric_limits<int16_t>::min())
-            throw BasicError(basic::err::Overflow, QStringLiteral("Overflow"));
-        for (int32_t i = 1; i <= count; ++i) {
+        const int16_t n = basic::CInt(basic::Variant(count));
+        for (int32_t i = 1; i <= n; ++i) {
             // The old 16-bit loop counter overflowed past 32767.
             const QString c = text.mid(i - 1, 1);
             const bool found = c.isEmpty() ? !allowed.isEmpty() : allowed.contains(c);
@@ -62,7 +58,7 @@ bool ControlEAN(int16_t& badPos, const QString& allowed, const QString& text, in
                 break;
             }
             if (i == std::numeric_limits<int16_t>::max())
-                throw BasicError(basic::err::Overflow, QStringLiteral("Overflow"));
+                basic::raiseError(basic::err::Overflow);
         }
     } catch (const BasicError& e) {
         result = false;
@@ -97,7 +93,7 @@ QString TranslateHighChars(const QString& text)
         if (target <= 0)
             continue;
         if (target > 255)
-            throw BasicError(basic::err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+            basic::raiseError(basic::err::InvalidProcedureCall);  // no character of that code
         r.replace(AnsiChar(static_cast<unsigned char>(c)), AnsiChar(static_cast<unsigned char>(target)));
         if (--n == 0)
             break;

@@ -1,10 +1,8 @@
 #include "common/TraceLog.h"
 
-#include "platform/basic/BasicError.h"
 #include "platform/files/ProgramFolder.h"
-#include "platform/files/Windows1252.h"
+#include "platform/files/TextFile.h"
 
-#include <QFile>
 #include <limits>
 
 namespace talvero::common {
@@ -19,17 +17,13 @@ bool LogTrace(const QString& text)
         return LogTraceOn;
     if (LogTraceCount < std::numeric_limits<int16_t>::max())
         ++LogTraceCount;
-    QFile f(files::ProgramFile(QStringLiteral("LOGTRACE.APP")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw basic::BasicError(75, QStringLiteral("Path/File access error"));
-    QString line = text;
-    if (line.isEmpty() && LogTraceEvento == 0)
-        line = QStringLiteral("ETICHETTA INSERITA");
-    if (!line.isEmpty()) {
-        const QByteArray bytes = files::ToWindows1252(line) + "\r\n";
-        if (f.write(bytes) != bytes.size())
-            throw basic::BasicError(75, QStringLiteral("Path/File access error"));
-    }
+    QStringList lines;
+    if (!text.isEmpty())
+        lines << text;
+    else if (LogTraceEvento == 0)
+        lines << QStringLiteral("ETICHETTA INSERITA");
+    // Opened for appending even with nothing to write, so the file exists afterwards.
+    files::AppendLines(files::ProgramFile(QStringLiteral("LOGTRACE.APP")), lines);
     return LogTraceOn;
 }
 

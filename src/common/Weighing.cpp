@@ -1,6 +1,6 @@
 #include "common/Weighing.h"
 
-#include "common/NumberForms.h"
+#include "platform/basic/Conversions.h"
 #include "settings/Setup.h"
 
 #include <cmath>
@@ -69,10 +69,10 @@ QString GetDesTipoPeso(int32_t kind)
 
 QString CalcPesoNetto(const QString& gross, const QString& scrap)
 {
-    const double g = ValInvariant(gross);
-    const double s = ValInvariant(scrap);
+    const double g = basic::Val(basic::Variant(gross));
+    const double s = basic::Val(basic::Variant(scrap));
     const double net = s > 0 ? g - std::floor(g * s / 100.0) : g;
-    return RegionalText(net);
+    return basic::CStr(basic::Variant(net));
 }
 
 }  // namespace talvero::common

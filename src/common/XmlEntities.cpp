@@ -1,6 +1,6 @@
 #include "common/XmlEntities.h"
 
-#include "common/Blanks.h"
+#include "platform/basic/Strings.h"
 #include "platform/basic/BasicError.h"
 #include "common/AnsiText.h"
 #include "platform/ui/Ui.h"
@@ -22,7 +22,7 @@ QString EncodeXmlText(const basic::Variant& value)
                 const auto code = static_cast<unsigned char>(codes[i]);
                 if (c == QLatin1Char('|'))
                     out += QStringLiteral("&#xA;");
-                else if (!TrimBlanks(Iso8859Table[code]).isEmpty())
+                else if (!basic::Trim(Iso8859Table[code]).isEmpty())
                     out += QStringLiteral("&#") + QString::number(code) + QLatin1Char(';');
                 else
                     out += c;

@@ -55,7 +55,7 @@ TEST_F(Helpers, CReateNumZeroWithEmptyFillShowsTheErrorBox)
     EXPECT_EQ(CReateNumZero(QStringLiteral("7"), QString(), 3), QString());
     ASSERT_EQ(ui->boxes().size(), 1u);
     const ui::RecordedBox& box = ui->boxes()[0];
-    EXPECT_EQ(box.text, QStringLiteral("CReateNumZero_Error Nr.:  5 Invalid procedure call or argument"));
+    EXPECT_EQ(box.text, QStringLiteral("CReateNumZero_Error Nr.:  5 Chiamata di routine o argomento non validi"));
     EXPECT_EQ(box.title, QStringLiteral("Messaggio di Servizio"));
     EXPECT_EQ(box.buttons, ui::mb::OKOnly);
     EXPECT_EQ(box.icon, ui::mb::Exclamation);

@@ -1,6 +1,7 @@
 #include "common/FlagFilter.h"
 #include "common/SettingDerived.h"
 #include "common/TraceLog.h"
+#include "platform/basic/BasicError.h"
 #include "settings/Setup.h"
 #include "support/ProgramFolder.h"
 
@@ -62,6 +63,14 @@ TEST_F(LogTraceTest, CountStopsAtItsLimit)
     LogTraceCount = 32767;
     EXPECT_TRUE(LogTrace(QStringLiteral("x")));
     EXPECT_EQ(LogTraceCount, 32767);
+}
+
+TEST_F(LogTraceTest, FileThatCannotBeWrittenRaisesToTheCaller)
+{
+    LogTraceOn = true;
+    qputenv("TALVERO_HOME", folder.file(QStringLiteral("manca")).toLocal8Bit());
+    EXPECT_THROW(LogTrace(QStringLiteral("x")), basic::BasicError);
+    qputenv("TALVERO_HOME", folder.path().toLocal8Bit());
 }
 
 TEST(SettingDerived, ShortcodeDigitsAndLimitAndPqc)
