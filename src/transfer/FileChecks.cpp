@@ -9,13 +9,13 @@
 namespace talvero::transfer {
 
 namespace {
-// The entry itself, not what a symbolic link points to, as the attributes of the entry are.
+// What the path leads to (a link to a folder is a folder; a dangling link is nothing).
 bool entryMode(const QString& path, mode_t& mode)
 {
     if (path.isEmpty())
         return false;
     struct stat st {};
-    if (::lstat(QFile::encodeName(files::NativePath(path)).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(files::NativePath(path)).constData(), &st) != 0)
         return false;
     mode = st.st_mode;
     return true;
