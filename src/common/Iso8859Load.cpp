@@ -8,7 +8,7 @@ namespace talvero::common {
 
 bool LoadIso8859()
 {
-    ui::ui().setHourglass(true);
+    const ui::HourglassScope busy;
     bool complete = true;
     try {
         db::SqlText() = QStringLiteral("SELECT * FROM ISO8859");
@@ -25,7 +25,6 @@ bool LoadIso8859()
     } catch (const basic::BasicError&) {
         complete = false;
     }
-    ui::ui().setHourglass(false);
     return complete;
 }
 

@@ -1,10 +1,10 @@
 #include "common/TextHelpers.h"
 
 #include "common/AnsiText.h"
-#include "platform/basic/Strings.h"
 #include "common/ErrorBox.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
 #include "platform/ui/Ui.h"
 #include "settings/Setup.h"
 
@@ -22,13 +22,13 @@ QString SplitStringa(const QString& text, int16_t index)
         ui::Beep();
         return {};
     }
-    ui::ui().setHourglass(false);
+    ui::SetHourglass(false);
     return fields.at(index);
 }
 
 QString CReateNumZero(const QString& text, const QString& fill, int32_t width)
 {
-    ui::ui().setHourglass(true);
+    const ui::HourglassScope busy;
     QString result;
     try {
         const QString t = basic::Trim(text);
@@ -38,18 +38,16 @@ QString CReateNumZero(const QString& text, const QString& fill, int32_t width)
         ui::Beep();
         ShowServiceError(QStringLiteral("CReateNumZero_Error Nr.: "), e);
     }
-    ui::ui().setHourglass(false);
     return result;
 }
 
 bool ControlEAN(int16_t& badPos, const QString& allowed, const QString& text, int32_t count)
 {
-    ui::ui().setHourglass(true);
+    const ui::HourglassScope busy;
     bool result = true;
     try {
         const int16_t n = basic::CInt(basic::Variant(count));
         for (int32_t i = 1; i <= n; ++i) {
-            // The old 16-bit loop counter overflowed past 32767.
             const QString c = text.mid(i - 1, 1);
             const bool found = c.isEmpty() ? !allowed.isEmpty() : allowed.contains(c);
             if (!found) {
@@ -58,14 +56,13 @@ bool ControlEAN(int16_t& badPos, const QString& allowed, const QString& text, in
                 break;
             }
             if (i == std::numeric_limits<int16_t>::max())
-                basic::raiseError(basic::err::Overflow);
+                basic::raiseError(basic::err::Overflow);  // the old 16-bit counter passing 32767
         }
     } catch (const BasicError& e) {
         result = false;
         ui::Beep();
         ShowServiceError(QStringLiteral("ControlEAN_Error Nr.: "), e);
     }
-    ui::ui().setHourglass(false);
     return result;
 }
 

@@ -31,7 +31,7 @@ QString EncodeXmlText(const basic::Variant& value)
     } catch (const basic::BasicError&) {
         // the text built so far
     }
-    ui::ui().setHourglass(false);
+    ui::SetHourglass(false);
     return out;
 }
 
