@@ -13,7 +13,7 @@ namespace talvero::common {
 namespace {
 void letEventsRun()
 {
-    ui::ui().doEvents();
+    ui::DoEvents();
     // A short pause keeps the wait from spinning a core at full load.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
