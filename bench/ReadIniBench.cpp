@@ -56,6 +56,20 @@ void BM_ReadIniOneKeyPerCall(benchmark::State& state)
 }
 BENCHMARK(BM_ReadIniOneKeyPerCall);
 
+// The same call when the file must be parsed again each time: what the cache saves.
+void BM_ReadIniReparsedEachCall(benchmark::State& state)
+{
+    auto& f = fixture();
+    size_t i = 0;
+    for (auto _ : state) {
+        talvero::inifile::clearCache();
+        const auto& [section, key] = f.keys[(i++ * 7) % f.keys.size()];
+        benchmark::DoNotOptimize(talvero::common::ReadIni(f.path, section, key, QStringLiteral("x")));
+    }
+    state.SetLabel("time per call, no cache");
+}
+BENCHMARK(BM_ReadIniReparsedEachCall)->Unit(benchmark::kMicrosecond);
+
 // The settings load of the start-up: about 150 keys from a file not read before.
 void BM_StartupSettingsLoad(benchmark::State& state)
 {
