@@ -1,0 +1,78 @@
+#include "common/lookups/LookupQuery.h"
+
+#include "common/lookups/PendingQuote.h"
+#include "db/Database.h"
+#include "platform/basic/BasicError.h"
+#include "platform/ui/Ui.h"
+
+#include <QRegularExpression>
+
+namespace talvero::lookups {
+
+PointerScope::PointerScope(Pointer pointer) : pointer_(pointer)
+{
+    if (pointer_ == Pointer::Busy)
+        ui::ui().setHourglass(true);
+}
+
+PointerScope::~PointerScope()
+{
+    if (pointer_ != Pointer::Untouched)
+        ui::ui().setHourglass(false);
+}
+
+std::optional<QString> wholeNumberKey(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("^([+-]?)0*(\\d+)$"));
+    const QRegularExpressionMatch m = whole.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = (m.captured(1) + m.captured(2)).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return QString::number(value);
+}
+
+QString requireWholeNumber(const QString& text)
+{
+    if (auto key = wholeNumberKey(text))
+        return *key;
+    throw basic::BasicError(basic::err::TypeMismatch, QStringLiteral("Tipo non corrispondente"));
+}
+
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression lead(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
+    QString compact = text;
+    compact.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
+    const QRegularExpressionMatch m = lead.match(compact);
+    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+}
+
+QString quotedKey(const QString& text)
+{
+    return QLatin1Char('\'') + common::QuoteSql(text) + QLatin1Char('\'');
+}
+
+db::Connection& sharedConnection()
+{
+    db::Connection* connection = db::DbCommand().activeConnection();
+    return connection ? *connection : db::DbConnection();
+}
+
+std::optional<basic::Variant> firstField(const QString& sql, const QString& field)
+{
+    db::SqlText() = sql;
+    db::Recordset rows = db::RunSqlText();
+    if (rows.eof())
+        return std::nullopt;
+    return rows.field(field);
+}
+
+QString textOf(const std::optional<basic::Variant>& value)
+{
+    return value ? value->toString() : QString();
+}
+
+}  // namespace talvero::lookups
