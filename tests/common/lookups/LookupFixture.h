@@ -1,11 +1,11 @@
 #pragma once
-// A shop database with the tables the lookups read, opened as the program's shared connection,
-// and a message-box service that records what the code under test shows.
+// A shop database with the tables the lookups read, opened as the program's shared connection;
+// message boxes are scripted (an unexpected box fails the test).
 #include "db/Database.h"
-#include "platform/ui/Ui.h"
 #include "settings/CurrentUser.h"
 #include "settings/Setup.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUiScope.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -16,31 +16,10 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace talvero::test {
 
-class RecordingUi final : public ui::UiService {
-public:
-    int MsgBox(const QString& text, int buttonsAndIcon, const QString& title) override
-    {
-        boxes << text;
-        icons << buttonsAndIcon;
-        titles << title;
-        return ui::mb::OK;
-    }
-    void Beep() override { ++beeps; }
-    void setHourglass(bool on) override { pointer << (on ? QStringLiteral("busy") : QStringLiteral("arrow")); }
-    void setStatusText(int, const QString&) override {}
-    void doEvents() override {}
-    int showModal(QWidget*) override { return 0; }
-
-    QStringList boxes, titles, pointer;
-    QList<int> icons;
-    int beeps = 0;
-};
-
-class LookupDatabase : public ::testing::Test {
+class LookupDatabase : public ScriptedUiTest {
 protected:
     void SetUp() override
     {
-        ui::setUi(&ui_);
         settings::RepartiUtente.clear();
         settings::setup().LivelloTracciabilita = 0;
         db::DbConnection().openFile(folder_.file(QStringLiteral("shop.db")));
@@ -56,15 +35,13 @@ protected:
     void TearDown() override
     {
         db::DbConnection().close();
-        ui::setUi(nullptr);
         settings::RepartiUtente.clear();
         settings::setup().LivelloTracciabilita = 0;
+        ScriptedUiTest::TearDown();
     }
 
     static void run(const QString& sql) { db::DbConnection().execute(sql); }
     static void run(const char* sql) { run(QString::fromUtf8(sql)); }
-
-    RecordingUi ui_;
 
 private:
     // The lot register with its thirty columns of texts and data-item codes.

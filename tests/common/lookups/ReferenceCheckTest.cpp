@@ -1,6 +1,7 @@
 #include "common/lookups/ReferenceCheck.h"
 
 #include "LookupFixture.h"
+#include "support/CaseName.h"
 #include "platform/basic/BasicError.h"
 
 using namespace talvero;
@@ -46,7 +47,7 @@ const ConditionCase kConditions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReferenceConditions, ::testing::ValuesIn(kConditions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST(ReferenceConditionValues, NumberColumnRefusesAValueThatIsNoNumber)
 {
@@ -103,11 +104,11 @@ protected:
 
 TEST_F(FindFieldCheck, DepartmentInUseListsItsTablesInNameOrder)
 {
+    ui->setHourglass(true);
     EXPECT_TRUE(FindField(argumentsFor({"CODREP"}, {"5"}, "REPARTI", "1")));
     // COPPIE through CODREPC alone; REPARTI is the caller's own table; TARA holds another department.
     EXPECT_EQ(ElencoTabelle, QStringLiteral(" Coppie collegate\r Anagrafica PLU\r Colonne sparse\r"));
-    EXPECT_EQ(ui_.pointer, (QStringList{"busy", "arrow"}));
-    EXPECT_TRUE(ui_.boxes.isEmpty());
+    EXPECT_FALSE(ui->hourglass());
 }
 
 TEST_F(FindFieldCheck, ArticleInUseNeedsBothCodesInOnePair)
@@ -124,11 +125,11 @@ TEST_F(FindFieldCheck, CodeUsedNowhereIsFreeToDelete)
     EXPECT_FALSE(FindField(argumentsFor({"CODREP"}, {"5"}, "REPARTI", " ")));  // group size 0
     EXPECT_FALSE(FindField(argumentsFor({"CODREP"}, {"5"}, "REPARTI", "2")));  // larger than the names given
     EXPECT_EQ(ElencoTabelle, QString());
-    EXPECT_TRUE(ui_.boxes.isEmpty());
 }
 
 TEST_F(FindFieldCheck, TextColumnValueWithApostropheIsFound)
 {
+    run("DELETE FROM TABELLEDB");  // the value is no number for the number columns of the others
     run("INSERT INTO TABELLEDB VALUES ('CODICI', 'Codici testo')");
     run("INSERT INTO CODICI VALUES ('5''B', 'X')");
     EXPECT_TRUE(FindField(argumentsFor({"CODREP"}, {"5'B"}, "REPARTI", "1")));
@@ -139,22 +140,25 @@ TEST_F(FindFieldCheck, TextColumnValueWithApostropheIsFound)
 TEST_F(FindFieldCheck, TableNameThatIsNoTableIsRefusedAndTheAnswerIsYes)
 {
     run("INSERT INTO TABELLEDB VALUES ('SPARSA; DROP TABLE TARA', 'Intrusa')");
+    ui->answer(ui::mb::OK);
     EXPECT_TRUE(FindField(argumentsFor({"CODREP"}, {"5"}, "REPARTI", "1")));
-    ASSERT_EQ(ui_.boxes.size(), 1);
-    EXPECT_TRUE(ui_.boxes[0].startsWith(QStringLiteral("FindField_Error Nr.: 3078 "))) << ui_.boxes[0].toStdString();
-    EXPECT_EQ(ui_.titles[0], QStringLiteral("Messaggio di Servizio"));
-    EXPECT_EQ(ui_.icons[0], ui::mb::Exclamation);
-    EXPECT_EQ(ui_.beeps, 1);
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    const ui::RecordedBox& box = ui->boxes()[0];
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("FindField_Error Nr.: 3078 "))) << box.text.toStdString();
+    EXPECT_EQ(box.title, QStringLiteral("Messaggio di Servizio"));
+    EXPECT_EQ(box.icon, ui::mb::Exclamation);
+    EXPECT_EQ(ui->beeps(), 1);
     EXPECT_TRUE(db::DbConnection().tableExists(QStringLiteral("TARA")));
     EXPECT_EQ(ElencoTabelle, QStringLiteral(" Coppie collegate\r Anagrafica PLU\r Colonne sparse\r"));  // found before the failure
-    EXPECT_EQ(ui_.pointer, (QStringList{"busy", "arrow"}));
+    EXPECT_FALSE(ui->hourglass());
 }
 
 TEST_F(FindFieldCheck, ValueThatIsNoNumberFailsTheCheck)
 {
+    ui->answer(ui::mb::OK);
     EXPECT_TRUE(FindField(argumentsFor({"CODREP"}, {"5 OR 1=1"}, "REPARTI", "1")));
-    ASSERT_EQ(ui_.boxes.size(), 1);
-    EXPECT_TRUE(ui_.boxes[0].startsWith(QStringLiteral("FindField_Error Nr.: 13 ")));
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_TRUE(ui->boxes()[0].text.startsWith(QStringLiteral("FindField_Error Nr.: 13 ")));
     EXPECT_EQ(ElencoTabelle, QString());
 }
 

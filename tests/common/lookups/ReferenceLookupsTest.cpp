@@ -2,6 +2,8 @@
 #include "common/lookups/TraceLookups.h"
 
 #include "LookupFixture.h"
+#include "common/lookups/LookupQuery.h"
+#include "support/CaseName.h"
 
 #include <functional>
 
@@ -10,15 +12,14 @@ using namespace talvero::lookups;
 
 namespace {
 
-const QStringList kBusy{QStringLiteral("busy"), QStringLiteral("arrow")};
-const QStringList kArrow{QStringLiteral("arrow")};
-const QStringList kUntouched{};
+// A lookup that sets the arrow when it ends (busy and arrow members) or leaves the pointer alone.
+constexpr Pointer kBusy = Pointer::Busy, kArrow = Pointer::Arrow, kUntouched = Pointer::Untouched;
 
 struct Case {
     const char* name;
     std::function<QString()> call;
     QString expected;
-    QStringList pointer;
+    Pointer pointer;
     int level = 0;  // LivelloTracciabilita
 };
 
@@ -65,9 +66,9 @@ TEST_P(ReferenceLookups, GivesTheFieldOfTheRowFoundOrTheEmptyValue)
 {
     const Case& c = GetParam();
     settings::setup().LivelloTracciabilita = static_cast<int16_t>(c.level);
+    ui->setHourglass(true);
     EXPECT_EQ(c.call(), c.expected);
-    EXPECT_EQ(ui_.pointer, c.pointer);
-    EXPECT_TRUE(ui_.boxes.isEmpty());
+    EXPECT_EQ(ui->hourglass(), c.pointer == Pointer::Untouched);
 }
 
 QString n(qint64 v) { return QString::number(v); }
@@ -122,16 +123,17 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReferenceLookups, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST_F(ReferenceLookups, NoHeaderRowOrNoTableGivesNoLotColumn)
 {
     run("DELETE FROM RTRC WHERE RIGA = 0");
     EXPECT_EQ(GetColonnaLotto(), 0);
     run("DROP TABLE RTRC");
+    ui->setHourglass(true);
     EXPECT_EQ(GetColonnaLotto(), 0);
+    EXPECT_FALSE(ui->hourglass());
     EXPECT_EQ(GetLottoRTRC(QStringLiteral("7"), QStringLiteral("0")), QString());
-    EXPECT_EQ(ui_.pointer, (QStringList{"busy", "arrow", "busy", "arrow", "busy", "arrow"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "common/lookups/StockTotals.h"
 
 #include "LookupFixture.h"
+#include "support/CaseName.h"
 
 using namespace talvero;
 using namespace talvero::lookups;
@@ -45,12 +46,12 @@ protected:
 TEST_P(StockTotals, TotalsTheMovementsOfOneArticleInOneStore)
 {
     const TotalsCase& c = GetParam();
+    ui->setHourglass(true);
     total(QStringLiteral("1"), QString::fromLatin1(c.article), QString::fromLatin1(c.from), QString::fromLatin1(c.to));
     EXPECT_EQ(loads, QString::fromUtf8(c.loads));
     EXPECT_EQ(unloads, QString::fromUtf8(c.unloads));
     EXPECT_EQ(balance, QString::fromUtf8(c.balance));
-    EXPECT_EQ(ui_.pointer, (QStringList{"busy", "arrow"}));
-    EXPECT_TRUE(ui_.boxes.isEmpty());
+    EXPECT_FALSE(ui->hourglass());
 }
 
 const TotalsCase kTotals[] = {
@@ -65,22 +66,26 @@ const TotalsCase kTotals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StockTotals, ::testing::ValuesIn(kTotals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST_F(StockTotals, FailureShowsTheErrorAndKeepsTheCallersValues)
 {
+    ui->answer(ui::mb::OK).answer(ui::mb::OK);
     total(QStringLiteral("1 OR 1=1"), QStringLiteral("120"), {}, {});
     run("DROP TABLE MOVIMENTI");
     total(QStringLiteral("1"), QStringLiteral("120"), {}, {});
     EXPECT_EQ(loads, QStringLiteral("0,00"));
     EXPECT_EQ(unloads, QStringLiteral("0,00"));
     EXPECT_EQ(balance, QStringLiteral("0,00"));
-    ASSERT_EQ(ui_.boxes.size(), 2);
-    EXPECT_TRUE(ui_.boxes[0].startsWith(QStringLiteral("TotalForMovements_Error Nr.: 13 ")));
-    EXPECT_TRUE(ui_.boxes[1].startsWith(QStringLiteral("TotalForMovements_Error Nr.: ")));
-    EXPECT_EQ(ui_.titles, (QStringList{"Messaggio di Servizio", "Messaggio di Servizio"}));
-    EXPECT_EQ(ui_.beeps, 2);
-    EXPECT_EQ(ui_.pointer.last(), QStringLiteral("arrow"));
+    ASSERT_EQ(ui->boxes().size(), 2u);
+    EXPECT_TRUE(ui->boxes()[0].text.startsWith(QStringLiteral("TotalForMovements_Error Nr.: 13 ")));
+    EXPECT_TRUE(ui->boxes()[1].text.startsWith(QStringLiteral("TotalForMovements_Error Nr.: ")));
+    for (const ui::RecordedBox& box : ui->boxes()) {
+        EXPECT_EQ(box.title, QStringLiteral("Messaggio di Servizio"));
+        EXPECT_EQ(box.icon, ui::mb::Exclamation);
+    }
+    EXPECT_EQ(ui->beeps(), 2);
+    EXPECT_FALSE(ui->hourglass());
 }
 
 TEST(StockTotalFormat, GroupsThousandsWithTwoDecimals)

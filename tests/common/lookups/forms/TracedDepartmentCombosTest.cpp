@@ -103,7 +103,9 @@ TEST_F(TracedDepartmentLists, DirectTextsOfOneColumnSkipTitleAndDeleted)
     QTreeWidget list;
     list.setHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
     list.addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("vecchio")}));
+    ui->setHourglass(true);
     EXPECT_TRUE(CaricaListaTestiTxtDir(&list, 3, 1));
+    EXPECT_FALSE(ui->hourglass());
     ASSERT_EQ(list.columnCount(), 1);
     EXPECT_EQ(list.headerItem()->text(0), QStringLiteral("DESCRIZIONE"));
     QStringList texts;
@@ -111,7 +113,6 @@ TEST_F(TracedDepartmentLists, DirectTextsOfOneColumnSkipTitleAndDeleted)
         texts << list.topLevelItem(i)->text(0);
     texts.sort();
     EXPECT_EQ(texts, (QStringList{"BISTECCA", "FETTINA"}));
-    EXPECT_EQ(ui_.pointer, (QStringList{"busy", "arrow"}));
 
     run("DROP TABLE TXTDIR");
     EXPECT_FALSE(CaricaListaTestiTxtDir(&list, 3, 1));
