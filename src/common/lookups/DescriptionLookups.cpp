@@ -3,6 +3,8 @@
 #include "common/lookups/LookupQuery.h"
 #include "common/lookups/PendingQuote.h"
 #include "db/Database.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
 #include "settings/CurrentUser.h"
 
 #include <cmath>
@@ -49,24 +51,13 @@ std::optional<QString> pluSqlFromText(const QString& department, const QString& 
     return pluSql(*d, *a);
 }
 
-// Spaces only: descriptions may hold line breaks that belong to the text.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 bool departmentAllowed(const QString& department)
 {
     if (settings::RepartiUtente.isEmpty())
         return true;
-    const double wanted = leadingNumber(department);
+    const double wanted = basic::Val(Variant(department));
     for (const QString& allowed : settings::RepartiUtente)
-        if (leadingNumber(allowed) == wanted)
+        if (basic::Val(Variant(allowed)) == wanted)
             return true;
     return false;
 }
@@ -75,11 +66,9 @@ bool departmentAllowed(const QString& department)
 
 QString GetDesRep(const QString& department, int16_t quote)
 {
-    if (!departmentAllowed(department))
-        return {};
     const QString text = textFieldByKeys(Pointer::Untouched, QStringLiteral("DesRep"), [&]() -> std::optional<QString> {
         const auto d = wholeNumberKey(department);
-        if (!d)
+        if (!departmentAllowed(department) || !d)
             return std::nullopt;
         return kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + *d;
     });
@@ -169,12 +158,13 @@ QString GetCodGMPluText(const QString& department, const QString& article)
 
 QString GetDesPlu(int32_t department, int32_t article)
 {
-    return trimBlanks(textField(Pointer::Busy, pluSql(num(department), num(article)), QStringLiteral("DesPLU")));
+    // Blanks only: a description keeps the line breaks between its lines.
+    return basic::Trim(textField(Pointer::Busy, pluSql(num(department), num(article)), QStringLiteral("DesPLU")));
 }
 
 QString GetDesPluSql(int16_t department, int32_t article)
 {
-    return QuoteSql(trimBlanks(textField(Pointer::Busy, pluSql(num(department), num(article)), QStringLiteral("DesPLU"))));
+    return QuoteSql(basic::Trim(textField(Pointer::Busy, pluSql(num(department), num(article)), QStringLiteral("DesPLU"))));
 }
 
 int32_t GetPrezzoCent(int16_t department, int32_t article)

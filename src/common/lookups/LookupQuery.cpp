@@ -38,16 +38,7 @@ QString requireWholeNumber(const QString& text)
 {
     if (auto key = wholeNumberKey(text))
         return *key;
-    throw basic::BasicError(basic::err::TypeMismatch, QStringLiteral("Tipo non corrispondente"));
-}
-
-double leadingNumber(const QString& text)
-{
-    static const QRegularExpression lead(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-    QString compact = text;
-    compact.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
-    const QRegularExpressionMatch m = lead.match(compact);
-    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+    basic::raiseError(basic::err::TypeMismatch);
 }
 
 QString quotedKey(const QString& text)

@@ -35,9 +35,6 @@ std::optional<QString> wholeNumberKey(const QString& text);
 // As wholeNumberKey, but a text that is no whole number raises error 13 (the statement fails).
 QString requireWholeNumber(const QString& text);
 
-// The leading number of a text with blanks ignored, as the old Val read a code.
-double leadingNumber(const QString& text);
-
 // A text key between apostrophes, every apostrophe in it doubled.
 QString quotedKey(const QString& text);
 

@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/StepRunner.h"
 
 #include <cmath>
 
@@ -17,11 +18,9 @@ namespace {
 
 constexpr int kSlots = 4;
 constexpr long kObjectNotFound = 3078;
+constexpr long kObjectInvalid = 3420;
 
-[[noreturn]] void notANumber()
-{
-    throw basic::BasicError(basic::err::TypeMismatch, QStringLiteral("Tipo non corrispondente"));
-}
+[[noreturn]] void notANumber() { basic::raiseError(basic::err::TypeMismatch); }
 
 // A value written as a number: a code typed in a field, decimal point, no grouping.
 QString numberLiteral(const QString& value)
@@ -137,19 +136,21 @@ bool FindField(const std::array<QString, 12>& arguments)
 
         db::Recordset tables = run(QStringLiteral("SELECT * FROM TABELLEDB WHERE NOMETABELLA <> '") + common::QuoteSql(ownTable)
                                    + QStringLiteral("' ORDER BY NOMETABELLA ASC"));
+        // An object that is not there or no longer valid skips its table; any other error fails the check.
+        basic::StepRunner steps({basic::err::ObjectNotSet, kObjectInvalid});
         for (; !tables.eof(); tables.moveNext()) {
-            const QString name = nullAsEmpty(tables.field(QStringLiteral("NOMETABELLA")));
-            requireTable(name);
-            const db::Recordset whole = run(QStringLiteral("SELECT * FROM ") + name);
-            if (whole.eof())
-                continue;
-            const QString condition = ReferenceCondition(columnsOf(whole), fields);
-            if (condition.isEmpty())
-                continue;
-            if (!run(QStringLiteral("SELECT * FROM ") + name + condition).eof()) {
+            steps.run([&] {
+                const QString name = nullAsEmpty(tables.field(QStringLiteral("NOMETABELLA")));
+                requireTable(name);
+                const db::Recordset whole = run(QStringLiteral("SELECT * FROM ") + name);
+                if (whole.eof())
+                    return;
+                const QString condition = ReferenceCondition(columnsOf(whole), fields);
+                if (condition.isEmpty() || run(QStringLiteral("SELECT * FROM ") + name + condition).eof())
+                    return;
                 ElencoTabelle += QLatin1Char(' ') + nullAsEmpty(tables.field(QStringLiteral("DESTABELLA"))) + QLatin1Char('\r');
                 found = true;
-            }
+            });
         }
     } catch (const basic::BasicError& e) {
         ShowServiceError(QStringLiteral("FindField"), e.number(), e.description());

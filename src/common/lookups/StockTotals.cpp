@@ -4,31 +4,26 @@
 #include "common/lookups/ServiceError.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
+#include "platform/basic/StepRunner.h"
 
 #include <QDate>
-#include <cmath>
+#include <optional>
 
 namespace talvero::lookups {
 
 namespace {
 
-// A date as the user types it, day first: "7/3/2024", "07/03/2024", "07-03-24"; two-digit years
-// 00-29 are 2000-2029.
-QDate userDate(const QString& text)
+constexpr long kObjectInvalid = 3420;
+
+// A date as the user types it (day first, "07/03/2024"); nullopt when the text is no date.
+std::optional<QDate> userDate(const QString& text)
 {
-    struct Form {
-        const char* pattern;
-        bool twoDigitYear;
-    };
-    static constexpr Form forms[] = {{"d/M/yyyy", false}, {"d-M-yyyy", false}, {"d.M.yyyy", false},
-                                     {"d/M/yy", true},    {"d-M-yy", true},    {"d.M.yy", true}};
-    const QString t = text.trimmed();
-    for (const Form& form : forms) {
-        const QDate date = QDate::fromString(t, QString::fromLatin1(form.pattern));
-        if (date.isValid())
-            return form.twoDigitYear && date.year() < 1930 ? date.addYears(100) : date;
-    }
-    return {};
+    const basic::Variant value(text.trimmed());
+    if (value.toString().isEmpty() || !basic::IsDate(value))
+        return std::nullopt;
+    return basic::CDate(value).date();
 }
 
 // The engine reads #a/b/c# month first; year first leaves no doubt.
@@ -45,20 +40,10 @@ double sumOf(const QString& condition, const char* kind)
     return total.isNull() ? 0 : total.toDouble();
 }
 
-}  // namespace
+// Grouped thousands and two decimals; the pattern writes no "0" before the comma (",50").
+QString FormatTotal(double value) { return basic::Format(basic::Variant(value), QStringLiteral("###,###,###,###.#0")); }
 
-QString FormatTotal(double value)
-{
-    const QString digits = QString::number(std::fabs(value), 'f', 2);
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    QString whole = digits.left(point);
-    if (whole == QLatin1String("0"))
-        whole.clear();  // the pattern has no zero digit before the decimals
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char('.'));
-    const bool negative = value < 0 && digits != QLatin1String("0.00");
-    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') + digits.mid(point + 1);
-}
+}  // namespace
 
 void TotalForMovements(const QString& store, const QString& department, const QString& article, const QString& dateFrom,
                        const QString& dateTo, QString& loads, QString& unloads, QString& balance)
@@ -68,12 +53,15 @@ void TotalForMovements(const QString& store, const QString& department, const QS
         QString condition = QStringLiteral("FROM MOVIMENTI WHERE CODMAG = ") + requireWholeNumber(store)
                             + QStringLiteral(" AND CODREP = ") + requireWholeNumber(department)
                             + QStringLiteral(" AND CODPLU = ") + requireWholeNumber(article);
-        const QDate from = userDate(dateFrom);
-        const QDate to = userDate(dateTo);
-        if (from.isValid() && to.isValid())
-            condition += QStringLiteral(" AND DATA >= ") + dateLiteral(from) + QStringLiteral(" AND DATA <= ") + dateLiteral(to);
-        const double loaded = sumOf(condition, "C");
-        const double unloaded = sumOf(condition, "S");
+        const auto from = userDate(dateFrom);
+        const auto to = userDate(dateTo);
+        if (from && to)
+            condition += QStringLiteral(" AND DATA >= ") + dateLiteral(*from) + QStringLiteral(" AND DATA <= ") + dateLiteral(*to);
+        // An object that is not there or no longer valid skips its statement, as elsewhere.
+        basic::StepRunner steps({basic::err::ObjectNotSet, kObjectInvalid});
+        double loaded = 0, unloaded = 0;
+        steps.run([&] { loaded = sumOf(condition, "C"); });
+        steps.run([&] { unloaded = sumOf(condition, "S"); });
         loads = FormatTotal(loaded);
         unloads = FormatTotal(unloaded);
         balance = FormatTotal(loaded - unloaded);

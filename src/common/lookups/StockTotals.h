@@ -10,7 +10,4 @@ namespace talvero::lookups {
 void TotalForMovements(const QString& store, const QString& department, const QString& article, const QString& dateFrom,
                        const QString& dateTo, QString& loads, QString& unloads, QString& balance);
 
-// A total as the stock window shows it: grouped thousands, two decimals, Italian separators.
-QString FormatTotal(double value);
-
 }  // namespace talvero::lookups

@@ -88,12 +88,4 @@ TEST_F(StockTotals, FailureShowsTheErrorAndKeepsTheCallersValues)
     EXPECT_FALSE(ui->hourglass());
 }
 
-TEST(StockTotalFormat, GroupsThousandsWithTwoDecimals)
-{
-    EXPECT_EQ(FormatTotal(1234567.5), QStringLiteral("1.234.567,50"));
-    EXPECT_EQ(FormatTotal(999.999), QStringLiteral("1.000,00"));
-    EXPECT_EQ(FormatTotal(-0.5), QStringLiteral("-,50"));
-    EXPECT_EQ(FormatTotal(0), QStringLiteral(",00"));
-}
-
 }  // namespace
