@@ -2,7 +2,7 @@
 
 #include "common/lookups/LookupQuery.h"
 #include "common/lookups/PendingQuote.h"
-#include "common/lookups/ServiceError.h"
+#include "common/lookups/ProcedureError.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "platform/basic/BasicError.h"
@@ -153,10 +153,10 @@ bool FindField(const std::array<QString, 12>& arguments)
             });
         }
     } catch (const basic::BasicError& e) {
-        ShowServiceError(QStringLiteral("FindField"), e.number(), e.description());
+        ShowProcedureError(QStringLiteral("FindField"), e.number(), e.description());
         found = true;
     } catch (const std::exception& e) {
-        ShowServiceError(QStringLiteral("FindField"), 0, QString::fromLocal8Bit(e.what()));
+        ShowProcedureError(QStringLiteral("FindField"), 0, QString::fromLocal8Bit(e.what()));
         found = true;
     }
     return found;

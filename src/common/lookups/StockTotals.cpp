@@ -1,7 +1,7 @@
 #include "common/lookups/StockTotals.h"
 
 #include "common/lookups/LookupQuery.h"
-#include "common/lookups/ServiceError.h"
+#include "common/lookups/ProcedureError.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -66,9 +66,9 @@ void TotalForMovements(const QString& store, const QString& department, const QS
         unloads = FormatTotal(unloaded);
         balance = FormatTotal(loaded - unloaded);
     } catch (const basic::BasicError& e) {
-        ShowServiceError(QStringLiteral("TotalForMovements"), e.number(), e.description());
+        ShowProcedureError(QStringLiteral("TotalForMovements"), e.number(), e.description());
     } catch (const std::exception& e) {
-        ShowServiceError(QStringLiteral("TotalForMovements"), 0, QString::fromLocal8Bit(e.what()));
+        ShowProcedureError(QStringLiteral("TotalForMovements"), 0, QString::fromLocal8Bit(e.what()));
     }
 }
 

@@ -1,10 +1,10 @@
-#include "common/lookups/ServiceError.h"
+#include "common/lookups/ProcedureError.h"
 
 #include "platform/ui/Ui.h"
 
 namespace talvero::lookups {
 
-void ShowServiceError(const QString& procedure, long number, const QString& description)
+void ShowProcedureError(const QString& procedure, long number, const QString& description)
 {
     ui::Beep();
     ui::MsgBox(procedure + QStringLiteral("_Error Nr.: ") + QString::number(number) + QLatin1Char(' ') + description,
