@@ -81,6 +81,7 @@ protected:
     {
         LookupDatabase::SetUp();
         for (const char* statement : {
+                 "DELETE FROM TABELLEDB",  // the shipped list, in place of which these tables stand
                  "CREATE TABLE COPPIE (CODREP LONG, CODPLU LONG, CODREPC LONG, CODPLUC LONG)",
                  "CREATE TABLE SPARSA (CODREP LONG, CODREPX LONG, CODPLU LONG)",
                  "CREATE TABLE VUOTA (CODREP LONG)",
