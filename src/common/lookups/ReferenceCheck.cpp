@@ -4,7 +4,7 @@
 #include "common/lookups/PendingQuote.h"
 #include "common/lookups/ProcedureError.h"
 #include "db/Database.h"
-#include "db/DbError.h"
+#include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/StepRunner.h"
 
@@ -17,8 +17,6 @@ using basic::Variant;
 namespace {
 
 constexpr int kSlots = 4;
-constexpr long kObjectNotFound = 3078;
-constexpr long kObjectInvalid = 3420;
 
 [[noreturn]] void notANumber() { basic::raiseError(basic::err::TypeMismatch); }
 
@@ -58,8 +56,7 @@ bool matches(const QString& column, const QString& fieldName)
 void requireTable(const QString& name)
 {
     if (name.trimmed().isEmpty() || !sharedConnection().tableExists(name))
-        throw db::DbError(kObjectNotFound, QStringLiteral("Impossibile trovare la tabella o la query di input '") + name
-                                               + QStringLiteral("'."));
+        throw db::makeError(db::DbFault::TableMissing, name);
 }
 
 db::Recordset run(const QString& sql)
@@ -137,7 +134,7 @@ bool FindField(const std::array<QString, 12>& arguments)
         db::Recordset tables = run(QStringLiteral("SELECT * FROM TABELLEDB WHERE NOMETABELLA <> '") + common::QuoteSql(ownTable)
                                    + QStringLiteral("' ORDER BY NOMETABELLA ASC"));
         // An object that is not there or no longer valid skips its table; any other error fails the check.
-        basic::StepRunner steps({basic::err::ObjectNotSet, kObjectInvalid});
+        basic::StepRunner steps({db::err::ObjectNotSet, db::err::ObjectInvalid});
         for (; !tables.eof(); tables.moveNext()) {
             steps.run([&] {
                 const QString name = nullAsEmpty(tables.field(QStringLiteral("NOMETABELLA")));

@@ -3,6 +3,7 @@
 #include "common/lookups/LookupQuery.h"
 #include "common/lookups/ProcedureError.h"
 #include "db/Database.h"
+#include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
@@ -14,8 +15,6 @@
 namespace talvero::lookups {
 
 namespace {
-
-constexpr long kObjectInvalid = 3420;
 
 // A date as the user types it (day first, "07/03/2024"); nullopt when the text is no date.
 std::optional<QDate> userDate(const QString& text)
@@ -58,7 +57,7 @@ void TotalForMovements(const QString& store, const QString& department, const QS
         if (from && to)
             condition += QStringLiteral(" AND DATA >= ") + dateLiteral(*from) + QStringLiteral(" AND DATA <= ") + dateLiteral(*to);
         // An object that is not there or no longer valid skips its statement, as elsewhere.
-        basic::StepRunner steps({basic::err::ObjectNotSet, kObjectInvalid});
+        basic::StepRunner steps({db::err::ObjectNotSet, db::err::ObjectInvalid});
         double loaded = 0, unloaded = 0;
         steps.run([&] { loaded = sumOf(condition, "C"); });
         steps.run([&] { unloaded = sumOf(condition, "S"); });

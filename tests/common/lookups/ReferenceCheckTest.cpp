@@ -2,6 +2,7 @@
 
 #include "LookupFixture.h"
 #include "support/CaseName.h"
+#include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
 
 using namespace talvero;
@@ -145,7 +146,8 @@ TEST_F(FindFieldCheck, TableNameThatIsNoTableIsRefusedAndTheAnswerIsYes)
     EXPECT_TRUE(FindField(argumentsFor({"CODREP"}, {"5"}, "REPARTI", "1")));
     ASSERT_EQ(ui->boxes().size(), 1u);
     const ui::RecordedBox& box = ui->boxes()[0];
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral("FindField_Error Nr.: 3078 "))) << box.text.toStdString();
+    // The same error as a statement on a missing table.
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("FindField_Error Nr.: %1 ").arg(db::err::ObjectNotFound))) << box.text.toStdString();
     EXPECT_EQ(box.title, QStringLiteral("Messaggio di Servizio"));
     EXPECT_EQ(box.icon, ui::mb::Exclamation);
     EXPECT_EQ(ui->beeps(), 1);
