@@ -1,7 +1,7 @@
 #include "common/lookups/DescriptionLookups.h"
 
+#include "common/SqlQuote.h"
 #include "common/lookups/LookupQuery.h"
-#include "common/lookups/PendingQuote.h"
 #include "db/Database.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"

@@ -1,6 +1,6 @@
 #include "common/lookups/LookupQuery.h"
 
-#include "common/lookups/PendingQuote.h"
+#include "common/SqlQuote.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"

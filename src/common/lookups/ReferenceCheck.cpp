@@ -1,7 +1,7 @@
 #include "common/lookups/ReferenceCheck.h"
 
+#include "common/SqlQuote.h"
 #include "common/lookups/LookupQuery.h"
-#include "common/lookups/PendingQuote.h"
 #include "common/lookups/ProcedureError.h"
 #include "db/Database.h"
 #include "db/ErrorMap.h"
