@@ -226,6 +226,15 @@ void StoreKeyText(const SetupKey& key, Setup& record, const QString& text)
         key.field);
 }
 
+QString* KeyTextField(const SetupKey& key, Setup& record)
+{
+    if (const auto* member = std::get_if<QString Setup::*>(&key.field))
+        return &(record.*(*member));
+    if (const auto* element = std::get_if<QString* (*)(Setup&)>(&key.field))
+        return (*element)(record);
+    return nullptr;
+}
+
 QString KeySaveText(const SetupKey& key, const Setup& record)
 {
     Setup& r = const_cast<Setup&>(record);  // the accessors of array elements take a mutable record

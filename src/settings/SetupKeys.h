@@ -30,6 +30,9 @@ const SetupKey* FindSetupKey(const QString& key);
 
 // The key's text converted by its form into the record (errors 6 and 13 raised).
 void StoreKeyText(const SetupKey& key, Setup& record, const QString& text);
+// The text field of a text key (any text form), nullptr for a key of another form: for writers
+// that store a text exactly as they read it.
+QString* KeyTextField(const SetupKey& key, Setup& record);
 // The field in the key's save form.
 QString KeySaveText(const SetupKey& key, const Setup& record);
 // Reads the key from the settings file into the record; when its text cannot be converted the
