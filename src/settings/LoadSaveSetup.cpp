@@ -1,6 +1,7 @@
 #include "settings/LoadSaveSetup.h"
 
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
 #include "platform/basic/Variant.h"
 #include "settings/Setup.h"
 #include "settings/SetupKeys.h"
@@ -72,18 +73,18 @@ void ApplyTovaEncode(const QString& text, std::array<int16_t, 256>& table)
 {
     std::array<int16_t, 256> result = table;
     const QStringList elements = text.split(u';');
-    result[0] = basic::Variant(static_cast<double>(elements.size() - 1)).toInt();
+    result[0] = basic::CInt(static_cast<int32_t>(elements.size() - 1));
     for (qsizetype i = 0; i + 1 < elements.size(); ++i) {
         const QString& element = elements.at(i);
         if (element.isEmpty())
             continue;
         const QStringList codes = element.split(u',');
-        const int32_t from = basic::Variant(codes.at(0)).toLong();
+        const int32_t from = basic::CLng(codes.at(0));
         if (from <= 0)
             continue;
         if (codes.size() < 2 || from > 255)
-            throw basic::BasicError(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-        result[from] = basic::Variant(codes.at(1)).toInt();
+            throw basic::BasicError(kSubscriptOutOfRange, QStringLiteral("Indice non compreso nell'intervallo"));
+        result[from] = basic::CInt(codes.at(1));
     }
     table = result;
 }

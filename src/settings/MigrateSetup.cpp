@@ -3,7 +3,7 @@
 #include "common/IniAccess.h"
 #include "mainwin/ProgramState.h"
 #include "platform/basic/BasicError.h"
-#include "platform/basic/Variant.h"
+#include "platform/basic/Conversions.h"
 #include "platform/files/TextFile.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Ui.h"
@@ -58,7 +58,7 @@ std::vector<RegistryValue> registryValues()
         {"Setup", "RX5_ON", "0", toKey("RX5")},
         {"Setup", "IP_Server", "000.000.000.000", [&s](const QString& t) { s.IpServer = t; }},
         // the whole text must be a number here
-        {"Setup", "Server_Port", "000", [&s](const QString& t) { s.PortaServer = basic::Variant(t).toInt(); }},
+        {"Setup", "Server_Port", "000", [&s](const QString& t) { s.PortaServer = basic::CInt(t); }},
         {"Setup", "Punto_Vendita", "", toKey("PuntoVendita")},
         {"Setup", "Work_Directory", "", toKey("CartellaLavoro")},
         {"Setup", "Report_Directory", "", toKey("CartellaRapporti")},

@@ -14,11 +14,7 @@ enum class Form {
     Truth,       // a number (0 false) or the words True/False; other text: error 13
 };
 
-// The number at the start of a text: blanks anywhere passed over, "." as the decimal point,
-// "&H" / "&O" hexadecimal and octal; 0 when the text does not begin with a number.
-double LeadingNumber(const QString& text);
-
-// The load conversions; they raise basic::BasicError (6 overflow, 13 type mismatch).
+// The load conversions (the number forms read the leading number, as Val does); they raise basic::BasicError (6 overflow, 13 type mismatch).
 int16_t ToNumber(const QString& text);
 int32_t ToLongNumber(const QString& text);
 QString ToNumberText(const QString& text);

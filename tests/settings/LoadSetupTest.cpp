@@ -1,6 +1,7 @@
 #include "settings/LoadSaveSetup.h"
 #include "settings/SetupKeys.h"
 #include "settings/SettingsFixture.h"
+#include "support/CaseName.h"
 #include "trace/lots/LotState.h"
 
 #include <set>
@@ -66,6 +67,7 @@ TEST_F(SettingsTest, NoFileLoadsEveryDefault)
 struct NumberCase {
     const char* text;
     int expected;
+    const char* name;
 };
 
 class NumberForm : public SettingsTest, public ::testing::WithParamInterface<NumberCase> {};
@@ -78,12 +80,12 @@ TEST_P(NumberForm, LoadsTheLeadingNumberRoundedHalfToEven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumberForm,
-                         ::testing::Values(NumberCase{"1.5", 2}, NumberCase{"2.5", 2}, NumberCase{"7 5", 75},
-                                           NumberCase{"&H1D", 29}, NumberCase{"&HFFFF", -1},
-                                           NumberCase{"&O17", 15}, NumberCase{"12abc", 12},
-                                           NumberCase{"abc", 0}, NumberCase{" -3", -3},
-                                           NumberCase{"1E2", 100}, NumberCase{"32767", 32767}),
-                         [](const auto& info) { return test::CaseName(info.param.text, info.index); });
+                         ::testing::Values(NumberCase{"1.5", 2, "HalfUp"}, NumberCase{"2.5", 2, "HalfToEven"}, NumberCase{"7 5", 75, "BlankInside"},
+                                           NumberCase{"&H1D", 29, "Hexadecimal"}, NumberCase{"&HFFFF", -1, "HexadecimalNegative"},
+                                           NumberCase{"&O17", 15, "Octal"}, NumberCase{"12abc", 12, "TrailingLetters"},
+                                           NumberCase{"abc", 0, "NoNumber"}, NumberCase{" -3", -3, "Negative"},
+                                           NumberCase{"1E2", 100, "Exponent"}, NumberCase{"32767", 32767, "Largest"}),
+                         test::CaseName{});
 
 TEST_F(SettingsTest, AValueThatCannotBeConvertedFallsBackToItsDefaultAndTheLoadGoesOn)
 {
@@ -134,6 +136,7 @@ struct EncodeCase {
     const char* text;
     int pairs;
     std::vector<std::pair<int, int>> codes;
+    const char* name;
 };
 
 class TovaEncodeForm : public SettingsTest, public ::testing::WithParamInterface<EncodeCase> {};
@@ -148,15 +151,15 @@ TEST_P(TovaEncodeForm, FillsTheTranslationTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TovaEncodeForm,
-                         ::testing::Values(EncodeCase{"200,69;201,69;", 2, {{200, 69}, {201, 69}}},
-                                           EncodeCase{"200,69", 0, {{200, 0}}},
-                                           EncodeCase{"200,69;;201,69;", 3, {{200, 69}, {201, 69}}},
-                                           EncodeCase{"0,65;-1,66;210,79;", 3, {{210, 79}}},
+                         ::testing::Values(EncodeCase{"200,69;201,69;", 2, {{200, 69}, {201, 69}}, "TwoPairs"},
+                                           EncodeCase{"200,69", 0, {{200, 0}}, "NoFinalSemicolon"},
+                                           EncodeCase{"200,69;;201,69;", 3, {{200, 69}, {201, 69}}, "EmptyElement"},
+                                           EncodeCase{"0,65;-1,66;210,79;", 3, {{210, 79}}, "FromCodeNotAboveZero"},
                                            // a faulty pair leaves the table as it was
-                                           EncodeCase{"200,69;300,65;", 0, {{200, 0}}},
-                                           EncodeCase{"200;", 0, {{200, 0}}},
-                                           EncodeCase{"x,69;", 0, {}}),
-                         [](const auto& info) { return test::CaseName(info.param.text, info.index); });
+                                           EncodeCase{"200,69;300,65;", 0, {{200, 0}}, "FromCodeAbove255"},
+                                           EncodeCase{"200;", 0, {{200, 0}}, "NoComma"},
+                                           EncodeCase{"x,69;", 0, {}, "NotANumber"}),
+                         test::CaseName{});
 
 TEST_F(SettingsTest, TranslationTableIsNotClearedBetweenLoads)
 {

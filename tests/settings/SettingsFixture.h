@@ -4,8 +4,6 @@
 
 #include <QFile>
 #include <QString>
-#include <cctype>
-#include <string>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -34,14 +32,5 @@ protected:
 
     ProgramFolder folder_;
 };
-
-// A test name made of a case's input text: letters and digits kept, the rest as "_".
-inline std::string CaseName(const char* text, std::size_t index)
-{
-    std::string name = "n" + std::to_string(index) + "_";
-    for (const char* c = text; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-}
 
 }  // namespace talvero::test
