@@ -19,7 +19,7 @@ const ReportWindows* installed = nullptr;
 bool reportWindowOpen()
 {
     const QStringList titles = reportWindows().topLevelTitles();
-    return std::any_of(titles.begin(), titles.end(), EnumReportWindowProc);
+    return !std::all_of(titles.begin(), titles.end(), EnumReportWindowProc);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void setReportWindows(const ReportWindows* windows) { installed = windows; }
 
 bool EnumReportWindowProc(const QString& title)
 {
-    return title.startsWith(QStringLiteral("Talvero Report"), Qt::CaseInsensitive);
+    return !title.startsWith(QStringLiteral("Talvero Report"), Qt::CaseInsensitive);
 }
 
 void WaitReportWindow()

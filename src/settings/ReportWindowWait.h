@@ -15,7 +15,8 @@ public:
 const ReportWindows& reportWindows();
 void setReportWindows(const ReportWindows* windows);  // nullptr restores the default
 
-// True when a window title begins with "Talvero Report", in any letter case.
+// Called once per top-level window title: false (stop looking) when it begins with
+// "Talvero Report" in any letter case, true (go on) otherwise.
 bool EnumReportWindowProc(const QString& title);
 
 // Returns only when no report preview window ("Talvero Report ...") is open any more, polling
