@@ -1,5 +1,6 @@
 #include "settings/LoadSaveSetup.h"
 
+#include "common/XmlEntities.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Variant.h"
@@ -7,11 +8,6 @@
 #include "settings/SetupKeys.h"
 #include "settings/ValueForms.h"
 #include "trace/lots/LotState.h"
-
-#if __has_include("common/XmlEntities.h")
-#include "common/XmlEntities.h"
-#define TALVERO_HAS_XML_ENTITIES 1
-#endif
 
 #include <algorithm>
 #include <vector>
@@ -22,15 +18,8 @@ namespace {
 
 constexpr long kSubscriptOutOfRange = 9;
 
-QString encodeDenomination(const QString& text)
-{
-#ifdef TALVERO_HAS_XML_ENTITIES
-    return common::EncodeXmlText(basic::Variant(text));
-#else
-    QString encoded = text;
-    return encoded.replace(u'|', QStringLiteral("&#xA;"));
-#endif
-}
+// Before the entity table is loaded (the first load of the start-up) only "|" is replaced.
+QString encodeDenomination(const QString& text) { return common::EncodeXmlText(basic::Variant(text)); }
 
 // The steps that follow a key of the load order.
 void afterKey(int load, Setup& s)

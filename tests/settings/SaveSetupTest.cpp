@@ -1,3 +1,4 @@
+#include "common/XmlEntities.h"
 #include "settings/LoadSaveSetup.h"
 #include "settings/SetupKeys.h"
 #include "settings/SettingsFixture.h"
@@ -83,12 +84,15 @@ TEST_F(SettingsTest, KeysTheSaveDoesNotWriteKeepTheirLines)
 
 TEST_F(SettingsTest, DenominationsAreEncodedOnceHoweverOftenTheyAreSaved)
 {
-    writeIni(QStringLiteral("[Talvero]\nConfezionato=A|B\nMacinato=MACINATO\n"));
+    const auto savedTable = common::Iso8859Table;
+    common::Iso8859Table[u'&'] = QStringLiteral("&amp");  // as after the entity table's load
+    writeIni(QStringLiteral("[Talvero]\nConfezionato=A|B & C\nMacinato=MACINATO\n"));
     for (int round = 0; round < 3; ++round) {
         settings::LoadSetup();
-        EXPECT_EQ(setup().Confezionato, "A&#xA;B");
+        EXPECT_EQ(setup().Confezionato, "A&#xA;B &#38; C");
         EXPECT_EQ(setup().Macinato, "MACINATO");
         settings::SaveSetup();
     }
-    EXPECT_TRUE(iniText().contains("Confezionato=A|B\r\n"));
+    EXPECT_TRUE(iniText().contains("Confezionato=A|B & C\r\n"));
+    common::Iso8859Table = savedTable;
 }
