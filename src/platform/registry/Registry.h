@@ -25,8 +25,8 @@ private:
     QString folder_;
 };
 
-// The store in use: on Windows the registry itself would stand here; elsewhere the exports of
-// the program folder. Tests may install another (nullptr restores the default).
+// The store in use: the registry exports of the program folder, unless another is installed
+// (a registry reader, a test double; nullptr restores the default).
 const SettingsStore& store();
 void setStore(const SettingsStore* replacement);
 
