@@ -20,6 +20,11 @@ AspettaPanel::AspettaPanel(QWidget* window, int widthTwips, const QString& label
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     label_->setGeometry(rect());
+    // Where Arial is missing a wider face stands in: step the size down until the text fits.
+    while (font.pointSizeF() > 8 && label_->heightForWidth(width()) > height()) {
+        font.setPointSizeF(font.pointSizeF() - 1);
+        label_->setFont(font);
+    }
     hide();
 }
 
