@@ -24,12 +24,6 @@ namespace {
 constexpr int kButtonWidth = 1905;  // twips, the width of every button (the hidden one keeps its place)
 constexpr int kButtonHeight = 495;
 
-// Hourglass for a scope, the arrow on every way out.
-struct Hourglass {
-    Hourglass() { ui::ui().setHourglass(true); }
-    ~Hourglass() { ui::ui().setHourglass(false); }
-};
-
 void fillRow(ListView& list, const ListRow& row)
 {
     LvItem = list.addItem(row.text());
@@ -68,7 +62,7 @@ void FFind::Form_Load()
 {
     SetListViewExStyle(*ListView1, ListView::LVS_EX_FULLROWSELECT, true);
     {
-        Hourglass busy;
+        ui::HourglassScope busy;
         layoutControls();
     }
     ShowData();
@@ -89,7 +83,7 @@ void FFind::layoutControls()
 
 void FFind::ShowData()
 {
-    Hourglass busy;
+    ui::HourglassScope busy;
     ListView1->setView(ListView::lvwReport);
     ListView1->clearItems();
     ListView1->clearColumns();
@@ -129,7 +123,7 @@ void FFind::ShowList()
 
 void FFind::Command1_Click(int index)
 {
-    Hourglass busy;
+    ui::HourglassScope busy;
     switch (index) {
     case 0: {
         const QTreeWidgetItem* chosen = ListView1->SelectedItem();
@@ -148,7 +142,7 @@ void FFind::Command1_Click(int index)
     case 3: {
         TrovaFiltro.clear();
         Trova prompt(this);
-        ui::ui().showModal(&prompt);
+        ui::ShowModal(&prompt);
         if (!TrovaFiltro.isEmpty() && TrovaFiltro != TrovaAnnullato) {
             SearchList(TrovaFiltro);
             ShowList();

@@ -1,4 +1,5 @@
 #include "FormsTestKit.h"
+#include "support/CaseName.h"
 #include "common/forms/MaskEdBox.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"AnyCharacterWithBlanks", "&&&&&&&&&&", "Pane com'è!", "Pane com'è"},
                       TypingCase{"NoMaskFreeText", "", "Reparto 1", "Reparto 1"},
                       TypingCase{"LiteralMustBeTyped", "##/##", "12/3x4", "12/34"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvero::test::CaseName{});
 
 TEST(MaskEdBox, UntouchedFieldReadsEmptyAndMaxLengthFollowsTheMask)
 {

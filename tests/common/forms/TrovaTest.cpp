@@ -1,4 +1,5 @@
 #include "FormsTestKit.h"
+#include "support/CaseName.h"
 #include "common/forms/Trova.h"
 #include "common/lists/DialogResults.h"
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, TrovaState,
                                            StateCase{"Entrambi", "Stato", 3, "ENTRAMBI"},
                                            StateCase{"BlankChoice", "STATO", 0, ""},
                                            StateCase{"NoChoice", "sTaTo", -1, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvero::test::CaseName{});
 
 class TrovaText : public ::testing::Test {
 protected:
