@@ -55,17 +55,12 @@ void FillListView(ListView& list, const lists::ListQuery& query, const ImageList
 void CaricaListaTPrezzi(ListView& list) { FillListView(list, lists::CaricaListaTPrezzi()); }
 void CaricaListaEmissione(ListView& list) { FillListView(list, lists::CaricaListaEmissione()); }
 void CaricaListaColori(ListView& list) { FillListView(list, lists::CaricaListaColori()); }
-void CaricaListaBilRep(ListView& list, const QString& department) { FillListView(list, lists::CaricaListaBilRep(department)); }
 void CaricaListaDateTxt(ListView& list) { FillListView(list, lists::CaricaListaDateTxt()); }
 void CaricaListaCodiciEan(ListView& list, const QString& department)
 {
     FillListView(list, lists::CaricaListaCodiciEan(department));
 }
 void CaricaListaEtiRep(ListView& list, const QString& department) { FillListView(list, lists::CaricaListaEtiRep(department)); }
-void CaricaListaEtiPlu(ListView& list, const QString& department, const QString& article)
-{
-    FillListView(list, lists::CaricaListaEtiPlu(department, article));
-}
 void CaricaListaMerchandizing(ListView& list) { FillListView(list, lists::CaricaListaMerchandizing()); }
 void CaricaListaReparti(ListView& list, const QString& filter) { FillListView(list, lists::CaricaListaReparti(filter)); }
 void CaricaListaCarat(ListView& list) { FillListView(list, lists::CaricaListaCarat()); }
@@ -80,7 +75,6 @@ void CaricaListaPluPrezzi(ListView& list, int16_t department, const QString& fil
     FillListView(list, lists::CaricaListaPluPrezzi(department, filter), images);
 }
 void CaricaListaShCodeRep(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaShCodeRep(department)); }
-void CaricaListaBilancia(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaBilancia(department)); }
 void CaricaListaKeyboard(ListView& list) { FillListView(list, lists::CaricaListaKeyboard()); }
 void CaricaListaOper(ListView& list) { FillListView(list, lists::CaricaListaOper()); }
 void CaricaListaDConf(ListView& list) { FillListView(list, lists::CaricaListaDConf()); }
@@ -88,10 +82,6 @@ void CaricaListaDVend(ListView& list) { FillListView(list, lists::CaricaListaDVe
 void CaricaListaDScad(ListView& list) { FillListView(list, lists::CaricaListaDScad()); }
 void CaricaListaTare(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaTare(department)); }
 void CaricaListaTDesc(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaTDesc(department)); }
-void CaricaListaRKeyDef(ListView& list, int16_t department, int16_t scale)
-{
-    FillListView(list, lists::CaricaListaRKeyDef(department, scale));
-}
 void CaricaListaKeyType(ListView& list) { FillListView(list, lists::CaricaListaKeyType()); }
 void CaricaListaCompany(ListView& list) { FillListView(list, lists::CaricaListaCompany()); }
 

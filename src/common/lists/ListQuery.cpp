@@ -62,4 +62,12 @@ std::optional<long> CodeNumber(const QString& text)
     return value;
 }
 
+std::optional<QString> CodeText(const QString& text)
+{
+    const std::optional<long> number = CodeNumber(text);
+    if (!number)
+        return std::nullopt;
+    return QString::number(*number);
+}
+
 }  // namespace talvero::common::lists

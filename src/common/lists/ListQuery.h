@@ -45,5 +45,7 @@ ListCell FieldCell(const QString& field);  // the value as text; Null shows empt
 // A code passed as text (digits, an optional sign, blanks around) as a number; nullopt when the
 // text is not a whole number, so that no typed text reaches a statement.
 std::optional<long> CodeNumber(const QString& text);
+// The same code written back in decimal digits for a statement.
+std::optional<QString> CodeText(const QString& text);
 
 }  // namespace talvero::common::lists

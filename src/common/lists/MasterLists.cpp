@@ -1,7 +1,7 @@
 #include "common/lists/MasterLists.h"
 
 #include "common/lists/CellText.h"
-#include "common/lists/LookupCells.h"
+#include "common/lists/PriceCell.h"
 #include "db/Recordset.h"
 #include "settings/CurrentUser.h"
 
@@ -27,14 +27,6 @@ ListQuery codeDescription(const QString& sql, const QString& code, const QString
     return fieldList({kCodice, kDescrizione}, sql, {code, description}, pointer);
 }
 
-// The decimal text of a code passed as text; nullopt when it is not a whole number.
-std::optional<QString> codeText(const QString& text)
-{
-    const std::optional<long> number = CodeNumber(text);
-    if (!number)
-        return std::nullopt;
-    return QString::number(*number);
-}
 
 QString n(int value) { return QString::number(value); }
 
@@ -74,17 +66,6 @@ ListQuery CaricaListaColori()
                            QStringLiteral("DESCOL"), ListPointer::Untouched);
 }
 
-ListQuery CaricaListaBilRep(const QString& department)
-{
-    ListQuery query{.captions = {kCodice, kDescrizione},
-                    .cells = {FieldCell(QStringLiteral("CODBIL")), DesBilCell(QStringLiteral("CODBIL"))}};
-    if (department.trimmed().isEmpty())
-        query.sql = QStringLiteral("SELECT * FROM BILANCE");
-    else if (const auto code = codeText(department))
-        query.sql = QStringLiteral("SELECT * FROM BILREP WHERE CODREP = ") + *code;
-    return query;
-}
-
 ListQuery CaricaListaDateTxt()
 {
     return codeDescription(QStringLiteral("SELECT * FROM DATETXT ORDER BY CODDESC ASC"), QStringLiteral("CODDESC"),
@@ -93,7 +74,7 @@ ListQuery CaricaListaDateTxt()
 
 ListQuery CaricaListaCodiciEan(const QString& department)
 {
-    const auto code = codeText(department);
+    const auto code = CodeText(department);
     return fieldList({kCodice, QStringLiteral("CODIFICA EAN")},
                      code ? QStringLiteral("SELECT * FROM CODICIEAN WHERE CODREP = ") + *code : QString(),
                      {QStringLiteral("CODEAN"), QStringLiteral("DESEAN")}, ListPointer::Hourglass);
@@ -101,7 +82,7 @@ ListQuery CaricaListaCodiciEan(const QString& department)
 
 ListQuery CaricaListaEtiRep(const QString& department)
 {
-    const auto code = codeText(department);
+    const auto code = CodeText(department);
     ListQuery query{{kCodice, QStringLiteral("TIPO")}, {}, {}, {}, ListPointer::Hourglass};
     if (code)
         query.sql = QStringLiteral("SELECT * FROM ETIREP WHERE CODREP = ") + *code +
@@ -111,17 +92,6 @@ ListQuery CaricaListaEtiRep(const QString& department)
         const basic::Variant kind = rs.field(QStringLiteral("LABELT"));
         return kind.isNull() ? QString() : LabelKindText(kind.toLong());
     }};
-    return query;
-}
-
-ListQuery CaricaListaEtiPlu(const QString& department, const QString& article)
-{
-    const auto dep = codeText(department);
-    const auto plu = codeText(article);
-    ListQuery query{{kCodice, QStringLiteral("CARATTERI")}, {}, {}, {}, ListPointer::Hourglass};
-    if (dep && plu)
-        query.sql = QStringLiteral("SELECT * FROM ETIPLU WHERE CODREP = ") + *dep + QStringLiteral(" AND CODPLU = ") + *plu;
-    query.cells << FieldCell(QStringLiteral("LABELN")) << CaratTextCell(QStringLiteral("TF1"));
     return query;
 }
 
@@ -138,7 +108,7 @@ ListQuery CaricaListaReparti(const QString& filter)
     if (!allowed.isEmpty()) {
         QStringList codes;
         for (const QString& entry : allowed) {
-            if (const auto code = codeText(entry))
+            if (const auto code = CodeText(entry))
                 codes << *code;
         }
         // A user limited to departments none of which reads as a code sees none, never all.
@@ -204,15 +174,6 @@ ListQuery CaricaListaShCodeRep(int16_t department)
                            QStringLiteral("CODSHS"), QStringLiteral("DESSHS"), ListPointer::Hourglass);
 }
 
-ListQuery CaricaListaBilancia(int16_t department)
-{
-    const QString sql = department <= 0
-                            ? QStringLiteral("SELECT DISTINCT(CODBIL) AS CODICE FROM BILANCE")
-                            : QStringLiteral("SELECT DISTINCT(CODBIL) AS CODICE FROM BILREP WHERE CODREP = ") + n(department);
-    return ListQuery{.captions = {kCodice, QStringLiteral("BILANCIA")}, .sql = sql,
-                     .cells = {FieldCell(kCodice), DesBilCell(kCodice)}};
-}
-
 ListQuery CaricaListaKeyboard()
 {
     return fieldList({kCodice, QStringLiteral("TASTIERA")}, QStringLiteral("SELECT * FROM KEYBOARD"),
@@ -261,22 +222,6 @@ ListQuery CaricaListaTDesc(int16_t department)
 {
     return codeDescription(QStringLiteral("SELECT * FROM TDESC WHERE CODREP = ") + n(department),
                            QStringLiteral("CODTES"), QStringLiteral("DESCR1"), ListPointer::Hourglass);
-}
-
-ListQuery CaricaListaRKeyDef(int16_t department, int16_t scale)
-{
-    QString sql;
-    if (department > 0 && scale > 0)
-        sql = QStringLiteral("SELECT * FROM RKEYDEF WHERE CODREP = ") + n(department) + QStringLiteral(" AND BILANCIA = ") +
-              n(scale) + QStringLiteral(" ORDER BY KEYNUM ASC");
-    else if (department > 0)
-        sql = QStringLiteral("SELECT * FROM RKEYDEF WHERE CODREP = ") + n(department) + QStringLiteral(" ORDER BY KEYNUM ASC");
-    else if (scale > 0)
-        sql = QStringLiteral("SELECT * FROM RKEYDEF WHERE BILANCIA = ") + n(scale) + QStringLiteral(" ORDER BY KEYNUM ASC");
-    // Neither code given: no statement; the list shows its captions alone.
-    return ListQuery{{QStringLiteral("TASTO"), QStringLiteral("FUNZIONE")}, sql,
-                     {FieldCell(QStringLiteral("KEYNUM")), DesKeyFunctionCell(QStringLiteral("KEYTXT"))},
-                     {}, ListPointer::Arrow};
 }
 
 ListQuery CaricaListaKeyType()

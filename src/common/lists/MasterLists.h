@@ -12,11 +12,9 @@ namespace talvero::common::lists {
 ListQuery CaricaListaTPrezzi();
 ListQuery CaricaListaEmissione();
 ListQuery CaricaListaColori();
-ListQuery CaricaListaBilRep(const QString& department);
 ListQuery CaricaListaDateTxt();
 ListQuery CaricaListaCodiciEan(const QString& department);
 ListQuery CaricaListaEtiRep(const QString& department);
-ListQuery CaricaListaEtiPlu(const QString& department, const QString& article);
 ListQuery CaricaListaMerchandizing();
 ListQuery CaricaListaReparti(const QString& filter);  // within RepartiUtente
 ListQuery CaricaListaCarat();
@@ -25,7 +23,6 @@ ListQuery CaricaListaIva();
 ListQuery CaricaListaPlu(int16_t department, const QString& filter);
 ListQuery CaricaListaPluPrezzi(int16_t department, const QString& filter);
 ListQuery CaricaListaShCodeRep(int16_t department);
-ListQuery CaricaListaBilancia(int16_t department);
 ListQuery CaricaListaKeyboard();
 ListQuery CaricaListaOper();
 ListQuery CaricaListaDConf();
@@ -33,7 +30,6 @@ ListQuery CaricaListaDVend();
 ListQuery CaricaListaDScad();
 ListQuery CaricaListaTare(int16_t department);
 ListQuery CaricaListaTDesc(int16_t department);
-ListQuery CaricaListaRKeyDef(int16_t department, int16_t scale);
 ListQuery CaricaListaKeyType();
 ListQuery CaricaListaCompany();
 

@@ -1,27 +1,11 @@
-#include "common/lists/LookupCells.h"
+#include "common/lists/PriceCell.h"
 
 #include "common/lists/CellText.h"
-#include "common/lookups/DescriptionLookups.h"
 #include "db/Recordset.h"
 #include "mainwin/ProgramState.h"
 #include "platform/basic/Format.h"
 
 namespace talvero::common::lists {
-
-ListCell DesBilCell(const QString& field)
-{
-    return {[field](const db::Recordset& rs) { return lookups::GetDesBil(rs.field(field).toInt()); }};
-}
-
-ListCell CaratTextCell(const QString& field)
-{
-    return {[field](const db::Recordset& rs) { return lookups::GetCaratText(CellText(rs.field(field))); }};
-}
-
-ListCell DesKeyFunctionCell(const QString& field)
-{
-    return {[field](const db::Recordset& rs) { return lookups::GetDesKeyFunction(rs.field(field).toInt()); }};
-}
 
 ListCell PriceCell(const QString& lireField, const QString& euroField)
 {
