@@ -27,7 +27,6 @@ ListQuery codeDescription(const QString& sql, const QString& code, const QString
     return fieldList({kCodice, kDescrizione}, sql, {code, description}, pointer);
 }
 
-
 QString n(int value) { return QString::number(value); }
 
 }  // namespace
