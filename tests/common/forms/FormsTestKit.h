@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/Ui.h"
+#include "support/QtPrint.h"
 
 #include <QPoint>
 #include <QString>
@@ -54,7 +55,3 @@ public:
 };
 
 }  // namespace talvero::test
-
-#include <ostream>
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -5,6 +5,7 @@
 #include "mainwin/ProgramState.h"
 #include "settings/CurrentUser.h"
 #include "support/ProgramFolder.h"
+#include "support/QtPrint.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -2,10 +2,8 @@
 #include "common/lists/MasterLists.h"
 #include "common/lists/TraceLists.h"
 #include "support/CaseName.h"
+#include "support/QtPrint.h"
 
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace talvero::common::lists {
 inline void PrintTo(const ListRow& row, std::ostream* os) { *os << row.cells.join(QLatin1Char('|')).toStdString(); }
