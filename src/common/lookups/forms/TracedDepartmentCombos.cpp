@@ -1,10 +1,11 @@
 #include "common/lookups/forms/TracedDepartmentCombos.h"
 
+#include "common/forms/ListInc.h"
+#include "common/forms/ListView.h"
 #include "common/lookups/LookupQuery.h"
 #include "common/lookups/TracedDepartments.h"
 
 #include <QComboBox>
-#include <QTreeWidget>
 
 namespace talvero::lookups {
 
@@ -40,22 +41,23 @@ bool CaricaComboRepTraccUtente(QComboBox* combo)
     return showChoices(combo, RepTraccUtenteItems());
 }
 
-bool CaricaListaTestiTxtDir(QTreeWidget* list, int16_t department, int16_t column)
+bool CaricaListaTestiTxtDir(common::ListView& list, int16_t department, int16_t column)
 {
     PointerScope busy(Pointer::Busy);
-    list->clear();
-    list->setColumnCount(1);
-    list->setHeaderLabels({QStringLiteral("DESCRIZIONE")});
+    list.clearColumns();
+    list.clearItems();
+    list.setView(common::ListView::lvwReport);
+    list.addColumn(QStringLiteral("DESCRIZIONE"));
     const ListFill fill = TestiTxtDirItems(department, column);
     for (const QString& text : fill.items)
-        list->addTopLevelItem(new QTreeWidgetItem(QStringList{text}));
+        list.addItem(text);
     if (fill.failed)
         return false;
-    // Each column as wide as its header or its widest entry, sized without repainting in between.
-    list->setUpdatesEnabled(false);
-    for (int c = 0; c < list->columnCount(); ++c)
-        list->resizeColumnToContents(c);
-    list->setUpdatesEnabled(true);
+    // Hidden while sized, so that the list is drawn once.
+    const bool wasHidden = list.isHidden();
+    list.hide();
+    common::AutoSizeListView(list, common::LVSCW_AUTOSIZE_USEHEADER);
+    list.setHidden(wasHidden);
     return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
-class QComboBox;
-class QTreeWidget;
-
 #include <cstdint>
+
+class QComboBox;
+
+namespace talvero::common {
+class ListView;
+}
 
 // Fillers of the windows' lists of traced departments and of direct texts.
 namespace talvero::lookups {
@@ -16,6 +19,6 @@ bool CaricaComboRepTracc(QComboBox* combo);
 bool CaricaComboRepTraccUtente(QComboBox* combo);
 // Fills a one-column list ("DESCRIZIONE") with the direct texts of a department column; false
 // when the reading failed (the rows read so far stay).
-bool CaricaListaTestiTxtDir(QTreeWidget* list, int16_t department, int16_t column);
+bool CaricaListaTestiTxtDir(common::ListView& list, int16_t department, int16_t column);
 
 }  // namespace talvero::lookups

@@ -2,8 +2,9 @@
 
 #include "../LookupFixture.h"
 
+#include "common/forms/ListView.h"
+
 #include <QComboBox>
-#include <QTreeWidget>
 
 using namespace talvero;
 using namespace talvero::lookups;
@@ -100,23 +101,24 @@ TEST_F(TracedDepartmentLists, FailedFillKeepsNothingChosen)
 
 TEST_F(TracedDepartmentLists, DirectTextsOfOneColumnSkipTitleAndDeleted)
 {
-    QTreeWidget list;
-    list.setHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
-    list.addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("vecchio")}));
+    common::ListView list;
+    list.addColumn(QStringLiteral("A"));
+    list.addColumn(QStringLiteral("B"));
+    list.addItem(QStringLiteral("vecchio"));
     ui->setHourglass(true);
-    EXPECT_TRUE(CaricaListaTestiTxtDir(&list, 3, 1));
+    EXPECT_TRUE(CaricaListaTestiTxtDir(list, 3, 1));
     EXPECT_FALSE(ui->hourglass());
-    ASSERT_EQ(list.columnCount(), 1);
-    EXPECT_EQ(list.headerItem()->text(0), QStringLiteral("DESCRIZIONE"));
+    ASSERT_EQ(list.columnHeaderCount(), 1);
+    EXPECT_EQ(list.columnCaption(0), QStringLiteral("DESCRIZIONE"));
     QStringList texts;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        texts << list.topLevelItem(i)->text(0);
+    for (int i = 0; i < list.itemCount(); ++i)
+        texts << list.item(i)->text(0);
     texts.sort();
     EXPECT_EQ(texts, (QStringList{"BISTECCA", "FETTINA"}));
 
     run("DROP TABLE TXTDIR");
-    EXPECT_FALSE(CaricaListaTestiTxtDir(&list, 3, 1));
-    EXPECT_EQ(list.topLevelItemCount(), 0);
+    EXPECT_FALSE(CaricaListaTestiTxtDir(list, 3, 1));
+    EXPECT_EQ(list.itemCount(), 0);
 }
 
 }  // namespace
