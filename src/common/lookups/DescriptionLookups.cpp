@@ -1,6 +1,7 @@
 #include "common/lookups/DescriptionLookups.h"
 
 #include "common/SqlQuote.h"
+#include "common/lists/ListQuery.h"
 #include "common/lookups/LookupQuery.h"
 #include "db/Database.h"
 #include "platform/basic/Conversions.h"
@@ -44,8 +45,8 @@ QString pluSql(const QString& department, const QString& article)
 
 std::optional<QString> pluSqlFromText(const QString& department, const QString& article)
 {
-    const auto d = wholeNumberKey(department);
-    const auto a = wholeNumberKey(article);
+    const auto d = common::lists::CodeText(department);
+    const auto a = common::lists::CodeText(article);
     if (!d || !a)
         return std::nullopt;
     return pluSql(*d, *a);
@@ -67,7 +68,7 @@ bool departmentAllowed(const QString& department)
 QString GetDesRep(const QString& department, int16_t quote)
 {
     const QString text = textFieldByKeys(Pointer::Untouched, QStringLiteral("DesRep"), [&]() -> std::optional<QString> {
-        const auto d = wholeNumberKey(department);
+        const auto d = common::lists::CodeText(department);
         if (!departmentAllowed(department) || !d)
             return std::nullopt;
         return kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + *d;
@@ -91,7 +92,7 @@ QString GetDsGroup(int16_t group)
 QString GetDesMer(const QString& number)
 {
     return textFieldByKeys(Pointer::Busy, QStringLiteral("DESMER"), [&]() -> std::optional<QString> {
-        const auto n = wholeNumberKey(number);
+        const auto n = common::lists::CodeText(number);
         if (!n)
             return std::nullopt;
         return kSelect + QStringLiteral("MERCHANDIZING WHERE CODREP = ") + *n;
@@ -117,8 +118,8 @@ QString GetDesTara(int16_t department, int16_t tare)
 QString GetDesGM(const QString& department, const QString& group, int16_t quote)
 {
     const QString text = textFieldByKeys(Pointer::Untouched, QStringLiteral("DESGM"), [&]() -> std::optional<QString> {
-        const auto d = wholeNumberKey(department);
-        const auto g = wholeNumberKey(group);
+        const auto d = common::lists::CodeText(department);
+        const auto g = common::lists::CodeText(group);
         if (!d || !g)
             return std::nullopt;
         return kSelect + QStringLiteral("GMERCE WHERE CODREP = ") + *d + QStringLiteral(" AND CODGM = ") + *g;
@@ -129,7 +130,7 @@ QString GetDesGM(const QString& department, const QString& group, int16_t quote)
 QString GetDesEan(const QString& department, const QString& layout)
 {
     return textFieldByKeys(Pointer::Untouched, QStringLiteral("DESEAN"), [&]() -> std::optional<QString> {
-        const auto d = wholeNumberKey(department);
+        const auto d = common::lists::CodeText(department);
         if (!d)
             return std::nullopt;
         return kSelect + QStringLiteral("CODICIEAN WHERE CODREP = ") + *d + QStringLiteral(" AND CODEAN = ") + quotedKey(layout);
@@ -139,7 +140,7 @@ QString GetDesEan(const QString& department, const QString& layout)
 QString GetDesTDesc(int16_t department, const QString& text)
 {
     return textFieldByKeys(Pointer::Busy, QStringLiteral("DESCR1"), [&]() -> std::optional<QString> {
-        const auto t = wholeNumberKey(text);
+        const auto t = common::lists::CodeText(text);
         if (!t)
             return std::nullopt;
         return kSelect + QStringLiteral("TDESC WHERE CODREP = ") + num(department) + QStringLiteral(" AND CODTES = ") + *t;
@@ -218,7 +219,7 @@ QString GetDesKeyFunction(int16_t functionValue)
 
 static std::optional<QString> keyTypeSql(const QString& keyType)
 {
-    const auto k = wholeNumberKey(keyType);
+    const auto k = common::lists::CodeText(keyType);
     if (!k)
         return std::nullopt;
     return kSelect + QStringLiteral("KEYTYPE WHERE CODICE = ") + *k;
@@ -248,7 +249,7 @@ QString GetDesCom(const QString& code)
 QString GetDesDateTxt(const QString& code)
 {
     return textFieldByKeys(Pointer::Busy, QStringLiteral("Descrizione"), [&]() -> std::optional<QString> {
-        const auto c = wholeNumberKey(code);
+        const auto c = common::lists::CodeText(code);
         if (!c)
             return std::nullopt;
         return kSelect + QStringLiteral("DATETXT WHERE CODDESC = ") + *c;
@@ -258,7 +259,7 @@ QString GetDesDateTxt(const QString& code)
 QString GetCaratText(const QString& code)
 {
     return lookup<QString>(Pointer::Arrow, {}, [&] {
-        const auto c = wholeNumberKey(code);
+        const auto c = common::lists::CodeText(code);
         if (!c)
             return QString();
         db::SqlText() = kSelect + QStringLiteral("CARAT WHERE DATETI = ") + *c;
@@ -278,7 +279,7 @@ QString GetCaratText(const QString& code)
 float GetPerIva(const QString& vatCode)
 {
     return lookup<float>(Pointer::Busy, 0.0f, [&] {
-        const auto c = wholeNumberKey(vatCode);
+        const auto c = common::lists::CodeText(vatCode);
         if (!c)
             return 0.0f;
         const auto v = firstField(kSelect + QStringLiteral("IVA WHERE CODIVA = ") + *c, QStringLiteral("PERIVA"));

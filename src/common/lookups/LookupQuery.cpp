@@ -1,11 +1,10 @@
 #include "common/lookups/LookupQuery.h"
 
 #include "common/SqlQuote.h"
+#include "common/lists/ListQuery.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
-
-#include <QRegularExpression>
 
 namespace talvero::lookups {
 
@@ -21,22 +20,9 @@ PointerScope::~PointerScope()
         ui::ui().setHourglass(false);
 }
 
-std::optional<QString> wholeNumberKey(const QString& text)
-{
-    static const QRegularExpression whole(QStringLiteral("^([+-]?)0*(\\d+)$"));
-    const QRegularExpressionMatch m = whole.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong value = (m.captured(1) + m.captured(2)).toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return QString::number(value);
-}
-
 QString requireWholeNumber(const QString& text)
 {
-    if (auto key = wholeNumberKey(text))
+    if (auto key = common::lists::CodeText(text))
         return *key;
     basic::raiseError(basic::err::TypeMismatch);
 }

@@ -29,10 +29,8 @@ private:
     Pointer pointer_;
 };
 
-// A code typed as text read as a whole number (blanks around it, an optional sign, digits),
-// written back in decimal digits for a statement; nullopt when the text is no whole number.
-std::optional<QString> wholeNumberKey(const QString& text);
-// As wholeNumberKey, but a text that is no whole number raises error 13 (the statement fails).
+// A code typed as text, written back in decimal digits for a statement (lists::CodeText); a text
+// that is no whole number raises error 13, as the statement would fail.
 QString requireWholeNumber(const QString& text);
 
 // A text key between apostrophes, every apostrophe in it doubled.
