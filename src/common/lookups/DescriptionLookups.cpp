@@ -8,8 +8,6 @@
 #include "platform/basic/Strings.h"
 #include "settings/CurrentUser.h"
 
-#include <cmath>
-
 namespace talvero::lookups {
 
 using basic::Variant;
@@ -35,6 +33,15 @@ QString textFieldByKeys(Pointer pointer, const QString& field, Compose compose)
         const std::optional<QString> sql = compose();
         return sql ? textOf(firstField(*sql, field)) : QString();
     });
+}
+
+// prefix + the code as a number; nullopt when the code is no whole number.
+std::optional<QString> withKey(const QString& prefix, const QString& code)
+{
+    const auto key = common::lists::CodeText(code);
+    if (!key)
+        return std::nullopt;
+    return prefix + *key;
 }
 
 // The statement of a PLU row by department and article.
@@ -68,10 +75,9 @@ bool departmentAllowed(const QString& department)
 QString GetDesRep(const QString& department, int16_t quote)
 {
     const QString text = textFieldByKeys(Pointer::Untouched, QStringLiteral("DesRep"), [&]() -> std::optional<QString> {
-        const auto d = common::lists::CodeText(department);
-        if (!departmentAllowed(department) || !d)
+        if (!departmentAllowed(department))
             return std::nullopt;
-        return kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + *d;
+        return withKey(kSelect + QStringLiteral("REPARTI WHERE CODREP = "), department);
     });
     return quote ? QuoteSql(text) : text;
 }
@@ -91,12 +97,8 @@ QString GetDsGroup(int16_t group)
 
 QString GetDesMer(const QString& number)
 {
-    return textFieldByKeys(Pointer::Busy, QStringLiteral("DESMER"), [&]() -> std::optional<QString> {
-        const auto n = common::lists::CodeText(number);
-        if (!n)
-            return std::nullopt;
-        return kSelect + QStringLiteral("MERCHANDIZING WHERE CODREP = ") + *n;
-    });
+    return textFieldByKeys(Pointer::Busy, QStringLiteral("DESMER"),
+                           [&] { return withKey(kSelect + QStringLiteral("MERCHANDIZING WHERE CODREP = "), number); });
 }
 
 QString GetDesTara(int16_t department, int16_t tare)
@@ -130,20 +132,17 @@ QString GetDesGM(const QString& department, const QString& group, int16_t quote)
 QString GetDesEan(const QString& department, const QString& layout)
 {
     return textFieldByKeys(Pointer::Untouched, QStringLiteral("DESEAN"), [&]() -> std::optional<QString> {
-        const auto d = common::lists::CodeText(department);
-        if (!d)
+        const auto sql = withKey(kSelect + QStringLiteral("CODICIEAN WHERE CODREP = "), department);
+        if (!sql)
             return std::nullopt;
-        return kSelect + QStringLiteral("CODICIEAN WHERE CODREP = ") + *d + QStringLiteral(" AND CODEAN = ") + quotedKey(layout);
+        return *sql + QStringLiteral(" AND CODEAN = ") + quotedKey(layout);
     });
 }
 
 QString GetDesTDesc(int16_t department, const QString& text)
 {
-    return textFieldByKeys(Pointer::Busy, QStringLiteral("DESCR1"), [&]() -> std::optional<QString> {
-        const auto t = common::lists::CodeText(text);
-        if (!t)
-            return std::nullopt;
-        return kSelect + QStringLiteral("TDESC WHERE CODREP = ") + num(department) + QStringLiteral(" AND CODTES = ") + *t;
+    return textFieldByKeys(Pointer::Busy, QStringLiteral("DESCR1"), [&] {
+        return withKey(kSelect + QStringLiteral("TDESC WHERE CODREP = ") + num(department) + QStringLiteral(" AND CODTES = "), text);
     });
 }
 
@@ -219,10 +218,7 @@ QString GetDesKeyFunction(int16_t functionValue)
 
 static std::optional<QString> keyTypeSql(const QString& keyType)
 {
-    const auto k = common::lists::CodeText(keyType);
-    if (!k)
-        return std::nullopt;
-    return kSelect + QStringLiteral("KEYTYPE WHERE CODICE = ") + *k;
+    return withKey(kSelect + QStringLiteral("KEYTYPE WHERE CODICE = "), keyType);
 }
 
 QString GetDesKeyType(const QString& keyType)
@@ -248,21 +244,17 @@ QString GetDesCom(const QString& code)
 
 QString GetDesDateTxt(const QString& code)
 {
-    return textFieldByKeys(Pointer::Busy, QStringLiteral("Descrizione"), [&]() -> std::optional<QString> {
-        const auto c = common::lists::CodeText(code);
-        if (!c)
-            return std::nullopt;
-        return kSelect + QStringLiteral("DATETXT WHERE CODDESC = ") + *c;
-    });
+    return textFieldByKeys(Pointer::Busy, QStringLiteral("Descrizione"),
+                           [&] { return withKey(kSelect + QStringLiteral("DATETXT WHERE CODDESC = "), code); });
 }
 
 QString GetCaratText(const QString& code)
 {
     return lookup<QString>(Pointer::Arrow, {}, [&] {
-        const auto c = common::lists::CodeText(code);
-        if (!c)
+        const auto sql = withKey(kSelect + QStringLiteral("CARAT WHERE DATETI = "), code);
+        if (!sql)
             return QString();
-        db::SqlText() = kSelect + QStringLiteral("CARAT WHERE DATETI = ") + *c;
+        db::SqlText() = *sql;
         db::Recordset rows = db::RunSqlText();
         if (rows.eof())
             return QString();
@@ -279,10 +271,10 @@ QString GetCaratText(const QString& code)
 float GetPerIva(const QString& vatCode)
 {
     return lookup<float>(Pointer::Busy, 0.0f, [&] {
-        const auto c = common::lists::CodeText(vatCode);
-        if (!c)
+        const auto sql = withKey(kSelect + QStringLiteral("IVA WHERE CODIVA = "), vatCode);
+        if (!sql)
             return 0.0f;
-        const auto v = firstField(kSelect + QStringLiteral("IVA WHERE CODIVA = ") + *c, QStringLiteral("PERIVA"));
+        const auto v = firstField(*sql, QStringLiteral("PERIVA"));
         return v ? v->toSingle() : 0.0f;
     });
 }
