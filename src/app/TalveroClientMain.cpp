@@ -1,7 +1,21 @@
-#include <QApplication>
+#include "platform/ui/forms/Application.h"
+
+#include <QStringList>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // An empty command line or "/NOSELECT" is an interactive run; any other switch is a job
+    // without windows.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const bool interactive = args.isEmpty() || (args.size() == 1 && args.first().compare(
+                                                    QStringLiteral("/NOSELECT"), Qt::CaseInsensitive) == 0);
+    if (interactive && !talvero::ui::DisplayAvailable()) {
+        std::fputs("Nessun display: avviare un lavoro senza finestre, per esempio TalveroClient /SENDVAR\n", stderr);
+        return 2;
+    }
+    const auto app = talvero::ui::CreateApplication(argc, argv, interactive);
     return 0;
 }

@@ -1,39 +1,42 @@
 #include "platform/ui/Ui.h"
 
-#include <cstdio>
+#include "platform/ui/BatchUi.h"
 
 namespace talvero::ui {
 
 namespace {
-// Until a real service is installed: print the text and answer as an unattended run would.
-class FallbackUi final : public UiService {
-public:
-    int MsgBox(const QString& text, int buttonsAndIcon, const QString& title) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-        switch (buttonsAndIcon & 7) {
-        case mb::AbortRetryIgnore: return mb::Abort;
-        case mb::YesNo:
-        case mb::YesNoCancel: return mb::No;
-        case mb::RetryCancel:
-        case mb::OKCancel: return mb::Cancel;
-        default: return mb::OK;
-        }
-    }
-    void Beep() override {}
-    void setHourglass(bool) override {}
-    void setStatusText(int, const QString&) override {}
-    void doEvents() override {}
-    int showModal(QWidget*) override { return 0; }
-};
-
 UiService* current = nullptr;
 }  // namespace
 
+QList<int> ButtonsOf(int buttonSet)
+{
+    switch (buttonSet) {
+    case mb::OKOnly: return {mb::OK};
+    case mb::OKCancel: return {mb::OK, mb::Cancel};
+    case mb::AbortRetryIgnore: return {mb::Abort, mb::Retry, mb::Ignore};
+    case mb::YesNoCancel: return {mb::Yes, mb::No, mb::Cancel};
+    case mb::YesNo: return {mb::Yes, mb::No};
+    case mb::RetryCancel: return {mb::Retry, mb::Cancel};
+    default: return {};
+    }
+}
+
+int UnattendedAnswer(int buttonsAndIcon)
+{
+    switch (ButtonSetOf(buttonsAndIcon)) {
+    case mb::AbortRetryIgnore: return mb::Abort;
+    case mb::YesNo:
+    case mb::YesNoCancel: return mb::No;
+    case mb::OKCancel:
+    case mb::RetryCancel: return mb::Cancel;
+    default: return mb::OK;
+    }
+}
+
 UiService& ui()
 {
-    static FallbackUi fallback;
-    return current ? *current : fallback;
+    static BatchUi batch;
+    return current ? *current : batch;
 }
 
 void setUi(UiService* service) { current = service; }

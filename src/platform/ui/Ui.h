@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -9,9 +10,23 @@ namespace talvero::ui {
 namespace mb {
 inline constexpr int OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5;
 inline constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
-inline constexpr int DefaultButton2 = 256, DefaultButton3 = 512;
+inline constexpr int DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512;
 inline constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
+
+inline constexpr int ButtonsMask = 0x7, IconMask = 0x70, DefaultMask = 0x300;
 }  // namespace mb
+
+// The parts of a buttons-and-icon value.
+inline int ButtonSetOf(int buttonsAndIcon) { return buttonsAndIcon & mb::ButtonsMask; }
+inline int IconOf(int buttonsAndIcon) { return buttonsAndIcon & mb::IconMask; }
+// 0 for the first button, 1 for DefaultButton2, 2 for DefaultButton3.
+inline int DefaultIndexOf(int buttonsAndIcon) { return (buttonsAndIcon & mb::DefaultMask) >> 8; }
+
+// The answers a button set offers, in the order the box shows them (empty for an unknown set).
+QList<int> ButtonsOf(int buttonSet);
+// The answer that stops the current work without losing data: OK, No for a question, Cancel for
+// OK/Cancel and Retry/Cancel, Abort for Abort/Retry/Ignore. Unattended runs answer with it.
+int UnattendedAnswer(int buttonsAndIcon);
 
 // The message-box and feedback service. Interactive runs show Qt dialogs; unattended runs log the
 // text and answer with the button that stops without losing data; tests script the answers.
@@ -21,9 +36,12 @@ public:
     virtual int MsgBox(const QString& text, int buttonsAndIcon = mb::OKOnly, const QString& title = {}) = 0;
     virtual void Beep() = 0;
     virtual void setHourglass(bool on) = 0;
+    // Text of one panel (1 = first) of the main window's status bar.
     virtual void setStatusText(int panel, const QString& text) = 0;
+    // Lets the event loop run pending events, as long loops must.
     virtual void doEvents() = 0;
-    // Shows a window modally; returns the dialog result (tests may intercept it).
+    // Shows a window modally and returns when it is closed; the dialog result (0 when the window
+    // is not a dialog or is not shown). Tests intercept it.
     virtual int showModal(QWidget* window) = 0;
 };
 
@@ -37,5 +55,18 @@ inline int MsgBox(const QString& text, int buttonsAndIcon = mb::OKOnly, const QS
     return ui().MsgBox(text, buttonsAndIcon, title);
 }
 inline void Beep() { ui().Beep(); }
+inline void SetHourglass(bool on) { ui().setHourglass(on); }
+inline void SetStatusText(int panel, const QString& text) { ui().setStatusText(panel, text); }
+inline void DoEvents() { ui().doEvents(); }
+inline int ShowModal(QWidget* window) { return ui().showModal(window); }
+
+// Hourglass pointer for a scope: on at construction, back to normal on every way out.
+class HourglassScope final {
+public:
+    HourglassScope() { SetHourglass(true); }
+    ~HourglassScope() { SetHourglass(false); }
+    HourglassScope(const HourglassScope&) = delete;
+    HourglassScope& operator=(const HourglassScope&) = delete;
+};
 
 }  // namespace talvero::ui

@@ -1,0 +1,15 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace talvero::files {
+
+// Windows-1252 without relying on the platform's codecs (a build without ICU lacks it).
+// Every UTF-16 unit becomes one byte, so a text cut to a record width keeps that width in bytes;
+// a character outside the code page (each half of a surrogate pair too) becomes "?".
+QByteArray ToWindows1252(const QString& text);
+// Every byte becomes one character; 0x81, 0x8D, 0x8F, 0x90 and 0x9D map to U+0081 ... as
+// Windows does.
+QString FromWindows1252(const QByteArray& bytes);
+
+}  // namespace talvero::files

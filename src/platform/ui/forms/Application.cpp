@@ -1,0 +1,49 @@
+#include "platform/ui/forms/Application.h"
+
+#include "platform/ui/forms/QtUi.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace talvero::ui {
+
+bool DisplayAvailable()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+bool LoadItalianTranslation(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive)
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    if (!interactive) {
+        setUi(nullptr);
+        return std::make_unique<QCoreApplication>(argc, argv);
+    }
+    auto app = std::make_unique<QApplication>(argc, argv);
+    LoadItalianTranslation(*app);
+    static QtUi dialogs;
+    setUi(&dialogs);
+    // No dialog without its application: back to the batch service when it ends.
+    QObject::connect(app.get(), &QObject::destroyed, [] { setUi(nullptr); });
+    return app;
+}
+
+}  // namespace talvero::ui

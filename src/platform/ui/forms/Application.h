@@ -1,0 +1,19 @@
+#pragma once
+#include <QCoreApplication>
+#include <memory>
+
+namespace talvero::ui {
+
+// The Qt application of a program. An interactive run gets a QApplication with Qt's own texts in
+// Italian ("Sì", "No", "Annulla"), the Italian locale and the Qt dialog service; a batch run gets
+// a QCoreApplication (no display needed) and the batch service.
+std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive);
+
+// False where windows cannot be shown (a Linux machine with no display and no Qt platform set),
+// so a program can say so instead of failing inside Qt.
+bool DisplayAvailable();
+
+// Loads Qt's Italian translation into the application; false when it is not installed.
+bool LoadItalianTranslation(QCoreApplication& app);
+
+}  // namespace talvero::ui

@@ -1,0 +1,123 @@
+#include "platform/ui/forms/QtUi.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace talvero::ui {
+
+namespace {
+QMessageBox::StandardButton standardButton(int answer)
+{
+    switch (answer) {
+    case mb::OK: return QMessageBox::Ok;
+    case mb::Cancel: return QMessageBox::Cancel;
+    case mb::Abort: return QMessageBox::Abort;
+    case mb::Retry: return QMessageBox::Retry;
+    case mb::Ignore: return QMessageBox::Ignore;
+    case mb::Yes: return QMessageBox::Yes;
+    case mb::No: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
+    }
+}
+
+QMessageBox::Icon boxIcon(int icon)
+{
+    switch (icon) {
+    case mb::Critical: return QMessageBox::Critical;
+    case mb::Question: return QMessageBox::Question;
+    case mb::Exclamation: return QMessageBox::Warning;
+    case mb::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// Ends a local event loop when the window it watches is hidden or destroyed.
+class HideWatcher final : public QObject {
+public:
+    HideWatcher(QWidget* window, QEventLoop* loop) : loop_(loop)
+    {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, loop, &QEventLoop::quit);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop_->quit();
+        return false;
+    }
+
+private:
+    QEventLoop* loop_;
+};
+}  // namespace
+
+int QtUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
+{
+    QList<int> answers = ButtonsOf(ButtonSetOf(buttonsAndIcon));
+    if (answers.isEmpty())
+        answers = {mb::OK};
+    QMessageBox box(boxIcon(IconOf(buttonsAndIcon)),
+                    title.isEmpty() ? QCoreApplication::applicationName() : title, text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);  // texts carry data ("Importo < 0"), never markup
+    for (int answer : answers)
+        box.addButton(standardButton(answer));
+    const int defaultIndex = DefaultIndexOf(buttonsAndIcon);
+    box.setDefaultButton(standardButton(answers.value(defaultIndex, answers.first())));
+
+    // While a box is up the pointer is the normal one, as the old boxes showed it.
+    const bool restore = hourglass_;
+    setHourglass(false);
+    box.exec();
+    setHourglass(restore);
+
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    for (int answer : answers) {
+        if (standardButton(answer) == pressed)
+            return answer;
+    }
+    return UnattendedAnswer(buttonsAndIcon);  // closed without a button: the safe answer
+}
+
+void QtUi::Beep() { QApplication::beep(); }
+
+void QtUi::setHourglass(bool on)
+{
+    if (on == hourglass_)
+        return;
+    hourglass_ = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtUi::setStatusText(int panel, const QString& text)
+{
+    if (statusSink_)
+        statusSink_(panel, text);
+}
+
+void QtUi::doEvents() { QCoreApplication::processEvents(); }
+
+int QtUi::showModal(QWidget* window)
+{
+    if (!window)
+        return 0;
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        return dialog->exec();
+    QEventLoop loop;
+    HideWatcher watcher(window, &loop);
+    QPointer<QWidget> guard(window);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    loop.exec(QEventLoop::DialogExec);
+    if (guard)
+        window->removeEventFilter(&watcher);
+    return 0;
+}
+
+}  // namespace talvero::ui
