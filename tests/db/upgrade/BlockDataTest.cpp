@@ -16,7 +16,7 @@ TEST_F(BlockData, NullBatchWeightsBecomeZeroAndTheHeadingRowKeepsItsNulls)
     exec(QStringLiteral("INSERT INTO RTRC (RIGA,PESOET) VALUES (1,2.5)"));
     UpgradeDatabase();
     EXPECT_EQ(rows(QStringLiteral("SELECT RIGA, PESORL, PESOET, PESOCL FROM RTRC ORDER BY RIGA")),
-              (QList<QStringList>{{"0", "<null>", "<null>", "<null>"}, {"1", "0.0", "2.5", "0.0"}}));
+              (QList<QStringList>{{"0", "<null>", "<null>", "<null>"}, {"1", "0", "2.5", "0"}}));
 }
 
 TEST_F(BlockData, ShortCodeGroupsAreFilledByArticle)
@@ -174,7 +174,8 @@ TEST_F(BlockData, DuplicateKeysLeaveOnlyTheUniqueIndexesOut)
     exec(QStringLiteral("CREATE TABLE SHORTCODE (SCONTRINO LONG,DATA DATE,ORA DATE,REPARTO LONG,BILANCIA LONG,"
                         "PLU LONG,LOTTO LONG)"));
     for (int i = 0; i < 2; ++i)
-        exec(QStringLiteral("INSERT INTO SHORTCODE (SCONTRINO,REPARTO,BILANCIA,PLU,LOTTO) VALUES (1,1,1,1,1)"));
+        exec(QStringLiteral("INSERT INTO SHORTCODE (SCONTRINO,DATA,ORA,REPARTO,BILANCIA,PLU,LOTTO) "
+                            "VALUES (1,#2026/12/01#,#1899/12/30 10:15:00#,1,1,1,1)"));
     UpgradeDatabase();
     EXPECT_FALSE(hasIndex(QStringLiteral("PLU"), QStringLiteral("UNO")));
     EXPECT_TRUE(hasIndex(QStringLiteral("PLU"), QStringLiteral("EXFLAG")));

@@ -323,8 +323,9 @@ TEST_F(FreshShop, EndsWithEveryTableColumnAndIndexOfTheBlock)
             wanted.append(index);
             EXPECT_TRUE(indexes.contains(index)) << index.toStdString() << " in " << indexes.join(' ').toStdString();
         }
-        if (!table.base)
+        if (!table.base) {
             EXPECT_EQ(indexes.size(), wanted.size()) << indexes.join(' ').toStdString();
+        }
     }
 }
 
