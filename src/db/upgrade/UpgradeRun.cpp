@@ -5,11 +5,21 @@
 
 namespace talvero::db::upgrade {
 
+namespace {
+constexpr long kInternalError = 51;  // the old language's "Internal error"
+}
+
 void UpgradeRun::record(const basic::BasicError& e)
 {
     lastError_ = e.number();
     const auto* dbError = dynamic_cast<const DbError*>(&e);
     lastEngineCode_ = dbError ? dbError->sqliteCode() : 0;
+}
+
+void UpgradeRun::recordInternal()
+{
+    lastError_ = kInternalError;
+    lastEngineCode_ = 0;
 }
 
 void UpgradeRun::clearLastError()

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -23,6 +24,10 @@ public:
             return true;
         } catch (const basic::BasicError& e) {
             record(e);
+            return false;
+        } catch (const std::exception&) {
+            // Not an error of the old platform: still skipped, so the start-up goes on.
+            recordInternal();
             return false;
         }
     }
@@ -46,6 +51,7 @@ public:
 
 private:
     void record(const basic::BasicError& e);
+    void recordInternal();
 
     long lastError_ = 0;
     int lastEngineCode_ = 0;

@@ -59,6 +59,7 @@ TEST_F(ShcodeCheck, ATableHeldByAnotherWorkstationKeepsItsRows)
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(folder_.file(QStringLiteral("shop.db")).toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(DbConnection().handle(), 50);  // no need to wait the usual seconds here
     UpgradeRun run;
     CheckShcode(run);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
