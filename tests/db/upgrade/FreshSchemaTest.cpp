@@ -292,10 +292,7 @@ protected:
     {
         const QString file = folder_.file(QStringLiteral("fresh.db"));
         CreateShopDatabase(file);
-        if (DbConnection().isOpen())
-            DbConnection().close();
-        DbConnection().openFile(file);
-        DbCommand().setActiveConnection(&DbConnection());
+        openDatabase(file);
     }
 };
 
