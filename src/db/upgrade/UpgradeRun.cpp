@@ -9,22 +9,20 @@ namespace {
 constexpr long kInternalError = 51;  // the old language's "Internal error"
 }
 
-void UpgradeRun::record(const basic::BasicError& e)
+void UpgradeRun::noteEngineCode(const basic::BasicError& e)
 {
-    lastError_ = e.number();
     const auto* dbError = dynamic_cast<const DbError*>(&e);
     lastEngineCode_ = dbError ? dbError->sqliteCode() : 0;
 }
 
-void UpgradeRun::recordInternal()
+basic::BasicError UpgradeRun::internalError(const std::exception& e)
 {
-    lastError_ = kInternalError;
-    lastEngineCode_ = 0;
+    return basic::BasicError(kInternalError, QString::fromLocal8Bit(e.what()));
 }
 
 void UpgradeRun::clearLastError()
 {
-    lastError_ = 0;
+    steps_ = basic::StepRunner();
     lastEngineCode_ = 0;
 }
 
