@@ -244,33 +244,15 @@ QStringList actualColumns(const QString& table)
     return columns;
 }
 
-QList<QStringList> raw(const QString& sql)
-{
-    QList<QStringList> result;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(DbConnection().handle(), sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-        return result;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        QStringList row;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            row.append(text ? QString::fromUtf8(text) : QStringLiteral("<null>"));
-        }
-        result.append(row);
-    }
-    sqlite3_finalize(statement);
-    return result;
-}
-
 // The table's indexes in the form of the expected list ("!UNO(A,B)"), by their old names.
 QStringList actualIndexes(const QString& table)
 {
     QStringList indexes;
-    for (const QStringList& index : raw(QStringLiteral("PRAGMA index_list(\"%1\")").arg(table))) {
+    for (const QStringList& index : RawRows(QStringLiteral("PRAGMA index_list(\"%1\")").arg(table))) {
         if (index.value(3) != QLatin1String("c"))
             continue;  // SQLite's own, for constraints
         QStringList keys;
-        for (const QStringList& column : raw(QStringLiteral("PRAGMA index_info(\"%1\")").arg(index.value(1))))
+        for (const QStringList& column : RawRows(QStringLiteral("PRAGMA index_info(\"%1\")").arg(index.value(1))))
             keys.append(column.value(2).toUpper());
         QString name = index.value(1);
         for (const QString& candidate : {QStringLiteral("UNO"), QStringLiteral("DUE"), QStringLiteral("LOTTO"),
@@ -340,11 +322,11 @@ TEST_F(FreshShop, StoresTheProgramVersionAndSeedsTheKeyboardTables)
 QStringList snapshot()
 {
     QStringList lines;
-    for (const QStringList& object : raw(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
+    for (const QStringList& object : RawRows(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
         lines.append(object.join(QLatin1Char('|')));
         if (object.value(0) != QLatin1String("table"))
             continue;
-        for (const QStringList& row : raw(QStringLiteral("SELECT * FROM \"%1\"").arg(object.value(1))))
+        for (const QStringList& row : RawRows(QStringLiteral("SELECT * FROM \"%1\"").arg(object.value(1))))
             lines.append(object.value(1) + QLatin1Char(':') + row.join(QLatin1Char('|')));
     }
     lines.sort();
@@ -364,7 +346,7 @@ TEST_F(FreshShop, RunningTheBlockAgainAfterAProgramUpdateChangesNoLayout)
     UpgradeDatabase();
     auto layout = [] {
         QStringList objects;
-        for (const QStringList& object : raw(QStringLiteral("SELECT type, name, sql FROM sqlite_master")))
+        for (const QStringList& object : RawRows(QStringLiteral("SELECT type, name, sql FROM sqlite_master")))
             objects.append(object.join(QLatin1Char('|')));
         objects.sort();
         return objects;
