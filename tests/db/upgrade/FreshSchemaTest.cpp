@@ -1,13 +1,14 @@
 // A new shop database made from the shipped base ends the upgrade with every table, column and
 // index of the initial block; a second start changes nothing.
 #include "db/Database.h"
-#include "db/ShopDatabase.h"
 #include "db/SqlTranslator.h"
 #include "db/upgrade/UpgradeDatabase.h"
 #include "db/upgrade/UpgradeTestDatabase.h"
 #include "mainwin/ProgramVersion.h"
+#include "support/ShopDatabase.h"
 
 #include <QRegularExpression>
+#include <optional>
 #include <sqlite3.h>
 
 namespace talvero::db::upgrade::test {
@@ -268,14 +269,17 @@ QStringList actualIndexes(const QString& table)
     return indexes;
 }
 
+// The shared fresh shop database in place of the fixture's empty one.
 class FreshShop : public UpgradeTest {
 protected:
     void SetUp() override
     {
-        const QString file = folder_.file(QStringLiteral("fresh.db"));
-        CreateShopDatabase(file);
-        openDatabase(file);
+        shop_.emplace();
+        skipDiskWaits();
     }
+    void TearDown() override { shop_.reset(); }
+
+    std::optional<talvero::test::ShopDatabase> shop_;
 };
 
 TEST_F(FreshShop, EndsWithEveryTableColumnAndIndexOfTheBlock)

@@ -50,6 +50,11 @@ void UpgradeTest::openDatabase(const QString& file)
         DbConnection().close();
     DbConnection().openFile(file);
     DbCommand().setActiveConnection(&DbConnection());
+    skipDiskWaits();
+}
+
+void UpgradeTest::skipDiskWaits()
+{
     // The block runs a few hundred statements, each on its own; a test need not wait for the disk.
     sqlite3_exec(DbConnection().handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
 }

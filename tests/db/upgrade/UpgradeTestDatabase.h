@@ -19,6 +19,7 @@ protected:
 
     // Opens a database file as DbConnection, bound to DbCommand.
     void openDatabase(const QString& file);
+    void skipDiskWaits();
 
 public:
 
