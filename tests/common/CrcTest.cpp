@@ -1,6 +1,6 @@
 #include "common/Crc.h"
 
-#include "common/QtPrinters.h"
+#include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "support/ScriptedUiScope.h"
 #include "support/ProgramFolder.h"
 
-#include "common/QtPrinters.h"
+#include "support/QtPrint.h"
 
 #include <QFile>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "common/FormStack.h"
 
-#include "common/QtPrinters.h"
+#include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
 

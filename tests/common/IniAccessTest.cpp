@@ -2,7 +2,7 @@
 #include "support/ProgramFolder.h"
 
 #include <QFile>
-#include "common/QtPrinters.h"
+#include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "common/LockFile.h"
 #include "support/ProgramFolder.h"
 
-#include "common/QtPrinters.h"
+#include "support/QtPrint.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "common/Prices.h"
 #include "mainwin/ProgramState.h"
 
-#include "common/QtPrinters.h"
+#include "support/QtPrint.h"
 
 #include "support/CaseName.h"
 

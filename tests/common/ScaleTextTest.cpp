@@ -4,7 +4,7 @@
 #include "common/AnsiText.h"
 #include "settings/Setup.h"
 
-#include "common/QtPrinters.h"
+#include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
 

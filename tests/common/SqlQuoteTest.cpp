@@ -1,6 +1,6 @@
 #include "common/SqlQuote.h"
 
-#include "common/QtPrinters.h"
+#include "support/QtPrint.h"
 
 #include "support/CaseName.h"
 

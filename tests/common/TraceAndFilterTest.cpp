@@ -5,7 +5,7 @@
 #include "settings/Setup.h"
 #include "support/ProgramFolder.h"
 
-#include "common/QtPrinters.h"
+#include "support/QtPrint.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

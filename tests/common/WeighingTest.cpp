@@ -1,7 +1,7 @@
 #include "common/Weighing.h"
 #include "settings/Setup.h"
 
-#include "common/QtPrinters.h"
+#include "support/QtPrint.h"
 
 #include "support/CaseName.h"
 
