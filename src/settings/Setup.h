@@ -20,6 +20,10 @@ struct Setup {
     int16_t IngresVincoloData = 0;
     int16_t RX5Image = 0;
     QString LockFile;
+    int32_t MaxShortcode = 99;
+    int32_t MaxShortcodeTova = 99;
+    int16_t TestiDirettiCompleti = 0;
+    int16_t EAN128CharSeparator = 29;
     // Derived: slot 0 the pair count, 128..255 the target codes (from TovaEncode).
     std::array<int16_t, 256> HighCharTable{};
 };
