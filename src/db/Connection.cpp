@@ -216,9 +216,7 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
         throw;
     }
     const long changes = sqlite3_column_count(stmt) > 0 ? 0 : sqlite3_changes(impl_->db);
-    sqlite3_reset(stmt);
-    if (!params.isEmpty())
-        sqlite3_clear_bindings(stmt);
+    sqlite3_reset(stmt);  // every parameter is bound again on the next run
     statement->inUse = false;
     if (rc != SQLITE_DONE)
         impl_->fail(rc);
