@@ -1,0 +1,33 @@
+#include "db/upgrade/UpgradeDatabase.h"
+
+#include "db/Database.h"
+#include "db/upgrade/InitialBlock.h"
+#include "db/upgrade/Ladder.h"
+#include "db/upgrade/NoIndexMarker.h"
+#include "db/upgrade/UpgradeRun.h"
+#include "mainwin/ProgramVersion.h"
+
+namespace talvero::db::upgrade {
+
+int32_t& VersioneDB()
+{
+    static int32_t version = 0;
+    return version;
+}
+
+void UpgradeDatabase()
+{
+    UpgradeRun run;
+    const QString& programVersion = mainwin::VersioneProgramma();
+    bool numeric = false;
+    const qint64 program = programVersion.trimmed().toLongLong(&numeric);
+    if (numeric && program > GetVersion()) {
+        RunInitialBlock(run);
+        RunLadder(run, [] { return GetVersion(); });
+        run.storeVersion(programVersion);
+    }
+    DropMarkedIndexes(run);
+    VersioneDB() = GetVersion();
+}
+
+}  // namespace talvero::db::upgrade

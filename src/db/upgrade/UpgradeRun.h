@@ -1,0 +1,62 @@
+#pragma once
+#include "db/Recordset.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/StepRunner.h"
+
+#include <QString>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace talvero::db::upgrade {
+
+// One run of UpgradeDatabase. It holds the upgrade's error rule: an error raised by a statement
+// is recorded as LastUpgradeError and the run goes on with the next statement. Every statement
+// of the block and the ladder runs through here, so the skipping is explicit.
+class UpgradeRun final {
+public:
+    // Runs one step under the error rule; false when it raised an error.
+    template <class Step>
+    bool step(Step&& body)
+    {
+        return steps_.run([&] {
+            try {
+                std::forward<Step>(body)();
+            } catch (const basic::BasicError& e) {
+                noteEngineCode(e);
+                throw;
+            } catch (const std::exception& e) {
+                // Not an error of the old platform: still skipped, so the start-up goes on.
+                lastEngineCode_ = 0;
+                throw internalError(e);
+            }
+        });
+    }
+
+    // The number of the last error the rule handled; 0 after clearLastError.
+    long lastError() const { return steps_.lastNumber(); }
+    // The database engine's own code of that error (0 when it came from elsewhere).
+    int lastEngineCode() const { return lastEngineCode_; }
+    void clearLastError();
+
+    // The statement composed in SqlText and run through DbCommand.
+    bool command(const QString& sql);
+    // The statement composed in SqlText and run directly on DbConnection.
+    bool connection(const QString& sql);
+    // A SELECT through DbCommand; no row set when it failed.
+    std::optional<Recordset> select(const QString& sql);
+
+    // The ending of a ladder step: "DELETE FROM WINVERSION", then the INSERT of the value.
+    void storeVersion(int32_t value);
+    void storeVersion(const QString& valueText);
+
+private:
+    void noteEngineCode(const basic::BasicError& e);
+    static basic::BasicError internalError(const std::exception& e);
+
+    basic::StepRunner steps_;  // passes over every error
+    int lastEngineCode_ = 0;
+};
+
+}  // namespace talvero::db::upgrade
