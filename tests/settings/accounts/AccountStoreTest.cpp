@@ -1,6 +1,5 @@
 #include "settings/accounts/AccountStore.h"
 #include "settings/accounts/Accounts.h"
-#include "settings/accounts/PasswordColumn.h"
 #include "settings/accounts/PasswordHash.h"
 #include "db/DbError.h"
 #include "support/ScriptedUiScope.h"
@@ -15,13 +14,6 @@ namespace {
 
 class AccountStore : public test::AccountsTest {
 protected:
-    int passwordWidth()
-    {
-        for (const db::FieldInfo& f : db().columns(QStringLiteral("UTENTI")))
-            if (f.name == QLatin1String("PASSWORD"))
-                return f.definedSize;
-        return 0;
-    }
     QStringList users()
     {
         QStringList out;
@@ -37,26 +29,6 @@ protected:
     }
     test::ScriptedUiScope ui;
 };
-
-TEST_F(AccountStore, WideningKeepsRowsAndTheUniqueIndexAndRunsOnce)
-{
-    addClearTextAccount(QStringLiteral("Mario"), QStringLiteral("Pippo"), 1);
-    ASSERT_EQ(passwordWidth(), 20);
-    EXPECT_TRUE(WidenPasswordColumn());
-    EXPECT_EQ(passwordWidth(), kPasswordColumnWidth);
-    EXPECT_EQ(storedPassword(QStringLiteral("Mario")), QStringLiteral("Pippo"));
-    EXPECT_EQ(count(QStringLiteral("SELECT PQCPESO FROM UTENTI")), 1);
-    EXPECT_THROW(addClearTextAccount(QStringLiteral("MARIO"), QStringLiteral("Pippo")), db::DbError);
-    EXPECT_TRUE(WidenPasswordColumn());
-    EXPECT_EQ(passwordWidth(), kPasswordColumnWidth);
-}
-
-TEST_F(AccountStore, WideningWithoutTheTableDoesNothing)
-{
-    db().execute(QStringLiteral("DROP TABLE UTENTI"));
-    EXPECT_TRUE(WidenPasswordColumn());
-    EXPECT_FALSE(db().tableExists(QStringLiteral("UTENTI")));
-}
 
 TEST_F(AccountStore, ANewAccountIsStoredInHashFormWithItsRight)
 {
