@@ -28,4 +28,11 @@ inline constexpr long InvalidUseOfNull = 94;
 inline constexpr long InvalidProcedureCall = 5;
 }  // namespace err
 
+// The description the old run-time gave with its own error numbers, in the Italian wording the
+// users saw in "... Nr.: <number> <description>" messages; other numbers give "Errore <number>".
+QString errorDescription(long number);
+
+// Raises the run-time error `number` with its own description.
+[[noreturn]] void raiseError(long number);
+
 }  // namespace talvero::basic

@@ -1,11 +1,44 @@
 #include "platform/basic/Variant.h"
 
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Dates.h"
+#include "platform/basic/Regional.h"
 
 #include <cmath>
 #include <limits>
 
 namespace talvero::basic {
+
+namespace {
+
+void throwIfNull(Variant::Type t)
+{
+    if (t == Variant::Type::Null)
+        raiseError(err::InvalidUseOfNull);
+}
+
+template <typename T>
+T roundedInto(double d)
+{
+    const double r = roundHalfEven(d);
+    if (!(r >= std::numeric_limits<T>::min() && r <= std::numeric_limits<T>::max()))
+        raiseError(err::Overflow);
+    return static_cast<T>(r);
+}
+
+double textToDouble(const QString& text)
+{
+    double v = 0;
+    switch (parseRegionalNumber(text, v)) {
+    case NumberParse::Ok: return v;
+    case NumberParse::Overflow: raiseError(err::Overflow);
+    case NumberParse::NotANumber: break;
+    }
+    raiseError(err::TypeMismatch);
+}
+
+}  // namespace
 
 Variant Variant::null()
 {
@@ -30,6 +63,7 @@ Variant::Variant(int64_t v)
 Variant::Variant(float v) : type_(Type::Single), value_(v) {}
 Variant::Variant(double v) : type_(Type::Double), value_(v) {}
 Variant::Variant(const QDateTime& v) : type_(Type::Date), value_(v) {}
+Variant::Variant(const QDate& v) : type_(Type::Date), value_(QDateTime(v, QTime(0, 0))) {}
 Variant::Variant(const QString& v) : type_(Type::String), value_(v) {}
 Variant::Variant(const char* v) : type_(Type::String), value_(QString::fromUtf8(v)) {}
 
@@ -47,12 +81,6 @@ bool Variant::isNumber() const
     }
 }
 
-static void throwIfNull(Variant::Type t)
-{
-    if (t == Variant::Type::Null)
-        throw BasicError(err::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
-}
-
 double Variant::toDouble() const
 {
     throwIfNull(type_);
@@ -63,46 +91,40 @@ double Variant::toDouble() const
     case Type::Long: return std::get<int32_t>(value_);
     case Type::Single: return std::get<float>(value_);
     case Type::Double: return std::get<double>(value_);
-    case Type::Date: {
-        const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
-        const QDateTime& d = std::get<QDateTime>(value_);
-        return base.date().daysTo(d.date()) + d.time().msecsSinceStartOfDay() / 86400000.0;
-    }
-    case Type::String: {
-        QString s = std::get<QString>(value_).trimmed();
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double d = s.toDouble(&ok);
-        if (!ok)
-            throw BasicError(err::TypeMismatch, QStringLiteral("Type mismatch"));
-        return d;
-    }
+    case Type::Date: return DateToNumber(std::get<QDateTime>(value_));
+    case Type::String: return textToDouble(std::get<QString>(value_));
     case Type::Null: break;
     }
     return 0;
 }
 
-static double roundHalfEven(double d) { return std::nearbyint(d); }
+int32_t Variant::toLong() const { return roundedInto<int32_t>(toDouble()); }
 
-int32_t Variant::toLong() const
+int16_t Variant::toInt() const { return roundedInto<int16_t>(toDouble()); }
+
+float Variant::toSingle() const
 {
-    const double d = roundHalfEven(toDouble());
-    if (d < std::numeric_limits<int32_t>::min() || d > std::numeric_limits<int32_t>::max())
-        throw BasicError(err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<int32_t>(d);
+    if (type_ == Type::Single)
+        return std::get<float>(value_);
+    const double d = toDouble();
+    if (std::abs(d) > std::numeric_limits<float>::max())
+        raiseError(err::Overflow);
+    return static_cast<float>(d);
 }
 
-int16_t Variant::toInt() const
+bool Variant::toBool() const
 {
-    const double d = roundHalfEven(toDouble());
-    if (d < std::numeric_limits<int16_t>::min() || d > std::numeric_limits<int16_t>::max())
-        throw BasicError(err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<int16_t>(d);
+    if (type_ == Type::String) {
+        const QString s = std::get<QString>(value_).trimmed();
+        for (const char* word : {"True", "Vero"})
+            if (s.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+                return true;
+        for (const char* word : {"False", "Falso"})
+            if (s.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+                return false;
+    }
+    return toDouble() != 0;
 }
-
-float Variant::toSingle() const { return static_cast<float>(toDouble()); }
-
-bool Variant::toBool() const { return toDouble() != 0; }
 
 QString Variant::toString() const
 {
@@ -112,9 +134,9 @@ QString Variant::toString() const
     case Type::Boolean: return std::get<bool>(value_) ? QStringLiteral("Vero") : QStringLiteral("Falso");
     case Type::Integer: return QString::number(std::get<int16_t>(value_));
     case Type::Long: return QString::number(std::get<int32_t>(value_));
-    case Type::Single: return QString::number(std::get<float>(value_), 'g', 7).replace(QLatin1Char('.'), QLatin1Char(','));
-    case Type::Double: return QString::number(std::get<double>(value_), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    case Type::Date: return std::get<QDateTime>(value_).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case Type::Single: return significantText(std::get<float>(value_), 7, regional::DecimalSeparator);
+    case Type::Double: return significantText(std::get<double>(value_), 15, regional::DecimalSeparator);
+    case Type::Date: return DateText(std::get<QDateTime>(value_));
     case Type::String: return std::get<QString>(value_);
     case Type::Null: break;
     }
@@ -127,18 +149,12 @@ QDateTime Variant::toDate() const
     if (type_ == Type::Date)
         return std::get<QDateTime>(value_);
     if (type_ == Type::String) {
-        const QString s = std::get<QString>(value_).trimmed();
-        for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy"}) {
-            const QDateTime d = QDateTime::fromString(s, QString::fromLatin1(f));
-            if (d.isValid())
-                return d;
-        }
-        throw BasicError(err::TypeMismatch, QStringLiteral("Type mismatch"));
+        const QDateTime d = parseRegionalDate(std::get<QString>(value_));
+        if (!d.isValid())
+            raiseError(err::TypeMismatch);
+        return d;
     }
-    const double d = toDouble();
-    const double days = std::floor(d);
-    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
-    return base.addDays(static_cast<qint64>(days)).addMSecs(static_cast<qint64>(std::llround((d - days) * 86400000.0)));
+    return DateFromNumber(toDouble());
 }
 
 bool Variant::operator==(const Variant& other) const { return type_ == other.type_ && value_ == other.value_; }
