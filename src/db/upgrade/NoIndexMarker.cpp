@@ -1,23 +1,16 @@
 #include "db/upgrade/NoIndexMarker.h"
 
 #include "db/upgrade/UpgradeRun.h"
+#include "platform/files/ProgramFolder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace talvero::db::upgrade {
 
 namespace {
 
-// The program folder: TALVERO_HOME when set, else the executable's folder.
-QString programFolder()
-{
-    const QString home = qEnvironmentVariable("TALVERO_HOME");
-    return home.isEmpty() ? QCoreApplication::applicationDirPath() : home;
-}
-
-// True for an existing entry that is not a folder; never raises.
+// True for an existing entry that is not a folder; never raises. (The transfer engine's
+// FileExists does the same; it is kept here until that helper is shared.)
 bool fileExists(const QString& path)
 {
     const QFileInfo info(path);
@@ -28,7 +21,7 @@ bool fileExists(const QString& path)
 
 bool NoIndexMarkerPresent()
 {
-    return fileExists(QDir(programFolder()).filePath(QStringLiteral("NOINDEX")));
+    return fileExists(files::ProgramFile(QStringLiteral("NOINDEX")));
 }
 
 void DropMarkedIndexes(UpgradeRun& run)

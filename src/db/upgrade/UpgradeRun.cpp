@@ -5,16 +5,24 @@
 
 namespace talvero::db::upgrade {
 
-void UpgradeRun::record(const basic::BasicError& e)
+namespace {
+constexpr long kInternalError = 51;  // the old language's "Internal error"
+}
+
+void UpgradeRun::noteEngineCode(const basic::BasicError& e)
 {
-    lastError_ = e.number();
     const auto* dbError = dynamic_cast<const DbError*>(&e);
     lastEngineCode_ = dbError ? dbError->sqliteCode() : 0;
 }
 
+basic::BasicError UpgradeRun::internalError(const std::exception& e)
+{
+    return basic::BasicError(kInternalError, QString::fromLocal8Bit(e.what()));
+}
+
 void UpgradeRun::clearLastError()
 {
-    lastError_ = 0;
+    steps_ = basic::StepRunner();
     lastEngineCode_ = 0;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include "db/Recordset.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/StepRunner.h"
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -18,17 +20,22 @@ public:
     template <class Step>
     bool step(Step&& body)
     {
-        try {
-            std::forward<Step>(body)();
-            return true;
-        } catch (const basic::BasicError& e) {
-            record(e);
-            return false;
-        }
+        return steps_.run([&] {
+            try {
+                std::forward<Step>(body)();
+            } catch (const basic::BasicError& e) {
+                noteEngineCode(e);
+                throw;
+            } catch (const std::exception& e) {
+                // Not an error of the old platform: still skipped, so the start-up goes on.
+                lastEngineCode_ = 0;
+                throw internalError(e);
+            }
+        });
     }
 
     // The number of the last error the rule handled; 0 after clearLastError.
-    long lastError() const { return lastError_; }
+    long lastError() const { return steps_.lastNumber(); }
     // The database engine's own code of that error (0 when it came from elsewhere).
     int lastEngineCode() const { return lastEngineCode_; }
     void clearLastError();
@@ -45,9 +52,10 @@ public:
     void storeVersion(const QString& valueText);
 
 private:
-    void record(const basic::BasicError& e);
+    void noteEngineCode(const basic::BasicError& e);
+    static basic::BasicError internalError(const std::exception& e);
 
-    long lastError_ = 0;
+    basic::StepRunner steps_;  // passes over every error
     int lastEngineCode_ = 0;
 };
 

@@ -67,10 +67,11 @@ TEST_P(BlockAnchors, StepFollowsItsAnchorStatement)
 {
     const Anchor& a = GetParam();
     const auto sections = allSections();
-    if (a.lastStatement)  // null where the step is a CREATE or a loop
+    if (a.lastStatement) {  // null where the step is a CREATE or a loop
         EXPECT_EQ(sections[QLatin1String(a.section)].steps[a.step - 1].last().sql, QLatin1String(a.lastStatement));
+    }
     const auto steps = flatOrder();
-    const int at = steps.indexOf(qMakePair(QLatin1String(a.section), a.step));
+    const int at = steps.indexOf(qMakePair(QString(QLatin1String(a.section)), a.step));
     ASSERT_GE(at, 0);
     ASSERT_LT(at + 1, steps.size());
     EXPECT_EQ(steps[at + 1], qMakePair(QString(QLatin1String(a.nextSection)), a.nextStep));

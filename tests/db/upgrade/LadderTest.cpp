@@ -42,8 +42,9 @@ TEST(LadderTable, RangesRiseWithoutGapsAndEachStepStoresAVersionAboveItsRange)
     EXPECT_EQ(steps.last().value, 42000);
     for (int i = 0; i < steps.size(); ++i) {
         EXPECT_GT(steps[i].value, steps[i].upTo) << steps[i].value;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(steps[i].upTo, steps[i - 1].upTo) << steps[i].value;
+        }
     }
 }
 

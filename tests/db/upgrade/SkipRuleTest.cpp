@@ -75,3 +75,22 @@ TEST_F(UpgradeTest, AStepWhoseStatementsAllFailStillStoresItsValue)
 
 }  // namespace
 }  // namespace talvero::db::upgrade::test
+
+namespace talvero::db::upgrade {
+namespace {
+
+TEST(UpgradeErrorRule, KeepsTheLastErrorAndGoesOn)
+{
+    UpgradeRun run;
+    EXPECT_FALSE(run.step([] { throw basic::BasicError(3265, QStringLiteral("Elemento non trovato")); }));
+    EXPECT_EQ(run.lastError(), 3265);
+    EXPECT_TRUE(run.step([] {}));
+    EXPECT_EQ(run.lastError(), 3265);
+    EXPECT_FALSE(run.step([] { throw std::runtime_error("no memory for the row"); }));
+    EXPECT_EQ(run.lastError(), 51);
+    run.clearLastError();
+    EXPECT_EQ(run.lastError(), 0);
+}
+
+}  // namespace
+}  // namespace talvero::db::upgrade

@@ -58,6 +58,41 @@ INSTANTIATE_TEST_SUITE_P(Frame, StoredVersion,
                                            StoredCase{"NewerThanProgram", 50000, false, 50000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct WalkCase {
+    const char* name;
+    int stored;  // 0: an empty WINVERSION
+    QList<int> written;
+};
+
+class LadderWalkOnDatabase : public UpgradeTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(LadderWalkOnDatabase, StoresEveryStepInOrderThenTheProgramVersion)
+{
+    // A trigger keeps every value the upgrade writes into WINVERSION.
+    rawExec(QStringLiteral("CREATE TABLE WINVERSION (VERSIONE INTEGER)"));
+    if (GetParam().stored)
+        rawExec(QStringLiteral("INSERT INTO WINVERSION VALUES (%1)").arg(GetParam().stored));
+    rawExec(QStringLiteral("CREATE TABLE WRITTEN (VERSIONE INTEGER)"));
+    rawExec(QStringLiteral("CREATE TRIGGER KEEP AFTER INSERT ON WINVERSION BEGIN "
+                           "INSERT INTO WRITTEN VALUES (NEW.VERSIONE); END"));
+    UpgradeDatabase();
+    QList<int> written;
+    for (const QStringList& row : rows(QStringLiteral("SELECT VERSIONE FROM WRITTEN ORDER BY rowid")))
+        written.append(row.value(0).toInt());
+    EXPECT_EQ(written, GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frame, LadderWalkOnDatabase,
+    ::testing::Values(WalkCase{"FromZero", 0, {21042, 21044, 21045, 21049, 21052, 21053, 21054, 22000, 22001,
+                                               22003, 22007, 22011, 22016, 22020, 30000, 31001, 31002, 31004,
+                                               31005, 31006, 40000, 40004, 41000, 42000, 42002}},
+                      WalkCase{"FromAVersionNoStepStores", 25000, {30000, 31001, 31002, 31004, 31005, 31006, 40000,
+                                                                   40004, 41000, 42000, 42002}},
+                      WalkCase{"From31000", 31000, {31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42002}},
+                      WalkCase{"AboveTheLadder", 42001, {42002}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UpgradeFrame, ADatabaseThatCannotStoreItsVersionEndsTheLadder)
 {
     // A view in place of the table: the version reads, but no step can store its value.

@@ -42,10 +42,17 @@ QString quoted(const QString& name)
 
 void UpgradeTest::SetUp()
 {
+    openDatabase(folder_.file(QStringLiteral("shop.db")));
+}
+
+void UpgradeTest::openDatabase(const QString& file)
+{
     if (DbConnection().isOpen())
         DbConnection().close();
-    DbConnection().openFile(folder_.file(QStringLiteral("shop.db")));
+    DbConnection().openFile(file);
     DbCommand().setActiveConnection(&DbConnection());
+    // The block runs a few hundred statements, each on its own; a test need not wait for the disk.
+    sqlite3_exec(DbConnection().handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
 }
 
 void UpgradeTest::TearDown()

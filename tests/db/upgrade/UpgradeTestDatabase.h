@@ -13,6 +13,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Opens a database file as DbConnection, bound to DbCommand.
+    void openDatabase(const QString& file);
+
 public:
 
     // Runs a statement on DbConnection; the test fails when it raises.
