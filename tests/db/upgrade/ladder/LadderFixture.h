@@ -5,6 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <ostream>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace talvero::db::upgrade::test {
 

@@ -53,7 +53,7 @@ TEST_F(Serials, SalesAreGroupedByCodeAndContentsAndBatchesNumberedFromCountPlus2
     sale(6, 0, QStringLiteral("2009/03/02"), QStringLiteral("MANZO"), QStringLiteral("IT"));  // no short code
     batch(7, QStringLiteral("POLLO"), QString());
     batch(5, QStringLiteral("VITELLO"), QString());  // the contents of sale 3, trailing blanks aside
-    ScriptedUiScope ui;
+    talvero::test::ScriptedUiScope ui;
     UpgradeRun run;
     UpgradeTo31005(run);
 
@@ -71,8 +71,8 @@ TEST_F(Serials, SalesAreGroupedByCodeAndContentsAndBatchesNumberedFromCountPlus2
                      "750", "K1", "01/03/2009"},
                     {"6", "4", "10", "MANZO", "IT", QString(20, QLatin1Char('A')), "Classe d'A", "750", "9", "750", "0",
                      "750", "K1", "01/03/2009"},
-                    {"7", "205", "0", "POLLO", "<null>", kFlags, "", "0", "0", "0", "0", "0", "K1", "01/03/2009"},
-                    {"5", "206", "0", "VITELLO", "<null>", kFlags, "", "0", "0", "0", "0", "0", "K1", "01/03/2009"}}));
+                    {"7", "205", "0", "POLLO", "", kFlags, "", "0", "0", "0", "0", "0", "K1", "01/03/2009"},
+                    {"5", "206", "0", "VITELLO", "", kFlags, "", "0", "0", "0", "0", "0", "K1", "01/03/2009"}}));
     // Closed batches keep their content checksum; open ones get the column checksum.
     EXPECT_EQ(value(QStringLiteral("SELECT CHECKSUM FROM RTRC WHERE SERIALNUMBER = 205")), "3B62");
     EXPECT_EQ(value(QStringLiteral("SELECT CHECKSUM FROM RTRC WHERE SERIALNUMBER = 206")), "7FA8");
@@ -110,7 +110,7 @@ TEST_F(Serials, WithoutSalesBatchesAreNumberedFrom201AndTakeTheirClass)
 TEST_F(Serials, ABatchWithoutColumnFlagsStopsTheChecksumsWithADebugBox)
 {
     exec(QStringLiteral("INSERT INTO RTRC (RIGA,RIGA1,FLAG) VALUES (3,'MANZO',0)"));
-    ScriptedUiScope ui;
+    talvero::test::ScriptedUiScope ui;
     ui->answer(ui::mb::OK);
     UpgradeRun run;
     UpgradeTo31005(run);

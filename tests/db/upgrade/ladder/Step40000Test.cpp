@@ -26,7 +26,7 @@ protected:
     void batch(int serial, int riga, const QString& weights, const QString& manual, const QString& key = QStringLiteral("NULL"),
                const QString& loaded = QStringLiteral("'05/03/2009'"), int status = 0)
     {
-        exec(QStringLiteral("INSERT INTO RTRC (RIGA,SERIALNUMBER,STATUS,RIGA1,RIGA2,NORM,MACI,FLAG,PESOET,PESORL,PESOKB,"
+        exec(QStringLiteral("INSERT INTO RTRC (RIGA,SERIALNUMBER,STATUS,RIGA1,RIGA2,NORM,MACI,FLAG,PESOET,PESORL,"
                             "PERSFRIDO,PESOCL,INSMAN,IDKEY,DATA_CARICO,ALIBI,PQCCOL) "
                             "VALUES (%1,%2,%3,'L%2','MANZO','%4','',0,%5,0,%6,%7,%8,NULL,0)")
                  .arg(QString::number(riga), QString::number(serial), QString::number(status), kFlags, weights,
@@ -41,25 +41,25 @@ protected:
 
 TEST_F(Step40000, BatchWeightsBecomeRegisterRows)
 {
-    // label, measured, keyboard, waste
-    batch(201, 1, QStringLiteral("1200,0,0,0"), QStringLiteral("1"));     // hand entry: the label weight was typed
-    batch(202, 2, QStringLiteral("800,800,0,0"), QStringLiteral("0"));    // measured equal to label: label dropped
-    batch(203, 3, QStringLiteral("0,0,0,0"), QStringLiteral("1"));        // nothing weighed, by hand
-    batch(204, 4, QStringLiteral("0,0,0,0"), QStringLiteral("0"));        // nothing weighed, scanned
-    batch(205, 5, QStringLiteral("0,1005,0,10"), QStringLiteral("0"), QStringLiteral("'K''5'"));
+    // label, measured, waste
+    batch(201, 1, QStringLiteral("1200,0,0"), QStringLiteral("1"));     // hand entry: the label weight was typed
+    batch(202, 2, QStringLiteral("800,800,0"), QStringLiteral("0"));    // measured equal to label: label dropped
+    batch(203, 3, QStringLiteral("0,0,0"), QStringLiteral("1"));        // nothing weighed, by hand
+    batch(204, 4, QStringLiteral("0,0,0"), QStringLiteral("0"));        // nothing weighed, scanned
+    batch(205, 5, QStringLiteral("0,1005,10"), QStringLiteral("0"), QStringLiteral("'K''5'"));
     exec(QStringLiteral("UPDATE RTRC SET ALIBI = 'A-77' WHERE SERIALNUMBER = 205"));
     upgrade();
     EXPECT_EQ(registerRows(),
-              (Rows{{"201", "1", "1", "3", "INSERIMENTO MANUALE", "2009-03-05 00:00:00", "0", "0", "1200", "1200", "0.0",
+              (Rows{{"201", "1", "1", "3", "INSERIMENTO MANUALE", "2009-03-05 00:00:00", "0", "0", "1200", "1200", "0",
                      "1200", "<null>"},
-                    {"202", "2", "2", "2", "INSERIMENTO RILEVATO", "2009-03-05 00:00:00", "0", "800", "0", "800", "0.0",
+                    {"202", "2", "2", "2", "INSERIMENTO RILEVATO", "2009-03-05 00:00:00", "0", "800", "0", "800", "0",
                      "800", "<null>"},
-                    {"203", "3", "3", "3", "INSERIMENTO MANUALE", "2009-03-05 00:00:00", "0", "0", "0", "0", "0.0", "0",
+                    {"203", "3", "3", "3", "INSERIMENTO MANUALE", "2009-03-05 00:00:00", "0", "0", "0", "0", "0", "0",
                      "<null>"},
-                    {"204", "4", "4", "1", "INSERIMENTO DA SCANNER", "2009-03-05 00:00:00", "0", "0", "0", "0", "0.0",
+                    {"204", "4", "4", "1", "INSERIMENTO DA SCANNER", "2009-03-05 00:00:00", "0", "0", "0", "0", "0",
                      "0", "<null>"},
                     {"205", "5", "K'5", "2", "INSERIMENTO RILEVATO", "2009-03-05 00:00:00", "0", "1005", "0", "1005",
-                     "10.0", "905", "A-77"}}));
+                     "10", "905", "A-77"}}));
     for (const char* gone : {"PESOET", "PESORL", "PESOKB", "PESOCL", "ALIBI", "LIMIT2"})
         EXPECT_FALSE(columnNames(QStringLiteral("RTRC")).contains(QLatin1String(gone))) << gone;
     EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, NUMREC, NUMET, NUMRL, NUMKB, LORDO0, PESOCL0 FROM RTRC_REG_IN_VIEW "
@@ -71,10 +71,10 @@ TEST_F(Step40000, BatchWeightsBecomeRegisterRows)
 TEST_F(Step40000, OpenBatchesGetKeysFromTheBatchCodeColumn)
 {
     exec(QStringLiteral("INSERT INTO RTRC (RIGA,SERIALNUMBER,STATUS,CODICE2,NORM,MACI,FLAG) VALUES (0,0,0,'1','','',0)"));
-    batch(201, 1, QStringLiteral("0,0,0,0"), QStringLiteral("0"));                              // key from column 2
-    batch(202, 2, QStringLiteral("0,0,0,0"), QStringLiteral("0"), QStringLiteral("'MANZO'"));   // key already column 2
-    batch(203, 3, QStringLiteral("0,0,0,0"), QStringLiteral("0"), QStringLiteral("'ALTRO'"));   // its own key
-    batch(204, 4, QStringLiteral("0,0,0,0"), QStringLiteral("0"), QStringLiteral("NULL"),
+    batch(201, 1, QStringLiteral("0,0,0"), QStringLiteral("0"));                              // key from column 2
+    batch(202, 2, QStringLiteral("0,0,0"), QStringLiteral("0"), QStringLiteral("'MANZO'"));   // key already column 2
+    batch(203, 3, QStringLiteral("0,0,0"), QStringLiteral("0"), QStringLiteral("'ALTRO'"));   // its own key
+    batch(204, 4, QStringLiteral("0,0,0"), QStringLiteral("0"), QStringLiteral("NULL"),
           QStringLiteral("'05/03/2009'"), 6);                                                   // not open
     exec(QStringLiteral("UPDATE RTRC SET RIGA2 = NULL WHERE SERIALNUMBER = 203"));
     upgrade();
@@ -85,8 +85,8 @@ TEST_F(Step40000, OpenBatchesGetKeysFromTheBatchCodeColumn)
 
 TEST_F(Step40000, WithoutABatchCodeColumnOpenBatchesAreKeyedByTheirRowUnlessTheyHaveAKey)
 {
-    batch(201, 7, QStringLiteral("0,0,0,0"), QStringLiteral("0"));
-    batch(202, 8, QStringLiteral("0,0,0,0"), QStringLiteral("0"), QStringLiteral("'CARTELLINO 12'"));
+    batch(201, 7, QStringLiteral("0,0,0"), QStringLiteral("0"));
+    batch(202, 8, QStringLiteral("0,0,0"), QStringLiteral("0"), QStringLiteral("'CARTELLINO 12'"));
     upgrade();
     EXPECT_EQ(rows(QStringLiteral("SELECT IDKEY, REFCOL FROM RTRC WHERE RIGA > 0 ORDER BY RIGA")),
               (Rows{{"7", "0"}, {"CARTELLINO 12", "0"}}));
@@ -109,9 +109,10 @@ TEST_F(Step40000, TheTraceabilityLevelMovesUpAndIsSaved)
 
 TEST_F(Step40000, AStepWhoseVersionCannotBeStoredLeavesTheWeightsForTheNextStart)
 {
-    batch(201, 1, QStringLiteral("0,640,0,0"), QStringLiteral("0"));
+    batch(201, 1, QStringLiteral("0,640,0"), QStringLiteral("0"));
     // The version write fails once, as when the program stops before it.
     exec(QStringLiteral("CREATE TABLE BLOCCO (A LONG)"));
+    exec(QStringLiteral("INSERT INTO BLOCCO (A) VALUES (1)"));
     rows(QStringLiteral("CREATE TRIGGER NO40000 BEFORE INSERT ON WINVERSION WHEN NEW.VERSIONE = 40000 "
                         "AND EXISTS (SELECT 1 FROM BLOCCO) BEGIN SELECT RAISE(ABORT, 'bloccato'); END"));
     settings::setup().LivelloTracciabilita = 0;
@@ -121,7 +122,7 @@ TEST_F(Step40000, AStepWhoseVersionCannotBeStoredLeavesTheWeightsForTheNextStart
     EXPECT_TRUE(columnNames(QStringLiteral("RTRC")).contains(QStringLiteral("PESORL")));
     EXPECT_EQ(settings::setup().LivelloTracciabilita, 0);
 
-    exec(QStringLiteral("DROP TABLE BLOCCO"));
+    exec(QStringLiteral("DELETE FROM BLOCCO"));
     UpgradeTo40000(run);
     EXPECT_EQ(storedVersion(), 40000);
     EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, PESORL, LORDO FROM RTRC_REG")), (Rows{{"201", "640", "640"}}));

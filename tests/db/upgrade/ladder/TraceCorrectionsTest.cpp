@@ -34,7 +34,17 @@ protected:
     }
 };
 
-TEST_F(TraceCorrections, HeadingFlagsComeFromTheTitlesWhenNoneIsSet)
+// The heading correction runs at the end of the step to 40000, on today's layout.
+class HeadingFlags : public LadderTest {
+protected:
+    void SetUp() override
+    {
+        LadderTest::SetUp();
+        upgrade();
+    }
+};
+
+TEST_F(HeadingFlags, ComeFromTheTitlesWhenNoneIsSet)
 {
     for (auto [pqc, norm, expected] :
          {std::tuple{0, "NULL", "AA" + QString(58, QLatin1Char('0'))}, std::tuple{0, "'0000'", "AA" + QString(58, QLatin1Char('0'))},
@@ -80,7 +90,7 @@ TEST_F(TraceCorrections, BreedsAreRewrittenCutAndQuoted)
 TEST_F(TraceCorrections, ABreedThatCannotBeWrittenIsToldInABox)
 {
     exec(QStringLiteral("DROP TABLE VELLAN"));
-    ScriptedUiScope ui;
+    talvero::test::ScriptedUiScope ui;
     ui->answer(ui::mb::OK);
     InsVellan1(QStringLiteral("MTC"), QStringLiteral("INCROCIO CHIANINA"), QStringLiteral("METICCIO"));
     ASSERT_EQ(ui->boxes().size(), 1u);
