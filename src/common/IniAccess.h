@@ -8,5 +8,7 @@ namespace talvero::common {
 QString ReadIni(const QString& file, const QString& section, const QString& key, const QString& defaultValue);
 // Writes one value; a blank value is written as "" (two double quotes). True when stored.
 bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file);
+// The text up to, not including, its first character of code 12 or less.
+QString CutAtControlChar(const QString& text);
 
 }  // namespace talvero::common

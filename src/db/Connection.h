@@ -20,6 +20,10 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // "DSN=name;UID=...;PWD=..." : the name is looked up in the odbc.ini files (DataSources.h).
+    // The text cannot change while the connection is open (error 3705); opening an open
+    // connection fails the same way. UID and PWD are accepted and not used by SQLite.
+    void setConnectionString(const QString& connectString);
+    void open();  // with the text set before
     void open(const QString& connectString);
     void openFile(const QString& sqliteFile);  // opens a database file directly (set-up, tests)
     void close();
@@ -43,8 +47,10 @@ public:
 
     sqlite3* handle() const;
 
-private:
     struct Impl;
+
+private:
+    void openDatabaseFile(const QString& file, bool create);
     std::unique_ptr<Impl> impl_;
 };
 

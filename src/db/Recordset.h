@@ -17,6 +17,10 @@ struct FieldInfo {
     FieldType type = FieldType::Unknown;
     int definedSize = 0;    // TEXT(n) width; 0 where the type has none
     bool isCounter = false; // COUNTER / AUTOINCREMENT
+
+    // The old data objects' type number: 3 integer, 4 single, 5 double, 7 date, 11 yes/no,
+    // 202 text, 203 memo, 12 anything else.
+    int adoType() const;
 };
 
 // A row set in the manner of the old data objects: forward reading by column name (names are
@@ -34,6 +38,7 @@ public:
     bool isOpen() const;
     bool eof() const;
     void moveNext();
+    void moveFirst();  // back to the first row (the rows are kept from then on)
     void close();
 
     // Current row: Null for an empty field; an unknown name raises error 3265.

@@ -1,0 +1,93 @@
+// Inserting and reading 100,000 rows through the database layer against the same work done with
+// raw SQLite calls, in the same run; the counter overhead_ratio is layer time / raw time.
+#include "db/Connection.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <sqlite3.h>
+
+using talvero::basic::Variant;
+using talvero::db::Connection;
+using talvero::db::Recordset;
+
+namespace {
+
+constexpr int kRows = 100000;
+using Clock = std::chrono::steady_clock;
+
+QString nameOf(int i) { return QStringLiteral("Articolo %1").arg(i); }
+
+double layerRun(Connection& c, double& checksum)
+{
+    const auto start = Clock::now();
+    c.beginTrans();
+    const QString insert = QStringLiteral("INSERT INTO LAYER (ID, NAME, QTY) VALUES (?, ?, ?)");
+    for (int i = 0; i < kRows; ++i)
+        c.execute(insert, {Variant(int32_t(i)), Variant(nameOf(i)), Variant(i * 0.5)});
+    c.commitTrans();
+    Recordset rs = c.openRecordset(QStringLiteral("SELECT ID, NAME, QTY FROM LAYER"));
+    for (; !rs.eof(); rs.moveNext()) {
+        checksum += rs[QStringLiteral("ID")].toLong() + rs[QStringLiteral("QTY")].toDouble();
+        checksum += rs[QStringLiteral("NAME")].toString().size();
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double rawRun(sqlite3* db, double& checksum)
+{
+    const auto start = Clock::now();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO RAW (ID, NAME, QTY) VALUES (?, ?, ?)", -1, &ins, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+        const QString name = nameOf(i);
+        sqlite3_bind_int(ins, 1, i);
+        sqlite3_bind_text16(ins, 2, name.utf16(), static_cast<int>(name.size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_double(ins, 3, i * 0.5);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_stmt* sel = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ID, NAME, QTY FROM RAW", -1, &sel, nullptr);
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        checksum += sqlite3_column_int(sel, 0) + sqlite3_column_double(sel, 2);
+        const QString name = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(sel, 1)),
+                                                sqlite3_column_bytes16(sel, 1) / 2);
+        checksum += name.size();
+    }
+    sqlite3_finalize(sel);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void InsertAndRead100k(benchmark::State& state)
+{
+    double layerMs = 0, rawMs = 0, checksum = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        Connection c;
+        c.openFile(dir.filePath(QStringLiteral("bench.db")));
+        // Both tables have the same definition (widths, case rules), so only the layer differs.
+        c.execute(QStringLiteral("CREATE TABLE LAYER (ID LONG, NAME TEXT(20), QTY DOUBLE)"));
+        c.execute(QStringLiteral("CREATE TABLE RAW (ID LONG, NAME TEXT(20), QTY DOUBLE)"));
+        state.ResumeTiming();
+        rawMs += rawRun(c.handle(), checksum);
+        layerMs += layerRun(c, checksum);
+    }
+    benchmark::DoNotOptimize(checksum);
+    const double ratio = layerMs / rawMs;
+    state.counters["raw_ms"] = rawMs / state.iterations();
+    state.counters["layer_ms"] = layerMs / state.iterations();
+    state.counters["overhead_ratio"] = ratio;
+    std::printf("layer/raw overhead ratio: %.3f (raw %.1f ms, layer %.1f ms per run)\n", ratio, rawMs / state.iterations(),
+                layerMs / state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(InsertAndRead100k)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,0 +1,95 @@
+#include "common/forms/ListFillers.h"
+
+#include "common/forms/ListGlobals.h"
+#include "common/forms/ListInc.h"
+#include "common/forms/ListView.h"
+#include "common/lists/ListQuery.h"
+#include "common/lists/MasterLists.h"
+#include "common/lists/TraceLists.h"
+#include "platform/ui/Ui.h"
+
+namespace talvero::common {
+
+namespace {
+
+void showFilterIcons(ListView& list, const ImageList& images)
+{
+    const QIcon filter = images.value(QStringLiteral("Filter"));
+    for (int c = 0; c < 2 && c < list.columnHeaderCount(); ++c)
+        list.headerItem()->setIcon(c, filter);
+    SetListViewColumnWidth(list, 1, 80);
+}
+
+}  // namespace
+
+void FillListView(ListView& list, const lists::ListQuery& query, const ImageList* images)
+{
+    using lists::ListPointer;
+    if (query.pointer == ListPointer::Hourglass)
+        ui::SetHourglass(true);
+    list.clearColumns();
+    list.clearItems();
+    list.setView(ListView::lvwReport);
+    for (const QString& caption : query.captions)
+        LvColumn = list.addColumn(caption);
+
+    const ListTable table = lists::RunListQuery(query);
+    for (const ListRow& row : table.rows) {
+        LvItem = list.addItem(row.text());
+        for (int c = 1; c < row.cells.size() && c < list.columnHeaderCount(); ++c)
+            LvItem->setText(c, row.cells.at(c));
+    }
+
+    // Hidden while sized, so that the list is drawn once and not once per column.
+    const bool wasHidden = list.isHidden();
+    if (query.hideWhileSizing)
+        list.hide();
+    AutoSizeListView(list, LVSCW_AUTOSIZE_USEHEADER);
+    if (query.filterIcons && images)
+        showFilterIcons(list, *images);
+    list.setHidden(wasHidden);
+    if (query.pointer != ListPointer::Untouched)
+        ui::SetHourglass(false);
+}
+
+void CaricaListaTPrezzi(ListView& list) { FillListView(list, lists::CaricaListaTPrezzi()); }
+void CaricaListaEmissione(ListView& list) { FillListView(list, lists::CaricaListaEmissione()); }
+void CaricaListaColori(ListView& list) { FillListView(list, lists::CaricaListaColori()); }
+void CaricaListaDateTxt(ListView& list) { FillListView(list, lists::CaricaListaDateTxt()); }
+void CaricaListaCodiciEan(ListView& list, const QString& department)
+{
+    FillListView(list, lists::CaricaListaCodiciEan(department));
+}
+void CaricaListaEtiRep(ListView& list, const QString& department) { FillListView(list, lists::CaricaListaEtiRep(department)); }
+void CaricaListaMerchandizing(ListView& list) { FillListView(list, lists::CaricaListaMerchandizing()); }
+void CaricaListaReparti(ListView& list, const QString& filter) { FillListView(list, lists::CaricaListaReparti(filter)); }
+void CaricaListaCarat(ListView& list) { FillListView(list, lists::CaricaListaCarat()); }
+void CaricaListaGMerce(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaGMerce(department)); }
+void CaricaListaIva(ListView& list) { FillListView(list, lists::CaricaListaIva()); }
+void CaricaListaPlu(ListView& list, int16_t department, const QString& filter, const ImageList* images)
+{
+    FillListView(list, lists::CaricaListaPlu(department, filter), images);
+}
+void CaricaListaPluPrezzi(ListView& list, int16_t department, const QString& filter, const ImageList* images)
+{
+    FillListView(list, lists::CaricaListaPluPrezzi(department, filter), images);
+}
+void CaricaListaShCodeRep(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaShCodeRep(department)); }
+void CaricaListaKeyboard(ListView& list) { FillListView(list, lists::CaricaListaKeyboard()); }
+void CaricaListaOper(ListView& list) { FillListView(list, lists::CaricaListaOper()); }
+void CaricaListaDConf(ListView& list) { FillListView(list, lists::CaricaListaDConf()); }
+void CaricaListaDVend(ListView& list) { FillListView(list, lists::CaricaListaDVend()); }
+void CaricaListaDScad(ListView& list) { FillListView(list, lists::CaricaListaDScad()); }
+void CaricaListaTare(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaTare(department)); }
+void CaricaListaTDesc(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaTDesc(department)); }
+void CaricaListaKeyType(ListView& list) { FillListView(list, lists::CaricaListaKeyType()); }
+void CaricaListaCompany(ListView& list) { FillListView(list, lists::CaricaListaCompany()); }
+
+void CaricaListaLotti(ListView& list, int16_t column) { FillListView(list, lists::CaricaListaLotti(column)); }
+void CaricaListaTxtDir(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaTxtDir(department)); }
+void CaricaListaTestiColonna(ListView& list, int16_t department, int16_t column)
+{
+    FillListView(list, lists::CaricaListaTestiColonna(department, column));
+}
+
+}  // namespace talvero::common

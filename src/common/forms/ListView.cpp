@@ -1,0 +1,144 @@
+#include "common/forms/ListView.h"
+
+#include "common/forms/ListGlobals.h"
+
+#include <QHeaderView>
+
+namespace talvero::common {
+
+ListView::ListView(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setExtendedStyle(0);
+    setColumnCount(0);
+    header()->setSectionsClickable(true);
+    header()->setStretchLastSection(false);
+    header()->setSortIndicatorShown(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &ListView::ColumnClick);
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) { emit ItemClick(it); });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+}
+
+ListView::~ListView()
+{
+    if (indexOfTopLevelItem(LvItem) >= 0)
+        LvItem = nullptr;
+}
+
+void ListView::setView(int mode)
+{
+    view_ = mode;
+    setHeaderHidden(mode != lvwReport);
+}
+
+int ListView::addColumn(const QString& caption)
+{
+    const int column = columnCount_++;
+    setColumnCount(columnCount_);
+    headerItem()->setText(column, caption);
+    return column;
+}
+
+QString ListView::columnCaption(int column) const
+{
+    if (column < 0 || column >= columnCount_)
+        return {};
+    return headerItem()->text(column);
+}
+
+void ListView::clearColumns()
+{
+    columnCount_ = 0;
+    setColumnCount(0);
+}
+
+QTreeWidgetItem* ListView::addItem(const QString& text)
+{
+    auto* row = new QTreeWidgetItem(this);
+    row->setText(0, text);
+    return row;
+}
+
+void ListView::clearItems()
+{
+    if (indexOfTopLevelItem(LvItem) >= 0)
+        LvItem = nullptr;
+    clear();
+}
+
+QStringList ListView::rowTexts(const QTreeWidgetItem* row) const
+{
+    QStringList texts;
+    if (!row)
+        return texts;
+    for (int c = 0; c < columnCount_; ++c)
+        texts << row->text(c);
+    return texts;
+}
+
+QTreeWidgetItem* ListView::SelectedItem() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? currentItem() : selected.first();
+}
+
+void ListView::setSelectedItem(QTreeWidgetItem* row)
+{
+    setCurrentItem(row);
+    if (row)
+        row->setSelected(true);
+}
+
+void ListView::setSorted(bool sorted)
+{
+    sorted_ = sorted;
+    applySorting();
+}
+
+void ListView::setSortKey(int column)
+{
+    sortKey_ = column;
+    applySorting();
+}
+
+void ListView::setSortOrder(Qt::SortOrder order)
+{
+    sortOrder_ = order;
+    applySorting();
+}
+
+void ListView::applySorting()
+{
+    // Sorting stays on only while Sorted is set; clicking a header never sorts on its own.
+    if (sorted_)
+        sortItems(sortKey_, sortOrder_);
+}
+
+int ListView::fittingWidth(int column, bool withHeader) const
+{
+    const int contents = qMax(0, sizeHintForColumn(column));
+    const int caption = withHeader && !isHeaderHidden() ? header()->sectionSizeHint(column) : 0;
+    return qMax(contents, caption);
+}
+
+int ListView::remainingWidth(int column) const
+{
+    int others = 0;
+    for (int c = 0; c < columnCount_; ++c) {
+        if (c != column)
+            others += columnWidth(c);
+    }
+    return qMax(0, viewport()->width() - others);
+}
+
+void ListView::setExtendedStyle(uint32_t style)
+{
+    exStyle_ = style;
+    const bool fullRow = (style & LVS_EX_FULLROWSELECT) != 0;
+    setSelectionBehavior(fullRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setAllColumnsShowFocus(fullRow);
+}
+
+}  // namespace talvero::common

@@ -1,0 +1,31 @@
+#include "common/forms/ScreenUnits.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace talvero::common {
+
+namespace {
+constexpr double kTwipsPerInch = 1440.0;
+
+QScreen* screen() { return QGuiApplication::primaryScreen(); }
+
+// The old runtime's whole twips per pixel (15 at 96 dpi).
+double twipsPerPixel(double dpi) { return dpi > 0 ? std::nearbyint(kTwipsPerInch / dpi) : 15.0; }
+double twipsPerPixelX() { return twipsPerPixel(screen() ? screen()->logicalDotsPerInchX() : 0); }
+double twipsPerPixelY() { return twipsPerPixel(screen() ? screen()->logicalDotsPerInchY() : 0); }
+}  // namespace
+
+int32_t PixelToTwipX(int32_t pixels) { return static_cast<int32_t>(std::nearbyint(pixels * twipsPerPixelX())); }
+int32_t PixelToTwipY(int32_t pixels) { return static_cast<int32_t>(std::nearbyint(pixels * twipsPerPixelY())); }
+
+bool IsScreen640()
+{
+    if (!screen())
+        return false;
+    const double widthTwips = screen()->geometry().width() * twipsPerPixelX();
+    return static_cast<int32_t>(widthTwips) == PixelToTwipX(640);
+}
+
+}  // namespace talvero::common

@@ -1,0 +1,143 @@
+#include "db/ColumnType.h"
+
+#include <QStringList>
+
+namespace talvero::db {
+
+namespace {
+
+struct TypeAlias {
+    const char* word;
+    const char* canonical;
+};
+
+constexpr TypeAlias kAliases[] = {
+    {"LONG", "LONG"},         {"INTEGER", "INTEGER"},   {"INT", "INTEGER"},      {"SHORT", "SHORT"},
+    {"SMALLINT", "SHORT"},    {"BYTE", "SHORT"},        {"SINGLE", "SINGLE"},    {"REAL", "SINGLE"},
+    {"DOUBLE", "DOUBLE"},     {"FLOAT", "DOUBLE"},      {"NUMBER", "DOUBLE"},    {"NUMERIC", "DOUBLE"},
+    {"CURRENCY", "DOUBLE"},   {"TEXT", "TEXT"},         {"VARCHAR", "TEXT"},     {"CHAR", "TEXT"},
+    {"STRING", "STRING"},     {"MEMO", "MEMO"},         {"LONGTEXT", "MEMO"},    {"DATE", "DATE"},
+    {"DATETIME", "DATETIME"}, {"TIME", "DATETIME"},     {"YESNO", "YESNO"},      {"BIT", "YESNO"},
+    {"LOGICAL", "YESNO"},     {"COUNTER", "COUNTER"},   {"AUTOINCREMENT", "COUNTER"},
+};
+
+bool isTextual(const QString& type) { return type == QLatin1String("TEXT") || type == QLatin1String("STRING"); }
+
+}  // namespace
+
+QString quoteIdentifier(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString canonicalType(const QString& word)
+{
+    const QString upper = word.toUpper();
+    for (const TypeAlias& a : kAliases)
+        if (upper == QLatin1String(a.word))
+            return QString::fromLatin1(a.canonical);
+    return {};
+}
+
+QString columnDefinition(const ColumnSpec& column)
+{
+    const QString name = quoteIdentifier(column.name);
+    if (column.type == QLatin1String("COUNTER"))
+        return name + QLatin1String(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    QString def = name + QLatin1Char(' ');
+    if (column.type == QLatin1String("TEXT"))
+        def += QStringLiteral("TEXT(%1)").arg(column.width > 0 ? column.width : 255);
+    else if (column.type == QLatin1String("STRING"))
+        def += QStringLiteral("STRING TEXT(%1)").arg(column.width > 0 ? column.width : 255);
+    else if (column.type == QLatin1String("MEMO"))
+        def += QLatin1String("MEMO TEXT");
+    else
+        def += column.type;
+    if (column.notNull)
+        def += QLatin1String(" NOT NULL");
+    if (!column.defaultSql.isEmpty())
+        def += QLatin1String(" DEFAULT ") + column.defaultSql;
+    if (isTextual(column.type) || column.type == QLatin1String("MEMO"))
+        def += QLatin1String(" COLLATE NOCASE");
+    if (isTextual(column.type)) {
+        const int width = column.width > 0 ? column.width : 255;
+        def += QStringLiteral(" CONSTRAINT %1 CHECK(length(%2)<=%3)")
+                   .arg(quoteIdentifier(QLatin1String("width_") + column.name), name)
+                   .arg(width);
+    }
+    return def;
+}
+
+ColumnSpec specFromDeclared(const QString& name, const QString& declaredType, bool notNull,
+                            const QString& defaultSql, bool counter)
+{
+    ColumnSpec spec;
+    spec.name = name;
+    spec.notNull = notNull;
+    spec.defaultSql = defaultSql;
+    if (counter) {
+        spec.type = QStringLiteral("COUNTER");
+        spec.notNull = false;
+        return spec;
+    }
+    const FieldInfo info = fieldInfoFromDeclared(name, declaredType, false);
+    const QString first = declaredType.section(QLatin1Char('('), 0, 0).section(QLatin1Char(' '), 0, 0);
+    spec.type = canonicalType(first);
+    if (spec.type.isEmpty())
+        spec.type = first.toUpper();
+    spec.width = info.definedSize;
+    return spec;
+}
+
+FieldInfo fieldInfoFromDeclared(const QString& name, const QString& declaredType, bool counter)
+{
+    FieldInfo info;
+    info.name = name;
+    if (counter) {
+        info.type = FieldType::Counter;
+        info.isCounter = true;
+        return info;
+    }
+    const QString decl = declaredType.trimmed().toUpper();
+    const QString word = canonicalType(decl.section(QLatin1Char('('), 0, 0).section(QLatin1Char(' '), 0, 0));
+    const int open = decl.indexOf(QLatin1Char('('));
+    int width = 0;
+    if (open >= 0)
+        width = decl.mid(open + 1, decl.indexOf(QLatin1Char(')'), open) - open - 1).trimmed().toInt();
+    if (word == QLatin1String("LONG")) info.type = FieldType::Long;
+    else if (word == QLatin1String("INTEGER") || word == QLatin1String("SHORT")) info.type = FieldType::Integer;
+    else if (word == QLatin1String("SINGLE")) info.type = FieldType::Single;
+    else if (word == QLatin1String("DOUBLE")) info.type = FieldType::Double;
+    else if (word == QLatin1String("TEXT") || word == QLatin1String("STRING")) {
+        info.type = FieldType::Text;
+        info.definedSize = width > 0 ? width : 255;
+    } else if (word == QLatin1String("MEMO")) info.type = FieldType::Memo;
+    else if (word == QLatin1String("DATE") || word == QLatin1String("DATETIME")) info.type = FieldType::Date;
+    else if (word == QLatin1String("YESNO")) info.type = FieldType::YesNo;
+    else if (word == QLatin1String("COUNTER")) {
+        info.type = FieldType::Counter;
+        info.isCounter = true;
+    }
+    return info;
+}
+
+int FieldInfo::adoType() const
+{
+    switch (type) {
+    case FieldType::Long:
+    case FieldType::Integer:
+    case FieldType::Counter: return 3;
+    case FieldType::Single: return 4;
+    case FieldType::Double: return 5;
+    case FieldType::Date: return 7;
+    case FieldType::YesNo: return 11;
+    case FieldType::Text: return 202;
+    case FieldType::Memo: return 203;
+    case FieldType::Unknown: break;
+    }
+    return 12;
+}
+
+}  // namespace talvero::db

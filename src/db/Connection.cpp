@@ -1,0 +1,344 @@
+#include "db/Connection.h"
+
+#include "db/ConnectionImpl.h"
+#include "db/DataSources.h"
+#include "db/ErrorMap.h"
+#include "db/SchemaEditor.h"
+#include "db/SqlFunctions.h"
+#include "db/SqlTranslator.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace talvero::db {
+
+namespace {
+constexpr qsizetype kCacheLimit = 200;  // prepared statements kept; most SQL texts carry their values
+const QString kRowidColumn = QStringLiteral("talvero_rowid");
+}  // namespace
+
+// --- Impl -----------------------------------------------------------------------------------
+
+void Connection::Impl::fail(int) const
+{
+    throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+void Connection::Impl::requireOpen() const
+{
+    if (!db)
+        throw makeError(DbFault::ConnectionUnusable);
+}
+
+void Connection::Impl::exec(const QString& sql) const
+{
+    check(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr));
+}
+
+StatementPtr Connection::Impl::prepareSqlite(const QString& sqliteText, bool cacheIt, const QString& key)
+{
+    auto statement = std::make_shared<PreparedStatement>();
+    const int rc = sqlite3_prepare16_v2(db, sqliteText.utf16(), static_cast<int>(sqliteText.size() * 2), &statement->stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc);
+    if (cacheIt) {
+        if (cache.size() >= kCacheLimit)
+            clearCache();
+        cache.insert(key, statement);
+    }
+    return statement;
+}
+
+StatementPtr Connection::Impl::prepare(const QString& statement, bool& wasDefinition)
+{
+    wasDefinition = false;
+    const auto hit = cache.constFind(statement);
+    if (hit != cache.constEnd() && !hit.value()->inUse)
+        return hit.value();
+    const Translation t = translate(statement);
+    if (t.kind != Translation::Kind::Rows) {
+        wasDefinition = true;
+        detachAll();
+        clearCache();
+        runDefinition(db, t);
+        return nullptr;
+    }
+    return prepareSqlite(t.sql, hit == cache.constEnd(), statement);
+}
+
+void Connection::Impl::bind(sqlite3_stmt* stmt, const QList<basic::Variant>& params) const
+{
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != params.size())
+        throw makeError(DbFault::UnknownName, QStringLiteral("?"),
+                        QStringLiteral("%1 parametri attesi, %2 dati").arg(expected).arg(params.size()));
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(stmt, i + 1, params[i]);
+}
+
+void Connection::Impl::detachAll()
+{
+    for (Recordset::Impl* set : openSets)
+        if (set->live)
+            set->detach();
+}
+
+void Connection::Impl::clearCache()
+{
+    cache.clear();  // a statement still read by a row set lives on until that row set is done
+}
+
+void Connection::Impl::forget(Recordset::Impl* set)
+{
+    openSets.erase(std::remove(openSets.begin(), openSets.end(), set), openSets.end());
+}
+
+// --- Connection -----------------------------------------------------------------------------
+
+Connection::Connection() : impl_(std::make_unique<Impl>()) {}
+
+Connection::~Connection() { close(); }
+
+void Connection::setConnectionString(const QString& connectString)
+{
+    if (impl_->db)
+        throw makeError(DbFault::ObjectOpen);
+    impl_->connectString = connectString;
+}
+
+void Connection::open()
+{
+    if (impl_->db)
+        throw makeError(DbFault::ObjectOpen);
+    const QString dsn = connectionValue(impl_->connectString, QStringLiteral("DSN"));
+    if (dsn.isEmpty())  // the text itself is not shown: it may hold the password
+        throw makeError(DbFault::DataSourceMissing, {}, QStringLiteral("nessun DSN nella stringa di connessione"));
+    openDatabaseFile(resolveDataSource(dsn), false);
+}
+
+void Connection::open(const QString& connectString)
+{
+    setConnectionString(connectString);
+    open();
+}
+
+void Connection::openFile(const QString& sqliteFile)
+{
+    if (impl_->db)
+        throw makeError(DbFault::ObjectOpen);
+    openDatabaseFile(sqliteFile, true);
+}
+
+void Connection::openDatabaseFile(const QString& file, bool create)
+{
+    if (!create && !QFileInfo(file).isFile())
+        throw makeError(DbFault::DatabaseUnreadable, file, QStringLiteral("file mancante"));
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close(db);
+        throw makeError(DbFault::DatabaseUnreadable, file, message, rc);
+    }
+    // A file that is not a database shows itself on the first read.
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        throw makeError(DbFault::DatabaseUnreadable, file, message, rc);
+    }
+    sqlite3_busy_timeout(db, 5000);  // other workstations and the importer share the file
+    sqlite3_extended_result_codes(db, 1);
+    registerSqlFunctions(db);
+    impl_->db = db;
+    if (impl_->connectString.isEmpty())
+        impl_->connectString = QStringLiteral("DATABASE=") + file;
+}
+
+void Connection::close()
+{
+    if (!impl_->db)
+        return;
+    impl_->detachAll();
+    for (Recordset::Impl* set : impl_->openSets)
+        set->connection = nullptr;
+    impl_->openSets.clear();
+    impl_->cache.clear();
+    sqlite3_close_v2(impl_->db);
+    impl_->db = nullptr;
+    impl_->level = 0;
+}
+
+bool Connection::isOpen() const { return impl_->db != nullptr; }
+
+QString Connection::connectionString() const { return impl_->connectString; }
+
+long Connection::execute(const QString& sql, const QList<basic::Variant>& params)
+{
+    impl_->requireOpen();
+    bool definition = false;
+    StatementPtr statement = impl_->prepare(sql, definition);
+    if (definition)
+        return 0;
+    sqlite3_stmt* stmt = statement->stmt;
+    if (!impl_->openSets.empty() && !sqlite3_stmt_readonly(stmt))
+        impl_->detachAll();
+    statement->inUse = true;
+    int rc;
+    try {
+        impl_->bind(stmt, params);
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+    } catch (...) {
+        sqlite3_reset(stmt);
+        statement->inUse = false;
+        throw;
+    }
+    const long changes = sqlite3_column_count(stmt) > 0 ? 0 : sqlite3_changes(impl_->db);
+    sqlite3_reset(stmt);
+    if (!params.isEmpty())
+        sqlite3_clear_bindings(stmt);
+    statement->inUse = false;
+    if (rc != SQLITE_DONE)
+        impl_->fail(rc);
+    return changes;
+}
+
+Recordset Connection::openRecordset(const QString& sql, bool updatable, const QList<basic::Variant>& params)
+{
+    impl_->requireOpen();
+    auto set = std::make_unique<Recordset::Impl>();
+    set->connection = impl_.get();
+    StatementPtr statement;
+    if (updatable) {
+        const Translation t = translate(sql);
+        const qsizetype select = t.sql.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive);
+        if (t.kind != Translation::Kind::Rows || select != 0)
+            throw makeError(DbFault::ReadOnly);
+        QString keyed = t.sql;
+        keyed.insert(6, QStringLiteral(" rowid AS %1,").arg(kRowidColumn));
+        statement = impl_->prepareSqlite(keyed, false, {});
+    } else {
+        bool definition = false;
+        statement = impl_->prepare(sql, definition);
+        if (definition)
+            return Recordset(std::move(set));  // a definition gives a closed row set
+    }
+    if (!impl_->openSets.empty() && !sqlite3_stmt_readonly(statement->stmt))
+        impl_->detachAll();
+    statement->inUse = true;
+    set->statement = statement;
+    set->open = true;
+    set->live = true;
+    try {
+        impl_->bind(statement->stmt, params);
+        const std::vector<ColumnMeta>& columns = columnsOf(impl_->db, *statement);
+        if (updatable) {
+            auto visible = std::make_shared<std::vector<ColumnMeta>>(columns.begin() + 1, columns.end());
+            set->columns = visible;
+            set->updatable = true;
+            for (const ColumnMeta& c : *visible) {
+                if (!c.table.isEmpty() && set->table.isEmpty())
+                    set->table = c.table;
+                if (c.table.isEmpty() || c.table.compare(set->table, Qt::CaseInsensitive) != 0)
+                    throw makeError(DbFault::ReadOnly, {}, c.name);
+            }
+        } else {
+            set->columns = statement->columns;
+        }
+        impl_->openSets.push_back(set.get());
+        set->step();
+        if (set->columns->empty()) {  // a statement without rows gives a closed row set
+            impl_->forget(set.get());
+            set->release();
+            set->open = false;
+            return Recordset(std::move(set));
+        }
+        if (updatable)
+            set->detach();  // a keyset: the rows are read at once, then changed by rowid
+    } catch (...) {
+        impl_->forget(set.get());
+        set->release();
+        throw;
+    }
+    return Recordset(std::move(set));
+}
+
+void Connection::beginTrans()
+{
+    impl_->requireOpen();
+    impl_->exec(impl_->level == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT level%1").arg(impl_->level));
+    ++impl_->level;
+}
+
+void Connection::commitTrans()
+{
+    impl_->requireOpen();
+    if (impl_->level == 0)
+        throw makeError(DbFault::NoTransaction);
+    --impl_->level;
+    impl_->exec(impl_->level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE level%1").arg(impl_->level));
+}
+
+void Connection::rollbackTrans()
+{
+    impl_->requireOpen();
+    if (impl_->level == 0)
+        throw makeError(DbFault::NoTransaction);
+    impl_->detachAll();
+    --impl_->level;
+    if (impl_->level == 0)
+        impl_->exec(QStringLiteral("ROLLBACK"));
+    else
+        impl_->exec(QStringLiteral("ROLLBACK TO level%1; RELEASE level%1").arg(impl_->level));
+}
+
+int Connection::transactionLevel() const { return impl_->level; }
+
+QStringList Connection::tableNames() const
+{
+    impl_->requireOpen();
+    QStringList names;
+    sqlite3_stmt* stmt = nullptr;
+    impl_->check(sqlite3_prepare_v2(impl_->db,
+                                    "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite_%' "
+                                    "ORDER BY name",
+                                    -1, &stmt, nullptr));
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return names;
+}
+
+bool Connection::tableExists(const QString& name) const
+{
+    impl_->requireOpen();
+    return !objectType(impl_->db, name).isEmpty();
+}
+
+QList<FieldInfo> Connection::columns(const QString& table) const
+{
+    impl_->requireOpen();
+    QString stored;
+    if (objectType(impl_->db, table, &stored).isEmpty())
+        throw makeError(DbFault::TableMissing, table);
+    QList<FieldInfo> out;
+    // Views are described by a statement over them, tables by their own definition.
+    if (objectType(impl_->db, table) == QLatin1String("view")) {
+        PreparedStatement statement;
+        const QString sql = QStringLiteral("SELECT * FROM \"%1\"").arg(stored);
+        impl_->check(sqlite3_prepare16_v2(impl_->db, sql.utf16(), static_cast<int>(sql.size() * 2), &statement.stmt, nullptr));
+        for (const ColumnMeta& c : columnsOf(impl_->db, statement))
+            out << c.info;
+        return out;
+    }
+    for (const StoredColumn& c : tableColumns(impl_->db, stored))
+        out << fieldInfoFromDeclared(c.spec.name,
+                                     c.spec.width > 0 ? QStringLiteral("%1(%2)").arg(c.spec.type).arg(c.spec.width) : c.spec.type,
+                                     c.counter);
+    return out;
+}
+
+sqlite3* Connection::handle() const { return impl_->db; }
+
+}  // namespace talvero::db

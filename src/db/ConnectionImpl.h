@@ -1,0 +1,83 @@
+#pragma once
+// Private to the database layer: the state behind Connection and Recordset.
+#include "db/Connection.h"
+
+#include <QHash>
+#include <deque>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+namespace talvero::db {
+
+struct ColumnMeta {
+    QString name;
+    FieldInfo info;
+    QString table;   // the table the column comes from, empty for an expression
+    QString origin;  // its name in that table
+};
+
+// A prepared statement, shared by the cache and the row set reading it.
+struct PreparedStatement {
+    sqlite3_stmt* stmt = nullptr;
+    bool inUse = false;
+    std::shared_ptr<const std::vector<ColumnMeta>> columns;  // filled on first read
+    PreparedStatement() = default;
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+    ~PreparedStatement() { sqlite3_finalize(stmt); }
+};
+using StatementPtr = std::shared_ptr<PreparedStatement>;
+
+struct Connection::Impl {
+    sqlite3* db = nullptr;
+    QString connectString;
+    QHash<QString, StatementPtr> cache;  // by the statement's text in the old dialect
+    std::vector<Recordset::Impl*> openSets;
+    int level = 0;
+
+    [[noreturn]] void fail(int rc) const;
+    void check(int rc) const
+    {
+        if (rc != SQLITE_OK)
+            fail(rc);
+    }
+    void requireOpen() const;
+    void exec(const QString& sql) const;  // SQLite text, no translation
+    // A prepared statement for a row statement of the old dialect, or nullptr when the text is a
+    // definition (which `runDefinition` has then run).
+    StatementPtr prepare(const QString& statement, bool& wasDefinition);
+    StatementPtr prepareSqlite(const QString& sqliteText, bool cacheIt, const QString& key);
+    void bind(sqlite3_stmt* stmt, const QList<basic::Variant>& params) const;
+    void detachAll();  // open row sets read their remaining rows, releasing their statements
+    void clearCache();
+    void forget(Recordset::Impl* set);
+};
+
+const std::vector<ColumnMeta>& columnsOf(sqlite3* db, PreparedStatement& statement);
+basic::Variant columnValue(sqlite3_stmt* stmt, int index, FieldType type);
+void bindValue(sqlite3_stmt* stmt, int index, const basic::Variant& value);
+
+struct Recordset::Impl {
+    Connection::Impl* connection = nullptr;
+    StatementPtr statement;  // while reading live
+    std::shared_ptr<const std::vector<ColumnMeta>> columns;
+    std::deque<std::vector<basic::Variant>> rows;  // once detached or for updatable sets
+    std::vector<sqlite3_int64> rowids;              // updatable sets: the keyset
+    size_t position = 0;
+    bool live = false;
+    bool eof = true;
+    bool open = false;
+    bool updatable = false;
+    QString table;
+    enum class Edit { None, Adding, Changing } edit = Edit::None;
+    std::vector<basic::Variant> editValues;
+    std::vector<bool> changed;
+
+    void step();
+    void detach();
+    void release();
+    int indexOf(const QString& name) const;
+};
+
+}  // namespace talvero::db

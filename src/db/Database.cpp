@@ -1,0 +1,86 @@
+#include "db/Database.h"
+
+#include "db/ErrorMap.h"
+#include "db/ReportConnection.h"
+#include "platform/basic/StepRunner.h"
+#include "platform/ui/Ui.h"
+#include "settings/Setup.h"
+
+
+namespace talvero::db {
+
+Connection& DbConnection()
+{
+    static Connection connection;
+    return connection;
+}
+
+Command& DbCommand()
+{
+    static Command command;
+    return command;
+}
+
+QString& SqlText()
+{
+    static QString text;
+    return text;
+}
+
+QString& ConnectString()
+{
+    static QString text;
+    return text;
+}
+
+bool OpenData(const QString& /*unused*/)
+{
+    // Object states are passed over (not set, no longer valid, already open): a second call on
+    // the open connection binds the command again and succeeds.
+    basic::StepRunner steps({err::ObjectNotSet, err::ObjectInvalid, err::ObjectOpen});
+    bool result = false;
+    try {
+        steps.run([] {
+            const settings::Setup& s = settings::setup();
+            ConnectString() = QStringLiteral("DSN=") + s.DSN + QStringLiteral(";UID=") + s.DbUser + QStringLiteral(";PWD=")
+                + s.DbPassword + QLatin1Char(';');
+        });
+        steps.run([] { DbConnection().setConnectionString(ConnectString()); });
+        steps.run([] { DbConnection().open(); });
+        steps.run([] { DbCommand().setActiveConnection(&DbConnection()); });
+        result = true;
+        steps.run([] {
+            if (ReportConnection* control = reportConnection())
+                control->setConnect(ConnectString());
+        });
+    } catch (const basic::BasicError& e) {
+        ui::Beep();
+        ui::MsgBox(QStringLiteral("OpenData Error: ") + QString::number(e.number()) + QLatin1Char('\r') + e.description(),
+                   ui::mb::Critical, QStringLiteral("ERROR"));
+    }
+    return result;
+}
+
+int32_t GetVersion()
+{
+    try {
+        SqlText() = QStringLiteral("SELECT * FROM WINVERSION");
+        DbCommand().setCommandText(SqlText());
+        Recordset rs = DbCommand().execute();
+        if (!rs.isOpen() || rs.eof())
+            return 0;
+        return rs.field(QStringLiteral("VERSIONE")).toLong();
+    } catch (const basic::BasicError&) {
+        return 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+Recordset RunSqlText()
+{
+    DbCommand().setCommandText(SqlText());
+    return DbCommand().execute();
+}
+
+}  // namespace talvero::db

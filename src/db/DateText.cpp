@@ -1,0 +1,106 @@
+#include "db/DateText.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace talvero::db {
+
+namespace {
+
+const QDate kDayZero(1899, 12, 30);
+
+int fullYear(const QString& text)
+{
+    const int y = text.toInt();
+    if (text.size() > 2)
+        return y;
+    return y < 30 ? 2000 + y : 1900 + y;  // two-digit years as the old engine read them
+}
+
+std::optional<QTime> parseTime(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})[:.](\\d{1,2})(?:[:.](\\d{1,2}))?$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QTime t(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
+    if (!t.isValid())
+        return std::nullopt;
+    return t;
+}
+
+std::optional<QDateTime> combine(const QDate& date, const QString& timeText)
+{
+    if (!date.isValid())
+        return std::nullopt;
+    QTime time(0, 0);
+    if (!timeText.isEmpty()) {
+        const auto t = parseTime(timeText);
+        if (!t)
+            return std::nullopt;
+        time = *t;
+    }
+    return QDateTime(date, time);
+}
+
+// Splits "date time" and the date at '/' or '-'.
+bool splitDate(const QString& text, QStringList& parts, QString& timeText)
+{
+    const QString trimmed = text.simplified();
+    const int blank = trimmed.indexOf(QLatin1Char(' '));
+    const QString datePart = blank < 0 ? trimmed : trimmed.left(blank);
+    timeText = blank < 0 ? QString() : trimmed.mid(blank + 1);
+    static const QRegularExpression sep(QStringLiteral("[/-]"));
+    parts = datePart.split(sep);
+    if (parts.size() != 3)
+        return false;
+    for (const QString& p : parts) {
+        bool ok = false;
+        p.toInt(&ok);
+        if (!ok || p.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString isoDateText(const QDateTime& value)
+{
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+std::optional<QDateTime> parseIsoDate(const QString& text)
+{
+    // Fast path for the stored form.
+    if (text.size() == 19 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') && text[10] == QLatin1Char(' ')
+        && text[13] == QLatin1Char(':') && text[16] == QLatin1Char(':')) {
+        const QDate d(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+        const QTime t(text.mid(11, 2).toInt(), text.mid(14, 2).toInt(), text.mid(17, 2).toInt());
+        if (d.isValid() && t.isValid())
+            return QDateTime(d, t);
+        return std::nullopt;
+    }
+    if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
+        const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            return QDateTime(d, QTime(0, 0));
+    }
+    return std::nullopt;
+}
+
+std::optional<QDateTime> parseDateLiteral(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (auto t = parseTime(trimmed))
+        return QDateTime(kDayZero, *t);
+    QStringList parts;
+    QString timeText;
+    if (!splitDate(trimmed, parts, timeText))
+        return std::nullopt;
+    if (parts[0].size() == 4)
+        return combine(QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()), timeText);
+    return combine(QDate(fullYear(parts[2]), parts[0].toInt(), parts[1].toInt()), timeText);
+}
+
+}  // namespace talvero::db

@@ -1,0 +1,17 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace talvero::db {
+
+// Dates are stored as ISO text "YYYY-MM-DD HH:MM:SS"; a time of day alone lies on 1899-12-30, the
+// old engine's day zero.
+QString isoDateText(const QDateTime& value);
+std::optional<QDateTime> parseIsoDate(const QString& text);
+
+// The text between the #...# of a date literal: yyyy/mm/dd, yyyy-mm-dd, mm/dd/yyyy, mm-dd-yy,
+// each with an optional time hh:mm[:ss], or a time alone (hh:mm[:ss] or hh.mm.ss).
+std::optional<QDateTime> parseDateLiteral(const QString& text);
+
+}  // namespace talvero::db

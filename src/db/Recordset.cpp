@@ -1,0 +1,325 @@
+#include "db/Recordset.h"
+
+#include "db/ColumnType.h"
+#include "db/ConnectionImpl.h"
+#include "db/ErrorMap.h"
+#include "platform/basic/Conversions.h"
+
+namespace talvero::db {
+
+using basic::Variant;
+
+// --- Impl -----------------------------------------------------------------------------------
+
+void Recordset::Impl::step()
+{
+    sqlite3_stmt* stmt = statement->stmt;
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        eof = false;
+        return;
+    }
+    eof = true;
+    if (rc != SQLITE_DONE) {
+        sqlite3* db = sqlite3_db_handle(stmt);
+        const DbError error = errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+        release();
+        throw error;
+    }
+}
+
+void Recordset::Impl::detach()
+{
+    if (!live)
+        return;
+    const int first = updatable ? 1 : 0;
+    const int count = static_cast<int>(columns->size());
+    while (!eof) {
+        sqlite3_stmt* stmt = statement->stmt;
+        std::vector<Variant> row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row.push_back(columnValue(stmt, i + first, (*columns)[i].info.type));
+        if (updatable)
+            rowids.push_back(sqlite3_column_int64(stmt, 0));
+        rows.push_back(std::move(row));
+        step();
+    }
+    release();
+    live = false;
+    position = 0;
+    eof = rows.empty();
+}
+
+void Recordset::Impl::release()
+{
+    if (statement) {
+        sqlite3_reset(statement->stmt);
+        sqlite3_clear_bindings(statement->stmt);
+        statement->inUse = false;
+        statement.reset();
+    }
+    live = false;
+}
+
+int Recordset::Impl::indexOf(const QString& name) const
+{
+    const std::vector<ColumnMeta>& cols = *columns;
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (cols[i].name == name)
+            return static_cast<int>(i);
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (cols[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    // "TABLE.COLUMN", as a join names the columns that two tables share.
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        const QString table = name.left(dot), column = name.mid(dot + 1);
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (cols[i].table.compare(table, Qt::CaseInsensitive) == 0 && cols[i].origin.compare(column, Qt::CaseInsensitive) == 0)
+                return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// --- Recordset ------------------------------------------------------------------------------
+
+Recordset::Recordset() = default;
+Recordset::Recordset(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Recordset::~Recordset() { close(); }
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        impl_ = std::move(other.impl_);
+    }
+    return *this;
+}
+
+bool Recordset::isOpen() const { return impl_ && impl_->open; }
+
+// A row set never set is error 91, as an object variable that was never set; a closed one 3704.
+static void requireOpen(const std::unique_ptr<Recordset::Impl>& impl)
+{
+    if (!impl)
+        throw makeError(DbFault::ObjectNotSet);
+    if (!impl->open)
+        throw makeError(DbFault::ObjectClosed);
+}
+
+bool Recordset::eof() const
+{
+    requireOpen(impl_);
+    return impl_->eof;
+}
+
+void Recordset::moveNext()
+{
+    requireOpen(impl_);
+    if (impl_->eof)
+        throw makeError(DbFault::NoCurrentRecord);
+    if (impl_->edit != Impl::Edit::None)
+        update();  // moving off a changed row saves it, as the old row sets did
+    if (impl_->live) {
+        impl_->step();
+        return;
+    }
+    ++impl_->position;
+    impl_->eof = impl_->position >= impl_->rows.size();
+}
+
+void Recordset::moveFirst()
+{
+    requireOpen(impl_);
+    if (impl_->edit != Impl::Edit::None)
+        update();
+    if (impl_->live) {  // a forward-only set runs its statement again
+        sqlite3_reset(impl_->statement->stmt);
+        impl_->step();
+        return;
+    }
+    impl_->position = 0;
+    impl_->eof = impl_->rows.empty();
+}
+
+void Recordset::close()
+{
+    if (!impl_ || !impl_->open)
+        return;
+    impl_->release();
+    if (impl_->connection)
+        impl_->connection->forget(impl_.get());
+    impl_->open = false;
+    impl_->rows.clear();
+}
+
+Variant Recordset::field(int index) const
+{
+    requireOpen(impl_);
+    if (index < 0 || index >= static_cast<int>(impl_->columns->size()))
+        throw makeError(DbFault::ItemNotFound, QString::number(index));
+    if (impl_->edit != Impl::Edit::None && impl_->changed[index])
+        return impl_->editValues[index];
+    if (impl_->edit == Impl::Edit::Adding)
+        return Variant::null();
+    if (impl_->eof)
+        throw makeError(DbFault::NoCurrentRecord);
+    if (impl_->live)
+        return columnValue(impl_->statement->stmt, index, (*impl_->columns)[index].info.type);
+    return impl_->rows[impl_->position][index];
+}
+
+Variant Recordset::field(const QString& name) const
+{
+    requireOpen(impl_);
+    const int index = impl_->indexOf(name);
+    if (index < 0)
+        throw makeError(DbFault::ItemNotFound, name);
+    return field(index);
+}
+
+int Recordset::fieldCount() const
+{
+    requireOpen(impl_);
+    return static_cast<int>(impl_->columns->size());
+}
+
+FieldInfo Recordset::fieldInfo(int index) const
+{
+    requireOpen(impl_);
+    if (index < 0 || index >= fieldCount())
+        throw makeError(DbFault::ItemNotFound, QString::number(index));
+    return (*impl_->columns)[index].info;
+}
+
+QStringList Recordset::fieldNames() const
+{
+    requireOpen(impl_);
+    QStringList names;
+    for (const ColumnMeta& c : *impl_->columns)
+        names << c.name;
+    return names;
+}
+
+static void requireUpdatable(const std::unique_ptr<Recordset::Impl>& impl)
+{
+    requireOpen(impl);
+    if (!impl->updatable)
+        throw makeError(DbFault::ReadOnly);
+    if (!impl->connection)
+        throw makeError(DbFault::ConnectionUnusable);
+}
+
+void Recordset::addNew()
+{
+    requireUpdatable(impl_);
+    if (impl_->edit != Impl::Edit::None)
+        update();
+    const size_t count = impl_->columns->size();
+    impl_->edit = Impl::Edit::Adding;
+    impl_->editValues.assign(count, Variant::null());
+    impl_->changed.assign(count, false);
+}
+
+void Recordset::setField(const QString& name, const Variant& value)
+{
+    requireUpdatable(impl_);
+    const int index = impl_->indexOf(name);
+    if (index < 0)
+        throw makeError(DbFault::ItemNotFound, name);
+    if (impl_->edit == Impl::Edit::None) {
+        if (impl_->eof)
+            throw makeError(DbFault::NoCurrentRecord);
+        impl_->edit = Impl::Edit::Changing;
+        impl_->editValues = impl_->rows[impl_->position];
+        impl_->changed.assign(impl_->columns->size(), false);
+    }
+    // A date put into a text field is written as its text, as the old engine did ("21/12/2026").
+    const FieldType type = (*impl_->columns)[index].info.type;
+    const bool textField = type == FieldType::Text || type == FieldType::Memo;
+    impl_->editValues[index] = textField && value.type() == Variant::Type::Date ? Variant(basic::CStr(value)) : value;
+    impl_->changed[index] = true;
+}
+
+namespace {
+
+// Runs one statement with bound values on the row set's connection.
+void runBound(sqlite3* db, const QString& sql, const std::vector<Variant>& values)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare16_v2(db, sql.utf16(), static_cast<int>(sql.size() * 2), &stmt, nullptr) != SQLITE_OK)
+        throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    for (size_t i = 0; i < values.size(); ++i)
+        bindValue(stmt, static_cast<int>(i + 1), values[i]);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+// Reads the stored row back (defaults, counters and the stored forms of the values).
+std::vector<Variant> readRow(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns, sqlite3_int64 rowid)
+{
+    QStringList names;
+    for (const ColumnMeta& c : columns)
+        names << quoteIdentifier(c.origin);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(names.join(QLatin1Char(',')), quoteIdentifier(table));
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare16_v2(db, sql.utf16(), static_cast<int>(sql.size() * 2), &stmt, nullptr);
+    sqlite3_bind_int64(stmt, 1, rowid);
+    std::vector<Variant> row;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        for (size_t i = 0; i < columns.size(); ++i)
+            row.push_back(columnValue(stmt, static_cast<int>(i), columns[i].info.type));
+    sqlite3_finalize(stmt);
+    row.resize(columns.size(), Variant::null());
+    return row;
+}
+
+}  // namespace
+
+void Recordset::update()
+{
+    requireUpdatable(impl_);
+    Impl& s = *impl_;
+    if (s.edit == Impl::Edit::None)
+        return;
+    sqlite3* db = s.connection->db;
+    s.connection->detachAll();
+    const std::vector<ColumnMeta>& cols = *s.columns;
+    QStringList names, marks;
+    std::vector<Variant> values;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        if (!s.changed[i])
+            continue;
+        names << quoteIdentifier(cols[i].origin);
+        marks << (s.edit == Impl::Edit::Adding ? QStringLiteral("?") : quoteIdentifier(cols[i].origin) + QStringLiteral("=?"));
+        values.push_back(s.editValues[i]);
+    }
+    if (s.edit == Impl::Edit::Adding) {
+        const QString sql = names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(s.table))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(s.table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        runBound(db, sql, values);
+        const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db);
+        s.rows.push_back(readRow(db, s.table, cols, rowid));
+        s.rowids.push_back(rowid);
+        s.position = s.rows.size() - 1;  // the new row becomes the current one
+        s.eof = false;
+    } else if (!names.isEmpty()) {
+        const sqlite3_int64 rowid = s.rowids[s.position];
+        values.push_back(Variant(static_cast<int64_t>(rowid)));
+        runBound(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoteIdentifier(s.table), marks.join(QLatin1Char(','))), values);
+        s.rows[s.position] = readRow(db, s.table, cols, rowid);
+    }
+    s.edit = Impl::Edit::None;
+}
+
+void Recordset::cancelUpdate()
+{
+    requireOpen(impl_);
+    impl_->edit = Impl::Edit::None;
+}
+
+}  // namespace talvero::db

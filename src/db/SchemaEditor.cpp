@@ -1,0 +1,364 @@
+#include "db/SchemaEditor.h"
+
+#include "db/ErrorMap.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace talvero::db {
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, int) { throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))); }
+
+void exec(sqlite3* db, const QString& sql)
+{
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(db, rc);
+}
+
+// Runs `body` in a savepoint: all of it or nothing.
+template <typename Body>
+void atomically(sqlite3* db, Body body)
+{
+    exec(db, QStringLiteral("SAVEPOINT talvero_ddl"));
+    try {
+        body();
+        exec(db, QStringLiteral("RELEASE talvero_ddl"));
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK TO talvero_ddl; RELEASE talvero_ddl", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+// Rows of a query on the schema, as text.
+QList<QStringList> query(sqlite3* db, const QString& sql, const QStringList& params = {})
+{
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        fail(db, sqlite3_errcode(db));
+    for (int i = 0; i < params.size(); ++i)
+        sqlite3_bind_text16(stmt, i + 1, params[i].utf16(), static_cast<int>(params[i].size() * 2), SQLITE_TRANSIENT);
+    QList<QStringList> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            const void* p = sqlite3_column_text16(stmt, c);
+            row << (p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(stmt, c) / 2) : QString());
+        }
+        rows << row;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        fail(db, rc);
+    return rows;
+}
+
+QString requireTable(sqlite3* db, const QString& table)
+{
+    QString stored;
+    if (objectType(db, table, &stored) != QLatin1String("table"))
+        throw makeError(DbFault::TableMissing, table);
+    return stored;
+}
+
+qsizetype findColumn(const QList<StoredColumn>& columns, const QString& name)
+{
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (columns[i].spec.name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool indexExists(sqlite3* db, const QString& stored)
+{
+    return !query(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=? COLLATE NOCASE"), {stored}).isEmpty();
+}
+
+QStringList indexColumns(sqlite3* db, const QString& index)
+{
+    QStringList names;
+    for (const QStringList& row : query(db, QStringLiteral("SELECT name FROM pragma_index_info(?)"), {index}))
+        names << row[0];
+    return names;
+}
+
+void checkCounters(const QList<ColumnSpec>& columns, const QString& table)
+{
+    int counters = 0;
+    for (const ColumnSpec& c : columns)
+        counters += c.type == QLatin1String("COUNTER");
+    if (counters > 1)
+        throw makeError(DbFault::TwoCounters, table);
+}
+
+bool isDateType(const QString& type) { return type == QLatin1String("DATE") || type == QLatin1String("DATETIME"); }
+
+// A date written as text ("21/12/2026", as the old engine accepted) is stored in the ISO form, so
+// that dates compare and sort as dates. Triggers per date column do it; they are made anew
+// whenever the table's columns change.
+void refreshDateTriggers(sqlite3* db, const QString& table)
+{
+    const QList<QStringList> old = query(
+        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE AND name LIKE '%$date%'"),
+        {table});
+    for (const QStringList& t : old)
+        exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(t[0])));
+    const QString qt = quoteIdentifier(table);
+    for (const StoredColumn& c : tableColumns(db, table)) {
+        if (!isDateType(c.spec.type))
+            continue;
+        const QString col = quoteIdentifier(c.spec.name);
+        const QString when = QStringLiteral("WHEN typeof(NEW.%1)='text' AND jet_todate(NEW.%1) IS NOT NEW.%1").arg(col);
+        const QString body = QStringLiteral("BEGIN UPDATE %1 SET %2 = jet_todate(NEW.%2) WHERE rowid = NEW.rowid; END").arg(qt, col);
+        const QString stem = table + QLatin1Char('$') + c.spec.name + QStringLiteral("$date");
+        exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3 %4").arg(quoteIdentifier(stem + QStringLiteral("ins")), qt, when, body));
+        exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4 %5")
+                     .arg(quoteIdentifier(stem + QStringLiteral("upd")), col, qt, when, body));
+    }
+}
+
+QString definitions(const QList<ColumnSpec>& columns)
+{
+    QStringList defs;
+    for (const ColumnSpec& c : columns)
+        defs << columnDefinition(c);
+    return defs.join(QStringLiteral(", "));
+}
+
+// A new table of the given columns in place of the old one, keeping rows (rowids included, so a
+// counter keeps its values) and indexes. `sources` gives, per new column, the SQL that reads its
+// value from the old row, or an empty text for a new column.
+void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns, const QStringList& sources)
+{
+    checkCounters(columns, table);
+    const QList<QStringList> indexes =
+        query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"), {table});
+    const QString temp = quoteIdentifier(table + QStringLiteral("$rebuild"));
+    QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")};
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns[i].type == QLatin1String("COUNTER") || sources[i].isEmpty())
+            continue;  // a counter is the rowid itself
+        targets << quoteIdentifier(columns[i].name);
+        reads << sources[i];
+    }
+    exec(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));  // views naming the table stay as they are
+    try {
+        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, definitions(columns)));
+        exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                     .arg(temp, targets.join(QLatin1Char(',')), reads.join(QLatin1Char(',')), quoteIdentifier(table)));
+        exec(db, QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
+        exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, quoteIdentifier(table)));
+        for (const QStringList& index : indexes)
+            exec(db, index[0]);
+        refreshDateTriggers(db, table);
+    } catch (...) {
+        sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec(db, QStringLiteral("PRAGMA legacy_alter_table=OFF"));
+}
+
+QList<ColumnSpec> specs(const QList<StoredColumn>& columns)
+{
+    QList<ColumnSpec> out;
+    for (const StoredColumn& c : columns)
+        out << c.spec;
+    return out;
+}
+
+QStringList sameColumns(const QList<StoredColumn>& columns)
+{
+    QStringList out;
+    for (const StoredColumn& c : columns)
+        out << quoteIdentifier(c.spec.name);
+    return out;
+}
+
+void createTable(sqlite3* db, const Translation& d)
+{
+    if (!objectType(db, d.table).isEmpty())
+        throw makeError(DbFault::TableExists, d.table);
+    checkCounters(d.columns, d.table);
+    QStringList seen;
+    for (const ColumnSpec& c : d.columns) {
+        if (seen.contains(c.name, Qt::CaseInsensitive))
+            throw makeError(DbFault::ColumnExists, c.name);
+        seen << c.name;
+    }
+    atomically(db, [&] {
+        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(d.table), definitions(d.columns)));
+        refreshDateTriggers(db, d.table);
+    });
+}
+
+void addColumns(sqlite3* db, const Translation& d)
+{
+    const QString table = requireTable(db, d.table);
+    const QList<StoredColumn> existing = tableColumns(db, table);
+    bool counter = false;
+    QStringList seen;
+    for (const ColumnSpec& c : d.columns) {
+        if (findColumn(existing, c.name) >= 0 || seen.contains(c.name, Qt::CaseInsensitive))
+            throw makeError(DbFault::ColumnExists, c.name);
+        seen << c.name;
+        counter = counter || c.type == QLatin1String("COUNTER");
+    }
+    atomically(db, [&] {
+        if (counter) {  // SQLite adds no counter to a table: rebuild it, numbering the rows
+            QList<ColumnSpec> columns = specs(existing);
+            QStringList sources = sameColumns(existing);
+            for (const ColumnSpec& c : d.columns) {
+                columns << c;
+                sources << QString();
+            }
+            rebuild(db, table, columns, sources);
+            return;
+        }
+        for (const ColumnSpec& c : d.columns)
+            exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(table), columnDefinition(c)));
+        refreshDateTriggers(db, table);
+    });
+}
+
+void alterColumn(sqlite3* db, const Translation& d)
+{
+    const QString table = requireTable(db, d.table);
+    const QList<StoredColumn> existing = tableColumns(db, table);
+    const ColumnSpec& changed = d.columns.first();
+    const qsizetype at = findColumn(existing, changed.name);
+    if (at < 0)
+        throw makeError(DbFault::ColumnMissing, changed.name);
+    QList<ColumnSpec> columns = specs(existing);
+    QStringList sources = sameColumns(existing);
+    ColumnSpec replacement = changed;
+    replacement.name = existing[at].spec.name;
+    columns[at] = replacement;
+    const bool toDate = isDateType(changed.type);
+    if (toDate)
+        sources[at] = QStringLiteral("jet_todate(%1)").arg(sources[at]);
+    if (existing[at].counter && changed.type != QLatin1String("COUNTER"))
+        sources[at] = QStringLiteral("rowid");
+    atomically(db, [&] { rebuild(db, table, columns, sources); });
+}
+
+void dropColumns(sqlite3* db, const Translation& d)
+{
+    const QString table = requireTable(db, d.table);
+    QList<StoredColumn> remaining = tableColumns(db, table);
+    const QList<QStringList> indexes =
+        query(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE"), {table});
+    for (const QString& name : d.names) {
+        const qsizetype at = findColumn(remaining, name);
+        if (at < 0)
+            throw makeError(DbFault::ColumnMissing, name);
+        for (const QStringList& index : indexes)
+            if (indexColumns(db, index[0]).contains(name, Qt::CaseInsensitive))
+                throw makeError(DbFault::ColumnIndexed, name);
+        remaining.removeAt(at);
+    }
+    if (remaining.isEmpty())
+        throw makeError(DbFault::ColumnIndexed, d.names.join(QLatin1Char(',')));
+    atomically(db, [&] { rebuild(db, table, specs(remaining), sameColumns(remaining)); });
+}
+
+void createIndex(sqlite3* db, const Translation& d)
+{
+    const QString table = requireTable(db, d.table);
+    const QString stored = storedIndexName(table, d.object);
+    if (indexExists(db, stored))
+        throw makeError(DbFault::IndexExists, d.object);
+    const QList<StoredColumn> existing = tableColumns(db, table);
+    for (const QString& key : d.names) {
+        const QString column = key.section(QLatin1Char('"'), 1, -2).replace(QLatin1String("\"\""), QLatin1String("\""));
+        if (findColumn(existing, column) < 0)
+            throw makeError(DbFault::ColumnMissing, column);
+    }
+    exec(db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                 .arg(d.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(stored), quoteIdentifier(table),
+                      d.names.join(QLatin1Char(','))));
+}
+
+void dropIndex(sqlite3* db, const Translation& d)
+{
+    const QString table = requireTable(db, d.table);
+    const QString stored = storedIndexName(table, d.object);
+    if (!indexExists(db, stored))
+        throw makeError(DbFault::IndexMissing, d.object);
+    exec(db, QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(stored)));
+}
+
+void dropTable(sqlite3* db, const Translation& d)
+{
+    QString stored;
+    const QString type = objectType(db, d.table, &stored);
+    if (type.isEmpty())
+        throw makeError(DbFault::TableMissing, d.table);
+    exec(db, QStringLiteral("DROP %1 %2").arg(type == QLatin1String("view") ? QStringLiteral("VIEW") : QStringLiteral("TABLE"),
+                                             quoteIdentifier(stored)));
+}
+
+void createView(sqlite3* db, const Translation& d)
+{
+    if (!objectType(db, d.object).isEmpty())
+        throw makeError(DbFault::TableExists, d.object);
+    exec(db, d.sql);
+}
+
+void dropView(sqlite3* db, const Translation& d)
+{
+    QString stored;
+    if (objectType(db, d.object, &stored) != QLatin1String("view"))
+        throw makeError(DbFault::TableMissing, d.object);
+    exec(db, QStringLiteral("DROP VIEW %1").arg(quoteIdentifier(stored)));
+}
+
+}  // namespace
+
+QString objectType(sqlite3* db, const QString& name, QString* storedName)
+{
+    const QList<QStringList> rows = query(
+        db, QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table','view') AND name=? COLLATE NOCASE"), {name});
+    if (rows.isEmpty())
+        return {};
+    if (storedName)
+        *storedName = rows[0][1];
+    return rows[0][0];
+}
+
+QList<StoredColumn> tableColumns(sqlite3* db, const QString& table)
+{
+    const QList<QStringList> master =
+        query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name=? COLLATE NOCASE"), {table});
+    const bool autoincrement = !master.isEmpty() && master[0][0].contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+    QList<StoredColumn> out;
+    for (const QStringList& row : query(db, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"), {table})) {
+        StoredColumn c;
+        c.counter = autoincrement && row[4] == QLatin1String("1") && row[1].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        c.spec = specFromDeclared(row[0], row[1], row[2] == QLatin1String("1"), row[3], c.counter);
+        out << c;
+    }
+    return out;
+}
+
+void runDefinition(sqlite3* db, const Translation& d)
+{
+    using K = Translation::Kind;
+    switch (d.kind) {
+    case K::CreateTable: createTable(db, d); break;
+    case K::AddColumns: addColumns(db, d); break;
+    case K::AlterColumn: alterColumn(db, d); break;
+    case K::DropColumns: dropColumns(db, d); break;
+    case K::CreateIndex: createIndex(db, d); break;
+    case K::DropIndex: dropIndex(db, d); break;
+    case K::DropTable: dropTable(db, d); break;
+    case K::CreateView: createView(db, d); break;
+    case K::DropView: dropView(db, d); break;
+    case K::Rows: break;
+    }
+}
+
+}  // namespace talvero::db

@@ -1,0 +1,25 @@
+#pragma once
+#include "db/ColumnType.h"
+#include "db/SqlTranslator.h"
+
+#include <QList>
+
+struct sqlite3;
+
+namespace talvero::db {
+
+// One column as SQLite stores it.
+struct StoredColumn {
+    ColumnSpec spec;
+    bool counter = false;
+};
+
+// The object a name stands for: "table", "view" or "" (none), and its stored name.
+QString objectType(sqlite3* db, const QString& name, QString* storedName = nullptr);
+QList<StoredColumn> tableColumns(sqlite3* db, const QString& table);
+
+// Runs a definition of the old dialect. Each runs whole or not at all; creating what exists and
+// dropping or altering what is missing fail with the old engine's errors.
+void runDefinition(sqlite3* db, const Translation& definition);
+
+}  // namespace talvero::db

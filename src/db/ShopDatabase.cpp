@@ -1,0 +1,105 @@
+#include "db/ShopDatabase.h"
+
+#include "db/ErrorMap.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace talvero::db {
+
+namespace {
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw makeError(DbFault::DatabaseUnreadable, path, file.errorString());
+    return QString::fromUtf8(file.readAll());
+}
+
+void writeText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0)
+        throw makeError(DbFault::Other, {}, QStringLiteral("%1: %2").arg(path, file.errorString()));
+}
+
+}  // namespace
+
+QString baseSqlFolder()
+{
+    QStringList candidates;
+    if (QCoreApplication::instance())
+        candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/data/base")
+                   << QCoreApplication::applicationDirPath() + QStringLiteral("/../data/base");
+    candidates << QStringLiteral(TALVERO_SOURCE_DIR "/data/base");
+    for (const QString& c : candidates)
+        if (QFileInfo(c + QStringLiteral("/01-master.sql")).isFile())
+            return QDir::cleanPath(c);
+    throw makeError(DbFault::Other, {}, QStringLiteral("cartella data/base non trovata (%1)").arg(candidates.join(QStringLiteral(", "))));
+}
+
+void runSqlScript(Connection& connection, const QString& script)
+{
+    QString statement;
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("--")))
+            continue;
+        statement += line + QLatin1Char('\n');
+        if (trimmed.endsWith(QLatin1Char(';'))) {
+            connection.execute(statement);
+            statement.clear();
+        }
+    }
+    if (!statement.trimmed().isEmpty())
+        connection.execute(statement);
+}
+
+void CreateShopDatabase(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        throw makeError(DbFault::TableExists, path, QStringLiteral("il database esiste già"));
+    const QDir folder(baseSqlFolder());
+    const QStringList scripts = folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    try {
+        Connection connection;
+        connection.openFile(path);
+        connection.beginTrans();
+        for (const QString& script : scripts)
+            runSqlScript(connection, readText(folder.filePath(script)));
+        connection.commitTrans();
+    } catch (...) {
+        QFile::remove(path);  // no half-made database is left behind
+        throw;
+    }
+}
+
+QStringList CreateProgramFolder(const QString& folder)
+{
+    QStringList made;
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder))
+        throw makeError(DbFault::Other, {}, QStringLiteral("impossibile creare la cartella %1").arg(folder));
+    const QString ini = dir.filePath(QStringLiteral("TALVERO.INI"));
+    if (!QFileInfo::exists(ini)) {
+        writeText(ini, QStringLiteral("[Setup]\nDSN=talvero\n"));
+        made << ini;
+    }
+    const QString odbc = dir.filePath(QStringLiteral("odbc.ini"));
+    if (!QFileInfo::exists(odbc)) {
+        writeText(odbc, QStringLiteral("[talvero]\nDatabase=talvero.db\n"));
+        made << odbc;
+    }
+    const QString database = dir.filePath(QStringLiteral("talvero.db"));
+    if (!QFileInfo::exists(database)) {
+        CreateShopDatabase(database);
+        made << database;
+    }
+    return made;
+}
+
+}  // namespace talvero::db

@@ -1,0 +1,23 @@
+#pragma once
+#include "db/Connection.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace talvero::db {
+
+// The folder of the shipped base database's SQL files (data/base), found at run time.
+QString baseSqlFolder();
+
+// Runs a script of statements in the old dialect, each ended by ';' at the end of a line; lines
+// starting with "--" are comments.
+void runSqlScript(Connection& connection, const QString& script);
+
+// Creates a new shop database file from data/base. Refuses (DbError) to touch an existing file.
+void CreateShopDatabase(const QString& path);
+
+// A program folder ready to start: TALVERO.INI ([Setup] DSN=talvero), odbc.ini ([talvero]
+// Database=talvero.db) and the shop database, each made only when missing. Returns what it made.
+QStringList CreateProgramFolder(const QString& folder);
+
+}  // namespace talvero::db

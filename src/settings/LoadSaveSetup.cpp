@@ -1,0 +1,101 @@
+#include "settings/LoadSaveSetup.h"
+
+#include "common/XmlEntities.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Variant.h"
+#include "settings/Setup.h"
+#include "settings/SetupKeys.h"
+#include "settings/ValueForms.h"
+#include "trace/lots/LotState.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace talvero::settings {
+
+namespace {
+
+constexpr long kSubscriptOutOfRange = 9;
+
+// Before the entity table is loaded (the first load of the start-up) only "|" is replaced.
+QString encodeDenomination(const QString& text) { return common::EncodeXmlText(basic::Variant(text)); }
+
+// The steps that follow a key of the load order.
+void afterKey(int load, Setup& s)
+{
+    switch (load) {
+    case 22:  // a drive root ("C:\") keeps its drive only: users append "\" and the template
+        if (s.CartellaRapporti.size() == 3)
+            s.CartellaRapporti.truncate(2);
+        break;
+    case 23:
+        lots::ChangedLotsOnly = 1;
+        break;
+    case 50:
+        s.XmlScalesOn = s.RX5;
+        break;
+    case 57:
+        s.Confezionato = encodeDenomination(s.ConfezionatoRaw);
+        s.Macinato = encodeDenomination(s.MacinatoRaw);
+        break;
+    case 142:
+        s.talvero_time_server_sem = std::max<int16_t>(s.talvero_time_server_sem, 1);
+        break;
+    case 144:
+        if (!s.TovaEncode.isEmpty()) {
+            try {
+                ApplyTovaEncode(s.TovaEncode, s.HighCharTable);
+            } catch (const basic::BasicError&) {
+                // As the key's empty default: the table stays as it was.
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void ApplyTovaEncode(const QString& text, std::array<int16_t, 256>& table)
+{
+    std::array<int16_t, 256> result = table;
+    const QStringList elements = text.split(u';');
+    result[0] = basic::CInt(static_cast<int32_t>(elements.size() - 1));
+    for (qsizetype i = 0; i + 1 < elements.size(); ++i) {
+        const QString& element = elements.at(i);
+        if (element.isEmpty())
+            continue;
+        const QStringList codes = element.split(u',');
+        const int32_t from = basic::CLng(codes.at(0));
+        if (from <= 0)
+            continue;
+        if (codes.size() < 2 || from > 255)
+            throw basic::BasicError(kSubscriptOutOfRange, QStringLiteral("Indice non compreso nell'intervallo"));
+        result[from] = basic::CInt(codes.at(1));
+    }
+    table = result;
+}
+
+void LoadSetup()
+{
+    Setup& record = setup();
+    for (const SetupKey& key : SetupKeys()) {
+        LoadKey(key, record);
+        afterKey(key.load, record);
+    }
+}
+
+void SaveSetup()
+{
+    std::vector<const SetupKey*> order;
+    for (const SetupKey& key : SetupKeys())
+        if (key.save > 0)
+            order.push_back(&key);
+    std::sort(order.begin(), order.end(), [](const SetupKey* a, const SetupKey* b) { return a->save < b->save; });
+    for (const SetupKey* key : order)
+        SaveKey(*key, setup());
+}
+
+}  // namespace talvero::settings

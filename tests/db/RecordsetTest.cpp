@@ -1,0 +1,196 @@
+#include "db/Command.h"
+
+#include <functional>
+#include "db/ErrorMap.h"
+#include "support/QtPrint.h"
+#include "support/ShopDatabase.h"
+
+using namespace talvero;
+using basic::Variant;
+using db::DbError;
+
+namespace {
+
+long errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const basic::BasicError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class RowSets : public test::ShopDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP, PRECON) VALUES (1, 'Macelleria', NULL)"));
+        db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP, PRECON) VALUES (2, 'Salumeria', 1)"));
+    }
+};
+
+TEST_F(RowSets, ReadByNameWithoutCaseAndWalkToTheEnd)
+{
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM REPARTI ORDER BY CODREP"));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs[QStringLiteral("desrep")], Variant(QStringLiteral("Macelleria")));
+    EXPECT_TRUE(rs[QStringLiteral("PRECON")].isNull());
+    EXPECT_EQ(errorOf([&] { rs[QStringLiteral("PRECON")].toLong(); }), 94);
+    EXPECT_EQ(errorOf([&] { rs[QStringLiteral("NOPE")]; }), 3265);
+    rs.moveNext();
+    EXPECT_EQ(rs.field(0).toLong(), 2);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(errorOf([&] { rs[QStringLiteral("CODREP")]; }), 3021);
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), 3021);
+    rs.close();
+    EXPECT_FALSE(rs.isOpen());
+    EXPECT_EQ(errorOf([&] { rs.eof(); }), 3704);
+}
+
+TEST_F(RowSets, MoveFirstReturnsToTheFirstRow)
+{
+    for (const bool updatable : {false, true}) {
+        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT CODREP FROM REPARTI WHERE CODREP > ? ORDER BY CODREP"),
+                                              updatable, {Variant(int32_t(0))});
+        rs.moveNext();
+        rs.moveFirst();
+        EXPECT_EQ(rs.field(0).toLong(), 1) << updatable;
+        rs.moveNext();
+        rs.moveNext();
+        ASSERT_TRUE(rs.eof());
+        rs.moveFirst();
+        EXPECT_EQ(rs.field(0).toLong(), 1) << updatable;
+    }
+}
+
+TEST_F(RowSets, JoinedColumnsByTableAndName)
+{
+    db().execute(QStringLiteral("INSERT INTO GMERCE (CODREP, CODGM, DESGM) VALUES (2, 7, 'Prosciutti')"));
+    db::Recordset rs = db().openRecordset(
+        QStringLiteral("SELECT * FROM REPARTI LEFT JOIN GMERCE ON REPARTI.CODREP = GMERCE.CODREP WHERE REPARTI.CODREP = 2"));
+    EXPECT_EQ(rs[QStringLiteral("gmerce.codrep")].toLong(), 2);
+    EXPECT_EQ(rs[QStringLiteral("REPARTI.DESREP")].toString(), QStringLiteral("Salumeria"));
+    EXPECT_EQ(rs[QStringLiteral("DESGM")].toString(), QStringLiteral("Prosciutti"));
+    EXPECT_EQ(errorOf([&] { rs[QStringLiteral("TARA.CODREP")]; }), 3265);
+}
+
+TEST_F(RowSets, CommandRunsOnItsConnection)
+{
+    db::Command command;
+    command.setCommandText(QStringLiteral("SELECT COUNT(*) AS N FROM REPARTI"));
+    EXPECT_EQ(errorOf([&] { command.execute(); }), 3709);
+    command.setActiveConnection(&db());
+    EXPECT_EQ(command.execute()[QStringLiteral("N")].toLong(), 2);
+    command.setCommandText(QStringLiteral("DELETE FROM REPARTI WHERE CODREP = 2"));
+    db::Recordset closed = command.execute();
+    EXPECT_FALSE(closed.isOpen());
+    EXPECT_EQ(errorOf([&] { closed.eof(); }), 3704);
+    db::Recordset neverSet;
+    EXPECT_EQ(errorOf([&] { neverSet.eof(); }), 91);
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM REPARTI")).toLong(), 1);
+}
+
+TEST_F(RowSets, UpdatableAddsAndChangesRows)
+{
+    {
+        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM REPARTI WHERE CODREP = 1"), true);
+        rs.setField(QStringLiteral("DESREP"), Variant(QStringLiteral("Carni")));
+        rs.update();
+        EXPECT_EQ(rs[QStringLiteral("DESREP")], Variant(QStringLiteral("Carni")));
+        rs.addNew();
+        rs.setField(QStringLiteral("codrep"), Variant(int32_t(3)));
+        rs.setField(QStringLiteral("DESREP"), Variant(QStringLiteral("Pesce")));
+        rs.update();
+        EXPECT_EQ(rs[QStringLiteral("CODREP")].toLong(), 3);
+        EXPECT_EQ(errorOf([&] { rs.setField(QStringLiteral("NOPE"), Variant(1)); }), 3265);
+        rs.setField(QStringLiteral("DESREP"), Variant(QString(21, QLatin1Char('x'))));
+        EXPECT_EQ(errorOf([&] { rs.update(); }), db::err::CommandError);
+        rs.cancelUpdate();
+    }
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 1")).toString(), QStringLiteral("Carni"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 3")).toString(), QStringLiteral("Pesce"));
+}
+
+TEST_F(RowSets, DateIntoATextFieldIsItsText)
+{
+    db().execute(QStringLiteral("CREATE TABLE RTRC (RIGA LONG, DATA_CARICO TEXT(10), DATAOP DATETIME)"));
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM RTRC"), true);
+    rs.addNew();
+    rs.setField(QStringLiteral("DATA_CARICO"), Variant(QDateTime(QDate(2026, 12, 21), QTime(0, 0))));
+    rs.setField(QStringLiteral("DATAOP"), Variant(QStringLiteral("21/12/2026 10:00")));
+    rs.update();
+    EXPECT_EQ(rs[QStringLiteral("DATA_CARICO")], Variant(QStringLiteral("21/12/2026")));
+    EXPECT_EQ(rs[QStringLiteral("DATAOP")], Variant(QDateTime(QDate(2026, 12, 21), QTime(10, 0))));
+}
+
+TEST_F(RowSets, MovingOffAChangedRowSavesIt)
+{
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT CODREP, DESREP FROM REPARTI ORDER BY CODREP"), true);
+    for (; !rs.eof(); rs.moveNext())
+        rs.setField(QStringLiteral("DESREP"), Variant(rs[QStringLiteral("DESREP")].toString().toUpper()));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM REPARTI WHERE DESREP IN ('MACELLERIA', 'SALUMERIA')")).toLong(), 2);
+}
+
+TEST_F(RowSets, ReadOnlySetRefusesChanges)
+{
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM REPARTI"));
+    EXPECT_EQ(errorOf([&] { rs.addNew(); }), db::err::ReadOnly);
+    EXPECT_EQ(errorOf([&] { db().openRecordset(QStringLiteral("SELECT COUNT(*) FROM REPARTI"), true); }), db::err::ReadOnly);
+}
+
+TEST_F(RowSets, WritesWhileReadingKeepTheReadingIntact)
+{
+    // The upgrade walks a table and updates it row by row.
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM REPARTI ORDER BY CODREP"));
+    int seen = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        db().execute(QStringLiteral("UPDATE REPARTI SET PRECON = 0 WHERE CODREP = %1").arg(rs[QStringLiteral("CODREP")].toLong()));
+        db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP) VALUES (99)"));
+        ++seen;
+    }
+    EXPECT_EQ(seen, 2);
+    // The same statement twice at once.
+    db::Recordset a = db().openRecordset(QStringLiteral("SELECT CODREP FROM REPARTI ORDER BY CODREP"));
+    db::Recordset b = db().openRecordset(QStringLiteral("SELECT CODREP FROM REPARTI ORDER BY CODREP"));
+    b.moveNext();
+    EXPECT_EQ(a.field(0).toLong(), 1);
+    EXPECT_EQ(b.field(0).toLong(), 2);
+}
+
+TEST_F(RowSets, RollbackUndoesAndCommitKeeps)
+{
+    db().beginTrans();
+    db().execute(QStringLiteral("DELETE FROM REPARTI WHERE CODREP = 1"));
+    db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (1, 'Nuovo')"));
+    db().rollbackTrans();
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 1")).toString(), QStringLiteral("Macelleria"));
+
+    db().beginTrans();
+    db().execute(QStringLiteral("DELETE FROM REPARTI WHERE CODREP = 1"));
+    db().beginTrans();  // nested
+    db().execute(QStringLiteral("DELETE FROM REPARTI WHERE CODREP = 2"));
+    db().rollbackTrans();
+    db().commitTrans();
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM REPARTI")).toLong(), 1);
+    EXPECT_EQ(db().transactionLevel(), 0);
+    EXPECT_NE(errorOf([&] { db().commitTrans(); }), 0);
+
+    db::Recordset open = db().openRecordset(QStringLiteral("SELECT * FROM REPARTI"));
+    db().beginTrans();
+    db().execute(QStringLiteral("DELETE FROM REPARTI"));
+    db().rollbackTrans();
+    EXPECT_EQ(open[QStringLiteral("CODREP")].toLong(), 2);
+}
+
+TEST_F(RowSets, ClosingTheConnectionLeavesRowSetsReadable)
+{
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT DESREP FROM REPARTI ORDER BY CODREP"));
+    db().close();
+    rs.moveNext();
+    EXPECT_EQ(rs.field(0).toString(), QStringLiteral("Salumeria"));
+    EXPECT_EQ(errorOf([&] { db().execute(QStringLiteral("SELECT 1")); }), 3709);
+}
+
+}  // namespace

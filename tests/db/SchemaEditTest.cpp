@@ -1,0 +1,226 @@
+// Definitions of the old dialect: what the schema upgrade relies on.
+#include "db/ErrorMap.h"
+#include "support/QtPrint.h"
+#include "support/ShopDatabase.h"
+
+using namespace talvero;
+using basic::Variant;
+using db::DbError;
+using db::FieldType;
+
+namespace {
+
+class SchemaEdit : public test::ShopDatabaseTest {
+protected:
+    long failureOf(const QString& sql)
+    {
+        try {
+            db().execute(sql);
+        } catch (const DbError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+    QStringList indexesOf(const QString& table)
+    {
+        QStringList names;
+        db::Recordset rs = db().openRecordset(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' ORDER BY name").arg(table));
+        for (; !rs.eof(); rs.moveNext())
+            names << rs.field(0).toString();
+        return names;
+    }
+    db::FieldInfo column(const QString& table, const QString& name)
+    {
+        for (const db::FieldInfo& f : db().columns(table))
+            if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+                return f;
+        ADD_FAILURE() << "no column " << name.toStdString();
+        return {};
+    }
+};
+
+TEST_F(SchemaEdit, CreatingWhatExistsAndDroppingWhatIsMissingFail)
+{
+    const QString create = QStringLiteral("CREATE TABLE SALESCAT (CODICE INTEGER,DESCRIZIONE TEXT(20),IVA INTEGER);");
+    EXPECT_EQ(failureOf(create), 0);
+    EXPECT_NE(failureOf(create), 0);
+    EXPECT_NE(failureOf(QStringLiteral("ALTER TABLE SALESCAT ADD COLUMN IVA INTEGER")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("DROP TABLE NOTHERE")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("ALTER TABLE NOTHERE ADD COLUMN FLAG INTEGER")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("ALTER TABLE SALESCAT DROP COLUMN NOTHERE")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("ALTER TABLE SALESCAT ALTER COLUMN NOTHERE TEXT(5)")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("DROP INDEX UNO ON SALESCAT")), 0);
+    EXPECT_EQ(failureOf(QStringLiteral("CREATE INDEX UNO ON SALESCAT (CODICE)")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("CREATE INDEX UNO ON SALESCAT (IVA)")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("CREATE INDEX DUE ON SALESCAT (NOTHERE)")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("CREATE INDEX UNO ON NOTHERE (A)")), 0);
+    EXPECT_EQ(failureOf(QStringLiteral("DROP TABLE SALESCAT")), 0);
+    EXPECT_FALSE(db().tableExists(QStringLiteral("SALESCAT")));
+}
+
+TEST_F(SchemaEdit, IndexNamesArePerTable)
+{
+    // SCONTRINO carries UNO from the base; UNO on SHORTCODE and OPER is another index.
+    db().execute(QStringLiteral("CREATE TABLE SHORTCODE (SCONTRINO LONG, DATA DATE, PLU LONG)"));
+    EXPECT_EQ(failureOf(QStringLiteral("CREATE UNIQUE INDEX UNO ON SHORTCODE (SCONTRINO,DATA,PLU);")), 0);
+    EXPECT_EQ(failureOf(QStringLiteral("CREATE INDEX UNO ON OPER (CODOPE);")), 0);
+    EXPECT_EQ(failureOf(QStringLiteral("DROP INDEX UNO ON SCONTRINO")), 0);
+    EXPECT_EQ(indexesOf(QStringLiteral("SHORTCODE")), QStringList{QStringLiteral("SHORTCODE$UNO")});
+    EXPECT_TRUE(indexesOf(QStringLiteral("SCONTRINO")).isEmpty());
+    EXPECT_NE(failureOf(QStringLiteral("DROP INDEX UNO ON SCONTRINO")), 0);
+    EXPECT_EQ(failureOf(QStringLiteral("DROP INDEX UNO ON shortcode")), 0);
+    EXPECT_EQ(failureOf(QStringLiteral("DROP INDEX PRIMARYKEY ON MOVIMENTI")), 0);
+}
+
+TEST_F(SchemaEdit, UniqueIndexOverDuplicatesFailsAndLeavesNone)
+{
+    db().execute(QStringLiteral("CREATE TABLE TXTDIR (CODREP INTEGER, RIGA INTEGER, TESTO TEXT(20))"));
+    db().execute(QStringLiteral("INSERT INTO TXTDIR VALUES (1, 1, 'a')"));
+    db().execute(QStringLiteral("INSERT INTO TXTDIR VALUES (1, 1, 'b')"));
+    EXPECT_EQ(failureOf(QStringLiteral("CREATE UNIQUE INDEX UNO ON TXTDIR (CODREP, RIGA)")), -2147217900);
+    EXPECT_TRUE(indexesOf(QStringLiteral("TXTDIR")).isEmpty());
+}
+
+TEST_F(SchemaEdit, SeveralColumnsInOneAddAreAllOrNone)
+{
+    const QString add = QStringLiteral("ALTER TABLE BILANCE ADD COLUMN CODNET INTEGER,DESNET TEXT(20),CODROV INTEGER,DESROV "
+                                       "TEXT(20),CODCIR INTEGER,DESCIR TEXT(40),FIRMWARE TEXT(11),SCTYPE TEXT(1);");
+    db().execute(QStringLiteral("ALTER TABLE BILANCE ADD COLUMN FIRMWARE TEXT(11)"));
+    EXPECT_NE(failureOf(add), 0);
+    EXPECT_EQ(db().columns(QStringLiteral("BILANCE")).size(), 6);
+    db().execute(QStringLiteral("ALTER TABLE BILANCE DROP COLUMN FIRMWARE"));
+    EXPECT_EQ(failureOf(add), 0);
+    EXPECT_EQ(db().columns(QStringLiteral("BILANCE")).size(), 13);
+    EXPECT_EQ(column(QStringLiteral("BILANCE"), QStringLiteral("DESCIR")).definedSize, 40);
+}
+
+TEST_F(SchemaEdit, AlterColumnKeepsRowsAndIndexes)
+{
+    db().execute(QStringLiteral("CREATE TABLE RTRC (RIGA LONG, RIGA1 TEXT(20), DATA_CARICO TEXT(10), FLAG INTEGER)"));
+    db().execute(QStringLiteral("CREATE INDEX UNO ON RTRC (RIGA)"));
+    db().execute(QStringLiteral("CREATE VIEW RV AS SELECT RIGA, RIGA1 FROM RTRC"));
+    db().execute(QStringLiteral("INSERT INTO RTRC VALUES (1, 'corto', '01/02/2000', 0)"));
+    db().execute(QStringLiteral("INSERT INTO RTRC VALUES (2, NULL, 'non data', 1)"));
+    EXPECT_THROW(db().execute(QStringLiteral("UPDATE RTRC SET RIGA1 = '%1'").arg(QString(30, QLatin1Char('x')))), DbError);
+
+    db().execute(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN RIGA1 TEXT(100)"));
+    db().execute(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN DATA_CARICO DATETIME"));
+
+    EXPECT_EQ(column(QStringLiteral("RTRC"), QStringLiteral("RIGA1")).definedSize, 100);
+    EXPECT_EQ(column(QStringLiteral("RTRC"), QStringLiteral("DATA_CARICO")).type, FieldType::Date);
+    EXPECT_EQ(indexesOf(QStringLiteral("RTRC")), QStringList{QStringLiteral("RTRC$UNO")});
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM RV")).toLong(), 2);
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DATA_CARICO FROM RTRC WHERE RIGA = 1")).toDate(),
+              QDateTime(QDate(2000, 2, 1), QTime(0, 0)));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DATA_CARICO FROM RTRC WHERE RIGA = 2")).toString(), QStringLiteral("non data"));
+    db().execute(QStringLiteral("UPDATE RTRC SET RIGA1 = '%1'").arg(QString(30, QLatin1Char('x'))));
+    db().execute(QStringLiteral("UPDATE RTRC SET DATA_CARICO = '05/06/2007' WHERE RIGA = 2"));  // now a date column
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DATA_CARICO FROM RTRC WHERE RIGA = 2")).toDate(),
+              QDateTime(QDate(2007, 6, 5), QTime(0, 0)));
+    // The column order stays.
+    EXPECT_EQ(db().columns(QStringLiteral("RTRC"))[1].name, QStringLiteral("RIGA1"));
+}
+
+TEST_F(SchemaEdit, DropColumnKeepsTheRestAndRefusesAnIndexedOne)
+{
+    db().execute(QStringLiteral("CREATE TABLE SC (A LONG, COL1 TEXT(20), B LONG)"));
+    db().execute(QStringLiteral("CREATE INDEX UNO ON SC (B)"));
+    db().execute(QStringLiteral("INSERT INTO SC VALUES (1, 'x', 2)"));
+    db().execute(QStringLiteral("ALTER TABLE SC DROP COLUMN COL1"));
+    EXPECT_EQ(db().columns(QStringLiteral("SC")).size(), 2);
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT B FROM SC")).toLong(), 2);
+    EXPECT_NE(failureOf(QStringLiteral("ALTER TABLE SC DROP COLUMN B")), 0);
+}
+
+TEST_F(SchemaEdit, CounterAddedToATableNumbersItsRows)
+{
+    db().execute(QStringLiteral("CREATE TABLE ETIPLU (CODREP LONG, CODPLU LONG, DFLAGS TEXT(4))"));
+    db().execute(QStringLiteral("INSERT INTO ETIPLU VALUES (1, 10, 'a')"));
+    db().execute(QStringLiteral("INSERT INTO ETIPLU VALUES (1, 10, 'a')"));
+    db().execute(QStringLiteral("ALTER TABLE ETIPLU ADD COLUMN IDINDEX AUTOINCREMENT"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(DISTINCT IDINDEX) FROM ETIPLU")).toLong(), 2);
+    db().execute(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU) VALUES (2, 20)"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT IDINDEX FROM ETIPLU WHERE CODREP = 2")).toLong(), 3);
+    const db::FieldInfo id = column(QStringLiteral("ETIPLU"), QStringLiteral("IDINDEX"));
+    EXPECT_TRUE(id.isCounter);
+    EXPECT_EQ(id.type, FieldType::Counter);
+    EXPECT_NE(failureOf(QStringLiteral("ALTER TABLE ETIPLU ADD COLUMN OTHER COUNTER")), 0);
+    db().execute(QStringLiteral("ALTER TABLE ETIPLU ALTER COLUMN DFLAGS TEXT(16)"));  // a rebuild keeps the numbers
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT IDINDEX FROM ETIPLU WHERE CODREP = 2")).toLong(), 3);
+}
+
+TEST_F(SchemaEdit, ColumnTypesReadBack)
+{
+    db().execute(QStringLiteral("CREATE TABLE K (A LONG, B INTEGER, C SINGLE, D DOUBLE, E TEXT(7), F STRING, G MEMO, H DATE, "
+                                "I DATETIME, J YESNO, L COUNTER)"));
+    const QList<db::FieldInfo> cols = db().columns(QStringLiteral("K"));
+    const FieldType types[] = {FieldType::Long, FieldType::Integer, FieldType::Single, FieldType::Double,
+                               FieldType::Text, FieldType::Text,    FieldType::Memo,   FieldType::Date,
+                               FieldType::Date, FieldType::YesNo,   FieldType::Counter};
+    ASSERT_EQ(cols.size(), 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(cols[i].type, types[i]) << cols[i].name.toStdString();
+    EXPECT_EQ(cols[4].definedSize, 7);
+    EXPECT_EQ(cols[5].definedSize, 255);
+    db().execute(QStringLiteral("INSERT INTO K (A, C, E, G, J) VALUES ('005', 4.5, 5, '123', -1)"));
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM K"));
+    EXPECT_EQ(rs[QStringLiteral("A")].type(), Variant::Type::Long);
+    EXPECT_EQ(rs[QStringLiteral("A")].toLong(), 5);
+    EXPECT_EQ(rs[QStringLiteral("C")].type(), Variant::Type::Single);
+    EXPECT_EQ(rs[QStringLiteral("E")], Variant(QStringLiteral("5")));
+    EXPECT_EQ(rs[QStringLiteral("G")], Variant(QStringLiteral("123")));
+    EXPECT_EQ(rs[QStringLiteral("J")], Variant(true));
+    EXPECT_EQ(rs.fieldInfo(10).isCounter, true);
+    const int ado[] = {3, 3, 4, 5, 202, 202, 203, 7, 7, 11, 3};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(rs.fieldInfo(i).adoType(), ado[i]) << i;
+}
+
+TEST_F(SchemaEdit, ViewsWithIifAndGroupBy)
+{
+    db().execute(QStringLiteral("CREATE TABLE RTRC_REG (SERIALNUMBER LONG, TIPOPESO INTEGER, PESOET LONG, DATAOP DATETIME)"));
+    db().execute(QStringLiteral("INSERT INTO RTRC_REG VALUES (1, 1, 100, #2024/01/02#)"));
+    db().execute(QStringLiteral("INSERT INTO RTRC_REG VALUES (1, 2, 50, #2024/01/05#)"));
+    db().execute(QStringLiteral("INSERT INTO RTRC_REG VALUES (2, 1, 10, #2024/01/03#)"));
+    const QString view = QStringLiteral(
+        "CREATE VIEW RTRC_REG_IN_VIEW  AS SELECT  SERIALNUMBER, COUNT(*) AS NUMREC, SUM(IIF(TIPOPESO = 1, 1, 0)) AS NUMET"
+        ", SUM(PESOET) AS PESOET0, MAX(DATAOP) AS DATAOP1 FROM RTRC_REG  WHERE TIPOPESO < 100 GROUP BY SERIALNUMBER;");
+    EXPECT_EQ(failureOf(view), 0);
+    EXPECT_NE(failureOf(view), 0);
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM RTRC_REG_IN_VIEW WHERE SERIALNUMBER = 1"));
+    EXPECT_EQ(rs[QStringLiteral("NUMREC")].toLong(), 2);
+    EXPECT_EQ(rs[QStringLiteral("NUMET")].toLong(), 1);
+    EXPECT_EQ(rs[QStringLiteral("PESOET0")].toLong(), 150);
+    EXPECT_EQ(rs[QStringLiteral("DATAOP1")].toDate(), QDateTime(QDate(2024, 1, 5), QTime(0, 0)));
+    rs.close();
+    // The upgrade drops its views with DROP TABLE.
+    EXPECT_EQ(failureOf(QStringLiteral("DROP TABLE RTRC_REG_IN_VIEW")), 0);
+    EXPECT_FALSE(db().tableExists(QStringLiteral("RTRC_REG_IN_VIEW")));
+}
+
+TEST_F(SchemaEdit, AViewOfADroppedTableBlocksNoOtherEdit)
+{
+    // Between "DROP TABLE RTRC_REG" and its CREATE the upgrade's view names a missing table.
+    db().execute(QStringLiteral("CREATE TABLE RTRC_REG (SERIALNUMBER LONG)"));
+    db().execute(QStringLiteral("CREATE VIEW RTRC_REG_IN_VIEW AS SELECT SERIALNUMBER FROM RTRC_REG"));
+    db().execute(QStringLiteral("DROP TABLE RTRC_REG"));
+    db().execute(QStringLiteral("CREATE TABLE VELLAN (CODTER TEXT(3), RAZZA TEXT(27))"));
+    db().execute(QStringLiteral("ALTER TABLE VELLAN ALTER COLUMN RAZZA TEXT(50)"));
+    db().execute(QStringLiteral("ALTER TABLE VELLAN DROP COLUMN CODTER"));
+    EXPECT_EQ(column(QStringLiteral("VELLAN"), QStringLiteral("RAZZA")).definedSize, 50);
+}
+
+TEST_F(SchemaEdit, DefinitionWhileARowSetIsOpen)
+{
+    db().execute(QStringLiteral("CREATE TABLE SHCODE (CODREP LONG, CODPLU LONG)"));
+    db().execute(QStringLiteral("INSERT INTO SHCODE VALUES (1, 10)"));
+    db().execute(QStringLiteral("INSERT INTO SHCODE VALUES (2, 20)"));
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM SHCODE"));
+    db().execute(QStringLiteral("DROP TABLE SHCODE"));
+    ASSERT_FALSE(rs.eof());
+    rs.moveNext();
+    EXPECT_EQ(rs[QStringLiteral("CODPLU")].toLong(), 20);
+}
+
+}  // namespace

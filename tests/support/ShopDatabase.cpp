@@ -1,0 +1,60 @@
+#include "support/ShopDatabase.h"
+
+#include "db/Database.h"
+#include "db/ShopDatabase.h"
+#include "settings/Setup.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace talvero::test {
+
+namespace {
+
+// The base database is made once per test run and copied for each test.
+const QString& templateDatabase()
+{
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        const QString path = dir.filePath(QStringLiteral("base.db"));
+        db::CreateShopDatabase(path);
+        return path;
+    }();
+    return file;
+}
+
+}  // namespace
+
+ShopDatabase::ShopDatabase()
+{
+    const QString base = templateDatabase();
+    db::CreateProgramFolder(folder_.path());  // TALVERO.INI and odbc.ini; the database is replaced below
+    QFile::remove(databaseFile());
+    if (!QFile::copy(base, databaseFile()))
+        throw std::runtime_error("copy of the base database failed");
+    QFile::setPermissions(databaseFile(), QFile::ReadOwner | QFile::WriteOwner);
+    settings::setup().DSN = QStringLiteral("talvero");
+    db::DbConnection().close();
+    db::DbConnection().open(QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
+    db::DbCommand().setActiveConnection(&db::DbConnection());
+    db::SqlText().clear();
+}
+
+ShopDatabase::~ShopDatabase()
+{
+    db::DbConnection().close();
+    db::DbConnection().setConnectionString({});
+    db::DbCommand().setActiveConnection(nullptr);
+    db::SqlText().clear();
+    db::ConnectString().clear();
+}
+
+db::Connection& ShopDatabase::connection() { return db::DbConnection(); }
+
+basic::Variant ShopDatabase::scalar(const QString& sql)
+{
+    db::Recordset rs = connection().openRecordset(sql);
+    return rs.eof() ? basic::Variant() : rs.field(0);
+}
+
+}  // namespace talvero::test
