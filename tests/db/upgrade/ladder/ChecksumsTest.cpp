@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         LadderTest::SetUp();
-        upgrade();
+        climbTo(42000);
     }
     void batch(int serial, const QString& norm, const QString& maci, const QString& texts, const QString& codes,
                int status = 0, const QString& loaded = QStringLiteral("NULL"))

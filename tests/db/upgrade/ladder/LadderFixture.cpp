@@ -8,6 +8,9 @@
 #include "platform/basic/BasicError.h"
 #include "settings/Setup.h"
 
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 
 namespace talvero::db::upgrade::test {
@@ -17,7 +20,42 @@ void LadderTest::SetUp()
     settings::setup() = settings::Setup{};
 }
 
+namespace {
+
+// Databases already climbed to a version, kept for the rest of the test run: each test starts
+// from a copy.
+QString climbedTemplate(int32_t version)
+{
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("climbed-%1.db").arg(version));
+}
+
+void reopen()
+{
+    DbConnection().open(QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
+    DbCommand().setActiveConnection(&DbConnection());
+}
+
+}  // namespace
+
 void LadderTest::climbTo(int32_t version)
+{
+    const QString climbed = climbedTemplate(version);
+    if (QFile::exists(climbed)) {
+        DbConnection().close();
+        QFile::remove(shop.databaseFile());
+        ASSERT_TRUE(QFile::copy(climbed, shop.databaseFile()));
+        QFile::setPermissions(shop.databaseFile(), QFile::ReadOwner | QFile::WriteOwner);
+        reopen();
+        return;
+    }
+    climbFromBase(version);
+    DbConnection().close();
+    ASSERT_TRUE(QFile::copy(shop.databaseFile(), climbed));
+    reopen();
+}
+
+void LadderTest::climbFromBase(int32_t version)
 {
     UpgradeRun run;
     RunInitialBlock(run);

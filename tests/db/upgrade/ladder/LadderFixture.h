@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 
 #include <QList>
@@ -22,6 +23,8 @@ protected:
     void SetUp() override;
 
     void climbTo(int32_t version);
+    // The same without the copy of an earlier climb.
+    void climbFromBase(int32_t version);
     // UpgradeDatabase, as the program runs it at start.
     void upgrade();
 
@@ -36,6 +39,9 @@ protected:
     QString dump();
     int32_t storedVersion();
     void setStored(int32_t version);
+
+    // A box the upgrade shows without the test expecting it fails the test.
+    talvero::test::ScriptedUiScope ui;
 };
 
 }  // namespace talvero::db::upgrade::test

@@ -2,7 +2,6 @@
 #include "db/upgrade/LadderSteps.h"
 #include "db/upgrade/UpgradeRun.h"
 #include "db/upgrade/ladder/LadderFixture.h"
-#include "support/ScriptedUiScope.h"
 
 namespace talvero::db::upgrade::test {
 namespace {
@@ -53,7 +52,6 @@ TEST_F(Serials, SalesAreGroupedByCodeAndContentsAndBatchesNumberedFromCountPlus2
     sale(6, 0, QStringLiteral("2009/03/02"), QStringLiteral("MANZO"), QStringLiteral("IT"));  // no short code
     batch(7, QStringLiteral("POLLO"), QString());
     batch(5, QStringLiteral("VITELLO"), QString());  // the contents of sale 3, trailing blanks aside
-    talvero::test::ScriptedUiScope ui;
     UpgradeRun run;
     UpgradeTo31005(run);
 
@@ -110,14 +108,13 @@ TEST_F(Serials, WithoutSalesBatchesAreNumberedFrom201AndTakeTheirClass)
 TEST_F(Serials, ABatchWithoutColumnFlagsStopsTheChecksumsWithADebugBox)
 {
     exec(QStringLiteral("INSERT INTO RTRC (RIGA,RIGA1,FLAG) VALUES (3,'MANZO',0)"));
-    talvero::test::ScriptedUiScope ui;
-    ui->answer(ui::mb::OK);
+    ui->answer(talvero::ui::mb::OK);
     UpgradeRun run;
     UpgradeTo31005(run);
     ASSERT_EQ(ui->boxes().size(), 1u);
     EXPECT_TRUE(ui->boxes()[0].text.startsWith(QStringLiteral("InitRTRC_Checksum Error: 94\r")));
     EXPECT_EQ(ui->boxes()[0].title, "DEBUG");
-    EXPECT_EQ(ui->boxes()[0].icon, ui::mb::Critical);
+    EXPECT_EQ(ui->boxes()[0].icon, talvero::ui::mb::Critical);
     EXPECT_EQ(storedVersion(), 31005);
 }
 

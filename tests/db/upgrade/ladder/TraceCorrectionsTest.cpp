@@ -3,7 +3,6 @@
 #include "db/upgrade/ladder/TraceCorrections.h"
 #include "platform/clock/FixedClock.h"
 #include "settings/Setup.h"
-#include "support/ScriptedUiScope.h"
 
 namespace talvero::db::upgrade::test {
 namespace {
@@ -40,7 +39,7 @@ protected:
     void SetUp() override
     {
         LadderTest::SetUp();
-        upgrade();
+        climbTo(42000);
     }
 };
 
@@ -90,12 +89,11 @@ TEST_F(TraceCorrections, BreedsAreRewrittenCutAndQuoted)
 TEST_F(TraceCorrections, ABreedThatCannotBeWrittenIsToldInABox)
 {
     exec(QStringLiteral("DROP TABLE VELLAN"));
-    talvero::test::ScriptedUiScope ui;
-    ui->answer(ui::mb::OK);
+    ui->answer(talvero::ui::mb::OK);
     InsVellan1(QStringLiteral("MTC"), QStringLiteral("INCROCIO CHIANINA"), QStringLiteral("METICCIO"));
     ASSERT_EQ(ui->boxes().size(), 1u);
     EXPECT_EQ(ui->boxes()[0].title, "Error in InsVellan1()");
-    EXPECT_EQ(ui->boxes()[0].icon, ui::mb::Critical);
+    EXPECT_EQ(ui->boxes()[0].icon, talvero::ui::mb::Critical);
     EXPECT_FALSE(ui->boxes()[0].text.isEmpty());
 }
 
