@@ -2,6 +2,7 @@
 // the RKEY layout check, indexes that the data prevents.
 #include "db/upgrade/UpgradeDatabase.h"
 #include "db/upgrade/UpgradeTestDatabase.h"
+#include "support/CaseName.h"
 #include "settings/Setup.h"
 
 namespace talvero::db::upgrade::test {
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "CREATE TABLE RKEY (CODREP LONG,BILANCIA LONG,KEYBOARD LONG,NUMFIX LONG,NUMOPE LONG,NUMTAR LONG,"
                  "NUMDEP LONG,CODDEP TEXT(16),FKEY TEXT(4))",
                  nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvero::test::CaseName{});
 
 TEST_F(BlockData, DuplicateKeysLeaveOnlyTheUniqueIndexesOut)
 {

@@ -1,13 +1,14 @@
 // A new shop database made from the shipped base ends the upgrade with every table, column and
 // index of the initial block; a second start changes nothing.
 #include "db/Database.h"
-#include "db/ShopDatabase.h"
 #include "db/SqlTranslator.h"
 #include "db/upgrade/UpgradeDatabase.h"
 #include "db/upgrade/UpgradeTestDatabase.h"
 #include "mainwin/ProgramVersion.h"
+#include "support/ShopDatabase.h"
 
 #include <QRegularExpression>
+#include <optional>
 #include <sqlite3.h>
 
 namespace talvero::db::upgrade::test {
@@ -244,33 +245,15 @@ QStringList actualColumns(const QString& table)
     return columns;
 }
 
-QList<QStringList> raw(const QString& sql)
-{
-    QList<QStringList> result;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(DbConnection().handle(), sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-        return result;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        QStringList row;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            row.append(text ? QString::fromUtf8(text) : QStringLiteral("<null>"));
-        }
-        result.append(row);
-    }
-    sqlite3_finalize(statement);
-    return result;
-}
-
 // The table's indexes in the form of the expected list ("!UNO(A,B)"), by their old names.
 QStringList actualIndexes(const QString& table)
 {
     QStringList indexes;
-    for (const QStringList& index : raw(QStringLiteral("PRAGMA index_list(\"%1\")").arg(table))) {
+    for (const QStringList& index : RawRows(QStringLiteral("PRAGMA index_list(\"%1\")").arg(table))) {
         if (index.value(3) != QLatin1String("c"))
             continue;  // SQLite's own, for constraints
         QStringList keys;
-        for (const QStringList& column : raw(QStringLiteral("PRAGMA index_info(\"%1\")").arg(index.value(1))))
+        for (const QStringList& column : RawRows(QStringLiteral("PRAGMA index_info(\"%1\")").arg(index.value(1))))
             keys.append(column.value(2).toUpper());
         QString name = index.value(1);
         for (const QString& candidate : {QStringLiteral("UNO"), QStringLiteral("DUE"), QStringLiteral("LOTTO"),
@@ -286,14 +269,17 @@ QStringList actualIndexes(const QString& table)
     return indexes;
 }
 
+// The shared fresh shop database in place of the fixture's empty one.
 class FreshShop : public UpgradeTest {
 protected:
     void SetUp() override
     {
-        const QString file = folder_.file(QStringLiteral("fresh.db"));
-        CreateShopDatabase(file);
-        openDatabase(file);
+        shop_.emplace();
+        skipDiskWaits();
     }
+    void TearDown() override { shop_.reset(); }
+
+    std::optional<talvero::test::ShopDatabase> shop_;
 };
 
 TEST_F(FreshShop, EndsWithEveryTableColumnAndIndexOfTheBlock)
@@ -340,11 +326,11 @@ TEST_F(FreshShop, StoresTheProgramVersionAndSeedsTheKeyboardTables)
 QStringList snapshot()
 {
     QStringList lines;
-    for (const QStringList& object : raw(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
+    for (const QStringList& object : RawRows(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
         lines.append(object.join(QLatin1Char('|')));
         if (object.value(0) != QLatin1String("table"))
             continue;
-        for (const QStringList& row : raw(QStringLiteral("SELECT * FROM \"%1\"").arg(object.value(1))))
+        for (const QStringList& row : RawRows(QStringLiteral("SELECT * FROM \"%1\"").arg(object.value(1))))
             lines.append(object.value(1) + QLatin1Char(':') + row.join(QLatin1Char('|')));
     }
     lines.sort();
@@ -364,7 +350,7 @@ TEST_F(FreshShop, RunningTheBlockAgainAfterAProgramUpdateChangesNoLayout)
     UpgradeDatabase();
     auto layout = [] {
         QStringList objects;
-        for (const QStringList& object : raw(QStringLiteral("SELECT type, name, sql FROM sqlite_master")))
+        for (const QStringList& object : RawRows(QStringLiteral("SELECT type, name, sql FROM sqlite_master")))
             objects.append(object.join(QLatin1Char('|')));
         objects.sort();
         return objects;

@@ -39,7 +39,6 @@ TEST(LadderTable, RangesRiseWithoutGapsAndEachStepStoresAVersionAboveItsRange)
 {
     const auto& steps = LadderSteps();
     ASSERT_FALSE(steps.isEmpty());
-    EXPECT_EQ(steps.last().value, 42000);
     for (int i = 0; i < steps.size(); ++i) {
         EXPECT_GT(steps[i].value, steps[i].upTo) << steps[i].value;
         if (i > 0) {

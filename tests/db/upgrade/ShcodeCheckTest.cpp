@@ -6,6 +6,7 @@
 #include "db/upgrade/ShcodeRebuild.h"
 #include "db/upgrade/UpgradeRun.h"
 #include "db/upgrade/UpgradeTestDatabase.h"
+#include "support/CaseName.h"
 
 #include <sqlite3.h>
 
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RebuildCase{"Locked", kUnspecifiedError, SQLITE_LOCKED, false},
                       RebuildCase{"TableMissing", -2147217865, SQLITE_ERROR, false},
                       RebuildCase{"NoError", 0, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvero::test::CaseName{});
 
 using ShcodeCheck = UpgradeTest;
 
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"InjectedText", basic::Variant(QStringLiteral("1 OR 1=1")), std::nullopt},
                       NumberCase{"Null", basic::Variant::null(), std::nullopt},
                       NumberCase{"Empty", basic::Variant(), std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvero::test::CaseName{});
 
 }  // namespace
 }  // namespace talvero::db::upgrade::test

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/upgrade/UpgradeRun.h"
 #include "db/upgrade/UpgradeTestDatabase.h"
+#include "support/CaseName.h"
 
 namespace talvero::db::upgrade::test {
 namespace {
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"AddColumnToMissingTable", "ALTER TABLE MISSING ADD COLUMN FLAG INTEGER;"},
                       RefusedCase{"UpdateMissingTable", "UPDATE MISSING SET FLAG = 0"},
                       RefusedCase{"IndexOnMissingColumn", "CREATE UNIQUE INDEX TRE ON T (A,KEYNUM);"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvero::test::CaseName{});
 
 TEST_F(UpgradeTest, IndexNamesArePerTable)
 {

@@ -2,6 +2,7 @@
 // versions run the block, what is stored at the end, the NOINDEX marker.
 #include "db/upgrade/UpgradeDatabase.h"
 #include "db/upgrade/UpgradeTestDatabase.h"
+#include "support/CaseName.h"
 #include "mainwin/ProgramVersion.h"
 
 namespace talvero::db::upgrade::test {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, StoredVersion,
                                            StoredCase{"BetweenLadderAndProgram", 42001, true, 42002},
                                            StoredCase{"SameAsProgram", 42002, false, 42002},
                                            StoredCase{"NewerThanProgram", 50000, false, 50000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvero::test::CaseName{});
 
 struct WalkCase {
     const char* name;
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                    40004, 41000, 42000, 42002}},
                       WalkCase{"From31000", 31000, {31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42002}},
                       WalkCase{"AboveTheLadder", 42001, {42002}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvero::test::CaseName{});
 
 TEST_F(UpgradeFrame, ADatabaseThatCannotStoreItsVersionEndsTheLadder)
 {

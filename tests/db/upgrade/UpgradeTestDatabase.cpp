@@ -10,10 +10,7 @@
 
 namespace talvero::db::upgrade::test {
 
-namespace {
-
-// Rows of a statement run on the raw handle, so the checks do not lean on the layer under test.
-QList<QStringList> rawRows(const QString& sql)
+QList<QStringList> RawRows(const QString& sql)
 {
     QList<QStringList> result;
     sqlite3_stmt* statement = nullptr;
@@ -33,6 +30,8 @@ QList<QStringList> rawRows(const QString& sql)
     return result;
 }
 
+namespace {
+
 QString quoted(const QString& name)
 {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -51,6 +50,11 @@ void UpgradeTest::openDatabase(const QString& file)
         DbConnection().close();
     DbConnection().openFile(file);
     DbCommand().setActiveConnection(&DbConnection());
+    skipDiskWaits();
+}
+
+void UpgradeTest::skipDiskWaits()
+{
     // The block runs a few hundred statements, each on its own; a test need not wait for the disk.
     sqlite3_exec(DbConnection().handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
 }
@@ -81,20 +85,20 @@ void UpgradeTest::rawExec(const QString& sql)
 
 QList<QStringList> UpgradeTest::rows(const QString& sql)
 {
-    return rawRows(sql);
+    return RawRows(sql);
 }
 
 QStringList UpgradeTest::columnNames(const QString& table)
 {
     QStringList names;
-    for (const QStringList& row : rawRows(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table))))
+    for (const QStringList& row : RawRows(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table))))
         names.append(row.value(1));
     return names;
 }
 
 bool UpgradeTest::tableExists(const QString& table)
 {
-    return !rawRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '%1' COLLATE NOCASE")
+    return !RawRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '%1' COLLATE NOCASE")
                         .arg(table))
                 .isEmpty();
 }
@@ -102,7 +106,7 @@ bool UpgradeTest::tableExists(const QString& table)
 bool UpgradeTest::hasIndex(const QString& table, const QString& index)
 {
     const QString stored = storedIndexName(table, index);
-    for (const QStringList& row : rawRows(QStringLiteral("PRAGMA index_list(%1)").arg(quoted(table))))
+    for (const QStringList& row : RawRows(QStringLiteral("PRAGMA index_list(%1)").arg(quoted(table))))
         if (row.value(1).compare(stored, Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -119,7 +123,7 @@ void UpgradeTest::setStoredVersion(int version)
 QList<int> UpgradeTest::storedVersions()
 {
     QList<int> versions;
-    for (const QStringList& row : rawRows(QStringLiteral("SELECT VERSIONE FROM WINVERSION")))
+    for (const QStringList& row : RawRows(QStringLiteral("SELECT VERSIONE FROM WINVERSION")))
         versions.append(row.value(0).toInt());
     return versions;
 }

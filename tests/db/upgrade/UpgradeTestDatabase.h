@@ -7,6 +7,10 @@
 
 namespace talvero::db::upgrade::test {
 
+// Every row of a statement run on DbConnection's raw SQLite handle, each field as text
+// ("<null>" for Null), so checks do not lean on the layer under test.
+QList<QStringList> RawRows(const QString& sql);
+
 // A fresh program folder and an empty database file in it, open as DbConnection for the test.
 class UpgradeTest : public ::testing::Test {
 protected:
@@ -15,6 +19,7 @@ protected:
 
     // Opens a database file as DbConnection, bound to DbCommand.
     void openDatabase(const QString& file);
+    void skipDiskWaits();
 
 public:
 
