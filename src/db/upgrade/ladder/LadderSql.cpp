@@ -50,8 +50,10 @@ void walk(UpgradeRun& run, const std::function<Recordset()>& open, const std::fu
     std::optional<Recordset> rows;
     if (!run.step([&] { rows = open(); }) || !rows)
         return;
-    bool more = true;
-    while (more && run.step([&] { more = rows->isOpen() && !rows->eof(); }) && more) {
+    for (;;) {
+        bool atEnd = true;
+        if (!run.step([&] { atEnd = !rows->isOpen() || rows->eof(); }) || atEnd)
+            break;
         run.step([&] { perRow(*rows); });
         if (!run.step([&] { rows->moveNext(); }))
             break;
