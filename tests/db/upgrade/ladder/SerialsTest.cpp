@@ -80,6 +80,18 @@ TEST_F(Serials, SalesAreGroupedByCodeAndContentsAndBatchesNumberedFromCountPlus2
     EXPECT_EQ(storedVersion(), 31005);
 }
 
+TEST_F(Serials, ASaleLoadedOnAnotherDayKeepsItsOwnBatch)
+{
+    batch(5, QStringLiteral("VITELLO"), QString());
+    sale(1, 5, QStringLiteral("2009/03/02"), QStringLiteral("VITELLO"), QString());
+    exec(QStringLiteral("UPDATE SHORTCODE SET DATA_CARICO = '02/03/2009'"));
+    UpgradeRun run;
+    UpgradeTo31005(run);
+    EXPECT_EQ(serialsOfSales(), QStringList{"1"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, STATUS, DATA_CARICO FROM RTRC WHERE RIGA = 5 ORDER BY SERIALNUMBER")),
+              (Rows{{"1", "10", "02/03/2009"}, {"202", "0", "01/03/2009"}}));
+}
+
 TEST_F(Serials, AnExistingHeadingRowOnlyGetsSerialZeroAndLendsItsCodesToClosedBatches)
 {
     exec(QStringLiteral("INSERT INTO RTRC (RIGA,RIGA1,CODICE1,BCODICE2,NORM,MACI,FLAG) "
