@@ -1,4 +1,5 @@
 #pragma once
+#include "support/QtPrint.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 
@@ -6,13 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <ostream>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace talvero::db::upgrade::test {
 
