@@ -48,6 +48,7 @@ TEST_F(Step40000, BatchWeightsBecomeRegisterRows)
     batch(204, 4, QStringLiteral("0,0,0"), QStringLiteral("0"));        // nothing weighed, scanned
     batch(205, 5, QStringLiteral("0,1005,10"), QStringLiteral("0"), QStringLiteral("'K''5'"));
     exec(QStringLiteral("UPDATE RTRC SET ALIBI = 'A-77' WHERE SERIALNUMBER = 205"));
+    batch(206, 6, QStringLiteral("0,1000,12.5"), QStringLiteral("0"));  // a waste with decimals
     upgrade();
     EXPECT_EQ(registerRows(),
               (Rows{{"201", "1", "1", "3", "INSERIMENTO MANUALE", "2009-03-05 00:00:00", "0", "0", "1200", "1200", "0",
@@ -59,7 +60,9 @@ TEST_F(Step40000, BatchWeightsBecomeRegisterRows)
                     {"204", "4", "4", "1", "INSERIMENTO DA SCANNER", "2009-03-05 00:00:00", "0", "0", "0", "0", "0",
                      "0", "<null>"},
                     {"205", "5", "K'5", "2", "INSERIMENTO RILEVATO", "2009-03-05 00:00:00", "0", "1005", "0", "1005",
-                     "10", "905", "A-77"}}));
+                     "10", "905", "A-77"},
+                    {"206", "6", "6", "2", "INSERIMENTO RILEVATO", "2009-03-05 00:00:00", "0", "1000", "0", "1000",
+                     "12.5", "875", "<null>"}}));
     for (const char* gone : {"PESOET", "PESORL", "PESOKB", "PESOCL", "ALIBI", "LIMIT2"})
         EXPECT_FALSE(columnNames(QStringLiteral("RTRC")).contains(QLatin1String(gone))) << gone;
     EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, NUMREC, NUMET, NUMRL, NUMKB, LORDO0, PESOCL0 FROM RTRC_REG_IN_VIEW "
