@@ -5,7 +5,7 @@
 #include "db/upgrade/LadderSteps.h"
 #include "db/upgrade/UpgradeRun.h"
 #include "db/upgrade/ladder/Checksums.h"
-#include "db/upgrade/ladder/ColonnaLotto.h"
+#include "common/lookups/TraceLookups.h"
 #include "db/upgrade/ladder/LadderSql.h"
 #include "db/upgrade/ladder/StepTransaction.h"
 #include "db/upgrade/ladder/TraceCorrections.h"
@@ -45,11 +45,11 @@ QString markStatement(int n)
 void assignBatchKeys(UpgradeRun& run)
 {
     const int configured = settings::setup().RigaCodiceLotto;
-    if (const int column = GetColonnaLotto(); column > 0)
+    if (const int column = lookups::GetColonnaLotto(); column > 0)
         run.connection(keyStatement(column));
     if (configured > 0)
         run.connection(keyStatement(configured));
-    if (const int column = GetColonnaLotto(); column > 0)
+    if (const int column = lookups::GetColonnaLotto(); column > 0)
         run.connection(markStatement(column));
     if (configured > 0) {
         run.connection(markStatement(configured));
