@@ -196,7 +196,7 @@ QList<TableCase> expectedTables()
         {"ETIW6", false, "ETINUM INTEGER,ETIDATA MEMO", ""},
         {"ETIW6PAR", false, "ETINUM INTEGER,ETIDATA MEMO", ""},
         {"ETITOVA", false, "ETINUM INTEGER,ETIDATA MEMO", ""},
-        {"UTENTI", false, "USERID TEXT(20),PASSWORD TEXT(255),PQCMOD INTEGER,PQCPESO INTEGER", "!UNO(USERID,PASSWORD)"},
+        {"UTENTI", false, "USERID TEXT(20),PASSWORD TEXT(20),PQCMOD INTEGER,PQCPESO INTEGER", "!UNO(USERID,PASSWORD)"},
         {"UTENTI_REPARTI", false, "USERID TEXT(20),REPARTO INTEGER", "!UNO(USERID,REPARTO)"},
     };
 }
@@ -285,7 +285,7 @@ protected:
 TEST_F(FreshShop, EndsWithEveryTableColumnAndIndexOfTheBlock)
 {
     // A version past the ladder: the block runs alone, so its own layout is what is checked.
-    setStoredVersion(42000);
+    setStoredVersion(42001);
     UpgradeDatabase();
     for (const TableCase& table : expectedTables()) {
         SCOPED_TRACE(table.name.toStdString());
