@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 namespace talvero::test {
 
@@ -37,6 +38,8 @@ ShopDatabase::ShopDatabase()
     db::DbConnection().close();
     db::DbConnection().open(QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
     db::DbCommand().setActiveConnection(&db::DbConnection());
+    // A test database is thrown away: no need to wait for the disk after every statement.
+    sqlite3_exec(db::DbConnection().handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     db::SqlText().clear();
 }
 

@@ -34,6 +34,7 @@ void reopen()
 {
     DbConnection().open(QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
     DbCommand().setActiveConnection(&DbConnection());
+    sqlite3_exec(DbConnection().handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
 }
 
 }  // namespace
