@@ -23,6 +23,7 @@ QCheckBox* NamedCheck(QWidget* parent, const QString& name, const QString& capti
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     box->setLayoutDirection(Qt::RightToLeft);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return box;
 }
 

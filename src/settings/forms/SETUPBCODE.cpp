@@ -65,7 +65,7 @@ void SETUPBCODE::buildWindow()
     ean->addWidget(Option1[0], 3, 1);
     ean->addWidget(Option1[1], 3, 2);
     Check4 = NamedCheck(AcquisizioneEan, QStringLiteral("Check4"), QStringLiteral("Consenti modifica peso da tastiera"));
-    ean->addWidget(Check4, 4, 0, 1, 3, Qt::AlignLeft);
+    ean->addWidget(Check4, 4, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
     layout->addWidget(AcquisizioneEan);
 
     SelezPQC = new QGroupBox(QStringLiteral("Tracciabilità Volontaria"), this);
@@ -84,7 +84,7 @@ void SETUPBCODE::buildWindow()
     Check1 = NamedCheck(VincoliLotto, QStringLiteral("Check1"), QStringLiteral("Peso"));
     LabelPerc = NamedLabel(VincoliLotto, QStringLiteral("LabelPerc"), QStringLiteral("Percentuale "));
     PercPeso = DigitField(VincoliLotto, QStringLiteral("PercPeso"), 2);
-    limits->addWidget(Check1, 0, 0, Qt::AlignLeft);
+    limits->addWidget(Check1, 0, 0, Qt::AlignLeft | Qt::AlignAbsolute);
     limits->addWidget(LabelPerc, 0, 1);
     limits->addWidget(PercPeso, 0, 2);
     LabelPrimaSoglia = NamedLabel(VincoliLotto, QStringLiteral("LabelPrimaSoglia"), QStringLiteral("Giorni all'esaurimento"));
@@ -97,7 +97,7 @@ void SETUPBCODE::buildWindow()
     limits->addWidget(SecondaSogliaGgEdBox, 2, 2);
     CheckTrasmLottiFineGiorno = NamedCheck(VincoliLotto, QStringLiteral("CheckTrasmLottiFineGiorno"),
                                            QStringLiteral("Trasmissione peso limite lotti"));
-    limits->addWidget(CheckTrasmLottiFineGiorno, 3, 0, 1, 3, Qt::AlignLeft);
+    limits->addWidget(CheckTrasmLottiFineGiorno, 3, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
     layout->addWidget(VincoliLotto);
 
     SommaLotto = new QGroupBox(QStringLiteral("Somma lotto"), this);

@@ -8,6 +8,7 @@
 #include "settings/Setup.h"
 #include "settings/dialogs/LabelPrinterSetup.h"
 #include "settings/forms/CommonDialogs.h"
+#include "settings/forms/FormParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ std::array<QString*, 7> boxFields()
 QLabel* valueBox(QWidget* parent, int index, bool centred)
 {
     auto* box = new QLabel(parent);
-    box->setObjectName(QStringLiteral("Label2_%1").arg(index));
+    box->setObjectName(ArrayName("Label2", index));
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setTextFormat(Qt::PlainText);
     box->setMinimumWidth(centred ? 50 : 200);
@@ -53,21 +54,17 @@ SETUPPRT::SETUPPRT(QWidget* parent) : QDialog(parent)
     const char* captions[4] = {"Stampante", "Font intestazione", "Font informazioni", "Font codice breve"};
     for (int row = 0; row < 4; ++row) {
         const int name = row == 0 ? 0 : 2 * row - 1;  // the box of the row's value
-        Label1[name] = new QLabel(QString::fromLatin1(captions[row]), this);
-        Label1[name]->setObjectName(QStringLiteral("Label1_%1").arg(name));
+        Label1[name] = NamedLabel(this, ArrayName("Label1", name), QString::fromLatin1(captions[row]));
         Label2[name] = valueBox(this, name, false);
-        Command1[row] = new QPushButton(QStringLiteral("..."), this);
-        Command1[row]->setObjectName(QStringLiteral("Command1_%1").arg(row));
+        Command1[row] = NamedButton(this, ArrayName("Command1", row), QStringLiteral("..."));
         Command1[row]->setFixedWidth(30);
-        Command1[row]->setAutoDefault(false);
         connect(Command1[row], &QPushButton::clicked, this, [this, row] { Command1_Click(row); });
         grid->addWidget(Label1[name], row, 0);
         grid->addWidget(Label2[name], row, 1);
         grid->addWidget(Command1[row], row, 2);
         if (row > 0) {
             const int size = name + 1;
-            Label1[size] = new QLabel(QStringLiteral("Dimensioni"), this);
-            Label1[size]->setObjectName(QStringLiteral("Label1_%1").arg(size));
+            Label1[size] = NamedLabel(this, ArrayName("Label1", size), QStringLiteral("Dimensioni"));
             Label2[size] = valueBox(this, size, true);
             grid->addWidget(Label1[size], row, 3);
             grid->addWidget(Label2[size], row, 4);
@@ -78,9 +75,7 @@ SETUPPRT::SETUPPRT(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     const char* commands[3] = {"&Accetta", "&Esci", "&Reset"};
     for (int i = 0; i < 3; ++i) {
-        Command2[i] = new QPushButton(QString::fromLatin1(commands[i]), this);
-        Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        Command2[i]->setAutoDefault(false);
+        Command2[i] = NamedButton(this, ArrayName("Command2", i), QString::fromLatin1(commands[i]));
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
         buttons->addWidget(Command2[i]);
     }

@@ -39,6 +39,7 @@ SETUP_PP::SETUP_PP(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     sstGenerale = new QTabWidget(this);
     sstGenerale->setObjectName(QStringLiteral("sstGenerale"));
+    sstGenerale->setUsesScrollButtons(false);  // all eleven tabs in sight
     sstGenerale->addTab(tabGenerale(), QStringLiteral("Generale "));
     sstGenerale->addTab(tabTracciabilita(), QStringLiteral("Tracciabilità "));
     for (int network = 0; network < 8; ++network)

@@ -87,9 +87,9 @@ QWidget* SETUP_PP::tabGenerale()
     Check2 = NamedCheck(tab, QStringLiteral("Check2"), QStringLiteral("Form PLU ridotta"));
     Check9 = NamedCheck(tab, QStringLiteral("Check9"), QStringLiteral("Registra comandi"));
     Check12 = NamedCheck(tab, QStringLiteral("Check12"), QStringLiteral("Reset variazioni anche se trasm. in errore"));
-    grid->addWidget(Check2, row, 0, Qt::AlignLeft);
-    grid->addWidget(Check9, row++, 1, Qt::AlignLeft);
-    grid->addWidget(Check12, row++, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(Check2, row, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+    grid->addWidget(Check9, row++, 1, Qt::AlignLeft | Qt::AlignAbsolute);
+    grid->addWidget(Check12, row++, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
 
     auto* closing = new QGroupBox(QStringLiteral("Chiusura serale"), tab);
     auto* closingRow = new QHBoxLayout(closing);
@@ -97,6 +97,7 @@ QWidget* SETUP_PP::tabGenerale()
     Check8 = NamedCheck(closing, QStringLiteral("Check8"), QStringLiteral("Non azzerare bilance"));
     closingRow->addWidget(Check6);
     closingRow->addWidget(Check8);
+    closingRow->addStretch();
     grid->addWidget(closing, row++, 0, 1, 5);
 
     grid->addWidget(label(tab, "Conserva dati storici per"), row, 0);
@@ -129,8 +130,8 @@ QWidget* SETUP_PP::tabGenerale()
     reportGrid->addWidget(optionFrame(report, "Output batch su", Option2[3], Option2[2]), 0, 1);
     Check7 = NamedCheck(report, QStringLiteral("Check7"), QStringLiteral("Report da scontrini"));
     Check11 = NamedCheck(report, QStringLiteral("Check11"), QStringLiteral("Recupero scontrini da Quorvia"));
-    reportGrid->addWidget(Check7, 1, 0, Qt::AlignLeft);
-    reportGrid->addWidget(Check11, 1, 1, Qt::AlignLeft);
+    reportGrid->addWidget(Check7, 1, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+    reportGrid->addWidget(Check11, 1, 1, Qt::AlignLeft | Qt::AlignAbsolute);
     grid->addWidget(report, row++, 0, 1, 5);
     grid->setRowStretch(row, 1);
     return tab;
@@ -165,6 +166,7 @@ QWidget* SETUP_PP::tabTracciabilita()
     labelsRow->addWidget(textField(labels, 25, kMax60));
     CheckStampaChiusuraTrace = NamedCheck(labels, QStringLiteral("CheckStampaChiusuraTrace"), QStringLiteral("Stampa chiusura"));
     labelsRow->addWidget(CheckStampaChiusuraTrace);
+    labelsRow->addStretch();
     layout->addWidget(labels, 1, 0, 1, 2);
 
     Option5[0] = NamedOption(tab, ArrayName("Option5", 0), QStringLiteral("Tastiera"));
@@ -201,7 +203,7 @@ QWidget* SETUP_PP::tabTracciabilita()
     reportGrid->addWidget(label(report, "Nome file"), 0, 0);
     reportGrid->addWidget(textField(report, 20, kMax60), 0, 1);
     Check5 = NamedCheck(report, QStringLiteral("Check5"), QStringLiteral("Operazioni di rietichettatura incluse nei report"));
-    reportGrid->addWidget(Check5, 1, 0, 1, 2, Qt::AlignLeft);
+    reportGrid->addWidget(Check5, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     layout->addWidget(report, 4, 0, 1, 2);
     layout->setRowStretch(5, 1);
 
@@ -217,7 +219,7 @@ QWidget* SETUP_PP::tabNetwork(int network)
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
     Check1[n.check] = NamedCheck(tab, ArrayName("Check1", n.check), QString::fromLatin1(n.caption));
-    grid->addWidget(Check1[n.check], 0, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(Check1[n.check], 0, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
     grid->addWidget(label(tab, "Driver"), 1, 0);
     grid->addWidget(textField(tab, n.text), 1, 1);
     grid->addWidget(picker(tab, n.picker), 1, 2);
@@ -225,7 +227,7 @@ QWidget* SETUP_PP::tabNetwork(int network)
         QPushButton*& line = n.check == 0 ? Command6 : Command7;
         line = NamedButton(tab, QString::fromLatin1(n.check == 0 ? "Command6" : "Command7"),
                            QStringLiteral("Parametri di configurazione"));
-        grid->addWidget(line, 2, 0, 1, 2, Qt::AlignLeft);
+        grid->addWidget(line, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
         connect(line, &QPushButton::clicked, this, n.check == 0 ? &SETUP_PP::Command6_Click : &SETUP_PP::Command7_Click);
     }
     const int index = n.check;
@@ -243,13 +245,13 @@ QWidget* SETUP_PP::tabSelfService()
     layout->addWidget(label(tab, "Tastiere self service"), 0, 0);
     layout->addWidget(Combo1, 0, 1);
     Check16 = NamedCheck(tab, QStringLiteral("Check16"), QStringLiteral("Tova 144 Self Service"));
-    layout->addWidget(Check16, 0, 2, Qt::AlignLeft);
+    layout->addWidget(Check16, 0, 2, Qt::AlignLeft | Qt::AlignAbsolute);
 
     auto* rx5 = new QGroupBox(QStringLiteral("RX5"), tab);
     auto* grid = new QGridLayout(rx5);
     int row = 0;
     Check10 = NamedCheck(rx5, QStringLiteral("Check10"), QStringLiteral("Cancella immagine"));
-    grid->addWidget(Check10, row++, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(Check10, row++, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     auto textRow = [&](const char* caption, int index, int maxLength, int pickerIndex) {
         grid->addWidget(label(rx5, caption), row, 0);
         grid->addWidget(textField(rx5, index, maxLength), row, 1, 1, 4);
@@ -264,7 +266,7 @@ QWidget* SETUP_PP::tabSelfService()
     textRow("FTP server backup", 27, kMax60, -1);
     textRow("Default categoria", 5, kMax60, -1);
     Check17 = NamedCheck(rx5, QStringLiteral("Check17"), QStringLiteral("Ottimizza preset"));
-    grid->addWidget(Check17, row++, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(Check17, row++, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     const char* heads[3] = {"Min preset pseudo CAT%1", "Max preset pseudo CAT%1", "Preset per pagina CAT%1"};
     for (int category = 0; category < 5; ++category) {
         for (int column = 0; column < 3; ++column) {

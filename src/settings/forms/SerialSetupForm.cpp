@@ -2,6 +2,7 @@
 
 #include "common/forms/DialogLook.h"
 #include "settings/dialogs/SerialDevices.h"
+#include "settings/forms/FormParts.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -22,8 +23,7 @@ QGroupBox* optionFrame(QWidget* parent, const QString& caption, QRadioButton** o
     auto* frame = new QGroupBox(caption, parent);
     auto* row = new QHBoxLayout(frame);
     for (int i = 0; i < texts.size(); ++i) {
-        options[i] = new QRadioButton(texts[i], frame);
-        options[i]->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+        options[i] = NamedOption(frame, ArrayName(name, i), texts[i]);
         group->addButton(options[i], i);
         row->addWidget(options[i]);
     }
@@ -38,7 +38,7 @@ SerialSetupForm::SerialSetupForm(QWidget* parent, QLineEdit* portField, bool wit
     auto* layout = new QVBoxLayout(this);
 
     auto* portRow = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("Porta seriale"), this);
+    Label1 = NamedLabel(this, QStringLiteral("Label1"), QStringLiteral("Porta seriale"));
     Msk1 = portField;
     Msk1->setParent(this);
     Msk1->setObjectName(QStringLiteral("Msk1"));
@@ -61,8 +61,7 @@ SerialSetupForm::SerialSetupForm(QWidget* parent, QLineEdit* portField, bool wit
 
     if (withTimeOut) {
         auto* timeOutRow = new QHBoxLayout;
-        auto* label = new QLabel(QStringLiteral("Time out"), this);
-        label->setObjectName(QStringLiteral("Label2"));
+        auto* label = NamedLabel(this, QStringLiteral("Label2"), QStringLiteral("Time out"));
         Msk2 = new QLineEdit(this);
         Msk2->setObjectName(QStringLiteral("Msk2"));
         Msk2->setFixedWidth(60);
@@ -75,9 +74,7 @@ SerialSetupForm::SerialSetupForm(QWidget* parent, QLineEdit* portField, bool wit
     auto* buttons = new QHBoxLayout;
     const char* captions[2] = {"&Accetta", "&Esci"};
     for (int i = 0; i < 2; ++i) {
-        Command2[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        Command2[i]->setAutoDefault(false);
+        Command2[i] = NamedButton(this, ArrayName("Command2", i), QString::fromLatin1(captions[i]));
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
         buttons->addWidget(Command2[i]);
     }
