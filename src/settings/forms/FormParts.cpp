@@ -24,6 +24,11 @@ QCheckBox* NamedCheck(QWidget* parent, const QString& name, const QString& capti
     box->setObjectName(name);
     box->setLayoutDirection(Qt::RightToLeft);
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A greyed box (a stored 2) becomes a plain two-state box once the user changes it.
+    QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
+        if (state != Qt::PartiallyChecked)
+            box->setTristate(false);
+    });
     return box;
 }
 

@@ -14,7 +14,6 @@ namespace talvero::settings {
 
 namespace {
 
-QString asTyped(const QString& text) { return text; }
 // A drive root ("C:\") keeps its drive only: users append "\" and the template's name.
 QString reportFolder(const QString& text) { return text.size() == 3 ? text.left(2) : text; }
 QString trimmed(const QString& text) { return text.trimmed(); }
@@ -97,8 +96,8 @@ void SETUP_PP::bindSettings()
     b.text(*Text1[18], s.LusmerPercorso);
 
     b.tick(*Check10, s.Cancella_Immagine);
-    b.text(*Text1[21], s.Cartella_Immagini, asTyped);
-    b.text(*Text1[22], s.Immagini_Destinazione, asTyped);
+    b.text(*Text1[21], s.Cartella_Immagini);
+    b.text(*Text1[22], s.Immagini_Destinazione);
     b.text(*Text1[23], s.FTP_Server);
     b.text(*Text1[24], s.FTP_Percorso);
     b.text(*Text1[27], s.FTP_Server_Backup);

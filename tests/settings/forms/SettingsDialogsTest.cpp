@@ -61,6 +61,7 @@ const DialogCase kCases[] = {
     {"MainMaxShortcodeLeadingNumber", kMain, type("Text1_43", QStringLiteral("150abc")), {"Talvero/MaxShortcode=150"}},
     {"MainRetentionNotANumberKept", kMain, type("Text1_4", QStringLiteral("abc")), {}},
     {"MainRetentionLots", kMain, type("ggTraceScade", QStringLiteral("365")), {"Talvero/Retention_lotti=365"}},
+    {"MainGreyedBoxTicked", kMain, click("Check9"), {"Setup/LogComandi=1"}},
     {"MainAlwaysResetFlag", kMain, click("Check12"), {"Talvero/AlwaysResetFlag=1"}},
     {"MainBatchOutputPrinter", kMain, click("Option2_2"), {"Setup/OutputReportBatch=1"}},
     {"MainTraceLevel", kMain, choose("SelezLivelloTraccia", 2), {"Setup/LivelloTracciabilita=2"}},
