@@ -143,10 +143,4 @@ void SettingBindings::store()
         b.changed = false;
 }
 
-void SettingBindings::markAllChanged()
-{
-    for (Binding& b : bindings_)
-        b.changed = true;
-}
-
 }  // namespace talvero::settings

@@ -51,8 +51,6 @@ public:
 
     void fill();
     void store();
-    // Marks every control as changed: the next store copies all of them.
-    void markAllChanged();
 
 private:
     struct Binding {

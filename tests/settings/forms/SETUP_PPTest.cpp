@@ -1,4 +1,5 @@
 #include "SettingsDialogFixture.h"
+#include "common/IniAccess.h"
 #include "settings/dialogs/TraceMenu.h"
 #include "settings/forms/SETUPBCODE.h"
 #include "settings/forms/SETUPPRT.h"
@@ -102,6 +103,17 @@ TEST_F(SettingsDialogTest, ApplicaFollowsTheChangesAndTheApply)
     EXPECT_EQ(menu, std::vector<bool>{false});
     EXPECT_EQ(changedKeys(), QStringList{QStringLiteral("Setup/EAN128=0")});
     SetTraceMenuEnabled = nullptr;
+}
+
+TEST_F(SettingsDialogTest, OpeningWithTheNorvaNetworkTicksReceiptReports)
+{
+    common::WriteIni(QStringLiteral("Setup"), QStringLiteral("Norva"), QStringLiteral("1"), iniPath());
+    before_ = test::IniValues(iniPath());
+    SETUP_PP dialog;
+    EXPECT_TRUE(dialog.Check7->isChecked());
+    EXPECT_FALSE(dialog.Command2[2]->isEnabled());
+    test::Press(dialog, QStringLiteral("&Accetta"));
+    EXPECT_EQ(changedKeys(), QStringList{QStringLiteral("Setup/TipoRapporti=1")});
 }
 
 TEST_F(SettingsDialogTest, LiveRulesPutPrinterAndScannerKindsIntoTheRecordAtOnce)
