@@ -67,6 +67,7 @@ double rawRun(sqlite3* db, double& checksum)
 void InsertAndRead100k(benchmark::State& state)
 {
     double layerMs = 0, rawMs = 0, checksum = 0;
+    bool layerFirst = false;  // alternated, so neither side always meets a warmer cache
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -76,8 +77,14 @@ void InsertAndRead100k(benchmark::State& state)
         c.execute(QStringLiteral("CREATE TABLE LAYER (ID LONG, NAME TEXT(20), QTY DOUBLE)"));
         c.execute(QStringLiteral("CREATE TABLE RAW (ID LONG, NAME TEXT(20), QTY DOUBLE)"));
         state.ResumeTiming();
-        rawMs += rawRun(c.handle(), checksum);
-        layerMs += layerRun(c, checksum);
+        if (layerFirst) {
+            layerMs += layerRun(c, checksum);
+            rawMs += rawRun(c.handle(), checksum);
+        } else {
+            rawMs += rawRun(c.handle(), checksum);
+            layerMs += layerRun(c, checksum);
+        }
+        layerFirst = !layerFirst;
     }
     benchmark::DoNotOptimize(checksum);
     const double ratio = layerMs / rawMs;
@@ -90,4 +97,4 @@ void InsertAndRead100k(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(InsertAndRead100k)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(InsertAndRead100k)->Unit(benchmark::kMillisecond)->Iterations(6);

@@ -1,6 +1,8 @@
 // talvero-setup <folder>: prepares a program folder with its settings, data source and a new shop
 // database made from the shipped base.
+#include "db/Database.h"
 #include "db/ShopDatabase.h"
+#include "db/upgrade/UpgradeDatabase.h"
 #include "platform/basic/BasicError.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,14 @@ int main(int argc, char* argv[])
             std::printf("Creato %s\n", qPrintable(QDir::toNativeSeparators(file)));
         if (made.isEmpty())
             std::printf("La cartella %s è già pronta.\n", qPrintable(QDir::toNativeSeparators(args[1])));
+        // Bring the new database to the program's schema, as the first start would.
+        const QString folder = QDir(args[1]).absolutePath();
+        qputenv("TALVERO_HOME", folder.toLocal8Bit());
+        talvero::db::DbConnection().openFile(QDir(folder).filePath(QStringLiteral("talvero.db")));
+        talvero::db::DbCommand().setActiveConnection(&talvero::db::DbConnection());
+        talvero::db::upgrade::UpgradeDatabase();
+        talvero::db::DbConnection().close();
+        std::printf("Database alla versione %d\n", talvero::db::upgrade::VersioneDB());
         return 0;
     } catch (const talvero::basic::BasicError& e) {
         std::fprintf(stderr, "Errore %ld: %s\n", e.number(), qPrintable(e.description()));

@@ -38,12 +38,13 @@ void Connection::Impl::exec(const QString& sql) const
 StatementPtr Connection::Impl::prepareSqlite(const QString& sqliteText, bool cacheIt, const QString& key)
 {
     auto statement = std::make_shared<PreparedStatement>();
+    statement->lastUse = ++useClock;
     const int rc = sqlite3_prepare16_v2(db, sqliteText.utf16(), static_cast<int>(sqliteText.size() * 2), &statement->stmt, nullptr);
     if (rc != SQLITE_OK)
         fail(rc);
     if (cacheIt) {
         if (cache.size() >= kCacheLimit)
-            clearCache();
+            trimCache();
         cache.insert(key, statement);
     }
     return statement;
@@ -53,8 +54,10 @@ StatementPtr Connection::Impl::prepare(const QString& statement, bool& wasDefini
 {
     wasDefinition = false;
     const auto hit = cache.constFind(statement);
-    if (hit != cache.constEnd() && !hit.value()->inUse)
+    if (hit != cache.constEnd() && !hit.value()->inUse) {
+        hit.value()->lastUse = ++useClock;
         return hit.value();
+    }
     const Translation t = translate(statement);
     if (t.kind != Translation::Kind::Rows) {
         wasDefinition = true;
@@ -86,6 +89,24 @@ void Connection::Impl::detachAll()
 void Connection::Impl::clearCache()
 {
     cache.clear();  // a statement still read by a row set lives on until that row set is done
+}
+
+void Connection::Impl::trimCache()
+{
+    // Most texts that fill the cache carry their values and never come again; the statements run
+    // over and over (with bound values) are among the recently used half, which stays.
+    std::vector<unsigned> uses;
+    uses.reserve(cache.size());
+    for (const StatementPtr& statement : std::as_const(cache))
+        uses.push_back(statement->lastUse);
+    std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
+    const unsigned median = uses[uses.size() / 2];
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it.value()->lastUse < median)
+            it = cache.erase(it);
+        else
+            ++it;
+    }
 }
 
 void Connection::Impl::forget(Recordset::Impl* set)
@@ -195,9 +216,7 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
         throw;
     }
     const long changes = sqlite3_column_count(stmt) > 0 ? 0 : sqlite3_changes(impl_->db);
-    sqlite3_reset(stmt);
-    if (!params.isEmpty())
-        sqlite3_clear_bindings(stmt);
+    sqlite3_reset(stmt);  // every parameter is bound again on the next run
     statement->inUse = false;
     if (rc != SQLITE_DONE)
         impl_->fail(rc);

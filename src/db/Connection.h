@@ -12,6 +12,16 @@ namespace talvero::db {
 
 // One connection to a shop database. Statements are written in the old engine's dialect and
 // translated for SQLite (see SqlTranslator.h). Errors raise DbError.
+//
+//     SqlText() = "UPDATE PLU SET FLAG = 1 WHERE CODREP = " + QString::number(rep);
+//     DbConnection().execute(SqlText());                        // rows changed
+//     Recordset rs = DbConnection().openRecordset("SELECT * FROM REPARTI ORDER BY CODREP");
+//     for (; !rs.eof(); rs.moveNext()) use(rs["DESREP"]);      // Null-aware Variant
+//     Recordset edit = DbConnection().openRecordset("SELECT * FROM TARA", true);  // updatable
+//     edit.addNew(); edit.setField("CODREP", 1); edit.update();
+//
+// Prepared statements are kept by their text, so a statement run again with bound values
+// (execute(sql, {values})) costs little more than the raw SQLite calls.
 class Connection final {
 public:
     Connection();

@@ -21,6 +21,7 @@ struct ColumnMeta {
 struct PreparedStatement {
     sqlite3_stmt* stmt = nullptr;
     bool inUse = false;
+    unsigned lastUse = 0;  // the connection's use clock when it was last taken
     std::shared_ptr<const std::vector<ColumnMeta>> columns;  // filled on first read
     PreparedStatement() = default;
     PreparedStatement(const PreparedStatement&) = delete;
@@ -35,6 +36,7 @@ struct Connection::Impl {
     QHash<QString, StatementPtr> cache;  // by the statement's text in the old dialect
     std::vector<Recordset::Impl*> openSets;
     int level = 0;
+    unsigned useClock = 0;
 
     [[noreturn]] void fail(int rc) const;
     void check(int rc) const
@@ -51,6 +53,7 @@ struct Connection::Impl {
     void bind(sqlite3_stmt* stmt, const QList<basic::Variant>& params) const;
     void detachAll();  // open row sets read their remaining rows, releasing their statements
     void clearCache();
+    void trimCache();
     void forget(Recordset::Impl* set);
 };
 

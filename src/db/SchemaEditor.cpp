@@ -97,28 +97,40 @@ void checkCounters(const QList<ColumnSpec>& columns, const QString& table)
 
 bool isDateType(const QString& type) { return type == QLatin1String("DATE") || type == QLatin1String("DATETIME"); }
 
-// A date written as text ("21/12/2026", as the old engine accepted) is stored in the ISO form, so
-// that dates compare and sort as dates. Triggers per date column do it; they are made anew
-// whenever the table's columns change.
-void refreshDateTriggers(sqlite3* db, const QString& table)
+bool isWholeType(const QString& type)
+{
+    return type == QLatin1String("LONG") || type == QLatin1String("INTEGER") || type == QLatin1String("SHORT");
+}
+
+// Values are stored the way the old engine stored them: a date written as text ("21/12/2026",
+// which it accepted) in the ISO form, so that dates compare and sort as dates; a fraction put
+// into a whole-number column rounded to the even neighbour. Two triggers per table do it; they
+// are made anew whenever the table's columns change.
+void refreshValueTriggers(sqlite3* db, const QString& table)
 {
     const QList<QStringList> old = query(
-        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE AND name LIKE '%$date%'"),
-        {table});
+        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"), {table});
     for (const QStringList& t : old)
-        exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(t[0])));
-    const QString qt = quoteIdentifier(table);
+        if (t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
+            exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(t[0])));
+    QStringList conditions, assignments;
     for (const StoredColumn& c : tableColumns(db, table)) {
-        if (!isDateType(c.spec.type))
-            continue;
         const QString col = quoteIdentifier(c.spec.name);
-        const QString when = QStringLiteral("WHEN typeof(NEW.%1)='text' AND jet_todate(NEW.%1) IS NOT NEW.%1").arg(col);
-        const QString body = QStringLiteral("BEGIN UPDATE %1 SET %2 = jet_todate(NEW.%2) WHERE rowid = NEW.rowid; END").arg(qt, col);
-        const QString stem = table + QLatin1Char('$') + c.spec.name + QStringLiteral("$date");
-        exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3 %4").arg(quoteIdentifier(stem + QStringLiteral("ins")), qt, when, body));
-        exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4 %5")
-                     .arg(quoteIdentifier(stem + QStringLiteral("upd")), col, qt, when, body));
+        if (isDateType(c.spec.type)) {
+            conditions << QStringLiteral("(typeof(NEW.%1)='text' AND jet_todate(NEW.%1) IS NOT NEW.%1)").arg(col);
+            assignments << QStringLiteral("%1 = jet_todate(%1)").arg(col);
+        } else if (isWholeType(c.spec.type) && !c.counter) {
+            conditions << QStringLiteral("typeof(NEW.%1)='real'").arg(col);
+            assignments << QStringLiteral("%1 = CASE WHEN typeof(%1)='real' THEN jet_clng(%1) ELSE %1 END").arg(col);
+        }
     }
+    if (conditions.isEmpty())
+        return;
+    const QString qt = quoteIdentifier(table);
+    const QString rest = QStringLiteral("WHEN %1 BEGIN UPDATE %2 SET %3 WHERE rowid = NEW.rowid; END")
+                             .arg(conditions.join(QStringLiteral(" OR ")), qt, assignments.join(QStringLiteral(", ")));
+    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3").arg(quoteIdentifier(table + QStringLiteral("$values$ins")), qt, rest));
+    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 %3").arg(quoteIdentifier(table + QStringLiteral("$values$upd")), qt, rest));
 }
 
 QString definitions(const QList<ColumnSpec>& columns)
@@ -154,7 +166,7 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
         exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, quoteIdentifier(table)));
         for (const QStringList& index : indexes)
             exec(db, index[0]);
-        refreshDateTriggers(db, table);
+        refreshValueTriggers(db, table);
     } catch (...) {
         sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF", nullptr, nullptr, nullptr);
         throw;
@@ -191,7 +203,7 @@ void createTable(sqlite3* db, const Translation& d)
     }
     atomically(db, [&] {
         exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(d.table), definitions(d.columns)));
-        refreshDateTriggers(db, d.table);
+        refreshValueTriggers(db, d.table);
     });
 }
 
@@ -220,7 +232,7 @@ void addColumns(sqlite3* db, const Translation& d)
         }
         for (const ColumnSpec& c : d.columns)
             exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(table), columnDefinition(c)));
-        refreshDateTriggers(db, table);
+        refreshValueTriggers(db, table);
     });
 }
 
@@ -240,6 +252,8 @@ void alterColumn(sqlite3* db, const Translation& d)
     const bool toDate = isDateType(changed.type);
     if (toDate)
         sources[at] = QStringLiteral("jet_todate(%1)").arg(sources[at]);
+    else if (isWholeType(changed.type))
+        sources[at] = QStringLiteral("CASE WHEN typeof(%1)='real' THEN jet_clng(%1) ELSE %1 END").arg(sources[at]);
     if (existing[at].counter && changed.type != QLatin1String("COUNTER"))
         sources[at] = QStringLiteral("rowid");
     atomically(db, [&] { rebuild(db, table, columns, sources); });

@@ -43,6 +43,19 @@ TEST_F(Dialect, DateWrittenAsTextIsStoredAsDate)
     EXPECT_EQ(text(QStringLiteral("SELECT D FROM T WHERE ID = 5")), QStringLiteral("mai"));
 }
 
+TEST_F(Dialect, WholeNumberColumnsRoundFractionsToEven)
+{
+    db().execute(QStringLiteral("CREATE TABLE W (A LONG, B INTEGER, C DOUBLE)"));
+    db().execute(QStringLiteral("INSERT INTO W VALUES (2.5, 3.5, 2.5)"));
+    db().execute(QStringLiteral("INSERT INTO W VALUES (?, ?, ?)"), {Variant(-1.5), Variant(7.0), Variant(0.25)});
+    EXPECT_EQ(text(QStringLiteral("SELECT A & '/' & B & '/' & C FROM W WHERE C = 2.5")), QStringLiteral("2/4/2,5"));
+    EXPECT_EQ(text(QStringLiteral("SELECT A & '/' & B FROM W WHERE C = 0.25")), QStringLiteral("-2/7"));
+    db().execute(QStringLiteral("UPDATE W SET A = A + 0.6"));
+    EXPECT_EQ(number(QStringLiteral("SELECT SUM(A) FROM W")), 3 + -1);
+    db().execute(QStringLiteral("ALTER TABLE W ALTER COLUMN C LONG"));
+    EXPECT_EQ(number(QStringLiteral("SELECT SUM(C) FROM W")), 2);
+}
+
 TEST_F(Dialect, OneStatementPerText)
 {
     EXPECT_THROW(db().execute(QStringLiteral("DELETE FROM T; DELETE FROM PLU")), DbError);

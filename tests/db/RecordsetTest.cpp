@@ -159,6 +159,19 @@ TEST_F(RowSets, WritesWhileReadingKeepTheReadingIntact)
     EXPECT_EQ(b.field(0).toLong(), 2);
 }
 
+TEST_F(RowSets, ManyDifferentTextsBesideARepeatedOne)
+{
+    // More texts than the statement cache keeps, with a row set reading one of them meanwhile.
+    db::Recordset reading = db().openRecordset(QStringLiteral("SELECT CODREP FROM REPARTI ORDER BY CODREP"));
+    for (int i = 0; i < 500; ++i) {
+        db().execute(QStringLiteral("INSERT INTO TARA (CODREP, CODTARA) VALUES (%1, ?)").arg(i % 250), {Variant(int32_t(i))});
+        db().execute(QStringLiteral("UPDATE TARA SET TARAW = ? WHERE CODTARA = ?"), {Variant(int32_t(2 * i)), Variant(int32_t(i))});
+    }
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT SUM(TARAW) FROM TARA")).toLong(), 499 * 500);
+    reading.moveNext();
+    EXPECT_EQ(reading.field(0).toLong(), 2);
+}
+
 TEST_F(RowSets, RollbackUndoesAndCommitKeeps)
 {
     db().beginTrans();

@@ -31,7 +31,8 @@ const QList<LadderStep>& LadderSteps()
         {40003, 40004, UpgradeTo40004},  // 40000 to 40003
         {40999, 41000, UpgradeTo41000},  // 40004 to 40999
         {41999, 42000, UpgradeTo42000},  // 41000 to 41999
-        // 42000 and above: done
+        {42000, 42001, UpgradeTo42001},
+        // 42001 and above: done
     };
     return steps;
 }

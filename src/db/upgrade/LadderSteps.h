@@ -30,5 +30,6 @@ void UpgradeTo40000(UpgradeRun& run);
 void UpgradeTo40004(UpgradeRun& run);
 void UpgradeTo41000(UpgradeRun& run);
 void UpgradeTo42000(UpgradeRun& run);
+void UpgradeTo42001(UpgradeRun& run);
 
 }  // namespace talvero::db::upgrade

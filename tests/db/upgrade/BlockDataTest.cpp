@@ -15,6 +15,7 @@ TEST_F(BlockData, NullBatchWeightsBecomeZeroAndTheHeadingRowKeepsItsNulls)
     exec(QStringLiteral("CREATE TABLE RTRC (RIGA LONG,PESORL SINGLE,PESOET SINGLE)"));
     exec(QStringLiteral("INSERT INTO RTRC (RIGA) VALUES (0)"));
     exec(QStringLiteral("INSERT INTO RTRC (RIGA,PESOET) VALUES (1,2.5)"));
+    setStoredVersion(42001);  // the block alone: the ladder would move the weights away
     UpgradeDatabase();
     EXPECT_EQ(rows(QStringLiteral("SELECT RIGA, PESORL, PESOET, PESOCL FROM RTRC ORDER BY RIGA")),
               (QList<QStringList>{{"0", "<null>", "<null>", "<null>"}, {"1", "0", "2.5", "0"}}));

@@ -1,13 +1,10 @@
 #pragma once
 #include "platform/basic/BasicError.h"
 
+#include "support/QtPrint.h"
+
 #include <QString>
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Shows QString values in readable form in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Runs `call` and checks that it raises the old run-time error `number`.
 template <typename Call>

@@ -1,0 +1,80 @@
+#include "common/lookups/TracedDepartments.h"
+
+#include "common/lookups/LookupQuery.h"
+#include "db/Database.h"
+#include "settings/CurrentUser.h"
+#include "settings/Setup.h"
+
+namespace talvero::lookups {
+
+using basic::Variant;
+
+namespace {
+
+// " AND CODREP IN (3,7)" for the user's departments, nothing when the user sees all of them.
+QString userDepartmentsCondition()
+{
+    if (settings::RepartiUtente.isEmpty())
+        return {};
+    QStringList codes;
+    for (const QString& code : settings::RepartiUtente)
+        codes << requireWholeNumber(code);
+    return QStringLiteral(" AND CODREP IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// Runs `read` and keeps what it added when it stops on an error.
+template <class Read>
+ListFill fill(Read read)
+{
+    ListFill result;
+    try {
+        read(result.items);
+    } catch (const std::exception&) {
+        result.failed = true;
+    }
+    return result;
+}
+
+void addTracedDepartments(QStringList& items)
+{
+    db::SqlText() = QStringLiteral("SELECT * FROM REPARTI WHERE TRACC = -1") + userDepartmentsCondition()
+                    + QStringLiteral(" ORDER BY CODREP ASC");
+    for (db::Recordset rows = db::RunSqlText(); !rows.eof(); rows.moveNext()) {
+        const Variant description = rows.field(QStringLiteral("DESREP"));
+        QString item = QString::number(rows.field(QStringLiteral("CODREP")).toLong());
+        if (!description.isNull())
+            item += QStringLiteral(" - ") + description.toString();
+        items << item;
+    }
+}
+
+}  // namespace
+
+ListFill RepTraccItems()
+{
+    if (settings::setup().LivelloTracciabilita < 2)
+        return {};
+    return fill([](QStringList& items) {
+        addTracedDepartments(items);
+        db::SqlText() = QStringLiteral("SELECT * FROM RTRC WHERE CODREP = 0");
+        if (!db::RunSqlText().eof())
+            items << kTraccGenerale;
+    });
+}
+
+ListFill RepTraccUtenteItems()
+{
+    return fill([](QStringList& items) { addTracedDepartments(items); });
+}
+
+ListFill TestiTxtDirItems(int16_t department, int16_t column)
+{
+    return fill([&](QStringList& items) {
+        db::SqlText() = QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ") + QString::number(department)
+                        + QStringLiteral(" AND COLONNA = ") + QString::number(column) + QStringLiteral(" AND RIGA > 0 AND FLAG <> 2");
+        for (db::Recordset rows = db::RunSqlText(); !rows.eof(); rows.moveNext())
+            items << rows.field(QStringLiteral("TESTO")).toString();
+    });
+}
+
+}  // namespace talvero::lookups

@@ -1,0 +1,39 @@
+#include "settings/accounts/PasswordColumn.h"
+
+#include "db/Connection.h"
+#include "settings/accounts/AccountSql.h"
+
+#include <exception>
+
+namespace talvero::accounts {
+
+bool PasswordColumnTooNarrow(const db::Connection& connection)
+{
+    const QString table = QStringLiteral("UTENTI");
+    if (!connection.tableExists(table))
+        return false;
+    for (const db::FieldInfo& field : connection.columns(table))
+        if (field.name.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0)
+            return field.definedSize > 0 && field.definedSize < kPasswordColumnWidth;
+    return false;
+}
+
+QString WidenPasswordColumnSql()
+{
+    return QStringLiteral("ALTER TABLE UTENTI ALTER COLUMN PASSWORD TEXT(%1)").arg(kPasswordColumnWidth);
+}
+
+bool WidenPasswordColumn(db::Connection& connection)
+{
+    try {
+        if (PasswordColumnTooNarrow(connection))
+            connection.execute(WidenPasswordColumnSql());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool WidenPasswordColumn() { return WidenPasswordColumn(sql::connection()); }
+
+}  // namespace talvero::accounts
