@@ -1,0 +1,13 @@
+#include "settings/dialogs/TraceMenu.h"
+
+#include "settings/Setup.h"
+
+namespace talvero::settings {
+
+void UpdateTraceMenu()
+{
+    if (SetTraceMenuEnabled)
+        SetTraceMenuEnabled(setup().EAN128 != 0);
+}
+
+}  // namespace talvero::settings

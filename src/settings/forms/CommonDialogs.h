@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace talvero::settings {
+
+// The common dialogs of the settings windows, each behind a function that tests replace.
+
+// The folder browser: a start folder and a title in, the chosen folder out, "" when cancelled.
+using FolderBrowser = std::function<QString(QWidget* parent, const QString& start, const QString& title)>;
+QString BrwFld(QWidget* parent, const QString& start, const QString& title);
+void SetFolderBrowser(FolderBrowser browser);  // empty: Qt's folder dialog again
+
+// The font dialog, preset with a font name and point size; nothing when cancelled.
+struct FontChoice {
+    QString name;
+    double size = 0;
+};
+using FontChooser = std::function<std::optional<FontChoice>(QWidget* parent, const FontChoice& preset)>;
+std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& preset);
+void SetFontChooser(FontChooser chooser);  // empty: Qt's font dialog again
+
+// The printer dialog over the installed printers, preset on a device name; the chosen device
+// name, nothing when cancelled.
+using PrinterChooser = std::function<std::optional<QString>(QWidget* parent, const QString& current)>;
+std::optional<QString> ChoosePrinter(QWidget* parent, const QString& current);
+void SetPrinterChooser(PrinterChooser chooser);  // empty: the list of installed printers again
+
+}  // namespace talvero::settings

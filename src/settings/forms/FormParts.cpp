@@ -1,0 +1,59 @@
+#include "settings/forms/FormParts.h"
+
+#include "common/forms/MaskEdBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace talvero::settings {
+
+QString ArrayName(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+
+QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QCheckBox* NamedCheck(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A greyed box (a stored 2) becomes a plain two-state box once the user changes it.
+    QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
+        if (state != Qt::PartiallyChecked)
+            box->setTristate(false);
+    });
+    return box;
+}
+
+QRadioButton* NamedOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
+QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+common::MaskEdBox* DigitField(QWidget* parent, const QString& name, int digits)
+{
+    auto* field = new common::MaskEdBox(parent);
+    field->setObjectName(name);
+    field->setMask(QString(digits, QLatin1Char('#')));
+    field->setFixedWidth(20 + 10 * digits);
+    return field;
+}
+
+}  // namespace talvero::settings
