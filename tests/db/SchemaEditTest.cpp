@@ -177,6 +177,16 @@ TEST_F(SchemaEdit, ColumnTypesReadBack)
         EXPECT_EQ(rs.fieldInfo(i).adoType(), ado[i]) << i;
 }
 
+TEST_F(SchemaEdit, ATextColumnNamedWithAPlaceholderKeepsItsWidth)
+{
+    // A name holding "%1" must not take the width meant for the check that follows it.
+    EXPECT_EQ(failureOf(QStringLiteral("CREATE TABLE W ([A%1] TEXT(3), [B%2] TEXT(2))")), 0);
+    EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO W ([A%1], [B%2]) VALUES ('abc', 'de')")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("INSERT INTO W ([A%1]) VALUES ('abcd')")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("INSERT INTO W ([B%2]) VALUES ('def')")), 0);
+    EXPECT_EQ(column(QStringLiteral("W"), QStringLiteral("A%1")).definedSize, 3);
+}
+
 TEST_F(SchemaEdit, ViewsWithIifAndGroupBy)
 {
     db().execute(QStringLiteral("CREATE TABLE RTRC_REG (SERIALNUMBER LONG, TIPOPESO INTEGER, PESOET LONG, DATAOP DATETIME)"));
