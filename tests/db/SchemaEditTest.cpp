@@ -209,6 +209,15 @@ TEST_F(SchemaEdit, ViewsWithIifAndGroupBy)
     EXPECT_FALSE(db().tableExists(QStringLiteral("RTRC_REG_IN_VIEW")));
 }
 
+TEST_F(SchemaEdit, AViewNamedWithAQuoteDescribesItsColumns)
+{
+    db().execute(QStringLiteral("CREATE TABLE T (A LONG, B TEXT(4))"));
+    db().execute(QStringLiteral("CREATE VIEW [V\"Q] AS SELECT A, B FROM T"));
+    const QList<db::FieldInfo> cols = db().columns(QStringLiteral("V\"Q"));
+    ASSERT_EQ(cols.size(), 2);
+    EXPECT_EQ(cols[1].name, QStringLiteral("B"));
+}
+
 TEST_F(SchemaEdit, AViewOfADroppedTableBlocksNoOtherEdit)
 {
     // Between "DROP TABLE RTRC_REG" and its CREATE the upgrade's view names a missing table.
