@@ -63,9 +63,9 @@ QString columnDefinition(const ColumnSpec& column)
         def += QLatin1String(" COLLATE NOCASE");
     if (isTextual(column.type)) {
         const int width = column.width > 0 ? column.width : 255;
+        // One call: a "%1" in the name is not a placeholder for the width.
         def += QStringLiteral(" CONSTRAINT %1 CHECK(length(%2)<=%3)")
-                   .arg(quoteIdentifier(QLatin1String("width_") + column.name), name)
-                   .arg(width);
+                   .arg(quoteIdentifier(QLatin1String("width_") + column.name), name, QString::number(width));
     }
     return def;
 }

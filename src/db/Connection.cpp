@@ -345,7 +345,7 @@ QList<FieldInfo> Connection::columns(const QString& table) const
     // Views are described by a statement over them, tables by their own definition.
     if (objectType(impl_->db, table) == QLatin1String("view")) {
         PreparedStatement statement;
-        const QString sql = QStringLiteral("SELECT * FROM \"%1\"").arg(stored);
+        const QString sql = QStringLiteral("SELECT * FROM ") + quoteIdentifier(stored);
         impl_->check(sqlite3_prepare16_v2(impl_->db, sql.utf16(), static_cast<int>(sql.size() * 2), &statement.stmt, nullptr));
         for (const ColumnMeta& c : columnsOf(impl_->db, statement))
             out << c.info;

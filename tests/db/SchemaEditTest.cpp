@@ -177,6 +177,16 @@ TEST_F(SchemaEdit, ColumnTypesReadBack)
         EXPECT_EQ(rs.fieldInfo(i).adoType(), ado[i]) << i;
 }
 
+TEST_F(SchemaEdit, ATextColumnNamedWithAPlaceholderKeepsItsWidth)
+{
+    // A name holding "%1" must not take the width meant for the check that follows it.
+    EXPECT_EQ(failureOf(QStringLiteral("CREATE TABLE W ([A%1] TEXT(3), [B%2] TEXT(2))")), 0);
+    EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO W ([A%1], [B%2]) VALUES ('abc', 'de')")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("INSERT INTO W ([A%1]) VALUES ('abcd')")), 0);
+    EXPECT_NE(failureOf(QStringLiteral("INSERT INTO W ([B%2]) VALUES ('def')")), 0);
+    EXPECT_EQ(column(QStringLiteral("W"), QStringLiteral("A%1")).definedSize, 3);
+}
+
 TEST_F(SchemaEdit, ViewsWithIifAndGroupBy)
 {
     db().execute(QStringLiteral("CREATE TABLE RTRC_REG (SERIALNUMBER LONG, TIPOPESO INTEGER, PESOET LONG, DATAOP DATETIME)"));
@@ -197,6 +207,15 @@ TEST_F(SchemaEdit, ViewsWithIifAndGroupBy)
     // The upgrade drops its views with DROP TABLE.
     EXPECT_EQ(failureOf(QStringLiteral("DROP TABLE RTRC_REG_IN_VIEW")), 0);
     EXPECT_FALSE(db().tableExists(QStringLiteral("RTRC_REG_IN_VIEW")));
+}
+
+TEST_F(SchemaEdit, AViewNamedWithAQuoteDescribesItsColumns)
+{
+    db().execute(QStringLiteral("CREATE TABLE T (A LONG, B TEXT(4))"));
+    db().execute(QStringLiteral("CREATE VIEW [V\"Q] AS SELECT A, B FROM T"));
+    const QList<db::FieldInfo> cols = db().columns(QStringLiteral("V\"Q"));
+    ASSERT_EQ(cols.size(), 2);
+    EXPECT_EQ(cols[1].name, QStringLiteral("B"));
 }
 
 TEST_F(SchemaEdit, AViewOfADroppedTableBlocksNoOtherEdit)
