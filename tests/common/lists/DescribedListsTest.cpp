@@ -6,13 +6,7 @@ using namespace talvero::common::lists;
 
 namespace {
 
-QStringList lines(const ListTable& table)
-{
-    QStringList out;
-    for (const ListRow& row : table.rows)
-        out << row.cells.join(QLatin1Char('|'));
-    return out;
-}
+using talvero::test::lines;
 
 class DescribedTables : public talvero::test::ListsDatabase {};
 

@@ -12,6 +12,16 @@
 
 namespace talvero::test {
 
+// The rows of a fill as "cell|cell|..." lines.
+template <typename Table>
+QStringList lines(const Table& table)
+{
+    QStringList out;
+    for (const auto& row : table.rows)
+        out << row.cells.join(QLatin1Char('|'));
+    return out;
+}
+
 class ListsDatabase : public ::testing::Test {
 protected:
     void SetUp() override

@@ -14,14 +14,7 @@ using namespace talvero::common::lists;
 
 namespace {
 
-// The rows of a fill as "cell|cell|..." lines.
-QStringList lines(const ListTable& table)
-{
-    QStringList out;
-    for (const ListRow& row : table.rows)
-        out << row.cells.join(QLatin1Char('|'));
-    return out;
-}
+using talvero::test::lines;
 
 class Departments : public talvero::test::ListsDatabase {
 protected:

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include "support/RawRows.h"
+
 namespace talvero::db::upgrade::test {
 
 void LadderTest::SetUp()
@@ -90,22 +92,7 @@ void LadderTest::exec(const QString& sql)
 
 QList<QStringList> LadderTest::rows(const QString& sql)
 {
-    QList<QStringList> result;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db().handle(), sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot prepare " << sql.toStdString() << ": " << sqlite3_errmsg(db().handle());
-        return result;
-    }
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        QStringList row;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            row.append(text ? QString::fromUtf8(text) : QStringLiteral("<null>"));
-        }
-        result.append(row);
-    }
-    sqlite3_finalize(statement);
-    return result;
+    return talvero::test::RawRows(db().handle(), sql);
 }
 
 QString LadderTest::value(const QString& sql)

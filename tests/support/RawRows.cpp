@@ -1,0 +1,28 @@
+#include "support/RawRows.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace talvero::test {
+
+QList<QStringList> RawRows(sqlite3* handle, const QString& sql)
+{
+    QList<QStringList> result;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot prepare " << sql.toStdString() << ": " << sqlite3_errmsg(handle);
+        return result;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList row;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            row.append(text ? QString::fromUtf8(text) : QStringLiteral("<null>"));
+        }
+        result.append(row);
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
+}  // namespace talvero::test

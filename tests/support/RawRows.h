@@ -1,0 +1,13 @@
+#pragma once
+#include <QList>
+#include <QStringList>
+
+struct sqlite3;
+
+namespace talvero::test {
+
+// The rows of a statement read straight from SQLite, every value as its text ("<null>" for
+// Null), so a test sees what is stored and not what the layer makes of it.
+QList<QStringList> RawRows(sqlite3* handle, const QString& sql);
+
+}  // namespace talvero::test
