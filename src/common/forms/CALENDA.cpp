@@ -31,10 +31,7 @@ CALENDA::CALENDA(QWidget* owner) : QDialog(owner)
     connect(Command1, &QPushButton::clicked, this, &CALENDA::Command1_Click);
 
     Form_Load();
-    if (owner)
-        CenterOnOwner(*this, *owner);
-    else
-        CenterOnScreen(*this);
+    CenterOnOwnerOrScreen(*this, owner);
 }
 
 void CALENDA::Form_Load()

@@ -40,4 +40,12 @@ void CenterOnOwner(QWidget& window, const QWidget& owner)
                 area.top() + (area.height() - size.height()) / 2);
 }
 
+void CenterOnOwnerOrScreen(QWidget& window, const QWidget* owner)
+{
+    if (owner)
+        CenterOnOwner(window, *owner);
+    else
+        CenterOnScreen(window);
+}
+
 }  // namespace talvero::common

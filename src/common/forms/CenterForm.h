@@ -10,5 +10,7 @@ void CenterForm(QWidget& window);
 void CenterOnScreen(QWidget& window);
 // Centres the window over another window (its owner).
 void CenterOnOwner(QWidget& window, const QWidget& owner);
+// Over its owner when it has one, else on the screen.
+void CenterOnOwnerOrScreen(QWidget& window, const QWidget* owner);
 
 }  // namespace talvero::common

@@ -35,10 +35,7 @@ SETUPBCODE::SETUPBCODE(bool ean128Ticked, int traceType, QWidget* parent)
     bindSettings();
     Form_Load();
     adjustSize();
-    if (parent)
-        common::CenterOnOwner(*this, *parent);
-    else
-        common::CenterOnScreen(*this);
+    common::CenterOnOwnerOrScreen(*this, parent);
 }
 
 void SETUPBCODE::buildWindow()

@@ -84,10 +84,7 @@ SETUPPRT::SETUPPRT(QWidget* parent) : QDialog(parent)
 
     Form_Load();
     adjustSize();
-    if (parent)
-        common::CenterOnOwner(*this, *parent);
-    else
-        common::CenterOnScreen(*this);
+    common::CenterOnOwnerOrScreen(*this, parent);
 }
 
 void SETUPPRT::ClearMask()

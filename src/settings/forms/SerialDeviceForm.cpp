@@ -22,10 +22,7 @@ SerialDeviceForm::SerialDeviceForm(QWidget* parent, SerialDevice device, const Q
     setWindowTitle(caption);
     Form_Load();
     adjustSize();
-    if (parent)
-        common::CenterOnOwner(*this, *parent);
-    else
-        common::CenterOnScreen(*this);
+    common::CenterOnOwnerOrScreen(*this, parent);
 }
 
 void SerialDeviceForm::Form_Load()

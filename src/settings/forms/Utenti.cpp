@@ -90,10 +90,7 @@ Utenti::Utenti(QWidget* parent) : QDialog(parent)
     buildControls();
 
     Form_Load();
-    if (parent)
-        common::CenterOnOwner(*this, *parent);
-    else
-        common::CenterOnScreen(*this);
+    common::CenterOnOwnerOrScreen(*this, parent);
 }
 
 void Utenti::buildControls()
