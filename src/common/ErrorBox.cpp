@@ -5,15 +5,22 @@
 
 namespace talvero::common {
 
-QString ErrorNumberText(long number)
+QString ErrorNumberText(long number, ErrorNumberForm form)
 {
-    return (number >= 0 ? QStringLiteral(" ") : QString()) + QString::number(number);
+    const bool blank = form == ErrorNumberForm::WithLeadingBlank && number >= 0;
+    return (blank ? QStringLiteral(" ") : QString()) + QString::number(number);
 }
 
-void ShowServiceError(const QString& prefix, const basic::BasicError& error)
+void ShowProcedureError(const QString& procedure, long number, const QString& description, ErrorNumberForm form)
 {
-    ui::MsgBox(prefix + ErrorNumberText(error.number()) + QLatin1Char(' ') + error.description(),
+    ui::Beep();
+    ui::MsgBox(procedure + QStringLiteral("_Error Nr.: ") + ErrorNumberText(number, form) + QLatin1Char(' ') + description,
                ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
+}
+
+void ShowProcedureError(const QString& procedure, const basic::BasicError& error, ErrorNumberForm form)
+{
+    ShowProcedureError(procedure, error.number(), error.description(), form);
 }
 
 }  // namespace talvero::common

@@ -7,10 +7,17 @@ class BasicError;
 
 namespace talvero::common {
 
-// The old "Str" of an error number: a leading blank when it is not negative.
-QString ErrorNumberText(long number);
-// The shared helpers' error box: warning icon, OK, title "Messaggio di Servizio", the text
-// prefix, the error number with its leading blank, one blank and the description.
-void ShowServiceError(const QString& prefix, const basic::BasicError& error);
+// How the error number is written in the box: as it is, or in the old "Str" form with a
+// leading blank when it is not negative (the text helpers' boxes).
+enum class ErrorNumberForm { Plain, WithLeadingBlank };
+
+QString ErrorNumberText(long number, ErrorNumberForm form = ErrorNumberForm::WithLeadingBlank);
+
+// The usual error box of a procedure: a beep, then "<procedure>_Error Nr.: <number> <description>"
+// with the exclamation icon and the title "Messaggio di Servizio".
+void ShowProcedureError(const QString& procedure, long number, const QString& description,
+                        ErrorNumberForm form = ErrorNumberForm::Plain);
+void ShowProcedureError(const QString& procedure, const basic::BasicError& error,
+                        ErrorNumberForm form = ErrorNumberForm::Plain);
 
 }  // namespace talvero::common

@@ -35,8 +35,7 @@ QString CReateNumZero(const QString& text, const QString& fill, int32_t width)
         if (t.size() <= width)
             result = basic::String(static_cast<int>(width - t.size()), fill) + t;
     } catch (const BasicError& e) {
-        ui::Beep();
-        ShowServiceError(QStringLiteral("CReateNumZero_Error Nr.: "), e);
+        ShowProcedureError(QStringLiteral("CReateNumZero"), e, ErrorNumberForm::WithLeadingBlank);
     }
     return result;
 }
@@ -60,8 +59,7 @@ bool ControlEAN(int16_t& badPos, const QString& allowed, const QString& text, in
         }
     } catch (const BasicError& e) {
         result = false;
-        ui::Beep();
-        ShowServiceError(QStringLiteral("ControlEAN_Error Nr.: "), e);
+        ShowProcedureError(QStringLiteral("ControlEAN"), e, ErrorNumberForm::WithLeadingBlank);
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "common/forms/FFind.h"
 
+#include "common/ErrorBox.h"
+
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ListGlobals.h"
@@ -93,9 +95,7 @@ void FFind::ShowData()
     for (const ListRow& row : table.rows)
         fillRow(*ListView1, row);
     if (table.failed()) {
-        ui::Beep();
-        ui::MsgBox(QStringLiteral("ShowData_Error Nr.: %1 %2").arg(*table.errorNumber).arg(table.errorDescription),
-                   ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
+        ShowProcedureError(QStringLiteral("ShowData"), *table.errorNumber, table.errorDescription);
     } else if (table.rows.isEmpty()) {
         ui::Beep();  // an empty result is told by a beep alone
     }

@@ -2,7 +2,7 @@
 
 #include "common/SqlQuote.h"
 #include "common/lookups/LookupQuery.h"
-#include "common/lookups/ProcedureError.h"
+#include "common/ErrorBox.h"
 #include "db/Database.h"
 #include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
@@ -150,10 +150,10 @@ bool FindField(const std::array<QString, 12>& arguments)
             });
         }
     } catch (const basic::BasicError& e) {
-        ShowProcedureError(QStringLiteral("FindField"), e.number(), e.description());
+        common::ShowProcedureError(QStringLiteral("FindField"), e.number(), e.description());
         found = true;
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("FindField"), 0, QString::fromLocal8Bit(e.what()));
+        common::ShowProcedureError(QStringLiteral("FindField"), 0, QString::fromLocal8Bit(e.what()));
         found = true;
     }
     return found;

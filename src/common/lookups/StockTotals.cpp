@@ -1,7 +1,7 @@
 #include "common/lookups/StockTotals.h"
 
 #include "common/lookups/LookupQuery.h"
-#include "common/lookups/ProcedureError.h"
+#include "common/ErrorBox.h"
 #include "db/Database.h"
 #include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
@@ -65,9 +65,9 @@ void TotalForMovements(const QString& store, const QString& department, const QS
         unloads = FormatTotal(unloaded);
         balance = FormatTotal(loaded - unloaded);
     } catch (const basic::BasicError& e) {
-        ShowProcedureError(QStringLiteral("TotalForMovements"), e.number(), e.description());
+        common::ShowProcedureError(QStringLiteral("TotalForMovements"), e.number(), e.description());
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("TotalForMovements"), 0, QString::fromLocal8Bit(e.what()));
+        common::ShowProcedureError(QStringLiteral("TotalForMovements"), 0, QString::fromLocal8Bit(e.what()));
     }
 }
 
