@@ -6,6 +6,7 @@
 #include "settings/forms/SETUP_PP.h"
 #include "settings/forms/SerialDeviceForm.h"
 #include "support/CaseName.h"
+#include "support/FakeExecutable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,6 +115,22 @@ TEST_F(SettingsDialogTest, OpeningWithTheNorvaNetworkTicksReceiptReports)
     EXPECT_FALSE(dialog.Command2[2]->isEnabled());
     test::Press(dialog, QStringLiteral("&Accetta"));
     EXPECT_EQ(changedKeys(), QStringList{QStringLiteral("Setup/TipoRapporti=1")});
+}
+
+TEST_F(SettingsDialogTest, AnOldNorvaConverterIsSwitchedOffAfterTheSaveSoTheFileKeepsTheChoice)
+{
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("NORVA")));
+    ASSERT_TRUE(test::WriteFakeExecutable(folder_.file(QStringLiteral("NORVA/W6TONORVA.EXE")), test::FakeVersion{4, 6, 9, 0}));
+    SETUP_PP dialog;
+    dialog.Check1[6]->click();
+    dialog.Text1[17]->setText(QStringLiteral("C:\\NORVA"));
+    ui_->answer(ui::mb::OK);
+    test::Press(dialog, QStringLiteral("&Accetta"));
+
+    ASSERT_EQ(ui_->boxes().size(), 1u);
+    EXPECT_TRUE(ui_->boxes().front().text.startsWith(QStringLiteral("ATTENZIONE:")));
+    EXPECT_EQ(setup().Norva, 0);
+    EXPECT_EQ(test::IniValues(iniPath()).value(QStringLiteral("Setup/Norva")), QStringLiteral("1"));
 }
 
 TEST_F(SettingsDialogTest, LiveRulesPutPrinterAndScannerKindsIntoTheRecordAtOnce)
