@@ -1,6 +1,7 @@
 #include "db/upgrade/Ladder.h"
 
 #include "db/upgrade/LadderSteps.h"
+#include "db/upgrade/UpgradeRun.h"
 
 namespace talvero::db::upgrade {
 
@@ -45,16 +46,22 @@ const LadderStep* StepFor(int32_t storedVersion, const QList<LadderStep>& steps)
     return nullptr;
 }
 
-void RunLadder(UpgradeRun& run, const std::function<int32_t()>& storedVersion, const QList<LadderStep>& steps)
+bool RunLadder(UpgradeRun& run, const std::function<int32_t()>& storedVersion, const QList<LadderStep>& steps)
 {
     int32_t version = storedVersion();
     while (const LadderStep* step = StepFor(version, steps)) {
         step->run(run);
         const int32_t stored = storedVersion();
-        if (stored <= version)
-            break;  // the value did not reach the database
+        if (stored <= version) {
+            // The value did not reach the database. When its DELETE did, the version the step
+            // was entered with goes back, or the next start would climb the whole ladder again.
+            if (stored < version)
+                run.storeVersion(version);
+            return false;
+        }
         version = stored;
     }
+    return true;
 }
 
 }  // namespace talvero::db::upgrade

@@ -24,8 +24,9 @@ const LadderStep* StepFor(int32_t storedVersion, const QList<LadderStep>& steps 
 
 // Walks the ladder: reads the stored version, runs its step, and again until the ladder is done.
 // When a step leaves the stored version where it was (its value could not be stored), the
-// ladder ends there instead of entering the same step for ever.
-void RunLadder(UpgradeRun& run, const std::function<int32_t()>& storedVersion,
+// ladder ends there instead of entering the same step for ever, keeping the version that step
+// was entered with. True when the ladder reached its end, false when it stopped at such a step.
+bool RunLadder(UpgradeRun& run, const std::function<int32_t()>& storedVersion,
                const QList<LadderStep>& steps = LadderSteps());
 
 }  // namespace talvero::db::upgrade

@@ -23,8 +23,10 @@ void UpgradeDatabase()
     const qint64 program = programVersion.trimmed().toLongLong(&numeric);
     if (numeric && program > GetVersion()) {
         RunInitialBlock(run);
-        RunLadder(run, [] { return GetVersion(); });
-        run.storeVersion(programVersion);
+        // A ladder stopped at a step that could not store its value keeps that step's version,
+        // so the next start enters it again rather than passing the rest of the ladder by.
+        if (RunLadder(run, [] { return GetVersion(); }))
+            run.storeVersion(programVersion);
     }
     DropMarkedIndexes(run);
     VersioneDB() = GetVersion();

@@ -75,7 +75,7 @@ TEST(LadderWalk, WalksFromTheStoredVersionOneStepPerPassUntilDone)
                                    std::pair{42000, QList<int32_t>{}}}) {
         gStored = start;
         gEntered.clear();
-        RunLadder(run, [] { return gStored; }, steps);
+        EXPECT_TRUE(RunLadder(run, [] { return gStored; }, steps));
         EXPECT_EQ(gEntered, expected) << "from " << start;
     }
 }
@@ -86,7 +86,7 @@ TEST(LadderWalk, EndsWhenAStepCannotStoreItsValue)
     UpgradeRun run;
     gStored = 0;
     gEntered.clear();
-    RunLadder(run, [] { return gStored; }, steps);
+    EXPECT_FALSE(RunLadder(run, [] { return gStored; }, steps));
     EXPECT_EQ(gEntered, (QList<int32_t>{21042, -1}));
 }
 

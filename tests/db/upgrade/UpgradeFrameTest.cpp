@@ -102,6 +102,26 @@ TEST_F(UpgradeFrame, ADatabaseThatCannotStoreItsVersionEndsTheLadder)
     EXPECT_EQ(VersioneDB(), 21000);
 }
 
+TEST_F(UpgradeFrame, AStepWhoseValueIsRefusedOnceIsEnteredAgainAtTheNextStart)
+{
+    // The value 30000 is refused while BLOCCO holds a row; every other value is stored.
+    rawExec(QStringLiteral("CREATE TABLE WINVERSION (VERSIONE INTEGER)"));
+    rawExec(QStringLiteral("INSERT INTO WINVERSION VALUES (22020)"));
+    rawExec(QStringLiteral("CREATE TABLE BLOCCO (A INTEGER)"));
+    rawExec(QStringLiteral("INSERT INTO BLOCCO VALUES (1)"));
+    rawExec(QStringLiteral("CREATE TRIGGER NO30000 BEFORE INSERT ON WINVERSION WHEN NEW.VERSIONE = 30000 "
+                           "AND EXISTS (SELECT 1 FROM BLOCCO) BEGIN SELECT RAISE(ABORT, 'bloccato'); END"));
+    UpgradeDatabase();
+    // The version the step was entered with, not the program's: that would pass the steps above
+    // 30000 by for good, and an empty table would climb the whole ladder again.
+    EXPECT_EQ(storedVersions(), QList<int>{22020});
+    EXPECT_EQ(VersioneDB(), 22020);
+    rawExec(QStringLiteral("DELETE FROM BLOCCO"));
+    UpgradeDatabase();
+    EXPECT_TRUE(tableExists(QStringLiteral("GIUSTIFICO")));  // the step to 42000 ran
+    EXPECT_EQ(VersioneDB(), 42002);
+}
+
 // SCONTRINO with its index UNO, as the shipped database has it, and SHORTCODE with its own.
 void makeMarkedIndexes(UpgradeTest& t)
 {

@@ -15,23 +15,28 @@ namespace {
 
 constexpr QLatin1StringView kIngredientsLayout{" (CODREP LONG,CODPLU LONG,LISTA MEMO NULL,FLAG LONG);"};
 
+bool ingredientsThere(UpgradeRun& run)
+{
+    bool there = true;
+    run.step([&] { there = DbConnection().tableExists(QStringLiteral("INGREDIENTI")); });
+    return there;
+}
+
 // Rebuilds INGREDIENTI through ING2 so that LISTA may be Null. A table is dropped only once its
 // rows are safe in the other: when the copy into ING2 fails, INGREDIENTI stays as it is; when
-// an earlier run stopped after dropping INGREDIENTI, the rows come back from ING2.
+// an earlier run stopped after dropping INGREDIENTI, the rows come back from ING2. A database
+// without INGREDIENTI gets it, empty, in the new layout.
 void rebuildIngredients(UpgradeRun& run)
 {
     bool copied = false;
     if (run.connection(QStringLiteral("CREATE TABLE ING2") + kIngredientsLayout)) {
         copied = run.connection(QStringLiteral("INSERT INTO ING2 SELECT * FROM INGREDIENTI;"));
-        if (!copied) {
+        if (!copied && ingredientsThere(run)) {
             run.connection(QStringLiteral("DROP TABLE ING2"));
             return;
         }
-    } else {
-        bool ingredientsThere = true;
-        run.step([&] { ingredientsThere = DbConnection().tableExists(QStringLiteral("INGREDIENTI")); });
-        if (ingredientsThere)
-            return;  // ING2 is someone else's: leave both tables alone
+    } else if (ingredientsThere(run)) {
+        return;  // ING2 is someone else's: leave both tables alone
     }
     if (copied)
         run.connection(QStringLiteral("DROP TABLE INGREDIENTI"));

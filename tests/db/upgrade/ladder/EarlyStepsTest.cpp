@@ -53,6 +53,17 @@ TEST_F(EarlySteps, IngredientsDroppedByAnEarlierRunComeBackFromTheWorkTable)
     EXPECT_FALSE(hasTable(QStringLiteral("ING2")));
 }
 
+TEST_F(EarlySteps, AMissingIngredientsTableIsMadeInTheNewLayout)
+{
+    exec(QStringLiteral("DROP TABLE INGREDIENTI"));
+    setStored(21044);
+    UpgradeRun run;
+    UpgradeTo21045(run);
+    EXPECT_EQ(columnNames(QStringLiteral("INGREDIENTI")), (QStringList{"CODREP", "CODPLU", "LISTA", "FLAG"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM INGREDIENTI")), "0");
+    EXPECT_FALSE(hasTable(QStringLiteral("ING2")));
+}
+
 TEST_F(EarlySteps, DateTextsEntityTableAndScaleTypes)
 {
     exec(QStringLiteral("INSERT INTO DATETXT (CODDESC,DESCRIZIONE) VALUES (1,'Da consumarsi entro')"));

@@ -56,5 +56,19 @@ TEST_F(LadderTest, AFreshBaseDatabaseClimbsTheWholeLadder)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TABELLEDB WHERE NOMETABELLA IN ('Magazzini','DatiEtic')")), "0");
 }
 
+TEST_F(LadderTest, ABlockRunAboveTheStepTo40000BringsBackWhatThatStepDropped)
+{
+    climbTo(42000);
+    exec(QStringLiteral("INSERT INTO RTRC (RIGA,SERIALNUMBER,STATUS,FLAG) VALUES (0,0,0,0)"));
+    exec(QStringLiteral("INSERT INTO RTRC (RIGA,SERIALNUMBER,STATUS,FLAG) VALUES (4,201,0,0)"));
+    setStored(41000);
+    upgrade();
+    EXPECT_EQ(rows(QStringLiteral("SELECT RIGA, PESORL, PESOET, PESOCL, ALIBI FROM RTRC ORDER BY RIGA")),
+              (QList<QStringList>{{"0", "<null>", "<null>", "<null>", "<null>"}, {"4", "0", "0", "0", "<null>"}}));
+    EXPECT_EQ(columnNames(QStringLiteral("SHCODET")).size(), 15);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM SHCODET")), "0");
+    EXPECT_EQ(storedVersion(), mainwin::VersioneProgramma().toInt());
+}
+
 }  // namespace
 }  // namespace talvero::db::upgrade::test

@@ -117,6 +117,21 @@ TEST_F(Serials, WithoutSalesBatchesAreNumberedFrom201AndTakeTheirClass)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RTRC WHERE RIGA = 0")), "0");
 }
 
+TEST_F(Serials, BatchesThatAlreadyHaveASerialNumberKeepTheirStatusAndClass)
+{
+    for (const char* column : {"STATUS INTEGER", "SERIALNUMBER LONG", "DESSHS TEXT(100)", "LIMIT1 LONG", "LIMIT2 LONG"})
+        exec(QStringLiteral("ALTER TABLE RTRC ADD COLUMN ") + QLatin1String(column));
+    exec(QStringLiteral("INSERT INTO SHCODET (CODSHS,DESSHS,LIMIT1,LIMIT2) VALUES (4,'Bovino',5,9)"));
+    batch(4, QStringLiteral("MANZO"), QString());
+    batch(6, QStringLiteral("POLLO"), QString());
+    exec(QStringLiteral("UPDATE RTRC SET SERIALNUMBER = 77, STATUS = 3, DESSHS = 'Mio', LIMIT1 = 1, LIMIT2 = 2 "
+                        "WHERE RIGA = 4"));
+    UpgradeRun run;
+    UpgradeTo31005(run);
+    EXPECT_EQ(rows(QStringLiteral("SELECT RIGA, STATUS, DESSHS, LIMIT1, LIMIT2 FROM RTRC ORDER BY RIGA")),
+              (Rows{{"4", "3", "Mio", "1", "2"}, {"6", "0", "", "0", "0"}}));
+}
+
 TEST_F(Serials, ABatchWithoutColumnFlagsStopsTheChecksumsWithADebugBox)
 {
     exec(QStringLiteral("INSERT INTO RTRC (RIGA,RIGA1,FLAG) VALUES (3,'MANZO',0)"));
