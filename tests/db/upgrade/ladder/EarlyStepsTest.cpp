@@ -6,8 +6,6 @@
 namespace talvero::db::upgrade::test {
 namespace {
 
-using Rows = QList<QStringList>;
-
 class EarlySteps : public LadderTest {
 protected:
     void SetUp() override

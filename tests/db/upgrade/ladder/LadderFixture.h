@@ -10,6 +10,11 @@
 
 namespace talvero::db::upgrade::test {
 
+using Rows = QList<QStringList>;
+
+// NORM/MACI of a batch whose first column counts and whose other 29 do not.
+inline const QString kFlags = QStringLiteral("AA") + QString(58, QLatin1Char('0'));
+
 // A shop database made from the base database and taken, by the initial block and the ladder
 // steps up to that value, to the schema of an older program version.
 class LadderTest : public talvero::test::ShopDatabaseTest {

@@ -6,10 +6,6 @@
 namespace talvero::db::upgrade::test {
 namespace {
 
-using Rows = QList<QStringList>;
-
-const QString kFlags = QStringLiteral("AA") + QString(58, QLatin1Char('0'));
-
 class Serials : public LadderTest {
 protected:
     void SetUp() override

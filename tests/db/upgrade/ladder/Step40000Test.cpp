@@ -10,10 +10,6 @@
 namespace talvero::db::upgrade::test {
 namespace {
 
-using Rows = QList<QStringList>;
-
-const QString kFlags = QStringLiteral("AA") + QString(58, QLatin1Char('0'));
-
 class Step40000 : public LadderTest {
 protected:
     void SetUp() override

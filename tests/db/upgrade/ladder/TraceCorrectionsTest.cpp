@@ -7,8 +7,6 @@
 namespace talvero::db::upgrade::test {
 namespace {
 
-using Rows = QList<QStringList>;
-
 TEST(VerificaNorm, TellsWhetherAPairIsSet)
 {
     for (auto [flags, set] : {std::pair{"", false}, std::pair{"00", false}, std::pair{"000000", false},
