@@ -75,10 +75,4 @@ int32_t GetVersion()
     }
 }
 
-Recordset RunSqlText()
-{
-    DbCommand().setCommandText(SqlText());
-    return DbCommand().execute();
-}
-
 }  // namespace talvero::db

@@ -25,7 +25,4 @@ bool OpenData(const DataSourceLogin& source);
 // The schema version stored in WINVERSION, 0 when it cannot be read.
 int32_t GetVersion();
 
-// Runs SqlText on DbCommand (the usual way a procedure runs its statement).
-Recordset RunSqlText();
-
 }  // namespace talvero::db
