@@ -6,6 +6,7 @@
 #include "db/SchemaEditor.h"
 #include "db/SqlFunctions.h"
 #include "db/SqlTranslator.h"
+#include "db/StatementShape.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -13,7 +14,7 @@
 namespace talvero::db {
 
 namespace {
-constexpr qsizetype kCacheLimit = 200;  // prepared statements kept; most SQL texts carry their values
+constexpr qsizetype kCacheLimit = 200;  // prepared statements kept, by shape (StatementShape.h)
 const QString kRowidColumn = QStringLiteral("talvero_rowid");
 }  // namespace
 
@@ -197,8 +198,10 @@ QString Connection::connectionString() const { return impl_->connectString; }
 long Connection::execute(const QString& sql, const QList<basic::Variant>& params)
 {
     impl_->requireOpen();
+    StatementShape shape;
+    const bool shaped = shapeOf(sql, params, shape);
     bool definition = false;
-    StatementPtr statement = impl_->prepare(sql, definition);
+    StatementPtr statement = impl_->prepare(shaped ? shape.text : sql, definition);
     if (definition)
         return 0;
     sqlite3_stmt* stmt = statement->stmt;
@@ -207,7 +210,7 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
     statement->inUse = true;
     int rc;
     try {
-        impl_->bind(stmt, params);
+        impl_->bind(stmt, shaped ? shape.values : params);
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
     } catch (...) {
@@ -229,6 +232,8 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
     auto set = std::make_unique<Recordset::Impl>();
     set->connection = impl_.get();
     StatementPtr statement;
+    StatementShape shape;
+    const bool shaped = !updatable && shapeOf(sql, params, shape);
     if (updatable) {
         const Translation t = translate(sql);
         const qsizetype select = t.sql.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive);
@@ -239,7 +244,7 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
         statement = impl_->prepareSqlite(keyed, false, {});
     } else {
         bool definition = false;
-        statement = impl_->prepare(sql, definition);
+        statement = impl_->prepare(shaped ? shape.text : sql, definition);
         if (definition)
             return Recordset(std::move(set));  // a definition gives a closed row set
     }
@@ -250,7 +255,7 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
     set->open = true;
     set->live = true;
     try {
-        impl_->bind(statement->stmt, params);
+        impl_->bind(statement->stmt, shaped ? shape.values : params);
         const std::vector<ColumnMeta>& columns = columnsOf(impl_->db, *statement);
         if (updatable) {
             auto visible = std::make_shared<std::vector<ColumnMeta>>(columns.begin() + 1, columns.end());

@@ -20,8 +20,9 @@ namespace talvero::db {
 //     Recordset edit = DbConnection().openRecordset("SELECT * FROM TARA", true);  // updatable
 //     edit.addNew(); edit.setField("CODREP", 1); edit.update();
 //
-// Prepared statements are kept by their text, so a statement run again with bound values
-// (execute(sql, {values})) costs little more than the raw SQLite calls.
+// Prepared statements are kept by their shape: the values written in a statement's text are bound
+// as parameters (StatementShape.h), so statements that differ only in their values, or that are
+// run again with bound values, are translated and prepared once.
 class Connection final {
 public:
     Connection();
