@@ -3,7 +3,6 @@
 #include "db/Connection.h"
 
 #include <QHash>
-#include <deque>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -65,7 +64,7 @@ struct Recordset::Impl {
     Connection::Impl* connection = nullptr;
     StatementPtr statement;  // while reading live
     std::shared_ptr<const std::vector<ColumnMeta>> columns;
-    std::deque<std::vector<basic::Variant>> rows;  // once detached or for updatable sets
+    std::vector<std::vector<basic::Variant>> rows;  // once detached or for updatable sets
     std::vector<sqlite3_int64> rowids;              // updatable sets: the keyset
     size_t position = 0;
     bool live = false;

@@ -119,12 +119,11 @@ QString Sql::sql() const
     out.reserve(pattern_.size() + 16 * values_.size());
     std::vector<bool> used(values_.size(), false);
     const qsizetype n = pattern_.size();
+    qsizetype run = 0;  // start of the text not yet copied
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = pattern_[i];
-        if (c != QLatin1Char('%') || i + 1 >= n || !pattern_[i + 1].isDigit()) {
-            out += c;
+        if (pattern_[i] != QLatin1Char('%') || i + 1 >= n || !pattern_[i + 1].isDigit())
             continue;
-        }
+        out.append(QStringView(pattern_).mid(run, i - run));
         int place = 0;
         while (i + 1 < n && pattern_[i + 1].isDigit())
             place = place * 10 + pattern_[++i].digitValue();
@@ -132,7 +131,9 @@ QString Sql::sql() const
             throw makeError(DbFault::Syntax, {}, QStringLiteral("valore %%1 mancante").arg(place));
         used[place - 1] = true;
         out += values_[place - 1];
+        run = i + 1;
     }
+    out.append(QStringView(pattern_).mid(run));
     for (size_t k = 0; k < used.size(); ++k)
         if (!used[k])
             throw makeError(DbFault::Syntax, {}, QStringLiteral("valore %1 senza posto").arg(k + 1));

@@ -11,9 +11,19 @@ using basic::Variant;
 
 namespace {
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+bool isWordChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$';
+    return c.isLetterOrNumber();
+}
 
-bool sameWord(QStringView word, const char* upper) { return word.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0; }
+bool sameWord(QStringView word, const char* upper)
+{
+    const QLatin1String w(upper);
+    return word.size() == w.size() && word.compare(w, Qt::CaseInsensitive) == 0;
+}
 
 // What came before the current character, as far as taking a literal out depends on it.
 enum class Prev { Other, Comparison, ListStart, ListComma };
@@ -21,7 +31,11 @@ enum class Prev { Other, Comparison, ListStart, ListComma };
 // One pass over the text, in the tokenizer's own reading of literals, names and operators.
 class ShapeScan {
 public:
-    ShapeScan(const QString& s, const QList<Variant>& params) : s_(s), n_(s.size()), params_(params) { text_.reserve(n_); }
+    ShapeScan(const QString& s, const QList<Variant>& params) : s_(s), n_(s.size()), params_(params)
+    {
+        text_.reserve(n_);
+        values_.reserve(params.size() + 8);
+    }
 
     bool run(StatementShape& out)
     {
@@ -30,6 +44,7 @@ public:
                 return false;
         if (!took_ || nextParam_ != params_.size() || parens_.size() != 0)
             return false;
+        text_.append(QStringView(s_).mid(copied_));
         out.text = std::move(text_);
         out.values = std::move(values_);
         return true;
@@ -37,7 +52,12 @@ public:
 
 private:
     QChar at(qsizetype k) const { return k < n_ ? s_[k] : QChar(); }
-    void copy(qsizetype from) { text_.append(QStringView(s_).mid(from, i_ - from)); }
+    // The text up to `end` goes into the shape as it stands.
+    void keepUpTo(qsizetype end)
+    {
+        text_.append(QStringView(s_).mid(copied_, end - copied_));
+        copied_ = end;
+    }
 
     // The literal that ends at i_ is a plain value here.
     bool valuePlace() const
@@ -57,11 +77,11 @@ private:
     void literal(qsizetype from, Variant value, bool usable)
     {
         if (usable && valuePlace()) {
+            keepUpTo(from);
             text_ += QLatin1Char('?');
+            copied_ = i_;
             values_.append(std::move(value));
             took_ = true;
-        } else {
-            copy(from);
         }
         prev_ = Prev::Other;
     }
@@ -71,18 +91,15 @@ private:
         const qsizetype from = i_++;
         QString value;
         for (;;) {
-            if (i_ >= n_)
+            const qsizetype close = s_.indexOf(quote, i_);
+            if (close < 0)
                 return false;
-            if (s_[i_] == quote) {
-                if (at(i_ + 1) == quote) {
-                    value += quote;
-                    i_ += 2;
-                    continue;
-                }
-                ++i_;
+            value.append(QStringView(s_).mid(i_, close - i_));
+            i_ = close + 1;
+            if (at(i_) != quote)
                 break;
-            }
-            value += s_[i_++];
+            value += quote;  // a doubled quote stands for one
+            ++i_;
         }
         literal(from, Variant(value), true);
         return true;
@@ -102,12 +119,10 @@ private:
 
     bool enclosed(QChar close)
     {
-        const qsizetype from = i_;
         const qsizetype end = s_.indexOf(close, i_ + 1);
         if (end < 0)
             return false;
         i_ = end + 1;
-        copy(from);
         prev_ = Prev::Other;
         return true;
     }
@@ -129,7 +144,6 @@ private:
         if (i_ < n_ && isWordChar(s_[i_])) {  // not a number the tokenizer would read alone
             while (i_ < n_ && isWordChar(s_[i_]))
                 ++i_;
-            copy(from);
             prev_ = Prev::Other;
             return;
         }
@@ -153,7 +167,6 @@ private:
         const qsizetype from = i_;
         while (i_ < n_ && isWordChar(s_[i_]))
             ++i_;
-        copy(from);
         const QStringView w = QStringView(s_).mid(from, i_ - from);
         listWord_ = sameWord(w, "VALUES") || sameWord(w, "IN");
         prev_ = sameWord(w, "LIKE") ? Prev::Comparison : Prev::Other;
@@ -171,9 +184,6 @@ private:
                          || (c == QLatin1Char('>') && d == QLatin1Char('=')) || (c == QLatin1Char('!') && d == QLatin1Char('='))
                          || (c == QLatin1Char('=') && d == QLatin1Char('='));
         const bool comparison = two || c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>');
-        text_ += c;
-        if (two)
-            text_ += d;
         i_ += two ? 2 : 1;
         prev_ = comparison ? Prev::Comparison : Prev::Other;
     }
@@ -184,7 +194,6 @@ private:
         const bool afterListWord = listWord_;
         listWord_ = false;
         if (c.isSpace()) {
-            text_ += c;
             ++i_;
             listWord_ = afterListWord;
             return true;
@@ -205,7 +214,6 @@ private:
             word();
         } else if (c == QLatin1Char('(')) {
             parens_.append(afterListWord);
-            text_ += c;
             ++i_;
             prev_ = afterListWord ? Prev::ListStart : Prev::Other;
         } else if (c == QLatin1Char(')')) {
@@ -214,18 +222,15 @@ private:
             parens_.removeLast();
             while (!selects_.isEmpty() && selects_.last() > parens_.size())
                 selects_.removeLast();  // a subquery's select list ends with its parenthesis
-            text_ += c;
             ++i_;
             prev_ = Prev::Other;
         } else if (c == QLatin1Char(',')) {
-            text_ += c;
             ++i_;
             prev_ = !parens_.isEmpty() && parens_.last() ? Prev::ListComma : Prev::Other;
         } else if (c == QLatin1Char('?')) {
             if (nextParam_ >= params_.size())
                 return false;
             values_.append(params_[nextParam_++]);
-            text_ += c;
             ++i_;
             prev_ = Prev::Other;
         } else {
@@ -238,6 +243,7 @@ private:
     const qsizetype n_;
     const QList<Variant>& params_;
     qsizetype i_ = 0;
+    qsizetype copied_ = 0;  // the shape holds the text up to here
     QString text_;
     QList<Variant> values_;
     qsizetype nextParam_ = 0;
