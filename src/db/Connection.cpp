@@ -325,7 +325,7 @@ QStringList Connection::tableNames() const
     QStringList names;
     sqlite3_stmt* stmt = nullptr;
     impl_->check(sqlite3_prepare_v2(impl_->db,
-                                    "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite_%' "
+                                    "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT GLOB 'sqlite_*' AND name NOT GLOB 'talvero$*' "
                                     "ORDER BY name",
                                     -1, &stmt, nullptr));
     while (sqlite3_step(stmt) == SQLITE_ROW)

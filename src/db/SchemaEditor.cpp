@@ -1,6 +1,7 @@
 #include "db/SchemaEditor.h"
 
 #include "db/ErrorMap.h"
+#include "platform/files/TransferLog.h"
 
 #include <QStringList>
 #include <sqlite3.h>
@@ -102,10 +103,61 @@ bool isWholeType(const QString& type)
     return type == QLatin1String("LONG") || type == QLatin1String("INTEGER") || type == QLatin1String("SHORT");
 }
 
+bool isNumericType(const QString& type) { return isWholeType(type) || type == QLatin1String("SINGLE") || type == QLatin1String("DOUBLE") || type == QLatin1String("YESNO"); }
+
+bool isTextType(const QString& type) { return type == QLatin1String("TEXT") || type == QLatin1String("STRING") || type == QLatin1String("MEMO"); }
+
+// A date written as text that is not yet in the stored form (digits and separators only, so no
+// name or free text is touched).
+QString textDateCondition(const QString& value)
+{
+    return QStringLiteral("(typeof(%1)='text' AND %1 NOT GLOB '*[^0-9/.: -]*' AND %1 NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9]*:[0-9][0-9]')").arg(value);
+}
+
+// The stored form "YYYY-MM-DD HH:MM:SS" of a date written as text ("21/12/2026", "7.3.24 10:30",
+// "2024-03-07"), Null when it is no date. SQLite's own functions only: the schema must stay
+// usable by any SQLite client.
+QString textDateValue(const QString& value)
+{
+    // Every separator becomes '/'; each level then takes off one part: day, month, year (or year,
+    // month, day), hour, minute, second; a missing part reads 0.
+    QString level = QStringLiteral("SELECT replace(replace(replace(replace(trim(%1),'.','/'),'-','/'),' ','/'),':','/')||'/' r").arg(value);
+    QString parts;
+    for (const char* part : {"a", "b", "c", "h", "n", "s"}) {
+        level = QStringLiteral("SELECT %1substr(r,1,instr(r,'/')-1)+0 %2,substr(r,instr(r,'/')+1) r FROM (%3)")
+                    .arg(parts, QLatin1String(part), level);
+        parts += QLatin1String(part) + QLatin1Char(',');
+    }
+    // Two-digit years as the regional rule reads them; an impossible day gives no date.
+    return QStringLiteral(
+               "(SELECT v FROM (SELECT printf('%04d-%02d-%02d %02d:%02d:%02d',y,b,d,h,n,s) v,y FROM (SELECT CASE WHEN a>99 THEN a "
+               "WHEN c<30 THEN 2000+c WHEN c<100 THEN 1900+c ELSE c END y,CASE WHEN a>99 THEN c ELSE a END d,b,h,n,s FROM (%1))) "
+               "WHERE y>=100 AND datetime(julianday(v))=v)")
+        .arg(level);
+}
+
+// A fraction rounded to the even neighbour (2.5 to 2, 3.5 to 4); the column's affinity stores the
+// whole result as an integer.
+QString evenRoundValue(const QString& value)
+{
+    return QStringLiteral("CASE WHEN abs(%1-CAST(%1 AS INTEGER))=0.5 THEN 2*round(%1/2.0) ELSE round(%1) END").arg(value);
+}
+
+}  // namespace
+
+const QString& reindexMarkerTable()
+{
+    static const QString name = QStringLiteral("talvero$reindex");
+    return name;
+}
+
+namespace {
+
 // Values are stored the way the old engine stored them: a date written as text ("21/12/2026",
 // which it accepted) in the ISO form, so that dates compare and sort as dates; a fraction put
 // into a whole-number column rounded to the even neighbour. Two triggers per table do it; they
-// are made anew whenever the table's columns change.
+// are made anew whenever the table's columns change. They also note a write by another SQLite
+// client, whose NOCASE folds ASCII only, so that the program reindexes its text keys.
 void refreshValueTriggers(sqlite3* db, const QString& table)
 {
     const QList<QStringList> old = query(
@@ -113,22 +165,35 @@ void refreshValueTriggers(sqlite3* db, const QString& table)
     for (const QStringList& t : old)
         if (t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
             exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(t[0])));
-    QStringList conditions, assignments;
+    const QString qt = quoteIdentifier(table);
+    QStringList conditions, updates;
+    bool text = false;
     for (const StoredColumn& c : tableColumns(db, table)) {
         const QString col = quoteIdentifier(c.spec.name);
+        const QString fresh = QStringLiteral("NEW.") + col;
+        QString condition, value;
         if (isDateType(c.spec.type)) {
-            conditions << QStringLiteral("(typeof(NEW.%1)='text' AND jet_todate(NEW.%1) IS NOT NEW.%1)").arg(col);
-            assignments << QStringLiteral("%1 = jet_todate(%1)").arg(col);
+            condition = textDateCondition(fresh);
+            value = QStringLiteral("coalesce(%1,%2)").arg(textDateValue(col), col);
         } else if (isWholeType(c.spec.type) && !c.counter) {
-            conditions << QStringLiteral("typeof(NEW.%1)='real'").arg(col);
-            assignments << QStringLiteral("%1 = CASE WHEN typeof(%1)='real' THEN jet_clng(%1) ELSE %1 END").arg(col);
+            condition = QStringLiteral("typeof(%1)='real'").arg(fresh);
+            value = evenRoundValue(col);
         }
+        text = text || isTextType(c.spec.type);
+        if (condition.isEmpty())
+            continue;
+        conditions << condition;
+        updates << QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=NEW.rowid AND %4;").arg(qt, col, value, condition);
+    }
+    if (text) {
+        const QString foreign = QStringLiteral("NOT ('\u00c8'='\u00e8' COLLATE NOCASE)");
+        exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (done INTEGER PRIMARY KEY)").arg(quoteIdentifier(reindexMarkerTable())));
+        conditions << foreign;
+        updates << QStringLiteral("INSERT OR IGNORE INTO %1 SELECT 1 WHERE %2;").arg(quoteIdentifier(reindexMarkerTable()), foreign);
     }
     if (conditions.isEmpty())
         return;
-    const QString qt = quoteIdentifier(table);
-    const QString rest = QStringLiteral("WHEN %1 BEGIN UPDATE %2 SET %3 WHERE rowid = NEW.rowid; END")
-                             .arg(conditions.join(QStringLiteral(" OR ")), qt, assignments.join(QStringLiteral(", ")));
+    const QString rest = QStringLiteral("WHEN %1 BEGIN %2 END").arg(conditions.join(QStringLiteral(" OR ")), updates.join(QLatin1Char(' ')));
     exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3").arg(quoteIdentifier(table + QStringLiteral("$values$ins")), qt, rest));
     exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 %3").arg(quoteIdentifier(table + QStringLiteral("$values$upd")), qt, rest));
 }
@@ -139,6 +204,19 @@ QString definitions(const QList<ColumnSpec>& columns)
     for (const ColumnSpec& c : columns)
         defs << columnDefinition(c);
     return defs.join(QStringLiteral(", "));
+}
+
+// Lists in the log the rows of a rebuilt table whose number columns hold text.
+void logTextInNumbers(sqlite3* db, const QString& table, const QString& rebuilt, const QList<ColumnSpec>& columns)
+{
+    for (const ColumnSpec& c : columns) {
+        if (!isNumericType(c.type))
+            continue;
+        const QString col = quoteIdentifier(c.name);
+        for (const QStringList& row : query(db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1)='text'").arg(col, rebuilt)))
+            files::AppendTransferLog(QStringLiteral("Tabella %1, riga %2: il campo %3 contiene '%4', che non è un numero")
+                                         .arg(table, row[0], c.name, row[1]));
+    }
 }
 
 // A new table of the given columns in place of the old one, keeping rows (rowids included, so a
@@ -160,15 +238,19 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
     exec(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));  // views naming the table stay as they are
     try {
         exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, definitions(columns)));
+        // Rows stored before the number columns refused text are kept as they are, and listed.
+        exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
         exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
                      .arg(temp, targets.join(QLatin1Char(',')), reads.join(QLatin1Char(',')), quoteIdentifier(table)));
+        exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+        logTextInNumbers(db, table, temp, columns);
         exec(db, QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
         exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, quoteIdentifier(table)));
         for (const QStringList& index : indexes)
             exec(db, index[0]);
         refreshValueTriggers(db, table);
     } catch (...) {
-        sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF; PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
         throw;
     }
     exec(db, QStringLiteral("PRAGMA legacy_alter_table=OFF"));
@@ -356,6 +438,23 @@ QList<StoredColumn> tableColumns(sqlite3* db, const QString& table)
         out << c;
     }
     return out;
+}
+
+void refreshTableChecks(sqlite3* db, const QString& table)
+{
+    const QString stored = requireTable(db, table);
+    const QList<StoredColumn> columns = tableColumns(db, stored);
+    const QString sql = query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name=? COLLATE NOCASE"), {stored})[0][0];
+    bool unchecked = false;
+    for (const StoredColumn& c : columns)
+        unchecked = unchecked || (isNumericType(c.spec.type) && !c.counter);
+    unchecked = unchecked && !sql.contains(QLatin1String("typeof("));
+    atomically(db, [&] {
+        if (unchecked)
+            rebuild(db, stored, specs(columns), sameColumns(columns));
+        else
+            refreshValueTriggers(db, stored);
+    });
 }
 
 void runDefinition(sqlite3* db, const Translation& d)

@@ -18,6 +18,14 @@ struct StoredColumn {
 QString objectType(sqlite3* db, const QString& name, QString* storedName = nullptr);
 QList<StoredColumn> tableColumns(sqlite3* db, const QString& table);
 
+// Brings a table made by an earlier version of this layer to its definitions of today: its number
+// columns refuse text and its triggers use SQLite's own functions only. A table without the
+// checks is rebuilt; rows that would fail them are kept and listed in the log.
+void refreshTableChecks(sqlite3* db, const QString& table);
+
+// The table in which the triggers note a write by another SQLite client (one row when it wrote).
+const QString& reindexMarkerTable();
+
 // Runs a definition of the old dialect. Each runs whole or not at all; creating what exists and
 // dropping or altering what is missing fail with the old engine's errors.
 void runDefinition(sqlite3* db, const Translation& definition);
