@@ -1,5 +1,6 @@
 #include "db/SchemaEditor.h"
 
+#include "db/ConnectionImpl.h"
 #include "db/ErrorMap.h"
 #include "platform/files/TransferLog.h"
 
@@ -10,7 +11,7 @@ namespace talvero::db {
 
 namespace {
 
-[[noreturn]] void fail(sqlite3* db, int) { throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))); }
+[[noreturn]] void fail(sqlite3* db, int) { failOn(db); }
 
 void exec(sqlite3* db, const QString& sql)
 {
@@ -36,25 +37,19 @@ void atomically(sqlite3* db, Body body)
 // Rows of a query on the schema, as text.
 QList<QStringList> query(sqlite3* db, const QString& sql, const QStringList& params = {})
 {
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        fail(db, sqlite3_errcode(db));
+    PreparedStatement statement;
+    prepareInto(db, sql, statement);
     for (int i = 0; i < params.size(); ++i)
-        sqlite3_bind_text16(stmt, i + 1, params[i].utf16(), static_cast<int>(params[i].size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(statement.stmt, i + 1, params[i].utf16(), static_cast<int>(params[i].size() * 2), SQLITE_TRANSIENT);
     QList<QStringList> rows;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while (stepRow(statement.stmt)) {
         QStringList row;
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-            const void* p = sqlite3_column_text16(stmt, c);
-            row << (p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(stmt, c) / 2) : QString());
+        for (int c = 0; c < sqlite3_column_count(statement.stmt); ++c) {
+            const void* p = sqlite3_column_text16(statement.stmt, c);
+            row << (p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(statement.stmt, c) / 2) : QString());
         }
         rows << row;
     }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        fail(db, rc);
     return rows;
 }
 
@@ -227,6 +222,11 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
     checkCounters(columns, table);
     const QList<QStringList> indexes =
         query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"), {table});
+    // Triggers other than the layer's own (a database may have its own) go with the table too.
+    QList<QStringList> triggers;
+    for (const QStringList& t : query(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"), {table}))
+        if (!t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
+            triggers << t;
     const QString temp = quoteIdentifier(table + QStringLiteral("$rebuild"));
     QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")};
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -248,6 +248,8 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
         exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, quoteIdentifier(table)));
         for (const QStringList& index : indexes)
             exec(db, index[0]);
+        for (const QStringList& trigger : triggers)
+            exec(db, trigger[1]);
         refreshValueTriggers(db, table);
     } catch (...) {
         sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF; PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
@@ -455,6 +457,38 @@ void refreshTableChecks(sqlite3* db, const QString& table)
         else
             refreshValueTriggers(db, stored);
     });
+}
+
+namespace {
+constexpr int kLayerFormat = 1;  // 1: number columns refuse text, triggers of SQLite's own functions, Unicode NOCASE
+}
+
+bool refreshLayerSchema(sqlite3* db)
+{
+    const int format = query(db, QStringLiteral("PRAGMA user_version"))[0][0].toInt();
+    if (format >= kLayerFormat) {
+        const QString marker = quoteIdentifier(reindexMarkerTable());
+        if (objectType(db, reindexMarkerTable()).isEmpty() || query(db, QStringLiteral("SELECT 1 FROM %1").arg(marker)).isEmpty())
+            return false;
+        exec(db, QStringLiteral("REINDEX NOCASE"));
+        exec(db, QStringLiteral("DELETE FROM %1").arg(marker));
+        return true;
+    }
+    const QList<QStringList> tables = query(
+        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT GLOB 'sqlite_*' AND name NOT GLOB 'talvero$*'"));
+    for (const QStringList& table : tables)
+        refreshTableChecks(db, table[0]);
+    // Indexes made before were ordered by ASCII folding.
+    exec(db, QStringLiteral("REINDEX NOCASE"));
+    if (!objectType(db, reindexMarkerTable()).isEmpty())
+        exec(db, QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(reindexMarkerTable())));
+    markLayerFormat(db);
+    return true;
+}
+
+void markLayerFormat(sqlite3* db)
+{
+    exec(db, QStringLiteral("PRAGMA user_version=%1").arg(kLayerFormat));
 }
 
 void runDefinition(sqlite3* db, const Translation& d)
