@@ -80,6 +80,23 @@ DbError makeError(DbFault fault, const QString& name, const QString& detail, int
     return DbError(e.number, text, sqliteCode);
 }
 
+bool IsLockOrDiskError(const basic::BasicError& error)
+{
+    const auto* dbError = dynamic_cast<const DbError*>(&error);
+    if (!dbError)
+        return false;
+    switch (dbError->sqliteCode() & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 DbError errorFromSqlite(int code, const QString& message)
 {
     const int primary = code & 0xff;

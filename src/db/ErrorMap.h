@@ -60,6 +60,10 @@ enum class DbFault {
 // technician (the engine's own message, a file path).
 DbError makeError(DbFault fault, const QString& name = {}, const QString& detail = {}, int sqliteCode = 0);
 
+// A database held by another user (busy or locked past the wait), read-only, or failing on the
+// disk (I/O, full): errors that say nothing about the statement and everything about the moment.
+bool IsLockOrDiskError(const basic::BasicError& error);
+
 // Turns a failed SQLite call into the old engine's error, by its result code and message.
 DbError errorFromSqlite(int code, const QString& message);
 

@@ -1,5 +1,6 @@
 #include "db/SchemaEditor.h"
 
+#include "db/ConnectionImpl.h"
 #include "db/ErrorMap.h"
 #include "platform/files/TransferLog.h"
 
@@ -10,7 +11,7 @@ namespace talvero::db {
 
 namespace {
 
-[[noreturn]] void fail(sqlite3* db, int) { throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))); }
+[[noreturn]] void fail(sqlite3* db, int) { failOn(db); }
 
 void exec(sqlite3* db, const QString& sql)
 {
@@ -36,25 +37,19 @@ void atomically(sqlite3* db, Body body)
 // Rows of a query on the schema, as text.
 QList<QStringList> query(sqlite3* db, const QString& sql, const QStringList& params = {})
 {
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        fail(db, sqlite3_errcode(db));
+    PreparedStatement statement;
+    prepareInto(db, sql, statement);
     for (int i = 0; i < params.size(); ++i)
-        sqlite3_bind_text16(stmt, i + 1, params[i].utf16(), static_cast<int>(params[i].size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(statement.stmt, i + 1, params[i].utf16(), static_cast<int>(params[i].size() * 2), SQLITE_TRANSIENT);
     QList<QStringList> rows;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while (stepRow(statement.stmt)) {
         QStringList row;
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-            const void* p = sqlite3_column_text16(stmt, c);
-            row << (p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(stmt, c) / 2) : QString());
+        for (int c = 0; c < sqlite3_column_count(statement.stmt); ++c) {
+            const void* p = sqlite3_column_text16(statement.stmt, c);
+            row << (p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(statement.stmt, c) / 2) : QString());
         }
         rows << row;
     }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        fail(db, rc);
     return rows;
 }
 
@@ -105,18 +100,17 @@ bool isWholeType(const QString& type)
 
 bool isNumericType(const QString& type) { return isWholeType(type) || type == QLatin1String("SINGLE") || type == QLatin1String("DOUBLE") || type == QLatin1String("YESNO"); }
 
-bool isTextType(const QString& type) { return type == QLatin1String("TEXT") || type == QLatin1String("STRING") || type == QLatin1String("MEMO"); }
 
-// A date written as text that is not yet in the stored form (digits and separators only, so no
-// name or free text is touched).
+// A date written as text that is not yet in the stored form (which starts with the year and ends
+// with the seconds).
 QString textDateCondition(const QString& value)
 {
-    return QStringLiteral("(typeof(%1)='text' AND %1 NOT GLOB '*[^0-9/.: -]*' AND %1 NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9]*:[0-9][0-9]')").arg(value);
+    return QStringLiteral("(typeof(%1)='text' AND %1 NOT GLOB '[0-9][0-9][0-9][0-9]-*:[0-9][0-9]')").arg(value);
 }
 
 // The stored form "YYYY-MM-DD HH:MM:SS" of a date written as text ("21/12/2026", "7.3.24 10:30",
-// "2024-03-07"), Null when it is no date. SQLite's own functions only: the schema must stay
-// usable by any SQLite client.
+// "2024-03-07"); the value as it was when it is no date. SQLite's own functions only: the schema
+// must stay usable by any SQLite client.
 QString textDateValue(const QString& value)
 {
     // Every separator becomes '/'; each level then takes off one part: day, month, year (or year,
@@ -129,18 +123,18 @@ QString textDateValue(const QString& value)
         parts += QLatin1String(part) + QLatin1Char(',');
     }
     // Two-digit years as the regional rule reads them; an impossible day gives no date.
-    return QStringLiteral(
-               "(SELECT v FROM (SELECT printf('%04d-%02d-%02d %02d:%02d:%02d',y,b,d,h,n,s) v,y FROM (SELECT CASE WHEN a>99 THEN a "
-               "WHEN c<30 THEN 2000+c WHEN c<100 THEN 1900+c ELSE c END y,CASE WHEN a>99 THEN c ELSE a END d,b,h,n,s FROM (%1))) "
-               "WHERE y>=100 AND datetime(julianday(v))=v)")
-        .arg(level);
+    // (Put together without arg(): the printf pattern holds %0n.)
+    return QStringLiteral("coalesce((SELECT v FROM (SELECT printf('%04d-%02d-%02d %02d:%02d:%02d',y,b,d,h,n,s) v,y FROM (SELECT "
+                          "CASE WHEN a>99 THEN a WHEN c<30 THEN 2000+c WHEN c<100 THEN 1900+c ELSE c END y,"
+                          "CASE WHEN a>99 THEN c ELSE a END d,b,h,n,s FROM (") +
+           level + QStringLiteral("))) WHERE y>=100 AND datetime(julianday(v))=v),") + value + QLatin1Char(')');
 }
 
-// A fraction rounded to the even neighbour (2.5 to 2, 3.5 to 4); the column's affinity stores the
-// whole result as an integer.
+// A fraction rounded to the even neighbour (2.5 to 2, 3.5 to 4), a whole number kept; the column's
+// affinity stores the result as an integer.
 QString evenRoundValue(const QString& value)
 {
-    return QStringLiteral("CASE WHEN abs(%1-CAST(%1 AS INTEGER))=0.5 THEN 2*round(%1/2.0) ELSE round(%1) END").arg(value);
+    return QStringLiteral("round(%1)-(abs(%1-round(%1))=.5)*(round(%1)%2)").arg(value);
 }
 
 }  // namespace
@@ -153,11 +147,23 @@ const QString& reindexMarkerTable()
 
 namespace {
 
+// Whether an index of the table orders text (by NOCASE).
+bool hasTextKey(sqlite3* db, const QString& table)
+{
+    return !query(db,
+                  QStringLiteral("SELECT 1 FROM sqlite_master m, pragma_index_xinfo(m.name) x WHERE m.type='index' "
+                                 "AND m.tbl_name=? COLLATE NOCASE AND x.key=1 AND x.coll='NOCASE' LIMIT 1"),
+                  {table})
+                .isEmpty();
+}
+
 // Values are stored the way the old engine stored them: a date written as text ("21/12/2026",
 // which it accepted) in the ISO form, so that dates compare and sort as dates; a fraction put
-// into a whole-number column rounded to the even neighbour. Two triggers per table do it; they
-// are made anew whenever the table's columns change. They also note a write by another SQLite
-// client, whose NOCASE folds ASCII only, so that the program reindexes its text keys.
+// into a whole-number column rounded to the even neighbour. Two triggers per table do it, made
+// anew whenever the table's columns change: the one on UPDATE stores the values, the one on
+// INSERT only touches the new row so that the first runs. They also note a write by another
+// SQLite client, whose NOCASE folds ASCII only, on a table with text keys, so that the program
+// reindexes them.
 void refreshValueTriggers(sqlite3* db, const QString& table)
 {
     const QList<QStringList> old = query(
@@ -166,36 +172,36 @@ void refreshValueTriggers(sqlite3* db, const QString& table)
         if (t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
             exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(t[0])));
     const QString qt = quoteIdentifier(table);
-    QStringList conditions, updates;
-    bool text = false;
+    QStringList conditions, reals, assignments;
     for (const StoredColumn& c : tableColumns(db, table)) {
         const QString col = quoteIdentifier(c.spec.name);
-        const QString fresh = QStringLiteral("NEW.") + col;
-        QString condition, value;
         if (isDateType(c.spec.type)) {
-            condition = textDateCondition(fresh);
-            value = QStringLiteral("coalesce(%1,%2)").arg(textDateValue(col), col);
+            conditions << textDateCondition(QStringLiteral("NEW.") + col);
+            assignments << col + QLatin1Char('=') + textDateValue(col);
         } else if (isWholeType(c.spec.type) && !c.counter) {
-            condition = QStringLiteral("typeof(%1)='real'").arg(fresh);
-            value = evenRoundValue(col);
+            reals << QStringLiteral("typeof(NEW.%1)").arg(col);
+            assignments << col + QLatin1Char('=') + evenRoundValue(col);
         }
-        text = text || isTextType(c.spec.type);
-        if (condition.isEmpty())
-            continue;
-        conditions << condition;
-        updates << QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=NEW.rowid AND %4;").arg(qt, col, value, condition);
     }
-    if (text) {
+    if (!reals.isEmpty())
+        conditions << QStringLiteral("'real' IN (%1)").arg(reals.join(QLatin1Char(',')));
+    QStringList body;
+    if (!assignments.isEmpty())
+        body << QStringLiteral("UPDATE %1 SET %2 WHERE rowid=NEW.rowid;").arg(qt, assignments.join(QLatin1Char(',')));
+    if (hasTextKey(db, table)) {
+        const QString marker = quoteIdentifier(reindexMarkerTable());
         const QString foreign = QStringLiteral("NOT ('\u00c8'='\u00e8' COLLATE NOCASE)");
-        exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (done INTEGER PRIMARY KEY)").arg(quoteIdentifier(reindexMarkerTable())));
+        exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (done INTEGER PRIMARY KEY)").arg(marker));
         conditions << foreign;
-        updates << QStringLiteral("INSERT OR IGNORE INTO %1 SELECT 1 WHERE %2;").arg(quoteIdentifier(reindexMarkerTable()), foreign);
+        body << QStringLiteral("INSERT OR IGNORE INTO %1 SELECT 1 WHERE %2;").arg(marker, foreign);
     }
     if (conditions.isEmpty())
         return;
-    const QString rest = QStringLiteral("WHEN %1 BEGIN %2 END").arg(conditions.join(QStringLiteral(" OR ")), updates.join(QLatin1Char(' ')));
-    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3").arg(quoteIdentifier(table + QStringLiteral("$values$ins")), qt, rest));
-    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 %3").arg(quoteIdentifier(table + QStringLiteral("$values$upd")), qt, rest));
+    const QString when = conditions.join(QStringLiteral(" OR "));
+    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
+                 .arg(quoteIdentifier(table + QStringLiteral("$values$upd")), qt, when, body.join(QLatin1Char(' '))));
+    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3 BEGIN UPDATE %2 SET rowid=rowid WHERE rowid=NEW.rowid; END")
+                 .arg(quoteIdentifier(table + QStringLiteral("$values$ins")), qt, when));
 }
 
 QString definitions(const QList<ColumnSpec>& columns)
@@ -227,6 +233,11 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
     checkCounters(columns, table);
     const QList<QStringList> indexes =
         query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"), {table});
+    // Triggers other than the layer's own (a database may have its own) go with the table too.
+    QList<QStringList> triggers;
+    for (const QStringList& t : query(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"), {table}))
+        if (!t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
+            triggers << t;
     const QString temp = quoteIdentifier(table + QStringLiteral("$rebuild"));
     QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")};
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -248,6 +259,8 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
         exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, quoteIdentifier(table)));
         for (const QStringList& index : indexes)
             exec(db, index[0]);
+        for (const QStringList& trigger : triggers)
+            exec(db, trigger[1]);
         refreshValueTriggers(db, table);
     } catch (...) {
         sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF; PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
@@ -373,9 +386,12 @@ void createIndex(sqlite3* db, const Translation& d)
         if (findColumn(existing, column) < 0)
             throw makeError(DbFault::ColumnMissing, column);
     }
-    exec(db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                 .arg(d.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(stored), quoteIdentifier(table),
-                      d.names.join(QLatin1Char(','))));
+    atomically(db, [&] {
+        exec(db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                     .arg(d.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(stored), quoteIdentifier(table),
+                          d.names.join(QLatin1Char(','))));
+        refreshValueTriggers(db, table);  // a text key may be new
+    });
 }
 
 void dropIndex(sqlite3* db, const Translation& d)
@@ -384,7 +400,10 @@ void dropIndex(sqlite3* db, const Translation& d)
     const QString stored = storedIndexName(table, d.object);
     if (!indexExists(db, stored))
         throw makeError(DbFault::IndexMissing, d.object);
-    exec(db, QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(stored)));
+    atomically(db, [&] {
+        exec(db, QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(stored)));
+        refreshValueTriggers(db, table);
+    });
 }
 
 void dropTable(sqlite3* db, const Translation& d)
@@ -455,6 +474,38 @@ void refreshTableChecks(sqlite3* db, const QString& table)
         else
             refreshValueTriggers(db, stored);
     });
+}
+
+namespace {
+constexpr int kLayerFormat = 1;  // 1: number columns refuse text, triggers of SQLite's own functions, Unicode NOCASE
+}
+
+bool refreshLayerSchema(sqlite3* db)
+{
+    const int format = query(db, QStringLiteral("PRAGMA user_version"))[0][0].toInt();
+    if (format >= kLayerFormat) {
+        const QString marker = quoteIdentifier(reindexMarkerTable());
+        if (objectType(db, reindexMarkerTable()).isEmpty() || query(db, QStringLiteral("SELECT 1 FROM %1").arg(marker)).isEmpty())
+            return false;
+        exec(db, QStringLiteral("REINDEX NOCASE"));
+        exec(db, QStringLiteral("DELETE FROM %1").arg(marker));
+        return true;
+    }
+    const QList<QStringList> tables = query(
+        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT GLOB 'sqlite_*' AND name NOT GLOB 'talvero$*'"));
+    for (const QStringList& table : tables)
+        refreshTableChecks(db, table[0]);
+    // Indexes made before were ordered by ASCII folding.
+    exec(db, QStringLiteral("REINDEX NOCASE"));
+    if (!objectType(db, reindexMarkerTable()).isEmpty())
+        exec(db, QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(reindexMarkerTable())));
+    markLayerFormat(db);
+    return true;
+}
+
+void markLayerFormat(sqlite3* db)
+{
+    exec(db, QStringLiteral("PRAGMA user_version=%1").arg(kLayerFormat));
 }
 
 void runDefinition(sqlite3* db, const Translation& d)

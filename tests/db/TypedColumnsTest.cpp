@@ -101,6 +101,7 @@ TEST_F(TypedColumns, ARebuildAddsTheChecksKeepingAndListingRowsThatFailThem)
 TEST_F(TypedColumns, AClientWithoutTheProgramsFunctionsWritesEveryTable)
 {
     db().execute(QStringLiteral("CREATE TABLE DATED (ID LONG, D DATETIME, N TEXT(10))"));
+    db().execute(QStringLiteral("CREATE INDEX UNO ON DATED (N)"));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open_v2(shop.databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -119,7 +120,7 @@ TEST_F(TypedColumns, AClientWithoutTheProgramsFunctionsWritesEveryTable)
               (QList<QStringList>{{"2", "2026-12-21 10:30:00"}, {"4", "2024-03-07 00:00:00"}, {"1", "mai"}}));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    // Its NOCASE folds ASCII only: the write is noted for a reindex.
+    // Its NOCASE folds ASCII only: the write on a table with a text key is noted for a reindex.
     EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT count(*) FROM \"%1\"").arg(db::reindexMarkerTable())),
               (QList<QStringList>{{"1"}}));
 }
@@ -127,6 +128,7 @@ TEST_F(TypedColumns, AClientWithoutTheProgramsFunctionsWritesEveryTable)
 TEST_F(TypedColumns, TheProgramsOwnWritesAreNotNotedForAReindex)
 {
     db().execute(QStringLiteral("CREATE TABLE W (K TEXT(10), D DATETIME)"));
+    db().execute(QStringLiteral("CREATE INDEX UNO ON W (K)"));
     db().execute(QStringLiteral("INSERT INTO W VALUES ('È', '01/02/2000')"));
     EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT count(*) FROM \"%1\"").arg(db::reindexMarkerTable())),
               (QList<QStringList>{{"0"}}));
