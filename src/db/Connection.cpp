@@ -75,6 +75,18 @@ StatementPtr Connection::Impl::prepareSqlite(const QString& sqliteText, bool cac
     return statement;
 }
 
+StatementPtr Connection::Impl::cachedSqlite(const QString& sqliteText)
+{
+    // Kept apart from the dialect's texts: no statement of the dialect starts with this mark.
+    const QString key = QLatin1Char('\x01') + sqliteText;
+    const auto hit = cache.constFind(key);
+    if (hit != cache.constEnd() && !hit.value()->inUse) {
+        hit.value()->lastUse = ++useClock;
+        return hit.value();
+    }
+    return prepareSqlite(sqliteText, hit == cache.constEnd(), key);
+}
+
 StatementPtr Connection::Impl::prepare(const QString& statement, bool& wasDefinition)
 {
     wasDefinition = false;

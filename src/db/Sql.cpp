@@ -217,6 +217,29 @@ void Transaction::commit()
     open_ = false;
 }
 
+namespace {
+const QString kWalkIndex = QStringLiteral("TALVEROWALK");
+}
+
+WalkIndex::WalkIndex(QString table, const QString& column) : table_(std::move(table))
+{
+    try {
+        SharedConnection().execute(QStringLiteral("CREATE INDEX %1 ON [%2] ([%3])").arg(kWalkIndex, table_, column));
+        made_ = true;
+    } catch (const basic::BasicError&) {  // a missing table or column: the walk fails on its own
+    }
+}
+
+WalkIndex::~WalkIndex()
+{
+    if (!made_)
+        return;
+    try {
+        SharedConnection().execute(QStringLiteral("DROP INDEX %1 ON [%2]").arg(kWalkIndex, table_));
+    } catch (...) {  // nothing may leave a destructor; the index only speeds look-ups up
+    }
+}
+
 void ReplaceRow(const QString& deleteStatement, const QString& insertStatement)
 {
     Transaction transaction;

@@ -121,6 +121,21 @@ private:
     bool open_ = true;
 };
 
+// An index over one column for the time of a walk that looks its rows up one by one by that
+// column, so the walk stays linear; dropped again when the scope ends, so the table keeps the
+// layout the schema gives it. Runs beside SqlText; when it cannot be made the walk only runs slower.
+class WalkIndex final {
+public:
+    WalkIndex(QString table, const QString& column);
+    ~WalkIndex();
+    WalkIndex(const WalkIndex&) = delete;
+    WalkIndex& operator=(const WalkIndex&) = delete;
+
+private:
+    QString table_;
+    bool made_ = false;
+};
+
 // Replaces a row: the DELETE and the INSERT run in one transaction, so when the INSERT fails the
 // old row is still there and the error reaches the caller. Values are checked while the row is
 // composed, before anything is deleted.

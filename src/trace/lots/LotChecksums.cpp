@@ -74,6 +74,7 @@ void StoreChecksum(const db::Recordset& rows, const QString& digits)
 void UpdateRTRC_Checksum32(bool onlyOpen)
 {
     try {
+        const db::WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
         db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 ") +
                         (onlyOpen ? QStringLiteral(" AND STATUS < ") + QStringLiteral("10") : QString()) +
                         QStringLiteral(" ORDER BY RIGA"));

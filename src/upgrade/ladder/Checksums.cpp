@@ -31,6 +31,7 @@ QString checksum16(const Recordset& rows)
 void InitRTRC_Checksum()
 {
     try {
+        const WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
         Recordset rows = Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 AND STATUS < ") +
                               QStringLiteral("6") + QStringLiteral(" ORDER BY RIGA"));
         for (; !rows.eof(); rows.moveNext())

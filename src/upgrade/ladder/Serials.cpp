@@ -242,6 +242,7 @@ void recreateSaleOnlyBatches(const SaleGrid& grid)
 
 void InitRTRC_SerialNumber()
 {
+    const WalkIndex byBatch(QStringLiteral("SHORTCODE"), QStringLiteral("LOTTO"));  // numberBatches' key
     fillNulls();
     SaleGrid grid;
     groupSales(grid);

@@ -62,6 +62,7 @@ Sql loadDateValue(const QDate& date)
 
 void AggiornaDataCarico()
 {
+    const WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // the join and each batch's UPDATE
     Recordset rows = Select(QStringLiteral("SELECT RTRC.SERIALNUMBER AS MYSERALNUMBER, SHORTCODE.DATA AS MYDATA ") +
                           QStringLiteral(" FROM SHORTCODE LEFT JOIN RTRC ON (SHORTCODE.SERIALNUMBER = RTRC.SERIALNUMBER) ") +
                           QStringLiteral(" WHERE (RTRC.DATA_CARICO = '' OR RTRC.DATA_CARICO IS NULL)"));
