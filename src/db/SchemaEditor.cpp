@@ -227,7 +227,9 @@ void logTextInNumbers(sqlite3* db, const QString& table, const QString& rebuilt,
 
 // A new table of the given columns in place of the old one, keeping rows (rowids included, so a
 // counter keeps its values) and indexes. `sources` gives, per new column, the SQL that reads its
-// value from the old row, or an empty text for a new column.
+// value from the old row, or an empty text for a new column. The rows wait in a temporary table
+// while the table is made anew under its own name: SQLite renames a table by rewriting and
+// reading again the whole schema, which costs more than copying the rows twice.
 void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns, const QStringList& sources)
 {
     checkCounters(columns, table);
@@ -238,35 +240,36 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
     for (const QStringList& t : query(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"), {table}))
         if (!t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
             triggers << t;
-    const QString temp = quoteIdentifier(table + QStringLiteral("$rebuild"));
-    QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")};
+    const QString temp = QStringLiteral("temp.") + quoteIdentifier(table + QStringLiteral("$rebuild"));
+    QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")}, held{QStringLiteral("c0")};
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (columns[i].type == QLatin1String("COUNTER") || sources[i].isEmpty())
             continue;  // a counter is the rowid itself
         targets << quoteIdentifier(columns[i].name);
         reads << sources[i];
+        held << QStringLiteral("c%1").arg(held.size());
     }
-    exec(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));  // views naming the table stay as they are
     try {
-        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, definitions(columns)));
+        // Columns without a type: the values wait exactly as read, the new columns convert them.
+        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, held.join(QLatin1Char(','))));
+        exec(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3").arg(temp, reads.join(QLatin1Char(',')), quoteIdentifier(table)));
+        exec(db, QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));  // views naming the table stay as they are
+        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table), definitions(columns)));
         // Rows stored before the number columns refused text are kept as they are, and listed.
         exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
-        exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                     .arg(temp, targets.join(QLatin1Char(',')), reads.join(QLatin1Char(',')), quoteIdentifier(table)));
+        exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3").arg(quoteIdentifier(table), targets.join(QLatin1Char(',')), temp));
         exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
-        logTextInNumbers(db, table, temp, columns);
-        exec(db, QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
-        exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, quoteIdentifier(table)));
+        exec(db, QStringLiteral("DROP TABLE %1").arg(temp));
+        logTextInNumbers(db, table, quoteIdentifier(table), columns);
         for (const QStringList& index : indexes)
             exec(db, index[0]);
         for (const QStringList& trigger : triggers)
             exec(db, trigger[1]);
         refreshValueTriggers(db, table);
     } catch (...) {
-        sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF; PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
         throw;
     }
-    exec(db, QStringLiteral("PRAGMA legacy_alter_table=OFF"));
 }
 
 QList<ColumnSpec> specs(const QList<StoredColumn>& columns)
@@ -302,20 +305,31 @@ void createTable(sqlite3* db, const Translation& d)
     });
 }
 
+// SQLite adds a column by reading the whole schema again, and, for a column with a check, by
+// reading every row; a table of few rows is cheaper to make anew.
+bool fewRows(sqlite3* db, const QString& table)
+{
+    constexpr int kFew = 2000;
+    return query(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1 OFFSET %2").arg(quoteIdentifier(table)).arg(kFew)).isEmpty();
+}
+
 void addColumns(sqlite3* db, const Translation& d)
 {
     const QString table = requireTable(db, d.table);
     const QList<StoredColumn> existing = tableColumns(db, table);
     bool counter = false;
+    bool required = false;  // a NOT NULL column without a default, which SQLite refuses to add
     QStringList seen;
     for (const ColumnSpec& c : d.columns) {
         if (findColumn(existing, c.name) >= 0 || seen.contains(c.name, Qt::CaseInsensitive))
             throw makeError(DbFault::ColumnExists, c.name);
         seen << c.name;
         counter = counter || c.type == QLatin1String("COUNTER");
+        required = required || (c.notNull && c.defaultSql.isEmpty());
     }
     atomically(db, [&] {
-        if (counter) {  // SQLite adds no counter to a table: rebuild it, numbering the rows
+        // SQLite adds no counter to a table: rebuild it, numbering the rows.
+        if (counter || (!required && fewRows(db, table))) {
             QList<ColumnSpec> columns = specs(existing);
             QStringList sources = sameColumns(existing);
             for (const ColumnSpec& c : d.columns) {
