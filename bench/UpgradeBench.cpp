@@ -194,4 +194,4 @@ void FreshShopSetUp(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(FreshShopSetUp)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(OldShopUpgrade)->Arg(200)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(OldShopUpgrade)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

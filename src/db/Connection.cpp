@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 namespace talvero::db {
 
@@ -263,6 +264,56 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
     if (rc != SQLITE_DONE)
         impl_->fail(rc);
     return changes;
+}
+
+QList<std::exception_ptr> Connection::executeEach(const QStringList& statements)
+{
+    impl_->requireOpen();
+    QList<std::exception_ptr> errors(statements.size());
+    QList<Translation> run;  // column definitions of one table, waiting for their rebuild
+    qsizetype first = 0;
+    const auto flush = [&] {
+        if (run.size() == 1) {
+            try {
+                execute(statements[first]);
+            } catch (...) {
+                errors[first] = std::current_exception();
+            }
+        } else if (run.size() > 1) {
+            impl_->detachAll();
+            impl_->clearCache();
+            const QList<std::exception_ptr> each = runColumnDefinitions(impl_->db, run);
+            for (qsizetype k = 0; k < each.size(); ++k)
+                errors[first + k] = each[k];
+        }
+        run.clear();
+    };
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        std::optional<Translation> t;
+        try {
+            t = translate(statements[i]);
+        } catch (...) {
+        }
+        if (t && changesColumns(*t) && (run.isEmpty() || run.first().table.compare(t->table, Qt::CaseInsensitive) == 0)) {
+            if (run.isEmpty())
+                first = i;
+            run.append(*t);
+            continue;
+        }
+        flush();
+        if (t && changesColumns(*t)) {
+            first = i;
+            run.append(*t);
+            continue;
+        }
+        try {
+            execute(statements[i]);
+        } catch (...) {
+            errors[i] = std::current_exception();
+        }
+    }
+    flush();
+    return errors;
 }
 
 Recordset Connection::openRecordset(const QString& sql, bool updatable, const QList<basic::Variant>& params)

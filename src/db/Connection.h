@@ -3,6 +3,8 @@
 #include "platform/basic/Variant.h"
 
 #include <QList>
+#include <QStringList>
+#include <exception>
 #include <QString>
 #include <memory>
 
@@ -43,6 +45,10 @@ public:
 
     // Runs a statement that returns no rows; returns the number of rows it changed.
     long execute(const QString& sql, const QList<basic::Variant>& params = {});
+    // Runs statements in their order, each as execute() would; consecutive definitions that add,
+    // change or drop columns of one table are applied by one rebuild of it, each checked as if it
+    // ran alone. Gives per statement its error, null where it ran.
+    QList<std::exception_ptr> executeEach(const QStringList& statements);
     // Runs a SELECT; updatable row sets can add and change rows of their one table.
     Recordset openRecordset(const QString& sql, bool updatable = false,
                             const QList<basic::Variant>& params = {});

@@ -388,6 +388,63 @@ void dropColumns(sqlite3* db, const Translation& d)
     atomically(db, [&] { rebuild(db, table, specs(remaining), sameColumns(remaining)); });
 }
 
+// A table's columns as a run of column definitions leaves them, before the one rebuild.
+struct TablePlan {
+    QList<StoredColumn> columns;
+    QStringList sources;  // per column: how its value reads from the stored row, empty for a new one
+    QList<QStringList> indexColumns;
+
+    void apply(const Translation& d)
+    {
+        using K = Translation::Kind;
+        if (d.kind == K::AddColumns) {
+            QStringList seen;
+            for (const ColumnSpec& c : d.columns) {
+                if (findColumn(columns, c.name) >= 0 || seen.contains(c.name, Qt::CaseInsensitive))
+                    throw makeError(DbFault::ColumnExists, c.name);
+                seen << c.name;
+            }
+            for (const ColumnSpec& c : d.columns) {
+                columns << StoredColumn{c, false};
+                sources << QString();
+            }
+        } else if (d.kind == K::AlterColumn) {
+            const ColumnSpec& changed = d.columns.first();
+            const qsizetype at = findColumn(columns, changed.name);
+            if (at < 0)
+                throw makeError(DbFault::ColumnMissing, changed.name);
+            ColumnSpec replacement = changed;
+            replacement.name = columns[at].spec.name;
+            QString& source = sources[at];
+            if (!source.isEmpty() && isDateType(changed.type))
+                source = QStringLiteral("jet_todate(%1)").arg(source);
+            else if (!source.isEmpty() && isWholeType(changed.type))
+                source = QStringLiteral("CASE WHEN typeof(%1)='real' THEN jet_clng(%1) ELSE %1 END").arg(source);
+            if (columns[at].counter && changed.type != QLatin1String("COUNTER"))
+                source = QStringLiteral("rowid");
+            columns[at] = StoredColumn{replacement, false};
+        } else {
+            QList<StoredColumn> remaining = columns;
+            QStringList kept = sources;
+            for (const QString& name : d.names) {
+                const qsizetype at = findColumn(remaining, name);
+                if (at < 0)
+                    throw makeError(DbFault::ColumnMissing, name);
+                for (const QStringList& index : indexColumns)
+                    if (index.contains(name, Qt::CaseInsensitive))
+                        throw makeError(DbFault::ColumnIndexed, name);
+                remaining.removeAt(at);
+                kept.removeAt(at);
+            }
+            if (remaining.isEmpty())
+                throw makeError(DbFault::ColumnIndexed, d.names.join(QLatin1Char(',')));
+            columns = remaining;
+            sources = kept;
+        }
+        checkCounters(specs(columns), QString());
+    }
+};
+
 void createIndex(sqlite3* db, const Translation& d)
 {
     const QString table = requireTable(db, d.table);
@@ -520,6 +577,51 @@ bool refreshLayerSchema(sqlite3* db)
 void markLayerFormat(sqlite3* db)
 {
     exec(db, QStringLiteral("PRAGMA user_version=%1").arg(kLayerFormat));
+}
+
+bool changesColumns(const Translation& d)
+{
+    using K = Translation::Kind;
+    return d.kind == K::AddColumns || d.kind == K::AlterColumn || d.kind == K::DropColumns;
+}
+
+QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translation>& definitions)
+{
+    QList<std::exception_ptr> errors(definitions.size());
+    QString table;
+    try {
+        table = requireTable(db, definitions.first().table);
+    } catch (...) {
+        errors.fill(std::current_exception());
+        return errors;
+    }
+    TablePlan plan;
+    plan.columns = tableColumns(db, table);
+    plan.sources = sameColumns(plan.columns);
+    for (const QStringList& index :
+         query(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE"), {table}))
+        plan.indexColumns << indexColumns(db, index[0]);
+    bool applied = false;
+    for (qsizetype i = 0; i < definitions.size(); ++i) {
+        TablePlan before = plan;
+        try {
+            plan.apply(definitions[i]);
+            applied = true;
+        } catch (...) {
+            plan = before;
+            errors[i] = std::current_exception();
+        }
+    }
+    if (!applied)
+        return errors;
+    try {
+        atomically(db, [&] { rebuild(db, table, specs(plan.columns), plan.sources); });
+    } catch (...) {
+        for (std::exception_ptr& e : errors)
+            if (!e)
+                e = std::current_exception();
+    }
+    return errors;
 }
 
 void runDefinition(sqlite3* db, const Translation& d)

@@ -30,6 +30,14 @@ long Execute(const QString& text, const QList<Variant>& values)
     return SharedConnection().execute(SqlText(), values);
 }
 
+QList<std::exception_ptr> ExecuteEach(const QStringList& statements)
+{
+    if (statements.isEmpty())
+        return {};
+    SqlText() = statements.last();
+    return SharedConnection().executeEach(statements);
+}
+
 std::optional<Variant> SelectField(const QString& text, const QString& field)
 {
     Recordset rows = Select(text);

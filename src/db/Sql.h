@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,9 @@ Connection& SharedConnection();
 // Puts the text in SqlText and runs it on the shared command's connection.
 Recordset Select(const QString& text, const QList<basic::Variant>& values = {}, bool updatable = false);
 long Execute(const QString& text, const QList<basic::Variant>& values = {});  // rows changed
+// Runs statements in order on the shared command's connection (Connection::executeEach), each
+// put in SqlText in its turn; gives per statement its error, null where it ran.
+QList<std::exception_ptr> ExecuteEach(const QStringList& statements);
 // The named field of the first row the statement gives; nullopt when it gives no row.
 std::optional<basic::Variant> SelectField(const QString& text, const QString& field);
 

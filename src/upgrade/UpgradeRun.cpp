@@ -36,6 +36,18 @@ bool UpgradeRun::connection(const QString& sql)
     return step([&] { Execute(sql); });
 }
 
+void UpgradeRun::connectionEach(const QStringList& statements)
+{
+    QList<std::exception_ptr> errors;
+    if (!step([&] { errors = ExecuteEach(statements); }))
+        return;
+    for (const std::exception_ptr& error : errors)
+        step([&] {
+            if (error)
+                std::rethrow_exception(error);
+        });
+}
+
 std::optional<Recordset> UpgradeRun::select(const QString& sql)
 {
     std::optional<Recordset> rows;

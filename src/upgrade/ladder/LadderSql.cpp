@@ -14,8 +14,7 @@ QStringList Numbered(const QString& pattern, int from, int to)
 
 void ConnectionEach(UpgradeRun& run, const QStringList& statements)
 {
-    for (const QString& sql : statements)
-        run.connection(sql);
+    run.connectionEach(statements);
 }
 
 namespace {
