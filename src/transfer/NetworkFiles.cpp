@@ -4,14 +4,16 @@
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
-#include "settings/Setup.h"
-#include "transfer/FileChecks.h"
+#include "state/Setup.h"
+#include "platform/files/FileChecks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace talvero::transfer {
+
+using files::FileExists;
 
 namespace {
 QString normalPath(const QString& path)

@@ -8,12 +8,12 @@
 #include "platform/drivers/DriverLibrary.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "state/NetworkState.h"
 #include "state/ReceiveState.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
-#include "transfer/FileChecks.h"
+#include "platform/files/FileChecks.h"
 #include "transfer/NetworkFiles.h"
 #include "transfer/NetworkHooks.h"
 #include "transfer/ShellAndWait.h"
@@ -22,6 +22,8 @@
 #include <QFile>
 
 namespace talvero::transfer {
+
+using files::FileExists;
 
 namespace {
 using answers::CopyForUpdateLotti;

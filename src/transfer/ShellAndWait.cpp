@@ -7,13 +7,15 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
 #include "platform/ui/Ui.h"
-#include "settings/Setup.h"
-#include "transfer/FileChecks.h"
+#include "state/Setup.h"
+#include "platform/files/FileChecks.h"
 
 #include <QDir>
 #include <QProcess>
 
 namespace talvero::transfer {
+
+using files::FileExists;
 
 namespace {
 bool startAndWait(const QString& path, const QStringList& arguments)
