@@ -11,6 +11,7 @@
 #include "state/Setup.h"
 #include "state/NetworkState.h"
 #include "state/ReceiveState.h"
+#include "state/EveningClose.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "platform/files/FileChecks.h"
@@ -119,7 +120,7 @@ void NetworkRun::runNorva()
     CurrentNetworkCode = QStringLiteral("107");
     DeleteNetworkFile(FileIn(folder, kRcmdTxt));
     DeleteNetworkFile(work(kRcmdTxt));
-    if (state::SilentMode)
+    if (mainwin::SilentMode)
         ShellArgsAndWait(converter, QStringLiteral(" -hide"));
     else
         ShellAndWait(converter);
@@ -306,7 +307,7 @@ void ProcessRCmd()
 void ProcessXmlCmd()
 {
     try {
-        answers::InterpretXmlCmd(FileIn(WorkFolder(), kXmlAnswer), state::InChiusuraSerale);
+        answers::InterpretXmlCmd(FileIn(WorkFolder(), kXmlAnswer), mainwin::InChiusuraSerale);
     } catch (const std::exception&) {
     }
 }

@@ -28,7 +28,7 @@ protected:
         transfer::NetworkRunList = QStringList{QString()};
         transfer::NetworkStatusList.clear();
         transfer::ReceiveTablesToEmpty.clear();
-        state::SilentMode = false;
+        mainwin::SilentMode = false;
     }
     ~NetworkRunTest() override
     {

@@ -1,6 +1,6 @@
 #include "TextNetwork.h"
 
-#include "RecordFields.h"
+#include "ScaleRecordFields.h"
 #include "ScaleMemory.h"
 #include "SimConfig.h"
 
