@@ -318,6 +318,20 @@ TEST_F(BatchTest, TheNetworkRunFindsCompleteFilesAndClosesTheXmlDocument)
     EXPECT_EQ(XmlDocState, 0);
 }
 
+TEST_F(BatchTest, EveryBatchInModemModeBeginsWithTheModemLines)
+{
+    mainwin::ModemMode = true;
+    mainwin::ModemPhoneNumber = QStringLiteral("5551234");
+    for (int batchNumber = 0; batchNumber < 2; ++batchNumber) {
+        TransferBatch batch;
+        ASSERT_TRUE(batch.WriteCommand(207, QStringLiteral("R1|"), 4095));
+        ASSERT_TRUE(batch.WriteCommand(207, QStringLiteral("R2|"), 4095));
+        batch.run(207);
+        EXPECT_EQ(network.commandFile, QByteArray("AT&D2S0=0E0Q0V1\r\nATDT5551234\r\nR1\r\nR2\r\n"));
+        EXPECT_FALSE(ModemPreambleWritten);
+    }
+}
+
 TEST_F(BatchTest, SilentModeShowsNoWaitWindowButTheTransferLog)
 {
     mainwin::SilentMode = true;
