@@ -15,6 +15,7 @@
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "platform/files/FileChecks.h"
+#include "transfer/CommandFiles.h"
 #include "transfer/NetworkFiles.h"
 #include "transfer/NetworkHooks.h"
 #include "transfer/ShellAndWait.h"
@@ -223,7 +224,12 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
 void NetworkRun::runRx5()
 {
     const QString folder = NetworkFolder(setup().RX5Percorso, false);
-    CloseXmlCommand();
+    // A batch that left the XML document open gets its closing root tag first.
+    if (XmlDocState > 0) {
+        XmlDocState = 2;
+        QString none;
+        WriteXMLCommand(0, none);
+    }
     CurrentNetworkCode = QStringLiteral("106");
     enter(folder, QStringLiteral("Driver TransRX5 non trovato"));
     basic::StepRunner steps;
