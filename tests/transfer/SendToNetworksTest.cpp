@@ -313,5 +313,36 @@ TEST_F(SendToNetworksTest, DiagnosticCopiesFollowTheServerLog)
     EXPECT_TRUE(QFile::exists(ethernet.file(QStringLiteral("RCMD.TXT.UPDATELOTTI"))));
 }
 
+TEST_F(SendToNetworksTest, ProgramsWaitedForLeaveDebugLinesWhenAsked)
+{
+    enableRx5();
+    settings::setup().Debug_RX5 = QStringLiteral("1");
+    EXPECT_TRUE(transfer::SendToNetworks());
+    const QStringList lines = ReadTextLines(files::ProgramFile(QStringLiteral("DebugRX5.txt")));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" WaitForSingleObject Uscita:0")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" Xmlcmd_rd.xml presente True")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" Xmlcmd_rd_status.xml presente True")));
+}
+
+TEST_F(SendToNetworksTest, SilentNorvaConverterGetsHide)
+{
+    SimulatedNetwork norva(folder.path(), QStringLiteral("NORVA"));
+    settings::setup().Norva = 1;
+    settings::setup().NorvaPercorso = norva.path();
+    // A converter of its own that writes its arguments as its answer.
+    {
+        QFile script(norva.file(QStringLiteral("W6TONORVA.EXE")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"Bilancia IP $*\" > \"$(dirname \"$0\")/RCMD.TXT\"\n");
+    }
+    QFile::setPermissions(norva.file(QStringLiteral("W6TONORVA.EXE")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteTextLines(norva.file(QStringLiteral("CMD.TXT")), {kArticle});
+    mainwin::SilentMode = true;
+    EXPECT_TRUE(transfer::SendToNetworks());
+    mainwin::SilentMode = false;
+    EXPECT_EQ(workAnswer(), QStringList{QStringLiteral("Bilancia IP -hide")});
+}
+
 }  // namespace
 }  // namespace talvero::test
