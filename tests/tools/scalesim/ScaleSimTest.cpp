@@ -64,6 +64,33 @@ TEST_F(ScaleSimTest, NetworkStateAndRegistryComeFromTheSettings)
     EXPECT_EQ(lines[1].mid(22, 8), QStringLiteral("00010012"));
 }
 
+TEST_F(ScaleSimTest, SalesTotalsOfTheArticlesTheScalesHold)
+{
+    const QString body = QStringLiteral("000123") + QString(13, QLatin1Char('0'))
+                         + QStringLiteral("SALAME").leftJustified(100, QLatin1Char(' ')) + QString(62, QLatin1Char('0'))
+                         + QStringLiteral("0007");
+    answer({QStringLiteral("0002070000000100") + body});
+    const QStringList requests{QStringLiteral("000408000700000000000000000000000000          "),
+                               QStringLiteral("0005050047000000") + QString(40, QLatin1Char('0')),
+                               QStringLiteral("000404000200000012"), QStringLiteral("000411000300000005"),
+                               QStringLiteral("000504004700000000000000"), QStringLiteral("000512000700000007032400009999")};
+    const QStringList lines = answer(requests);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0].left(55), QStringLiteral("0004080000000100000123") + QString(13, QLatin1Char(' '))
+                                     + QStringLiteral("SALAME").leftJustified(20, QLatin1Char(' ')));
+    EXPECT_EQ(lines[0].size(), 99);
+    EXPECT_EQ(lines[1], QStringLiteral("0005050000000100") + QStringLiteral("0000001") + QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(lines[2].left(25), QStringLiteral("0005050000000100" "001" "000123"));
+    EXPECT_EQ(lines[2].size(), 102);
+    EXPECT_EQ(lines[3].left(18), QStringLiteral("000404000000000012"));
+    EXPECT_EQ(lines[3].size(), 51);
+    EXPECT_EQ(lines[4].size(), 29);
+    EXPECT_EQ(lines[5], QStringLiteral("00050400000001000000007"));
+    EXPECT_EQ(lines[6].left(20), QStringLiteral("00050400000001000011"));
+    // The same request, the same figures.
+    EXPECT_EQ(answer(requests), lines);
+}
+
 TEST_F(ScaleSimTest, LostLinkEndsTheAnswer)
 {
     config.linkErrorIp = QStringLiteral("10.0.0.7");
