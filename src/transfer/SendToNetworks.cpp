@@ -296,7 +296,8 @@ void endRun()
 {
     QDir::setCurrent(files::ProgramFolder());
     ui::SetHourglass(false);
-    ui::SetStatusText(3, QString());
+    if (!mainwin::Unattended)
+        ui::SetStatusText(3, QString());
     common::ReleaseLockFile(setup().LockFile);
     ReceiveTablesToEmpty.clear();
 }
@@ -324,7 +325,11 @@ bool SendToNetworks()
     NetworkStatusList.clear();
     ui::SetHourglass(true);
     QFile::remove(files::ProgramFile(QStringLiteral("LOG.APP")));
-    ui::SetStatusText(3, QStringLiteral("Trasmissione da/per le bilance..."));
+    // Unattended runs show no status texts.
+    if (!mainwin::Unattended) {
+        ui::SetStatusText(3, QStringLiteral("Trasmissione da/per le bilance..."));
+        ui::DoEvents();
+    }
     bool result = false;
     try {
         result = NetworkRun().run();

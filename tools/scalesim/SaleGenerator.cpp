@@ -3,6 +3,7 @@
 #include "ScaleMemory.h"
 #include "ScaleRecordFields.h"
 
+#include <QDate>
 #include <QHash>
 #include <QRandomGenerator>
 #include <map>
@@ -39,6 +40,34 @@ QList<Article> articles(const ScaleMemory& memory)
         list.append({r.department, r.key, r.body.mid(19, 20).leftJustified(20, QLatin1Char(' ')),
                      r.body.mid(181, 4).leftJustified(4, QLatin1Char('0'))});
     return list;
+}
+// One receipt per department of the day asked for (today for "000000"): a line per article sold
+// (type 001) and the receipt's total line (type 003), scale 01, operator 01.
+QStringList receipts(const RecordFields& request, const std::map<QString, QList<Article>>& byDepartment, int seed)
+{
+    const QString asked = request.body.left(6);
+    const QString day = asked == QStringLiteral("000000") || asked.size() < 6
+                            ? QDate::currentDate().toString(QStringLiteral("ddMMyy"))
+                            : asked;
+    QStringList lines;
+    int receipt = 0;
+    for (const auto& [department, list] : byDepartment) {
+        ++receipt;
+        const QString common = digits(receipt, 4) + day + QStringLiteral("1030") + department + QStringLiteral("0101")
+                               + QLatin1Char('0');
+        qint64 totalWeight = 0, totalAmount = 0;
+        for (const Article& a : list.mid(0, 3)) {
+            const QString f = figures(seed, 512, day + a.department + a.code);
+            const qint64 amount = f.left(11).toLongLong(), weight = f.mid(11, 11).toLongLong();
+            totalWeight += weight;
+            totalAmount += amount;
+            lines << header(512, department) + QStringLiteral("001") + common + QStringLiteral("10") + a.code
+                         + digits(weight, 11) + digits(amount, 11);
+        }
+        lines << header(512, department) + QStringLiteral("003") + common + QLatin1Char('1')
+                     + digits(qMin<qsizetype>(list.size(), 3), 11) + digits(totalWeight, 11) + digits(totalAmount, 11);
+    }
+    return lines;
 }
 }  // namespace
 
@@ -87,6 +116,9 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
                 lines << header(505, department) + QStringLiteral("001") + a.code + QString(13, QLatin1Char(' '))
                              + a.description + figures(seed, 505, a.department + a.code);
         }
+        break;
+    case 512:
+        lines << receipts(request, byDepartment, seed);
         break;
     default:
         break;
