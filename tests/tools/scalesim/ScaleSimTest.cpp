@@ -108,13 +108,14 @@ TEST_F(ScaleSimTest, XmlElementsAreAcknowledgedOneByOne)
 {
     config.xmlRefusals = {{QStringLiteral("article"), QStringLiteral("124"), QStringLiteral("5")}};
     config.scales = {{1, true}, {2, false}};
+    scalesim::ScaleMemory memory(dir.path());
     const QStringList lines = scalesim::AnswerXmlLines(
         {QStringLiteral("<scaledata>"), QStringLiteral("<articles>"), QStringLiteral("<article mode=\"write\">"),
          QStringLiteral("<plu_no>123</plu_no>"), QStringLiteral("</article>"), QStringLiteral("<article mode=\"write\">"),
          QStringLiteral("<plu_no>124</plu_no>"), QStringLiteral("</article>"), QStringLiteral("</articles>"),
          QStringLiteral("<network_maps>"), QStringLiteral("<network_map mode=\"read\">"), QStringLiteral("</network_map>"),
          QStringLiteral("</network_maps>"), QStringLiteral("</scaledata>")},
-        config);
+        config, memory);
     EXPECT_EQ(lines.mid(2, 9), (QStringList{"<article mode=\"write\">", "<plu_no>123</plu_no>", "<error_no>0</error_no>",
                                             "</article>", "<article mode=\"write\">", "<plu_no>124</plu_no>",
                                             "<error_no>5</error_no>", "<error_info>ERRORE SIMULATO</error_info>",
@@ -123,6 +124,23 @@ TEST_F(ScaleSimTest, XmlElementsAreAcknowledgedOneByOne)
     EXPECT_EQ(lines.mid(map + 1, 8),
               (QStringList{"<device_map>", "<device_no>1</device_no>", "<network_state>1</network_state>", "</device_map>",
                            "<device_map>", "<device_no>2</device_no>", "<network_state>2</network_state>", "</device_map>"}));
+}
+
+TEST_F(ScaleSimTest, XmlArticlesWrittenComeBackToAReadAll)
+{
+    scalesim::ScaleMemory memory(dir.path());
+    const auto article = [](const char* mode, int department, int plu) {
+        return QStringList{QStringLiteral("<article mode=\"%1\">").arg(QString::fromLatin1(mode)),
+                           QStringLiteral("<department_no>%1</department_no>").arg(department),
+                           QStringLiteral("<plu_no>%1</plu_no>").arg(plu), QStringLiteral("</article>")};
+    };
+    scalesim::AnswerXmlLines(article("write", 1, 5) + article("write", 2, 6) + article("write", 1, 7)
+                                 + article("delete", 1, 7),
+                             config, memory);
+    const QStringList lines = scalesim::AnswerXmlLines(article("readall", 1, 0), config, memory);
+    EXPECT_EQ(lines.mid(5), (QStringList{"<article mode=\"readall\">", "<department_no>1</department_no>",
+                                         "<plu_no>5</plu_no>", "<error_no>0</error_no>", "</article>"}));
+    EXPECT_EQ(scalesim::AnswerXmlLines(article("readall", 0, 0), config, memory).size(), 15);
 }
 
 }  // namespace
