@@ -3,6 +3,7 @@
 #include "common/LockFile.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
+#include "support/CaseName.h"
 #include "transfer/SendToNetworks.h"
 
 #include <QFile>
@@ -54,20 +55,36 @@ TEST_F(SendToNetworksTest, NoNetworkEnabledWritesNoLogAndSucceeds)
     EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).canonicalPath());
 }
 
-TEST_F(SendToNetworksTest, ArcnetDriverWithoutAnswerFailsWithCodeZero)
+struct MurvaltCase {
+    const char* name;
+    int16_t settings::Setup::*enable;
+    QString settings::Setup::*folder;
+    const char* header;
+};
+
+class MurvaltNetworkTest : public SendToNetworksTest, public ::testing::WithParamInterface<MurvaltCase> {};
+
+TEST_P(MurvaltNetworkTest, DriverWithoutAnswerFailsWithCodeZero)
 {
-    settings::setup().TovaArc = 1;
-    settings::setup().TovaArcPercorso = arcnet.path();
+    const MurvaltCase& c = GetParam();
+    settings::setup().*c.enable = 1;
+    settings::setup().*c.folder = arcnet.path();
     arcnet.withLibrary(QStringLiteral("Murvalt")).withConfig({QStringLiteral("[Guasti]"), QStringLiteral("NessunaRisposta=1")});
     writeCommands({kArticle});
     EXPECT_FALSE(transfer::SendToNetworks());
     const QStringList log = logTexts();
-    EXPECT_THAT(log, Contains(QStringLiteral("Rete Arcnet ") + kDashes));
+    EXPECT_THAT(log, Contains(QString::fromLatin1(c.header) + kDashes));
     EXPECT_THAT(log, Contains(QStringLiteral("ERRORE Driver di comunicazione: 0")));
     // The command file went into the network folder; no answer came back.
     EXPECT_EQ(ReadTextLines(arcnet.file(QStringLiteral("CMD.TXT"))), QStringList{kArticle});
     EXPECT_TRUE(workAnswer().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, MurvaltNetworkTest,
+                         ::testing::Values(MurvaltCase{"Arcnet", &settings::Setup::TovaArc, &settings::Setup::TovaArcPercorso,
+                                                       "Rete Arcnet "},
+                                           MurvaltCase{"Jn", &settings::Setup::JN, &settings::Setup::JNPercorso, "Rete JN "}),
+                         CaseName{});
 
 TEST_F(SendToNetworksTest, DriverCodeOtherThanZeroFailsEvenWithAnAnswer)
 {
