@@ -290,6 +290,16 @@ TEST_F(SendToNetworksTest, MissingDriverLibraryEndsTheRunWithAClearLine)
     EXPECT_THAT(log, Not(Contains(QStringLiteral("Rete TransRX5 ") + kDashes)));
 }
 
+TEST_F(SendToNetworksTest, OldAnswerThatCannotBeDeletedEndsTheRun)
+{
+    enableEthernet();
+    QDir().mkpath(ethernet.file(QStringLiteral("RCMD.TXT/old")));  // in the way, and not a file
+    writeCommands({kArticle});
+    EXPECT_FALSE(transfer::SendToNetworks());
+    EXPECT_GE(logTexts().indexOf(QRegularExpression(QStringLiteral("ERRORE: Impossibile cancellare .*RCMD.TXT"))), 0);
+    EXPECT_TRUE(workAnswer().isEmpty());
+}
+
 TEST_F(SendToNetworksTest, FolderSettingWithTrailingSeparatorIsTheSameFolder)
 {
     enableEthernet();
