@@ -195,12 +195,9 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
     const bool arcnet = code == QStringLiteral("103");
     // The ARCnet network checks its folder before the header; the others write the header first.
     changeInto(folder);
-    if (arcnet)
-        checkCurrent(folder, notFound);
-    else {
+    if (!arcnet)
         writeHeader(header);
-        checkCurrent(folder, notFound);
-    }
+    checkCurrent(folder, notFound);
     bringCommandInto(folder);
     const bool ethernet = code == QStringLiteral("104");
     if (ethernet && !SameFolder(folder, work_))
