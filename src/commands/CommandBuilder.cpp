@@ -10,6 +10,8 @@
 #include "settings/Setup.h"
 #include "transfer/CommandSink.h"
 
+#include <cstdio>
+
 namespace talvero::commands {
 
 ErrorBox ProcedureBox(const QString& procedure)
@@ -50,7 +52,10 @@ QString SqlNumber(const basic::Variant& value) { return QString::number(basic::C
 
 void LogBadRow(int16_t command, const QString& what)
 {
-    files::AppendTransferLog(QStringLiteral("COMANDO %1: %2").arg(command).arg(what));
+    // Standard error too: the network run starts LOG.APP anew before it reads the answers.
+    const QString line = QStringLiteral("COMANDO %1: %2").arg(command).arg(what);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    files::AppendTransferLog(line);
 }
 
 namespace {
