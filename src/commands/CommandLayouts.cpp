@@ -3,6 +3,7 @@
 #include "commands/ArticleFields.h"
 #include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
+#include "commands/LabelFlags.h"
 #include "state/TransferState.h"
 #include "mainwin/ProgramState.h"
 #include "transfer/CommandFormat.h"
@@ -59,6 +60,13 @@ FieldSpec FontB(int first, const QString& column)
         }
         return transfer::ConvFontB(*font);
     });
+}
+
+// A label flag word: four hex digits, zero-padded on the left (an older 16-bit-character word
+// packed first).
+FieldSpec FlagField(int first, const QString& column)
+{
+    return Custom(first, 4, column, [column](const FieldSource& row) { return transfer::PadZero(FlagWord(row(column)), 4); });
 }
 
 F nums(int first, const QList<QPair<int, QString>>& fields)
@@ -263,8 +271,8 @@ const RecordLayout& Layout208()
         F body{Num(17, 6, QStringLiteral("CODPLU")), Num(23, 2, QStringLiteral("LABELN")), Num(25, 4, QStringLiteral("LFLAG")),
                FontB(29, QStringLiteral("TF1")), FontB(31, QStringLiteral("TF2")), FontB(33, QStringLiteral("TF3")),
                FontB(35, QStringLiteral("TF4")), FontB(37, QStringLiteral("INGFONT"))};
-        body.append(nums(39, {{2, "ORGTEXT"}, {2, "ADVTEXT"}, {2, "PCKTEXT"}, {2, "SELTEXT"}, {2, "USETEXT"}, {4, "DFLAGS"},
-                              {4, "DSFLAG"}}));
+        body.append(nums(39, {{2, "ORGTEXT"}, {2, "ADVTEXT"}, {2, "PCKTEXT"}, {2, "SELTEXT"}, {2, "USETEXT"}}));
+        body.append({FlagField(49, QStringLiteral("DFLAGS")), FlagField(53, QStringLiteral("DSFLAG"))});
         body.append(Fixed(57, QStringLiteral("filler"), QStringLiteral("0000")));
         body.append(nums(61, {{5, "NUTRI"}, {3, "SELOFF"}, {3, "USEOFF"}, {11, "FIXWHT"}, {11, "PLSWHT"}, {11, "MI1WHT"},
                               {11, "MI2WHT"}, {5, "AVELEN"}, {5, "SPLEN"}, {5, "LBLPOS"}}));
@@ -311,8 +319,9 @@ const RecordLayout& Layout243Write()
     static const RecordLayout l =
         make(QStringLiteral("243 write"), 57, Header(243, kRead, QStringLiteral("CODREP")),
              nums(17, {{1, "LABELT"}, {2, "LABELN"}, {4, "LFLAG"}, {2, "TF1"}, {2, "TF2"}, {2, "TF3"}, {2, "TF4"},
-                       {2, "INGFONT"}, {2, "ORGTEXT"}, {2, "ADVTEXT"}, {2, "PCKTEXT"}, {2, "SELTEXT"}, {2, "USETEXT"},
-                       {4, "DFLAGS"}, {4, "DSFLAG"}, {3, "SELOFF"}, {3, "USEOFF"}}));
+                       {2, "INGFONT"}, {2, "ORGTEXT"}, {2, "ADVTEXT"}, {2, "PCKTEXT"}, {2, "SELTEXT"}, {2, "USETEXT"}})
+                 + F{FlagField(44, QStringLiteral("DFLAGS")), FlagField(48, QStringLiteral("DSFLAG")),
+                     Num(52, 3, QStringLiteral("SELOFF")), Num(55, 3, QStringLiteral("USEOFF"))});
     return l;
 }
 

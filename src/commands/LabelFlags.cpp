@@ -1,6 +1,7 @@
 #include "commands/LabelFlags.h"
 
 #include "platform/basic/Conversions.h"
+#include "transfer/CommandFormat.h"
 
 namespace talvero::commands {
 
@@ -23,9 +24,27 @@ QString HexToNibble(const QString& digit)
     return QString::number(digits.indexOf(digit.at(0)), 2).rightJustified(4, QLatin1Char('0'));
 }
 
+basic::Variant FlagWord(const basic::Variant& stored)
+{
+    if (stored.isNull() || stored.isEmpty())
+        return stored;
+    const QString text = stored.toString();
+    if (text.size() != 16)
+        return stored;
+    QString word;
+    for (int i = 0; i < 16; i += 4) {
+        const QString digit = transfer::BinToHex(text.mid(i, 4));
+        if (digit.isEmpty())
+            return stored;
+        word += digit;
+    }
+    return word;
+}
+
 DateFormatIndexes DecodeDateFlags(const basic::Variant& dflags)
 {
-    const QString word = (dflags.isNull() ? QString() : dflags.toString()).rightJustified(4, QLatin1Char('0'));
+    const basic::Variant packed = FlagWord(dflags);
+    const QString word = (packed.isNull() ? QString() : packed.toString()).rightJustified(4, QLatin1Char('0'));
     QString bits;
     for (int i = 0; i < 4; ++i)
         bits += HexToNibble(word.mid(i, 1));

@@ -244,3 +244,18 @@ TEST(LabelFlags, DateIndexesOfTheFlagWord)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LabelDataTest, OlderSixteenCharacterFlagWordsArePackedToFourHexDigits)
+{
+    xmlOn();
+    label(1, "DFLAGS = '0000000010010011', DSFLAG = '0000000000000101'");
+    Command208(sink);
+    EXPECT_EQ(sink.work[0].mid(48, 8), "00930005");
+    EXPECT_TRUE(sink.xml.contains("<sell_by_date_format>DD/MM/YY</sell_by_date_format>"));
+    EXPECT_TRUE(sink.xml.contains("<packing_date_format>DD.MM</packing_date_format>"));
+    EXPECT_EQ(FlagWord(QStringLiteral("0000000010010012")).toString(), "0000000010010012");  // not bits: as stored
+}
+
+}  // namespace
