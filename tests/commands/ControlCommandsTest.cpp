@@ -80,4 +80,17 @@ TEST_F(ControlCommandsTest, DateAndTimeComeFromOneReadingOfTheClock)
                                             "</date_times>"}));
 }
 
+TEST_F(ControlCommandsTest, DateAndTimeAgreeWhenTheClockPassesMidnight)
+{
+    xmlOn();
+    int reads = 0;
+    const auto previous = clock::setSource([&reads] {
+        return reads++ == 0 ? QDateTime(QDate(2025, 1, 3), QTime(23, 59, 59)) : QDateTime(QDate(2025, 1, 4), QTime(0, 0, 0));
+    });
+    Command238(sink);
+    clock::setSource(previous);
+    EXPECT_EQ(sink.work, QStringList{"0002380000000000030125235959"});
+    EXPECT_TRUE(sink.xml.contains("<date_time_value>2025-01-03T23:59:59</date_time_value>"));
+}
+
 }  // namespace
