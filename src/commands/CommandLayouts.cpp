@@ -5,8 +5,9 @@
 #include "commands/Commands.h"
 #include "commands/LabelFlags.h"
 #include "state/TransferState.h"
-#include "mainwin/ProgramState.h"
-#include "transfer/CommandFormat.h"
+#include "state/ProgramState.h"
+#include "transfer/ConvFont.h"
+#include "transfer/RecordFields.h"
 
 #include <QHash>
 
