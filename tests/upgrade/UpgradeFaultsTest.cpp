@@ -93,7 +93,7 @@ TEST_P(HeldDuringTheUpgrade, StoresNoVersionPastTheStepAndALaterStartCompletesIt
         talvero::test::ScriptedUiScope ui;
         ui->answer(ui::mb::OK);
         EXPECT_FALSE(UpgradeDatabase());
-        expectRefusal(ui, "");
+        expectRefusal(ui, "il database è in uso da un'altra postazione");
     }
     sqlite3_trace_v2(DbConnection().handle(), 0, nullptr, nullptr);
     ASSERT_TRUE(at.taken);
@@ -142,7 +142,7 @@ TEST_F(UpgradeFaults, ADatabaseHeldAtTheStartIsReportedAndLeftAsItWas)
         talvero::test::ScriptedUiScope ui;
         ui->answer(ui::mb::OK);
         EXPECT_FALSE(UpgradeDatabase());
-        expectRefusal(ui, "locked");
+        expectRefusal(ui, "il database è in uso da un'altra postazione");
     }
     other.release();
     EXPECT_EQ(storedVersions(), QList<int>{30000});
