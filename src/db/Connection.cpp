@@ -462,6 +462,12 @@ QList<FieldInfo> Connection::columns(const QString& table) const
     return out;
 }
 
+void Connection::setBusyWait(int milliseconds)
+{
+    impl_->requireOpen();
+    sqlite3_busy_timeout(impl_->db, milliseconds);
+}
+
 sqlite3* Connection::handle() const { return impl_->db; }
 
 }  // namespace talvero::db

@@ -54,8 +54,14 @@ bool RunLadder(UpgradeRun& run, const std::function<int32_t()>& storedVersion, c
         StepTransaction transaction(run);
         step->run(run);
         const int32_t stored = storedVersion();
-        if (!transaction.finish(stored > version))
+        if (!transaction.finish(stored > version)) {
+            // Without a transaction (it could not begin) the DELETE may have reached the database
+            // alone: the version the step was entered with goes back, or the next start would climb
+            // the whole ladder again.
+            if (storedVersion() < version)
+                run.storeVersion(version);
             return false;
+        }
         if (step->afterCommit)
             step->afterCommit(run);
         version = stored;

@@ -1,6 +1,7 @@
 #include "upgrade/UpgradeDatabase.h"
 
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "db/SchemaEditor.h"
 #include "platform/ui/Ui.h"
 #include "state/ProgramVersion.h"
@@ -9,6 +10,8 @@
 #include "upgrade/NoIndexMarker.h"
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/ladder/StepTransaction.h"
+
+#include <sqlite3.h>
 
 namespace talvero::db::upgrade {
 
@@ -35,9 +38,25 @@ bool refused(const QString& reason)
     return false;
 }
 
+// What the user is told of an error that stopped the upgrade.
+QString reasonOf(const basic::BasicError& error)
+{
+    const auto* dbError = dynamic_cast<const DbError*>(&error);
+    QString reason = error.description();
+    switch (dbError ? dbError->sqliteCode() & 0xff : 0) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: reason = QStringLiteral("il database è in uso da un'altra postazione; riprovare più tardi"); break;
+    case SQLITE_READONLY: reason = QStringLiteral("il database è di sola lettura"); break;
+    case SQLITE_IOERR: reason = QStringLiteral("errore di lettura o scrittura sul disco"); break;
+    case SQLITE_FULL: reason = QStringLiteral("il disco è pieno"); break;
+    default: break;
+    }
+    return reason + QStringLiteral(" (errore ") + QString::number(error.number()) + QLatin1Char(')');
+}
+
 bool refused(const basic::BasicError& error)
 {
-    return refused(error.description() + QStringLiteral(" (errore ") + QString::number(error.number()) + QLatin1Char(')'));
+    return refused(reasonOf(error));
 }
 
 // Each part commits whole or not at all.

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/DbError.h"
 #include "db/ErrorMap.h"
 #include "db/Recordset.h"
 #include "platform/basic/BasicError.h"
@@ -16,7 +17,7 @@ namespace talvero::db::upgrade {
 // read-only or failing on the disk: the run stops there (its step rolled back, no version
 // stored) rather than passing over a change that was never made.
 struct UpgradeHalted {
-    basic::BasicError error;
+    DbError error;
 };
 
 // One run of UpgradeDatabase. It holds the upgrade's error rule: an error raised by a statement
@@ -36,7 +37,7 @@ public:
             } catch (const basic::BasicError& e) {
                 noteEngineCode(e);
                 if (haltOnLockErrors_ && db::IsLockOrDiskError(e))
-                    throw UpgradeHalted{e};
+                    throw UpgradeHalted{dynamic_cast<const DbError&>(e)};
                 throw;
             } catch (const std::exception& e) {
                 // Not an error of the old platform: still skipped, so the start-up goes on.
