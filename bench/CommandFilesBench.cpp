@@ -1,7 +1,7 @@
 // Time of WriteCommand as a builder uses it: 50,000 article records, one call each, into both
 // copies of CMD.TXT, against a plain loop that writes the same bytes to two files.
 #include "platform/files/Windows1252.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "state/RunMode.h"
 #include "transfer/CommandFiles.h"
 

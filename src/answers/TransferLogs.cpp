@@ -4,7 +4,7 @@
 #include "platform/files/NativePath.h"
 #include "platform/files/TextFile.h"
 #include "platform/files/TransferLog.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 #include "platform/files/NativePath.h"
 #include "platform/files/Windows1252.h"
 #include "platform/ui/Ui.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "transfer/EngineBox.h"

@@ -5,7 +5,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
 #include "state/TransferState.h"
-#include "transfer/FileChecks.h"
+#include "platform/files/FileChecks.h"
 
 #include <vector>
 
@@ -37,7 +37,7 @@ void LoadConvFont()
     FontMapB = {0};
     FontMapU = {0};
     const QString path = files::ProgramFile(QStringLiteral("CONVFONT.CSV"));
-    if (!FileExists(path))
+    if (!files::FileExists(path))
         return;
     try {
         for (const QString& line : files::ReadLines(path)) {

@@ -4,8 +4,8 @@
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
-#include "settings/Setup.h"
-#include "transfer/FileChecks.h"
+#include "state/Setup.h"
+#include "platform/files/FileChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +48,7 @@ void DeleteNetworkFile(const QString& path) { QFile::remove(path); }
 
 void CopyNetworkFile(const QString& from, const QString& to)
 {
-    if (!FileExists(from) || normalPath(from) == normalPath(to))
+    if (!files::FileExists(from) || normalPath(from) == normalPath(to))
         return;
     QFile::remove(to);
     if (!QFile::copy(from, to))

@@ -3,7 +3,7 @@
 #include "common/LockFile.h"
 #include "common/MarkerFiles.h"
 #include "platform/files/ProgramFolder.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 #include <QFile>
 #include <cstdlib>

@@ -8,12 +8,12 @@
 #include "platform/drivers/DriverLibrary.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "state/NetworkState.h"
 #include "state/ReceiveState.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
-#include "transfer/FileChecks.h"
+#include "platform/files/FileChecks.h"
 #include "transfer/NetworkFiles.h"
 #include "transfer/NetworkHooks.h"
 #include "transfer/ShellAndWait.h"
@@ -80,7 +80,7 @@ private:
     void bringAnswerBack(const QString& folder) const;
     void driverError(const QString& detail);
     QString work(const QString& name) const { return FileIn(work_, name); }
-    bool workHas(const QString& name) const { return FileExists(work(name)); }
+    bool workHas(const QString& name) const { return files::FileExists(work(name)); }
 
     QString work_ = WorkFolder();
     bool result_ = true;
@@ -111,7 +111,7 @@ void NetworkRun::runNorva()
 {
     const QString folder = NetworkFolder(setup().NorvaPercorso, false);
     const QString converter = FileIn(folder, QStringLiteral("W6TONORVA.EXE"));
-    if (setup().Norva <= 0 || !FileExists(converter) || !FileExists(FileIn(folder, kCmdTxt)))
+    if (setup().Norva <= 0 || !files::FileExists(converter) || !files::FileExists(FileIn(folder, kCmdTxt)))
         return;
     copyForUpdateLotti(FileIn(folder, kCmdTxt));
     CurrentNetworkCode = QStringLiteral("107");
@@ -121,7 +121,7 @@ void NetworkRun::runNorva()
         ShellArgsAndWait(converter, QStringLiteral(" -hide"));
     else
         ShellAndWait(converter);
-    if (FileExists(FileIn(folder, kRcmdTxt))) {
+    if (files::FileExists(FileIn(folder, kRcmdTxt))) {
         CopyNetworkFile(FileIn(folder, kRcmdTxt), work(kRcmdTxt));
         copyForUpdateLotti(FileIn(folder, kRcmdTxt));
     }
@@ -140,13 +140,13 @@ void NetworkRun::runLusmer()
 {
     const QString folder = NetworkFolder(setup().LusmerPercorso, true);
     const QString program = FileIn(folder, QStringLiteral("TRSLUS.EXE"));
-    if (setup().Lusmer <= 0 || !FileExists(program))
+    if (setup().Lusmer <= 0 || !files::FileExists(program))
         return;
     CurrentNetworkCode = QStringLiteral("108");
     bringCommandInto(folder);
     DeleteNetworkFile(work(kRcmdTxt));
     ShellAndWait(program);
-    if (!SameFolder(folder, work_) && FileExists(FileIn(folder, kRcmdTxt)))
+    if (!SameFolder(folder, work_) && files::FileExists(FileIn(folder, kRcmdTxt)))
         CopyNetworkFile(FileIn(folder, kRcmdTxt), work(kRcmdTxt));
     // Its answer is left uninterpreted and never changes the result.
     writeHeader(QStringLiteral("Rete Lusmer "));
@@ -205,7 +205,7 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
     if (arcnet)
         writeHeader(header);
     const int16_t result = drivers::CallDriverLibrary(library, function, commandLine);
-    if (FileExists(FileIn(folder, kRcmdTxt)) && result == 0) {
+    if (files::FileExists(FileIn(folder, kRcmdTxt)) && result == 0) {
         bringAnswerBack(folder);
         if (ethernet) {
             copyForUpdateLotti(FileIn(folder, kRcmdTxt));
@@ -238,11 +238,11 @@ void NetworkRun::runRx5()
         steps.run([&] { DeleteNetworkFile(work(kXmlStatus)); });
     }
     const QString program = FileIn(folder, QStringLiteral("TRANSRX5.EXE"));
-    if (FileExists(program)) {
+    if (files::FileExists(program)) {
         writeHeader(QStringLiteral("Rete TransRX5 "));
         ShellAndWait(program);
     }
-    if (FileExists(FileIn(folder, kXmlAnswer))) {
+    if (files::FileExists(FileIn(folder, kXmlAnswer))) {
         CopyNetworkFile(FileIn(folder, kXmlAnswer), work(kXmlAnswer));
         CopyNetworkFile(FileIn(folder, kXmlStatus), work(kXmlStatus));
         copyForUpdateLotti(FileIn(folder, kXmlAnswer));

@@ -7,8 +7,8 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
 #include "platform/ui/Ui.h"
-#include "settings/Setup.h"
-#include "transfer/FileChecks.h"
+#include "state/Setup.h"
+#include "platform/files/FileChecks.h"
 
 #include <QDir>
 #include <QProcess>
@@ -37,7 +37,7 @@ void writeDebugLines(int lastWait)
     const QString stamp = clock::Now().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
     const QString folder = files::NativePath(settings::setup().RX5Percorso);
     const auto present = [&](const char* name) {
-        return yesNo(FileExists(QDir(folder).filePath(QString::fromLatin1(name))));
+        return yesNo(files::FileExists(QDir(folder).filePath(QString::fromLatin1(name))));
     };
     try {
         files::AppendLines(files::ProgramFile(QStringLiteral("DebugRX5.txt")),

@@ -1,4 +1,4 @@
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "transfer/CommandFiles.h"

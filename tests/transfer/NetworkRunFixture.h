@@ -1,6 +1,6 @@
 #pragma once
 #include "answers/AnswerInterpreter.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "state/NetworkState.h"
 #include "state/ReceiveState.h"
 #include "state/RunMode.h"

@@ -2,7 +2,7 @@
 #include "common/LockFile.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/files/TextFile.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "transfer/BatchWindows.h"

@@ -4,7 +4,7 @@
 #include "common/LockFile.h"
 #include "db/Database.h"
 #include "platform/files/TextFile.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "transfer/BatchWindows.h"
