@@ -1,5 +1,8 @@
 #pragma once
 #include "platform/serial/SerialPort.h"
+#include "state/NetworkState.h"
+#include "state/RunMode.h"
+#include "state/Setup.h"
 #include "transfer/serial/LinkTimer.h"
 #include "transfer/serial/SerialExchange.h"
 
@@ -7,10 +10,29 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 #include <functional>
 
 namespace talvero::test {
+
+// The settings and the link's state as at program start, with the work folder and the first W6
+// line on COM1 at the default options (9600, N, 8, 1, time-out 10 s).
+inline void UseFirstSerialLine(const QString& workFolder)
+{
+    auto& s = settings::setup();
+    s = settings::Setup{};
+    s.CartellaLavoro = workFolder;
+    s.TovaW6_1ComPort = QStringLiteral("1");
+    s.TovaW6_1BaudRate = QStringLiteral("5");
+    s.TovaW6_1Parity = QStringLiteral("0");
+    s.TovaW6_1BitsPerByte = QStringLiteral("3");
+    s.TovaW6_1StopBit = QStringLiteral("0");
+    s.TovaW6_1ReceiveTimeOut = QStringLiteral("10");
+    transfer::SerialSecondLine = transfer::SerialTry = transfer::SerialRetry = 0;
+    transfer::SerialAllAnswered = 1;
+    mainwin::ResetRunMode();
+}
 
 // A timer on a clock the test moves: it ticks when the clock passes its next tick.
 class FakeTimer final : public transfer::LinkTimer {
@@ -62,8 +84,11 @@ public:
             return false;
         writes << bytes;
         if (answer)
-            for (const QByteArray& piece : answer(bytes))
+            for (const QByteArray& piece : answer(bytes)) {
                 incoming.push_back(piece);
+                if (deliverOnEventLoop)
+                    QTimer::singleShot(0, [this] { deliver(); });
+            }
         return true;
     }
     qint64 bytesAvailable() const override { return buffer.size(); }
@@ -87,6 +112,7 @@ public:
     }
 
     Answer answer;
+    bool deliverOnEventLoop = false;  // a window test: the pieces arrive as the event loop runs
     std::deque<QByteArray> incoming;
     QByteArray buffer;
     QList<QByteArray> writes;

@@ -90,17 +90,9 @@ class SerialExchangeTest : public test::ScriptedUiTest {
 protected:
     SerialExchangeTest()
     {
-        settings::setup() = settings::Setup{};
-        settings::setup().CartellaLavoro = folder.path();
+        test::UseFirstSerialLine(folder.path());
         settings::setup().TovaW6_1ComPort = QStringLiteral("3");
-        settings::setup().TovaW6_1BaudRate = QStringLiteral("5");
         settings::setup().TovaW6_1Parity = QStringLiteral("2");
-        settings::setup().TovaW6_1BitsPerByte = QStringLiteral("3");
-        settings::setup().TovaW6_1StopBit = QStringLiteral("0");
-        settings::setup().TovaW6_1ReceiveTimeOut = QStringLiteral("10");
-        SerialSecondLine = SerialTry = SerialRetry = 0;
-        SerialAllAnswered = 1;
-        mainwin::ResetRunMode();
     }
     ~SerialExchangeTest() override { mainwin::ResetRunMode(); }
 
