@@ -1,6 +1,5 @@
 #pragma once
-#include <QProcess>
-#include <QString>
+#include "support/PeerProcess.h"
 
 namespace talvero::test {
 
@@ -9,16 +8,11 @@ namespace talvero::test {
 class SerialScaleSim final {
 public:
     explicit SerialScaleSim(const QString& networkFolder);
-    ~SerialScaleSim();
-    SerialScaleSim(const SerialScaleSim&) = delete;
-    SerialScaleSim& operator=(const SerialScaleSim&) = delete;
-
     // The terminal's device, empty when the simulator did not start.
-    const QString& device() const { return device_; }
+    const QString& device() const { return process_.firstLine(); }
 
 private:
-    QProcess process_;
-    QString device_;
+    PeerProcess process_;
 };
 
 }  // namespace talvero::test
