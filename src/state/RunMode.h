@@ -13,7 +13,6 @@ namespace talvero::mainwin {
 // - JobRunning: set by a job before its transmission; every end of a batch clears it.
 // - ModemMode, ModemComPort, ModemPhoneNumber: set by "/MODEM"; the command files write the
 //   modem preamble, the serial link dials.
-// - InChiusuraSerale: 1 while the evening close or "/NIGHTTRC" runs (the receipt import reads it).
 inline bool Unattended = false;
 inline bool SilentMode = false;
 inline bool SemaphoreHeld = false;
@@ -21,7 +20,6 @@ inline bool JobRunning = false;
 inline bool ModemMode = false;
 inline QString ModemComPort;
 inline QString ModemPhoneNumber;
-inline int16_t InChiusuraSerale = 0;
 
 // Back to the program-start values (tests).
 inline void ResetRunMode()
@@ -29,7 +27,6 @@ inline void ResetRunMode()
     Unattended = SilentMode = SemaphoreHeld = JobRunning = ModemMode = false;
     ModemComPort.clear();
     ModemPhoneNumber.clear();
-    InChiusuraSerale = 0;
 }
 
 }  // namespace talvero::mainwin

@@ -13,6 +13,8 @@
 
 namespace talvero::transfer {
 
+using files::FileExists;
+
 namespace {
 QString normalPath(const QString& path)
 {
@@ -44,11 +46,18 @@ bool SameFolder(const QString& a, const QString& b)
     return !a.isEmpty() && !b.isEmpty() && normalPath(a) == normalPath(b);
 }
 
-void DeleteNetworkFile(const QString& path) { QFile::remove(path); }
+void DeleteNetworkFile(const QString& path)
+{
+    // An answer file left from an earlier run must not pass for this run's answer.
+    if (QFile::remove(path) || !QFileInfo::exists(path))
+        return;
+    throw basic::BasicError(files::err::PathFileAccess,
+                            QStringLiteral("Impossibile cancellare %1").arg(QDir::toNativeSeparators(path)));
+}
 
 void CopyNetworkFile(const QString& from, const QString& to)
 {
-    if (!files::FileExists(from) || normalPath(from) == normalPath(to))
+    if (!FileExists(from) || normalPath(from) == normalPath(to))
         return;
     QFile::remove(to);
     if (!QFile::copy(from, to))

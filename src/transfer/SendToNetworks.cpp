@@ -11,9 +11,11 @@
 #include "state/Setup.h"
 #include "state/NetworkState.h"
 #include "state/ReceiveState.h"
+#include "state/EveningClose.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "platform/files/FileChecks.h"
+#include "transfer/CommandFiles.h"
 #include "transfer/NetworkFiles.h"
 #include "transfer/NetworkHooks.h"
 #include "transfer/ShellAndWait.h"
@@ -22,6 +24,8 @@
 #include <QFile>
 
 namespace talvero::transfer {
+
+using files::FileExists;
 
 namespace {
 using answers::CopyForUpdateLotti;
@@ -80,7 +84,7 @@ private:
     void bringAnswerBack(const QString& folder) const;
     void driverError(const QString& detail);
     QString work(const QString& name) const { return FileIn(work_, name); }
-    bool workHas(const QString& name) const { return files::FileExists(work(name)); }
+    bool workHas(const QString& name) const { return FileExists(work(name)); }
 
     QString work_ = WorkFolder();
     bool result_ = true;
@@ -111,7 +115,7 @@ void NetworkRun::runNorva()
 {
     const QString folder = NetworkFolder(setup().NorvaPercorso, false);
     const QString converter = FileIn(folder, QStringLiteral("W6TONORVA.EXE"));
-    if (setup().Norva <= 0 || !files::FileExists(converter) || !files::FileExists(FileIn(folder, kCmdTxt)))
+    if (setup().Norva <= 0 || !FileExists(converter) || !FileExists(FileIn(folder, kCmdTxt)))
         return;
     copyForUpdateLotti(FileIn(folder, kCmdTxt));
     CurrentNetworkCode = QStringLiteral("107");
@@ -121,7 +125,7 @@ void NetworkRun::runNorva()
         ShellArgsAndWait(converter, QStringLiteral(" -hide"));
     else
         ShellAndWait(converter);
-    if (files::FileExists(FileIn(folder, kRcmdTxt))) {
+    if (FileExists(FileIn(folder, kRcmdTxt))) {
         CopyNetworkFile(FileIn(folder, kRcmdTxt), work(kRcmdTxt));
         copyForUpdateLotti(FileIn(folder, kRcmdTxt));
     }
@@ -140,13 +144,13 @@ void NetworkRun::runLusmer()
 {
     const QString folder = NetworkFolder(setup().LusmerPercorso, true);
     const QString program = FileIn(folder, QStringLiteral("TRSLUS.EXE"));
-    if (setup().Lusmer <= 0 || !files::FileExists(program))
+    if (setup().Lusmer <= 0 || !FileExists(program))
         return;
     CurrentNetworkCode = QStringLiteral("108");
     bringCommandInto(folder);
     DeleteNetworkFile(work(kRcmdTxt));
     ShellAndWait(program);
-    if (!SameFolder(folder, work_) && files::FileExists(FileIn(folder, kRcmdTxt)))
+    if (!SameFolder(folder, work_) && FileExists(FileIn(folder, kRcmdTxt)))
         CopyNetworkFile(FileIn(folder, kRcmdTxt), work(kRcmdTxt));
     // Its answer is left uninterpreted and never changes the result.
     writeHeader(QStringLiteral("Rete Lusmer "));
@@ -198,12 +202,9 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
     const bool arcnet = code == QStringLiteral("103");
     // The ARCnet network checks its folder before the header; the others write the header first.
     changeInto(folder);
-    if (arcnet)
-        checkCurrent(folder, notFound);
-    else {
+    if (!arcnet)
         writeHeader(header);
-        checkCurrent(folder, notFound);
-    }
+    checkCurrent(folder, notFound);
     bringCommandInto(folder);
     const bool ethernet = code == QStringLiteral("104");
     if (ethernet && !SameFolder(folder, work_))
@@ -212,7 +213,7 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
     if (arcnet)
         writeHeader(header);
     const int16_t result = drivers::CallDriverLibrary(library, function, commandLine);
-    if (files::FileExists(FileIn(folder, kRcmdTxt)) && result == 0) {
+    if (FileExists(FileIn(folder, kRcmdTxt)) && result == 0) {
         bringAnswerBack(folder);
         if (ethernet) {
             copyForUpdateLotti(FileIn(folder, kRcmdTxt));
@@ -227,7 +228,12 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
 void NetworkRun::runRx5()
 {
     const QString folder = NetworkFolder(setup().RX5Percorso, false);
-    CloseXmlCommand();
+    // A batch that left the XML document open gets its closing root tag first.
+    if (XmlDocState > 0) {
+        XmlDocState = 2;
+        QString none;
+        WriteXMLCommand(0, none);
+    }
     CurrentNetworkCode = QStringLiteral("106");
     enter(folder, QStringLiteral("Driver TransRX5 non trovato"));
     basic::StepRunner steps;
@@ -245,11 +251,11 @@ void NetworkRun::runRx5()
         steps.run([&] { DeleteNetworkFile(work(kXmlStatus)); });
     }
     const QString program = FileIn(folder, QStringLiteral("TRANSRX5.EXE"));
-    if (files::FileExists(program)) {
+    if (FileExists(program)) {
         writeHeader(QStringLiteral("Rete TransRX5 "));
         ShellAndWait(program);
     }
-    if (files::FileExists(FileIn(folder, kXmlAnswer))) {
+    if (FileExists(FileIn(folder, kXmlAnswer))) {
         CopyNetworkFile(FileIn(folder, kXmlAnswer), work(kXmlAnswer));
         CopyNetworkFile(FileIn(folder, kXmlStatus), work(kXmlStatus));
         copyForUpdateLotti(FileIn(folder, kXmlAnswer));
@@ -294,7 +300,8 @@ void endRun()
 {
     QDir::setCurrent(files::ProgramFolder());
     ui::SetHourglass(false);
-    ui::SetStatusText(3, QString());
+    if (!mainwin::Unattended)
+        ui::SetStatusText(3, QString());
     common::ReleaseLockFile(setup().LockFile);
     ReceiveTablesToEmpty.clear();
 }
@@ -322,7 +329,11 @@ bool SendToNetworks()
     NetworkStatusList.clear();
     ui::SetHourglass(true);
     QFile::remove(files::ProgramFile(QStringLiteral("LOG.APP")));
-    ui::SetStatusText(3, QStringLiteral("Trasmissione da/per le bilance..."));
+    // Unattended runs show no status texts.
+    if (!mainwin::Unattended) {
+        ui::SetStatusText(3, QStringLiteral("Trasmissione da/per le bilance..."));
+        ui::DoEvents();
+    }
     bool result = false;
     try {
         result = NetworkRun().run();

@@ -15,6 +15,8 @@
 
 namespace talvero::transfer {
 
+using files::FileExists;
+
 namespace {
 bool startAndWait(const QString& path, const QStringList& arguments)
 {
@@ -37,7 +39,7 @@ void writeDebugLines(int lastWait)
     const QString stamp = clock::Now().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
     const QString folder = files::NativePath(settings::setup().RX5Percorso);
     const auto present = [&](const char* name) {
-        return yesNo(files::FileExists(QDir(folder).filePath(QString::fromLatin1(name))));
+        return yesNo(FileExists(QDir(folder).filePath(QString::fromLatin1(name))));
     };
     try {
         files::AppendLines(files::ProgramFile(QStringLiteral("DebugRX5.txt")),

@@ -11,6 +11,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
+#include "state/ReceiveState.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "transfer/BatchWindows.h"
@@ -82,7 +83,6 @@ void AppendCommandLog(const QString& text)
 void InitCommand()
 {
     const auto& s = settings::setup();
-    basic::StepRunner steps;
     takeLock();
     DiscardCommandFiles();
     if (s.Norva > 0)
@@ -93,13 +93,15 @@ void InitCommand()
     // a new one with its byte-order mark, declaration and root.
     XmlDocState = 0;
     CommandWriteFailed = false;
-    steps.run([&] { PendingCmd_Reset(s.AlwaysResetFlag ? 1 : 0); });
+    // The tables that the receive requests of a batch left unemptied are not this batch's.
+    ReceiveTablesToEmpty.clear();
+    // A table that cannot be reset stops the reset; the batch goes on.
+    basic::StepRunner().run([&] { PendingCmd_Reset(s.AlwaysResetFlag ? 1 : 0); });
     common::SetFlagFilter(1);
 }
 
 bool ExecCommand(int16_t command)
 {
-    basic::StepRunner steps;
     LinkErrorFlag = 0;
     if (!SilentMode)
         batchWindows().showWaitForm();
@@ -121,7 +123,7 @@ bool ExecCommand(int16_t command)
     releaseLock();
     if (!written)
         PendingMode = 0;
-    steps.run([&] { PendingCmd_Execute(ok); });
+    PendingCmd_Execute(ok);  // reports its own failure; the run's result stays the network's
     if (ok) {
         common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.OK")));
         CurrentCommand = 0;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace talvero::test {
@@ -44,6 +45,8 @@ SimulatedNetwork& SimulatedNetwork::withConfig(const QStringList& lines)
     WriteTextLines(file(QStringLiteral("scalesim.ini")), lines);
     return *this;
 }
+
+QString BuiltToolsFolder() { return QFileInfo(QStringLiteral(SCALESIM_PROGRAM)).absolutePath(); }
 
 void WriteTextLines(const QString& path, const QStringList& lines) { files::WriteLines(path, lines); }
 

@@ -23,6 +23,9 @@ private:
     QString path_;
 };
 
+// The build folder of talvero-scalesim and the driver libraries.
+QString BuiltToolsFolder();
+
 // Files of a test, CR LF lines in Windows-1252.
 void WriteTextLines(const QString& path, const QStringList& lines);
 QStringList ReadTextLines(const QString& path);

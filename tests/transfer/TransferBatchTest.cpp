@@ -247,8 +247,10 @@ TEST_F(BatchTest, LockIsHeldFromBatchStartToTheEndOfTheRun)
     {
         TransferBatch batch;
         EXPECT_TRUE(QFile::exists(lock));
+        InitCommand();  // a second start while this program holds the lock does not wait
         batch.run(207);
     }
+    EXPECT_TRUE(windows.shown.indexOf(QStringLiteral("WAITFORM2")) < 0);
     EXPECT_TRUE(heldDuringRun);
     EXPECT_FALSE(QFile::exists(lock));
     EXPECT_EQ(common::LockHandle, -1);
@@ -295,6 +297,47 @@ TEST_F(BatchTest, ALockHeldElsewhereIsWaitedFor)
     EXPECT_NE(common::LockHandle, -1);
     batch.run(207);
     EXPECT_FALSE(QFile::exists(lock));
+}
+
+TEST_F(BatchTest, TheNetworkRunFindsCompleteFilesAndClosesTheXmlDocument)
+{
+    QByteArray xmlSeen;
+    SetNetworkRunner([&] {
+        XmlDocState = 2;  // as the dispatcher does before the XML network
+        QString none;
+        EXPECT_TRUE(transfer::WriteXMLCommand(0, none));
+        xmlSeen = bytes(workFile(QStringLiteral("xmlcmd.xml")));
+        return bytes(workFile(QStringLiteral("CMD.TXT"))) == "R1\r\n";
+    });
+    TransferBatch batch;
+    ASSERT_TRUE(batch.WriteCommand(207, QStringLiteral("R1|"), 4095));
+    QString xml = QStringLiteral("<a/>");
+    ASSERT_TRUE(batch.WriteXMLCommand(207, xml));
+    EXPECT_TRUE(batch.run(207));
+    EXPECT_TRUE(xmlSeen.endsWith(QByteArray("<\0/\0s\0c\0a\0l\0e\0d\0a\0t\0a\0>\0\r\0\n\0", 28)));
+    EXPECT_EQ(XmlDocState, 0);
+}
+
+TEST_F(BatchTest, EveryBatchInModemModeBeginsWithTheModemLines)
+{
+    mainwin::ModemMode = true;
+    mainwin::ModemPhoneNumber = QStringLiteral("5551234");
+    for (int batchNumber = 0; batchNumber < 2; ++batchNumber) {
+        TransferBatch batch;
+        ASSERT_TRUE(batch.WriteCommand(207, QStringLiteral("R1|"), 4095));
+        ASSERT_TRUE(batch.WriteCommand(207, QStringLiteral("R2|"), 4095));
+        batch.run(207);
+        EXPECT_EQ(network.commandFile, QByteArray("AT&D2S0=0E0Q0V1\r\nATDT5551234\r\nR1\r\nR2\r\n"));
+        EXPECT_FALSE(ModemPreambleWritten);
+    }
+}
+
+TEST_F(BatchTest, SilentModeShowsNoWaitWindowButTheTransferLog)
+{
+    mainwin::SilentMode = true;
+    TransferBatch batch;
+    EXPECT_TRUE(batch.run(207));
+    EXPECT_EQ(windows.shown, QStringList({"ViewLog"}));
 }
 
 TEST(BatchLockWait, QuietWaitLogsOnceAndTriesEveryHalfSecond)

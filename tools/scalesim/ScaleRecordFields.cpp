@@ -1,4 +1,4 @@
-#include "RecordFields.h"
+#include "ScaleRecordFields.h"
 
 #include <map>
 
