@@ -1,5 +1,8 @@
 #include "transfer/serial/ModemNumber.h"
 
+#include "platform/ui/Ui.h"
+#include "state/RunMode.h"
+
 namespace talvero::transfer {
 
 std::optional<QString> DialNumber(const QString& phoneNumber)
@@ -19,11 +22,23 @@ std::optional<QString> DialNumber(const QString& phoneNumber)
     return number;
 }
 
-QString DialNumberRefused(const QString& phoneNumber)
+void RefuseDialNumber(const QString& phoneNumber)
 {
-    return QStringLiteral("Numero di telefono del modem non valido: \"") + phoneNumber
-           + QStringLiteral("\".\r\nSono ammesse solo cifre e i caratteri , W P T * # "
-                            "(spazi, trattini e parentesi vengono ignorati).\r\nNessun dato inviato al modem.");
+    ui::MsgBox(QStringLiteral("Numero di telefono del modem non valido: \"") + phoneNumber
+                   + QStringLiteral("\".\r\nSono ammesse solo cifre e i caratteri , W P T * # (spazi, trattini "
+                                    "e parentesi vengono ignorati).\r\nNessun dato inviato al modem."),
+               ui::mb::Critical, QStringLiteral("Modem"));
+}
+
+bool SetModemPhoneNumber(const QString& phoneNumber)
+{
+    const auto number = DialNumber(phoneNumber);
+    if (!number) {
+        RefuseDialNumber(phoneNumber);
+        return false;
+    }
+    mainwin::ModemPhoneNumber = *number;
+    return true;
 }
 
 }  // namespace talvero::transfer

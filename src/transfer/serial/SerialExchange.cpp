@@ -283,7 +283,7 @@ void SerialExchange::Stop()
 bool SerialExchange::checkDialNumbers(QList<QByteArray>& lines)
 {
     const auto refuse = [](const QString& number) {
-        ui::MsgBox(DialNumberRefused(number), ui::mb::Critical, QStringLiteral("Modem"));
+        RefuseDialNumber(number);
         return false;
     };
     if (!DialNumber(mainwin::ModemPhoneNumber))

@@ -85,6 +85,20 @@ TEST(ModemNumberTest, OnlyDialCharactersPass)
     EXPECT_FALSE(DialNumber(QStringLiteral(" - ")));
 }
 
+TEST(ModemNumberTest, TheModemSwitchStoresOnlyADialNumber)
+{
+    test::ScriptedUiScope ui;
+    mainwin::ResetRunMode();
+    EXPECT_TRUE(SetModemPhoneNumber(QStringLiteral(" 055-12 34 ")));
+    EXPECT_EQ(mainwin::ModemPhoneNumber, QStringLiteral("0551234"));
+    ui->answer(ui::mb::OK);
+    EXPECT_FALSE(SetModemPhoneNumber(QStringLiteral("0551234\rATH")));
+    EXPECT_EQ(mainwin::ModemPhoneNumber, QStringLiteral("0551234"));
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_EQ(ui->boxes()[0].icon, ui::mb::Critical);
+    mainwin::ResetRunMode();
+}
+
 // One showing of the link against a fake line, on a clock of the test's.
 class SerialExchangeTest : public test::ScriptedUiTest {
 protected:
