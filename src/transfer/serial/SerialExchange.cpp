@@ -25,14 +25,17 @@ enum Field { kPort = 0, kSpeed, kParity, kWord, kStop, kTimeout, kSent, kReceive
 constexpr int kModemInterval = 60000;
 constexpr int kDataInterval = 3000;
 
-int number(const QString& text)
+// The number at the start of a settings text (0 when there is none), kept within a range every
+// use of it can take.
+double val(const QString& text)
 {
     try {
-        return static_cast<int>(basic::Val(basic::Variant(text)));
+        return qBound(-1e6, basic::Val(basic::Variant(text)), 1e6);
     } catch (const std::exception&) {
         return 0;
     }
 }
+int number(const QString& text) { return static_cast<int>(val(text)); }
 
 // Blanks only, as the old Trim: the carriage return that ends a modem reply stays.
 void trimBlanks(QByteArray& text)
@@ -117,12 +120,7 @@ void SerialExchange::Activate()
     for (int i = kPort; i <= kTimeout; ++i)
         host_.showValue(i, values[i]);
     host_.showValue(kTry, QString::number(SerialTry + 1));
-    double seconds = 0;
-    try {
-        seconds = basic::Val(basic::Variant(config_.timeOut));
-    } catch (const std::exception&) {
-    }
-    timer_.setInterval(static_cast<int>(std::lround(seconds * 1000)));
+    timer_.setInterval(static_cast<int>(std::lround(val(config_.timeOut) * 1000)));
     RSTRING.clear();
     Start();
 }
