@@ -8,8 +8,9 @@ QtSerialPort::QtSerialPort()
         if (onReceived)
             onReceived();
     });
-    // Qt raises no event of its own for the CTS line: it is looked at whenever the line signals.
-    QObject::connect(&port_, &QSerialPort::bytesWritten, [this] { checkCts(); });
+    // Qt raises no event of its own for the CTS line: it is looked at while the line is open.
+    ctsWatch_.setInterval(100);
+    QObject::connect(&ctsWatch_, &QTimer::timeout, [this] { checkCts(); });
 }
 
 QtSerialPort::~QtSerialPort() { close(); }
@@ -43,11 +44,13 @@ bool QtSerialPort::open(const PortSettings& s)
     port_.clearError();
     cts_ = port_.pinoutSignals().testFlag(QSerialPort::ClearToSendSignal);
     port_.clearError();
+    ctsWatch_.start();
     return true;
 }
 
 void QtSerialPort::close()
 {
+    ctsWatch_.stop();
     if (port_.isOpen())
         port_.close();
 }
@@ -71,6 +74,8 @@ void QtSerialPort::setDtrRts(bool on)
 
 void QtSerialPort::checkCts()
 {
+    if (!port_.isOpen())
+        return;
     const bool cts = port_.pinoutSignals().testFlag(QSerialPort::ClearToSendSignal);
     port_.clearError();  // a line without modem signals (a pseudo-terminal) cannot tell
     if (cts != cts_) {

@@ -2,6 +2,7 @@
 #include "platform/serial/SerialPort.h"
 
 #include <QSerialPort>
+#include <QTimer>
 
 namespace talvero::serial {
 
@@ -27,6 +28,7 @@ public:
 private:
     void checkCts();
     QSerialPort port_;
+    QTimer ctsWatch_;
     bool cts_ = false;
 };
 
