@@ -30,6 +30,12 @@ long Execute(const QString& text, const QList<Variant>& values)
     return SharedConnection().execute(SqlText(), values);
 }
 
+Recordset RunCommand(const QString& text)
+{
+    DbCommand().setCommandText(text);
+    return DbCommand().execute();
+}
+
 QList<std::exception_ptr> ExecuteEach(const QStringList& statements)
 {
     if (statements.isEmpty())

@@ -26,6 +26,9 @@ Connection& SharedConnection();
 // Puts the text in SqlText and runs it on the shared command's connection.
 Recordset Select(const QString& text, const QList<basic::Variant>& values = {}, bool updatable = false);
 long Execute(const QString& text, const QList<basic::Variant>& values = {});  // rows changed
+// Sets the shared command's text and runs it, leaving SqlText as it is (for the procedures that
+// give the command its text directly); error 3709 while the command has no open connection.
+Recordset RunCommand(const QString& text);
 // Runs statements in order on the shared command's connection (Connection::executeEach), each
 // put in SqlText in its turn; gives per statement its error, null where it ran.
 QList<std::exception_ptr> ExecuteEach(const QStringList& statements);

@@ -232,7 +232,7 @@ TEST_F(RowSets, ACommitRefusedWhileAnotherStationReadsCanBeRetriedOrRolledBack)
         Reader reader(shop.databaseFile());
         db().beginTrans();
         db().execute(QStringLiteral("UPDATE REPARTI SET DESREP = 'Cambiato' WHERE CODREP = 1"));
-        EXPECT_NE(errorOf([&] { db().commitTrans(); }), 0);
+        EXPECT_NE(test::ErrorOf([&] { db().commitTrans(); }), 0);
         EXPECT_EQ(db().transactionLevel(), 1);  // still in the transaction
         reader.done();
         if (retry)
@@ -272,7 +272,7 @@ TEST_F(RowSets, ARowThatCannotBeReadBackFailsTheUpdate)
 
 TEST_F(RowSets, AnUpdatableSetOverDistinctRowsIsReadOnly)
 {
-    EXPECT_EQ(errorOf([&] { db().openRecordset(QStringLiteral("SELECT DISTINCT CODREP FROM REPARTI"), true); }), db::err::ReadOnly);
+    EXPECT_EQ(test::ErrorOf([&] { db().openRecordset(QStringLiteral("SELECT DISTINCT CODREP FROM REPARTI"), true); }), db::err::ReadOnly);
 }
 
 TEST_F(RowSets, TableNamesFailWhenTheSchemaCannotBeRead)
