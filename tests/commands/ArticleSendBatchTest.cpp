@@ -4,7 +4,11 @@
 #include "transfer/TransferBatch.h"
 #include "transfer/TransferFixture.h"
 
+#include "state/Setup.h"
+
 #include "support/QtPrint.h"
+
+#include <QFile>
 
 using namespace talvero;
 using namespace talvero::commands;
@@ -78,6 +82,24 @@ TEST_F(ArticleSendBatchTest, RefusedArticleStaysMarkedAndGoesAgainWithTheNextSen
     EXPECT_EQ(sent("00207"), QStringList{sent("00207").value(0)});
     EXPECT_TRUE(sent("00207").value(0).startsWith("0002070000000100000003"));
     EXPECT_EQ(flags("PLU").count("=0"), 11);
+}
+
+TEST_F(ArticleSendBatchTest, TouchScreenFamilyReceivesTheArticleGroupsInTheXmlFile)
+{
+    settings::setup().XmlScalesOn = 1;
+    EXPECT_TRUE(send());
+    QFile file(workFile("xmlcmd.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+    const QString xml = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-16\" ?>\r\n<scaledata>\r\n<articles>\r\n"));
+    EXPECT_EQ(xml.count("<article mode=\"delete\">"), 2);
+    EXPECT_EQ(xml.count("<article mode=\"write\">"), 10);
+    EXPECT_EQ(xml.count("<article_specific_label mode=\"write\">"), 10);
+    EXPECT_EQ(xml.count("<article_ingredient mode=\"write\">"), 10);
+    EXPECT_LT(xml.indexOf("</articles>"), xml.indexOf("<article_specific_labels>"));
+    EXPECT_LT(xml.indexOf("</article_specific_labels>"), xml.indexOf("<articles_ingredients>"));
 }
 
 }  // namespace
