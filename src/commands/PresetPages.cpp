@@ -21,8 +21,9 @@ int ceilDiv(int size, int perPage) { return size <= 0 ? 0 : (size + perPage - 1)
 
 int numberOf(const basic::Variant& v) { return v.isNull() ? 0 : basic::CLng(v); }
 
-// The shelf ranges with what follows from them. A range that is off takes its offsets from the
-// nearest earlier range that is on, so no two ranges share a preset or index name.
+// The shelf ranges with what follows from them. Pages are the ceiling of the range over the
+// presets per page. A range starts after the nearest earlier range that is on, in presets and in
+// index items alike, so a range that is off divides nothing and no two ranges share a name.
 class Ranges final {
 public:
     explicit Ranges(const ShelfRanges& r) : r_(r)
