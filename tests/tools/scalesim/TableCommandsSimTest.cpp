@@ -3,6 +3,7 @@
 #include "ScaleMemory.h"
 #include "SimConfig.h"
 #include "TextNetwork.h"
+#include "XmlNetwork.h"
 
 #include "commands/BuilderFixture.h"
 #include "commands/Commands.h"
@@ -32,6 +33,13 @@ protected:
         for (QString& line : lines)
             line.replace(6, 4, QStringLiteral("0007"));
         return lines;
+    }
+    void touchKeys()
+    {
+        for (int key : {1, 2})
+            exec(QStringLiteral("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, DISABLED, "
+                                "SHORTTEXT, SHELF_NO) VALUES (1, 1, %1, 1, %1, 1, 1, 'k.jpg', 0, 'K', %1)")
+                     .arg(key));
     }
     QTemporaryDir dir;
     scalesim::SimConfig config;
@@ -77,6 +85,17 @@ TEST_F(TableCommandsSimTest, DeletedTareIsAZeroWeightForTheOtherNetworks)
     commands::Command215(sink);
     answer(sink.work);
     EXPECT_THAT(answer({readAll(215, "0002")}), ElementsAre(QStringLiteral("00021500070002000300000000")));
+}
+
+TEST_F(TableCommandsSimTest, ScreenLayoutItemsOnSharedLinesAreAcknowledgedAndKeptByName)
+{
+    touchKeys();
+    settings::setup().RX5Image = 1;
+    commands::Command217(sink);
+    scalesim::ScaleMemory memory(dir.path());
+    const QStringList lines = scalesim::AnswerXmlLines(sink.xmlLines(), config, memory);
+    EXPECT_EQ(lines.count(QStringLiteral("<error_no>0</error_no>")), 2);
+    EXPECT_EQ(memory.elements(QStringLiteral("screen_layout_assignment"), QStringLiteral("0")).size(), 2);
 }
 
 }  // namespace
