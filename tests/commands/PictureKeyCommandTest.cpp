@@ -6,6 +6,7 @@
 #include "state/Setup.h"
 
 #include "support/QtPrint.h"
+#include "support/SimulatedNetwork.h"
 
 using namespace talvero;
 using namespace talvero::commands;
@@ -157,12 +158,15 @@ TEST_F(PictureKeyTest, PictureNameLeavingTheFolderIsRefusedAndTheRestUpload)
 {
     touchPhasesOn();
     touchKey(1, 1, 1, QStringLiteral("../secret.txt"));
-    touchKey(1, 2, 1, QStringLiteral("sub\\\\x.jpg"));
+    touchKey(1, 2, 1, QStringLiteral("sub\\x.jpg"));
     touchKey(1, 3, 1, QStringLiteral("ok.jpg"));
     uploads({});
     Command217(sink);
     EXPECT_EQ(uploaded, QStringList{"ok.jpg"});
     EXPECT_EQ(sink.xml.count(QStringLiteral("<image mode=")), 1);
+    EXPECT_EQ(talvero::test::TransferLogTexts(),
+              (QStringList{"COMANDO 217: IMMAGINE ../secret.txt: NOME NON VALIDO, NON INVIATA",
+                           "COMANDO 217: IMMAGINE sub\\x.jpg: NOME NON VALIDO, NON INVIATA"}));
 }
 
 TEST_F(PictureKeyTest, NoServerMeansNoImagesGroupButTheLayouts)
