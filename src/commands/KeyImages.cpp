@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
 #include "common/XmlEntities.h"
+#include "transfer/FtpUpload.h"
 
 namespace talvero::commands {
 
@@ -20,13 +21,7 @@ KeyImageUpload& upload()
     return current;
 }
 
-QString uploadImage(const QString& name)
-{
-    if (upload())
-        return upload()(name);
-    LogBadRow(217, QStringLiteral("IMMAGINE %1: TRASFERIMENTO FTP NON DISPONIBILE").arg(name));
-    return QStringLiteral("-1");
-}
+QString uploadImage(const QString& name) { return upload() ? upload()(name) : transfer::fTrasferimentoFTP(name); }
 
 // A picture name that could leave the picture folder, or name a file elsewhere on the server.
 bool unsafeName(const QString& name)

@@ -14,8 +14,8 @@ namespace talvero::commands {
 // Puts one picture of the local picture folder on the FTP server: the name of the server that
 // took it, "" when it was refused, "-1" when no server or remote folder was to be had.
 using KeyImageUpload = std::function<QString(const QString& fileName)>;
-// The upload the images phase uses; the transfer engine's FTP upload unless a test sets another
-// (an empty function puts it back).
+// The upload the images phase uses: fTrasferimentoFTP unless a test sets another (an empty
+// function puts it back).
 void SetKeyImageUpload(KeyImageUpload upload);
 
 // The images group of the changed touch keys, their pictures uploaded; "" when the phase is
