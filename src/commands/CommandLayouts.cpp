@@ -329,13 +329,14 @@ const RecordLayout& Layout243Write()
 
 QList<const RecordLayout*> AllCommandLayouts()
 {
-    return QList<const RecordLayout*>{&HeaderLayout(),     &Layout201(),        &Layout202(),        &Layout279(),       &Layout204Delete(),
+    QList<const RecordLayout*> all{&HeaderLayout(), &Layout201(),        &Layout202(),        &Layout279(),       &Layout204Delete(),
             &Layout204Write(),   &Layout205Delete(),  &Layout205Write(),   &Layout206Delete(), &Layout206Write(),
             &Layout221Delete(),  &Layout221Write(),   &Layout221Closing(), &Layout235Unlock(), &Layout235Lock(),
             &Layout236(0),       &Layout236(1),       &Layout236(2),       &Layout236(3),      &Layout238(),
             &Layout207Delete(),  &Layout207Write(),   &Layout207DeleteAll(), &Layout208(),     &Layout209First(),
-            &Layout209Rest(),    &Layout243Delete(),  &Layout243Write()}
-           + TableCommandLayouts();
+            &Layout209Rest(),    &Layout243Delete(),  &Layout243Write()};
+    all.append(TableCommandLayouts());
+    return all;
 }
 
 const RecordLayout* LayoutFor(const QString& line)

@@ -1,5 +1,5 @@
 // Merchandise groups, barcode layouts, tares and VAT rates (commands 210, 214, 215, 218).
-#include "commands/BuilderFixture.h"
+#include "commands/TableBuilderTables.h"
 #include "commands/Commands.h"
 
 #include "support/CaseName.h"
@@ -14,7 +14,7 @@ namespace {
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 const QChar kLineBreak(0xD2);  // the scales' line separator, code 210
 
-class CodeTableTest : public BuilderTest {};
+class CodeTableTest : public TableBuilderTest {};
 
 TEST_F(CodeTableTest, TareRecordsAndTheDeletionsTwoCopies)
 {
@@ -129,7 +129,7 @@ struct RateCase {
     const char* field;
 };
 
-class VatRateTest : public BuilderTest, public ::testing::WithParamInterface<RateCase> {};
+class VatRateTest : public TableBuilderTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(VatRateTest, RateGoesAsWholePartAndHundredths)
 {

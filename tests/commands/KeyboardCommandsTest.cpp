@@ -1,5 +1,5 @@
 // Label formats and settings (230, 242, 260), fixed keys (216) and operator keyboards (233, 261).
-#include "commands/BuilderFixture.h"
+#include "commands/TableBuilderTables.h"
 #include "commands/Commands.h"
 
 #include "support/QtPrint.h"
@@ -12,7 +12,7 @@ namespace {
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-class LabelFormatTest : public BuilderTest {};
+class LabelFormatTest : public TableBuilderTest {};
 
 TEST_F(LabelFormatTest, FormatsArePaddedToTheirFieldAndSettingsZeroPadded)
 {
@@ -43,7 +43,7 @@ TEST_F(LabelFormatTest, NullFormatDataEndsTheBuilderAfterTheRowsBefore)
     EXPECT_EQ(ui->boxes().at(0).text, QStringLiteral("Command230_Error Nr.: 94 Utilizzo non valido di Null"));
 }
 
-class FixedKeyTest : public BuilderTest {
+class FixedKeyTest : public TableBuilderTest {
 protected:
     void addKey(int dep, int scale, int key, int rep1, int plu1, int rep2, int plu2)
     {
@@ -75,11 +75,11 @@ TEST_F(FixedKeyTest, RecordsByKeyboardAndShiftLayerOnlyWithItsDepartment)
     EXPECT_EQ(xml.last(), QStringLiteral("</keyboard_layout_configurations>"));
 }
 
-class OperatorKeyboardTest : public BuilderTest {
+class OperatorKeyboardTest : public TableBuilderTest {
 protected:
     void SetUp() override
     {
-        BuilderTest::SetUp();
+        TableBuilderTest::SetUp();
         exec(QStringLiteral("INSERT INTO RKEY (CODREP, BILANCIA, KEYBOARD, NUMFIX, NUMOPE, NUMTAR, NUMDEP, CODDEP, FKEY) "
                             "VALUES (2, 1, 5, 10, 4, 3, 2, 'SALUMERIA', 'A0F1')"));
         for (const char* key : {"(2, 1, 3, 'X')", "(2, 1, 1, '12')", "(2, 1, 2, '0007')", "(2, 2, 1, '99')"})

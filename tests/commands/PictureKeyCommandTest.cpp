@@ -1,5 +1,5 @@
 // The picture-key command: key keyboards, key images and the screen layouts of the touch keys.
-#include "commands/BuilderFixture.h"
+#include "commands/TableBuilderTables.h"
 #include "commands/Commands.h"
 #include "commands/PictureKeys.h"
 #include "commands/TableLayouts.h"
@@ -14,12 +14,12 @@ using namespace talvero::commands::test;
 
 namespace {
 
-class PictureKeyTest : public BuilderTest {
+class PictureKeyTest : public TableBuilderTest {
 protected:
     void TearDown() override
     {
         SetKeyImageUpload({});
-        BuilderTest::TearDown();
+        TableBuilderTest::TearDown();
     }
     void keyKey(int dep, int scale, int key, int plu, int flag)
     {

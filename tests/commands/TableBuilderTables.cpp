@@ -1,5 +1,7 @@
 #include "commands/TableBuilderTables.h"
 
+#include "state/Setup.h"
+
 namespace talvero::commands::test {
 
 QStringList TableBuilderTables()
@@ -18,6 +20,12 @@ QStringList TableBuilderTables()
             QStringLiteral("CREATE TABLE PKEY (CODREP LONG,BILANCIA LONG,KEYNUM LONG,KEYREP LONG,KEYPLU LONG,FLAG INTEGER,"
                            "CATEG INTEGER,IMGNAME TEXT(255),DISABLED LONG,PLUTEXT LONG,SHORTTEXT TEXT(30),SHELF_NO LONG,"
                            "PFLAG LONG)")};
+}
+
+void TableBuilderTest::SetUp()
+{
+    BuilderTest::SetUp();
+    settings::setup() = settings::Setup{};
 }
 
 }  // namespace talvero::commands::test

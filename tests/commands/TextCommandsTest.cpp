@@ -1,5 +1,5 @@
 // Receipt, customer, advertising, date and description texts (commands 211, 212, 213, 219, 220, 229).
-#include "commands/BuilderFixture.h"
+#include "commands/TableBuilderTables.h"
 #include "commands/Commands.h"
 
 #include "support/QtPrint.h"
@@ -14,7 +14,7 @@ QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString ch(int code) { return QString(QChar(code)); }  // codes 128..255 are the same in Latin-1 and the records
 const QString kLineBreak = ch(210);
 
-class TextCommandTest : public BuilderTest {};
+class TextCommandTest : public TableBuilderTest {};
 
 TEST_F(TextCommandTest, ReceiptHeaderAndFooterInOneCallWithLineBreaksAndMarkup)
 {

@@ -5,7 +5,7 @@
 #include "TextNetwork.h"
 #include "XmlNetwork.h"
 
-#include "commands/BuilderFixture.h"
+#include "commands/TableBuilderTables.h"
 #include "commands/Commands.h"
 #include "support/QtPrint.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class TableCommandsSimTest : public commands::test::BuilderTest {
+class TableCommandsSimTest : public commands::test::TableBuilderTest {
 protected:
     QStringList answer(const QStringList& records)
     {
