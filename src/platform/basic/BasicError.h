@@ -21,6 +21,7 @@ private:
 // Error numbers the value rules raise.
 namespace err {
 inline constexpr long Overflow = 6;
+inline constexpr long SubscriptOutOfRange = 9;
 inline constexpr long TypeMismatch = 13;
 inline constexpr long FileNotFound = 53;
 inline constexpr long ObjectNotSet = 91;
