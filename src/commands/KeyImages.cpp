@@ -2,6 +2,7 @@
 #include "commands/CommandBuilder.h"
 #include "commands/PictureKeys.h"
 #include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
@@ -47,8 +48,7 @@ void SetKeyImageUpload(KeyImageUpload next) { upload() = std::move(next); }
 QString KeyImagesXml()
 {
     const QString select = QStringLiteral("SELECT * FROM PKEY WHERE FLAG > 0 AND CATEG > 0 ORDER BY FLAG ASC");
-    db::SqlText() = select;
-    db::Recordset probe = db::RunSqlText();
+    db::Recordset probe = db::Select(select);
     const bool none = probe.eof();
     probe.close();
     if (none || settings::setup().FTP_Server.trimmed().isEmpty())
@@ -56,8 +56,7 @@ QString KeyImagesXml()
     ui::SetStatusText(3, QStringLiteral("Trasferimento immagini a FTP server..."));
     XmlPiece x;
     x.line(QStringLiteral("<images>"));
-    db::SqlText() = select;
-    db::Recordset rs = db::RunSqlText();
+    db::Recordset rs = db::Select(select);
     for (; !rs.eof(); rs.moveNext()) {
         const QString name = Plain(rs.field(QStringLiteral("IMGNAME")));
         if (name.isEmpty())

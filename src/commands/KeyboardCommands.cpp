@@ -4,6 +4,7 @@
 #include "commands/TableCommandParts.h"
 #include "commands/TableLayouts.h"
 #include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/ui/Ui.h"
 
 namespace talvero::commands {
@@ -36,9 +37,8 @@ void fixedKeyElement(const Row& r, XmlPiece& x, bool shift)
 // The function codes of a keyboard's keys by ascending key number.
 QString keyCodes(const Row& keyboard, const QString& order)
 {
-    db::SqlText() = QStringLiteral("SELECT * FROM RKEYDEF WHERE CODREP = ") + SqlNumber(keyboard(QStringLiteral("CODREP")))
-                    + QStringLiteral(" AND BILANCIA = ") + SqlNumber(keyboard(QStringLiteral("BILANCIA"))) + order;
-    db::Recordset keys = db::RunSqlText();
+    db::Recordset keys = db::Select(QStringLiteral("SELECT * FROM RKEYDEF WHERE CODREP = ") + SqlNumber(keyboard(QStringLiteral("CODREP")))
+                                    + QStringLiteral(" AND BILANCIA = ") + SqlNumber(keyboard(QStringLiteral("BILANCIA"))) + order);
     QString codes;
     for (; !keys.eof(); keys.moveNext())
         codes += KeyFunctionCode(keys.field(QStringLiteral("KEYTXT")));

@@ -1,6 +1,7 @@
 #include "commands/ArticleFields.h"
 #include "commands/PictureKeys.h"
 #include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "state/Setup.h"
 #include "common/XmlEntities.h"
@@ -19,8 +20,7 @@ TouchKey touchKey(const db::Recordset& rs)
 
 int changedCategories()
 {
-    db::SqlText() = QStringLiteral("SELECT DISTINCT CATEG FROM PKEY WHERE FLAG > 0 AND CATEG > 0 ");
-    db::Recordset rs = db::RunSqlText();
+    db::Recordset rs = db::Select(QStringLiteral("SELECT DISTINCT CATEG FROM PKEY WHERE FLAG > 0 AND CATEG > 0 "));
     int count = 0;
     for (; !rs.eof(); rs.moveNext())
         ++count;
@@ -30,8 +30,7 @@ int changedCategories()
 
 QList<TouchKey> keysOf(const QString& select)
 {
-    db::SqlText() = select;
-    db::Recordset rs = db::RunSqlText();
+    db::Recordset rs = db::Select(select);
     QList<TouchKey> keys;
     for (; !rs.eof(); rs.moveNext())
         keys.append(touchKey(rs));
@@ -80,8 +79,7 @@ QString ScreenLayoutXml()
             ranges);
     } else {
         // Changed keys first, then deleted ones, each with all its properties.
-        db::SqlText() = QStringLiteral("SELECT * FROM PKEY WHERE FLAG > 0 AND CATEG > 0 ORDER BY FLAG ASC");
-        db::Recordset rs = db::RunSqlText();
+        db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM PKEY WHERE FLAG > 0 AND CATEG > 0 ORDER BY FLAG ASC"));
         for (; !rs.eof(); rs.moveNext()) {
             const QString mode = basic::CDbl(rs.field(QStringLiteral("FLAG"))) == 1 ? QStringLiteral("write") : QStringLiteral("delete");
             text += KeyItem(mode, touchKey(rs), Plain(rs.field(QStringLiteral("KEYNUM"))));
