@@ -12,4 +12,7 @@ QString MakeVersioneProgramma(int major, int minor, int revision);
 // (the main window's load step, the set-up program) sees the same value.
 QString& VersioneProgramma();
 
+// Back to the build's version.
+void ResetVersioneProgramma();
+
 }  // namespace talvero::mainwin

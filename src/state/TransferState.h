@@ -14,4 +14,12 @@ inline QString CurrentCommandText;
 inline QString CurrentNetworkCode;
 inline int16_t LinkErrorFlag = 0;
 
+inline void ResetTransferState()
+{
+    CurrentCommand = 0;
+    CurrentCommandText.clear();
+    CurrentNetworkCode.clear();
+    LinkErrorFlag = 0;
+}
+
 }  // namespace talvero::transfer

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include "support/ProgramStateListener.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
@@ -6,5 +8,6 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    talvero::test::ListenForProgramState();
     return RUN_ALL_TESTS();
 }

@@ -84,7 +84,6 @@ TEST_F(SettingsTest, KeysTheSaveDoesNotWriteKeepTheirLines)
 
 TEST_F(SettingsTest, DenominationsAreEncodedOnceHoweverOftenTheyAreSaved)
 {
-    const auto savedTable = common::Iso8859Table;
     common::Iso8859Table[u'&'] = QStringLiteral("&amp");  // as after the entity table's load
     writeIni(QStringLiteral("[Talvero]\nConfezionato=A|B & C\nMacinato=MACINATO\n"));
     for (int round = 0; round < 3; ++round) {
@@ -94,5 +93,4 @@ TEST_F(SettingsTest, DenominationsAreEncodedOnceHoweverOftenTheyAreSaved)
         settings::SaveSetup();
     }
     EXPECT_TRUE(iniText().contains("Confezionato=A|B & C\r\n"));
-    common::Iso8859Table = savedTable;
 }
