@@ -8,13 +8,6 @@
 #include "settings/SetupKeys.h"
 #include "settings/ValueForms.h"
 #include "state/LotState.h"
-#include "state/WinMainCaption.h"
-#include "platform/files/NativePath.h"
-#include "platform/inifile/SettingsFile.h"
-#include "platform/ui/Ui.h"
-#include "settings/SettingsFile.h"
-
-#include <QDir>
 
 #include <algorithm>
 #include <cstring>
@@ -104,23 +97,7 @@ bool SaveSetup()
             order.push_back(&key);
     std::sort(order.begin(), order.end(), [](const SetupKey* a, const SetupKey* b) { return a->save < b->save; });
 
-    // A value that cannot stand as one line is refused before the first write: nothing is saved.
-    QString reason;
-    for (const SetupKey* key : order)
-        if (reason.isEmpty() && !inifile::fitsOneLine(KeySaveText(*key, setup())))
-            reason = QStringLiteral("il valore di %1 contiene un ritorno a capo").arg(QLatin1String(key->key));
-    bool saved = reason.isEmpty();
-    if (saved)
-        for (const SetupKey* key : order)
-            saved = SaveKey(*key, setup()) && saved;
-    if (!saved) {
-        const QString file = files::NativePath(SettingsFilePath());
-        if (reason.isEmpty())
-            reason = inifile::writeFailureReason(file);
-        ui::MsgBox(QStringLiteral("Impostazioni non salvate in %1: %2.").arg(QDir::toNativeSeparators(file), reason),
-                   ui::mb::OKOnly | ui::mb::Exclamation, mainwin::WinMainCaption);
-    }
-    return saved;
+    return SaveKeys(order);
 }
 
 }  // namespace talvero::settings

@@ -133,7 +133,7 @@ void SETUPBCODE::bindSettings()
     const bool notHandled = traceType_ == kObbligatoria || traceType_ == kScannerCumulativo;
     bindings_.custom(
         [this, notHandled, &s] {
-            ShowListPosition(*ComboDeclassamento, notHandled ? kNonGestito : s.NoDeclassamentoPQC);
+            common::ShowListPosition(*ComboDeclassamento, notHandled ? kNonGestito : s.NoDeclassamentoPQC);
             SelezPQC->setEnabled(!notHandled);
             ComboDeclassamento->setEnabled(!notHandled);
         },
@@ -141,7 +141,7 @@ void SETUPBCODE::bindSettings()
             if (ComboDeclassamento->currentIndex() >= 0)
                 s.NoDeclassamentoPQC = int16_t(ComboDeclassamento->currentIndex());
         });
-    bindings_.watch(*ComboDeclassamento, &QComboBox::currentIndexChanged);
+    bindings_.watch(*ComboDeclassamento);
     if (notHandled)
         bindings_.alwaysStore();  // not handled for these types: "&Accetta" always writes 2
 
@@ -150,8 +150,8 @@ void SETUPBCODE::bindSettings()
                          if (Option1[0]->isChecked() || Option1[1]->isChecked())
                              s.SorgentePeso = Option1[0]->isChecked() ? 0 : 1;
                      });
-    bindings_.watch(*Option1[0], &QRadioButton::toggled);
-    bindings_.watch(*Option1[1], &QRadioButton::toggled);
+    bindings_.watch(*Option1[0]);
+    bindings_.watch(*Option1[1]);
 
     bindings_.custom([this, &s] { OptionSommaDati[SummingOption({s.SommaEtichette, s.IngresVincoloData})]->setChecked(true); },
                      [this, &s] {
@@ -164,7 +164,7 @@ void SETUPBCODE::bindSettings()
                          }
                      });
     for (QRadioButton* option : OptionSommaDati)
-        bindings_.watch(*option, &QRadioButton::toggled);
+        bindings_.watch(*option);
 
     bindings_.tick(*Check4, s.PesoDaTastiera);
     bindings_.wholeNumber(*PrimaSogliaGgEdBox, s.PrimaSogliaGiorni);

@@ -1,7 +1,9 @@
 #include "settings/forms/SETUP_PP.h"
 
+#include "common/ErrorBox.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
+#include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "settings/ConverterVersion.h"
 #include "settings/LoadSaveSetup.h"
@@ -19,6 +21,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +33,28 @@
 namespace talvero::settings {
 
 using namespace setup_pp;
+
+namespace {
+// A failure that carries no number of its own is reported as the old "application-defined" error.
+constexpr long kUnexpectedError = 95;
+
+// The caption the field is shown with: its own, the label that opens its row, else its name.
+QString FieldCaption(QLineEdit& field)
+{
+    if (!field.accessibleName().isEmpty())
+        return field.accessibleName();
+    auto* grid = field.parentWidget() ? qobject_cast<QGridLayout*>(field.parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(&field) : -1;
+    if (at >= 0) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        QLayoutItem* first = grid->itemAtPosition(row, 0);
+        if (auto* caption = first ? qobject_cast<QLabel*>(first->widget()) : nullptr)
+            return caption->text();
+    }
+    return field.objectName();
+}
+}  // namespace
 
 SETUP_PP::SETUP_PP(QWidget* parent) : QDialog(parent)
 {
@@ -206,6 +232,13 @@ bool SETUP_PP::CheckData()
         field->setFocus();
     };
     try {
+        // A line break would add keys of its own to TALVERO.INI: refused before anything is written.
+        if (QLineEdit* field = bindings_.fieldWithLineBreak()) {
+            refused(field);
+            ui::MsgBox(QStringLiteral("Il campo \"%1\" non può contenere ritorni a capo.").arg(FieldCaption(*field)),
+                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Errore"));
+            return false;
+        }
         SetupCheckInput input;
         normal(Text1[11]);
         normal(Text1[12]);
@@ -217,7 +250,7 @@ bool SETUP_PP::CheckData()
         }
         input.maxShortcode = Text1[43]->text();
 
-        const SetupCheckResult result = CheckSetupData(input);
+        const SetupCheckResult result = checkSetupData(input);
         if (result.accepted)
             return true;
         for (int clash : result.clashes)
@@ -234,9 +267,12 @@ bool SETUP_PP::CheckData()
         }
         ui::MsgBox(result.message, ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Errore"));
         return false;
-    } catch (const std::exception&) {
-        return false;  // an unexpected failure refuses without a message
+    } catch (const basic::BasicError& error) {
+        common::ShowProcedureError(QStringLiteral("CheckData"), error);
+    } catch (const std::exception& error) {
+        common::ShowProcedureError(QStringLiteral("CheckData"), kUnexpectedError, QString::fromLocal8Bit(error.what()));
     }
+    return false;  // after an unexpected failure the dialog stays open; nothing is copied or saved
 }
 
 void SETUP_PP::apply(bool close)

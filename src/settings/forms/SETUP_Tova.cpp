@@ -5,7 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "settings/SerialParams.h"
 #include "state/Setup.h"
-#include "settings/dialogs/DialogNumbers.h"
+#include "common/DialogNumbers.h"
 #include "settings/forms/TypingLimit.h"
 
 #include <QLineEdit>
@@ -28,7 +28,7 @@ std::array<QString*, 6> lineFields(const QString& tipo)
 // Empties a field whose text is not blank and not a number in the range, after telling why.
 void checkRange(QLineEdit& field, int lowest, int highest)
 {
-    if (NumberFieldAccepted(field.text(), lowest, highest))
+    if (common::NumberFieldAccepted(field.text(), lowest, highest))
         return;
     ui::MsgBox(QStringLiteral("I valori consentiti sono compresi tra %1 e %2.").arg(lowest).arg(highest),
                ui::mb::OKOnly | ui::mb::Information, QStringLiteral("Messaggio di servizio"));
@@ -67,7 +67,7 @@ void SETUP_Tova::Form_Load()
     const auto fields = lineFields(tipo_);
     Msk1->setText(*fields[0]);
     for (int group = 0; group < 4; ++group) {
-        const std::optional<int16_t> index = WholeNumber(*fields[group + 1]);
+        const std::optional<int16_t> index = common::WholeNumber(*fields[group + 1]);
         SelectOption(group, index ? *index : -1);
     }
     Msk2->setText(*fields[5]);

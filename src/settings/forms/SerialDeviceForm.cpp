@@ -2,7 +2,7 @@
 
 #include "common/forms/CenterForm.h"
 #include "common/forms/MaskEdBox.h"
-#include "settings/dialogs/DialogNumbers.h"
+#include "common/DialogNumbers.h"
 
 namespace talvero::settings {
 
@@ -37,7 +37,7 @@ void SerialDeviceForm::Accept()
 {
     SerialOptions values = shown_;
     // Port 0 (an empty field) names no port: the stored one stays.
-    const std::optional<int16_t> port = LeadingNumber(Msk1->text());
+    const std::optional<int16_t> port = common::LeadingNumber(Msk1->text());
     if (port && *port != 0)
         values.ComPort = *port;
     for (int group = 0; group < 4; ++group)

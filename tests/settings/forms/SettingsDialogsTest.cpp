@@ -5,8 +5,10 @@
 #include "settings/forms/SETUP_Tova.h"
 #include "settings/forms/SerialDeviceForm.h"
 #include "support/CaseName.h"
+#include "common/IniAccess.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <functional>
 #include <memory>
@@ -46,6 +48,15 @@ Edit choose(const char* name, int index)
 {
     return [=](QDialog& d) { test::Control<QComboBox>(d, name)->setCurrentIndex(index); };
 }
+// A pick from the list as the user makes it: also when it leaves the shown item where it was.
+Edit pick(const char* name, int index)
+{
+    return [=](QDialog& d) {
+        QComboBox* list = test::Control<QComboBox>(d, name);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+}
 const Opener kMain = opens<SETUP_PP>();
 const Opener kBarCodeVolontaria = opens<SETUPBCODE>(true, 1);
 const Opener kBarCodeObbligatoria = opens<SETUPBCODE>(true, 0);
@@ -74,11 +85,15 @@ const DialogCase kCases[] = {
     {"MainLabelQty", kMain, type("Text1_25", QStringLiteral("4 etichette")), {"Setup/LabelQty=4"}},
     {"MainPresetGrid", kMain, type("Text1_37", QStringLiteral("12")), {"RX5Image/Preset_Per_Pagina_CAT4=12"}},
     {"MainScannerKeyboard", kMain, click("Option5_0"), {"Setup/TipoScanner=0"}},
+    // The file holds values the controls cannot show: picking the stand-in shown stores it.
+    {"MainTraceLevelStandInPicked", kMain, pick("SelezLivelloTraccia", 0), {"Setup/LivelloTracciabilita=0"}},
+    {"MainShortcodeTovaStandInPicked", kMain, pick("Combo3", 0), {"Talvero/MaxShortcodeTova=99"}},
     {"MainNetworkFolder", kMain, type("Text1_1", QStringLiteral("Z:\\nessuna")), {"Setup/TovaW6-1Percorso=Z:\\nessuna"}},
 
     {"BarCodeUnchanged", kBarCodeVolontaria, [](QDialog&) {}, {}},
     {"BarCodeSeparator", kBarCodeVolontaria, type("Msk1_0", QStringLiteral("30")), {"Setup_BarCode/EAN128CharSeparator=30"}},
     {"BarCodeWeightFromLabel", kBarCodeVolontaria, click("Option1_0"), {"Setup_BarCode/SorgentePeso=0"}},
+    {"BarCodeWeightSourceStandInClicked", kBarCodeVolontaria, click("Option1_1"), {"Setup_BarCode/SorgentePeso=1"}},
     {"BarCodeNeverSum", kBarCodeVolontaria, click("OptionSommaDati_2"), {"Setup_BarCode/SommaEtichette=0"}},
     {"BarCodeEmptyPercentIsZero", kBarCodeVolontaria, type("PercPeso", QString()), {"Setup_BarCode/LimiteInPercentuale=0"}},
     {"BarCodeEmptyDaysKept", kBarCodeVolontaria, type("PrimaSogliaGgEdBox", QString()), {}},
@@ -133,5 +148,21 @@ TEST_P(DialogFieldTest, EsciWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFieldTest, ::testing::ValuesIn(kCases), test::CaseName{});
+
+// Summing 0 with the date constraint 1 shows "Data e Informazioni identiche"; clicking it stores
+// what it stands for.
+TEST_F(SettingsDialogTest, ClickedSummingStandInIsStored)
+{
+    common::WriteIni(QStringLiteral("Setup_BarCode"), QStringLiteral("SommaEtichette"), QStringLiteral("0"), iniPath());
+    common::WriteIni(QStringLiteral("Setup_BarCode"), QStringLiteral("IngresVincoloData"), QStringLiteral("1"), iniPath());
+    settings::LoadSetup();
+    SETUPBCODE dialog(true, 1);
+    ASSERT_TRUE(dialog.OptionSommaDati[1]->isChecked());
+    dialog.OptionSommaDati[1]->click();
+    test::Press(dialog, QStringLiteral("&Accetta"));
+    const QMap<QString, QString> values = test::IniValues(iniPath());
+    EXPECT_EQ(values.value(QStringLiteral("Setup_BarCode/SommaEtichette")), QStringLiteral("1"));
+    EXPECT_EQ(values.value(QStringLiteral("Setup_BarCode/IngresVincoloData")), QStringLiteral("1"));
+}
 
 }  // namespace
