@@ -73,19 +73,27 @@ void SETUP_Tova::Form_Load()
     Msk2->setText(*fields[5]);
 }
 
-void SETUP_Tova::Accept()
+bool SETUP_Tova::Accept()
 {
     if (tipo_ != u"1" && tipo_ != u"2")
-        return;
+        return true;
+    // The field is empty when the file's port was refused at the opening: the dialog insists on
+    // a port of 1 to 64 rather than write back a port it does not show.
+    if (Msk1->text().trimmed().isEmpty()) {
+        ui::MsgBox(QStringLiteral("Indicare la porta seriale: i valori consentiti sono compresi tra 1 e 64."),
+                   ui::mb::OKOnly | ui::mb::Information, QStringLiteral("Messaggio di servizio"));
+        Msk1->setFocus();
+        return false;
+    }
     const auto fields = lineFields(tipo_);
-    // An empty port names no port: the stored one stays; so does a group left without a choice.
-    if (!Msk1->text().trimmed().isEmpty())
-        *fields[0] = numberText(Msk1->text());
+    *fields[0] = numberText(Msk1->text());
+    // A group left without a choice keeps the stored option.
     for (int group = 0; group < 4; ++group)
         if (SelectedOption(group) >= 0)
             *fields[group + 1] = QString::number(SelectedOption(group));
     *fields[5] = numberText(Msk2->text());
     SaveW6LineSetup(tipo_);
+    return true;
 }
 
 }  // namespace talvero::settings

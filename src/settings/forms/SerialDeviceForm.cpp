@@ -33,7 +33,7 @@ void SerialDeviceForm::Form_Load()
         SelectOption(group, shown_.index[group]);
 }
 
-void SerialDeviceForm::Accept()
+bool SerialDeviceForm::Accept()
 {
     SerialOptions values = shown_;
     // Port 0 (an empty field) names no port: the stored one stays.
@@ -44,6 +44,7 @@ void SerialDeviceForm::Accept()
         if (SelectedOption(group) >= 0)
             values.index[group] = int16_t(SelectedOption(group));
     StoreSerialDeviceSetup(device_, values);
+    return true;
 }
 
 SETUPPW72::SETUPPW72(QWidget* parent)

@@ -103,8 +103,8 @@ void SerialSetupForm::SelectOption(int group, int index)
 void SerialSetupForm::Command2_Click(int index)
 {
     if (index == 0) {
-        Accept();
-        done(QDialog::Accepted);
+        if (Accept())
+            done(QDialog::Accepted);
     } else {
         done(QDialog::Rejected);
     }

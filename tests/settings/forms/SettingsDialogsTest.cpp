@@ -107,7 +107,6 @@ const DialogCase kCases[] = {
     {"ScannerPort", opens<SETUPSCN>(nullptr), type("Msk1", QStringLiteral("007")), {"Setup_SCN/ScannerComPort=7"}},
     {"W6LineParity", kW6Line1, click("Option2_2"), {"Setup/TovaW6-1Parity=2"}},
     {"W6LinePortText", kW6Line1, type("Msk1", QStringLiteral("07")), {"Setup/TovaW6-1ComPort=7"}},
-    {"W6LineEmptyPortKept", kW6Line1, type("Msk1", QString()), {}},
     {"W6LineEmptyTimeOutIsZero", kW6Line2, type("Msk2", QString()), {"Setup/TovaW6-2ReceiveTimeOut=0"}},
     {"W6LineOfNoLine", kW6Other, click("Option1_0"), {}},
 
@@ -148,6 +147,29 @@ TEST_P(DialogFieldTest, EsciWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFieldTest, ::testing::ValuesIn(kCases), test::CaseName{});
+
+// A stored port the dialog refuses shows an empty field: "&Accetta" insists on a port and writes
+// nothing until one is given.
+TEST_F(SettingsDialogTest, W6LineInsistsOnAPortItCanShow)
+{
+    common::WriteIni(QStringLiteral("Setup"), QStringLiteral("TovaW6-1ComPort"), QStringLiteral("70"), iniPath());
+    settings::LoadSetup();
+    before_ = test::IniValues(iniPath());
+    ui_->answer(ui::mb::OK);  // "I valori consentiti ..." as the stored port is shown
+    SETUP_Tova dialog(QStringLiteral("1"));
+    dialog.show();
+    EXPECT_TRUE(dialog.Msk1->text().isEmpty());
+    ui_->answer(ui::mb::OK);
+    test::Press(dialog, QStringLiteral("&Accetta"));
+    ASSERT_EQ(ui_->boxes().size(), 2u);
+    EXPECT_TRUE(ui_->boxes()[1].text.startsWith(QStringLiteral("Indicare la porta seriale")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(changedKeys().isEmpty());
+    dialog.Msk1->setText(QStringLiteral("4"));
+    test::Press(dialog, QStringLiteral("&Accetta"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(changedKeys(), QStringList{QStringLiteral("Setup/TovaW6-1ComPort=4")});
+}
 
 // Summing 0 with the date constraint 1 shows "Data e Informazioni identiche"; clicking it stores
 // what it stands for.
