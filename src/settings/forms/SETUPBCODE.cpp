@@ -5,7 +5,8 @@
 #include "common/forms/MaskEdBox.h"
 #include "state/Setup.h"
 #include "settings/dialogs/BarCodeSetup.h"
-#include "settings/forms/FormParts.h"
+#include "common/forms/ButtonRow.h"
+#include "common/forms/Controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +20,13 @@
 #include <QVBoxLayout>
 
 namespace talvero::settings {
+
+using common::ArrayName;
+using common::DigitField;
+using common::NamedButton;
+using common::NamedCheck;
+using common::NamedLabel;
+using common::NamedOption;
 
 namespace {
 constexpr int kObbligatoria = 0, kScannerCumulativo = 3;
@@ -108,12 +116,7 @@ void SETUPBCODE::buildWindow()
     layout->addWidget(SommaLotto);
 
     auto* buttons = new QHBoxLayout;
-    const char* commands[2] = {"&Accetta", "&Esci"};
-    for (int i = 0; i < 2; ++i) {
-        Command1[i] = NamedButton(this, ArrayName("Command1", i), QString::fromLatin1(commands[i]));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        buttons->addWidget(Command1[i]);
-    }
+    common::MakeButtonRow(this, Command1, "Command1", {"&Accetta", "&Esci"}, [this](int i) { Command1_Click(i); }, buttons);
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -12,7 +12,8 @@
 #include "settings/dialogs/SetupCheck.h"
 #include "settings/dialogs/TraceMenu.h"
 #include "settings/forms/CommonDialogs.h"
-#include "settings/forms/FormParts.h"
+#include "common/forms/ButtonRow.h"
+#include "common/forms/Controls.h"
 #include "settings/forms/SerialDeviceForm.h"
 #include "settings/forms/SETUPBCODE.h"
 #include "settings/forms/SETUPPRT.h"
@@ -31,6 +32,13 @@
 #include <QVBoxLayout>
 
 namespace talvero::settings {
+
+using common::ArrayName;
+using common::DigitField;
+using common::NamedButton;
+using common::NamedCheck;
+using common::NamedLabel;
+using common::NamedOption;
 
 using namespace setup_pp;
 
@@ -74,12 +82,8 @@ SETUP_PP::SETUP_PP(QWidget* parent) : QDialog(parent)
     layout->addWidget(sstGenerale);
 
     auto* buttons = new QHBoxLayout;
-    const char* captions[3] = {"&Accetta", "&Esci", "A&pplica"};
-    for (int i = 0; i < 3; ++i) {
-        Command2[i] = NamedButton(this, ArrayName("Command2", i), QString::fromLatin1(captions[i]));
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-        buttons->addWidget(Command2[i]);
-    }
+    common::MakeButtonRow(this, Command2, "Command2", {"&Accetta", "&Esci", "A&pplica"},
+                          [this](int i) { Command2_Click(i); }, buttons);
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,6 +1,7 @@
 #include "settings/forms/SETUP_PP.h"
 
-#include "settings/forms/FormParts.h"
+#include "common/forms/ButtonRow.h"
+#include "common/forms/Controls.h"
 #include "settings/forms/SETUP_PPTables.h"
 #include "settings/forms/TypingLimit.h"
 
@@ -16,6 +17,13 @@
 #include <QVBoxLayout>
 
 namespace talvero::settings {
+
+using common::ArrayName;
+using common::DigitField;
+using common::NamedButton;
+using common::NamedCheck;
+using common::NamedLabel;
+using common::NamedOption;
 
 using namespace setup_pp;
 
