@@ -17,8 +17,6 @@ namespace talvero::settings {
 
 namespace {
 
-constexpr long kSubscriptOutOfRange = 9;
-
 // Before the entity table is loaded (the first load of the start-up) only "|" is replaced.
 QString encodeDenomination(const QString& text) { return common::EncodeXmlText(basic::Variant(text)); }
 
@@ -74,7 +72,7 @@ void ApplyTovaEncode(const QString& text, std::array<int16_t, 256>& table)
         if (from <= 0)
             continue;
         if (codes.size() < 2 || from > 255)
-            throw basic::BasicError(kSubscriptOutOfRange, QStringLiteral("Indice non compreso nell'intervallo"));
+            throw basic::BasicError(basic::err::SubscriptOutOfRange, QStringLiteral("Indice non compreso nell'intervallo"));
         result[from] = basic::CInt(codes.at(1));
     }
     table = result;

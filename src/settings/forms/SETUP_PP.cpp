@@ -43,9 +43,6 @@ using common::NamedOption;
 using namespace setup_pp;
 
 namespace {
-// A failure that carries no number of its own is reported as the old "application-defined" error.
-constexpr long kUnexpectedError = 95;
-
 // The caption the field is shown with: its own, the label that opens its row, else its name.
 QString FieldCaption(QLineEdit& field)
 {
@@ -274,7 +271,7 @@ bool SETUP_PP::CheckData()
     } catch (const basic::BasicError& error) {
         common::ShowProcedureError(QStringLiteral("CheckData"), error);
     } catch (const std::exception& error) {
-        common::ShowProcedureError(QStringLiteral("CheckData"), kUnexpectedError, QString::fromLocal8Bit(error.what()));
+        common::ShowProcedureError(QStringLiteral("CheckData"), basic::err::ApplicationDefined, QString::fromLocal8Bit(error.what()));
     }
     return false;  // after an unexpected failure the dialog stays open; nothing is copied or saved
 }
