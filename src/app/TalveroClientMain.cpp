@@ -16,6 +16,6 @@ int main(int argc, char* argv[])
         std::fputs("Nessun display: avviare un lavoro senza finestre, per esempio TalveroClient /SENDVAR\n", stderr);
         return 2;
     }
-    const auto app = talvero::ui::CreateApplication(argc, argv, interactive);
+    const auto app = talvero::ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
     return 0;
 }
