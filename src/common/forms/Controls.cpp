@@ -65,6 +65,13 @@ QLineEdit* NamedField(QWidget* parent, const QString& name, int maxLength)
     return field;
 }
 
+void FitDigits(QLineEdit& field, int digits)
+{
+    // The frame and the text margins of the field beside the digits themselves.
+    constexpr int kFrame = 14;
+    field.setFixedWidth(field.fontMetrics().horizontalAdvance(QString(digits + 1, QLatin1Char('0'))) + kFrame);
+}
+
 void PlaceTwips(QWidget& control, int left, int top, int width, int height)
 {
     control.setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
@@ -74,7 +81,7 @@ MaskEdBox* DigitField(QWidget* parent, const QString& name, int digits)
 {
     auto* field = NamedMaskField(parent, name);
     field->setMask(QString(digits, QLatin1Char('#')));
-    field->setFixedWidth(20 + 10 * digits);
+    FitDigits(*field, digits);
     return field;
 }
 

@@ -26,6 +26,8 @@ MaskEdBox* DigitField(QWidget* parent, const QString& name, int digits);
 MaskEdBox* NamedMaskField(QWidget* parent, const QString& name);
 // A field that takes at most maxLength characters (0: no limit).
 QLineEdit* NamedField(QWidget* parent, const QString& name, int maxLength = 0);
+// A field as wide as `digits` digits of its font, so short numbers do not stretch across a window.
+void FitDigits(QLineEdit& field, int digits);
 // Places a control of an old form measured in twips.
 void PlaceTwips(QWidget& control, int left, int top, int width, int height);
 

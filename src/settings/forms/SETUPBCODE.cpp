@@ -71,6 +71,7 @@ void SETUPBCODE::buildWindow()
     ean->addWidget(Option1[1], 3, 2);
     Check4 = NamedCheck(AcquisizioneEan, QStringLiteral("Check4"), QStringLiteral("Consenti modifica peso da tastiera"));
     ean->addWidget(Check4, 4, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
+    ean->setColumnStretch(3, 1);
     layout->addWidget(AcquisizioneEan);
 
     SelezPQC = new QGroupBox(QStringLiteral("Tracciabilità Volontaria"), this);
@@ -89,17 +90,24 @@ void SETUPBCODE::buildWindow()
     Check1 = NamedCheck(VincoliLotto, QStringLiteral("Check1"), QStringLiteral("Peso"));
     LabelPerc = NamedLabel(VincoliLotto, QStringLiteral("LabelPerc"), QStringLiteral("Percentuale "));
     PercPeso = DigitField(VincoliLotto, QStringLiteral("PercPeso"), 2);
-    limits->addWidget(Check1, 0, 0, Qt::AlignLeft | Qt::AlignAbsolute);
-    limits->addWidget(LabelPerc, 0, 1);
-    limits->addWidget(PercPeso, 0, 2);
+    // Each field beside its own caption: "Peso" with its percentage on one row, the day fields
+    // under it.
+    auto* weight = new QHBoxLayout;
+    weight->addWidget(Check1);
+    weight->addSpacing(12);
+    weight->addWidget(LabelPerc);
+    weight->addWidget(PercPeso);
+    weight->addStretch();
+    limits->addLayout(weight, 0, 0, 1, 3);
     LabelPrimaSoglia = NamedLabel(VincoliLotto, QStringLiteral("LabelPrimaSoglia"), QStringLiteral("Giorni all'esaurimento"));
     PrimaSogliaGgEdBox = DigitField(VincoliLotto, QStringLiteral("PrimaSogliaGgEdBox"), 3);
     LabelSecondaSoglia = NamedLabel(VincoliLotto, QStringLiteral("LabelSecondaSoglia"), QStringLiteral("Giorni riettichettatura"));
     SecondaSogliaGgEdBox = DigitField(VincoliLotto, QStringLiteral("SecondaSogliaGgEdBox"), 3);
     limits->addWidget(LabelPrimaSoglia, 1, 0);
-    limits->addWidget(PrimaSogliaGgEdBox, 1, 2);
+    limits->addWidget(PrimaSogliaGgEdBox, 1, 1);
     limits->addWidget(LabelSecondaSoglia, 2, 0);
-    limits->addWidget(SecondaSogliaGgEdBox, 2, 2);
+    limits->addWidget(SecondaSogliaGgEdBox, 2, 1);
+    limits->setColumnStretch(2, 1);
     CheckTrasmLottiFineGiorno = NamedCheck(VincoliLotto, QStringLiteral("CheckTrasmLottiFineGiorno"),
                                            QStringLiteral("Trasmissione peso limite lotti"));
     limits->addWidget(CheckTrasmLottiFineGiorno, 3, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
