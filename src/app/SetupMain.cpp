@@ -1,5 +1,6 @@
-// talvero-setup <folder>: prepares a program folder with its settings, data source and a new shop
-// database made from the shipped base.
+// talvero-setup [--demo] <folder>: prepares a program folder with its settings, data source and a
+// new shop database made from the shipped base; with --demo also the demo shop and its two
+// simulated scale networks.
 #include "setup/ProgramSetup.h"
 #include "upgrade/UpgradeDatabase.h"
 
@@ -10,13 +11,15 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
     if (args.size() != 2 || args[1].trimmed().isEmpty()) {
-        std::fprintf(stderr, "Uso: talvero-setup <cartella del programma>\n"
+        std::fprintf(stderr, "Uso: talvero-setup [--demo] <cartella del programma>\n"
                              "Indicare la cartella da preparare, per esempio: talvero-setup build/demo\n");
         return 2;
     }
-    const talvero::setup::SetupOutcome outcome = talvero::setup::PrepareProgramFolder(args[1]);
+    const talvero::setup::SetupOutcome outcome =
+        talvero::setup::PrepareProgramFolder(args[1], demo ? app.applicationDirPath() : QString());
     if (!outcome.ok) {
         std::fprintf(stderr, "Preparazione non riuscita: %s\nNella cartella non è stato lasciato nulla di nuovo.\n",
                      qPrintable(outcome.message));

@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "db/ShopDatabase.h"
 #include "platform/basic/BasicError.h"
+#include "settings/DemoShop.h"
 #include "upgrade/UpgradeDatabase.h"
 
 #include <QDir>
@@ -62,10 +63,13 @@ public:
     void made(const QString& path) { made_.prepend(path); }
     void changed(const QString& path, const QByteArray& before) { changed_ = {path, before}; }
     void madeFolder(const QString& folder) { folder_ = folder; }
+    void madeSubfolder(const QString& folder) { subfolders_.prepend(folder); }
     void run()
     {
         for (const QString& path : made_)
             QFile::remove(path);
+        for (const QString& folder : subfolders_)
+            QDir(folder).removeRecursively();  // made by this preparation, with all inside
         if (changed_) {
             QFile file(changed_->first);
             if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -77,6 +81,7 @@ public:
 
 private:
     QStringList made_;
+    QStringList subfolders_;
     std::optional<std::pair<QString, QByteArray>> changed_;
     QString folder_;
 };
@@ -96,19 +101,18 @@ void prepareSettings(const QString& ini, Undo& undo, QStringList& made)
         return;
     }
     if (common::ReadIni(ini, QStringLiteral("Setup"), QStringLiteral("DSN"), QString()).trimmed().isEmpty()) {
-        const std::optional<QByteArray> before = bytesOf(ini);
-        if (!before || !common::WriteIni(QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("talvero"), ini))
+        if (!common::WriteIni(QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("talvero"), ini))
             throw Refusal{QStringLiteral("Impossibile aggiungere l'origine dati a %1: il file non si può scrivere. "
                                          "Controllarne i permessi.")
                               .arg(native(ini))};
-        undo.changed(ini, *before);
         made << ini;
     }
 }
 
-void prepareDatabase(const QString& database, Undo& undo, QStringList& made)
+void prepareDatabase(const QString& database, const QString& demoTools, Undo& undo, QStringList& made)
 {
-    if (QFileInfo::exists(database)) {
+    const bool created = !QFileInfo::exists(database);
+    if (!created) {
         if (!looksLikeSqlite(database))
             throw Refusal{QStringLiteral("Il file %1 non è un database di Talvero (o è danneggiato). "
                                          "Spostarlo altrove o cancellarlo, poi ripetere la preparazione.")
@@ -128,18 +132,41 @@ void prepareDatabase(const QString& database, Undo& undo, QStringList& made)
         db::DbConnection().openFile(database);
         db::DbCommand().setActiveConnection(&db::DbConnection());
         db::upgrade::UpgradeDatabase();
-        db::DbConnection().close();
     } catch (const basic::BasicError&) {
         db::DbConnection().close();
         throw Refusal{QStringLiteral("Impossibile aggiornare il database %1 alla versione del programma: "
                                      "il file è danneggiato o non si può scrivere.")
                           .arg(native(database))};
     }
+    // The demo rows go only into a database made now, never twice.
+    if (created && !demoTools.isEmpty()) {
+        const QString folder = QFileInfo(database).absolutePath();
+        const auto subfolders = [&folder] { return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+        const QStringList before = subfolders();
+        const auto noteNewSubfolders = [&] {
+            for (const QString& sub : subfolders())
+                if (!before.contains(sub))
+                    undo.madeSubfolder(QDir(folder).filePath(sub));
+        };
+        try {
+            for (const QString& file : settings::MakeDemoShop(folder, demoTools)) {
+                undo.made(file);
+                made << file;
+            }
+        } catch (const basic::BasicError& error) {
+            db::DbConnection().close();
+            noteNewSubfolders();
+            throw Refusal{QStringLiteral("Impossibile preparare il negozio dimostrativo in %1: %2")
+                              .arg(native(folder), error.description())};
+        }
+        noteNewSubfolders();
+    }
+    db::DbConnection().close();
 }
 
 }  // namespace
 
-SetupOutcome PrepareProgramFolder(const QString& folderArgument)
+SetupOutcome PrepareProgramFolder(const QString& folderArgument, const QString& demoToolsFolder)
 {
     SetupOutcome outcome;
     if (folderArgument.trimmed().isEmpty()) {
@@ -157,16 +184,20 @@ SetupOutcome PrepareProgramFolder(const QString& folderArgument)
                                   .arg(native(folder))};
             undo.madeFolder(folder);
         }
-        // The upgrade reads and writes the settings of this folder.
+        // The upgrade reads and writes the settings of this folder; a file that was there gets
+        // its bytes back when the preparation fails.
         qputenv("TALVERO_HOME", folder.toLocal8Bit());
-        prepareSettings(dir.filePath(kIni), undo, outcome.made);
+        const QString ini = dir.filePath(kIni);
+        if (const std::optional<QByteArray> before = bytesOf(ini))
+            undo.changed(ini, *before);
+        prepareSettings(ini, undo, outcome.made);
         const QString odbc = dir.filePath(kOdbc);
         if (!QFileInfo::exists(odbc)) {
             writeNewFile(odbc, "[talvero]\nDatabase=talvero.db\n");
             undo.made(odbc);
             outcome.made << odbc;
         }
-        prepareDatabase(dir.filePath(kDatabase), undo, outcome.made);
+        prepareDatabase(dir.filePath(kDatabase), demoToolsFolder, undo, outcome.made);
         outcome.ok = true;
     } catch (const Refusal& refusal) {
         undo.run();

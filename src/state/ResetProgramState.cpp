@@ -3,14 +3,18 @@
 #include "state/CurrentUser.h"
 #include "state/DialogResults.h"
 #include "state/EntityTable.h"
+#include "state/EveningClose.h"
 #include "state/FlagFilterState.h"
 #include "state/ListGlobals.h"
 #include "state/LockState.h"
 #include "state/LotState.h"
 #include "state/NetworkParams.h"
+#include "state/NetworkState.h"
 #include "state/ProgramState.h"
 #include "state/ProgramVersion.h"
+#include "state/ReceiveState.h"
 #include "state/ReferenceState.h"
+#include "state/RunMode.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
 #include "state/TraceSettings.h"
@@ -27,9 +31,13 @@ void ResetProgramState()
     mainwin::ResetModoLire();
     mainwin::ResetWinMainCaption();
     mainwin::ResetVersioneProgramma();
+    mainwin::ResetRunMode();
+    mainwin::ResetEveningClose();
     lots::ResetLotState();
     transfer::ResetNetworkParams();
     transfer::ResetTransferState();
+    transfer::ResetNetworkState();
+    transfer::ResetReceiveState();
     common::ResetLockState();
     common::ResetFlagFilter();
     common::ResetEntityTable();
