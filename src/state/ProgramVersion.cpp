@@ -26,3 +26,13 @@ QString& VersioneProgramma()
 void ResetVersioneProgramma() { VersioneProgramma() = buildVersion(); }
 
 }  // namespace talvero::mainwin
+
+namespace talvero::db::upgrade {
+
+int32_t& VersioneDB()
+{
+    static int32_t version = 0;
+    return version;
+}
+
+}  // namespace talvero::db::upgrade

@@ -31,6 +31,7 @@ void ResetProgramState()
     mainwin::ResetModoLire();
     mainwin::ResetWinMainCaption();
     mainwin::ResetVersioneProgramma();
+    db::upgrade::ResetVersioneDB();
     mainwin::ResetRunMode();
     mainwin::ResetEveningClose();
     lots::ResetLotState();

@@ -9,12 +9,6 @@
 
 namespace talvero::db::upgrade {
 
-int32_t& VersioneDB()
-{
-    static int32_t version = 0;
-    return version;
-}
-
 void UpgradeDatabase()
 {
     UpgradeRun run;

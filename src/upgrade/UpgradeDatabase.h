@@ -1,4 +1,6 @@
 #pragma once
+#include "state/ProgramVersion.h"
+
 #include <cstdint>
 
 namespace talvero::db::upgrade {
@@ -8,9 +10,5 @@ namespace talvero::db::upgrade {
 // then, at every start, the drop of the indexes the NOINDEX marker asks for. Shows nothing and
 // never fails: statements that fail are skipped.
 void UpgradeDatabase();
-
-// The stored schema version as read at the end of the last UpgradeDatabase; the answer
-// interpreter chooses its receipt columns by it.
-int32_t& VersioneDB();
 
 }  // namespace talvero::db::upgrade
