@@ -1,5 +1,6 @@
 #include "state/ResetProgramState.h"
 
+#include "db/Database.h"
 #include "state/CurrentUser.h"
 #include "state/DialogResults.h"
 #include "state/EntityTable.h"
@@ -25,6 +26,10 @@ namespace talvero::state {
 
 void ResetProgramState()
 {
+    // The shared connection and command belong to whoever opened them (the tests' fixtures);
+    // only the statement text is a value of the program.
+    db::SqlText().clear();
+    db::ConnectString().clear();
     settings::ResetSetup();
     settings::ResetCurrentUser();
     settings::ResetTraceSettings();
