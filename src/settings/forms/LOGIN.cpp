@@ -67,8 +67,10 @@ LOGIN::LOGIN(QWidget* parent) : QDialog(parent)
     TextLogin2->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
 
     common::MakeButtonRow(this, Command1, "Command1", {"&OK", "&Esci"}, [this](int i) { Command1_Click(i); });
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         common::PlaceTwips(*Command1[i], 3960, 120 + i * 480, 1560, 405);
+        Command1[i]->setAutoDefault(true);  // Enter on a focused button presses that button
+    }
     Command1[0]->setDefault(true);  // Enter in either field
 
     Form_Load();
