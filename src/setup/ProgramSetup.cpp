@@ -128,14 +128,18 @@ void prepareDatabase(const QString& database, const QString& demoTools, Undo& un
         undo.made(database);
         made << database;
     }
+    bool upgraded = false;
     try {
         db::DbConnection().openFile(database);
         db::DbCommand().setActiveConnection(&db::DbConnection());
-        db::upgrade::UpgradeDatabase();
+        upgraded = db::upgrade::UpgradeDatabase();  // a refusal has told its reason already
     } catch (const basic::BasicError&) {
+        upgraded = false;
+    }
+    if (!upgraded) {
         db::DbConnection().close();
         throw Refusal{QStringLiteral("Impossibile aggiornare il database %1 alla versione del programma: "
-                                     "il file è danneggiato o non si può scrivere.")
+                                     "il file è danneggiato, in uso o non si può scrivere.")
                           .arg(native(database))};
     }
     // The demo rows go only into a database made now, never twice.
