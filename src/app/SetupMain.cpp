@@ -1,23 +1,29 @@
-// talvero-setup <folder>: prepares a program folder with its settings, data source and a new shop
-// database made from the shipped base.
+// talvero-setup [--demo] <folder>: prepares a program folder with its settings, data source and a
+// new shop database made from the shipped base; with --demo also the demo shop and its two
+// simulated scale networks.
 #include "db/Database.h"
 #include "db/ShopDatabase.h"
 #include "upgrade/UpgradeDatabase.h"
 #include "platform/basic/BasicError.h"
+#include "settings/DemoShop.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
     if (args.size() != 2) {
-        std::fprintf(stderr, "Uso: talvero-setup <cartella del programma>\n");
+        std::fprintf(stderr, "Uso: talvero-setup [--demo] <cartella del programma>\n");
         return 2;
     }
     try {
+        const QString database = QDir(QDir(args[1]).absolutePath()).filePath(QStringLiteral("talvero.db"));
+        const bool newDatabase = !QFileInfo::exists(database);
         const QStringList made = talvero::db::CreateProgramFolder(QDir(args[1]).absolutePath());
         for (const QString& file : made)
             std::printf("Creato %s\n", qPrintable(QDir::toNativeSeparators(file)));
@@ -29,6 +35,10 @@ int main(int argc, char* argv[])
         talvero::db::DbConnection().openFile(QDir(folder).filePath(QStringLiteral("talvero.db")));
         talvero::db::DbCommand().setActiveConnection(&talvero::db::DbConnection());
         talvero::db::upgrade::UpgradeDatabase();
+        // The demo rows go only into a database made now, never twice.
+        if (demo && newDatabase)
+            for (const QString& file : talvero::settings::MakeDemoShop(folder, app.applicationDirPath()))
+                std::printf("Creato %s\n", qPrintable(QDir::toNativeSeparators(file)));
         talvero::db::DbConnection().close();
         std::printf("Database alla versione %d\n", talvero::db::upgrade::VersioneDB());
         return 0;

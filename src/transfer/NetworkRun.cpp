@@ -1,5 +1,7 @@
 #include "transfer/NetworkRun.h"
 
+#include "transfer/SendToNetworks.h"
+
 namespace talvero::transfer {
 
 namespace {
@@ -11,7 +13,7 @@ NetworkRunner& installed() {
 
 void SetNetworkRunner(NetworkRunner runner) { installed() = std::move(runner); }
 
-// Until a dispatcher is installed no network is reached, which is a failed run.
-bool RunNetworks() { return installed() ? installed()() : false; }
+// Without an installed runner the batches reach the real networks.
+bool RunNetworks() { return installed() ? installed()() : SendToNetworks(); }
 
 }  // namespace talvero::transfer

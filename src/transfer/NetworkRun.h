@@ -7,8 +7,8 @@ namespace talvero::transfer {
 // their answers interpreted; true when every served network succeeded. The batch calls it once.
 using NetworkRunner = std::function<bool()>;
 
-// Installs the runner the batches use (the dispatcher at start-up, a fake network in tests);
-// an empty runner restores the default.
+// Installs another runner (a fake network in tests); an empty runner restores the default, the
+// dispatcher SendToNetworks.
 void SetNetworkRunner(NetworkRunner runner);
 bool RunNetworks();
 

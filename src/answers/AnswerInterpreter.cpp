@@ -1,0 +1,61 @@
+#include "answers/AnswerInterpreter.h"
+
+#include "answers/TransferLogs.h"
+#include "platform/files/NativePath.h"
+#include "platform/files/TextFile.h"
+#include "state/TransferState.h"
+
+namespace talvero::answers {
+
+namespace {
+AnswerInterpreter& installed()
+{
+    static AnswerInterpreter interpreter;
+    return interpreter;
+}
+
+void logLines(const QStringList& lines, bool sendMode)
+{
+    WriteLogApp(QStringLiteral("INIZIO TRANSAZIONE"));
+    for (const QString& line : lines) {
+        if (sendMode && line.startsWith(QStringLiteral("Bilancia IP"))
+            && line.contains(QStringLiteral("Errore di collegamento"), Qt::CaseInsensitive))
+            transfer::LinkErrorFlag = 1;
+        WriteLogApp(line);
+    }
+    WriteLogApp(QStringLiteral("FINE TRANSAZIONE"));
+}
+}  // namespace
+
+void SetAnswerInterpreter(AnswerInterpreter interpreter) { installed() = std::move(interpreter); }
+
+void InterpretRCmd(const QString& path)
+{
+    if (installed().rcmd)
+        installed().rcmd(path);
+    else
+        StandInRCmd(path);
+}
+
+void InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
+{
+    if (installed().xml)
+        installed().xml(path, inChiusuraSerale);
+    else
+        StandInXmlCmd(path, inChiusuraSerale);
+}
+
+void StandInRCmd(const QString& path)
+{
+    logLines(files::ReadLines(files::ResolveFileNoCase(files::NativePath(path))),
+             transfer::CurrentCommand != 0);
+}
+
+void StandInXmlCmd(const QString& path, int16_t& inChiusuraSerale)
+{
+    if (inChiusuraSerale < 0)
+        inChiusuraSerale = 1;
+    logLines(files::ReadLines(files::ResolveFileNoCase(files::NativePath(path))), false);
+}
+
+}  // namespace talvero::answers

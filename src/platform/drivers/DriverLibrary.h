@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+namespace talvero::drivers {
+
+// The exported function of a scale-driver library: the command line as 8-bit text in, the
+// driver's 16-bit code out (0 is success).
+using DriverEntry = int16_t (*)(const char* commandLine);
+
+// Error numbers of a driver library that cannot be used.
+namespace err {
+inline constexpr long LibraryNotLoaded = 48;   // no such library, or it cannot be loaded
+inline constexpr long EntryNotFound = 453;     // the library lacks the function
+}  // namespace err
+
+// Calls `function` of the library `name` ("Murvalt" is libMurvalt.so, Murvalt.so or
+// Murvalt.dll, names matched regardless of letter case) with the command line. The library is
+// looked for in the current directory (the network folder), then in the program folder, loaded at
+// its first call and kept. A library that is missing or lacks the function raises a BasicError
+// with an Italian description naming it.
+int16_t CallDriverLibrary(const QString& name, const char* function, const QString& commandLine);
+
+}  // namespace talvero::drivers

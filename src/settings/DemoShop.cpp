@@ -1,0 +1,75 @@
+#include "settings/DemoShop.h"
+
+#include "db/Database.h"
+#include "db/ShopDatabase.h"
+#include "platform/basic/BasicError.h"
+#include "platform/files/TextFile.h"
+#include "platform/inifile/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace talvero::settings {
+
+namespace {
+[[noreturn]] void fail(const QString& what)
+{
+    throw basic::BasicError(files::err::PathFileAccess, what);
+}
+
+QString copyTool(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        fail(QStringLiteral("Impossibile copiare %1 in %2").arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
+    return to;
+}
+
+QString demoScript()
+{
+    QFile file(QDir(db::baseSqlFolder()).filePath(QStringLiteral("../demo/demo.sql")));
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("Dati dimostrativi non trovati: %1").arg(QDir::toNativeSeparators(file.fileName())));
+    return QString::fromUtf8(file.readAll());
+}
+
+// The folders are settings of the Windows kind: "C:\" stands for the program folder.
+struct DemoNetwork {
+    const char* enableKey;
+    const char* folderKey;
+    const char* folder;
+    const char* tool;       // the file of the built simulator
+    const char* driverName; // its name in the network folder
+    QStringList config;
+};
+}  // namespace
+
+QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder)
+{
+    db::runSqlScript(db::DbConnection(), demoScript());
+    const QString ini = QDir(programFolder).filePath(QStringLiteral("TALVERO.INI"));
+    const QList<DemoNetwork> networks{
+        {"TovaDvo", "TovaDvoPercorso", "RETE104", "libPelnix.so", "libPelnix.so",
+         {"[Rete]", "Bilance=1,2", "Reparti=1,2,3,4", "[Guasti]", "Codice=0", "NessunaRisposta=0",
+          "ErroreCollegamento=", "Ritardo=0", "Rifiuti="}},
+        {"RX5", "RX5Percorso", "RETE106", "talvero-scalesim", "TRANSRX5.EXE",
+         {"[Rete]", "Bilance=1", "[Guasti]", "NessunaRisposta=0", "Ritardo=0", "RifiutiXml="}}};
+    QStringList made;
+    QDir(programFolder).mkpath(QStringLiteral("LAVORO"));
+    inifile::writeValue(ini, QStringLiteral("Setup"), QStringLiteral("CartellaLavoro"), QStringLiteral("C:\\LAVORO\\"));
+    for (const DemoNetwork& n : networks) {
+        const QString folder = QDir(programFolder).filePath(QString::fromLatin1(n.folder));
+        QDir().mkpath(folder);
+        made << copyTool(QDir(toolsFolder).filePath(QString::fromLatin1(n.tool)),
+                         QDir(folder).filePath(QString::fromLatin1(n.driverName)));
+        files::WriteLines(QDir(folder).filePath(QStringLiteral("scalesim.ini")), n.config);
+        made << QDir(folder).filePath(QStringLiteral("scalesim.ini"));
+        if (!inifile::writeValue(ini, QStringLiteral("Setup"), QString::fromLatin1(n.enableKey), QStringLiteral("1"))
+            || !inifile::writeValue(ini, QStringLiteral("Setup"), QString::fromLatin1(n.folderKey),
+                                    QStringLiteral("C:\\%1\\").arg(QString::fromLatin1(n.folder))))
+            fail(QStringLiteral("Impossibile scrivere %1").arg(QDir::toNativeSeparators(ini)));
+    }
+    return made;
+}
+
+}  // namespace talvero::settings

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace talvero::settings {
+
+// Makes the program folder (whose shop database is open on DbConnection) a demo shop: the demo
+// rows of data/demo (departments, fifty articles, some of them changed, operators, tares, VAT)
+// and two simulated scale networks, 104 on the Ethernet driver library (folder RETE104) and 106
+// on the touch-screen transfer program (folder RETE106), each with its scalesim.ini, the work
+// folder LAVORO and their settings in TALVERO.INI. The simulated network's program and library
+// are copied from `toolsFolder` (the folder of the built talvero-scalesim and libPelnix.so).
+// Returns what it made; raises a BasicError when a part cannot be made.
+QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder);
+
+}  // namespace talvero::settings

@@ -1,0 +1,336 @@
+#include "transfer/SendToNetworks.h"
+
+#include "answers/AnswerInterpreter.h"
+#include "answers/TransferLogs.h"
+#include "common/LockFile.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/StepRunner.h"
+#include "platform/drivers/DriverLibrary.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/ui/Ui.h"
+#include "state/Setup.h"
+#include "state/NetworkState.h"
+#include "state/ReceiveState.h"
+#include "state/EveningClose.h"
+#include "state/RunMode.h"
+#include "state/TransferState.h"
+#include "platform/files/FileChecks.h"
+#include "transfer/NetworkFiles.h"
+#include "transfer/NetworkHooks.h"
+#include "transfer/ShellAndWait.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace talvero::transfer {
+
+using files::FileExists;
+
+namespace {
+using answers::CopyForUpdateLotti;
+using answers::WriteLogApp;
+using settings::setup;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Ends the run at once; the end steps still run.
+struct RunEnded {};
+
+void writeHeader(const QString& header)
+{
+    WriteLogApp(kCrLf + kCrLf + header + QString(78, QLatin1Char('-')) + kCrLf);
+}
+
+void recordNetwork() { NetworkRunList.append(CurrentNetworkCode); }
+
+// The dispatcher looks after the errors of the diagnostic copies itself: they never stop a run.
+void copyForUpdateLotti(const QString& path)
+{
+    basic::StepRunner().run([&] { CopyForUpdateLotti(path); });
+}
+
+void changeInto(const QString& folder) { QDir::setCurrent(folder); }
+
+// The box is shown in every run mode (the batch ui logs it); the run then ends.
+void checkCurrent(const QString& folder, const QString& message)
+{
+    if (SameFolder(QDir::currentPath(), folder))
+        return;
+    ui::MsgBox(message, ui::mb::Critical, QStringLiteral("Errore di sistema"));
+    throw RunEnded{};
+}
+
+void enter(const QString& folder, const QString& message)
+{
+    changeInto(folder);
+    checkCurrent(folder, message);
+}
+
+class NetworkRun final {
+public:
+    bool run();
+
+private:
+    void runNorva();
+    void runLusmer();
+    void runSerial(const QString& code, bool secondLine, const QString& setting, const QString& header);
+    void runLibrary(const QString& code, const QString& setting, const QString& header,
+                    const QString& notFound, const QString& library, const char* function,
+                    const QString& commandLine);
+    void runRx5();
+
+    void bringCommandInto(const QString& folder) const;
+    void bringAnswerBack(const QString& folder) const;
+    void driverError(const QString& detail);
+    QString work(const QString& name) const { return FileIn(work_, name); }
+    bool workHas(const QString& name) const { return FileExists(work(name)); }
+
+    QString work_ = WorkFolder();
+    bool result_ = true;
+};
+
+void NetworkRun::bringCommandInto(const QString& folder) const
+{
+    if (SameFolder(folder, work_))
+        return;
+    DeleteNetworkFile(FileIn(folder, kCmdTxt));
+    CopyNetworkFile(work(kCmdTxt), FileIn(folder, kCmdTxt));
+    DeleteNetworkFile(FileIn(folder, kRcmdTxt));
+}
+
+void NetworkRun::bringAnswerBack(const QString& folder) const
+{
+    if (!SameFolder(folder, work_))
+        CopyNetworkFile(FileIn(folder, kRcmdTxt), work(kRcmdTxt));
+}
+
+void NetworkRun::driverError(const QString& detail)
+{
+    WriteLogApp(QStringLiteral("ERRORE Driver di comunicazione: ") + detail + kCrLf + kCrLf);
+    result_ = false;
+}
+
+void NetworkRun::runNorva()
+{
+    const QString folder = NetworkFolder(setup().NorvaPercorso, false);
+    const QString converter = FileIn(folder, QStringLiteral("W6TONORVA.EXE"));
+    if (setup().Norva <= 0 || !FileExists(converter) || !FileExists(FileIn(folder, kCmdTxt)))
+        return;
+    copyForUpdateLotti(FileIn(folder, kCmdTxt));
+    CurrentNetworkCode = QStringLiteral("107");
+    DeleteNetworkFile(FileIn(folder, kRcmdTxt));
+    DeleteNetworkFile(work(kRcmdTxt));
+    if (mainwin::SilentMode)
+        ShellArgsAndWait(converter, QStringLiteral(" -hide"));
+    else
+        ShellAndWait(converter);
+    if (FileExists(FileIn(folder, kRcmdTxt))) {
+        CopyNetworkFile(FileIn(folder, kRcmdTxt), work(kRcmdTxt));
+        copyForUpdateLotti(FileIn(folder, kRcmdTxt));
+    }
+    writeHeader(QStringLiteral("Rete Norva "));
+    recordNetwork();
+    // A converter that leaves no answer is not a failure; a lost link is.
+    if (workHas(kRcmdTxt)) {
+        ProcessRCmd();
+        if (LinkErrorFlag)
+            result_ = false;
+        LinkErrorFlag = 0;
+    }
+}
+
+void NetworkRun::runLusmer()
+{
+    const QString folder = NetworkFolder(setup().LusmerPercorso, true);
+    const QString program = FileIn(folder, QStringLiteral("TRSLUS.EXE"));
+    if (setup().Lusmer <= 0 || !FileExists(program))
+        return;
+    CurrentNetworkCode = QStringLiteral("108");
+    bringCommandInto(folder);
+    DeleteNetworkFile(work(kRcmdTxt));
+    ShellAndWait(program);
+    if (!SameFolder(folder, work_) && FileExists(FileIn(folder, kRcmdTxt)))
+        CopyNetworkFile(FileIn(folder, kRcmdTxt), work(kRcmdTxt));
+    // Its answer is left uninterpreted and never changes the result.
+    writeHeader(QStringLiteral("Rete Lusmer "));
+}
+
+void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& setting,
+                           const QString& header)
+{
+    const QString folder = NetworkFolder(setting, false);
+    CurrentNetworkCode = code;
+    SerialSecondLine = secondLine ? 1 : 0;
+    changeInto(folder);
+    writeHeader(header);
+    checkCurrent(folder, QStringLiteral("Driver seriale non trovato"));
+    // Once, before the first try: the tries append to the same answer file.
+    DeleteNetworkFile(work(kRcmdTxt));
+    int tries = 0;
+    for (;;) {
+        SerialRetry = 0;
+        if (tries == 3)
+            break;
+        SerialTry = static_cast<int16_t>(tries);
+        ShowSerialLinkWindow();
+        if (!SerialRetry) {
+            tries = 0;
+            break;
+        }
+        ++tries;
+    }
+    if (workHas(kRcmdTxt) && tries == 0)
+        ProcessRCmd();
+    else
+        driverError(QString::number(tries));
+}
+
+void NetworkRun::runLibrary(const QString& code, const QString& setting, const QString& header,
+                            const QString& notFound, const QString& library, const char* function,
+                            const QString& commandLine)
+{
+    const QString folder = NetworkFolder(setting, true);
+    CurrentNetworkCode = code;
+    const bool arcnet = code == QStringLiteral("103");
+    // The ARCnet network checks its folder before the header; the others write the header first.
+    changeInto(folder);
+    if (arcnet)
+        checkCurrent(folder, notFound);
+    else {
+        writeHeader(header);
+        checkCurrent(folder, notFound);
+    }
+    bringCommandInto(folder);
+    const bool ethernet = code == QStringLiteral("104");
+    if (ethernet && !SameFolder(folder, work_))
+        copyForUpdateLotti(FileIn(folder, kCmdTxt));
+    DeleteNetworkFile(work(kRcmdTxt));
+    if (arcnet)
+        writeHeader(header);
+    const int16_t result = drivers::CallDriverLibrary(library, function, commandLine);
+    if (FileExists(FileIn(folder, kRcmdTxt)) && result == 0) {
+        bringAnswerBack(folder);
+        if (ethernet) {
+            copyForUpdateLotti(FileIn(folder, kRcmdTxt));
+            recordNetwork();
+        }
+        ProcessRCmd();
+    } else {
+        driverError(QString::number(result));
+    }
+}
+
+void NetworkRun::runRx5()
+{
+    const QString folder = NetworkFolder(setup().RX5Percorso, false);
+    CloseXmlCommand();
+    CurrentNetworkCode = QStringLiteral("106");
+    enter(folder, QStringLiteral("Driver TransRX5 non trovato"));
+    basic::StepRunner steps;
+    // In the work folder itself the command file is the driver's own: it is neither deleted nor
+    // copied.
+    if (!SameFolder(folder, work_)) {
+        steps.run([&] { DeleteNetworkFile(FileIn(folder, kXmlCmd)); });
+        steps.run([&] { CopyNetworkFile(work(kXmlCmd), FileIn(folder, kXmlCmd)); });
+    }
+    steps.run([&] { DeleteNetworkFile(FileIn(folder, kXmlAnswer)); });
+    steps.run([&] { DeleteNetworkFile(FileIn(folder, kXmlStatus)); });
+    steps.run([&] { CopyForUpdateLotti(FileIn(folder, kXmlCmd)); });
+    if (!SameFolder(folder, work_)) {
+        steps.run([&] { DeleteNetworkFile(work(kXmlAnswer)); });
+        steps.run([&] { DeleteNetworkFile(work(kXmlStatus)); });
+    }
+    const QString program = FileIn(folder, QStringLiteral("TRANSRX5.EXE"));
+    if (FileExists(program)) {
+        writeHeader(QStringLiteral("Rete TransRX5 "));
+        ShellAndWait(program);
+    }
+    if (FileExists(FileIn(folder, kXmlAnswer))) {
+        CopyNetworkFile(FileIn(folder, kXmlAnswer), work(kXmlAnswer));
+        CopyNetworkFile(FileIn(folder, kXmlStatus), work(kXmlStatus));
+        copyForUpdateLotti(FileIn(folder, kXmlAnswer));
+        recordNetwork();
+        ProcessXmlCmd();
+    } else {
+        WriteLogApp(QStringLiteral("ERRORE Driver di comunicazione: file di risposta non generato.") + kCrLf
+                    + kCrLf);
+        result_ = false;
+    }
+}
+
+bool NetworkRun::run()
+{
+    const auto& s = setup();
+    runNorva();
+    runLusmer();
+    if (s.TovaW6_1 > 0 && workHas(kCmdTxt))
+        runSerial(QStringLiteral("101"), false, s.TovaW6_1Percorso, QStringLiteral("Rete W6 "));
+    if (s.TovaW6_2 == 1 && workHas(kCmdTxt))
+        runSerial(QStringLiteral("102"), true, s.TovaW6_2Percorso,
+                  QStringLiteral("Rete W6 connessione secondaria "));
+    if (s.TovaArc > 0 && workHas(kCmdTxt))
+        runLibrary(QStringLiteral("103"), s.TovaArcPercorso, QStringLiteral("Rete Arcnet "),
+                   QStringLiteral("Driver Arcnet non trovato"), QStringLiteral("Murvalt"), "MURVALT",
+                   QStringLiteral("-ICMD.TXT -ORCMD.TXT -r1"));
+    if (s.TovaDvo > 0 && workHas(kCmdTxt))
+        runLibrary(QStringLiteral("104"), s.TovaDvoPercorso, QStringLiteral("Rete Ethernet "),
+                   QStringLiteral("Driver Ethernet non trovato"), QStringLiteral("Pelnix"), "PELNIX",
+                   QStringLiteral("-ICMD.TXT -ORCMD.TXT"));
+    if (s.JN > 0 && workHas(kCmdTxt))
+        runLibrary(QStringLiteral("105"), s.JNPercorso, QStringLiteral("Rete JN "),
+                   QStringLiteral("Driver JN non trovato"), QStringLiteral("Murvalt"), "MURVALT",
+                   QStringLiteral("-ICMD.TXT -ORCMD.TXT"));
+    if (s.RX5 > 0 && workHas(kXmlCmd))
+        runRx5();
+    return result_;
+}
+
+// The end steps of every run, whatever way it ends (the lock is always given back).
+void endRun()
+{
+    QDir::setCurrent(files::ProgramFolder());
+    ui::SetHourglass(false);
+    ui::SetStatusText(3, QString());
+    common::ReleaseLockFile(setup().LockFile);
+    ReceiveTablesToEmpty.clear();
+}
+}  // namespace
+
+void ProcessRCmd()
+{
+    try {
+        answers::InterpretRCmd(FileIn(WorkFolder(), kRcmdTxt));
+    } catch (const std::exception&) {
+    }
+}
+
+void ProcessXmlCmd()
+{
+    try {
+        answers::InterpretXmlCmd(FileIn(WorkFolder(), kXmlAnswer), mainwin::InChiusuraSerale);
+    } catch (const std::exception&) {
+    }
+}
+
+bool SendToNetworks()
+{
+    CurrentNetworkCode.clear();
+    NetworkStatusList.clear();
+    ui::SetHourglass(true);
+    QFile::remove(files::ProgramFile(QStringLiteral("LOG.APP")));
+    ui::SetStatusText(3, QStringLiteral("Trasmissione da/per le bilance..."));
+    bool result = false;
+    try {
+        result = NetworkRun().run();
+    } catch (const RunEnded&) {
+    } catch (const basic::BasicError& e) {
+        // A step that failed otherwise than by a missing file: the remaining networks are skipped.
+        WriteLogApp(QStringLiteral("ERRORE: ") + e.description() + kCrLf + kCrLf);
+    } catch (const std::exception& e) {
+        WriteLogApp(QStringLiteral("ERRORE: ") + QString::fromLocal8Bit(e.what()) + kCrLf + kCrLf);
+    }
+    endRun();
+    return result;
+}
+
+}  // namespace talvero::transfer

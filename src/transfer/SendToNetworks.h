@@ -1,0 +1,15 @@
+#pragma once
+
+namespace talvero::transfer {
+
+// The network run of a batch: serves every enabled scale network in the fixed order 107, 108,
+// 101, 102, 103, 104, 105, 106, copies each answer back into the work folder and has it
+// interpreted, writes the network headers and driver errors to LOG.APP (deleted at the start) and
+// releases the lock file on every way out. True when every served network succeeded.
+bool SendToNetworks();
+
+// The work folder's answer files handed to the answer interpreter; errors are passed over.
+void ProcessRCmd();
+void ProcessXmlCmd();
+
+}  // namespace talvero::transfer

@@ -1,0 +1,75 @@
+#include "transfer/ShellAndWait.h"
+
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/clock/Clock.h"
+#include "platform/files/NativePath.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/TextFile.h"
+#include "platform/ui/Ui.h"
+#include "state/Setup.h"
+#include "platform/files/FileChecks.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace talvero::transfer {
+
+using files::FileExists;
+
+namespace {
+bool startAndWait(const QString& path, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(files::NativePath(path));
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start();
+    if (!process.waitForStarted(-1))
+        return false;
+    WaitProcess(process);
+    return true;
+}
+
+QString yesNo(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+void writeDebugLines(int lastWait)
+{
+    const QString stamp = clock::Now().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+    const QString folder = files::NativePath(settings::setup().RX5Percorso);
+    const auto present = [&](const char* name) {
+        return yesNo(FileExists(QDir(folder).filePath(QString::fromLatin1(name))));
+    };
+    try {
+        files::AppendLines(files::ProgramFile(QStringLiteral("DebugRX5.txt")),
+                           {stamp + QStringLiteral(" WaitForSingleObject Uscita:") + QString::number(lastWait),
+                            stamp + QStringLiteral(" Xmlcmd_rd.xml presente ") + present("xmlcmd_rd.xml"),
+                            stamp + QStringLiteral(" Xmlcmd_rd_status.xml presente ")
+                                + present("xmlcmd_rd_status.xml")});
+    } catch (const basic::BasicError&) {
+    }
+}
+}  // namespace
+
+bool ShellAndWait(const QString& path)
+{
+    ui::HourglassScope hourglass;
+    return startAndWait(path, {});
+}
+
+bool ShellArgsAndWait(const QString& path, const QString& arguments)
+{
+    return startAndWait(path, QProcess::splitCommand(arguments));
+}
+
+void WaitProcess(QProcess& process)
+{
+    // waitForFinished is false for a program that has already ended, so ask the state too.
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(100))
+        ui::DoEvents();
+    if (basic::Val(settings::setup().Debug_RX5) > 0)
+        writeDebugLines(0);
+}
+
+}  // namespace talvero::transfer

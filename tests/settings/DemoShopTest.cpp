@@ -1,0 +1,43 @@
+#include "settings/DemoShop.h"
+
+#include "platform/basic/Conversions.h"
+#include "settings/LoadSaveSetup.h"
+#include "state/NetworkState.h"
+#include "state/Setup.h"
+#include "support/ShopDatabase.h"
+#include "support/SimulatedNetwork.h"
+#include "transfer/SendToNetworks.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+
+namespace talvero::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(DemoShopTest, ShopWithTwoSimulatedNetworksThatAnswer)
+{
+    ShopDatabase shop;
+    settings::MakeDemoShop(shop.path(), BuiltToolsFolder());
+    EXPECT_EQ(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU"))), 50);
+    EXPECT_GT(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0"))), 0);
+    settings::setup() = settings::Setup{};
+    settings::LoadSetup();
+    transfer::NetworkRunList = QStringList{QString()};
+    const QString work = shop.file(QStringLiteral("LAVORO"));
+    WriteTextLines(QDir(work).filePath(QStringLiteral("CMD.TXT")), {QStringLiteral("00020600000001000001MACELLERIA")});
+    WriteXmlCommand(QDir(work).filePath(QStringLiteral("xmlcmd.xml")),
+                    {QStringLiteral("<scaledata>"), QStringLiteral("<departments>"), QStringLiteral("<department mode=\"write\">"),
+                     QStringLiteral("<department_no>1</department_no>"), QStringLiteral("</department>"),
+                     QStringLiteral("</departments>"), QStringLiteral("</scaledata>")});
+    EXPECT_TRUE(transfer::SendToNetworks());
+    EXPECT_THAT(transfer::NetworkRunList, ElementsAre(QString(), QStringLiteral("104"), QStringLiteral("106")));
+    EXPECT_EQ(ReadTextLines(QDir(work).filePath(QStringLiteral("RCMD.TXT"))), QStringList{QStringLiteral("00020600000001000001")});
+    EXPECT_TRUE(QFileInfo::exists(shop.file(QStringLiteral("RETE104/scalesim.db"))));
+    transfer::NetworkRunList = QStringList{QString()};
+    QDir::setCurrent(QDir::tempPath());
+}
+
+}  // namespace
+}  // namespace talvero::test

@@ -1,0 +1,116 @@
+#include "ScaleMemory.h"
+
+#include <QDir>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string>
+
+namespace talvero::scalesim {
+
+namespace {
+// One prepared statement, finalized on every way out.
+class Statement final {
+public:
+    Statement(sqlite3* db, const char* sql) : db_(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(stmt_, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(int index, int value)
+    {
+        sqlite3_bind_int(stmt_, index, value);
+        return *this;
+    }
+    bool step()
+    {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        return false;
+    }
+    QString text(int column) const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)));
+    }
+    int number(int column) const { return sqlite3_column_int(stmt_, column); }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+}  // namespace
+
+void ScaleMemory::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
+
+ScaleMemory::ScaleMemory(const QString& folder)
+{
+    sqlite3* db = nullptr;
+    const QByteArray file = QDir(folder).filePath(QStringLiteral("scalesim.db")).toUtf8();
+    const int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(db ? sqlite3_errmsg(db) : "scalesim.db");
+    sqlite3_busy_timeout(db, 5000);
+    exec("CREATE TABLE IF NOT EXISTS MEMORIA (COMANDO INTEGER NOT NULL, REPARTO TEXT NOT NULL, "
+         "BILANCIA TEXT NOT NULL, CHIAVE TEXT NOT NULL, RECORD TEXT NOT NULL, "
+         "PRIMARY KEY (COMANDO, REPARTO, BILANCIA, CHIAVE))");
+}
+
+ScaleMemory::~ScaleMemory() = default;
+
+void ScaleMemory::exec(const char* sql) const
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : "sqlite";
+        sqlite3_free(message);
+        throw std::runtime_error(text);
+    }
+}
+
+void ScaleMemory::begin() { exec("BEGIN"); }
+void ScaleMemory::commit() { exec("COMMIT"); }
+
+void ScaleMemory::store(const StoredRecord& r)
+{
+    Statement(db_.get(), "INSERT OR REPLACE INTO MEMORIA VALUES (?, ?, ?, ?, ?)")
+        .bind(1, r.command).bind(2, r.department).bind(3, r.scale).bind(4, r.key).bind(5, r.body).step();
+}
+
+void ScaleMemory::remove(int command, const QString& department, const QString& key)
+{
+    Statement(db_.get(), "DELETE FROM MEMORIA WHERE COMANDO = ? AND REPARTO = ? AND CHIAVE = ?")
+        .bind(1, command).bind(2, department).bind(3, key).step();
+}
+
+void ScaleMemory::removeAll(int command, const QString& department)
+{
+    Statement(db_.get(), "DELETE FROM MEMORIA WHERE COMANDO = ? AND (? = '0000' OR REPARTO = ?)")
+        .bind(1, command).bind(2, department).bind(3, department).step();
+}
+
+QList<StoredRecord> ScaleMemory::records(int command, const QString& department, const QString& scale) const
+{
+    Statement s(db_.get(), "SELECT COMANDO, REPARTO, BILANCIA, CHIAVE, RECORD FROM MEMORIA "
+                           "WHERE COMANDO = ? AND (? = '0000' OR REPARTO = ?) AND (? = '00' OR BILANCIA = ?) "
+                           "ORDER BY REPARTO, BILANCIA, CHIAVE");
+    s.bind(1, command).bind(2, department).bind(3, department).bind(4, scale).bind(5, scale);
+    QList<StoredRecord> list;
+    while (s.step())
+        list.append({s.number(0), s.text(1), s.text(2), s.text(3), s.text(4)});
+    return list;
+}
+
+}  // namespace talvero::scalesim

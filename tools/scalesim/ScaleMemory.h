@@ -1,0 +1,47 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+namespace talvero::scalesim {
+
+// A record the scales hold: what was sent for one command and key.
+struct StoredRecord {
+    int command = 0;
+    QString department;
+    QString scale;
+    QString key;
+    QString body;  // the record from column 17
+};
+
+// The scale memory of one network: a small SQLite file (scalesim.db) in the network folder, so a
+// later read returns what an earlier send stored. Failures raise std::runtime_error.
+class ScaleMemory final {
+public:
+    explicit ScaleMemory(const QString& folder);
+    ~ScaleMemory();
+    ScaleMemory(const ScaleMemory&) = delete;
+    ScaleMemory& operator=(const ScaleMemory&) = delete;
+
+    void store(const StoredRecord& record);
+    void remove(int command, const QString& department, const QString& key);
+    // Every record of the command; department "0000" stands for all of them.
+    void removeAll(int command, const QString& department);
+    // Records of the command, all departments for "0000" and all scales for "00", by department,
+    // scale and key.
+    QList<StoredRecord> records(int command, const QString& department, const QString& scale) const;
+
+    void begin();
+    void commit();
+
+private:
+    void exec(const char* sql) const;
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+    std::unique_ptr<sqlite3, Closer> db_;
+};
+
+}  // namespace talvero::scalesim

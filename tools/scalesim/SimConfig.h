@@ -1,0 +1,49 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+namespace talvero::scalesim {
+
+// One refusal: the records of `command` whose key (department and the key columns, or the XML
+// element's child value) starts with `key` ("*" every record) are answered with `error`.
+struct Refusal {
+    QString command;  // "207" for a text record, an element name ("article") for XML
+    QString key;
+    QString error;    // one digit for the text networks, a number for XML
+};
+
+struct SimScale {
+    int number = 0;
+    bool active = true;
+};
+
+// What a simulated network is and which faults it plays, from scalesim.ini in the network folder:
+//
+//   [Rete]
+//   Bilance=1,2,3-        scales of the network; "-" after a number: the scale does not answer
+//   Reparti=1,2           departments each scale serves (scale registry answer)
+//   [Guasti]
+//   Codice=0              the code the driver returns
+//   NessunaRisposta=0     1: no answer file is written
+//   ErroreCollegamento=   a scale's IP: "Bilancia IP <ip> Errore di collegamento" ends the answer
+//   Ritardo=0             milliseconds before the answer is written
+//   Rifiuti=207 0001000123 1; 206 * 6        text records refused: command, key, error digit
+//   RifiutiXml=article 123 5                 XML elements refused: element, child value, error
+struct SimConfig {
+    QList<SimScale> scales{{1, true}};
+    QList<int> departments{1};
+    int16_t code = 0;
+    bool noAnswer = false;
+    QString linkErrorIp;
+    int delayMs = 0;
+    QList<Refusal> refusals;
+    QList<Refusal> xmlRefusals;
+
+    // The error of a record or element, "" when it is accepted.
+    QString refusalOf(const QList<Refusal>& list, const QString& command, const QString& key) const;
+};
+
+// Reads scalesim.ini of the folder; a missing file or key keeps the defaults above.
+SimConfig LoadSimConfig(const QString& folder);
+
+}  // namespace talvero::scalesim

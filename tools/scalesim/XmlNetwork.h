@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace talvero::scalesim {
+
+struct SimConfig;
+
+// The answer of the touch-screen network to the lines of xmlcmd.xml: every line repeated, each
+// element that carries a mode attribute closed with its error_no (0, or the configured refusal,
+// with an error_info), and the network map request answered with one device_map per scale.
+QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config);
+
+// The whole run of the transfer program in `folder`: reads xmlcmd.xml (UTF-16 with a byte-order
+// mark), waits the configured delay and writes xmlcmd_rd.xml and xmlcmd_rd_status.xml (8-bit
+// text) unless the configuration says no answer. Returns the configured code.
+int16_t RunXmlNetwork(const QString& folder);
+
+}  // namespace talvero::scalesim
