@@ -2,7 +2,7 @@
 // database made from the shipped base.
 #include "db/Database.h"
 #include "db/ShopDatabase.h"
-#include "db/upgrade/UpgradeDatabase.h"
+#include "upgrade/UpgradeDatabase.h"
 #include "platform/basic/BasicError.h"
 
 #include <QCoreApplication>

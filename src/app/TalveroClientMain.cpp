@@ -1,4 +1,5 @@
 #include "platform/ui/forms/Application.h"
+#include "transfer/forms/WaitForms.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -17,5 +18,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const auto app = talvero::ui::CreateApplication(argc, argv, interactive);
+    if (interactive)
+        talvero::transfer::InstallBatchWindows();
     return 0;
 }

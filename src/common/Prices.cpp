@@ -1,6 +1,6 @@
 #include "common/Prices.h"
 
-#include "mainwin/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"

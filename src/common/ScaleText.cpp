@@ -2,7 +2,7 @@
 
 #include "platform/basic/BasicError.h"
 #include "common/AnsiText.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 namespace talvero::common {
 

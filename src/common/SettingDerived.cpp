@@ -1,6 +1,6 @@
 #include "common/SettingDerived.h"
 
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 namespace talvero::common {
 

@@ -6,7 +6,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/ui/Ui.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 #include <QStringList>
 #include <limits>

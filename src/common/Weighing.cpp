@@ -1,7 +1,7 @@
 #include "common/Weighing.h"
 
 #include "platform/basic/Conversions.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 #include <cmath>
 #include <vector>

@@ -4,7 +4,6 @@
 #include "db/ReportConnection.h"
 #include "platform/basic/StepRunner.h"
 #include "platform/ui/Ui.h"
-#include "settings/Setup.h"
 
 
 namespace talvero::db {
@@ -33,17 +32,16 @@ QString& ConnectString()
     return text;
 }
 
-bool OpenData(const QString& /*unused*/)
+bool OpenData(const DataSourceLogin& source)
 {
     // Object states are passed over (not set, no longer valid, already open): a second call on
     // the open connection binds the command again and succeeds.
     basic::StepRunner steps({err::ObjectNotSet, err::ObjectInvalid, err::ObjectOpen});
     bool result = false;
     try {
-        steps.run([] {
-            const settings::Setup& s = settings::setup();
-            ConnectString() = QStringLiteral("DSN=") + s.DSN + QStringLiteral(";UID=") + s.DbUser + QStringLiteral(";PWD=")
-                + s.DbPassword + QLatin1Char(';');
+        steps.run([&source] {
+            ConnectString() = QStringLiteral("DSN=") + source.dsn + QStringLiteral(";UID=") + source.user
+                + QStringLiteral(";PWD=") + source.password + QLatin1Char(';');
         });
         steps.run([] { DbConnection().setConnectionString(ConnectString()); });
         steps.run([] { DbConnection().open(); });

@@ -13,8 +13,15 @@ Command& DbCommand();
 QString& SqlText();
 QString& ConnectString();
 
-// Opens DbConnection on the data source of the setting DSN and binds DbCommand to it.
-bool OpenData(const QString& unused);
+// The data source a program opens and the login it opens it with.
+struct DataSourceLogin {
+    QString dsn;
+    QString user;
+    QString password;
+};
+
+// Opens DbConnection on the data source and binds DbCommand to it.
+bool OpenData(const DataSourceLogin& source);
 // The schema version stored in WINVERSION, 0 when it cannot be read.
 int32_t GetVersion();
 

@@ -1,10 +1,10 @@
 #include "settings/ConverterVersion.h"
 
-#include "mainwin/WinMainCaption.h"
+#include "state/WinMainCaption.h"
 #include "platform/fileversion/FileVersion.h"
 #include "platform/files/NativePath.h"
 #include "platform/ui/Ui.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 #include <QFileInfo>
 

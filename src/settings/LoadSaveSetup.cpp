@@ -4,10 +4,10 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Variant.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "settings/SetupKeys.h"
 #include "settings/ValueForms.h"
-#include "trace/lots/LotState.h"
+#include "state/LotState.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "settings/MigrateSetup.h"
 
 #include "common/IniAccess.h"
-#include "mainwin/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/files/TextFile.h"
@@ -11,7 +11,7 @@
 #include "settings/SerialParams.h"
 #include "settings/SettingsFile.h"
 #include "settings/SetupKeys.h"
-#include "transfer/NetworkParams.h"
+#include "state/NetworkParams.h"
 
 #include <functional>
 

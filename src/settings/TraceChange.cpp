@@ -1,7 +1,7 @@
 #include "settings/TraceChange.h"
 
 #include "common/SettingDerived.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "trace/lots/LotChecksums.h"
 
 namespace talvero::settings {

@@ -1,6 +1,6 @@
 #include "common/NumberText.h"
 #include "common/Prices.h"
-#include "mainwin/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include "support/QtPrint.h"
 

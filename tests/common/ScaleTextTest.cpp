@@ -2,7 +2,7 @@
 #include "platform/basic/BasicError.h"
 #include "common/XmlEntities.h"
 #include "common/AnsiText.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 #include "support/QtPrint.h"
 

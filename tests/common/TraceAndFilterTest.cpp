@@ -2,7 +2,7 @@
 #include "common/SettingDerived.h"
 #include "common/TraceLog.h"
 #include "platform/basic/BasicError.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "support/ProgramFolder.h"
 
 #include "support/QtPrint.h"

@@ -1,5 +1,5 @@
 #include "common/Weighing.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 #include "support/QtPrint.h"
 

@@ -4,8 +4,9 @@
 #include "db/ErrorMap.h"
 #include "db/ReportConnection.h"
 #include "db/ShopDatabase.h"
+#include "settings/SetupDataSource.h"
 #include "platform/ui/Ui.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(OpenDataTest, OpensTheDataSourceOfTheSetting)
 {
-    EXPECT_TRUE(db::OpenData(QStringLiteral("TALVERO")));
+    EXPECT_TRUE(db::OpenData(settings::SetupDataSource()));
     EXPECT_EQ(db::ConnectString(), QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
     EXPECT_EQ(db::DbCommand().activeConnection(), &db::DbConnection());
     EXPECT_EQ(db::GetVersion(), 0);  // the base has no WINVERSION
@@ -48,9 +49,9 @@ TEST_F(OpenDataTest, OpensTheDataSourceOfTheSetting)
 
 TEST_F(OpenDataTest, SecondCallWhileOpenReturnsTrueSilently)
 {
-    ASSERT_TRUE(db::OpenData(QStringLiteral("TALVERO")));
+    ASSERT_TRUE(db::OpenData(settings::SetupDataSource()));
     db::DbCommand().setActiveConnection(nullptr);
-    EXPECT_TRUE(db::OpenData(QStringLiteral("TALVERO")));
+    EXPECT_TRUE(db::OpenData(settings::SetupDataSource()));
     EXPECT_EQ(db::DbCommand().activeConnection(), &db::DbConnection());
 }
 
@@ -58,7 +59,7 @@ TEST_F(OpenDataTest, UnknownDataSourceShowsTheErrorAndFails)
 {
     settings::setup().DSN = QStringLiteral("nessuno");
     ui->answer(ui::mb::OK);
-    EXPECT_FALSE(db::OpenData(QStringLiteral("TALVERO")));
+    EXPECT_FALSE(db::OpenData(settings::SetupDataSource()));
     ASSERT_EQ(ui->boxes().size(), 1u);
     const ui::RecordedBox& box = ui->boxes()[0];
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("OpenData Error: -2147467259\r"))) << box.text.toStdString();
@@ -75,7 +76,7 @@ TEST_F(OpenDataTest, FailingReportControlStillReturnsTrue)
     FailingReport report;
     db::setReportConnection(&report);
     ui->answer(ui::mb::OK);
-    EXPECT_TRUE(db::OpenData(QStringLiteral("TALVERO")));
+    EXPECT_TRUE(db::OpenData(settings::SetupDataSource()));
     ASSERT_EQ(ui->boxes().size(), 1u);
     EXPECT_EQ(ui->boxes()[0].text, QStringLiteral("OpenData Error: 20599\rImpossibile aprire il motore di stampa"));
     EXPECT_TRUE(db::DbConnection().isOpen());
@@ -85,7 +86,7 @@ TEST_F(OpenDataTest, CredentialsComeFromTheSettings)
 {
     settings::setup().DbUser = QStringLiteral("cassa");
     settings::setup().DbPassword = QStringLiteral("s3greta");
-    EXPECT_TRUE(db::OpenData(QStringLiteral("TALVERO")));
+    EXPECT_TRUE(db::OpenData(settings::SetupDataSource()));
     EXPECT_EQ(db::ConnectString(), QStringLiteral("DSN=talvero;UID=cassa;PWD=s3greta;"));
 }
 

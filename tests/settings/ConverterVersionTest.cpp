@@ -1,4 +1,4 @@
-#include "mainwin/WinMainCaption.h"
+#include "state/WinMainCaption.h"
 #include "settings/ConverterVersion.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakeExecutable.h"

@@ -2,7 +2,7 @@
 #include "settings/SetupKeys.h"
 #include "settings/SettingsFixture.h"
 #include "support/CaseName.h"
-#include "trace/lots/LotState.h"
+#include "state/LotState.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
-#include "mainwin/ProgramState.h"
+#include "state/ProgramState.h"
 #include "settings/MigrateSetup.h"
 #include "settings/SettingsFixture.h"
 #include "support/ScriptedUiScope.h"
-#include "transfer/NetworkParams.h"
+#include "state/NetworkParams.h"
 
 #include <QDir>
 #include <QStringEncoder>

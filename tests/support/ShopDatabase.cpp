@@ -2,7 +2,7 @@
 
 #include "db/Database.h"
 #include "db/ShopDatabase.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 #include <QFile>
 #include <QTemporaryDir>

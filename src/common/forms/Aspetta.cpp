@@ -14,18 +14,22 @@ AspettaPanel::AspettaPanel(QWidget* window, int widthTwips, const QString& label
     resize(Twips(widthTwips), Twips(2220));
     label_ = new QLabel(QStringLiteral("Attendere prego. Comunicazione con bilance in corso"), this);
     label_->setObjectName(labelName);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(27.75);
-    label_->setFont(font);
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     label_->setGeometry(rect());
-    // Where Arial is missing a wider face stands in: step the size down until the text fits.
-    while (font.pointSizeF() > 8 && label_->heightForWidth(width()) > height()) {
-        font.setPointSizeF(font.pointSizeF() - 1);
-        label_->setFont(font);
-    }
+    SetFittingArial(*label_, 27.75);
     hide();
+}
+
+void SetFittingArial(QLabel& label, qreal pointSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    label.setFont(font);
+    while (font.pointSizeF() > 8 && label.heightForWidth(label.width()) > label.height()) {
+        font.setPointSizeF(font.pointSizeF() - 1);
+        label.setFont(font);
+    }
 }
 
 void ShowAspetta(QWidget& window, bool visible)

@@ -22,6 +22,10 @@ private:
     QLabel* label_ = nullptr;
 };
 
+// Gives the label Arial at `pointSize`, stepped down where a wider face stands in for a missing
+// Arial, until its text fits the label's own size.
+void SetFittingArial(QLabel& label, qreal pointSize);
+
 // Centres the window's "Aspetta" child on the window, shows or hides it and repaints it at once;
 // a window without one is left alone.
 void ShowAspetta(QWidget& window, bool visible);

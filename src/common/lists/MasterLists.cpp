@@ -3,7 +3,7 @@
 #include "common/lists/CellText.h"
 #include "common/lists/PriceCell.h"
 #include "db/Recordset.h"
-#include "settings/CurrentUser.h"
+#include "state/CurrentUser.h"
 
 namespace talvero::common::lists {
 

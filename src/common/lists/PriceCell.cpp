@@ -2,7 +2,7 @@
 
 #include "common/lists/CellText.h"
 #include "db/Recordset.h"
-#include "mainwin/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/basic/Format.h"
 
 namespace talvero::common::lists {

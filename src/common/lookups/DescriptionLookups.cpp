@@ -6,7 +6,7 @@
 #include "db/Database.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
-#include "settings/CurrentUser.h"
+#include "state/CurrentUser.h"
 
 namespace talvero::lookups {
 

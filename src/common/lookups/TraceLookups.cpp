@@ -3,7 +3,7 @@
 #include "common/lookups/LookupQuery.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 namespace talvero::lookups {
 

@@ -2,8 +2,8 @@
 
 #include "common/lookups/LookupQuery.h"
 #include "db/Database.h"
-#include "settings/CurrentUser.h"
-#include "settings/Setup.h"
+#include "state/CurrentUser.h"
+#include "state/Setup.h"
 
 namespace talvero::lookups {
 

@@ -1,6 +1,6 @@
 #include "settings/accounts/Accounts.h"
 
-#include "settings/CurrentUser.h"
+#include "state/CurrentUser.h"
 #include "settings/accounts/AccountSql.h"
 #include "settings/accounts/PasswordColumn.h"
 #include "settings/accounts/PasswordHash.h"

@@ -1,7 +1,7 @@
 #include "settings/dialogs/SetupCheck.h"
 
 #include "platform/basic/Conversions.h"
-#include "transfer/FileChecks.h"
+#include "platform/files/FileChecks.h"
 
 namespace talvero::settings {
 
@@ -9,7 +9,7 @@ namespace {
 
 const QString kTwoLines = QStringLiteral("\r\r");
 
-bool missingFolder(const QString& folder) { return !folder.isEmpty() && !transfer::IsDirectory(folder); }
+bool missingFolder(const QString& folder) { return !folder.isEmpty() && !files::IsDirectory(folder); }
 
 SetupCheckResult refusal(CheckedField field, const QString& message)
 {

@@ -1,6 +1,6 @@
 #include "settings/dialogs/TraceMenu.h"
 
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 namespace talvero::settings {
 

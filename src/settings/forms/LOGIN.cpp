@@ -4,7 +4,7 @@
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
 #include "platform/ui/Ui.h"
-#include "settings/CurrentUser.h"
+#include "state/CurrentUser.h"
 #include "settings/accounts/Accounts.h"
 
 #include <QEvent>

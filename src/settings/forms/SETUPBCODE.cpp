@@ -3,7 +3,7 @@
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/MaskEdBox.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "settings/dialogs/BarCodeSetup.h"
 #include "settings/forms/FormParts.h"
 

@@ -5,7 +5,7 @@
 #include "common/forms/SelectPrinter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "settings/dialogs/LabelPrinterSetup.h"
 #include "settings/forms/CommonDialogs.h"
 #include "settings/forms/FormParts.h"

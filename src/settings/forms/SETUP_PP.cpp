@@ -5,7 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "settings/ConverterVersion.h"
 #include "settings/LoadSaveSetup.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "settings/TraceChange.h"
 #include "settings/dialogs/SetupCheck.h"
 #include "settings/dialogs/TraceMenu.h"

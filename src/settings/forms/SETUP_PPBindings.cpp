@@ -2,7 +2,7 @@
 
 #include "common/XmlEntities.h"
 #include "platform/basic/Conversions.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "settings/forms/SETUP_PPTables.h"
 
 #include <QCheckBox>

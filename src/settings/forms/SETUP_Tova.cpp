@@ -4,7 +4,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "settings/SerialParams.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "settings/dialogs/DialogNumbers.h"
 #include "settings/forms/TypingLimit.h"
 

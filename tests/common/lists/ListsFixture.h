@@ -2,8 +2,8 @@
 // A small shop database with the tables the list fills read, opened as the program's shared
 // connection; RepartiUtente and ModoLire start empty and 0 and are put back afterwards.
 #include "db/Database.h"
-#include "mainwin/ProgramState.h"
-#include "settings/CurrentUser.h"
+#include "state/ProgramState.h"
+#include "state/CurrentUser.h"
 #include "support/ProgramFolder.h"
 #include "support/QtPrint.h"
 

@@ -3,8 +3,8 @@
 // lookups read, opened as the program's shared connection; message boxes are scripted (an
 // unexpected box fails the test).
 #include "db/Database.h"
-#include "settings/CurrentUser.h"
-#include "settings/Setup.h"
+#include "state/CurrentUser.h"
+#include "state/Setup.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/CurrentUser.h"
+#include "state/CurrentUser.h"
 #include "support/ShopDatabase.h"
 
 #include <QStringList>

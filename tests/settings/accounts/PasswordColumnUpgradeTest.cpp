@@ -1,7 +1,7 @@
 // The account passwords' column is widened by the version ladder for older databases and by the
 // start-up check for databases already at the program's version.
 #include "db/DbError.h"
-#include "db/upgrade/UpgradeDatabase.h"
+#include "upgrade/UpgradeDatabase.h"
 #include "settings/accounts/PasswordColumn.h"
 #include "AccountsFixture.h"
 

@@ -1,5 +1,5 @@
 #include "common/forms/FormsTestKit.h"
-#include "settings/CurrentUser.h"
+#include "state/CurrentUser.h"
 #include "settings/accounts/AccountStore.h"
 #include "settings/accounts/AccountsFixture.h"
 #include "settings/forms/LOGIN.h"

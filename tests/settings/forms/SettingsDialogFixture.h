@@ -1,6 +1,6 @@
 #pragma once
 #include "settings/LoadSaveSetup.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "settings/TraceChange.h"
 #include "settings/forms/CommonDialogs.h"
 #include "support/ProgramFolder.h"

@@ -1,7 +1,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
-#include "settings/CurrentUser.h"
+#include "state/CurrentUser.h"
 #include "settings/accounts/Accounts.h"
 #include "settings/accounts/AccountsFixture.h"
 #include "settings/accounts/PasswordHash.h"

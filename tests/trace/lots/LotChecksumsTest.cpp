@@ -1,6 +1,6 @@
 #include "db/Database.h"
 #include "platform/basic/Conversions.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "settings/TraceChange.h"
 #include "support/ShopDatabase.h"
 #include "trace/lots/LotChecksums.h"

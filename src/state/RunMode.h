@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+namespace talvero::mainwin {
+
+// The run mode of the program, set by the start-up and the command-line switches (the owners);
+// the transfer engine reads it. All false or empty at program start.
+// - Unattended: a command-line job, the lots server, the evening close or the receipt report runs:
+//   the transfer engine shows no status text, box or transfer log.
+// - SilentMode: "/SILENT" and the lots server: no wait window during a transmission.
+// - SemaphoreHeld: a job holds its semaphore (and the lock): batches neither take nor wait for it.
+// - JobRunning: set by a job before its transmission; every end of a batch clears it.
+// - ModemMode, ModemComPort, ModemPhoneNumber: set by "/MODEM"; the command files write the
+//   modem preamble, the serial link dials.
+inline bool Unattended = false;
+inline bool SilentMode = false;
+inline bool SemaphoreHeld = false;
+inline bool JobRunning = false;
+inline bool ModemMode = false;
+inline QString ModemComPort;
+inline QString ModemPhoneNumber;
+
+// Back to the program-start values (tests).
+inline void ResetRunMode()
+{
+    Unattended = SilentMode = SemaphoreHeld = JobRunning = ModemMode = false;
+    ModemComPort.clear();
+    ModemPhoneNumber.clear();
+}
+
+}  // namespace talvero::mainwin

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+namespace talvero::transfer {
+
+// The windows of a transmission: the wait window of a run (WAITFORM), the wait for a lock held
+// by another workstation (WAITFORM2) and the transfer log (ViewLog). The core's service shows
+// nothing and waits for the lock quietly; the program installs the windows at start.
+class BatchWindows {
+public:
+    virtual ~BatchWindows() = default;
+    virtual void showWaitForm() {}
+    virtual void hideWaitForm() {}
+    // Returns once tryTake() has returned true; there is no time limit and no cancel.
+    virtual void waitForLock(const std::function<bool()>& tryTake);
+    virtual void showTransferLog() {}
+};
+
+BatchWindows& batchWindows();
+void setBatchWindows(BatchWindows* windows);  // nullptr restores the quiet service
+
+// The quiet lock wait: logs once that the network is busy, then tries every 500 ms (through
+// `sleep`, which by default sleeps and lets the event loop run).
+void WaitForLockQuietly(const std::function<bool()>& tryTake, const std::function<void()>& sleep = {});
+
+}  // namespace talvero::transfer

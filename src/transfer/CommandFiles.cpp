@@ -1,0 +1,212 @@
+#include "transfer/CommandFiles.h"
+
+#include "platform/basic/BasicError.h"
+#include "platform/files/AppendFile.h"
+#include "platform/files/NativePath.h"
+#include "platform/files/Windows1252.h"
+#include "platform/ui/Ui.h"
+#include "state/Setup.h"
+#include "state/RunMode.h"
+#include "state/TransferState.h"
+#include "transfer/EngineBox.h"
+#include "transfer/ProgramAbort.h"
+
+#include <utility>
+
+namespace talvero::transfer {
+
+namespace {
+
+// The command files of the batch in progress, open from their first write to the network run.
+struct OpenCommandFiles {
+    files::AppendFile norva;
+    files::AppendFile work;
+    files::AppendFile xml;
+};
+
+OpenCommandFiles& openFiles()
+{
+    static OpenCommandFiles files;
+    return files;
+}
+
+// Runs `attempt` until it succeeds; after a failure the user chooses: Retry runs it again (it
+// goes on from where it stopped), Abort ends the program (in unattended runs it gives up),
+// Ignore gives up. Giving up drops what the file still held and fails the batch.
+template <typename Attempt>
+bool untilWritten(const char* procedure, files::AppendFile& file, Attempt&& attempt)
+{
+    for (;;) {
+        try {
+            attempt();
+            return true;
+        } catch (const basic::BasicError& e) {
+            const int answer = EngineBox(QLatin1String(procedure) + QStringLiteral(" Error: ") + QString::number(e.number())
+                                             + QLatin1Char('\r') + e.description(),
+                                         ui::mb::AbortRetryIgnore | ui::mb::Critical, QStringLiteral("DEBUG"));
+            if (answer == ui::mb::Retry)
+                continue;
+            if (answer == ui::mb::Abort && !mainwin::Unattended)
+                AbortProgram();
+            file.discard();
+            CommandWriteFailed = true;
+            return false;
+        }
+    }
+}
+
+// Appends `bytes` to the file at `path`, opening it when needed; no byte twice on a retry.
+bool appendTo(const char* procedure, files::AppendFile& file, const QString& path, const QByteArray& bytes,
+              bool truncate = false)
+{
+    bool queued = false;
+    return untilWritten(procedure, file, [&] {
+        if (file.isOpen() && file.path() != path)
+            file.close();
+        if (!file.isOpen())
+            file.open(path, truncate && !queued);
+        if (queued) {
+            file.flush();
+            return;
+        }
+        queued = true;
+        file.append(bytes);
+    });
+}
+
+void appendLine(QByteArray& bytes, const QByteArray& line)
+{
+    bytes += line;
+    bytes += "\r\n";
+}
+
+// The lines of one WriteCommand call: the records cut at "|", pieces of blanks only dropped.
+// Windows-1252 turns no other character into "|" or a blank, so the cut can be made on bytes.
+QByteArray commandLines(const QString& text)
+{
+    const QByteArray all = files::ToWindows1252(text);
+    QByteArray bytes;
+    bytes.reserve(all.size() + all.size() / 8 + 4);
+    qsizetype start = 0;
+    while (start <= all.size()) {
+        qsizetype end = all.indexOf('|', start);
+        if (end < 0)
+            end = all.size();
+        bool blank = true;
+        for (qsizetype i = start; i < end && blank; ++i)
+            blank = all[i] == ' ';
+        if (!blank) {
+            bytes.append(all.constData() + start, end - start);
+            bytes += "\r\n";
+        }
+        start = end + 1;
+    }
+    return bytes;
+}
+
+QByteArray modemPreamble()
+{
+    QByteArray bytes;
+    appendLine(bytes, "AT&D2S0=0E0Q0V1");
+    appendLine(bytes, "ATDT" + files::ToWindows1252(mainwin::ModemPhoneNumber));
+    return bytes;
+}
+
+QByteArray utf16le(const QString& text)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text) {
+        *out++ = static_cast<char>(c.unicode() & 0xFF);
+        *out++ = static_cast<char>(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+QString xmlFile() { return WorkFile(QStringLiteral("xmlcmd.xml")); }
+
+}  // namespace
+
+QString WorkFile(const QString& name) { return files::NativePath(settings::setup().CartellaLavoro + QLatin1Char('\\') + name); }
+
+QString NorvaCommandFile() { return files::NativePath(settings::setup().NorvaPercorso + QStringLiteral("\\CMD.TXT")); }
+
+bool WriteCommand(int16_t command, const QString& text, int16_t mask)
+{
+    if (!mainwin::Unattended)
+        ui::SetStatusText(3, QStringLiteral("Elabora comando ") + QString::number(command));
+    const bool preamble = mainwin::ModemMode && !ModemPreambleWritten;
+    const QByteArray lines = preamble ? modemPreamble() + commandLines(text) : commandLines(text);
+    auto& open = openFiles();
+    auto bits = static_cast<uint16_t>(mask);
+    while (bits != 0) {
+        if (bits & 1u) {
+            bits &= ~1u;
+            if (settings::setup().Norva != 0 && !appendTo("WriteCommand", open.norva, NorvaCommandFile(), lines))
+                return false;
+        } else {
+            bits = 0;
+            if (!appendTo("WriteCommand", open.work, WorkFile(QStringLiteral("CMD.TXT")), lines))
+                return false;
+        }
+    }
+    if (preamble)
+        ModemPreambleWritten = true;
+    return true;
+}
+
+bool WriteXMLCommand(int16_t command, QString& xml)
+{
+    if (!mainwin::Unattended && command > 0)
+        ui::SetStatusText(3, QStringLiteral("Elabora comando ") + QString::number(command) + QStringLiteral(" XML"));
+    const QString text = std::exchange(xml, QString());
+    auto& file = openFiles().xml;
+    switch (XmlDocState) {
+    case 0: {
+        const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" ?>\r\n<scaledata>\r\n");
+        if (!appendTo("WriteXMLCommand", file, xmlFile(), QByteArray("\xFF\xFE", 2) + utf16le(head), true))
+            return false;
+        XmlDocState = 1;
+        return appendTo("WriteXMLCommand", file, xmlFile(), utf16le(text));
+    }
+    case 1: return appendTo("WriteXMLCommand", file, xmlFile(), utf16le(text));
+    case 2:
+        if (!appendTo("WriteXMLCommand", file, xmlFile(), utf16le(QStringLiteral("</scaledata>\r\n")))
+            || !untilWritten("WriteXMLCommand", file, [&] { file.close(); }))
+            return false;
+        XmlDocState = 0;
+        return true;
+    default: return true;
+    }
+}
+
+bool CloseCommandFiles()
+{
+    auto& open = openFiles();
+    bool written = true;
+    for (auto* file : {&open.norva, &open.work}) {
+        if (file->isOpen() || file->hasPending())
+            written = untilWritten("WriteCommand", *file, [&] {
+                          if (!file->isOpen())
+                              file->open(file->path());
+                          file->close();
+                      }) && written;
+    }
+    if (open.xml.isOpen() || open.xml.hasPending())
+        written = untilWritten("WriteXMLCommand", open.xml, [&] {
+                      if (!open.xml.isOpen())
+                          open.xml.open(open.xml.path());
+                      open.xml.close();
+                  }) && written;
+    return written;
+}
+
+void DiscardCommandFiles()
+{
+    auto& open = openFiles();
+    open.norva.discard();
+    open.work.discard();
+    open.xml.discard();
+}
+
+}  // namespace talvero::transfer

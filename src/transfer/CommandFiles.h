@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+namespace talvero::transfer {
+
+// The two command files of a batch: CMD.TXT (Windows-1252 records, CR LF; a copy in the work
+// folder and one in the Norva folder) and xmlcmd.xml (UTF-16LE with BOM, root "scaledata").
+// They stay open for the batch and are written in large pieces; CloseCommandFiles puts every
+// byte on disk before the network run reads them.
+
+// Appends the records of `text` (cut at "|", blank pieces dropped, the others unchanged) to the
+// copies of `mask`: bit 0 the Norva copy (when Norva is not 0), any other bit the work folder's.
+// In modem mode the first call of a batch writes the modem lines first. A write that fails asks
+// Abort, Retry or Ignore ("DEBUG"): Retry writes again from the first byte not yet written,
+// Abort ends the program, Ignore gives up. False when a copy was not written: the batch has then
+// failed (CommandWriteFailed).
+bool WriteCommand(int16_t command, const QString& text, int16_t mask);
+// Appends XML text to xmlcmd.xml by XmlDocState (0 starts the document, 1 appends, 2 appends
+// the end tag and closes it) and empties `xml`. False when the file could not be written.
+bool WriteXMLCommand(int16_t command, QString& xml);
+
+// Writes and closes the open command files; false (after the same question as a write) when a
+// copy could not be written, which fails the batch.
+bool CloseCommandFiles();
+// Closes the open command files without writing what they still hold (batch start).
+void DiscardCommandFiles();
+
+// Paths of the command files from the settings.
+QString WorkFile(const QString& name);
+QString NorvaCommandFile();
+
+}  // namespace talvero::transfer

@@ -1,0 +1,72 @@
+#include "transfer/ConvFont.h"
+
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/TextFile.h"
+#include "state/TransferState.h"
+#include "platform/files/FileChecks.h"
+
+#include <vector>
+
+namespace talvero::transfer {
+
+namespace {
+
+// A font index that lies beyond the end of a table maps to itself.
+int mapped(const std::vector<int16_t>& table, int16_t index)
+{
+    return index < static_cast<int>(table.size()) ? table[static_cast<size_t>(index)] : index;
+}
+
+void addRow(std::vector<int16_t>& table, const QString& from, const QString& to)
+{
+    const int16_t k = basic::CInt(basic::Val(from));  // error 6 beyond 16 bits
+    const int16_t code = basic::CInt(basic::Val(to));
+    if (k < 0)
+        throw basic::BasicError(9, QStringLiteral("Indice non compreso nell'intervallo"));
+    for (auto i = static_cast<int>(table.size()); i <= k; ++i)
+        table.push_back(static_cast<int16_t>(i));
+    table[static_cast<size_t>(k)] = code;
+}
+
+}  // namespace
+
+void LoadConvFont()
+{
+    FontMapB = {0};
+    FontMapU = {0};
+    const QString path = files::ProgramFile(QStringLiteral("CONVFONT.CSV"));
+    if (!files::FileExists(path))
+        return;
+    try {
+        for (const QString& line : files::ReadLines(path)) {
+            const QStringList fields = line.split(QLatin1Char(','));
+            if (fields.size() < 3 || fields[0].isEmpty())
+                continue;
+            const QChar kind = fields[0].at(0).toUpper();
+            if (kind == QLatin1Char('B'))
+                addRow(FontMapB, fields[1], fields[2]);
+            else if (kind == QLatin1Char('U'))
+                addRow(FontMapU, fields[1], fields[2]);
+        }
+    } catch (const basic::BasicError&) {
+        // The rows read so far stay in effect.
+    }
+}
+
+QString ConvFontB(int16_t index)
+{
+    if (index < 0)
+        return QStringLiteral("00");
+    return (QStringLiteral("00") + QString::number(mapped(FontMapB, index))).right(2);
+}
+
+QString ConvFontU(int16_t index)
+{
+    if (index < 0)
+        return QStringLiteral("0");
+    return QString::number(mapped(FontMapU, index));
+}
+
+}  // namespace talvero::transfer

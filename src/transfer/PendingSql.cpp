@@ -1,0 +1,244 @@
+#include "transfer/PendingSql.h"
+
+#include "db/Database.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "platform/clock/Clock.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/TextFile.h"
+#include "platform/ui/Ui.h"
+#include "state/TransferState.h"
+#include "transfer/EngineBox.h"
+
+#include <cmath>
+#include <utility>
+
+namespace talvero::transfer {
+
+namespace {
+
+void runStatement(const QString& sql)
+{
+    db::DbCommand().setCommandText(sql);
+    db::DbCommand().execute();
+}
+
+bool inSlots(int32_t slot) { return slot >= 1 && slot <= PendingSlots; }
+
+// An answer's field read as a whole number (leading blanks skipped, reading stops at the first
+// character that is no digit); only that number ever reaches a statement.
+qint64 wholeNumber(const QString& text)
+{
+    const double value = std::trunc(basic::Val(text));
+    return std::abs(value) < 1e15 ? static_cast<qint64>(value) : 0;
+}
+
+// 1-based characters of an answer line; nothing beyond its end.
+QString chars(const QString& line, int first, int count) { return line.mid(first - 1, count); }
+
+void markArticle(int32_t slot, qint64 department, qint64 article)
+{
+    runStatement(QStringLiteral("UPDATE ") + PendingTableName(slot) + QStringLiteral(" SET FLAG = FLAG + 100 ")
+                 + QStringLiteral(" WHERE CODREP = ") + QString::number(department) + QStringLiteral("   AND CODPLU = ")
+                 + QString::number(article) + QStringLiteral("   AND FLAG < 100"));
+}
+
+// The width of the lot row number in an answer line of the lot commands; 0 for other commands.
+int lotRowWidth(qint64 command)
+{
+    switch (command) {
+    case 270:
+    case 287: return 2;
+    case 289: return 3;
+    case 301:
+    case 302:
+    case 1301:
+    case 1302: return 4;
+    default: return 0;
+    }
+}
+
+bool refusedChange(const QString& errorDigit, const QString& operationDigit)
+{
+    if (errorDigit.size() != 1 || operationDigit != QLatin1String("0"))
+        return false;
+    const QChar e = errorDigit.at(0);
+    return (e >= QLatin1Char('1') && e <= QLatin1Char('9')) || (e >= QLatin1Char('A') && e <= QLatin1Char('E'));
+}
+
+void runSlot(int slot)
+{
+    const QStringList statements = PendingSql[static_cast<size_t>(slot)].split(QLatin1Char(';'));
+    auto& connection = db::DbConnection();
+    connection.beginTrans();
+    try {
+        for (const QString& sql : statements) {
+            if (!basic::Trim(sql).isEmpty())
+                runStatement(sql);
+        }
+        connection.commitTrans();
+    } catch (...) {
+        connection.rollbackTrans();
+        throw;
+    }
+    PendingSql[static_cast<size_t>(slot)].clear();
+}
+
+// The four article tables of PENDING.LOG, as the file names them.
+const QStringList& pendingLogTables()
+{
+    static const QStringList names{QStringLiteral("Plu"), QStringLiteral("Ingredienti"), QStringLiteral("Etiplu"),
+                                   QStringLiteral("Shcode")};
+    return names;
+}
+
+long countRows(const QString& table, qint64 department, const QString& condition)
+{
+    db::DbCommand().setCommandText(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table.toUpper()
+                                   + QStringLiteral(" WHERE CODREP = ") + QString::number(department)
+                                   + QStringLiteral(" AND ") + condition);
+    db::Recordset rs = db::DbCommand().execute();
+    return rs.eof() || rs.field(0).isNull() ? 0 : basic::CLng(rs.field(0));
+}
+
+QString pendingLogHeader()
+{
+    QString header = QStringLiteral("Date      ;Time    ;Operation ;CodRep;");
+    for (const QString& table : pendingLogTables())
+        header += table + QStringLiteral("Var;") + table + QStringLiteral("Del;");
+    return header;
+}
+
+}  // namespace
+
+QString PendingTableName(int32_t slot)
+{
+    switch (slot) {
+    case 1:
+    case 19: return QStringLiteral("PLU");
+    case 2: return QStringLiteral("INGREDIENTI");
+    case 3: return QStringLiteral("SHCODE");
+    case 4: return QStringLiteral("ETIPLU");
+    default: return {};
+    }
+}
+
+void PendingCmd_Reset(int16_t mode)
+{
+    PendingMode = mode;
+    for (QString& slot : PendingSql)
+        slot.clear();
+    runStatement(QStringLiteral("UPDATE PLU SET FLAG = 1 WHERE FLAG = 103"));
+    for (const char* table : {"PLU", "INGREDIENTI", "ETIPLU", "SHCODE", "RTRC"})
+        runStatement(QStringLiteral("UPDATE ") + QLatin1String(table)
+                     + QStringLiteral(" SET FLAG = FLAG - 100 WHERE FLAG >= 100"));
+}
+
+void PendingCmd_Add(int32_t slot, const QString& sql)
+{
+    if (!inSlots(slot))
+        return;
+    QString& queued = PendingSql[static_cast<size_t>(slot)];
+    if (!queued.isEmpty() && !queued.endsWith(QLatin1Char(';')))
+        queued += QLatin1Char(';');
+    queued += sql;
+}
+
+void PendingCmd_MarkLine(int32_t& slot, const QString& errorDigit, const QString& operationDigit, const QString& line)
+{
+    const int32_t s = std::exchange(slot, 0);
+    if (!inSlots(s) || PendingMode != 0 || !refusedChange(errorDigit, operationDigit))
+        return;
+    const qint64 department = wholeNumber(chars(line, 11, 4));
+    if (s >= 1 && s <= 4) {
+        markArticle(s, department, wholeNumber(chars(line, 17, 6)));
+    } else if (s == 6) {
+        const int width = lotRowWidth(wholeNumber(chars(line, 2, 5)));
+        if (width == 0)
+            return;
+        runStatement(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE CODREP = ") + QString::number(department)
+                     + QStringLiteral("   AND RIGA = ") + QString::number(wholeNumber(chars(line, 17, width)))
+                     + QStringLiteral("   AND FLAG < 100"));
+    } else {
+        PendingSql[static_cast<size_t>(s)].clear();
+    }
+}
+
+void PendingCmd_MarkKey(int32_t& slot, const QString& errorNumber, const QString& department, const QString& article,
+                        const QString& lotRow)
+{
+    const int32_t s = std::exchange(slot, 0);
+    const qint64 error = wholeNumber(errorNumber);
+    if (!inSlots(s) || PendingMode != 0 || error <= 0)
+        return;
+    if ((s >= 1 && s <= 4) || s == 19) {
+        const qint64 d = wholeNumber(department), a = wholeNumber(article);
+        if ((s == 19 && error == 104) || d <= 0 || a <= 0)
+            return;
+        markArticle(s, d, a);
+    } else if (s == 6) {
+        const qint64 r = wholeNumber(lotRow);
+        if (r > 0)
+            runStatement(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE RIGA = ") + QString::number(r)
+                         + QStringLiteral("   AND FLAG < 100"));
+    } else {
+        PendingSql[static_cast<size_t>(s)].clear();
+    }
+}
+
+bool PendingCmd_Execute(bool networkRunSucceeded)
+{
+    try {
+        if (networkRunSucceeded || PendingMode != 0) {
+            for (int slot = 1; slot <= PendingSlots; ++slot) {
+                if (!PendingSql[static_cast<size_t>(slot)].isEmpty())
+                    runSlot(slot);
+            }
+        }
+        PendingCmd_Reset(0);
+        return true;
+    } catch (const basic::BasicError& e) {
+        EngineBox(QStringLiteral("PendingCmd_Execute() err=") + QString::number(e.number()) + QStringLiteral("\r\n")
+                      + e.description(),
+                  ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("DEBUG"));
+        return false;
+    }
+}
+
+void WriteToPendingLogFile(const QString& operation)
+{
+    const QString path = files::ProgramFile(QStringLiteral("PENDING.LOG"));
+    try {
+        files::WriteLines(path, {pendingLogHeader()});
+        const QDateTime now = clock::Now();
+        const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(';')
+                              + now.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(';')
+                              + operation.left(10).leftJustified(10, QLatin1Char(' ')) + QLatin1Char(';');
+        db::Recordset departments = db::DbConnection().openRecordset(QStringLiteral("SELECT DISTINCT CODREP FROM PLU"));
+        for (; !departments.eof(); departments.moveNext()) {
+            const basic::Variant code = departments.field(0);
+            if (code.isNull())
+                continue;  // a row without department belongs to no line
+            const qint64 department = basic::CLng(code);
+            QString line = stamp + QString::number(department).rightJustified(6, QLatin1Char(' ')) + QLatin1Char(';');
+            bool any = false;
+            for (const QString& table : pendingLogTables()) {
+                const int width = static_cast<int>(table.size()) + 3;
+                for (const char* condition : {"FLAG <> 2", "FLAG = 2"}) {
+                    const long count = countRows(table, department, QLatin1String(condition));
+                    any = any || count > 0;
+                    line += QString::number(count).rightJustified(width, QLatin1Char(' ')) + QLatin1Char(';');
+                }
+            }
+            if (any)
+                files::AppendLine(path, line);
+        }
+    } catch (const basic::BasicError& e) {
+        EngineBox(QStringLiteral("WriteToPendingLogFile() err=") + QString::number(e.number()) + QStringLiteral("\r\n")
+                      + e.description(),
+                  ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("DEBUG"));
+    }
+}
+
+}  // namespace talvero::transfer

@@ -1,0 +1,34 @@
+#include "transfer/ProgramAbort.h"
+
+#include "common/LockFile.h"
+#include "common/MarkerFiles.h"
+#include "platform/files/ProgramFolder.h"
+#include "state/Setup.h"
+
+#include <QFile>
+#include <cstdlib>
+
+namespace talvero::transfer {
+
+namespace {
+std::function<void()>& programEnd()
+{
+    static std::function<void()> end;
+    return end;
+}
+}  // namespace
+
+void SetProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
+
+void AbortProgram()
+{
+    common::ReleaseLockFile(settings::setup().LockFile);
+    QFile::remove(files::ProgramFile(QStringLiteral("SCALES.OK")));
+    common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
+    if (programEnd())
+        programEnd()();
+    else
+        std::exit(1);
+}
+
+}  // namespace talvero::transfer

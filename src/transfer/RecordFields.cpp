@@ -1,0 +1,54 @@
+#include "transfer/RecordFields.h"
+
+#include "platform/basic/Conversions.h"
+
+#include <cmath>
+
+namespace talvero::transfer {
+
+QString PadZero(const basic::Variant& value, int width)
+{
+    if (width < 0)
+        return {};
+    const QString text = value.isNull() || value.isEmpty() ? QString() : basic::CStr(value);
+    return text.size() < width ? QString(width - text.size(), QLatin1Char('0')) + text : text.left(width);
+}
+
+QString PadText(const QString& text, int width)
+{
+    if (width < 0)
+        return {};
+    return text.size() < width ? text + QString(width - text.size(), QLatin1Char(' ')) : text.left(width);
+}
+
+QString CommandHeader(const basic::Variant& prefix, const basic::Variant& command, const basic::Variant& operation,
+                      const basic::Variant& department, const basic::Variant& scale)
+{
+    const QString first = prefix.isNull() || prefix.isEmpty() ? QString() : basic::CStr(prefix);
+    return first + PadZero(command, 5) + PadZero(operation, 4) + PadZero(department, 4) + PadZero(scale, 2);
+}
+
+QString FormatPercent(double rate)
+{
+    // A rate stored as 22.05 is 2204.99.. hundredths in binary: read it at 15 significant
+    // digits, as its decimal text shows it, before rounding half away from zero.
+    const double hundredths = std::round(QString::number(rate * 100.0, 'g', 15).toDouble());
+    const auto whole = static_cast<long long>(hundredths / 100.0);
+    const auto rest = static_cast<long long>(hundredths) - whole * 100;
+    return PadZero(QString::number(whole), 2) + PadZero(QString::number(rest), 2);
+}
+
+QString BinToHex(const QString& bits)
+{
+    if (bits.size() != 4)
+        return {};
+    int value = 0;
+    for (const QChar c : bits) {
+        if (c != QLatin1Char('0') && c != QLatin1Char('1'))
+            return {};
+        value = value * 2 + (c == QLatin1Char('1') ? 1 : 0);
+    }
+    return QString::number(value, 16).toUpper();
+}
+
+}  // namespace talvero::transfer

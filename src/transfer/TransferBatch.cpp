@@ -1,0 +1,187 @@
+#include "transfer/TransferBatch.h"
+
+#include "common/FlagFilter.h"
+#include "common/LockFile.h"
+#include "common/MarkerFiles.h"
+#include "db/Database.h"
+#include "platform/basic/StepRunner.h"
+#include "platform/clock/Clock.h"
+#include "platform/files/NativePath.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/TextFile.h"
+#include "platform/ui/Ui.h"
+#include "state/Setup.h"
+#include "state/RunMode.h"
+#include "state/TransferState.h"
+#include "transfer/BatchWindows.h"
+#include "transfer/CommandFiles.h"
+#include "transfer/EngineBox.h"
+#include "transfer/NetworkRun.h"
+#include "transfer/PendingSql.h"
+
+#include <QFile>
+#include <exception>
+
+namespace talvero::transfer {
+
+namespace {
+
+using mainwin::SemaphoreHeld;
+using mainwin::SilentMode;
+using mainwin::Unattended;
+
+// Takes the shared lock unless a job holds it already; while another workstation holds it, waits
+// without limit (the wait window, or quietly in unattended runs).
+void takeLock()
+{
+    if (SemaphoreHeld)
+        return;
+    const QString path = settings::setup().LockFile;
+    if (common::AcquireLockFile(path) != -1)
+        return;
+    batchWindows().waitForLock([path] { return common::AcquireLockFile(path) != -1; });
+}
+
+void releaseLock()
+{
+    if (!SemaphoreHeld)
+        common::ReleaseLockFile(settings::setup().LockFile);
+}
+
+void removeFile(const QString& path) { QFile::remove(path); }
+
+// The run's end steps that also hold for a batch left before its run.
+void endOfRunFlags()
+{
+    common::SetFlagFilter(0);
+    ModemPreambleWritten = false;
+    mainwin::JobRunning = false;
+}
+
+bool runNetworks()
+{
+    try {
+        return RunNetworks();
+    } catch (const std::exception&) {
+        return false;  // a network run that breaks off is a failed run
+    }
+}
+
+}  // namespace
+
+void AppendCommandLog(const QString& text)
+{
+    if (settings::setup().LogComandi <= 0)
+        return;
+    basic::StepRunner().run([&] {
+        files::AppendLine(files::ProgramFile(QStringLiteral("CMLOG.TXT")),
+                          clock::Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + text);
+    });
+}
+
+void InitCommand()
+{
+    const auto& s = settings::setup();
+    takeLock();
+    DiscardCommandFiles();
+    if (s.Norva > 0)
+        removeFile(NorvaCommandFile());
+    removeFile(WorkFile(QStringLiteral("CMD.TXT")));
+    removeFile(WorkFile(QStringLiteral("xmlcmd.xml")));
+    // A run that ended before the XML network left the document open: the next write must start
+    // a new one with its byte-order mark, declaration and root.
+    XmlDocState = 0;
+    CommandWriteFailed = false;
+    // A table that cannot be reset stops the reset; the batch goes on.
+    basic::StepRunner().run([&] { PendingCmd_Reset(s.AlwaysResetFlag ? 1 : 0); });
+    common::SetFlagFilter(1);
+}
+
+bool ExecCommand(int16_t command)
+{
+    LinkErrorFlag = 0;
+    if (!SilentMode)
+        batchWindows().showWaitForm();
+    for (const char* name : {"RCMD.TXT", "XMLCMD_RD.XML", "XMLCMD_RD_STATUS.XML"})
+        removeFile(files::ResolveFileNoCase(WorkFile(QLatin1String(name))));
+    if (!Unattended) {
+        ui::SetStatusText(3, QStringLiteral("In stato di lock"));
+        ui::DoEvents();
+    }
+    takeLock();
+    removeFile(files::ProgramFile(QStringLiteral("SCALES.OK")));
+    removeFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
+    AppendCommandLog(QStringLiteral(" Esecuzione Comando ") + QString::number(command));
+
+    // A command file that could not be written fails the batch: nothing goes to the scales and
+    // the deferred SQL is dropped, whatever AlwaysResetFlag says.
+    const bool written = CloseCommandFiles() && !CommandWriteFailed;
+    const bool ok = written && runNetworks();
+    releaseLock();
+    if (!written)
+        PendingMode = 0;
+    PendingCmd_Execute(ok);  // reports its own failure; the run's result stays the network's
+    if (ok) {
+        common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.OK")));
+        CurrentCommand = 0;
+    } else {
+        common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
+        if (!Unattended)
+            ui::MsgBox(QStringLiteral("Errore durante il colloquio con le bilance"), ui::mb::OKOnly | ui::mb::Critical,
+                       QStringLiteral("ERRORE"));
+    }
+    ui::SetHourglass(false);
+    common::SetFlagFilter(0);
+    if (!Unattended)
+        batchWindows().showTransferLog();
+    endOfRunFlags();
+    AppendCommandLog(QStringLiteral(" Fine esecuzione Comando ") + QString::number(command));
+    if (!SilentMode)
+        batchWindows().hideWaitForm();
+    return ok;
+}
+
+void SQLCall(const QString& sql)
+{
+    try {
+        db::DbCommand().setCommandText(sql);
+        db::Recordset rows = db::DbCommand().execute();
+        CommandRecordset = std::move(rows);
+    } catch (const basic::BasicError& e) {
+        if (!Unattended)
+            ui::Beep();
+        EngineBox(QStringLiteral("SQLCall_Error Nr.: ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+                  ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
+    }
+    ui::SetHourglass(false);
+}
+
+TransferBatch::TransferBatch() { InitCommand(); }
+
+TransferBatch::~TransferBatch()
+{
+    if (!ran_) {
+        DiscardCommandFiles();
+        endOfRunFlags();
+    }
+    mainwin::JobRunning = false;
+    releaseLock();
+}
+
+bool TransferBatch::WriteCommand(int16_t command, const QString& text, int16_t mask)
+{
+    return transfer::WriteCommand(command, text, mask);
+}
+
+bool TransferBatch::WriteXMLCommand(int16_t command, QString& xml) { return transfer::WriteXMLCommand(command, xml); }
+
+void TransferBatch::PendingCmd_Add(int slot, const QString& sql) { transfer::PendingCmd_Add(slot, sql); }
+
+bool TransferBatch::run(int16_t command)
+{
+    const bool ok = ExecCommand(command);
+    ran_ = true;
+    return ok;
+}
+
+}  // namespace talvero::transfer

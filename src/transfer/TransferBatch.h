@@ -1,0 +1,44 @@
+#pragma once
+#include "transfer/CommandSink.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace talvero::transfer {
+
+// Begins a batch: takes the shared lock (waiting while another workstation holds it), deletes
+// the old command files, empties the deferred-SQL slots, takes the old retry marks off and sets
+// the changed-rows filter. Every step passes over its own errors.
+void InitCommand();
+// Runs the batch: the networks, then the deferred SQL (or not), "SCALES.OK" or "SCALES.ERR",
+// the command log, the transfer log window. True when the network run succeeded and every
+// command file was written.
+bool ExecCommand(int16_t command);
+// Runs one statement on the shared command and keeps its rows in CommandRecordset; a failure
+// shows "SQLCall_Error Nr.: ..." and leaves the previous rows.
+void SQLCall(const QString& sql);
+// Appends "dd/mm/yyyy hh:nn:ss" and `text` to CMLOG.TXT when LogComandi is above 0.
+void AppendCommandLog(const QString& text);
+
+// One transmission as a scope: the constructor begins the batch, the builders write through it,
+// run() runs it, and leaving the scope on any way out gives the lock back and clears the run's
+// flags even when run() was never reached.
+class TransferBatch final : public CommandSink {
+public:
+    TransferBatch();
+    ~TransferBatch() override;
+    TransferBatch(const TransferBatch&) = delete;
+    TransferBatch& operator=(const TransferBatch&) = delete;
+
+    bool WriteCommand(int16_t command, const QString& text, int16_t mask) override;
+    bool WriteXMLCommand(int16_t command, QString& xml) override;
+    void PendingCmd_Add(int slot, const QString& sql) override;
+
+    bool run(int16_t command);
+    bool hasRun() const { return ran_; }
+
+private:
+    bool ran_ = false;
+};
+
+}  // namespace talvero::transfer

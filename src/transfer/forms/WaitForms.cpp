@@ -1,0 +1,111 @@
+#include "transfer/forms/WaitForms.h"
+
+#include "common/forms/Aspetta.h"
+#include "common/forms/CenterForm.h"
+#include "common/forms/DialogLook.h"
+#include "common/forms/Twips.h"
+#include "platform/ui/Ui.h"
+#include "state/RunMode.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+namespace talvero::transfer {
+
+namespace {
+
+// A fixed window without control box, centred on the screen, holding one large centred label.
+QLabel* setUpWaitWindow(QDialog& window, int widthTwips, int heightTwips, const QString& labelName, const QString& text)
+{
+    window.setWindowFlags(common::NoControlBoxFlags);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(15.75);
+    window.setFont(font);
+    window.setFixedSize(common::Twips(widthTwips), common::Twips(heightTwips));
+    auto* label = new QLabel(text, &window);
+    label->setObjectName(labelName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setGeometry(window.rect());
+    common::SetFittingArial(*label, 27.75);
+    common::CenterOnScreen(window);
+    return label;
+}
+
+}  // namespace
+
+WAITFORM::WAITFORM(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("WAITFORM"));
+    Aspetta = setUpWaitWindow(*this, 5535, 2355, QStringLiteral("Aspetta"),
+                              QStringLiteral("Attendere prego. Comunicazione con bilance in corso"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+WAITFORM2::WAITFORM2(std::function<bool()> tryTake, QWidget* owner) : QDialog(owner), tryTake_(std::move(tryTake))
+{
+    setObjectName(QStringLiteral("WAITFORM2"));
+    Label1 = setUpWaitWindow(*this, 5310, 2685, QStringLiteral("Label1"),
+                             QStringLiteral("Attendere prego. Rete bilance occupata da altro utente"));
+    poll_ = new QTimer(this);
+    poll_->setInterval(500);
+    connect(poll_, &QTimer::timeout, this, &WAITFORM2::poll);
+}
+
+void WAITFORM2::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    poll_->start();
+}
+
+void WAITFORM2::poll()
+{
+    if (tryTake_ && tryTake_()) {
+        poll_->stop();
+        accept();
+    }
+}
+
+QtBatchWindows::~QtBatchWindows() = default;
+
+void QtBatchWindows::showWaitForm()
+{
+    if (!waitForm_)
+        waitForm_ = std::make_unique<WAITFORM>();
+    waitForm_->show();
+    ui::DoEvents();
+}
+
+void QtBatchWindows::hideWaitForm() { waitForm_.reset(); }
+
+void QtBatchWindows::waitForLock(const std::function<bool()>& tryTake)
+{
+    if (mainwin::Unattended) {
+        WaitForLockQuietly(tryTake);
+        return;
+    }
+    auto* main = QApplication::activeWindow();
+    if (main)
+        main->setEnabled(false);
+    ui::DoEvents();
+    // The window keeps looking until the lock is taken; should it close another way, so does
+    // the wait, so a batch never goes on without the lock.
+    do {
+        WAITFORM2 window(tryTake);
+        ui::ShowModal(&window);
+    } while (!tryTake());
+    if (main) {
+        main->setEnabled(true);
+        main->repaint();
+    }
+}
+
+void InstallBatchWindows()
+{
+    static QtBatchWindows windows;
+    setBatchWindows(&windows);
+}
+
+}  // namespace talvero::transfer

@@ -1,0 +1,61 @@
+#pragma once
+#include "transfer/BatchWindows.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QTimer;
+
+namespace talvero::transfer {
+
+// Shown without blocking while a run goes on.
+class WAITFORM final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WAITFORM)
+
+public:
+    explicit WAITFORM(QWidget* owner = nullptr);
+    QLabel* Aspetta = nullptr;
+    QTimer* Timer1 = nullptr;  // its tick does nothing
+};
+
+// Shown modally while another workstation holds the lock: from its activation it tries the lock
+// every 500 ms and closes itself once it has it. It cannot be cancelled.
+class WAITFORM2 final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WAITFORM2)
+
+public:
+    WAITFORM2(std::function<bool()> tryTake, QWidget* owner = nullptr);
+    QLabel* Label1 = nullptr;
+    // One look at the lock; closes the window when it was taken.
+    void poll();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override {}  // Escape does not close it
+
+private:
+    std::function<bool()> tryTake_;
+    QTimer* poll_ = nullptr;
+};
+
+// The windows of a transmission for an interactive program. In unattended runs the lock is
+// waited for quietly (logged once), as no window may block a job.
+class QtBatchWindows final : public BatchWindows {
+public:
+    ~QtBatchWindows() override;
+    void showWaitForm() override;
+    void hideWaitForm() override;
+    void waitForLock(const std::function<bool()>& tryTake) override;
+
+private:
+    std::unique_ptr<WAITFORM> waitForm_;
+};
+
+// Installs the windows above for the batches of this program.
+void InstallBatchWindows();
+
+}  // namespace talvero::transfer

@@ -1,0 +1,66 @@
+#include "upgrade/UpgradeRun.h"
+
+#include "db/Database.h"
+#include "db/DbError.h"
+
+namespace talvero::db::upgrade {
+
+namespace {
+constexpr long kInternalError = 51;  // the old language's "Internal error"
+}
+
+void UpgradeRun::noteEngineCode(const basic::BasicError& e)
+{
+    const auto* dbError = dynamic_cast<const DbError*>(&e);
+    lastEngineCode_ = dbError ? dbError->sqliteCode() : 0;
+}
+
+basic::BasicError UpgradeRun::internalError(const std::exception& e)
+{
+    return basic::BasicError(kInternalError, QString::fromLocal8Bit(e.what()));
+}
+
+void UpgradeRun::clearLastError()
+{
+    steps_ = basic::StepRunner();
+    lastEngineCode_ = 0;
+}
+
+bool UpgradeRun::command(const QString& sql)
+{
+    return step([&] {
+        SqlText() = sql;
+        RunSqlText();
+    });
+}
+
+bool UpgradeRun::connection(const QString& sql)
+{
+    return step([&] {
+        SqlText() = sql;
+        DbConnection().execute(SqlText());
+    });
+}
+
+std::optional<Recordset> UpgradeRun::select(const QString& sql)
+{
+    std::optional<Recordset> rows;
+    step([&] {
+        SqlText() = sql;
+        rows = RunSqlText();
+    });
+    return rows;
+}
+
+void UpgradeRun::storeVersion(const QString& valueText)
+{
+    connection(QStringLiteral("DELETE FROM WINVERSION"));
+    connection(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (") + valueText + QLatin1Char(')'));
+}
+
+void UpgradeRun::storeVersion(int32_t value)
+{
+    storeVersion(QString::number(value));
+}
+
+}  // namespace talvero::db::upgrade

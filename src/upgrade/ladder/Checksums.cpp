@@ -1,0 +1,45 @@
+#include "upgrade/ladder/Checksums.h"
+
+#include "common/Crc.h"
+#include "upgrade/ladder/LadderSql.h"
+#include "common/RowValues.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Strings.h"
+#include "platform/ui/Ui.h"
+
+namespace talvero::db::upgrade {
+
+using namespace ladder;
+using namespace common;
+
+namespace {
+
+QString checksum16(const Recordset& rows)
+{
+    const QString norm = rows.field(QStringLiteral("NORM")).toString();
+    const QString maci = rows.field(QStringLiteral("MACI")).toString();
+    int16_t reg = 0;
+    for (int n = 1; n <= 30; ++n)
+        if (ColumnCounts(norm, maci, n))
+            reg = common::CalcCrc16(TrimmedText(rows, lots::RigaField(n)), reg);
+    return HexDigits(static_cast<uint16_t>(reg), 4);
+}
+
+}  // namespace
+
+void InitRTRC_Checksum()
+{
+    try {
+        Recordset rows = Read(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 AND STATUS < ") +
+                              QStringLiteral("6") + QStringLiteral(" ORDER BY RIGA"));
+        for (; !rows.eof(); rows.moveNext())
+            lots::StoreChecksum(rows, checksum16(rows));
+        rows.close();
+    } catch (const basic::BasicError& e) {
+        ui::MsgBox(QStringLiteral("InitRTRC_Checksum Error: ") + QString::number(e.number()) + QLatin1Char('\r') +
+                       e.description(),
+                   ui::mb::Critical, QStringLiteral("DEBUG"));
+    }
+}
+
+}  // namespace talvero::db::upgrade

@@ -1,0 +1,255 @@
+#include "upgrade/ladder/Serials.h"
+
+#include "common/Crc.h"
+#include "upgrade/ladder/LadderSql.h"
+#include "common/RowValues.h"
+
+#include <array>
+
+namespace talvero::db::upgrade {
+
+using namespace ladder;
+using namespace common;
+
+namespace {
+
+QString numbered(const char* prefix, int n)
+{
+    return QLatin1String(prefix) + QString::number(n);
+}
+
+// CRC-16 over the short code, the key, the loading date and the column texts, all trimmed.
+QString contentChecksum(const Recordset& rows, const QString& codeField, const char* columnPrefix, int columns)
+{
+    int16_t reg = common::CalcCrc16(QString::number(LongOr(rows, codeField)), 0);
+    reg = common::CalcCrc16(TrimmedText(rows, QStringLiteral("IDKEY")), reg);
+    reg = common::CalcCrc16(TrimmedText(rows, QStringLiteral("DATA_CARICO")), reg);
+    for (int i = 1; i <= columns; ++i)
+        reg = common::CalcCrc16(TrimmedText(rows, numbered(columnPrefix, i)), reg);
+    return HexDigits(static_cast<uint16_t>(reg), 4);
+}
+
+// Column codes of the heading row to give the batches that have none: one SET and one
+// condition per code.
+struct CodeAssignments {
+    QStringList sets;
+    QStringList conditions;
+
+    void collect(const Recordset& row, const char* prefix)
+    {
+        for (int k = 1; k <= 10; ++k) {
+            const QString field = numbered(prefix, k);
+            if (TrimmedText(row, field).isEmpty())
+                continue;
+            sets.append(field + QStringLiteral(" = ") + Quoted(TextOr(row, field)));
+            conditions.append(QStringLiteral("(%1 IS NULL OR %1 = '')").arg(field));
+        }
+    }
+    void apply() const
+    {
+        if (!sets.isEmpty())
+            Exec(QStringLiteral("UPDATE RTRC SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                 conditions.join(QStringLiteral(" AND ")));
+    }
+};
+
+// What the walk over the sale rows keeps: headings and layout masks of the batch grid.
+struct SaleGrid {
+    std::array<QString, 11> headings;  // 1 to 10
+    QString normMask;
+    QString maciMask;
+    int32_t groups = 0;
+    int32_t processed = 0;
+
+    void note(const Recordset& row)
+    {
+        for (int i = 1; i <= 10; ++i) {
+            const QString heading = TrimmedText(row, numbered("TST", i));
+            if (!heading.isEmpty())
+                headings[i] = heading;
+        }
+        if (IsNullField(row, QStringLiteral("PQCCOL")))
+            return;
+        QString mask;
+        for (int i = 1; i <= 10; ++i)
+            mask += TextOr(row, numbered("COL", i)).isEmpty() ? QStringLiteral("00") : QStringLiteral("AA");
+        (LongOr(row, QStringLiteral("PQCCOL")) == 1 ? normMask : maciMask) = mask;
+    }
+};
+
+void fillNulls()
+{
+    for (const char* sql : {"UPDATE SHORTCODE SET LIMIT1 = 0 WHERE LIMIT1 IS NULL",
+                            "UPDATE SHORTCODE SET IDKEY = '' WHERE IDKEY IS NULL",
+                            "UPDATE SHORTCODE SET DATA_CARICO = '' WHERE DATA_CARICO IS NULL",
+                            "UPDATE RTRC SET LIMIT1 = 0 WHERE LIMIT1 IS NULL", "UPDATE RTRC SET IDKEY = '' WHERE IDKEY IS NULL",
+                            "UPDATE RTRC SET DATA_CARICO = '' WHERE DATA_CARICO IS NULL",
+                            "UPDATE RTRC SET PESOCL = 0 WHERE PESOCL IS NULL", "UPDATE RTRC SET FLAG = 1 WHERE FLAG IS NULL"})
+        Exec(QLatin1String(sql));
+}
+
+// Step 1: consecutive sale rows of one short code with equal contents share a group number.
+void groupSales(SaleGrid& grid)
+{
+    Recordset rows =
+        ReadForUpdate(QStringLiteral("SELECT * FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1"));
+    QString previousSum;
+    QString previousCode;
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString sum = contentChecksum(rows, QStringLiteral("LOTTO"), "COL", 10);
+        const QString code = QString::number(LongOr(rows, QStringLiteral("LOTTO")));
+        grid.note(rows);
+        if (sum != previousSum || code != previousCode)
+            ++grid.groups;
+        previousSum = sum;
+        previousCode = code;
+        rows.setField(QStringLiteral("CHECKSUM"), sum);
+        rows.setField(QStringLiteral("SERIALNUMBER"), grid.groups);
+        rows.update();
+        ++grid.processed;
+    }
+    rows.close();
+}
+
+// Step 2: the heading row, built from the sale rows when it is missing.
+void ensureHeadingRow(const SaleGrid& grid, CodeAssignments& codes, CodeAssignments& bcodes)
+{
+    Recordset heading = Read(QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0"));
+    if (!heading.eof()) {
+        codes.collect(heading, "CODICE");
+        bcodes.collect(heading, "BCODICE");
+        heading.close();
+        Exec(QStringLiteral("UPDATE RTRC SET SERIALNUMBER = 0") + QStringLiteral(" WHERE RIGA = 0"));
+        return;
+    }
+    heading.close();
+    Recordset newest =
+        Read(QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE DATANR = (SELECT MAX(DATANR) FROM RTRC)"));
+    RowInsert insert(QStringLiteral("RTRC"));
+    insert.number(QStringLiteral("RIGA"), 0);
+    for (int k = 1; k <= 10; ++k)
+        if (!grid.headings[k].isEmpty())
+            insert.text(numbered("RIGA", k), grid.headings[k]);
+    if (!newest.eof()) {
+        for (int k = 1; k <= 10; ++k)
+            for (const char* prefix : {"CODICE", "BCODICE"})
+                if (!IsNullField(newest, numbered(prefix, k)))
+                    insert.text(numbered(prefix, k), TextOr(newest, numbered(prefix, k)));
+        codes.collect(newest, "CODICE");
+        bcodes.collect(newest, "BCODICE");
+    }
+    newest.close();
+    const QString noMask(20, QLatin1Char('0'));
+    insert.number(QStringLiteral("FLAG"), 0)
+        .number(QStringLiteral("KEYCOL"), 0)
+        .text(QStringLiteral("NORM"), grid.normMask.isEmpty() ? noMask : grid.normMask)
+        .text(QStringLiteral("MACI"), grid.maciMask.isEmpty() ? noMask : grid.maciMask)
+        .number(QStringLiteral("STATUS"), 0)
+        .number(QStringLiteral("PQCCOL"), 0)
+        .number(QStringLiteral("INSMAN"), 0)
+        .number(QStringLiteral("SERIALNUMBER"), 0);
+    Exec(insert.sql());
+}
+
+// Step 3: existing batches from the group count + 201 on, with the sale rows that match them.
+void numberBatches(const SaleGrid& grid)
+{
+    int32_t serial = grid.groups + 200;
+    Recordset batches = ReadForUpdate(QStringLiteral("SELECT * FROM RTRC ") +
+                                      QStringLiteral(" WHERE RIGA > 0 ORDER BY DATANR, RIGA"));
+    for (; !batches.eof(); batches.moveNext()) {
+        ++serial;
+        const QString sum = contentChecksum(batches, QStringLiteral("RIGA"), "RIGA", 30);
+        const QString riga = QString::number(LongOr(batches, QStringLiteral("RIGA")));
+        const QString loaded = TrimmedText(batches, QStringLiteral("DATA_CARICO"));
+        batches.setField(QStringLiteral("CHECKSUM"), sum);
+        batches.setField(QStringLiteral("SERIALNUMBER"), serial);
+        batches.update();
+        Exec(QStringLiteral("UPDATE SHORTCODE SET SERIALNUMBER = %1 WHERE LOTTO = %2 AND CHECKSUM = %3 AND DATA_CARICO = %4")
+                 .arg(QString::number(serial), riga, Quoted(sum), Quoted(loaded)));
+    }
+    batches.close();
+}
+
+bool batchExists(const QString& sum, const QString& riga, const QString& loaded)
+{
+    Recordset found = Read(QStringLiteral("SELECT * FROM RTRC WHERE CHECKSUM = %1 AND RIGA = %2 AND DATA_CARICO = %3")
+                               .arg(Quoted(sum), riga, Quoted(loaded)));
+    const bool exists = !found.eof();
+    found.close();
+    return exists;
+}
+
+QString closedBatch(const Recordset& sale)
+{
+    const int32_t limit1 = LongOr(sale, QStringLiteral("LIMIT1"));
+    const QString allSet(20, QLatin1Char('A'));
+    RowInsert insert(QStringLiteral("RTRC"));
+    insert.number(QStringLiteral("RIGA"), LongOr(sale, QStringLiteral("LOTTO")));
+    for (int i = 1; i <= 10; ++i) {
+        const QString text = TextOr(sale, numbered("COL", i));
+        if (!text.isEmpty())
+            insert.text(numbered("RIGA", i), text);
+    }
+    insert.number(QStringLiteral("FLAG"), 0)
+        .number(QStringLiteral("KEYCOL"), 0)
+        .text(QStringLiteral("NORM"), allSet)
+        .text(QStringLiteral("MACI"), allSet)
+        .text(QStringLiteral("DESSHS"), TextOr(sale, QStringLiteral("DESSHORT")))
+        .number(QStringLiteral("LIMIT1"), limit1)
+        .number(QStringLiteral("LIMIT2"), LongOr(sale, QStringLiteral("LIMIT2")))
+        .number(QStringLiteral("PESOET"), limit1)
+        .number(QStringLiteral("PESORL"), 0)
+        .number(QStringLiteral("PESOCL"), limit1)
+        .number(QStringLiteral("PERSFRIDO"), 0)
+        .number(QStringLiteral("PQCCOL"), LongOr(sale, QStringLiteral("PQCCOL")))
+        .text(QStringLiteral("DATA_CARICO"), TrimmedText(sale, QStringLiteral("DATA_CARICO")))
+        .text(QStringLiteral("IDKEY"), TextOr(sale, QStringLiteral("IDKEY"), QStringLiteral("0")))
+        .number(QStringLiteral("INSMAN"), LongOr(sale, QStringLiteral("INSMAN")))
+        .number(QStringLiteral("STATUS"), 10)
+        .number(QStringLiteral("SERIALNUMBER"), LongOr(sale, QStringLiteral("SERIALNUMBER")))
+        .text(QStringLiteral("CHECKSUM"), TextOr(sale, QStringLiteral("CHECKSUM")));
+    return insert.sql();
+}
+
+// Step 4: a closed batch row for each group that no existing batch took.
+void recreateSaleOnlyBatches(const SaleGrid& grid)
+{
+    Recordset sales = Read(QStringLiteral("SELECT * FROM SHORTCODE") +
+                           QStringLiteral(" WHERE LOTTO > 0 AND CHECKSUM IS NOT NULL") +
+                           QStringLiteral(" ORDER BY LOTTO, DATA, SERIALNUMBER"));
+    QString previousSerial;
+    for (; !sales.eof(); sales.moveNext()) {
+        const QString serial = TextOr(sales, QStringLiteral("SERIALNUMBER"));
+        if (serial == previousSerial)
+            continue;
+        const bool exists = batchExists(TextOr(sales, QStringLiteral("CHECKSUM")),
+                                        QString::number(LongOr(sales, QStringLiteral("LOTTO"))),
+                                        TrimmedText(sales, QStringLiteral("DATA_CARICO")));
+        previousSerial = serial;
+        if (LongOr(sales, QStringLiteral("SERIALNUMBER")) <= grid.groups && !exists)
+            Exec(closedBatch(sales));
+    }
+    sales.close();
+}
+
+}  // namespace
+
+void InitRTRC_SerialNumber()
+{
+    fillNulls();
+    SaleGrid grid;
+    groupSales(grid);
+    CodeAssignments codes;
+    CodeAssignments bcodes;
+    if (grid.processed > 0)
+        ensureHeadingRow(grid, codes, bcodes);
+    numberBatches(grid);
+    if (grid.processed > 0)
+        recreateSaleOnlyBatches(grid);
+    codes.apply();
+    bcodes.apply();
+    Exec(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN CHECKSUM"));
+}
+
+}  // namespace talvero::db::upgrade

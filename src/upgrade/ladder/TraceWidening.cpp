@@ -1,0 +1,86 @@
+// Ladder steps 31001 to 31005: thirty columns per batch, then status, serial numbers and
+// checksums for every batch and short-code sale.
+#include "upgrade/LadderSteps.h"
+#include "upgrade/UpgradeRun.h"
+#include "upgrade/ladder/Checksums.h"
+#include "upgrade/ladder/LadderSql.h"
+#include "common/RowValues.h"
+#include "upgrade/ladder/Serials.h"
+
+namespace talvero::db::upgrade {
+
+using namespace ladder;
+using namespace common;
+
+void UpgradeTo31001(UpgradeRun& run)
+{
+    ConnectionEach(run, Numbered(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN RIGA%1 TEXT(100)"), 1, 10));
+    ConnectionEach(run, Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN RIGA%1 TEXT(100)"), 11, 30));
+    run.connection(QStringLiteral("ALTER TABLE SHCODET ALTER COLUMN DESSHS TEXT(100)"));
+    ConnectionEach(run, Numbered(QStringLiteral("ALTER TABLE SHCODET ADD COLUMN COL%1 INTEGER"), 11, 30));
+    run.connection(QStringLiteral("ALTER TABLE PLU ADD COLUMN FLAG2 INTEGER"));
+    run.storeVersion(31001);
+}
+
+void UpgradeTo31002(UpgradeRun& run)
+{
+    ConnectionEach(run, Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN CODICE%1 TEXT(5)"), 11, 30));
+    ConnectionEach(run, Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN BCODICE%1 TEXT(5)"), 11, 30));
+    run.connection(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN NORM TEXT(60)"));
+    run.connection(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN MACI TEXT(60)"));
+    run.storeVersion(31002);
+}
+
+namespace {
+
+// Status 0 and the description and limits of its short-code class for every batch row of the
+// old layout (a batch's RIGA was its class number).
+void statusFromClasses(UpgradeRun& run)
+{
+    WalkRows(run,
+             QStringLiteral("SELECT RTRC.RIGA AS RIGA, SHCODET.DESSHS AS CLASSDES, SHCODET.LIMIT1 AS CLASSLIMIT1, "
+                            "SHCODET.LIMIT2 AS CLASSLIMIT2 FROM RTRC LEFT JOIN SHCODET ON (SHCODET.CODSHS = RTRC.RIGA) "
+                            "WHERE RTRC.SERIALNUMBER IS NULL ORDER BY RTRC.RIGA"),
+             [&](Recordset& row) {
+                 run.connection(QStringLiteral("UPDATE RTRC SET STATUS = 0, DESSHS = %1, LIMIT1 = %2, LIMIT2 = %3 "
+                                               "WHERE RIGA = %4")
+                                    .arg(Quoted(TextOr(row, QStringLiteral("CLASSDES"))),
+                                         QString::number(LongOr(row, QStringLiteral("CLASSLIMIT1"))),
+                                         QString::number(LongOr(row, QStringLiteral("CLASSLIMIT2"))),
+                                         QString::number(LongOr(row, QStringLiteral("RIGA")))));
+             });
+}
+
+}  // namespace
+
+void UpgradeTo31005(UpgradeRun& run)
+{
+    ConnectionEach(run, {QStringLiteral("ALTER TABLE RTRC ADD COLUMN STATUS INTEGER"),
+                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN SERIALNUMBER LONG"),
+                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN DESSHS TEXT(100)"),
+                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN LIMIT1 LONG"),
+                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN LIMIT2 LONG"),
+                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN CHECKSUM TEXT(4)"),
+                         QStringLiteral("ALTER TABLE RTRC DROP COLUMN FLGNEW"),
+                         QStringLiteral("ALTER TABLE RTRC ALTER COLUMN IDKEY TEXT(100)")});
+    statusFromClasses(run);
+    run.connection(QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN CHECKSUM TEXT(4)"));
+    run.connection(QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN SERIALNUMBER LONG"));
+    run.step(InitRTRC_SerialNumber);
+    InitRTRC_Checksum();
+    QStringList drops = Numbered(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN COL%1"), 1, 10);
+    drops += Numbered(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN TST%1"), 1, 10);
+    for (const char* column : {"LIMIT1", "LIMIT2", "DATA_CARICO", "INSMAN", "PQCCOL"})
+        drops.append(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN ") + QLatin1String(column));
+    ConnectionEach(run, drops);
+    ConnectionEach(run, {QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN REPARTOSCO LONG"),
+                         QStringLiteral("ALTER TABLE SHORTCODE ALTER COLUMN DESSHORT TEXT(100)"),
+                         QStringLiteral("ALTER TABLE SHORTCODE ALTER COLUMN IDKEY TEXT(100)"),
+                         QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN REPARTOSCO LONG"),
+                         QStringLiteral("UPDATE SHORTCODE SET REPARTOSCO = 0 WHERE REPARTOSCO IS NULL"),
+                         QStringLiteral("UPDATE SCONTRINO SET REPARTOSCO = 0 WHERE REPARTOSCO IS NULL"),
+                         QStringLiteral("ALTER TABLE RPSHS ALTER COLUMN IDKEY TEXT(100)")});
+    run.storeVersion(31005);
+}
+
+}  // namespace talvero::db::upgrade

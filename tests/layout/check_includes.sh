@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Checks the include rules of src/: quoted includes run one way
+#   platform -> db -> state -> common -> the subsystems -> forms -> app
+# the subsystem folders include each other without a loop, and code outside forms/ and app/
+# includes no Qt header beyond Qt Core (so batch jobs build without a display).
+# Usage: check_includes.sh <source dir> [<QtCore include dir>]
+set -uo pipefail
+root="${1:?source folder}"
+qtcore="${2:-}"
+cd "$root/src" || exit 2
+status=0
+
+# level of a path below src/: forms and app above all, then by the first folder
+level() {
+    case "$1" in
+        app/*) echo 6 ;;
+        */forms/*) echo 5 ;;
+        platform/*) echo 0 ;;
+        db/*) echo 1 ;;
+        state/*) echo 2 ;;
+        common/*) echo 3 ;;
+        *) echo 4 ;;
+    esac
+}
+
+edges=$(mktemp)
+trap 'rm -f "$edges"' EXIT
+while IFS= read -r file; do
+    from=$(level "$file")
+    while IFS= read -r inc; do
+        [ -e "$inc" ] || continue  # generated headers (Version.h)
+        to=$(level "$inc")
+        if [ "$to" -gt "$from" ]; then
+            echo "$file includes $inc: a lower folder includes a higher one"
+            status=1
+        fi
+        a=${file%%/*}; b=${inc%%/*}
+        if [ "$from" -eq 4 ] && [ "$to" -eq 4 ] && [ "$a" != "$b" ]; then echo "$a $b" >> "$edges"; fi
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+
+# The subsystem folders' graph is acyclic: tsort reports a loop.
+if ! sort -u "$edges" | tsort >/dev/null 2>"$edges.err"; then
+    echo "subsystem folders include each other in a loop:"; cat "$edges.err"; status=1
+fi
+rm -f "$edges.err"
+
+# Outside forms/ and app/ only Qt Core headers.
+if [ -n "$qtcore" ]; then
+    while IFS= read -r hit; do
+        file=${hit%%:*}; name=${hit#*<}; name=${name%%>*}
+        case "$file" in app/*|*/forms/*) continue ;; esac
+        case "$name" in
+            QtCore/*) ;;
+            Qt*/*) echo "$file includes <$name>: not a Qt Core header"; status=1 ;;
+            Q*) [ -e "$qtcore/$name" ] || { echo "$file includes <$name>: not a Qt Core header"; status=1; } ;;
+        esac
+    done < <(grep -rHo '^#include <Q[^>]*>' --include='*.h' --include='*.cpp' . | sed 's#^\./##; s#:\#include #:#')
+fi
+exit $status
