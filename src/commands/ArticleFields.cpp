@@ -1,0 +1,117 @@
+#include "commands/ArticleFields.h"
+
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "common/AnsiText.h"
+#include "common/ScaleText.h"
+#include "transfer/CommandFormat.h"
+
+#include <cmath>
+
+namespace talvero::commands {
+
+namespace {
+
+bool isEmptyText(const basic::Variant& v) { return v.type() == basic::Variant::Type::String && v.toString().isEmpty(); }
+
+// The value times factor as text; prices in cents are rounded to whole cents, half away from
+// zero, after the product is taken to 15 significant digits (12.345 x 100 is 1234.5, not
+// 1234.4999...).
+QString scaledText(const basic::Variant& value, int factor)
+{
+    if (factor > 1 && !isEmptyText(value)) {
+        const double product = basic::CDbl(value) * factor;
+        return basic::Variant(std::round(QString::number(product, 'g', 15).toDouble())).toString();
+    }
+    return value.toString();
+}
+
+}  // namespace
+
+QString NumField(const basic::Variant& value, int factor, int width, const QString& fallback)
+{
+    QString text = QStringLiteral("0");
+    try {
+        if (!value.isNull())
+            text = scaledText(value, factor);
+        if (text.isEmpty())
+            text = fallback;
+        return transfer::PadZero(basic::Trim(text), width);
+    } catch (const basic::BasicError&) {
+        return transfer::PadZero(fallback, width);
+    }
+}
+
+QString XmlField(const QString& name, const basic::Variant& value, int factor, const QString& fallback)
+{
+    QString text = fallback;
+    try {
+        if (!value.isNull())
+            text = scaledText(value, factor);
+        if (text.isEmpty() || text == QLatin1String("0"))
+            text = fallback;
+    } catch (const basic::BasicError&) {
+        text = fallback;
+    }
+    return QLatin1Char('<') + name + QLatin1Char('>') + basic::Trim(text) + QStringLiteral("</") + name +
+           QStringLiteral(">\r\n");
+}
+
+QString CentsText(const basic::Variant& value)
+{
+    return basic::Trim(basic::Variant(basic::CDbl(value) * 100).toString()).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString OptionWord(const basic::Variant& tiptes, const basic::Variant& prefis, const basic::Variant& codpre)
+{
+    QString output = QStringLiteral("00");
+    if (!tiptes.isNull()) {
+        const double t = basic::Val(tiptes);
+        output = t == 1 ? QStringLiteral("01") : t == 2 ? QStringLiteral("10") : t == 3 ? QStringLiteral("11") : output;
+    }
+    const bool priceFlag = prefis.isNull() || basic::Val(prefis) != 0;
+    const bool priceType = !codpre.isNull() && codpre.toString() != QLatin1String("0");
+    const QString bits = QStringLiteral("0000") + output + QStringLiteral("00000000") +
+                         QLatin1Char(priceFlag ? '1' : '0') + QLatin1Char(priceType ? '1' : '0');
+    QString word;
+    for (int i = 0; i < 16; i += 4)
+        word += transfer::BinToHex(bits.mid(i, 4));
+    return word;
+}
+
+QString PreparedIngredients(const basic::Variant& lista)
+{
+    const QString sep = common::AnsiChar(210);
+    QString text = lista.isNull() ? QString() : lista.toString();
+    text.replace(QStringLiteral("\r\n"), sep);
+    text.replace(QLatin1Char('|'), sep);
+    return StripControlChars(common::TrimRightSet(text, QStringLiteral(" ") + sep));
+}
+
+QString StripControlChars(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c.unicode() > 31)
+            out += c;
+    return out;
+}
+
+QString Plain(const basic::Variant& value) { return value.isNull() || value.isEmpty() ? QString() : value.toString(); }
+
+bool Positive(const basic::Variant& value) { return !value.isNull() && basic::CDbl(value) > 0; }
+
+std::optional<int16_t> Font16(const basic::Variant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    try {
+        return basic::CInt(value);
+    } catch (const basic::BasicError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace talvero::commands

@@ -1,0 +1,212 @@
+#include "commands/CommandBuilder.h"
+
+#include "db/Database.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/files/TransferLog.h"
+#include "platform/ui/Ui.h"
+#include "state/TransferState.h"
+#include "common/TextHelpers.h"
+#include "settings/Setup.h"
+#include "transfer/CommandSink.h"
+
+#include <cstdio>
+
+namespace talvero::commands {
+
+ErrorBox ProcedureBox(const QString& procedure)
+{
+    return {procedure + QStringLiteral("_Error Nr.: "), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Exclamation,
+            QStringLiteral("Messaggio di Servizio"), true, false};
+}
+
+ErrorBox SilentBox()
+{
+    ErrorBox box;
+    box.silent = true;
+    return box;
+}
+
+void ShowErrorBox(const ErrorBox& box, long number, const QString& description)
+{
+    if (box.silent)
+        return;
+    if (box.beep)
+        ui::Beep();
+    ui::MsgBox(box.prefix + QString::number(number) + box.separator + description, box.buttonsAndIcon, box.title);
+}
+
+bool XmlOn(bool anyNonZero)
+{
+    const int16_t copy = settings::setup().XmlScalesOn;
+    return anyNonZero ? copy != 0 : copy == 1;
+}
+
+void ExecuteNow(const QString& sql)
+{
+    db::SqlText() = sql;
+    db::RunSqlText();
+}
+
+QString SqlNumber(const basic::Variant& value) { return QString::number(basic::CLng(value)); }
+
+void LogBadRow(int16_t command, const QString& what)
+{
+    // Standard error too: the network run starts LOG.APP anew before it reads the answers.
+    const QString line = QStringLiteral("COMANDO %1: %2").arg(command).arg(what);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    files::AppendTransferLog(line);
+}
+
+namespace {
+
+// A write the sink refused: the builder stops without a box of its own.
+struct WriteStopped {};
+
+class BuilderRun final {
+public:
+    BuilderRun(const CommandSpec& spec, transfer::CommandSink& sink)
+        : spec_(spec), sink_(sink), group_(sink, spec.number, spec.xmlGroup), xml_(XmlOn(spec.xmlOnAnyNonZero))
+    {
+    }
+
+    void run()
+    {
+        if (spec_.xmlOnly && !xml_)
+            return;
+        for (const QString& sql : spec_.before)
+            guarded([&] { ExecuteNow(sql); });
+        for (const Pass& pass : spec_.passes)
+            runPass(pass);
+        if (spec_.oneCall)
+            write(collected_, spec_.mask);
+        if (!spec_.trailer.isEmpty())
+            write(spec_.trailer, spec_.mask);
+        const bool wasOpen = group_.isOpen();
+        closeGroup();
+        if (wasOpen || !spec_.xmlOnly)
+            queue(spec_.deferred);
+        if (wasOpen && spec_.afterGroup)
+            spec_.afterGroup(sink_);
+    }
+
+private:
+    template <typename Step>
+    void guarded(Step&& step)
+    {
+        try {
+            step();
+        } catch (const basic::BasicError& e) {
+            if (spec_.passOver94 && e.number() == basic::err::InvalidUseOfNull)
+                return;
+            if (!spec_.goOnAfterBox)
+                throw;
+            ShowErrorBox(spec_.box, e.number(), e.description());
+        }
+    }
+
+    void runPass(const Pass& pass)
+    {
+        if (pass.select.isEmpty()) {
+            const Row none = [](const QString&) { return basic::Variant::null(); };
+            guarded([&] { runRow(pass, none); });
+        } else {
+            db::SqlText() = pass.select;
+            db::Recordset rs = db::RunSqlText();
+            const Row row = [&rs](const QString& column) { return rs.field(column); };
+            while (!rs.eof()) {
+                if (spec_.yieldPerRow)
+                    ui::DoEvents();
+                guarded([&] { runRow(pass, row); });
+                rs.moveNext();
+            }
+            rs.close();
+        }
+        if (pass.closeGroupAfter)
+            closeGroup();
+        queue(pass.queueAfter);
+    }
+
+    void runRow(const Pass& pass, const Row& row)
+    {
+        if (!pass.xmlAfterRecord)
+            element(pass, row);
+        if (pass.record) {
+            const QString text = pass.record(row);
+            if (spec_.oneCall) {
+                collected_ += text;
+            } else if (pass.translatedCopy) {
+                write(text, 1);
+                write(common::TranslateHighChars(text), 4094);
+            } else {
+                write(text, spec_.mask);
+            }
+        }
+        if (pass.xmlAfterRecord)
+            element(pass, row);
+        if (pass.afterRow)
+            pass.afterRow(row);
+    }
+
+    void element(const Pass& pass, const Row& row)
+    {
+        if (!xml_ || !pass.element)
+            return;
+        XmlPiece piece;
+        pass.element(row, piece);
+        if (piece.isEmpty())
+            return;
+        const bool ok = spec_.xmlGroup.isEmpty() ? sink_.WriteXMLCommand(spec_.number, piece.text()) : group_.write(piece);
+        if (!ok)
+            throw WriteStopped{};
+    }
+
+    void write(const QString& text, int16_t mask)
+    {
+        if (!sink_.WriteCommand(spec_.number, text, mask))
+            throw WriteStopped{};
+    }
+
+    void closeGroup()
+    {
+        if (!group_.close())
+            throw WriteStopped{};
+    }
+
+    void queue(const QStringList& statements)
+    {
+        for (const QString& sql : statements) {
+            db::SqlText() = sql;
+            sink_.PendingCmd_Add(spec_.slot, db::SqlText());
+        }
+    }
+
+    const CommandSpec& spec_;
+    transfer::CommandSink& sink_;
+    XmlGroup group_;
+    bool xml_;
+    QString collected_;
+};
+
+}  // namespace
+
+bool RunBuilder(const CommandSpec& spec, transfer::CommandSink& sink)
+{
+    transfer::CurrentCommand = spec.number;
+    transfer::CurrentCommandText = QString::number(spec.number);
+    if (spec.hourglass)
+        ui::SetHourglass(true);
+    bool ok = true;
+    try {
+        BuilderRun(spec, sink).run();
+    } catch (const basic::BasicError& e) {
+        ShowErrorBox(spec.box, e.number(), e.description());
+        ok = false;
+    } catch (const WriteStopped&) {
+        ok = false;
+    }
+    ui::SetHourglass(false);
+    return ok;
+}
+
+}  // namespace talvero::commands

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace talvero::transfer {
+class CommandSink;
+}
+
+namespace talvero::commands {
+
+// The command builders. Each runs inside an open batch (the sink), appends its records and XML
+// and queues its deferred SQL; those that report a result give true when they ran to the end.
+
+bool Command201(transfer::CommandSink& sink);  // SCALECONF
+bool Command202(transfer::CommandSink& sink);  // USER_CONF, one write call
+bool Command279(transfer::CommandSink& sink);  // BILANCE_TOVA
+
+bool Command204(transfer::CommandSink& sink);  // OPER
+
+bool Command205(transfer::CommandSink& sink);  // ROVING
+bool Command206(transfer::CommandSink& sink);  // REPARTI
+bool Command221(transfer::CommandSink& sink);  // MARKDSC, with the closing record 262
+// The characters "0".."9" of the text, in their order.
+QString DigitsOnly(const QString& text);
+
+bool Command2350(transfer::CommandSink& sink);              // keyboards unlocked
+bool Command2351(transfer::CommandSink& sink, int16_t skip);  // keyboards locked, unless skip
+bool Command236(transfer::CommandSink& sink);               // memory reset, after the retention
+bool Command238(transfer::CommandSink& sink);               // date and time
+// The retention of old data that Command236 runs first (the sales reports install it).
+void SetApplRetention(std::function<void()> retention);
+
+bool Command207(transfer::CommandSink& sink);               // PLU, changed rows
+bool Command207ZAP(transfer::CommandSink& sink);            // every article deleted
+bool Command207XMLSconti(transfer::CommandSink& sink);      // quantity-dependent prices (XML)
+
+bool Command208(transfer::CommandSink& sink);               // ETIPLU, changed rows
+bool Command209(transfer::CommandSink& sink);               // INGREDIENTI, changed rows
+bool Command243(transfer::CommandSink& sink);               // ETIREP
+
+// The article's dependent rows that are not deleted become changed rows (errors ignored).
+void MarkEtipluChanged(int32_t department, int32_t article);
+void MarkIngredientiChanged(int32_t department, int32_t article);
+void MarkShcodeChanged(int32_t department, int32_t article);
+
+}  // namespace talvero::commands

@@ -1,0 +1,77 @@
+#include "commands/ArticleFields.h"
+#include "commands/CommandBuilder.h"
+#include "commands/CommandLayouts.h"
+#include "commands/Commands.h"
+#include "platform/basic/Conversions.h"
+#include "platform/ui/Ui.h"
+#include "common/XmlEntities.h"
+
+namespace talvero::commands {
+
+namespace {
+
+bool departmentDeleted(const Row& row) { return basic::CDbl(row(QStringLiteral("FLAG"))) >= 2; }
+
+}  // namespace
+
+bool Command206(transfer::CommandSink& sink)
+{
+    CommandSpec spec;
+    spec.number = 206;
+    spec.passes = {{.select = QStringLiteral("SELECT * FROM REPARTI"),
+                    .record = [](const Row& r) { return (departmentDeleted(r) ? Layout206Delete() : Layout206Write()).record(r); },
+                    .element = [](const Row& r, XmlPiece& x) {
+                        x.start(QStringLiteral("department"), departmentDeleted(r) ? QStringLiteral("delete") : QStringLiteral("write"))
+                            .child(QStringLiteral("department_no"), Plain(r(QStringLiteral("CODREP"))))
+                            .child(QStringLiteral("name"), common::EncodeXmlText(r(QStringLiteral("DESREP"))))
+                            .end(QStringLiteral("department"));
+                    }}};
+    spec.xmlGroup = QStringLiteral("departments");
+    spec.slot = 5;
+    spec.deferred = {QStringLiteral("DELETE FROM REPARTI WHERE FLAG = 2"), QStringLiteral("UPDATE REPARTI SET FLAG = 0")};
+    spec.box = ProcedureBox(QStringLiteral("Command206"));
+    return RunBuilder(spec, sink);
+}
+
+bool Command205(transfer::CommandSink& sink)
+{
+    CommandSpec spec;
+    spec.number = 205;
+    spec.passes = {
+        {.select = QStringLiteral("SELECT * FROM ROVING WHERE FLAG <> 0"),
+         .record = [](const Row& r) { return Layout205Delete().record(r); }},
+        {.select = QStringLiteral("SELECT * FROM ROVING WHERE FLAG = 0"),
+         .record = [](const Row& r) { return Layout205Write().record(r); }},
+    };
+    spec.slot = 16;
+    spec.deferred = {QStringLiteral("DELETE FROM ROVING WHERE FLAG <> 0")};
+    spec.box = {QString(), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Errore"), false, false};
+    return RunBuilder(spec, sink);
+}
+
+bool Command221(transfer::CommandSink& sink)
+{
+    CommandSpec spec;
+    spec.number = 221;
+    spec.passes = {{.select = QStringLiteral("SELECT * FROM MARKDSC WHERE FLAG <> 0 ORDER BY CODMRK ASC"),
+                    .record = [](const Row& r) { return Layout221Delete().record(r); },
+                    .queueAfter = {QStringLiteral("DELETE * FROM MARKDSC WHERE FLAG <> 0")}},
+                   {.select = QStringLiteral("SELECT * FROM MARKDSC WHERE FLAG = 0 ORDER BY CODMRK ASC"),
+                    .record = [](const Row& r) { return Layout221Write().record(r); }}};
+    spec.trailer = Layout221Closing().record(MapSource({}));
+    spec.slot = 17;
+    spec.box = SilentBox();
+    spec.hourglass = true;
+    return RunBuilder(spec, sink);
+}
+
+QString DigitsOnly(const QString& text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+    return digits;
+}
+
+}  // namespace talvero::commands

@@ -1,0 +1,150 @@
+#include "commands/RecordLayout.h"
+
+#include "platform/basic/BasicError.h"
+#include "common/AnsiText.h"
+#include "transfer/CommandFormat.h"
+
+#include <algorithm>
+
+namespace talvero::commands {
+
+using transfer::PadText;
+using transfer::PadZero;
+
+FieldSpec Num(int first, int width, const QString& column) { return {column, first, width, FieldKind::Number}; }
+
+FieldSpec Txt(int first, int width, const QString& column, bool nullAsEmpty)
+{
+    return {column, first, width, FieldKind::Text, {}, nullAsEmpty};
+}
+
+FieldSpec ScaleTxt(int first, int width, const QString& column, bool nullAsEmpty)
+{
+    return {column, first, width, FieldKind::ScaleText, {}, nullAsEmpty};
+}
+
+FieldSpec Stored(int first, int width, const QString& column) { return {column, first, width, FieldKind::AsStored}; }
+
+FieldSpec Fixed(int first, const QString& name, const QString& text)
+{
+    return {name, first, static_cast<int>(text.size()), FieldKind::Fixed, text};
+}
+
+FieldSpec Custom(int first, int width, const QString& name, std::function<QString(const FieldSource&)> make)
+{
+    FieldSpec f{name, first, width, FieldKind::Custom};
+    f.custom = std::move(make);
+    return f;
+}
+
+QList<FieldSpec> Header(int command, const QString& operation, const QString& departmentColumn,
+                        const QString& scaleColumn)
+{
+    return {Fixed(1, QStringLiteral("prefix"), QStringLiteral("0")),
+            Fixed(2, QStringLiteral("command"), PadZero(command, 5)),
+            Fixed(7, QStringLiteral("operation"), PadZero(operation, 4)),
+            departmentColumn.isEmpty() ? Fixed(11, QStringLiteral("department"), QStringLiteral("0000"))
+                                       : Num(11, 4, departmentColumn),
+            scaleColumn.isEmpty() ? Fixed(15, QStringLiteral("scale"), QStringLiteral("00")) : Num(15, 2, scaleColumn)};
+}
+
+QString ScaleLines(const QString& text)
+{
+    const QString sep = common::AnsiChar(210);
+    QString r = text;
+    r.replace(QStringLiteral("\r\n"), sep);
+    r.replace(QLatin1Char('\r'), sep);
+    r.replace(QLatin1Char('\n'), sep);
+    r.replace(QLatin1Char('|'), sep);
+    return r;
+}
+
+FieldSource MapSource(const QHash<QString, basic::Variant>& values)
+{
+    return [values](const QString& column) { return values.value(column, basic::Variant::null()); };
+}
+
+RecordLayout::RecordLayout(QString name, int length, QList<FieldSpec> fields)
+    : name_(std::move(name)), length_(length), fields_(std::move(fields))
+{
+}
+
+RecordLayout RecordLayout::fromOffsets(QString name, int length, const QList<Offset>& fields)
+{
+    QList<FieldSpec> specs;
+    for (const Offset& f : fields)
+        specs.append(Txt(f.offset + 1, f.width, f.name));
+    return RecordLayout(std::move(name), length, std::move(specs));
+}
+
+namespace {
+
+QString textOf(const basic::Variant& v, bool nullAsEmpty)
+{
+    if (v.isNull() && nullAsEmpty)
+        return {};
+    return v.toString();  // Null: error 94, as the old concatenation raised it
+}
+
+QString fieldText(const FieldSpec& f, const FieldSource& row)
+{
+    switch (f.kind) {
+    case FieldKind::Number:
+        return PadZero(row(f.name), f.width);
+    case FieldKind::Text:
+        return PadText(textOf(row(f.name), f.nullAsEmpty), f.width);
+    case FieldKind::ScaleText:
+        return PadText(ScaleLines(textOf(row(f.name), f.nullAsEmpty)), f.width);
+    case FieldKind::AsStored: {
+        const basic::Variant v = row(f.name);
+        return v.isNull() || v.isEmpty() ? QString() : v.toString();
+    }
+    case FieldKind::Fixed:
+        return f.fixed;
+    case FieldKind::Custom:
+        return f.custom(row);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString RecordLayout::compose(const FieldSource& row) const
+{
+    QString out;
+    out.reserve(length_ > 0 ? length_ : 64);
+    for (const FieldSpec& f : fields_)
+        out += fieldText(f, row);
+    return out;
+}
+
+QHash<QString, QString> RecordLayout::cut(const QString& line) const
+{
+    QHash<QString, QString> values;
+    for (const FieldSpec& f : fields_)
+        values.insert(f.name, f.width < 0 ? line.mid(f.first - 1) : line.mid(f.first - 1, f.width));
+    return values;
+}
+
+QString RecordLayout::problems() const
+{
+    int next = 1;
+    for (qsizetype i = 0; i < fields_.size(); ++i) {
+        const FieldSpec& f = fields_.at(i);
+        if (f.first != next)
+            return QStringLiteral("%1: field %2 starts at %3, expected %4").arg(name_, f.name).arg(f.first).arg(next);
+        if (f.width < 0) {
+            if (i != fields_.size() - 1)
+                return QStringLiteral("%1: open field %2 is not the last").arg(name_, f.name);
+            return length_ == 0 ? QString() : QStringLiteral("%1: open field in a fixed-length record").arg(name_);
+        }
+        if (f.width == 0 && f.kind != FieldKind::AsStored)
+            return QStringLiteral("%1: field %2 has no width").arg(name_, f.name);
+        next += f.width;
+    }
+    if (next - 1 != length_)
+        return QStringLiteral("%1: fields end at %2, declared length %3").arg(name_).arg(next - 1).arg(length_);
+    return {};
+}
+
+}  // namespace talvero::commands
