@@ -7,7 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "state/TransferState.h"
 #include "common/TextHelpers.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "transfer/CommandSink.h"
 
 #include <cstdio>

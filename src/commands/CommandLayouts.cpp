@@ -5,7 +5,7 @@
 #include "commands/Commands.h"
 #include "commands/LabelFlags.h"
 #include "state/TransferState.h"
-#include "mainwin/ProgramState.h"
+#include "state/ProgramState.h"
 #include "transfer/CommandFormat.h"
 
 #include <QHash>

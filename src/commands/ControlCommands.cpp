@@ -3,7 +3,7 @@
 #include "commands/Commands.h"
 #include "platform/clock/Clock.h"
 #include "platform/ui/Ui.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 
 namespace talvero::commands {
 

@@ -7,7 +7,7 @@
 #include "platform/basic/Strings.h"
 #include "common/FlagFilter.h"
 #include "common/lookups/DescriptionLookups.h"
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "state/TransferState.h"
 #include "transfer/CommandFormat.h"
 

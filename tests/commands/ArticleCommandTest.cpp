@@ -2,7 +2,7 @@
 #include "commands/BuilderFixture.h"
 #include "commands/CommandLayouts.h"
 #include "commands/Commands.h"
-#include "mainwin/ProgramState.h"
+#include "state/ProgramState.h"
 #include "common/FlagFilter.h"
 
 #include "support/QtPrint.h"

@@ -1,7 +1,7 @@
 #include "commands/BuilderFixture.h"
 
 #include "db/Database.h"
-#include "mainwin/ProgramState.h"
+#include "state/ProgramState.h"
 #include "state/TransferState.h"
 #include "common/FlagFilter.h"
 #include "common/XmlEntities.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/Setup.h"
+#include "state/Setup.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 #include "transfer/CommandSink.h"
