@@ -1,3 +1,4 @@
+#include "answers/InterpretRCmd.h"
 #include "platform/ui/forms/Application.h"
 #include "transfer/forms/WaitForms.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const auto app = talvero::ui::CreateApplication(argc, argv, interactive);
+    talvero::answers::InstallAnswerInterpreter();
     if (interactive)
         talvero::transfer::InstallBatchWindows();
     return 0;
