@@ -3,6 +3,8 @@
 #include "answers/AnswerLine.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
+#include "platform/basic/BasicError.h"
+#include "platform/ui/Ui.h"
 #include "state/ReceiveState.h"
 #include "transfer/ReceiveRequests.h"
 
@@ -167,7 +169,8 @@ QList<BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows)
     return statements;
 }
 
-bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows, const QStringList& refilled)
+bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows, const QStringList& refilled,
+                   bool reportFailure)
 {
     QString failure = fields.failure();
     try {
@@ -187,8 +190,13 @@ bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows,
                 transfer::EmptyReceivedTable(table);
         });
         return true;
-    } catch (const std::exception&) {
+    } catch (const basic::BasicError& e) {
         // Rolled back: the tables still wait to be emptied by the first row that is stored.
+        transfer::ReceiveTablesToEmpty = waiting;
+        if (reportFailure)
+            ui::MsgBox(QString::number(e.number()) + QLatin1Char(' ') + e.description(), ui::mb::OKOnly);
+        return false;
+    } catch (const std::exception&) {
         transfer::ReceiveTablesToEmpty = waiting;
         return false;
     }

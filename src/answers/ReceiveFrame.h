@@ -53,9 +53,11 @@ struct ReceivedRow {
 // their tables (a text longer than its column fails the line), then the deletes of the rows they
 // replace and their inserts run in one transaction, after the tables the read request asked to
 // refill have been emptied. A line that fails a check stores nothing and leaves one "RIGA NON
-// VALIDA" line in LOG.APP; a failing statement leaves the tables as they were. Returns whether
-// the rows were stored.
-bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows, const QStringList& refilled);
+// VALIDA" line in LOG.APP; a failing statement leaves the tables as they were and, with
+// `reportFailure`, shows the error's number and description in a box (the read was asked for
+// from a window). Returns whether the rows were stored.
+bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows, const QStringList& refilled,
+                   bool reportFailure = false);
 
 // The statements of the rows, in the order they run (tests).
 QList<BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows);

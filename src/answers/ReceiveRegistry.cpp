@@ -100,7 +100,7 @@ void Receive200(const QString& line)
                     .set(QStringLiteral("CODREP"), *department)
                     .set(QStringLiteral("DESREP"), departmentName(*department, digits));
     }
-    StoreReceived(f, rows, {QStringLiteral("BILANCE"), QStringLiteral("BILREP")});
+    StoreReceived(f, rows, {QStringLiteral("BILANCE"), QStringLiteral("BILREP")}, true);
 }
 
 void Receive274(const QString& line)

@@ -32,7 +32,7 @@ void ReceiveBySpec(const ReceiveSpec& spec, const QString& line)
         return;
     ReceivedFields fields(line, spec.layout());
     const ReceivedRow row = RowOf(spec, fields);
-    StoreReceived(fields, {row}, spec.refilled.isEmpty() ? QStringList{spec.table} : spec.refilled);
+    StoreReceived(fields, {row}, spec.refilled.isEmpty() ? QStringList{spec.table} : spec.refilled, spec.reportFailure);
 }
 
 namespace {
@@ -72,11 +72,11 @@ const QList<ReceiveSpec>& ReceiveSpecs()
          nums({"CODREP", "CODBIL", "COMPORT", "METHOD"}) + QList{txt("PRFLAG"), num("TIMEOUT"), num("WAITTIME"),
                                                                  fixed("INSTRING", QString()), fixed("HPSTRING", QString()),
                                                                  fixed("CNSTRING", QString())},
-         {}, {}},
-        {277, commands::Layout277, "BILANCE_TOVA2", {num("CODREP"), num("CODBIL"), txt("FLAGBIL"), num("REFCOL"), fixed("FLAG", 0)}, {}, {}},
+         {}, {}, true},
+        {277, commands::Layout277, "BILANCE_TOVA2", {num("CODREP"), num("CODBIL"), txt("FLAGBIL"), num("REFCOL"), fixed("FLAG", 0)}, {}, {}, true},
         {279, commands::Layout279Answer, "BILANCE_TOVA",
          nums({"CODREP", "CODBIL", "NODELC", "NODELE"}) + QList{txt("FLAG")} + nums({"INGLEN", "DTLINES", "DTCOLS", "DTLLEN", "NSHORT"}),
-         {}, {}},
+         {}, {}, true},
         {206, commands::Layout206Write, "REPARTI", {num("CODREP"), trimmed("DESREP"), num("REPPRI"), num("EANSCO"), fixed("FLAG", 0)}, {}, {}},
         {210, commands::Layout210, "GMERCE", {num("CODREP"), num("CODGM"), txt("DESGM"), fixed("CODCPR", 0)}, {}, {}},
         {212, commands::Layout212, "COMPANY", {txt("CODCOM"), txt("DESCOM")}, {}, {}},

@@ -28,6 +28,7 @@ struct ReceiveSpec {
     QList<ColumnMap> columns;
     QStringList deleteKey;  // the columns of the row it replaces; none: insert only
     QStringList refilled;   // the tables its read request asked to refill
+    bool reportFailure = false;  // a failed insert shows its error in a box
 };
 
 // The row of a spec from the line's fields.

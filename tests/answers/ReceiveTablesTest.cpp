@@ -144,5 +144,16 @@ TEST_F(ReceiveLogTest, TableNamedByTheRequestIsEmptiedByItsFirstGoodRowOnly)
     EXPECT_EQ(rows(QStringLiteral("SELECT CODIVA FROM IVA")), (Rows{{"1"}}));
 }
 
+TEST_F(ReceiveLogTest, FailedSerialSettingsInsertShowsItsErrorAndTheReadGoesOn)
+{
+    exec(QStringLiteral("DROP TABLE BILANCE_COM"));
+    exec(QStringLiteral("CREATE TABLE BILANCE_COM (CODREP LONG)"));
+    ui->answer(ui::mb::OK);
+    answer({head(239, "0001", "01") + "1" + "002" + "00F0" + "010" + "020" + QString(93, 'X'), head(218) + "01" + "2200"}, 0);
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_EQ(ui->boxes()[0].icon, 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM IVA")), (Rows{{"1"}}));
+}
+
 }  // namespace
 }  // namespace talvero::answers::test
