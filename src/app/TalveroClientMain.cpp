@@ -1,5 +1,6 @@
 #include "answers/InterpretRCmd.h"
 #include "platform/ui/forms/Application.h"
+#include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
 
 #include <QStringList>
@@ -22,5 +23,6 @@ int main(int argc, char* argv[])
     talvero::answers::InstallAnswerInterpreter();
     if (interactive)
         talvero::transfer::InstallBatchWindows();
+    talvero::transfer::InstallSerialLink();
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "platform/basic/Strings.h"
 #include "common/AnsiText.h"
 #include "common/ScaleText.h"
-#include "transfer/CommandFormat.h"
+#include "transfer/RecordFields.h"
 
 #include <cmath>
 

@@ -31,7 +31,8 @@ bool hasChainPrice(const Row& r, const QString& price)
 void quantityElement(const Row& r, XmlPiece& x)
 {
     // A deleted article, or one whose quantity prices are no longer above 0, is a deletion.
-    const bool deleted = basic::CDbl(r(QStringLiteral("FLAG"))) == 2;
+    const basic::Variant flag = r(QStringLiteral("FLAG"));
+    const bool deleted = !flag.isNull() && basic::CDbl(flag) == 2;
     const bool none = !hasChainPrice(r, QStringLiteral("PREZZO3E")) && !hasChainPrice(r, QStringLiteral("PREZZO4E"));
     x.start(QStringLiteral("quantity_dependent_price"), deleted || none ? QStringLiteral("delete") : QStringLiteral("write"))
         .child(QStringLiteral("department_no"), Plain(r(QStringLiteral("CODREP"))))

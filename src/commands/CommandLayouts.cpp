@@ -6,7 +6,8 @@
 #include "commands/LabelFlags.h"
 #include "state/TransferState.h"
 #include "state/ProgramState.h"
-#include "transfer/CommandFormat.h"
+#include "transfer/ConvFont.h"
+#include "transfer/RecordFields.h"
 
 #include <QHash>
 

@@ -10,7 +10,12 @@ namespace talvero::commands {
 
 namespace {
 
-bool departmentDeleted(const Row& row) { return basic::CDbl(row(QStringLiteral("FLAG"))) >= 2; }
+// A row without a state is sent as a write: a deletion would take it off the scales.
+bool departmentDeleted(const Row& row)
+{
+    const basic::Variant flag = row(QStringLiteral("FLAG"));
+    return !flag.isNull() && basic::CDbl(flag) >= 2;
+}
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "common/lookups/DescriptionLookups.h"
 #include "state/Setup.h"
 #include "state/TransferState.h"
-#include "transfer/CommandFormat.h"
+#include "transfer/ConvFont.h"
 
 #include <span>
 

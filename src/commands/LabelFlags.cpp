@@ -1,7 +1,7 @@
 #include "commands/LabelFlags.h"
 
 #include "platform/basic/Conversions.h"
-#include "transfer/CommandFormat.h"
+#include "transfer/RecordFields.h"
 
 namespace talvero::commands {
 

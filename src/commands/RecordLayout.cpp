@@ -2,7 +2,7 @@
 
 #include "platform/basic/BasicError.h"
 #include "common/AnsiText.h"
-#include "transfer/CommandFormat.h"
+#include "transfer/RecordFields.h"
 
 #include <algorithm>
 

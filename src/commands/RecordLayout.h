@@ -26,9 +26,9 @@ struct FieldSpec {
     int first = 1;   // first column, from 1
     int width = 0;   // -1: the rest of the line (last field of a variable record)
     FieldKind kind = FieldKind::Number;
-    QString fixed;   // Fixed: the text
+    QString fixed = {};  // Fixed: the text
     bool nullAsEmpty = false;
-    std::function<QString(const FieldSource&)> custom;
+    std::function<QString(const FieldSource&)> custom = {};
 };
 
 // Field declarations, in the order of a layout table.

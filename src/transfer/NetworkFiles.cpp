@@ -46,7 +46,14 @@ bool SameFolder(const QString& a, const QString& b)
     return !a.isEmpty() && !b.isEmpty() && normalPath(a) == normalPath(b);
 }
 
-void DeleteNetworkFile(const QString& path) { QFile::remove(path); }
+void DeleteNetworkFile(const QString& path)
+{
+    // An answer file left from an earlier run must not pass for this run's answer.
+    if (QFile::remove(path) || !QFileInfo::exists(path))
+        return;
+    throw basic::BasicError(files::err::PathFileAccess,
+                            QStringLiteral("Impossibile cancellare %1").arg(QDir::toNativeSeparators(path)));
+}
 
 void CopyNetworkFile(const QString& from, const QString& to)
 {

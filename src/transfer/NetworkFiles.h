@@ -20,8 +20,8 @@ QString FileIn(const QString& folder, const QString& name);
 // True when both name the same folder: trailing separators, "." and links do not count.
 bool SameFolder(const QString& a, const QString& b);
 
-// A missing file is passed over by both. CopyNetworkFile replaces the target and raises error 75
-// when the copy cannot be made; a file copied onto itself is left as it is.
+// A missing file is passed over by both; a file that cannot be deleted or copied raises error 75.
+// CopyNetworkFile replaces the target; a file copied onto itself is left as it is.
 void DeleteNetworkFile(const QString& path);
 void CopyNetworkFile(const QString& from, const QString& to);
 

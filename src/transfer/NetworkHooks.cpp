@@ -8,11 +8,6 @@ SerialLinkWindow& serialWindow()
     static SerialLinkWindow window;
     return window;
 }
-XmlCommandCloser& xmlCloser()
-{
-    static XmlCommandCloser closer;
-    return closer;
-}
 }  // namespace
 
 void SetSerialLinkWindow(SerialLinkWindow window) { serialWindow() = std::move(window); }
@@ -20,13 +15,6 @@ void ShowSerialLinkWindow()
 {
     if (serialWindow())
         serialWindow()();
-}
-
-void SetXmlCommandCloser(XmlCommandCloser closer) { xmlCloser() = std::move(closer); }
-void CloseXmlCommand()
-{
-    if (xmlCloser())
-        xmlCloser()();
 }
 
 }  // namespace talvero::transfer

@@ -11,10 +11,4 @@ using SerialLinkWindow = std::function<void()>;
 void SetSerialLinkWindow(SerialLinkWindow window);
 void ShowSerialLinkWindow();
 
-// Closes xmlcmd.xml when the batch left it open (writes the closing root tag); the batch that owns
-// the XML document state installs it. With none installed the file is taken as it stands.
-using XmlCommandCloser = std::function<void()>;
-void SetXmlCommandCloser(XmlCommandCloser closer);
-void CloseXmlCommand();
-
 }  // namespace talvero::transfer

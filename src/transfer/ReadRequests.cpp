@@ -12,6 +12,7 @@
 #include "state/TransferState.h"
 #include "transfer/CommandSink.h"
 #include "transfer/RecordFields.h"
+#include "transfer/TransferBatch.h"
 
 namespace talvero::transfer {
 
@@ -82,13 +83,25 @@ void Command5(CommandSink& batch, const std::function<void()>& runBatch)
     ui::SetHourglass(false);
 }
 
+void Command5(TransferBatch& batch)
+{
+    Command5(batch, [&] { batch.run(5); });
+}
+
 void Command404(CommandSink& batch)
 {
     runRequest(QStringLiteral("Command404"), true, [&] {
         begin(404);
-        batch.WriteCommand(404, perRow(404, 2, QStringLiteral("SELECT * FROM OPER"), QStringLiteral("CODOPE")),
-                           kBothCopies);
+        // SQLCall reports a failing query; the rows of an earlier call must not stand in for it.
+        CommandRecordset.close();
+        SQLCall(QStringLiteral("SELECT * FROM OPER"));
+        QString records;
+        for (; CommandRecordset.isOpen() && !CommandRecordset.eof(); CommandRecordset.moveNext())
+            records += header(404, 2) + PadZero(CommandRecordset[QStringLiteral("CODOPE")], 2) + QLatin1Char('|');
+        CommandRecordset.close();
+        batch.WriteCommand(404, records, kBothCopies);
     });
+    CommandRecordset.close();
 }
 
 void Command408(CommandSink& batch)

@@ -4,6 +4,7 @@
 namespace talvero::transfer {
 
 class CommandSink;
+class TransferBatch;
 
 // The read requests of the sales data and of the link state: each queues its request records in
 // the batch opened by the caller (CMD.TXT through `batch`, with mask 4095) and leaves
@@ -13,6 +14,7 @@ class CommandSink;
 // The link state of every scale (command 5): the header-only record and the four XML texts
 // (whatever the RX5 setting), then the batch is run with code 5 by `runBatch`.
 void Command5(CommandSink& batch, const std::function<void()>& runBatch);
+void Command5(TransferBatch& batch);
 void Command404(CommandSink& batch);  // operator totals, one record per OPER row
 void Command408(CommandSink& batch);  // article totals
 void Command411(CommandSink& batch);  // VAT totals, one record per IVA row

@@ -15,6 +15,7 @@
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "platform/files/FileChecks.h"
+#include "transfer/CommandFiles.h"
 #include "transfer/NetworkFiles.h"
 #include "transfer/NetworkHooks.h"
 #include "transfer/ShellAndWait.h"
@@ -163,14 +164,16 @@ void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& 
     changeInto(folder);
     writeHeader(header);
     checkCurrent(folder, QStringLiteral("Driver seriale non trovato"));
-    // Once, before the first try: the tries append to the same answer file.
-    DeleteNetworkFile(work(kRcmdTxt));
     int tries = 0;
     for (;;) {
         SerialRetry = 0;
         if (tries == 3)
             break;
         SerialTry = static_cast<int16_t>(tries);
+        // Each try sends the command file from its first line: the answers of a failed try are
+        // dropped, or they would be stored twice.
+        DeleteNetworkFile(work(kRcmdTxt));
+        SerialAllAnswered = 1;
         ShowSerialLinkWindow();
         if (!SerialRetry) {
             tries = 0;
@@ -181,8 +184,13 @@ void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& 
     if (workHas(kRcmdTxt) && tries == 0) {
         if (!ProcessRCmd())
             result_ = false;
-    } else
+        // Lines left unsent or unanswered ("&Esci", an error): what came back is kept, but the
+        // rows of the batch are not in step with the scales.
+        if (!SerialAllAnswered)
+            driverError(QString::number(tries));
+    } else {
         driverError(QString::number(tries));
+    }
 }
 
 void NetworkRun::runLibrary(const QString& code, const QString& setting, const QString& header,
@@ -194,12 +202,9 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
     const bool arcnet = code == QStringLiteral("103");
     // The ARCnet network checks its folder before the header; the others write the header first.
     changeInto(folder);
-    if (arcnet)
-        checkCurrent(folder, notFound);
-    else {
+    if (!arcnet)
         writeHeader(header);
-        checkCurrent(folder, notFound);
-    }
+    checkCurrent(folder, notFound);
     bringCommandInto(folder);
     const bool ethernet = code == QStringLiteral("104");
     if (ethernet && !SameFolder(folder, work_))
@@ -224,7 +229,12 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
 void NetworkRun::runRx5()
 {
     const QString folder = NetworkFolder(setup().RX5Percorso, false);
-    CloseXmlCommand();
+    // A batch that left the XML document open gets its closing root tag first.
+    if (XmlDocState > 0) {
+        XmlDocState = 2;
+        QString none;
+        WriteXMLCommand(0, none);
+    }
     CurrentNetworkCode = QStringLiteral("106");
     enter(folder, QStringLiteral("Driver TransRX5 non trovato"));
     basic::StepRunner steps;
@@ -291,7 +301,8 @@ void endRun()
 {
     QDir::setCurrent(files::ProgramFolder());
     ui::SetHourglass(false);
-    ui::SetStatusText(3, QString());
+    if (!mainwin::Unattended)
+        ui::SetStatusText(3, QString());
     common::ReleaseLockFile(setup().LockFile);
     ReceiveTablesToEmpty.clear();
 }
@@ -320,7 +331,11 @@ bool SendToNetworks()
     NetworkStatusList.clear();
     ui::SetHourglass(true);
     QFile::remove(files::ProgramFile(QStringLiteral("LOG.APP")));
-    ui::SetStatusText(3, QStringLiteral("Trasmissione da/per le bilance..."));
+    // Unattended runs show no status texts.
+    if (!mainwin::Unattended) {
+        ui::SetStatusText(3, QStringLiteral("Trasmissione da/per le bilance..."));
+        ui::DoEvents();
+    }
     bool result = false;
     try {
         result = NetworkRun().run();

@@ -11,6 +11,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
+#include "state/ReceiveState.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "transfer/BatchWindows.h"
@@ -92,6 +93,8 @@ void InitCommand()
     // a new one with its byte-order mark, declaration and root.
     XmlDocState = 0;
     CommandWriteFailed = false;
+    // The tables that the receive requests of a batch left unemptied are not this batch's.
+    ReceiveTablesToEmpty.clear();
     // A table that cannot be reset stops the reset; the batch goes on.
     basic::StepRunner().run([&] { PendingCmd_Reset(s.AlwaysResetFlag ? 1 : 0); });
     common::SetFlagFilter(1);

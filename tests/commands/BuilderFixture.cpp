@@ -5,7 +5,6 @@
 #include "state/TransferState.h"
 #include "common/FlagFilter.h"
 #include "common/XmlEntities.h"
-#include "transfer/CommandFormat.h"
 #include "support/RawRows.h"
 
 #include <sqlite3.h>
@@ -78,11 +77,8 @@ void BuilderTest::TearDown()
     settings::setup() = saved_;
     common::FlagFilter.clear();
     mainwin::ModoLire = 0;
-    transfer::FontMapB = {0};
-    transfer::FontMapU = {0};
     common::Iso8859Table.fill(QString());
-    transfer::CurrentCommand = 0;
-    transfer::CurrentCommandText.clear();
+    transfer::ResetTransferState();
 }
 
 void BuilderTest::exec(const QString& sql) { db().execute(sql); }

@@ -30,6 +30,13 @@ TEST_F(DepartmentCommandsTest, Command206DecidesPerRowInTheOrderOfTheTable)
     EXPECT_EQ(sink.deferred.value(5), (QStringList{"DELETE FROM REPARTI WHERE FLAG = 2", "UPDATE REPARTI SET FLAG = 0"}));
 }
 
+TEST_F(DepartmentCommandsTest, Command206SendsADepartmentWithoutStateAsAWrite)
+{
+    exec("INSERT INTO REPARTI (CODREP, DESREP, REPPRI, EANSCO, FLAG) VALUES (9, 'NUOVO', '9', NULL, NULL)");
+    EXPECT_TRUE(Command206(sink));
+    EXPECT_EQ(sink.work, QStringList{"00020600000000000009NUOVO" + blanks(15) + "000900"});
+}
+
 TEST_F(DepartmentCommandsTest, Command206OnAnEmptyTableStillQueuesBothStatements)
 {
     xmlOn();

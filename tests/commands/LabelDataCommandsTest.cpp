@@ -2,7 +2,7 @@
 #include "commands/Commands.h"
 #include "commands/LabelFlags.h"
 #include "common/FlagFilter.h"
-#include "transfer/CommandFormat.h"
+#include "state/TransferState.h"
 
 #include "support/QtPrint.h"
 

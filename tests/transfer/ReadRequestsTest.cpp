@@ -77,15 +77,20 @@ TEST_F(ReadRequestsTest, EmptyTablesQueueNoRecord)
     EXPECT_TRUE(sink.records().isEmpty());
 }
 
-TEST_F(ReadRequestsTest, FailingQueryShowsTheRequestsBox)
+TEST_F(ReadRequestsTest, FailingQueryShowsTheBoxOfItsRunner)
 {
     db().execute(QStringLiteral("DROP TABLE OPER"));
-    ui->answer(ui::mb::OK);
+    db().execute(QStringLiteral("DROP TABLE IVA"));
+    // Rows of an earlier query in the shared row set do not stand in for the failed one.
+    transfer::CommandRecordset = db().openRecordset(QStringLiteral("SELECT 1 AS CODOPE"));
+    ui->answer(ui::mb::OK).answer(ui::mb::OK);
     transfer::Command404(sink);
-    ASSERT_EQ(ui->boxes().size(), 1u);
-    EXPECT_TRUE(ui->boxes()[0].text.startsWith(QStringLiteral("Command404_Error Nr.: ")));
-    EXPECT_EQ(ui->boxes()[0].title, QStringLiteral("Messaggio di Servizio"));
-    EXPECT_EQ(ui->beeps(), 1);
+    transfer::Command411(sink);
+    ASSERT_EQ(ui->boxes().size(), 2u);
+    EXPECT_TRUE(ui->boxes()[0].text.startsWith(QStringLiteral("SQLCall_Error Nr.: ")));
+    EXPECT_TRUE(ui->boxes()[1].text.startsWith(QStringLiteral("Command411_Error Nr.: ")));
+    EXPECT_EQ(ui->boxes()[1].title, QStringLiteral("Messaggio di Servizio"));
+    EXPECT_EQ(ui->beeps(), 2);
     EXPECT_TRUE(sink.records().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "common/LockFile.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
+#include "support/CaseName.h"
 #include "transfer/SendToNetworks.h"
 
 #include <QFile>
@@ -54,20 +55,36 @@ TEST_F(SendToNetworksTest, NoNetworkEnabledWritesNoLogAndSucceeds)
     EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).canonicalPath());
 }
 
-TEST_F(SendToNetworksTest, ArcnetDriverWithoutAnswerFailsWithCodeZero)
+struct MurvaltCase {
+    const char* name;
+    int16_t settings::Setup::*enable;
+    QString settings::Setup::*folder;
+    const char* header;
+};
+
+class MurvaltNetworkTest : public SendToNetworksTest, public ::testing::WithParamInterface<MurvaltCase> {};
+
+TEST_P(MurvaltNetworkTest, DriverWithoutAnswerFailsWithCodeZero)
 {
-    settings::setup().TovaArc = 1;
-    settings::setup().TovaArcPercorso = arcnet.path();
+    const MurvaltCase& c = GetParam();
+    settings::setup().*c.enable = 1;
+    settings::setup().*c.folder = arcnet.path();
     arcnet.withLibrary(QStringLiteral("Murvalt")).withConfig({QStringLiteral("[Guasti]"), QStringLiteral("NessunaRisposta=1")});
     writeCommands({kArticle});
     EXPECT_FALSE(transfer::SendToNetworks());
     const QStringList log = logTexts();
-    EXPECT_THAT(log, Contains(QStringLiteral("Rete Arcnet ") + kDashes));
+    EXPECT_THAT(log, Contains(QString::fromLatin1(c.header) + kDashes));
     EXPECT_THAT(log, Contains(QStringLiteral("ERRORE Driver di comunicazione: 0")));
     // The command file went into the network folder; no answer came back.
     EXPECT_EQ(ReadTextLines(arcnet.file(QStringLiteral("CMD.TXT"))), QStringList{kArticle});
     EXPECT_TRUE(workAnswer().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, MurvaltNetworkTest,
+                         ::testing::Values(MurvaltCase{"Arcnet", &settings::Setup::TovaArc, &settings::Setup::TovaArcPercorso,
+                                                       "Rete Arcnet "},
+                                           MurvaltCase{"Jn", &settings::Setup::JN, &settings::Setup::JNPercorso, "Rete JN "}),
+                         CaseName{});
 
 TEST_F(SendToNetworksTest, DriverCodeOtherThanZeroFailsEvenWithAnAnswer)
 {
@@ -207,7 +224,7 @@ TEST_F(SendToNetworksTest, SerialLineThatAsksForRetriesThreeTimesFailsWithThree)
     EXPECT_FALSE(transfer::SendToNetworks());
     EXPECT_EQ(shown, (QList<int>{0, 1, 2}));
     EXPECT_THAT(logTexts(), Contains(QStringLiteral("ERRORE Driver di comunicazione: 3")));
-    EXPECT_EQ(workAnswer().size(), 3);  // the lines of the failed tries stay
+    EXPECT_EQ(workAnswer().size(), 1);  // each try starts a new answer file
     EXPECT_THAT(logTexts(), Not(Contains(QStringLiteral("Rete W6 connessione secondaria ") + kDashes)));
 }
 
@@ -273,6 +290,16 @@ TEST_F(SendToNetworksTest, MissingDriverLibraryEndsTheRunWithAClearLine)
     EXPECT_THAT(log, Not(Contains(QStringLiteral("Rete TransRX5 ") + kDashes)));
 }
 
+TEST_F(SendToNetworksTest, OldAnswerThatCannotBeDeletedEndsTheRun)
+{
+    enableEthernet();
+    QDir().mkpath(ethernet.file(QStringLiteral("RCMD.TXT/old")));  // in the way, and not a file
+    writeCommands({kArticle});
+    EXPECT_FALSE(transfer::SendToNetworks());
+    EXPECT_GE(logTexts().indexOf(QRegularExpression(QStringLiteral("ERRORE: Impossibile cancellare .*RCMD.TXT"))), 0);
+    EXPECT_TRUE(workAnswer().isEmpty());
+}
+
 TEST_F(SendToNetworksTest, FolderSettingWithTrailingSeparatorIsTheSameFolder)
 {
     enableEthernet();
@@ -311,6 +338,37 @@ TEST_F(SendToNetworksTest, DiagnosticCopiesFollowTheServerLog)
     EXPECT_TRUE(transfer::SendToNetworks());
     EXPECT_TRUE(QFile::exists(ethernet.file(QStringLiteral("CMD.TXT.UPDATELOTTI"))));
     EXPECT_TRUE(QFile::exists(ethernet.file(QStringLiteral("RCMD.TXT.UPDATELOTTI"))));
+}
+
+TEST_F(SendToNetworksTest, ProgramsWaitedForLeaveDebugLinesWhenAsked)
+{
+    enableRx5();
+    settings::setup().Debug_RX5 = QStringLiteral("1");
+    EXPECT_TRUE(transfer::SendToNetworks());
+    const QStringList lines = ReadTextLines(files::ProgramFile(QStringLiteral("DebugRX5.txt")));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" WaitForSingleObject Uscita:0")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" Xmlcmd_rd.xml presente True")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" Xmlcmd_rd_status.xml presente True")));
+}
+
+TEST_F(SendToNetworksTest, SilentNorvaConverterGetsHide)
+{
+    SimulatedNetwork norva(folder.path(), QStringLiteral("NORVA"));
+    settings::setup().Norva = 1;
+    settings::setup().NorvaPercorso = norva.path();
+    // A converter of its own that writes its arguments as its answer.
+    {
+        QFile script(norva.file(QStringLiteral("W6TONORVA.EXE")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"Bilancia IP $*\" > \"$(dirname \"$0\")/RCMD.TXT\"\n");
+    }
+    QFile::setPermissions(norva.file(QStringLiteral("W6TONORVA.EXE")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteTextLines(norva.file(QStringLiteral("CMD.TXT")), {kArticle});
+    mainwin::SilentMode = true;
+    EXPECT_TRUE(transfer::SendToNetworks());
+    mainwin::SilentMode = false;
+    EXPECT_EQ(workAnswer(), QStringList{QStringLiteral("Bilancia IP -hide")});
 }
 
 }  // namespace

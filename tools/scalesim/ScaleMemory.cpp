@@ -66,6 +66,8 @@ ScaleMemory::ScaleMemory(const QString& folder)
     exec("CREATE TABLE IF NOT EXISTS MEMORIA (COMANDO INTEGER NOT NULL, REPARTO TEXT NOT NULL, "
          "BILANCIA TEXT NOT NULL, CHIAVE TEXT NOT NULL, RECORD TEXT NOT NULL, "
          "PRIMARY KEY (COMANDO, REPARTO, BILANCIA, CHIAVE))");
+    exec("CREATE TABLE IF NOT EXISTS MEMORIAXML (ELEMENTO TEXT NOT NULL, CHIAVE TEXT NOT NULL, "
+         "REPARTO TEXT NOT NULL, FIGLI TEXT NOT NULL, PRIMARY KEY (ELEMENTO, CHIAVE))");
 }
 
 ScaleMemory::~ScaleMemory() = default;
@@ -110,6 +112,33 @@ QList<StoredRecord> ScaleMemory::records(int command, const QString& department,
     QList<StoredRecord> list;
     while (s.step())
         list.append({s.number(0), s.text(1), s.text(2), s.text(3), s.text(4)});
+    return list;
+}
+
+void ScaleMemory::storeElement(const QString& element, const QString& key, const QString& department,
+                               const QStringList& children)
+{
+    Statement(db_.get(), "INSERT OR REPLACE INTO MEMORIAXML VALUES (?, ?, ?, ?)")
+        .bind(1, element).bind(2, key).bind(3, department).bind(4, children.join(QLatin1Char('\n'))).step();
+}
+
+void ScaleMemory::removeElement(const QString& element, const QString& key)
+{
+    Statement(db_.get(), "DELETE FROM MEMORIAXML WHERE ELEMENTO = ? AND CHIAVE = ?").bind(1, element).bind(2, key).step();
+}
+
+void ScaleMemory::removeElements(const QString& element)
+{
+    Statement(db_.get(), "DELETE FROM MEMORIAXML WHERE ELEMENTO = ?").bind(1, element).step();
+}
+
+QList<QStringList> ScaleMemory::elements(const QString& element, const QString& department) const
+{
+    Statement s(db_.get(), "SELECT FIGLI FROM MEMORIAXML WHERE ELEMENTO = ? AND (? = '0' OR REPARTO = ?) ORDER BY CHIAVE");
+    s.bind(1, element).bind(2, department).bind(3, department);
+    QList<QStringList> list;
+    while (s.step())
+        list.append(s.text(0).split(QLatin1Char('\n')));
     return list;
 }
 

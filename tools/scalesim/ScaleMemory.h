@@ -33,6 +33,14 @@ public:
     // scale and key.
     QList<StoredRecord> records(int command, const QString& department, const QString& scale) const;
 
+    // Elements of the touch-screen scales: the child lines of each, by element name and key (the
+    // values of its "..._no" children).
+    void storeElement(const QString& element, const QString& key, const QString& department, const QStringList& children);
+    void removeElement(const QString& element, const QString& key);
+    void removeElements(const QString& element);
+    // The children of every stored element of that name, of one department or, for "0", of all.
+    QList<QStringList> elements(const QString& element, const QString& department) const;
+
     void begin();
     void commit();
 

@@ -58,6 +58,8 @@ SimConfig LoadSimConfig(const QString& folder)
     config.noAnswer = value("Guasti", "NessunaRisposta").toInt() != 0;
     config.linkErrorIp = value("Guasti", "ErroreCollegamento");
     config.delayMs = value("Guasti", "Ritardo").toInt();
+    if (const QString seed = value("Vendite", "Seme"); !seed.isEmpty())
+        config.seed = seed.toInt();
     config.refusals = parseRefusals(value("Guasti", "Rifiuti"));
     config.xmlRefusals = parseRefusals(value("Guasti", "RifiutiXml"));
     return config;

@@ -29,6 +29,8 @@ struct SimScale {
 //   Ritardo=0             milliseconds before the answer is written
 //   Rifiuti=207 0001000123 1; 206 * 6        text records refused: command, key, error digit
 //   RifiutiXml=article 123 5                 XML elements refused: element, child value, error
+//   [Vendite]
+//   Seme=1                the seed of the sales the scales report
 struct SimConfig {
     QList<SimScale> scales{{1, true}};
     QList<int> departments{1};
@@ -38,6 +40,7 @@ struct SimConfig {
     int delayMs = 0;
     QList<Refusal> refusals;
     QList<Refusal> xmlRefusals;
+    int seed = 1;
 
     // The error of a record or element, "" when it is accepted.
     QString refusalOf(const QList<Refusal>& list, const QString& command, const QString& key) const;

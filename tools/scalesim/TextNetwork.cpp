@@ -2,6 +2,7 @@
 
 #include "ReadAllAnswer.h"
 #include "ScaleRecordFields.h"
+#include "SaleGenerator.h"
 #include "ScaleMemory.h"
 #include "SimConfig.h"
 
@@ -49,7 +50,7 @@ QStringList scaleRegistry(const SimConfig& config)
     return lines;
 }
 
-// The totals and receipts requests: a network without sales has nothing to say.
+// The totals and receipts requests, answered by the sale generator.
 bool isSalesRequest(int command)
 {
     return command == 289 || (command >= 400 && command <= 512);
@@ -83,7 +84,7 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
         } else if (!error.isEmpty()) {
             answer << acknowledgement(record, f, error);
         } else if (isSalesRequest(f.command)) {
-            continue;
+            answer << SalesAnswer(f, memory, config.seed);
         } else if (f.isReadAll()) {
             answer << readAll(f, config, memory);
         } else {

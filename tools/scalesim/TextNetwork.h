@@ -10,8 +10,9 @@ class ScaleMemory;
 
 // The answer lines of a text network to the records of a command file: one acknowledgement per
 // record sent (error digit in column 7, operation digit in column 10, the key columns from 17),
-// the network state for request 5, and the rows it holds for a read-all request (operation 0007),
-// or an error 2 line when it holds none. Written records are kept in the memory, deleted ones
+// the network state for request 5, the sales totals of the sale generator for the totals
+// requests, and the rows it holds for a read-all request (operation 0007), or an error 2 line when
+// it holds none. Written records are kept in the memory, deleted ones
 // removed; refused ones change nothing.
 QStringList AnswerTextRecords(const QStringList& records, const SimConfig& config, ScaleMemory& memory);
 

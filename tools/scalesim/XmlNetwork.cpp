@@ -1,5 +1,6 @@
 #include "XmlNetwork.h"
 
+#include "ScaleMemory.h"
 #include "SimConfig.h"
 
 #include "platform/files/NativePath.h"
@@ -15,7 +16,11 @@ namespace talvero::scalesim {
 namespace {
 struct OpenElement {
     QString name;
-    QStringList values;  // the values of its children, for the refusals
+    QString mode;
+    QStringList children;  // its child lines as sent
+    QStringList values;    // their values, for the refusals
+    QStringList keys;      // the values of its "..._no" children
+    QString department = QStringLiteral("0");
 };
 
 QStringList deviceMaps(const SimConfig& config)
@@ -38,6 +43,25 @@ QString errorFor(const SimConfig& config, const OpenElement& element)
     return config.refusalOf(config.xmlRefusals, element.name, QString());
 }
 
+// What the scales keep of an accepted element; for a read-all, the elements they hold.
+QStringList remember(const OpenElement& e, ScaleMemory& memory)
+{
+    const QString key = e.keys.join(QLatin1Char('/'));
+    if (e.mode == QStringLiteral("write"))
+        memory.storeElement(e.name, key, e.department, e.children);
+    else if (e.mode == QStringLiteral("delete"))
+        memory.removeElement(e.name, key);
+    else if (e.mode == QStringLiteral("deleteall"))
+        memory.removeElements(e.name);
+    if (e.mode != QStringLiteral("readall"))
+        return {};
+    QStringList held;
+    for (const QStringList& children : memory.elements(e.name, e.department))
+        held << QStringLiteral("<%1 mode=\"readall\">").arg(e.name) << children << QStringLiteral("<error_no>0</error_no>")
+             << QStringLiteral("</%1>").arg(e.name);
+    return held;
+}
+
 QStringList readXmlCommand(const QString& path)
 {
     QFile file(path);
@@ -53,32 +77,45 @@ QStringList readXmlCommand(const QString& path)
 }
 }  // namespace
 
-QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config)
+QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, ScaleMemory& memory)
 {
-    static const QRegularExpression startWithMode(QStringLiteral("^<([A-Za-z_]+) mode=\"[a-z]+\">$"));
+    static const QRegularExpression startWithMode(QStringLiteral("^<([A-Za-z_]+) mode=\"([a-z]+)\">$"));
     static const QRegularExpression child(QStringLiteral("^<([A-Za-z_]+)>(.*)</\\1>$"));
     QStringList answer;
     QList<OpenElement> open;
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
         if (const auto m = startWithMode.match(line); m.hasMatch()) {
-            open.append({m.captured(1), {}});
+            OpenElement element;
+            element.name = m.captured(1);
+            element.mode = m.captured(2);
+            open.append(element);
             answer << line;
             if (m.captured(1) == QStringLiteral("network_map"))
                 answer << deviceMaps(config);
             continue;
         }
         if (const auto m = child.match(line); m.hasMatch() && !open.isEmpty()) {
-            open.last().values << m.captured(2);
+            OpenElement& e = open.last();
+            e.children << line;
+            e.values << m.captured(2);
+            if (m.captured(1).endsWith(QStringLiteral("_no")))
+                e.keys << m.captured(2);
+            if (m.captured(1) == QStringLiteral("department_no"))
+                e.department = QString::number(m.captured(2).toInt());
             answer << line;
             continue;
         }
         if (!open.isEmpty() && line == QStringLiteral("</%1>").arg(open.last().name)) {
-            const QString error = errorFor(config, open.last());
+            const OpenElement e = open.takeLast();
+            const QString error = errorFor(config, e);
             answer << QStringLiteral("<error_no>%1</error_no>").arg(error.isEmpty() ? QStringLiteral("0") : error);
             if (!error.isEmpty())
                 answer << QStringLiteral("<error_info>ERRORE SIMULATO</error_info>");
-            open.removeLast();
+            answer << line;
+            if (error.isEmpty())
+                answer << remember(e, memory);
+            continue;
         }
         answer << line;
     }
@@ -94,7 +131,11 @@ int16_t RunXmlNetwork(const QString& folder)
         return config.code;
     const QString input = files::FindFileNoCase(folder, QStringLiteral("xmlcmd.xml"));
     const QStringList lines = input.isEmpty() ? QStringList() : readXmlCommand(input);
-    files::WriteLines(QDir(folder).filePath(QStringLiteral("xmlcmd_rd.xml")), AnswerXmlLines(lines, config));
+    ScaleMemory memory(folder);
+    memory.begin();
+    const QStringList answer = AnswerXmlLines(lines, config, memory);
+    memory.commit();
+    files::WriteLines(QDir(folder).filePath(QStringLiteral("xmlcmd_rd.xml")), answer);
     files::WriteLines(QDir(folder).filePath(QStringLiteral("xmlcmd_rd_status.xml")),
                       {QStringLiteral("<status>"), QStringLiteral("<error_no>0</error_no>"), QStringLiteral("</status>")});
     return config.code;

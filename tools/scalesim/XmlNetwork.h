@@ -6,11 +6,14 @@
 namespace talvero::scalesim {
 
 struct SimConfig;
+class ScaleMemory;
 
 // The answer of the touch-screen network to the lines of xmlcmd.xml: every line repeated, each
 // element that carries a mode attribute closed with its error_no (0, or the configured refusal,
-// with an error_info), and the network map request answered with one device_map per scale.
-QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config);
+// with an error_info), and the network map request answered with one device_map per scale. The
+// memory keeps the elements written (and forgets those deleted); a read-all element is followed
+// by the elements of its name the scales hold, of its department_no (0: all).
+QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, ScaleMemory& memory);
 
 // The whole run of the transfer program in `folder`: reads xmlcmd.xml (UTF-16 with a byte-order
 // mark), waits the configured delay and writes xmlcmd_rd.xml and xmlcmd_rd_status.xml (8-bit

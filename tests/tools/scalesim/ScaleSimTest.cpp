@@ -64,6 +64,40 @@ TEST_F(ScaleSimTest, NetworkStateAndRegistryComeFromTheSettings)
     EXPECT_EQ(lines[1].mid(22, 8), QStringLiteral("00010012"));
 }
 
+TEST_F(ScaleSimTest, SalesTotalsOfTheArticlesTheScalesHold)
+{
+    const QString body = QStringLiteral("000123") + QString(13, QLatin1Char('0'))
+                         + QStringLiteral("SALAME").leftJustified(100, QLatin1Char(' ')) + QString(62, QLatin1Char('0'))
+                         + QStringLiteral("0007");
+    answer({QStringLiteral("0002070000000100") + body});
+    const QStringList requests{QStringLiteral("000408000700000000000000000000000000          "),
+                               QStringLiteral("0005050047000000") + QString(40, QLatin1Char('0')),
+                               QStringLiteral("000404000200000012"), QStringLiteral("000411000300000005"),
+                               QStringLiteral("000504004700000000000000"), QStringLiteral("000512000700000007032400009999")};
+    const QStringList lines = answer(requests);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0].left(55), QStringLiteral("0004080000000100000123") + QString(13, QLatin1Char(' '))
+                                     + QStringLiteral("SALAME").leftJustified(20, QLatin1Char(' ')));
+    EXPECT_EQ(lines[0].size(), 99);
+    EXPECT_EQ(lines[1], QStringLiteral("0005050000000100") + QStringLiteral("0000001") + QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(lines[2].left(25), QStringLiteral("0005050000000100" "001" "000123"));
+    EXPECT_EQ(lines[2].size(), 102);
+    EXPECT_EQ(lines[3].left(18), QStringLiteral("000404000000000012"));
+    EXPECT_EQ(lines[3].size(), 51);
+    EXPECT_EQ(lines[4].size(), 29);
+    EXPECT_EQ(lines[5], QStringLiteral("00050400000001000000007"));
+    EXPECT_EQ(lines[6].left(20), QStringLiteral("00050400000001000011"));
+    // A receipt of 7 March 2024: the article line, then the receipt's total.
+    EXPECT_EQ(lines[7].left(50), QStringLiteral("0005120000000100" "001" "0001" "070324" "1030" "0001" "01" "01" "0" "1" "0"
+                                                "000123"));
+    EXPECT_EQ(lines[7].size(), 72);
+    EXPECT_EQ(lines[8].left(54), QStringLiteral("0005120000000100" "003" "0001" "070324" "1030" "0001" "01" "01" "0" "1"
+                                                "00000000001"));
+    EXPECT_EQ(lines[8].mid(65, 11), lines[7].mid(61, 11));  // the total is the one article's amount
+    // The same request, the same figures.
+    EXPECT_EQ(answer(requests), lines);
+}
+
 TEST_F(ScaleSimTest, LostLinkEndsTheAnswer)
 {
     config.linkErrorIp = QStringLiteral("10.0.0.7");
@@ -74,13 +108,14 @@ TEST_F(ScaleSimTest, XmlElementsAreAcknowledgedOneByOne)
 {
     config.xmlRefusals = {{QStringLiteral("article"), QStringLiteral("124"), QStringLiteral("5")}};
     config.scales = {{1, true}, {2, false}};
+    scalesim::ScaleMemory memory(dir.path());
     const QStringList lines = scalesim::AnswerXmlLines(
         {QStringLiteral("<scaledata>"), QStringLiteral("<articles>"), QStringLiteral("<article mode=\"write\">"),
          QStringLiteral("<plu_no>123</plu_no>"), QStringLiteral("</article>"), QStringLiteral("<article mode=\"write\">"),
          QStringLiteral("<plu_no>124</plu_no>"), QStringLiteral("</article>"), QStringLiteral("</articles>"),
          QStringLiteral("<network_maps>"), QStringLiteral("<network_map mode=\"read\">"), QStringLiteral("</network_map>"),
          QStringLiteral("</network_maps>"), QStringLiteral("</scaledata>")},
-        config);
+        config, memory);
     EXPECT_EQ(lines.mid(2, 9), (QStringList{"<article mode=\"write\">", "<plu_no>123</plu_no>", "<error_no>0</error_no>",
                                             "</article>", "<article mode=\"write\">", "<plu_no>124</plu_no>",
                                             "<error_no>5</error_no>", "<error_info>ERRORE SIMULATO</error_info>",
@@ -89,6 +124,23 @@ TEST_F(ScaleSimTest, XmlElementsAreAcknowledgedOneByOne)
     EXPECT_EQ(lines.mid(map + 1, 8),
               (QStringList{"<device_map>", "<device_no>1</device_no>", "<network_state>1</network_state>", "</device_map>",
                            "<device_map>", "<device_no>2</device_no>", "<network_state>2</network_state>", "</device_map>"}));
+}
+
+TEST_F(ScaleSimTest, XmlArticlesWrittenComeBackToAReadAll)
+{
+    scalesim::ScaleMemory memory(dir.path());
+    const auto article = [](const char* mode, int department, int plu) {
+        return QStringList{QStringLiteral("<article mode=\"%1\">").arg(QString::fromLatin1(mode)),
+                           QStringLiteral("<department_no>%1</department_no>").arg(department),
+                           QStringLiteral("<plu_no>%1</plu_no>").arg(plu), QStringLiteral("</article>")};
+    };
+    scalesim::AnswerXmlLines(article("write", 1, 5) + article("write", 2, 6) + article("write", 1, 7)
+                                 + article("delete", 1, 7),
+                             config, memory);
+    const QStringList lines = scalesim::AnswerXmlLines(article("readall", 1, 0), config, memory);
+    EXPECT_EQ(lines.mid(5), (QStringList{"<article mode=\"readall\">", "<department_no>1</department_no>",
+                                         "<plu_no>5</plu_no>", "<error_no>0</error_no>", "</article>"}));
+    EXPECT_EQ(scalesim::AnswerXmlLines(article("readall", 0, 0), config, memory).size(), 15);
 }
 
 }  // namespace
