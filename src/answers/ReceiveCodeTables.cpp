@@ -143,7 +143,7 @@ void Receive215(const QString& line)
     const qint64 weight = f.number(QStringLiteral("TARAW"));
     ReceivedRow row{QStringLiteral("TARA"), {}, {kCodRep, QStringLiteral("CODTARA")}};
     row.set(kCodRep, f.number(kCodRep)).set(QStringLiteral("CODTARA"), f.number(QStringLiteral("CODTARA")));
-    QList<BoundStatement> statements = ReceivedStatements({row});
+    QList<db::BoundStatement> statements = ReceivedStatements({row});
     if (weight > 0) {
         row.set(QStringLiteral("TARAW"), weight).set(QStringLiteral("FLAG"), 0);
         StoreReceived(f, {row}, {QStringLiteral("TARA")});
@@ -156,7 +156,7 @@ void Receive215(const QString& line)
         return;
     }
     try {
-        ReplaceRow(statements, [] { transfer::EmptyReceivedTable(QStringLiteral("TARA")); });
+        db::ReplaceRow(statements, [] { transfer::EmptyReceivedTable(QStringLiteral("TARA")); });
     } catch (const std::exception&) {
     }
 }

@@ -106,9 +106,9 @@ basic::Variant valueOf(const ReceivedRow& row, const QString& column)
     return basic::Variant::null();
 }
 
-BoundStatement keyedStatement(const QString& head, const ReceivedRow& row)
+db::BoundStatement keyedStatement(const QString& head, const ReceivedRow& row)
 {
-    BoundStatement s{head, {}};
+    db::BoundStatement s{head, {}};
     QStringList conditions;
     for (const QString& column : row.deleteKey) {
         conditions << column + QStringLiteral(" = ?");
@@ -125,14 +125,14 @@ void logInvalid(const QString& reason, const QString& line)
 
 }  // namespace
 
-QList<BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows)
+QList<db::BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows)
 {
-    QList<BoundStatement> statements;
+    QList<db::BoundStatement> statements;
     QStringList deleted;  // a key deleted once: the rows of one line share it
     for (const ReceivedRow& row : rows) {
         if (row.update || row.deleteKey.isEmpty())
             continue;
-        BoundStatement s = keyedStatement(QStringLiteral("DELETE FROM ") + row.table, row);
+        db::BoundStatement s = keyedStatement(QStringLiteral("DELETE FROM ") + row.table, row);
         QString once = s.sql;
         for (const basic::Variant& v : s.values)
             once += QLatin1Char('|') + (v.isNull() ? QString() : v.toString());
@@ -151,7 +151,7 @@ QList<BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows)
                 sets << column + QStringLiteral(" = ?");
                 values << value;
             }
-            BoundStatement s = keyedStatement(QStringLiteral("UPDATE ") + row.table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")), row);
+            db::BoundStatement s = keyedStatement(QStringLiteral("UPDATE ") + row.table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")), row);
             s.values = values + s.values;
             statements << s;
             continue;
@@ -162,7 +162,7 @@ QList<BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows)
             columns << column;
             values << value;
         }
-        statements << BoundStatement{QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(QLatin1Char(','))
+        statements << db::BoundStatement{QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(QLatin1Char(','))
                                          + QStringLiteral(") VALUES (") + placeholders(columns.size()) + QLatin1Char(')'),
                                      values};
     }
@@ -185,7 +185,7 @@ bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows,
     }
     const QStringList waiting = transfer::ReceiveTablesToEmpty;
     try {
-        ReplaceRow(ReceivedStatements(rows), [&] {
+        db::ReplaceRow(ReceivedStatements(rows), [&] {
             for (const QString& table : refilled)
                 transfer::EmptyReceivedTable(table);
         });

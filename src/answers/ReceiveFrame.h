@@ -1,5 +1,5 @@
 #pragma once
-#include "answers/ReplaceRow.h"
+#include "db/Sql.h"
 #include "commands/RecordLayout.h"
 
 #include <QHash>
@@ -60,7 +60,7 @@ bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows,
                    bool reportFailure = false);
 
 // The statements of the rows, in the order they run (tests).
-QList<BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows);
+QList<db::BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows);
 
 // Forgets the column widths read from the database (a new file, a changed table).
 void ForgetColumnWidths();
