@@ -8,3 +8,12 @@ namespace talvero::lots {
 inline int16_t ChangedLotsOnly = 0;
 
 }  // namespace talvero::lots
+
+namespace talvero::lots {
+
+// The lot updates the last weight upkeep issued and the RTRC rows they changed (owner: the lot
+// upkeep); the lots server logs them after each cycle.
+inline int16_t LottiVerificati = 0;
+inline int16_t LottiAggiornati = 0;
+
+}  // namespace talvero::lots
