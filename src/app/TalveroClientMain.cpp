@@ -1,4 +1,5 @@
 #include "platform/ui/forms/Application.h"
+#include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
 
 #include <QStringList>
@@ -20,5 +21,6 @@ int main(int argc, char* argv[])
     const auto app = talvero::ui::CreateApplication(argc, argv, interactive);
     if (interactive)
         talvero::transfer::InstallBatchWindows();
+    talvero::transfer::InstallSerialLink();
     return 0;
 }
