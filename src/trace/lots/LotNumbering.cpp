@@ -8,7 +8,7 @@
 #include "state/Setup.h"
 #include "trace/lots/LotDuplicates.h"
 #include "trace/lots/LotUpkeep.h"
-#include "transfer/ProgramAbort.h"
+#include "common/ProgramAbort.h"
 
 #include <optional>
 
@@ -77,7 +77,7 @@ QString GetNextRTRCSerialNumber()
         return best;
     } catch (const basic::BasicError& e) {
         ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("FATAL ERROR in GetNextRTRCSerialNumber()"));
-        transfer::AbortProgram();
+        common::AbortProgram();
         return {};
     }
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace talvero::lots {
+namespace talvero::commands {
 
 // " WHERE CODREP = d AND FLAG = f" for a department of 1 or more, else " WHERE FLAG = f"; then
 // the user's departments.
@@ -14,8 +14,8 @@ QString ResetFlags(const QString& table, int16_t department);
 // Whether the value's text fits a number field of that width (Null fits: it goes as zeros).
 bool FitsField(const basic::Variant& value, int width);
 // The row with one column's value replaced.
-commands::Row WithValue(const commands::Row& row, const QString& column, const basic::Variant& value);
+Row WithValue(const Row& row, const QString& column, const basic::Variant& value);
 // A row value as it stands in a log line ("" for Null).
-QString LogValue(const commands::Row& row, const QString& column);
+QString LogValue(const Row& row, const QString& column);
 
-}  // namespace talvero::lots
+}  // namespace talvero::commands

@@ -1,8 +1,7 @@
-#include "trace/lots/commands/TraceLayouts.h"
+#include "commands/TraceLayouts.h"
 
-namespace talvero::lots {
+namespace talvero::commands {
 
-using namespace commands;
 
 namespace {
 
@@ -85,4 +84,4 @@ QList<const RecordLayout*> AllTraceLayouts()
     return {&Layout269Delete(), &Layout269Write(), &Layout270Text(), &Layout287Delete(), &Layout287Write(), &Layout288()};
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::commands

@@ -11,7 +11,7 @@
 #include "state/Setup.h"
 #include "support/SimulatedNetwork.h"
 #include "trace/lots/LotTables.h"
-#include "trace/lots/commands/TraceCommands.h"
+#include "commands/TraceCommands.h"
 #include "transfer/PendingSql.h"
 #include "transfer/TransferBatch.h"
 #include "transfer/TransferFixture.h"
@@ -70,10 +70,10 @@ protected:
     bool send(int16_t department = 0)
     {
         transfer::TransferBatch batch;
-        lots::Command288(batch);
-        lots::Command269(batch);
-        lots::Command287Rep(batch, department);
-        lots::C270_2002(batch, department);
+        commands::Command288(batch);
+        commands::Command269(batch);
+        commands::Command287Rep(batch, department);
+        commands::C270_2002(batch, department);
         return batch.run(270);
     }
     // What the scales of a network hold of a command: "department key body" per record.
@@ -170,7 +170,7 @@ TEST_F(TraceSendBatch, AStopOnTheDirectTextsStillGivesTheLockBack)
     {
         transfer::TransferBatch batch;
         EXPECT_TRUE(QFile::exists(lock));
-        EXPECT_FALSE(lots::C270_2002(batch, 0));
+        EXPECT_FALSE(commands::C270_2002(batch, 0));
     }
     EXPECT_FALSE(QFile::exists(lock));
 }

@@ -3,8 +3,8 @@
 #include "state/CurrentUser.h"
 #include "state/Setup.h"
 #include "trace/lots/LotTables.h"
-#include "trace/lots/commands/TraceCommands.h"
-#include "trace/lots/commands/TraceLayouts.h"
+#include "commands/TraceCommands.h"
+#include "commands/TraceLayouts.h"
 
 #include "support/QtPrint.h"
 #include "support/SimulatedNetwork.h"
@@ -12,7 +12,7 @@
 #include <gmock/gmock.h>
 
 using namespace talvero;
-using namespace talvero::lots;
+using namespace talvero::commands;
 using ::testing::ElementsAre;
 using settings::setup;
 

@@ -1,14 +1,13 @@
-#include "trace/lots/commands/TraceCommands.h"
+#include "commands/TraceCommands.h"
 
 #include "commands/CommandBuilder.h"
 #include "platform/basic/Conversions.h"
-#include "trace/lots/commands/TraceLayouts.h"
-#include "trace/lots/commands/TraceRows.h"
+#include "commands/TraceLayouts.h"
+#include "commands/TraceRows.h"
 #include "transfer/CommandSink.h"
 
-namespace talvero::lots {
+namespace talvero::commands {
 
-using namespace commands;
 
 namespace {
 
@@ -77,4 +76,4 @@ bool Command287Rep(transfer::CommandSink& sink, int16_t department)
     return true;
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::commands

@@ -1,8 +1,8 @@
-#include "trace/lots/commands/TraceRows.h"
+#include "commands/TraceRows.h"
 
 #include "common/UserDepartments.h"
 
-namespace talvero::lots {
+namespace talvero::commands {
 
 namespace {
 QString departmentAnd(int16_t department)
@@ -33,15 +33,15 @@ bool FitsField(const basic::Variant& value, int width)
     return value.isNull() || value.toString().size() <= width;
 }
 
-commands::Row WithValue(const commands::Row& row, const QString& column, const basic::Variant& value)
+Row WithValue(const Row& row, const QString& column, const basic::Variant& value)
 {
     return [row, column, value](const QString& name) { return name == column ? value : row(name); };
 }
 
-QString LogValue(const commands::Row& row, const QString& column)
+QString LogValue(const Row& row, const QString& column)
 {
     const basic::Variant v = row(column);
     return v.isNull() ? QString() : v.toString();
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::commands

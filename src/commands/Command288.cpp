@@ -1,15 +1,14 @@
-#include "trace/lots/commands/TraceCommands.h"
+#include "commands/TraceCommands.h"
 
 #include "commands/CommandBuilder.h"
 #include "common/FlagFilter.h"
 #include "platform/basic/Conversions.h"
 #include "state/Setup.h"
-#include "trace/lots/commands/TraceLayouts.h"
-#include "trace/lots/commands/TraceRows.h"
+#include "commands/TraceLayouts.h"
+#include "commands/TraceRows.h"
 
-namespace talvero::lots {
+namespace talvero::commands {
 
-using namespace commands;
 
 namespace {
 
@@ -92,4 +91,4 @@ bool Command288(transfer::CommandSink& sink)
     return RunBuilder(spec, sink);
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::commands

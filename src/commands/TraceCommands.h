@@ -5,7 +5,7 @@ namespace talvero::transfer {
 class CommandSink;
 }
 
-namespace talvero::lots {
+namespace talvero::commands {
 
 // The traceability table commands. Each runs inside an open batch (the sink), appends its records
 // and queues its flag resets; true when it ran to the end. For a user with departments of their
@@ -24,4 +24,4 @@ bool Command287Rep(transfer::CommandSink& sink, int16_t department);
 // XML assignments of the touch-screen family. Slot 3.
 bool Command288(transfer::CommandSink& sink);
 
-}  // namespace talvero::lots
+}  // namespace talvero::commands

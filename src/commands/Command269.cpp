@@ -1,14 +1,13 @@
-#include "trace/lots/commands/TraceCommands.h"
+#include "commands/TraceCommands.h"
 
 #include "commands/CommandBuilder.h"
 #include "common/UserDepartments.h"
 #include "state/Setup.h"
-#include "trace/lots/commands/TraceLayouts.h"
-#include "trace/lots/commands/TraceRows.h"
+#include "commands/TraceLayouts.h"
+#include "commands/TraceRows.h"
 
-namespace talvero::lots {
+namespace talvero::commands {
 
-using namespace commands;
 
 namespace {
 
@@ -56,4 +55,4 @@ bool Command269(transfer::CommandSink& sink)
     return RunBuilder(spec, sink);
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::commands

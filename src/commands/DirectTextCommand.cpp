@@ -1,17 +1,16 @@
-#include "trace/lots/commands/TraceCommands.h"
+#include "commands/TraceCommands.h"
 
 #include "commands/CommandBuilder.h"
 #include "db/Database.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
-#include "trace/lots/commands/TraceLayouts.h"
-#include "trace/lots/commands/TraceRows.h"
+#include "commands/TraceLayouts.h"
+#include "commands/TraceRows.h"
 
 #include <QHash>
 
-namespace talvero::lots {
+namespace talvero::commands {
 
-using namespace commands;
 
 namespace {
 
@@ -56,4 +55,4 @@ bool C270_2002(transfer::CommandSink& sink, int16_t department)
     return RunBuilder(spec, sink);
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::commands
