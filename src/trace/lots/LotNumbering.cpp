@@ -1,5 +1,6 @@
 #include "trace/lots/LotNumbering.h"
 
+#include "common/ProgramAbort.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -8,7 +9,6 @@
 #include "state/Setup.h"
 #include "trace/lots/LotDuplicates.h"
 #include "trace/lots/LotUpkeep.h"
-#include "common/ProgramAbort.h"
 
 #include <optional>
 
