@@ -7,6 +7,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/basic/Strings.h"
+#include "platform/clock/Clock.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
 #include "trace/lots/LotChecksums.h"
@@ -19,11 +20,11 @@ constexpr int16_t kLabelWidth = 250;
 
 bool rowIsZero(const LotEntry& entry) { return basic::Val(entry.row) == 0; }
 
-QString labelCondition(const QString& text, const QDate& today)
+QString labelCondition(const QString& text)
 {
     QString sql = QStringLiteral(" WHERE RDTEXT = '") + common::QuoteSqlCut(text, kLabelWidth) + QLatin1Char('\'');
     if (settings::setup().IngresVincoloData != 0)
-        sql += QStringLiteral(" AND DATANR = ") + QString::number(basic::DayNumber(today));
+        sql += QStringLiteral(" AND DATANR = ") + QString::number(basic::DayNumber(clock::Today()));
     return sql;
 }
 
@@ -36,7 +37,7 @@ std::optional<long> PlaceNumber(const QString& text)
     return ok ? std::optional<long>(value) : std::nullopt;
 }
 
-bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumber, const QDate& today)
+bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumber)
 {
     if (rowIsZero(entry))
         return false;
@@ -47,7 +48,7 @@ bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumb
         return false;
     }
     const QString checksum = CalcChecksum32(entry, entry.department, entry.group, entry.pqc ? QStringLiteral("1") : QStringLiteral("0"),
-                                            common::DayFirstDate(today));
+                                            common::DayFirstDate(clock::Today()));
     try {
         db::SqlText() = QStringLiteral("SELECT * FROM RTRC WHERE RIGA > 0") +
                         (serialNumber != 0 ? QStringLiteral(" AND SERIALNUMBER = ") + QString::number(serialNumber)
@@ -66,7 +67,7 @@ bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumb
 
 QString StoredLabelText(const QString& label) { return basic::Trim(label).left(kLabelWidth); }
 
-bool CheckExist(const LotEntry& entry, const QString& label, const QDate& today)
+bool CheckExist(const LotEntry& entry, const QString& label)
 {
     if (rowIsZero(entry))
         return false;
@@ -76,7 +77,7 @@ bool CheckExist(const LotEntry& entry, const QString& label, const QDate& today)
     ui::SetHourglass(true);
     bool found = false;
     try {
-        db::SqlText() = QStringLiteral("SELECT * FROM TRCREAD") + labelCondition(text, today);
+        db::SqlText() = QStringLiteral("SELECT * FROM TRCREAD") + labelCondition(text);
         found = !db::RunSqlText().eof();
     } catch (const basic::BasicError&) {
     }
@@ -84,13 +85,13 @@ bool CheckExist(const LotEntry& entry, const QString& label, const QDate& today)
     return found;
 }
 
-void SalvaLettura(const QString& label, const QDate& today)
+void SalvaLettura(const QString& label)
 {
     const QString text = StoredLabelText(label);
     if (text.isEmpty())
         return;
     try {
-        db::SqlText() = QStringLiteral("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (") + QString::number(basic::DayNumber(today)) +
+        db::SqlText() = QStringLiteral("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (") + QString::number(basic::DayNumber(clock::Today())) +
                         QStringLiteral(", '") + common::QuoteSqlCut(text, kLabelWidth) + QStringLiteral("')");
         db::DbConnection().execute(db::SqlText());
     } catch (const basic::BasicError&) {

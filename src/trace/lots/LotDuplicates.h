@@ -2,7 +2,6 @@
 #include "db/Recordset.h"
 #include "trace/lots/LotEntry.h"
 
-#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -18,14 +17,14 @@ std::optional<long> PlaceNumber(const QString& text);
 // the lot of that serial in any state. True leaves `rs` on the matching rows, newest first; false
 // with the row field 0 (rs untouched), with a department or group that is no number, on any
 // error, and when nothing matches (rs closed).
-bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumber, const QDate& today);
+bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumber);
 
 // The label text as TRCREAD keeps it: blanks trimmed, the first 250 characters.
 QString StoredLabelText(const QString& label);
 // Whether the label was already acquired (on the same day when IngresVincoloData is set); false
 // with the row field 0, for a blank label and on any error.
-bool CheckExist(const LotEntry& entry, const QString& label, const QDate& today);
+bool CheckExist(const LotEntry& entry, const QString& label);
 // Records a label accepted into a lot; a blank label is not recorded, a failure is passed over.
-void SalvaLettura(const QString& label, const QDate& today);
+void SalvaLettura(const QString& label);
 
 }  // namespace talvero::lots

@@ -108,12 +108,12 @@ bool isRigaZero(const QString& department, const QString& group)
     }
 }
 
-int16_t seTrasmissione(const QDate& today)
+int16_t seTrasmissione()
 {
     if (waitingLots() > 0)
         return 1;
     const settings::Setup& s = settings::setup();
-    UpdateRTRCDates(0, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni, 1, today);
+    UpdateRTRCDates(0, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni, 1);
     if (waitingLots() > 0)
         return 1;
     if (ui::MsgBox(QStringLiteral("Non ci sono variazioni, Vuoi fare la trasmissione globale ? "),

@@ -1,5 +1,4 @@
 #pragma once
-#include <QDate>
 #include <QString>
 #include <cstdint>
 
@@ -20,6 +19,6 @@ int16_t GetLastRTRCShortcode(const QString& department, const QString& group);
 bool isRigaZero(const QString& department, const QString& group);
 // The check before the lots are sent: 1 when lots wait (also after the date upkeep of today),
 // else the question of a full send: OK sets ChangedLotsOnly to 0 and gives 1, Cancel gives 0.
-int16_t seTrasmissione(const QDate& today);
+int16_t seTrasmissione();
 
 }  // namespace talvero::lots

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
+#include "platform/clock/Clock.h"
 #include "platform/files/TransferLog.h"
 #include "platform/ui/Ui.h"
 #include "state/LotState.h"
@@ -154,10 +155,11 @@ void clearNoWeight(const QStringList& serials)
 
 }  // namespace
 
-int16_t UpdateRTRCDates(int16_t withWeights, int16_t primaSoglia, int16_t secondaSoglia, int16_t withDates, const QDate& today)
+int16_t UpdateRTRCDates(int16_t withWeights, int16_t primaSoglia, int16_t secondaSoglia, int16_t withDates)
 {
+    const QDate today = clock::Today();
     if (withWeights == 1)
-        UpdateRTRCWeights(today);
+        UpdateRTRCWeights();
     if (withDates == 1) {
         try {
             dates(withWeights, primaSoglia, secondaSoglia, today);
@@ -169,8 +171,9 @@ int16_t UpdateRTRCDates(int16_t withWeights, int16_t primaSoglia, int16_t second
     return 0;
 }
 
-void UpdateRTRCWeights(const QDate& today)
+void UpdateRTRCWeights()
 {
+    const QDate today = clock::Today();
     LottiVerificati = 0;
     LottiAggiornati = 0;
     const settings::Setup& s = settings::setup();

@@ -1,4 +1,5 @@
 // The checksum of the lot on screen and the duplicate lot and label checks.
+#include "platform/clock/FixedClock.h"
 #include "state/Setup.h"
 #include "trace/lots/LotChecksums.h"
 #include "trace/lots/LotDuplicates.h"
@@ -30,6 +31,7 @@ const QDate kDay(2026, 12, 20);
 
 class LotEntryChecksum : public lots::test::LotTest {
 protected:
+    clock::FixedClock clock{QDateTime(kDay, QTime(10, 0))};
     QString checksumOf(const LotEntry& e) { return CalcChecksum32(e, e.department, e.group, e.pqc ? "1" : "0", "20/12/2026"); }
 };
 
@@ -87,19 +89,20 @@ TEST_F(LotEntryChecksum, TheWindowAndTheUpgradeAgreeOnALotLoadedToday)
     UpdateRTRC_Checksum32(true);
     EXPECT_EQ(value("SELECT CHECKSUM FROM RTRC WHERE SERIALNUMBER = 7"), "14B2DDF1");
     db::Recordset rs;
-    EXPECT_TRUE(CheckExistRTRC(example(), rs, 0, kDay));
+    EXPECT_TRUE(CheckExistRTRC(example(), rs, 0));
     EXPECT_EQ(rs.field(QStringLiteral("SERIALNUMBER")).toString(), "7");
     rs.close();
     // Another row of the same department and group is found too; a closed or deleted lot is not.
     LotEntry elsewhere = example();
     elsewhere.row = "9";
-    EXPECT_TRUE(CheckExistRTRC(elsewhere, rs, 0, kDay));
+    EXPECT_TRUE(CheckExistRTRC(elsewhere, rs, 0));
     rs.close();
     exec("UPDATE RTRC SET STATUS = 10");
-    EXPECT_FALSE(CheckExistRTRC(example(), rs, 0, kDay));
-    EXPECT_TRUE(CheckExistRTRC(example(), rs, 7, kDay));  // by serial number: any state
+    EXPECT_FALSE(CheckExistRTRC(example(), rs, 0));
+    EXPECT_TRUE(CheckExistRTRC(example(), rs, 7));  // by serial number: any state
     rs.close();
-    EXPECT_FALSE(CheckExistRTRC(example(), rs, 0, kDay.addDays(1)));
+    clock.set(QDateTime(kDay.addDays(1), QTime(10, 0)));
+    EXPECT_FALSE(CheckExistRTRC(example(), rs, 0));
 }
 
 TEST_F(LotEntryChecksum, DuplicateSearchRefusesRowZeroAndPlacesThatAreNoNumbers)
@@ -107,33 +110,35 @@ TEST_F(LotEntryChecksum, DuplicateSearchRefusesRowZeroAndPlacesThatAreNoNumbers)
     db::Recordset rs;
     LotEntry zero = example();
     zero.row = "0";
-    EXPECT_FALSE(CheckExistRTRC(zero, rs, 0, kDay));
+    EXPECT_FALSE(CheckExistRTRC(zero, rs, 0));
     LotEntry injected = example();
     injected.department = "5 OR 1=1";
     exec("INSERT INTO RTRC (RIGA, STATUS, FLAG, SERIALNUMBER, CODREP, CODGM, CHECKSUM) VALUES (3, 0, 1, 7, 6, 0, '6447E04B')");
-    EXPECT_FALSE(CheckExistRTRC(injected, rs, 0, kDay));
+    EXPECT_FALSE(CheckExistRTRC(injected, rs, 0));
 }
 
 TEST_F(LotEntryChecksum, LabelReadsAreRecordedTrimmedCutAndQuoted)
 {
     const LotEntry e = example();
     const QString label = "  L'ETICHETTA " + QString(300, 'X');
-    EXPECT_FALSE(CheckExist(e, label, kDay));
-    SalvaLettura(label, kDay);
+    EXPECT_FALSE(CheckExist(e, label));
+    SalvaLettura(label);
     EXPECT_EQ(value("SELECT LEN(RDTEXT) FROM TRCREAD"), "250");
-    EXPECT_TRUE(CheckExist(e, label, kDay));
-    EXPECT_TRUE(CheckExist(e, StoredLabelText(label) + "DIFFERS AFTER 250", kDay));
+    EXPECT_TRUE(CheckExist(e, label));
+    EXPECT_TRUE(CheckExist(e, StoredLabelText(label) + "DIFFERS AFTER 250"));
     // Bound to the day: yesterday's read is no duplicate today.
     setup().IngresVincoloData = 1;
-    EXPECT_FALSE(CheckExist(e, label, kDay.addDays(1)));
-    EXPECT_TRUE(CheckExist(e, label, kDay));
+    clock.set(QDateTime(kDay.addDays(1), QTime(10, 0)));
+    EXPECT_FALSE(CheckExist(e, label));
+    clock.set(QDateTime(kDay, QTime(10, 0)));
+    EXPECT_TRUE(CheckExist(e, label));
     // Blank labels are never duplicates and never recorded; row 0 never asks.
-    SalvaLettura("   ", kDay);
+    SalvaLettura("   ");
     EXPECT_EQ(value("SELECT COUNT(*) FROM TRCREAD"), "1");
-    EXPECT_FALSE(CheckExist(e, "   ", kDay));
+    EXPECT_FALSE(CheckExist(e, "   "));
     LotEntry zero = e;
     zero.row = "0";
-    EXPECT_FALSE(CheckExist(zero, label, kDay));
+    EXPECT_FALSE(CheckExist(zero, label));
 }
 
 }  // namespace

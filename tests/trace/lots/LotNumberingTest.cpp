@@ -1,4 +1,5 @@
 // Serial numbers, short codes, the column row and the check before the lots are sent.
+#include "platform/clock/FixedClock.h"
 #include "platform/ui/Ui.h"
 #include "state/LotState.h"
 #include "state/Setup.h"
@@ -76,14 +77,14 @@ TEST_F(LotNumbering, SerialNumberFailureIsFatal)
 TEST_F(LotNumbering, TransmissionCheckAsksOnlyWhenNothingWaits)
 {
     lot(1, 3, 1, 0, 1);
-    EXPECT_EQ(seTrasmissione(QDate(2026, 3, 10)), 1);
+    EXPECT_EQ(seTrasmissione(), 1);
     exec("UPDATE RTRC SET FLAG = 0");
     ChangedLotsOnly = 1;
     ui->answer(ui::mb::Cancel);
-    EXPECT_EQ(seTrasmissione(QDate(2026, 3, 10)), 0);
+    EXPECT_EQ(seTrasmissione(), 0);
     EXPECT_EQ(ChangedLotsOnly, 1);
     ui->answer(ui::mb::OK);
-    EXPECT_EQ(seTrasmissione(QDate(2026, 3, 10)), 1);
+    EXPECT_EQ(seTrasmissione(), 1);
     EXPECT_EQ(ChangedLotsOnly, 0);
     EXPECT_EQ(ui->boxes().back().text, "Non ci sono variazioni, Vuoi fare la trasmissione globale ? ");
     EXPECT_EQ(ui->boxes().back().title, "Messaggio di servizio");
@@ -94,7 +95,8 @@ TEST_F(LotNumbering, TransmissionCheckSendsWhatTheDateUpkeepExpired)
     setup().PrimaSogliaGiorni = 3;
     exec("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, DATA_CARICO) "
          "VALUES (1, 0, 3, 1, 0, 0, 0, #2026/03/10#)");
-    EXPECT_EQ(seTrasmissione(QDate(2026, 3, 13)), 1);
+    clock::FixedClock clock{QDateTime(QDate(2026, 3, 13), QTime(10, 0))};
+    EXPECT_EQ(seTrasmissione(), 1);
     EXPECT_EQ(value("SELECT STATUS FROM RTRC"), "4");
 }
 

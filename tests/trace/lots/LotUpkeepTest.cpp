@@ -1,4 +1,5 @@
 // The date and weight upkeep of the lots and the traceability level filter.
+#include "platform/clock/FixedClock.h"
 #include "state/LotState.h"
 #include "state/Setup.h"
 #include "trace/lots/LotTables.h"
@@ -13,7 +14,7 @@ using settings::setup;
 
 namespace {
 
-const QDate kToday(2026, 3, 20);
+QDateTime at(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(10, 0)); }
 
 class LotUpkeep : public lots::test::LotTest {
 protected:
@@ -30,6 +31,7 @@ protected:
     {
         exec(QStringLiteral("INSERT INTO SHORTCODE (SERIALNUMBER, TIPOTRAN, TOTALEPESO, FLGELAB) VALUES (7, 12, %1, 1)").arg(grams));
     }
+    clock::FixedClock clock{at(2026, 3, 20)};
     QString lot() { return value("SELECT LIMIT1 & '/' & STATUS & '/' & FLAG & '/' & FLGUPD FROM RTRC"); }
 };
 
@@ -37,17 +39,17 @@ TEST_F(LotUpkeep, SoldWeightLowersTheLimitOnceAndExhaustsTheLot)
 {
     load(10000);
     sell(4000);
-    UpdateRTRCWeights(kToday);
+    UpdateRTRCWeights();
     EXPECT_EQ(lot(), "6000/0/1/1");
     EXPECT_EQ(LottiVerificati, 1);
     EXPECT_EQ(LottiAggiornati, 1);
     exec("UPDATE RTRC SET FLAG = 0, FLGUPD = 0");
     ChangedLotsOnly = 0;
-    UpdateRTRCWeights(kToday);  // nothing new: nothing changes, nothing goes out again
+    UpdateRTRCWeights();  // nothing new: nothing changes, nothing goes out again
     EXPECT_EQ(lot(), "6000/0/0/0");
     EXPECT_EQ(LottiAggiornati, 0);
     sell(5999);  // 9999 g sold in all; the new sale marks the lot
-    UpdateRTRCWeights(kToday);
+    UpdateRTRCWeights();
     EXPECT_EQ(lot(), "1/4/2/1");
     EXPECT_EQ(value("SELECT FORMAT(DATA_VALID, 'dd/mm/yyyy') & ' ' & FORMAT(DATA_REPAC, 'dd/mm/yyyy') FROM RTRC"),
               "20/03/2026 20/03/2026");
@@ -59,7 +61,7 @@ TEST_F(LotUpkeep, ExhaustedLotStaysOnTheScalesForTheSecondThreshold)
     setup().SecondaSogliaGiorni = 2;
     load(10000);
     sell(9999);
-    UpdateRTRCWeights(kToday);
+    UpdateRTRCWeights();
     EXPECT_EQ(lot(), "1/4/1/1");
     EXPECT_EQ(value("SELECT FORMAT(DATA_REPAC, 'dd/mm/yyyy') FROM RTRC"), "22/03/2026");
 }
@@ -69,27 +71,27 @@ TEST_F(LotUpkeep, PercentageLimit)
     setup().LimiteInPercentuale = 90;
     load(10000);
     sell(4000);
-    UpdateRTRCWeights(kToday);
+    UpdateRTRCWeights();
     EXPECT_EQ(lot(), "5000/0/1/1");
     sell(5000);  // 90 % sold
-    UpdateRTRCWeights(kToday);
+    UpdateRTRCWeights();
     EXPECT_EQ(lot(), "1/4/2/1");
 }
 
 TEST_F(LotUpkeep, NothingSoldYetGivesTheLoadOrItsShare)
 {
     load(10000);
-    UpdateRTRCWeights(kToday);
+    UpdateRTRCWeights();
     EXPECT_EQ(lot(), "10000/0/1/1");
     setup().LimiteInPercentuale = 80;
     exec("UPDATE RTRC SET FLGUPD = 1");
-    UpdateRTRCWeights(kToday);
+    UpdateRTRCWeights();
     EXPECT_EQ(lot(), "8000/0/1/1");
     // 33 % of 10001 g is 3300.33 g: whole grams, never above the share.
     exec("DELETE FROM RTRC_REG");
     load(10001);
     setup().LimiteInPercentuale = 33;
-    UpdateRTRCWeights(kToday);
+    UpdateRTRCWeights();
     EXPECT_EQ(lot(), "3300/0/1/1");
 }
 
@@ -97,7 +99,7 @@ TEST_F(LotUpkeep, SoldButNeverWeighedInIsNotSentForAWeightChange)
 {
     exec("UPDATE RTRC SET FLAG = 0");
     sell(100);
-    UpdateRTRCWeights(kToday);
+    UpdateRTRCWeights();
     EXPECT_EQ(lot(), "0/0/0/0");
 }
 
@@ -105,31 +107,35 @@ TEST_F(LotUpkeep, DatesExpireAndWithdrawTheLot)
 {
     setup().LimitePeso = 0;
     exec("UPDATE RTRC SET FLAG = 0");
-    UpdateRTRCDates(0, 3, 2, 1, QDate(2026, 3, 12));
+    clock.set(at(2026, 3, 12));
+    UpdateRTRCDates(0, 3, 2, 1);
     EXPECT_EQ(value("SELECT FORMAT(DATA_VALID, 'dd/mm/yyyy') & ' ' & FORMAT(DATA_REPAC, 'dd/mm/yyyy') FROM RTRC"),
               "13/03/2026 15/03/2026");
     EXPECT_EQ(lot(), "0/0/0/0");
-    UpdateRTRCDates(0, 3, 2, 1, QDate(2026, 3, 13));
+    clock.set(at(2026, 3, 13));
+    UpdateRTRCDates(0, 3, 2, 1);
     EXPECT_EQ(lot(), "0/4/1/1");
-    UpdateRTRCDates(0, 3, 2, 1, QDate(2026, 3, 14));
+    clock.set(at(2026, 3, 14));
+    UpdateRTRCDates(0, 3, 2, 1);
     EXPECT_EQ(lot(), "0/4/1/1");
-    UpdateRTRCDates(0, 3, 2, 1, QDate(2026, 3, 15));
+    clock.set(at(2026, 3, 15));
+    UpdateRTRCDates(0, 3, 2, 1);
     EXPECT_EQ(lot(), "0/4/2/1");
 }
 
 TEST_F(LotUpkeep, WithoutValidityDaysOnlyTheRepackDateCounts)
 {
-    UpdateRTRCDates(0, 0, 2, 1, kToday);
+    UpdateRTRCDates(0, 0, 2, 1);
     EXPECT_EQ(value("SELECT DATA_VALID FROM RTRC"), "");
     exec("UPDATE RTRC SET DATA_VALID = #2026/03/01#, DATA_REPAC = #2026/03/03#");
-    UpdateRTRCDates(0, 0, 2, 1, kToday);
+    UpdateRTRCDates(0, 0, 2, 1);
     EXPECT_EQ(lot(), "0/4/2/0");
 }
 
 TEST_F(LotUpkeep, ADatabaseErrorStopsTheUpkeepWithALogLine)
 {
     exec("DROP TABLE SHORTCODE");
-    UpdateRTRCWeights(kToday);
+    UpdateRTRCWeights();
     const QStringList log = talvero::test::TransferLogTexts();
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log.first().startsWith("UpdateRTRCWeights: AGGIORNAMENTO LOTTI INTERROTTO, ERRORE "));
