@@ -1,6 +1,7 @@
 #include "commands/CommandBuilder.h"
 
 #include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/files/TransferLog.h"
@@ -55,8 +56,7 @@ bool XmlOn(bool anyNonZero)
 
 void ExecuteNow(const QString& sql)
 {
-    db::SqlText() = sql;
-    db::RunSqlText();
+    db::Select(sql);
 }
 
 QString SqlNumber(const basic::Variant& value) { return QString::number(basic::CLng(value)); }
@@ -122,8 +122,7 @@ private:
             const Row none = [](const QString&) { return basic::Variant::null(); };
             guarded([&] { runRow(pass, none); });
         } else {
-            db::SqlText() = pass.select;
-            db::Recordset rs = db::RunSqlText();
+            db::Recordset rs = db::Select(pass.select);
             const Row row = [&rs](const QString& column) { return rs.field(column); };
             while (!rs.eof()) {
                 if (spec_.yieldPerRow)

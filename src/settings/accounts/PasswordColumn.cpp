@@ -1,7 +1,7 @@
 #include "settings/accounts/PasswordColumn.h"
 
 #include "db/Connection.h"
-#include "settings/accounts/AccountSql.h"
+#include "db/Sql.h"
 
 #include <exception>
 
@@ -34,6 +34,6 @@ bool WidenPasswordColumn(db::Connection& connection)
     }
 }
 
-bool WidenPasswordColumn() { return WidenPasswordColumn(sql::connection()); }
+bool WidenPasswordColumn() { return WidenPasswordColumn(db::SharedConnection()); }
 
 }  // namespace talvero::accounts

@@ -1,8 +1,8 @@
-#include "common/SqlQuote.h"
+#include "db/SqlQuote.h"
 
 #include "platform/basic/Strings.h"
 
-namespace talvero::common {
+namespace talvero::db {
 
 QString QuoteSql(const QString& text)
 {
@@ -25,4 +25,4 @@ QString QuoteSqlWrap(const QString& text)
     return QLatin1Char('\'') + QuoteSql(text) + QLatin1Char('\'');
 }
 
-}  // namespace talvero::common
+}  // namespace talvero::db

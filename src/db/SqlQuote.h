@@ -2,7 +2,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace talvero::common {
+namespace talvero::db {
 
 // The text cut to its first width characters (a negative width cuts nothing), then every
 // apostrophe doubled, ready to stand between the apostrophes of an SQL literal. The width is
@@ -13,4 +13,4 @@ QString QuoteSql(const QString& text);
 // The whole SQL literal: apostrophes doubled, enclosed in apostrophes; a blank text gives "' '".
 QString QuoteSqlWrap(const QString& text);
 
-}  // namespace talvero::common
+}  // namespace talvero::db

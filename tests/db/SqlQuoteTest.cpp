@@ -1,4 +1,4 @@
-#include "common/SqlQuote.h"
+#include "db/SqlQuote.h"
 
 #include "support/QtPrint.h"
 
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace talvero::common;
+using namespace talvero::db;
 
 namespace {
 
