@@ -1,7 +1,7 @@
 #include "commands/TraceCommands.h"
 
 #include "commands/CommandBuilder.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "commands/TraceLayouts.h"
@@ -23,10 +23,10 @@ QHash<QString, basic::Variant> rowKey(const Row& row)
 // The record of one changed row: the text of each of its changed cells, blanks for the others.
 QString changedRow(const Row& row)
 {
-    db::SqlText() = QStringLiteral("SELECT COLONNA, TESTO FROM TXTDIR WHERE CODREP = ") + SqlNumber(row(QStringLiteral("CODREP"))) +
+    const QString query = QStringLiteral("SELECT COLONNA, TESTO FROM TXTDIR WHERE CODREP = ") + SqlNumber(row(QStringLiteral("CODREP"))) +
                     QStringLiteral(" AND RIGA = ") + SqlNumber(row(QStringLiteral("RIGA"))) + QStringLiteral(" AND FLAG = 1");
     QHash<QString, basic::Variant> values = rowKey(row);
-    for (db::Recordset cells = db::RunSqlText(); !cells.eof(); cells.moveNext()) {
+    for (db::Recordset cells = db::Select(query); !cells.eof(); cells.moveNext()) {
         const long column = basic::CLng(cells.field(QStringLiteral("COLONNA")));
         if (column >= 0 && column <= 9 && !values.contains(TextColumn(column)))
             values.insert(TextColumn(column), cells.field(QStringLiteral("TESTO")));

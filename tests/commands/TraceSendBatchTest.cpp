@@ -4,7 +4,7 @@
 #include "ScaleMemory.h"
 
 #include "answers/AnswerInterpreter.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/files/TextFile.h"
 #include "state/CurrentUser.h"
 #include "state/NetworkState.h"
@@ -88,7 +88,7 @@ protected:
     QString flagsOf(const QString& sql) const
     {
         QStringList out;
-        for (db::Recordset rs = db::DbConnection().openRecordset(sql); !rs.eof(); rs.moveNext())
+        for (db::Recordset rs = db::Select(sql); !rs.eof(); rs.moveNext())
             out << rs.field(0).toString() + QLatin1Char('=') + rs.field(1).toString();
         return out.join(QLatin1Char(';'));
     }

@@ -1,8 +1,8 @@
 #include "trace/lots/LotDuplicates.h"
 
 #include "common/RowValues.h"
-#include "common/SqlQuote.h"
-#include "db/Database.h"
+#include "db/SqlQuote.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
@@ -22,7 +22,7 @@ bool rowIsZero(const LotEntry& entry) { return basic::Val(entry.row) == 0; }
 
 QString labelCondition(const QString& text)
 {
-    QString sql = QStringLiteral(" WHERE RDTEXT = '") + common::QuoteSqlCut(text, kLabelWidth) + QLatin1Char('\'');
+    QString sql = QStringLiteral(" WHERE RDTEXT = '") + db::QuoteSqlCut(text, kLabelWidth) + QLatin1Char('\'');
     if (settings::setup().IngresVincoloData != 0)
         sql += QStringLiteral(" AND DATANR = ") + QString::number(basic::DayNumber(clock::Today()));
     return sql;
@@ -50,13 +50,13 @@ bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumb
     const QString checksum = CalcChecksum32(entry, entry.department, entry.group, entry.pqc ? QStringLiteral("1") : QStringLiteral("0"),
                                             common::DayFirstDate(clock::Today()));
     try {
-        db::SqlText() = QStringLiteral("SELECT * FROM RTRC WHERE RIGA > 0") +
+        const QString query = QStringLiteral("SELECT * FROM RTRC WHERE RIGA > 0") +
                         (serialNumber != 0 ? QStringLiteral(" AND SERIALNUMBER = ") + QString::number(serialNumber)
                                            : QStringLiteral(" AND FLAG <> 2 AND STATUS < 10")) +
                         QStringLiteral(" AND CODREP = ") + QString::number(*department) + QStringLiteral(" AND CODGM = ") +
-                        QString::number(*group) + QStringLiteral(" AND CHECKSUM = '") + common::QuoteSql(checksum) +
+                        QString::number(*group) + QStringLiteral(" AND CHECKSUM = '") + db::QuoteSql(checksum) +
                         QStringLiteral("' ORDER BY SERIALNUMBER DESC");
-        rs = db::RunSqlText();
+        rs = db::Select(query);
         if (!rs.eof())
             return true;
     } catch (const basic::BasicError&) {
@@ -77,8 +77,8 @@ bool CheckExist(const LotEntry& entry, const QString& label)
     ui::SetHourglass(true);
     bool found = false;
     try {
-        db::SqlText() = QStringLiteral("SELECT * FROM TRCREAD") + labelCondition(text);
-        found = !db::RunSqlText().eof();
+        const QString query = QStringLiteral("SELECT * FROM TRCREAD") + labelCondition(text);
+        found = !db::Select(query).eof();
     } catch (const basic::BasicError&) {
     }
     ui::SetHourglass(false);
@@ -91,9 +91,9 @@ void SalvaLettura(const QString& label)
     if (text.isEmpty())
         return;
     try {
-        db::SqlText() = QStringLiteral("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (") + QString::number(basic::DayNumber(clock::Today())) +
-                        QStringLiteral(", '") + common::QuoteSqlCut(text, kLabelWidth) + QStringLiteral("')");
-        db::DbConnection().execute(db::SqlText());
+        const QString query = QStringLiteral("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (") + QString::number(basic::DayNumber(clock::Today())) +
+                        QStringLiteral(", '") + db::QuoteSqlCut(text, kLabelWidth) + QStringLiteral("')");
+        db::Execute(query);
     } catch (const basic::BasicError&) {
         // A label that cannot be stored is simply not recorded.
     }

@@ -1,7 +1,7 @@
 #include "trace/lots/LotNumbering.h"
 
 #include "common/ProgramAbort.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
@@ -19,8 +19,7 @@ namespace {
 // The first column of the first row as text; `none` without a row or for Null.
 QString firstText(const QString& sql, const QString& none)
 {
-    db::SqlText() = sql;
-    db::Recordset rs = db::RunSqlText();
+    db::Recordset rs = db::Select(sql);
     if (rs.eof() || rs.field(0).isNull())
         return none;
     return rs.field(0).toString();
@@ -33,10 +32,10 @@ std::optional<long> newestRow(const QString& column, const QString& department, 
     const auto g = PlaceNumber(group);
     if (!d || !g)
         basic::raiseError(basic::err::TypeMismatch);
-    db::SqlText() = QStringLiteral("SELECT ") + column +
+    const QString query = QStringLiteral("SELECT ") + column +
                     QStringLiteral(" FROM RTRC WHERE SERIALNUMBER = (SELECT MAX(SERIALNUMBER) FROM RTRC WHERE CODREP = ") +
                     QString::number(*d) + QStringLiteral(" AND CODGM = ") + QString::number(*g) + QLatin1Char(')');
-    db::Recordset rs = db::RunSqlText();
+    db::Recordset rs = db::Select(query);
     if (rs.eof() || rs.field(0).isNull())
         return std::nullopt;
     return basic::CLng(rs.field(0));
@@ -57,9 +56,9 @@ int16_t shortcode(const QString& column, const QString& department, const QStrin
 
 long waitingLots()
 {
-    db::SqlText() = QStringLiteral("SELECT COUNT(*) AS NUM FROM RTRC WHERE RIGA > 0 AND (FLAG > 0 OR FLGUPD > 0) AND STATUS < ") +
+    const QString query = QStringLiteral("SELECT COUNT(*) AS NUM FROM RTRC WHERE RIGA > 0 AND (FLAG > 0 OR FLGUPD > 0) AND STATUS < ") +
                     QStringLiteral("10");
-    return basic::CLng(db::RunSqlText().field(QStringLiteral("NUM")));
+    return basic::CLng(db::Select(query).field(QStringLiteral("NUM")));
 }
 
 }  // namespace
@@ -100,9 +99,9 @@ bool isRigaZero(const QString& department, const QString& group)
     if (!d || !g)
         return false;
     try {
-        db::SqlText() = QStringLiteral("SELECT RIGA FROM RTRC WHERE RIGA = 0 AND CODREP = ") + QString::number(*d) +
+        const QString query = QStringLiteral("SELECT RIGA FROM RTRC WHERE RIGA = 0 AND CODREP = ") + QString::number(*d) +
                         QStringLiteral(" AND CODGM = ") + QString::number(*g);
-        return !db::RunSqlText().eof();
+        return !db::Select(query).eof();
     } catch (const basic::BasicError&) {
         return false;
     }

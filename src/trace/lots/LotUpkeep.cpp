@@ -1,6 +1,6 @@
 #include "trace/lots/LotUpkeep.h"
 
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/clock/Clock.h"
@@ -27,8 +27,7 @@ QString endOfToday(const QDate& today)
 
 long run(const QString& sql)
 {
-    db::SqlText() = sql;
-    return db::DbConnection().execute(db::SqlText());
+    return db::Execute(sql);
 }
 
 // A stop of the upkeep leaves the lots not yet done as they were; the log says so.
@@ -45,10 +44,10 @@ const QString kLive = QStringLiteral(" WHERE RIGA > 0 AND FLAG <> 2");
 // Lots in use without dates get them from their loading day.
 void fillMissingDates(int16_t primaSoglia, int16_t secondaSoglia)
 {
-    db::SqlText() = QStringLiteral("SELECT SERIALNUMBER, DATA_CARICO FROM RTRC") + kLive +
+    const QString query = QStringLiteral("SELECT SERIALNUMBER, DATA_CARICO FROM RTRC") + kLive +
                     QStringLiteral(" AND STATUS < 4 AND DATA_VALID IS NULL AND DATA_CARICO IS NOT NULL");
     QList<QPair<long, QDate>> lots;
-    for (db::Recordset rs = db::RunSqlText(); !rs.eof(); rs.moveNext())
+    for (db::Recordset rs = db::Select(query); !rs.eof(); rs.moveNext())
         lots.append({basic::CLng(rs.field(QStringLiteral("SERIALNUMBER"))), basic::CDate(rs.field(QStringLiteral("DATA_CARICO"))).date()});
     for (const auto& [serial, loaded] : lots)
         run(QStringLiteral("UPDATE RTRC SET DATA_VALID = ") + dateLiteral(loaded.addDays(primaSoglia)) +
@@ -87,14 +86,14 @@ struct LotWeights {
 
 QList<LotWeights> lotsToWeigh()
 {
-    db::SqlText() =
+    const QString query =
         QStringLiteral("SELECT SERIALNUMBER, "
                        "(SELECT SUM(PESOCL) FROM RTRC_REG WHERE RTRC_REG.SERIALNUMBER = RTRC.SERIALNUMBER AND TIPOPESO < 100) AS PESOIN, "
                        "(SELECT SUM(TOTALEPESO) FROM SHORTCODE WHERE SHORTCODE.SERIALNUMBER = RTRC.SERIALNUMBER AND TIPOTRAN = 12) "
                        "AS PESOOUT FROM RTRC WHERE RIGA > 0 AND STATUS < 4") +
         (ChangedLotsOnly == 1 ? QStringLiteral(" AND (FLAG = 1 OR FLGUPD > 0)") : QString()) + QStringLiteral(" ORDER BY RIGA");
     QList<LotWeights> lots;
-    for (db::Recordset rs = db::RunSqlText(); !rs.eof(); rs.moveNext()) {
+    for (db::Recordset rs = db::Select(query); !rs.eof(); rs.moveNext()) {
         const basic::Variant in = rs.field(QStringLiteral("PESOIN"));
         const basic::Variant out = rs.field(QStringLiteral("PESOOUT"));
         lots.append({basic::CLng(rs.field(QStringLiteral("SERIALNUMBER"))), in.isNull() || out.isNull(),
