@@ -1,7 +1,6 @@
 #include "trace/lots/LotDuplicates.h"
 
 #include "common/RowValues.h"
-#include "db/SqlQuote.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -20,12 +19,13 @@ constexpr int16_t kLabelWidth = 250;
 
 bool rowIsZero(const LotEntry& entry) { return basic::Val(entry.row) == 0; }
 
-QString labelCondition(const QString& text)
+qint64 today() { return basic::DayNumber(clock::Today()); }
+
+db::Sql labelQuery(const QString& text)
 {
-    QString sql = QStringLiteral(" WHERE RDTEXT = '") + db::QuoteSqlCut(text, kLabelWidth) + QLatin1Char('\'');
     if (settings::setup().IngresVincoloData != 0)
-        sql += QStringLiteral(" AND DATANR = ") + QString::number(basic::DayNumber(clock::Today()));
-    return sql;
+        return db::Sql("SELECT * FROM TRCREAD WHERE DATANR = %1 AND RDTEXT = '%2'").number(today()).text(text, kLabelWidth);
+    return db::Sql("SELECT * FROM TRCREAD WHERE RDTEXT = '%1'").text(text, kLabelWidth);
 }
 
 }  // namespace
@@ -50,13 +50,14 @@ bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumb
     const QString checksum = CalcChecksum32(entry, entry.department, entry.group, entry.pqc ? QStringLiteral("1") : QStringLiteral("0"),
                                             common::DayFirstDate(clock::Today()));
     try {
-        const QString query = QStringLiteral("SELECT * FROM RTRC WHERE RIGA > 0") +
-                        (serialNumber != 0 ? QStringLiteral(" AND SERIALNUMBER = ") + QString::number(serialNumber)
-                                           : QStringLiteral(" AND FLAG <> 2 AND STATUS < 10")) +
-                        QStringLiteral(" AND CODREP = ") + QString::number(*department) + QStringLiteral(" AND CODGM = ") +
-                        QString::number(*group) + QStringLiteral(" AND CHECKSUM = '") + db::QuoteSql(checksum) +
-                        QStringLiteral("' ORDER BY SERIALNUMBER DESC");
-        rs = db::Select(query);
+        const db::Sql which = serialNumber != 0 ? db::Sql("SERIALNUMBER = %1").number(qint64(serialNumber))
+                                                : db::Sql("FLAG <> 2 AND STATUS < 10");
+        rs = db::Select(db::Sql("SELECT * FROM RTRC WHERE RIGA > 0 AND %1 AND CODREP = %2 AND CODGM = %3 AND CHECKSUM = '%4' "
+                                "ORDER BY SERIALNUMBER DESC")
+                            .part(which)
+                            .number(qint64(*department))
+                            .number(qint64(*group))
+                            .text(checksum));
         if (!rs.eof())
             return true;
     } catch (const basic::BasicError&) {
@@ -77,8 +78,7 @@ bool CheckExist(const LotEntry& entry, const QString& label)
     ui::SetHourglass(true);
     bool found = false;
     try {
-        const QString query = QStringLiteral("SELECT * FROM TRCREAD") + labelCondition(text);
-        found = !db::Select(query).eof();
+        found = !db::Select(labelQuery(text)).eof();
     } catch (const basic::BasicError&) {
     }
     ui::SetHourglass(false);
@@ -91,9 +91,7 @@ void SalvaLettura(const QString& label)
     if (text.isEmpty())
         return;
     try {
-        const QString query = QStringLiteral("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (") + QString::number(basic::DayNumber(clock::Today())) +
-                        QStringLiteral(", '") + db::QuoteSqlCut(text, kLabelWidth) + QStringLiteral("')");
-        db::Execute(query);
+        db::Execute(db::Sql("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (%1, '%2')").number(today()).text(text, kLabelWidth));
     } catch (const basic::BasicError&) {
         // A label that cannot be stored is simply not recorded.
     }

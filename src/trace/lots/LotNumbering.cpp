@@ -7,7 +7,6 @@
 #include "platform/ui/Ui.h"
 #include "state/LotState.h"
 #include "state/Setup.h"
-#include "trace/lots/LotDuplicates.h"
 #include "trace/lots/LotUpkeep.h"
 
 #include <optional>
@@ -28,14 +27,12 @@ QString firstText(const QString& sql, const QString& none)
 // The given column of the newest row (greatest serial number) of the department and group.
 std::optional<long> newestRow(const QString& column, const QString& department, const QString& group)
 {
-    const auto d = PlaceNumber(department);
-    const auto g = PlaceNumber(group);
-    if (!d || !g)
-        basic::raiseError(basic::err::TypeMismatch);
-    const QString query = QStringLiteral("SELECT ") + column +
-                    QStringLiteral(" FROM RTRC WHERE SERIALNUMBER = (SELECT MAX(SERIALNUMBER) FROM RTRC WHERE CODREP = ") +
-                    QString::number(*d) + QStringLiteral(" AND CODGM = ") + QString::number(*g) + QLatin1Char(')');
-    db::Recordset rs = db::Select(query);
+    // The column is the code's own ("RIGA", "RIGA + 1"); department and group go in as numbers.
+    db::Recordset rs = db::Select(
+        db::Sql(QStringLiteral("SELECT ") + column +
+                QStringLiteral(" FROM RTRC WHERE SERIALNUMBER = (SELECT MAX(SERIALNUMBER) FROM RTRC WHERE CODREP = %1 AND CODGM = %2)"))
+            .number(department)
+            .number(group));
     if (rs.eof() || rs.field(0).isNull())
         return std::nullopt;
     return basic::CLng(rs.field(0));
@@ -94,14 +91,9 @@ int16_t GetLastRTRCShortcode(const QString& department, const QString& group)
 
 bool isRigaZero(const QString& department, const QString& group)
 {
-    const auto d = PlaceNumber(department);
-    const auto g = PlaceNumber(group);
-    if (!d || !g)
-        return false;
     try {
-        const QString query = QStringLiteral("SELECT RIGA FROM RTRC WHERE RIGA = 0 AND CODREP = ") + QString::number(*d) +
-                        QStringLiteral(" AND CODGM = ") + QString::number(*g);
-        return !db::Select(query).eof();
+        return !db::Select(db::Sql("SELECT RIGA FROM RTRC WHERE RIGA = 0 AND CODREP = %1 AND CODGM = %2").number(department).number(group))
+                    .eof();
     } catch (const basic::BasicError&) {
         return false;
     }
