@@ -4,8 +4,6 @@
 
 namespace talvero::common {
 
-QString FlagFilter;
-
 void SetFlagFilter(int32_t mode)
 {
     // A user with departments of their own keeps them also when the filter takes every row.
