@@ -52,9 +52,7 @@ void LotTest::SetUp()
 void LotTest::TearDown()
 {
     settings::RepartiUtente.clear();
-    ChangedLotsOnly = 0;
-    LottiVerificati = 0;
-    LottiAggiornati = 0;
+    ResetLotState();
     BuilderTest::TearDown();
 }
 
