@@ -3,7 +3,7 @@
 // touch-screen family on xmlcmd.xml.
 #include "ScaleMemory.h"
 
-#include "answers/AnswerInterpreter.h"
+#include "transfer/AnswerInterpreter.h"
 #include "db/Sql.h"
 #include "platform/files/TextFile.h"
 #include "state/CurrentUser.h"
@@ -46,7 +46,7 @@ protected:
         transfer::NetworkRunList = QStringList{QString()};
         // The interpreter's part these commands need: a refused record marks its row or keeps
         // its table's flags, by the command's slot.
-        answers::SetAnswerInterpreter({[](const QString& path) {
+        transfer::SetAnswerInterpreter({[](const QString& path) {
                                            for (const QString& line : files::ReadLines(path)) {
                                                const int command = line.mid(1, 5).toInt();
                                                int32_t slot = command == 288   ? 3
@@ -56,12 +56,13 @@ protected:
                                                                                : 0;
                                                transfer::PendingCmd_MarkLine(slot, line.mid(6, 1), line.mid(9, 1), line);
                                            }
+                                           return true;
                                        },
                                        {}});
     }
     ~TraceSendBatch() override
     {
-        answers::SetAnswerInterpreter({});
+        transfer::SetAnswerInterpreter({});
         transfer::NetworkRunList = QStringList{QString()};
         settings::RepartiUtente.clear();
         QDir::setCurrent(QDir::tempPath());
