@@ -1,0 +1,223 @@
+// The command-line jobs as a scheduler starts them: TalveroClient on a copy of the demo shop,
+// against its two simulated scale networks.
+#include "mainwin/DemoProgram.h"
+#include "support/SimulatedNetwork.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class JobsTest : public ::testing::Test {
+protected:
+    DemoProgram demo;
+
+    int changedArticles() { return demo.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")).toLong(); }
+    int answerLines(const QString& command)
+    {
+        return static_cast<int>(demo.logTexts().filter(QRegularExpression(QStringLiteral("^000") + command)).size());
+    }
+};
+
+TEST_F(JobsTest, SendVarSendsTheChangedArticlesAndLeavesThemInStep)
+{
+    const int changed = changedArticles();
+    ASSERT_GT(changed, 0);
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.ERR")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC")));
+    EXPECT_EQ(changedArticles(), 0);
+    // One answer line per article on the Ethernet network, framed by the transaction lines.
+    EXPECT_EQ(answerLines(QStringLiteral("207")), changed);
+    EXPECT_TRUE(demo.logTexts().contains(QStringLiteral("INIZIO TRANSAZIONE")));
+    EXPECT_THAT(result.out.toStdString(), HasSubstr("SENDVAR: invio degli articoli modificati a 2 reti, esito OK (SCALES.OK)"));
+    EXPECT_THAT(demo.logTexts(QStringLiteral("JOBS.LOG")).join('\n').toStdString(),
+                HasSubstr("Lavoro SENDVAR, riga di comando \"/SENDVAR\""));
+}
+
+TEST_F(JobsTest, SilentSendVarInEitherOrderIsTheSameSend)
+{
+    for (const QStringList& args : {QStringList{QStringLiteral("/SILENT/SENDVAR")},
+                                    QStringList{QStringLiteral("/SENDVAR"), QStringLiteral("/SILENT")}}) {
+        DemoProgram fresh;
+        const int changed = fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")).toLong();
+        const auto result = fresh.run(args);
+        EXPECT_EQ(result.exitCode, 0) << qPrintable(args.join(' '));
+        EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.OK")));
+        EXPECT_EQ(fresh.logTexts().filter(QRegularExpression(QStringLiteral("^000207"))).size(), changed);
+    }
+}
+
+TEST_F(JobsTest, ARefusedArticleIsLoggedAndTheRunStillSucceeds)
+{
+    // The Ethernet scales refuse article 4 of department 1 with error 1. A refusal is an answer,
+    // not a failed link: the run is good.
+    const QString config = demo.file(QStringLiteral("RETE104/scalesim.ini"));
+    QStringList lines = ReadTextLines(config);
+    lines.replaceInStrings(QRegularExpression(QStringLiteral("^Rifiuti=.*")), QStringLiteral("Rifiuti=207 0001000004 1"));
+    WriteTextLines(config, lines);
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_TRUE(demo.logTexts().contains(QStringLiteral("0002071000000100000004")));
+}
+
+TEST_F(JobsTest, ResendSendsEveryArticle)
+{
+    const int all = demo.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU")).toLong();
+    const auto result = demo.run({QStringLiteral("/RESEND")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(answerLines(QStringLiteral("207")), all);
+    EXPECT_EQ(changedArticles(), 0);
+}
+
+TEST_F(JobsTest, ZapDeletesEveryArticleOnTheScales)
+{
+    const auto result = demo.run({QStringLiteral("/ZAP")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_GT(answerLines(QStringLiteral("207")), 0);
+}
+
+TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
+{
+    for (const char* job : {"/SENDTIME", "/GETPLU", "/NIGHTCLOSE", "/SCALERESET"}) {
+        DemoProgram fresh;
+        const auto result = fresh.run({QString::fromLatin1(job)});
+        EXPECT_EQ(result.exitCode, 0) << job << qPrintable(result.err);
+        EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.OK"))) << job;
+        EXPECT_FALSE(fresh.exists(QStringLiteral("$$EXEC"))) << job;
+        EXPECT_THAT(result.out.toStdString(), HasSubstr("a 2 reti, esito OK")) << job;
+    }
+}
+
+TEST_F(JobsTest, AJobOfAPartNotBuiltSaysSoAndFails)
+{
+    // "/SENDPICKEY" is the picture-key send, not the picture-key window.
+    for (const char* job : {"/SENDTARE", "/SENDPICKEY", "/EXPALL", "/PLU"}) {
+        DemoProgram fresh;
+        const auto result = fresh.run({QString::fromLatin1(job)});
+        EXPECT_EQ(result.exitCode, 3) << job;
+        EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.ERR"))) << job;
+        const QString word = QString::fromLatin1(job).mid(1);
+        EXPECT_EQ(fresh.logTexts(), QStringList{QStringLiteral("Lavoro %1 non disponibile in questa versione del programma").arg(word)});
+    }
+}
+
+TEST_F(JobsTest, DayDeletionOfOnlineTotalsIsRefused)
+{
+    demo.setIni(QStringLiteral("Talvero"), QStringLiteral("Online"), QStringLiteral("1"));
+    demo.exec(QStringLiteral("INSERT INTO RP_GEN (DATANR, DEP_CODE, PLU_CODE) VALUES (1, 1, 1)"));
+    const auto result = demo.run({QStringLiteral("/DELGENDAY")});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
+    EXPECT_EQ(demo.logTexts(), QStringList{QStringLiteral("ERRORE: Non e' possibile cancellare totali recuperati da Quorvia")});
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM RP_GEN")).toLong(), 1);
+}
+
+TEST_F(JobsTest, DelGenEmptiesTheTotalsWhateverOnlineSays)
+{
+    demo.setIni(QStringLiteral("Talvero"), QStringLiteral("Online"), QStringLiteral("1"));
+    demo.exec(QStringLiteral("INSERT INTO RP_GEN (DATANR, DEP_CODE, PLU_CODE) VALUES (1, 1, 1)"));
+    const auto result = demo.run({QStringLiteral("/DELGEN")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(demo.logTexts(), QStringList{QStringLiteral("Totali cancellati")});
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM RP_GEN")).toLong(), 0);
+}
+
+struct RepartoCase {
+    const char* name;
+    QStringList args;
+    int exitCode;
+};
+
+class RepartoTest : public JobsTest, public ::testing::WithParamInterface<RepartoCase> {};
+
+// The department reaches the run only as one whole number; anything else refuses the run.
+TEST_P(RepartoTest, OneWholeNumberOrNoRun)
+{
+    const auto result = demo.run(GetParam().args);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode) << qPrintable(result.err);
+    if (GetParam().exitCode == 2) {
+        EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
+        EXPECT_FALSE(demo.exists(QStringLiteral("LOG.APP")));  // no job ran
+        EXPECT_THAT(result.err.toStdString(), HasSubstr("nessun lavoro eseguito"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepartoTest,
+                         ::testing::Values(RepartoCase{"Number", {"/REPARTO3", "/SENDTIME"}, 0},
+                                           RepartoCase{"BlankBeforeTheCode", {"/REPARTO", "3", "/SENDTIME"}, 2},
+                                           RepartoCase{"NextSwitchGlued", {"/REPARTO/SENDTIME"}, 2},
+                                           RepartoCase{"NotANumber", {"/REPARTO3;DROP", "/SENDTIME"}, 2},
+                                           RepartoCase{"Sql", {"/REPARTO1)OR(1=1", "/SENDTIME"}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JobsTest, AnUnknownTextIsNamedAndTheJobRuns)
+{
+    const auto result = demo.run({QStringLiteral("/FOO"), QStringLiteral("/SENDTIME")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.err.toStdString(), HasSubstr("testo non riconosciuto \"/FOO\""));
+    EXPECT_THAT(demo.logTexts(QStringLiteral("JOBS.LOG")).join('\n').toStdString(), HasSubstr("\"/FOO\""));
+}
+
+TEST_F(JobsTest, ADatabaseThatCannotBeOpenedEndsWithoutMarkers)
+{
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("nessuno"));
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err.toStdString(), HasSubstr("Non è stato possibile aprire il database di Talvero"));
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.ERR")));
+}
+
+TEST_F(JobsTest, ASettingsFileThatCannotBeReadEndsTheJob)
+{
+    QFile::remove(demo.file(QStringLiteral("TALVERO.INI")));
+    QDir(demo.path()).mkdir(QStringLiteral("TALVERO.INI"));  // exists, cannot be read as a file
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err.toStdString(), HasSubstr("Impossibile leggere il file delle impostazioni"));
+}
+
+TEST_F(JobsTest, AJobWaitsForALockHeldElsewhereAndRunsOnceItIsFree)
+{
+    const QString lock = demo.file(QStringLiteral("TALVERO.LCK"));
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("LockFile"), lock);
+    QFile held(lock);
+    ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+    held.close();
+    auto job = demo.start({QStringLiteral("/SENDTIME")});
+    QString err;
+    ASSERT_TRUE(WaitUntil([&] {
+        err += QString::fromLocal8Bit(job->readAllStandardError());
+        return err.contains(QStringLiteral("Rete bilance occupata"));
+    }));
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.OK")));
+    QFile::remove(lock);
+    ASSERT_TRUE(job->waitForFinished(60000));
+    EXPECT_EQ(job->exitCode(), 0);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_FALSE(QFile::exists(lock));
+}
+
+TEST_F(JobsTest, AnInteractiveStartWithoutADisplaySaysSo)
+{
+    QProcessEnvironment env = demo.environment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    const auto result = demo.run({}, env);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err.toStdString(), HasSubstr("Nessun display"));
+}
+
+}  // namespace
+}  // namespace talvero::test
