@@ -5,10 +5,12 @@
 #include "db/Database.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/Jobs.h"
+#include "mainwin/LaterServices.h"
 #include "mainwin/StartUp.h"
 #include "platform/basic/Dates.h"
 #include "platform/clock/Clock.h"
 #include "state/CurrentUser.h"
+#include "state/NetworkState.h"
 #include "state/RunMode.h"
 #include "support/ScriptedUiScope.h"
 
@@ -103,6 +105,23 @@ TEST_F(StartUpTest, ScannedLabelsOfEarlierDaysGoOnlyAtAnInteractiveStart)
     EXPECT_EQ(RunStartUp(QStringLiteral("/NOSELECT")), std::nullopt);
     db::DbConnection().close();
     EXPECT_EQ(demo.scalar(QStringLiteral("SELECT RDTEXT FROM TRCREAD")).toString(), QStringLiteral("oggi"));
+}
+
+TEST_F(StartUpTest, AScaleResetWhoseLotBatchQueuesNothingSendsNothingAgain)
+{
+    demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("UpDateLottiFineGiorno"), QStringLiteral("1"));
+    int upkeeps = 0;
+    mainwin::laterServices().UpdateLotti = [&](int16_t mode, transfer::CommandSink&) {
+        EXPECT_EQ(mode, 0);
+        ++upkeeps;
+        return false;  // traceability level 0
+    };
+    EXPECT_EQ(RunStartUp(QStringLiteral("/SCALERESET")), mainwin::kExitOk);
+    mainwin::laterServices().UpdateLotti = {};
+    EXPECT_EQ(upkeeps, 1);
+    // Each network ran once: the memory clear was not sent a second time.
+    EXPECT_EQ(transfer::NetworkRunList.size(), 3);
+    EXPECT_FALSE(mainwin::JobRunning);
 }
 
 struct InteractiveCase {
