@@ -34,12 +34,14 @@ int main(int argc, char* argv[])
         qputenv("TALVERO_HOME", folder.toLocal8Bit());
         talvero::db::DbConnection().openFile(QDir(folder).filePath(QStringLiteral("talvero.db")));
         talvero::db::DbCommand().setActiveConnection(&talvero::db::DbConnection());
-        talvero::db::upgrade::UpgradeDatabase();
+        const bool upgraded = talvero::db::upgrade::UpgradeDatabase();
         // The demo rows go only into a database made now, never twice.
-        if (demo && newDatabase)
+        if (upgraded && demo && newDatabase)
             for (const QString& file : talvero::settings::MakeDemoShop(folder, app.applicationDirPath()))
                 std::printf("Creato %s\n", qPrintable(QDir::toNativeSeparators(file)));
         talvero::db::DbConnection().close();
+        if (!upgraded)
+            return 1;
         std::printf("Database alla versione %d\n", talvero::db::upgrade::VersioneDB());
         return 0;
     } catch (const talvero::basic::BasicError& e) {

@@ -3,6 +3,7 @@
 #include "mainwin/forms/WINMAIN.h"
 #include "platform/ui/forms/Application.h"
 #include "state/WinMainCaption.h"
+#include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
 
 #include <QStringList>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     if (!interactive)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto app = ui::CreateApplication(argc, argv, interactive);
+    transfer::InstallSerialLink();
     std::unique_ptr<mainwin::WINMAIN> window;
     if (interactive) {
         transfer::InstallBatchWindows();

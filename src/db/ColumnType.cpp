@@ -23,6 +23,14 @@ constexpr TypeAlias kAliases[] = {
 
 bool isTextual(const QString& type) { return type == QLatin1String("TEXT") || type == QLatin1String("STRING"); }
 
+bool isNumeric(const QString& type)
+{
+    for (const char* word : {"LONG", "INTEGER", "SHORT", "SINGLE", "DOUBLE", "YESNO"})
+        if (type == QLatin1String(word))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 QString quoteIdentifier(const QString& name)
@@ -61,6 +69,10 @@ QString columnDefinition(const ColumnSpec& column)
         def += QLatin1String(" DEFAULT ") + column.defaultSql;
     if (isTextual(column.type) || column.type == QLatin1String("MEMO"))
         def += QLatin1String(" COLLATE NOCASE");
+    // The column's numeric affinity has already made a number of any text that reads as one
+    // ('12', ' 12 '); text still left is refused, as the old engine refused it.
+    if (isNumeric(column.type))
+        def += QStringLiteral(" CHECK(typeof(%1)<>'text')").arg(name);
     if (isTextual(column.type)) {
         const int width = column.width > 0 ? column.width : 255;
         // One call: a "%1" in the name is not a placeholder for the width.

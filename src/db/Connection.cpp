@@ -13,15 +13,41 @@
 namespace talvero::db {
 
 namespace {
+constexpr int kBusyWaitMs = 5000;
 constexpr qsizetype kCacheLimit = 200;  // prepared statements kept; most SQL texts carry their values
 const QString kRowidColumn = QStringLiteral("talvero_rowid");
 }  // namespace
+
+// --- Statements ---------------------------------------------------------------------------
+
+void failOn(sqlite3* db)
+{
+    throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+void prepareInto(sqlite3* db, const QString& sqliteText, PreparedStatement& statement)
+{
+    sqlite3_finalize(statement.stmt);
+    statement.stmt = nullptr;
+    if (sqlite3_prepare16_v2(db, sqliteText.utf16(), static_cast<int>(sqliteText.size() * 2), &statement.stmt, nullptr) != SQLITE_OK)
+        failOn(db);
+}
+
+bool stepRow(sqlite3_stmt* stmt)
+{
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        failOn(sqlite3_db_handle(stmt));
+    return false;
+}
 
 // --- Impl -----------------------------------------------------------------------------------
 
 void Connection::Impl::fail(int) const
 {
-    throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    failOn(db);
 }
 
 void Connection::Impl::requireOpen() const
@@ -39,9 +65,7 @@ StatementPtr Connection::Impl::prepareSqlite(const QString& sqliteText, bool cac
 {
     auto statement = std::make_shared<PreparedStatement>();
     statement->lastUse = ++useClock;
-    const int rc = sqlite3_prepare16_v2(db, sqliteText.utf16(), static_cast<int>(sqliteText.size() * 2), &statement->stmt, nullptr);
-    if (rc != SQLITE_OK)
-        fail(rc);
+    prepareInto(db, sqliteText, *statement);
     if (cacheIt) {
         if (cache.size() >= kCacheLimit)
             trimCache();
@@ -162,14 +186,17 @@ void Connection::openDatabaseFile(const QString& file, bool create)
         sqlite3_close(db);
         throw makeError(DbFault::DatabaseUnreadable, file, message, rc);
     }
-    // A file that is not a database shows itself on the first read.
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        throw makeError(DbFault::DatabaseUnreadable, file, message, rc);
-    }
-    sqlite3_busy_timeout(db, 5000);  // other workstations and the importer share the file
+    // Other workstations and the importer share the file: wait for their commits, the first read
+    // included.
+    sqlite3_busy_timeout(db, kBusyWaitMs);
     sqlite3_extended_result_codes(db, 1);
+    // A file that is not a database shows itself on the first read.
+    if (const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); probe != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        const int code = sqlite3_extended_errcode(db);
+        sqlite3_close(db);
+        throw makeError(DbFault::DatabaseUnreadable, file, message, code);
+    }
     registerSqlFunctions(db);
     impl_->db = db;
     if (impl_->connectString.isEmpty())
@@ -234,6 +261,9 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
         const qsizetype select = t.sql.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive);
         if (t.kind != Translation::Kind::Rows || select != 0)
             throw makeError(DbFault::ReadOnly);
+        // Rows made distinct have no one row of the table behind them.
+        if (QStringView(t.sql).mid(6).trimmed().startsWith(QLatin1String("DISTINCT"), Qt::CaseInsensitive))
+            throw makeError(DbFault::ReadOnly);
         QString keyed = t.sql;
         keyed.insert(6, QStringLiteral(" rowid AS %1,").arg(kRowidColumn));
         statement = impl_->prepareSqlite(keyed, false, {});
@@ -295,8 +325,11 @@ void Connection::commitTrans()
     impl_->requireOpen();
     if (impl_->level == 0)
         throw makeError(DbFault::NoTransaction);
-    --impl_->level;
-    impl_->exec(impl_->level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE level%1").arg(impl_->level));
+    // The level goes down only once the commit is done: a COMMIT refused while another
+    // connection reads leaves the transaction open, for the caller to retry or roll back.
+    const int inner = impl_->level - 1;
+    impl_->exec(inner == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE level%1").arg(inner));
+    impl_->level = inner;
 }
 
 void Connection::rollbackTrans()
@@ -305,11 +338,16 @@ void Connection::rollbackTrans()
     if (impl_->level == 0)
         throw makeError(DbFault::NoTransaction);
     impl_->detachAll();
-    --impl_->level;
-    if (impl_->level == 0)
+    if (sqlite3_get_autocommit(impl_->db)) {  // SQLite ended it already (a full disk, an I/O error)
+        impl_->level = 0;
+        return;
+    }
+    const int inner = impl_->level - 1;
+    if (inner == 0)
         impl_->exec(QStringLiteral("ROLLBACK"));
     else
-        impl_->exec(QStringLiteral("ROLLBACK TO level%1; RELEASE level%1").arg(impl_->level));
+        impl_->exec(QStringLiteral("ROLLBACK TO level%1; RELEASE level%1").arg(inner));
+    impl_->level = inner;
 }
 
 int Connection::transactionLevel() const { return impl_->level; }
@@ -318,14 +356,13 @@ QStringList Connection::tableNames() const
 {
     impl_->requireOpen();
     QStringList names;
-    sqlite3_stmt* stmt = nullptr;
-    impl_->check(sqlite3_prepare_v2(impl_->db,
-                                    "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite_%' "
-                                    "ORDER BY name",
-                                    -1, &stmt, nullptr));
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
+    PreparedStatement statement;
+    prepareInto(impl_->db,
+                QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT GLOB 'sqlite_*' "
+                               "AND name NOT GLOB 'talvero$*' ORDER BY name"),
+                statement);
+    while (stepRow(statement.stmt))
+        names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.stmt, 0)));
     return names;
 }
 
@@ -345,8 +382,7 @@ QList<FieldInfo> Connection::columns(const QString& table) const
     // Views are described by a statement over them, tables by their own definition.
     if (objectType(impl_->db, table) == QLatin1String("view")) {
         PreparedStatement statement;
-        const QString sql = QStringLiteral("SELECT * FROM ") + quoteIdentifier(stored);
-        impl_->check(sqlite3_prepare16_v2(impl_->db, sql.utf16(), static_cast<int>(sql.size() * 2), &statement.stmt, nullptr));
+        prepareInto(impl_->db, QStringLiteral("SELECT * FROM ") + quoteIdentifier(stored), statement);
         for (const ColumnMeta& c : columnsOf(impl_->db, statement))
             out << c.info;
         return out;
@@ -356,6 +392,12 @@ QList<FieldInfo> Connection::columns(const QString& table) const
                                      c.spec.width > 0 ? QStringLiteral("%1(%2)").arg(c.spec.type).arg(c.spec.width) : c.spec.type,
                                      c.counter);
     return out;
+}
+
+void Connection::setBusyWait(int milliseconds)
+{
+    impl_->requireOpen();
+    sqlite3_busy_timeout(impl_->db, milliseconds);
 }
 
 sqlite3* Connection::handle() const { return impl_->db; }

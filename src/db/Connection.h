@@ -55,6 +55,10 @@ public:
     bool tableExists(const QString& name) const;
     QList<FieldInfo> columns(const QString& table) const;
 
+    // How long a statement waits for another connection's lock before it fails as busy (5 s unless
+    // set; tests shorten it).
+    void setBusyWait(int milliseconds);
+
     sqlite3* handle() const;
 
     struct Impl;

@@ -30,6 +30,13 @@ struct PreparedStatement {
 };
 using StatementPtr = std::shared_ptr<PreparedStatement>;
 
+// The one way the layer runs SQLite text of its own: prepared into a statement that is finalized
+// on every path; a failure raises the database's error.
+void prepareInto(sqlite3* db, const QString& sqliteText, PreparedStatement& statement);
+// One step: true on a row, false when the statement is done, the database's error otherwise.
+bool stepRow(sqlite3_stmt* stmt);
+[[noreturn]] void failOn(sqlite3* db);
+
 struct Connection::Impl {
     sqlite3* db = nullptr;
     QString connectString;

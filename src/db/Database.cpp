@@ -61,17 +61,28 @@ bool OpenData(const DataSourceLogin& source)
 
 int32_t GetVersion()
 {
+    SqlText() = QStringLiteral("SELECT * FROM WINVERSION");
+    DbCommand().setCommandText(SqlText());
+    Recordset rs;
     try {
-        SqlText() = QStringLiteral("SELECT * FROM WINVERSION");
-        DbCommand().setCommandText(SqlText());
-        Recordset rs = DbCommand().execute();
-        if (!rs.isOpen() || rs.eof())
+        rs = DbCommand().execute();
+    } catch (const DbError& e) {
+        if (e.number() == err::ObjectNotFound)  // no WINVERSION yet
             return 0;
-        return rs.field(QStringLiteral("VERSIONE")).toLong();
+        throw;
+    }
+    if (!rs.isOpen() || rs.eof())
+        return 0;
+    basic::Variant value;
+    try {
+        value = rs.field(QStringLiteral("VERSIONE"));
+        return value.isNull() ? 0 : value.toLong();
+    } catch (const DbError& e) {
+        if (IsLockOrDiskError(e))
+            throw;
+        return 0;  // no VERSIONE column
     } catch (const basic::BasicError&) {
-        return 0;
-    } catch (const std::exception&) {
-        return 0;
+        return 0;  // not a whole number
     }
 }
 

@@ -22,7 +22,10 @@ struct DataSourceLogin {
 
 // Opens DbConnection on the data source and binds DbCommand to it.
 bool OpenData(const DataSourceLogin& source);
-// The schema version stored in WINVERSION, 0 when it cannot be read.
+// The schema version stored in WINVERSION: 0 when the table is missing, has no row, or its first
+// row's VERSIONE is Null or no whole number. Any other failure of the read (the database busy or
+// locked past the wait, an I/O error, a file that is no database) raises the database's error:
+// read as 0, it would start the whole ladder over current data.
 int32_t GetVersion();
 
 // Runs SqlText on DbCommand (the usual way a procedure runs its statement).

@@ -20,6 +20,7 @@ constexpr ErrorEntry kErrors[] = {
      "nell'indice, nella chiave primaria o nella relazione."},
     {DbFault::TooLong, err::CommandError,
      "Il campo '%1' è troppo piccolo per accettare la quantità di dati che si è tentato di aggiungere."},
+    {DbFault::DataTypeMismatch, err::DataTypeMismatch, "Tipo di dati non corrispondente nell'espressione criterio."},
     {DbFault::TableExists, err::CommandError, "La tabella '%1' esiste già."},
     {DbFault::IndexExists, err::CommandError, "L'indice '%1' esiste già."},
     {DbFault::ColumnExists, err::CommandError, "Il campo '%1' esiste già nella tabella."},
@@ -79,6 +80,23 @@ DbError makeError(DbFault fault, const QString& name, const QString& detail, int
     return DbError(e.number, text, sqliteCode);
 }
 
+bool IsLockOrDiskError(const basic::BasicError& error)
+{
+    const auto* dbError = dynamic_cast<const DbError*>(&error);
+    if (!dbError)
+        return false;
+    switch (dbError->sqliteCode() & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 DbError errorFromSqlite(int code, const QString& message)
 {
     const int primary = code & 0xff;
@@ -89,7 +107,11 @@ DbError errorFromSqlite(int code, const QString& message)
         const QString column = firstCapture(message, "width_([^\\s]+)");
         if (!column.isEmpty())
             return makeError(DbFault::TooLong, column, {}, code);
+        if (message.contains(QLatin1String("typeof(")))  // the check of a number column (ColumnType.cpp)
+            return makeError(DbFault::DataTypeMismatch, {}, {}, code);
     }
+    if (code == SQLITE_MISMATCH)  // text into a counter
+        return makeError(DbFault::DataTypeMismatch, {}, {}, code);
     if (primary == SQLITE_ERROR) {
         QString name = firstCapture(message, "^table \"?([^\"\\s]+)\"? already exists");
         if (!name.isEmpty())

@@ -12,6 +12,7 @@ namespace err {
 inline constexpr long CommandError = -2147217900;       // refused statement, duplicate key, object exists
 inline constexpr long ObjectNotFound = -2147217865;     // table or query missing
 inline constexpr long MissingParameter = -2147217904;   // unknown column name in a statement
+inline constexpr long DataTypeMismatch = -2147217913;   // text that is no number put into a number column
 inline constexpr long Unspecified = -2147467259;        // any other failure of the engine
 inline constexpr long NoCurrentRecord = 3021;
 inline constexpr long ItemNotFound = 3265;
@@ -29,6 +30,7 @@ inline constexpr long InvalidUseOfNull = 94;
 enum class DbFault {
     DuplicateKey,
     TooLong,        // a TEXT(n) value longer than n
+    DataTypeMismatch,
     TableExists,
     IndexExists,
     ColumnExists,
@@ -57,6 +59,10 @@ enum class DbFault {
 // The error of a fault; `name` fills the object name of the text, `detail` is appended for the
 // technician (the engine's own message, a file path).
 DbError makeError(DbFault fault, const QString& name = {}, const QString& detail = {}, int sqliteCode = 0);
+
+// A database held by another user (busy or locked past the wait), read-only, or failing on the
+// disk (I/O, full): errors that say nothing about the statement and everything about the moment.
+bool IsLockOrDiskError(const basic::BasicError& error);
 
 // Turns a failed SQLite call into the old engine's error, by its result code and message.
 DbError errorFromSqlite(int code, const QString& message);

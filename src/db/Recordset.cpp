@@ -247,15 +247,12 @@ namespace {
 // Runs one statement with bound values on the row set's connection.
 void runBound(sqlite3* db, const QString& sql, const std::vector<Variant>& values)
 {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare16_v2(db, sql.utf16(), static_cast<int>(sql.size() * 2), &stmt, nullptr) != SQLITE_OK)
-        throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    PreparedStatement statement;
+    prepareInto(db, sql, statement);
     for (size_t i = 0; i < values.size(); ++i)
-        bindValue(stmt, static_cast<int>(i + 1), values[i]);
-    const int rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+        bindValue(statement.stmt, static_cast<int>(i + 1), values[i]);
+    while (stepRow(statement.stmt)) {
+    }
 }
 
 // Reads the stored row back (defaults, counters and the stored forms of the values).
@@ -264,15 +261,13 @@ std::vector<Variant> readRow(sqlite3* db, const QString& table, const std::vecto
     QStringList names;
     for (const ColumnMeta& c : columns)
         names << quoteIdentifier(c.origin);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(names.join(QLatin1Char(',')), quoteIdentifier(table));
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare16_v2(db, sql.utf16(), static_cast<int>(sql.size() * 2), &stmt, nullptr);
-    sqlite3_bind_int64(stmt, 1, rowid);
+    PreparedStatement statement;
+    prepareInto(db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(names.join(QLatin1Char(',')), quoteIdentifier(table)), statement);
+    sqlite3_bind_int64(statement.stmt, 1, rowid);
     std::vector<Variant> row;
-    if (sqlite3_step(stmt) == SQLITE_ROW)
+    if (stepRow(statement.stmt))
         for (size_t i = 0; i < columns.size(); ++i)
-            row.push_back(columnValue(stmt, static_cast<int>(i), columns[i].info.type));
-    sqlite3_finalize(stmt);
+            row.push_back(columnValue(statement.stmt, static_cast<int>(i), columns[i].info.type));
     row.resize(columns.size(), Variant::null());
     return row;
 }

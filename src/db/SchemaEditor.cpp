@@ -1,6 +1,8 @@
 #include "db/SchemaEditor.h"
 
+#include "db/ConnectionImpl.h"
 #include "db/ErrorMap.h"
+#include "platform/files/TransferLog.h"
 
 #include <QStringList>
 #include <sqlite3.h>
@@ -9,7 +11,7 @@ namespace talvero::db {
 
 namespace {
 
-[[noreturn]] void fail(sqlite3* db, int) { throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))); }
+[[noreturn]] void fail(sqlite3* db, int) { failOn(db); }
 
 void exec(sqlite3* db, const QString& sql)
 {
@@ -35,25 +37,19 @@ void atomically(sqlite3* db, Body body)
 // Rows of a query on the schema, as text.
 QList<QStringList> query(sqlite3* db, const QString& sql, const QStringList& params = {})
 {
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        fail(db, sqlite3_errcode(db));
+    PreparedStatement statement;
+    prepareInto(db, sql, statement);
     for (int i = 0; i < params.size(); ++i)
-        sqlite3_bind_text16(stmt, i + 1, params[i].utf16(), static_cast<int>(params[i].size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(statement.stmt, i + 1, params[i].utf16(), static_cast<int>(params[i].size() * 2), SQLITE_TRANSIENT);
     QList<QStringList> rows;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while (stepRow(statement.stmt)) {
         QStringList row;
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-            const void* p = sqlite3_column_text16(stmt, c);
-            row << (p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(stmt, c) / 2) : QString());
+        for (int c = 0; c < sqlite3_column_count(statement.stmt); ++c) {
+            const void* p = sqlite3_column_text16(statement.stmt, c);
+            row << (p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(statement.stmt, c) / 2) : QString());
         }
         rows << row;
     }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        fail(db, rc);
     return rows;
 }
 
@@ -102,10 +98,72 @@ bool isWholeType(const QString& type)
     return type == QLatin1String("LONG") || type == QLatin1String("INTEGER") || type == QLatin1String("SHORT");
 }
 
+bool isNumericType(const QString& type) { return isWholeType(type) || type == QLatin1String("SINGLE") || type == QLatin1String("DOUBLE") || type == QLatin1String("YESNO"); }
+
+
+// A date written as text that is not yet in the stored form (which starts with the year and ends
+// with the seconds).
+QString textDateCondition(const QString& value)
+{
+    return QStringLiteral("(typeof(%1)='text' AND %1 NOT GLOB '[0-9][0-9][0-9][0-9]-*:[0-9][0-9]')").arg(value);
+}
+
+// The stored form "YYYY-MM-DD HH:MM:SS" of a date written as text ("21/12/2026", "7.3.24 10:30",
+// "2024-03-07"); the value as it was when it is no date. SQLite's own functions only: the schema
+// must stay usable by any SQLite client.
+QString textDateValue(const QString& value)
+{
+    // Every separator becomes '/'; each level then takes off one part: day, month, year (or year,
+    // month, day), hour, minute, second; a missing part reads 0.
+    QString level = QStringLiteral("SELECT replace(replace(replace(replace(trim(%1),'.','/'),'-','/'),' ','/'),':','/')||'/' r").arg(value);
+    QString parts;
+    for (const char* part : {"a", "b", "c", "h", "n", "s"}) {
+        level = QStringLiteral("SELECT %1substr(r,1,instr(r,'/')-1)+0 %2,substr(r,instr(r,'/')+1) r FROM (%3)")
+                    .arg(parts, QLatin1String(part), level);
+        parts += QLatin1String(part) + QLatin1Char(',');
+    }
+    // Two-digit years as the regional rule reads them; an impossible day gives no date.
+    // (Put together without arg(): the printf pattern holds %0n.)
+    return QStringLiteral("coalesce((SELECT v FROM (SELECT printf('%04d-%02d-%02d %02d:%02d:%02d',y,b,d,h,n,s) v,y FROM (SELECT "
+                          "CASE WHEN a>99 THEN a WHEN c<30 THEN 2000+c WHEN c<100 THEN 1900+c ELSE c END y,"
+                          "CASE WHEN a>99 THEN c ELSE a END d,b,h,n,s FROM (") +
+           level + QStringLiteral("))) WHERE y>=100 AND datetime(julianday(v))=v),") + value + QLatin1Char(')');
+}
+
+// A fraction rounded to the even neighbour (2.5 to 2, 3.5 to 4), a whole number kept; the column's
+// affinity stores the result as an integer.
+QString evenRoundValue(const QString& value)
+{
+    return QStringLiteral("round(%1)-(abs(%1-round(%1))=.5)*(round(%1)%2)").arg(value);
+}
+
+}  // namespace
+
+const QString& reindexMarkerTable()
+{
+    static const QString name = QStringLiteral("talvero$reindex");
+    return name;
+}
+
+namespace {
+
+// Whether an index of the table orders text (by NOCASE).
+bool hasTextKey(sqlite3* db, const QString& table)
+{
+    return !query(db,
+                  QStringLiteral("SELECT 1 FROM sqlite_master m, pragma_index_xinfo(m.name) x WHERE m.type='index' "
+                                 "AND m.tbl_name=? COLLATE NOCASE AND x.key=1 AND x.coll='NOCASE' LIMIT 1"),
+                  {table})
+                .isEmpty();
+}
+
 // Values are stored the way the old engine stored them: a date written as text ("21/12/2026",
 // which it accepted) in the ISO form, so that dates compare and sort as dates; a fraction put
-// into a whole-number column rounded to the even neighbour. Two triggers per table do it; they
-// are made anew whenever the table's columns change.
+// into a whole-number column rounded to the even neighbour. Two triggers per table do it, made
+// anew whenever the table's columns change: the one on UPDATE stores the values, the one on
+// INSERT only touches the new row so that the first runs. They also note a write by another
+// SQLite client, whose NOCASE folds ASCII only, on a table with text keys, so that the program
+// reindexes them.
 void refreshValueTriggers(sqlite3* db, const QString& table)
 {
     const QList<QStringList> old = query(
@@ -113,24 +171,37 @@ void refreshValueTriggers(sqlite3* db, const QString& table)
     for (const QStringList& t : old)
         if (t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
             exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(t[0])));
-    QStringList conditions, assignments;
+    const QString qt = quoteIdentifier(table);
+    QStringList conditions, reals, assignments;
     for (const StoredColumn& c : tableColumns(db, table)) {
         const QString col = quoteIdentifier(c.spec.name);
         if (isDateType(c.spec.type)) {
-            conditions << QStringLiteral("(typeof(NEW.%1)='text' AND jet_todate(NEW.%1) IS NOT NEW.%1)").arg(col);
-            assignments << QStringLiteral("%1 = jet_todate(%1)").arg(col);
+            conditions << textDateCondition(QStringLiteral("NEW.") + col);
+            assignments << col + QLatin1Char('=') + textDateValue(col);
         } else if (isWholeType(c.spec.type) && !c.counter) {
-            conditions << QStringLiteral("typeof(NEW.%1)='real'").arg(col);
-            assignments << QStringLiteral("%1 = CASE WHEN typeof(%1)='real' THEN jet_clng(%1) ELSE %1 END").arg(col);
+            reals << QStringLiteral("typeof(NEW.%1)").arg(col);
+            assignments << col + QLatin1Char('=') + evenRoundValue(col);
         }
+    }
+    if (!reals.isEmpty())
+        conditions << QStringLiteral("'real' IN (%1)").arg(reals.join(QLatin1Char(',')));
+    QStringList body;
+    if (!assignments.isEmpty())
+        body << QStringLiteral("UPDATE %1 SET %2 WHERE rowid=NEW.rowid;").arg(qt, assignments.join(QLatin1Char(',')));
+    if (hasTextKey(db, table)) {
+        const QString marker = quoteIdentifier(reindexMarkerTable());
+        const QString foreign = QStringLiteral("NOT ('\u00c8'='\u00e8' COLLATE NOCASE)");
+        exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (done INTEGER PRIMARY KEY)").arg(marker));
+        conditions << foreign;
+        body << QStringLiteral("INSERT OR IGNORE INTO %1 SELECT 1 WHERE %2;").arg(marker, foreign);
     }
     if (conditions.isEmpty())
         return;
-    const QString qt = quoteIdentifier(table);
-    const QString rest = QStringLiteral("WHEN %1 BEGIN UPDATE %2 SET %3 WHERE rowid = NEW.rowid; END")
-                             .arg(conditions.join(QStringLiteral(" OR ")), qt, assignments.join(QStringLiteral(", ")));
-    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3").arg(quoteIdentifier(table + QStringLiteral("$values$ins")), qt, rest));
-    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 %3").arg(quoteIdentifier(table + QStringLiteral("$values$upd")), qt, rest));
+    const QString when = conditions.join(QStringLiteral(" OR "));
+    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
+                 .arg(quoteIdentifier(table + QStringLiteral("$values$upd")), qt, when, body.join(QLatin1Char(' '))));
+    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3 BEGIN UPDATE %2 SET rowid=rowid WHERE rowid=NEW.rowid; END")
+                 .arg(quoteIdentifier(table + QStringLiteral("$values$ins")), qt, when));
 }
 
 QString definitions(const QList<ColumnSpec>& columns)
@@ -141,6 +212,19 @@ QString definitions(const QList<ColumnSpec>& columns)
     return defs.join(QStringLiteral(", "));
 }
 
+// Lists in the log the rows of a rebuilt table whose number columns hold text.
+void logTextInNumbers(sqlite3* db, const QString& table, const QString& rebuilt, const QList<ColumnSpec>& columns)
+{
+    for (const ColumnSpec& c : columns) {
+        if (!isNumericType(c.type))
+            continue;
+        const QString col = quoteIdentifier(c.name);
+        for (const QStringList& row : query(db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1)='text'").arg(col, rebuilt)))
+            files::AppendTransferLog(QStringLiteral("Tabella %1, riga %2: il campo %3 contiene '%4', che non è un numero")
+                                         .arg(table, row[0], c.name, row[1]));
+    }
+}
+
 // A new table of the given columns in place of the old one, keeping rows (rowids included, so a
 // counter keeps its values) and indexes. `sources` gives, per new column, the SQL that reads its
 // value from the old row, or an empty text for a new column.
@@ -149,6 +233,11 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
     checkCounters(columns, table);
     const QList<QStringList> indexes =
         query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"), {table});
+    // Triggers other than the layer's own (a database may have its own) go with the table too.
+    QList<QStringList> triggers;
+    for (const QStringList& t : query(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"), {table}))
+        if (!t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
+            triggers << t;
     const QString temp = quoteIdentifier(table + QStringLiteral("$rebuild"));
     QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")};
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -160,15 +249,21 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
     exec(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));  // views naming the table stay as they are
     try {
         exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, definitions(columns)));
+        // Rows stored before the number columns refused text are kept as they are, and listed.
+        exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
         exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
                      .arg(temp, targets.join(QLatin1Char(',')), reads.join(QLatin1Char(',')), quoteIdentifier(table)));
+        exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+        logTextInNumbers(db, table, temp, columns);
         exec(db, QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
         exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, quoteIdentifier(table)));
         for (const QStringList& index : indexes)
             exec(db, index[0]);
+        for (const QStringList& trigger : triggers)
+            exec(db, trigger[1]);
         refreshValueTriggers(db, table);
     } catch (...) {
-        sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF; PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
         throw;
     }
     exec(db, QStringLiteral("PRAGMA legacy_alter_table=OFF"));
@@ -291,9 +386,12 @@ void createIndex(sqlite3* db, const Translation& d)
         if (findColumn(existing, column) < 0)
             throw makeError(DbFault::ColumnMissing, column);
     }
-    exec(db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                 .arg(d.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(stored), quoteIdentifier(table),
-                      d.names.join(QLatin1Char(','))));
+    atomically(db, [&] {
+        exec(db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                     .arg(d.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(stored), quoteIdentifier(table),
+                          d.names.join(QLatin1Char(','))));
+        refreshValueTriggers(db, table);  // a text key may be new
+    });
 }
 
 void dropIndex(sqlite3* db, const Translation& d)
@@ -302,7 +400,10 @@ void dropIndex(sqlite3* db, const Translation& d)
     const QString stored = storedIndexName(table, d.object);
     if (!indexExists(db, stored))
         throw makeError(DbFault::IndexMissing, d.object);
-    exec(db, QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(stored)));
+    atomically(db, [&] {
+        exec(db, QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(stored)));
+        refreshValueTriggers(db, table);
+    });
 }
 
 void dropTable(sqlite3* db, const Translation& d)
@@ -356,6 +457,55 @@ QList<StoredColumn> tableColumns(sqlite3* db, const QString& table)
         out << c;
     }
     return out;
+}
+
+void refreshTableChecks(sqlite3* db, const QString& table)
+{
+    const QString stored = requireTable(db, table);
+    const QList<StoredColumn> columns = tableColumns(db, stored);
+    const QString sql = query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name=? COLLATE NOCASE"), {stored})[0][0];
+    bool unchecked = false;
+    for (const StoredColumn& c : columns)
+        unchecked = unchecked || (isNumericType(c.spec.type) && !c.counter);
+    unchecked = unchecked && !sql.contains(QLatin1String("typeof("));
+    atomically(db, [&] {
+        if (unchecked)
+            rebuild(db, stored, specs(columns), sameColumns(columns));
+        else
+            refreshValueTriggers(db, stored);
+    });
+}
+
+namespace {
+constexpr int kLayerFormat = 1;  // 1: number columns refuse text, triggers of SQLite's own functions, Unicode NOCASE
+}
+
+bool refreshLayerSchema(sqlite3* db)
+{
+    const int format = query(db, QStringLiteral("PRAGMA user_version"))[0][0].toInt();
+    if (format >= kLayerFormat) {
+        const QString marker = quoteIdentifier(reindexMarkerTable());
+        if (objectType(db, reindexMarkerTable()).isEmpty() || query(db, QStringLiteral("SELECT 1 FROM %1").arg(marker)).isEmpty())
+            return false;
+        exec(db, QStringLiteral("REINDEX NOCASE"));
+        exec(db, QStringLiteral("DELETE FROM %1").arg(marker));
+        return true;
+    }
+    const QList<QStringList> tables = query(
+        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT GLOB 'sqlite_*' AND name NOT GLOB 'talvero$*'"));
+    for (const QStringList& table : tables)
+        refreshTableChecks(db, table[0]);
+    // Indexes made before were ordered by ASCII folding.
+    exec(db, QStringLiteral("REINDEX NOCASE"));
+    if (!objectType(db, reindexMarkerTable()).isEmpty())
+        exec(db, QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(reindexMarkerTable())));
+    markLayerFormat(db);
+    return true;
+}
+
+void markLayerFormat(sqlite3* db)
+{
+    exec(db, QStringLiteral("PRAGMA user_version=%1").arg(kLayerFormat));
 }
 
 void runDefinition(sqlite3* db, const Translation& d)

@@ -18,6 +18,23 @@ struct StoredColumn {
 QString objectType(sqlite3* db, const QString& name, QString* storedName = nullptr);
 QList<StoredColumn> tableColumns(sqlite3* db, const QString& table);
 
+// Brings a table made by an earlier version of this layer to its definitions of today: its number
+// columns refuse text and its triggers use SQLite's own functions only. A table without the
+// checks is rebuilt; rows that would fail them are kept and listed in the log.
+void refreshTableChecks(sqlite3* db, const QString& table);
+
+// The table in which the triggers note a write by another SQLite client (one row when it wrote).
+const QString& reindexMarkerTable();
+
+// Brings the whole database to this layer's definitions, once (the layer's format number is kept
+// in SQLite's user_version): every table gets its checks and triggers of today, and the indexes
+// on text are ordered anew by the NOCASE that folds every letter. At every call after that, the
+// text indexes are ordered anew when another SQLite client has written rows. Runs in the
+// caller's transaction; true when it changed anything.
+bool refreshLayerSchema(sqlite3* db);
+// A database whose every table this layer made: it needs no refresh.
+void markLayerFormat(sqlite3* db);
+
 // Runs a definition of the old dialect. Each runs whole or not at all; creating what exists and
 // dropping or altering what is missing fail with the old engine's errors.
 void runDefinition(sqlite3* db, const Translation& definition);

@@ -1,6 +1,7 @@
 #include "db/ShopDatabase.h"
 
 #include "db/ErrorMap.h"
+#include "db/SchemaEditor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +72,7 @@ void CreateShopDatabase(const QString& path)
         connection.beginTrans();
         for (const QString& script : scripts)
             runSqlScript(connection, readText(folder.filePath(script)));
+        markLayerFormat(connection.handle());
         connection.commitTrans();
     } catch (...) {
         QFile::remove(path);  // no half-made database is left behind

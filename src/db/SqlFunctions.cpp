@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sqlite3.h>
@@ -218,36 +219,51 @@ bool matchSet(const QString& p, qsizetype& i, QChar c)
     return found != negate;
 }
 
-bool likeMatch(const QString& p, qsizetype pi, const QString& s, qsizetype si)
+bool isStar(QChar c) { return c == QLatin1Char('*') || c == QLatin1Char('%'); }
+
+// One pattern character or set at pi against c; pi moves past it.
+bool matchOne(const QString& p, qsizetype& pi, QChar c)
 {
-    while (pi < p.size()) {
-        const QChar pc = p[pi];
-        if (pc == QLatin1Char('*') || pc == QLatin1Char('%')) {
-            while (pi < p.size() && (p[pi] == QLatin1Char('*') || p[pi] == QLatin1Char('%')))
-                ++pi;
-            if (pi == p.size())
-                return true;
-            for (qsizetype k = si; k <= s.size(); ++k)
-                if (likeMatch(p, pi, s, k))
-                    return true;
-            return false;
+    const QChar pc = p[pi];
+    bool match;
+    if (pc == QLatin1Char('?') || pc == QLatin1Char('_'))
+        match = true;
+    else if (pc == QLatin1Char('#'))
+        match = c.isDigit();
+    else if (pc == QLatin1Char('[') && p.indexOf(QLatin1Char(']'), pi + 1) > pi)
+        match = matchSet(p, pi, c);
+    else
+        match = pc.toLower() == c.toLower();
+    ++pi;
+    return match;
+}
+
+// Walks pattern and text once, going back only to the last star seen: linear memory, and time
+// bounded by the product of the lengths whatever the number of stars.
+bool likeMatch(const QString& p, const QString& s)
+{
+    qsizetype pi = 0, si = 0;
+    qsizetype starPattern = -1, starText = 0;
+    while (si < s.size()) {
+        if (pi < p.size() && isStar(p[pi])) {
+            starPattern = ++pi;
+            starText = si;
+            continue;
         }
-        if (si >= s.size())
-            return false;
-        if (pc == QLatin1Char('?') || pc == QLatin1Char('_')) {
-        } else if (pc == QLatin1Char('#')) {
-            if (!s[si].isDigit())
-                return false;
-        } else if (pc == QLatin1Char('[') && p.indexOf(QLatin1Char(']'), pi + 1) > pi) {
-            if (!matchSet(p, pi, s[si]))
-                return false;
-        } else if (pc.toLower() != s[si].toLower()) {
-            return false;
+        qsizetype next = pi;
+        if (pi < p.size() && matchOne(p, next, s[si])) {
+            pi = next;
+            ++si;
+            continue;
         }
-        ++pi;
-        ++si;
+        if (starPattern < 0)
+            return false;
+        pi = starPattern;  // the star takes one character more
+        si = ++starText;
     }
-    return si == s.size();
+    while (pi < p.size() && isStar(p[pi]))
+        ++pi;
+    return pi == p.size();
 }
 
 void fnLike(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -257,7 +273,7 @@ void fnLike(sqlite3_context* ctx, int, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
-    sqlite3_result_int(ctx, likeMatch(displayText(argv[0]), 0, displayText(argv[1]), 0) ? 1 : 0);
+    sqlite3_result_int(ctx, likeMatch(displayText(argv[0]), displayText(argv[1])) ? 1 : 0);
 }
 
 struct FunctionEntry {
@@ -287,8 +303,34 @@ constexpr FunctionEntry kFunctions[] = {
 
 }  // namespace
 
+namespace {
+
+// NOCASE as the old engine compared text: case folded for every letter ("È" = "è"), not ASCII only.
+int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    const int common = std::min(lengthA, lengthB);
+    int i = 0;
+    for (; i < common && x[i] < 0x80 && y[i] < 0x80; ++i) {
+        const int cx = x[i] >= 'A' && x[i] <= 'Z' ? x[i] + 32 : x[i];
+        const int cy = y[i] >= 'A' && y[i] <= 'Z' ? y[i] + 32 : y[i];
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+    }
+    if (i == lengthA || i == lengthB)  // one is the other's beginning
+        return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
+    // The ASCII walk stopped on the first byte of a character: the rest compares folded.
+    const QString restA = QString::fromUtf8(reinterpret_cast<const char*>(x + i), lengthA - i);
+    const QString restB = QString::fromUtf8(reinterpret_cast<const char*>(y + i), lengthB - i);
+    return restA.compare(restB, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 void registerSqlFunctions(sqlite3* handle)
 {
+    sqlite3_create_collation_v2(handle, "NOCASE", SQLITE_UTF8, nullptr, compareNoCase, nullptr);
     for (const FunctionEntry& f : kFunctions) {
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
         sqlite3_create_function_v2(handle, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr);

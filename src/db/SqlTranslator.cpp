@@ -4,6 +4,7 @@
 #include "db/SqlTokenizer.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace talvero::db {
 
@@ -75,89 +76,80 @@ bool endsOperand(const SqlTokens& all, qsizetype i)
     }
 }
 
-qsizetype matchingOpen(const SqlTokens& t, qsizetype close)
-{
-    int depth = 0;
-    for (qsizetype i = close; i >= 0; --i) {
-        if (t[i].type == T::Close) ++depth;
-        else if (t[i].type == T::Open && --depth == 0) return i;
-    }
-    syntax(QStringLiteral("parentesi"));
-}
+bool isAmpersand(const SqlToken& t) { return t.type == T::Op && t.text == QLatin1String("&"); }
 
-qsizetype matchingClose(const SqlTokens& t, qsizetype open)
+// The closing parenthesis of every opening one (-1 elsewhere), in one pass.
+QList<qsizetype> closings(const SqlTokens& t)
 {
-    int depth = 0;
-    for (qsizetype i = open; i < t.size(); ++i) {
-        if (t[i].type == T::Open) ++depth;
-        else if (t[i].type == T::Close && --depth == 0) return i;
-    }
-    syntax(QStringLiteral("parentesi"));
-}
-
-// Start of the operand that ends just before `pos`.
-qsizetype operandStart(const SqlTokens& t, qsizetype pos)
-{
-    qsizetype i = pos - 1;
-    while (i >= 0) {
-        if (t[i].type == T::Close) {
-            i = matchingOpen(t, i) - 1;
-            continue;
-        }
-        if (t[i].type == T::Open || endsOperand(t, i))
-            break;
-        --i;
-    }
-    return i + 1;
-}
-
-// End (one past) of the operand that starts at `pos`.
-qsizetype operandEnd(const SqlTokens& t, qsizetype pos)
-{
-    qsizetype i = pos;
-    // A leading sign belongs to the operand.
-    if (i < t.size() && t[i].type == T::Op && (t[i].text == QLatin1String("-") || t[i].text == QLatin1String("+")))
-        ++i;
-    while (i < t.size()) {
+    QList<qsizetype> close(t.size(), -1);
+    QList<qsizetype> open;
+    for (qsizetype i = 0; i < t.size(); ++i) {
         if (t[i].type == T::Open) {
-            i = matchingClose(t, i) + 1;
-            continue;
+            open.append(i);
+        } else if (t[i].type == T::Close) {
+            if (open.isEmpty())
+                syntax(QStringLiteral("parentesi"));
+            close[open.takeLast()] = i;
         }
-        if (t[i].type == T::Close || endsOperand(t, i))
-            break;
-        ++i;
     }
-    return i;
+    if (!open.isEmpty())
+        syntax(QStringLiteral("parentesi"));
+    return close;
+}
+
+// Copies the tokens [from, to) of one parenthesis level into out, each & chain as a jet_cat call;
+// the levels inside are copied (and rewritten) as they come, so every token is read once.
+void concatenationLevel(const SqlTokens& t, const QList<qsizetype>& close, qsizetype from, qsizetype to, SqlTokens& out)
+{
+    qsizetype operand = out.size();  // where the current operand begins in out
+    qsizetype chain = -1;            // where the current & chain begins, -1 for none
+    bool empty = true;               // the current operand has no token yet
+    const auto endChain = [&] {
+        if (chain < 0)
+            return;
+        if (empty)
+            syntax(QStringLiteral("& senza operando"));
+        out.insert(chain, {T::Open, QStringLiteral("("), {}});
+        out.insert(chain, {T::Word, QStringLiteral("jet_cat"), QStringLiteral("jet_cat")});
+        out.append({T::Close, QStringLiteral(")"), {}});
+        chain = -1;
+    };
+    for (qsizetype i = from; i < to; ++i) {
+        if (t[i].type == T::Open) {
+            out.append(t[i]);
+            concatenationLevel(t, close, i + 1, close[i], out);
+            out.append(t[close[i]]);
+            i = close[i];
+            empty = false;
+        } else if (isAmpersand(t[i])) {
+            if (empty)
+                syntax(QStringLiteral("& senza operando"));
+            if (chain < 0)
+                chain = operand;
+            out.append({T::Comma, QStringLiteral(","), {}});
+            empty = true;
+        } else if (endsOperand(t, i)) {
+            endChain();
+            out.append(t[i]);
+            operand = out.size();
+            empty = true;
+        } else {
+            out.append(t[i]);
+            empty = false;
+        }
+    }
+    endChain();
 }
 
 // a & b & c  ->  jet_cat(a, b, c): & binds below arithmetic and treats Null as empty text.
 void rewriteConcatenation(SqlTokens& t)
 {
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (!(t[i].type == T::Op && t[i].text == QLatin1String("&")))
-            continue;
-        const qsizetype begin = operandStart(t, i);
-        SqlTokens call;
-        call.append({T::Word, QStringLiteral("jet_cat"), QStringLiteral("jet_cat")});
-        call.append({T::Open, QStringLiteral("("), {}});
-        call.append(t.mid(begin, i - begin));
-        qsizetype pos = i;
-        while (pos < t.size() && t[pos].type == T::Op && t[pos].text == QLatin1String("&")) {
-            const qsizetype end = operandEnd(t, pos + 1);
-            if (end == pos + 1)
-                syntax(QStringLiteral("& senza operando"));
-            call.append({T::Comma, QStringLiteral(","), {}});
-            call.append(t.mid(pos + 1, end - pos - 1));
-            pos = end;
-        }
-        if (begin == i)
-            syntax(QStringLiteral("& senza operando"));
-        call.append({T::Close, QStringLiteral(")"), {}});
-        t.remove(begin, pos - begin);
-        for (qsizetype k = 0; k < call.size(); ++k)
-            t.insert(begin + k, call[k]);
-        i = begin;  // nested chains inside the operands are rewritten on the next passes
-    }
+    if (std::none_of(t.cbegin(), t.cend(), isAmpersand))
+        return;
+    SqlTokens out;
+    out.reserve(t.size() + 8);
+    concatenationLevel(t, closings(t), 0, t.size(), out);
+    t = std::move(out);
 }
 
 bool isDefinitionWord(const SqlToken& t)

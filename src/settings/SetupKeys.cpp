@@ -186,6 +186,8 @@ const std::vector<SetupKey> kKeys = {
     // The data source's account, kept out of the code.
     {S, "DbUser", "Admin", T, 145, 0, &R::DbUser},
     {S, "DbPassword", "", T, 146, 0, &R::DbPassword},
+    // The picture upload's password, provided by the installation.
+    {RX, "FTP_Password", "", TR, 147, 0, &R::FTP_Password},
 };
 
 QString toText(const SetupKey& key, const QString& text)

@@ -26,5 +26,8 @@ inline QStringList NetworkRunList{QString()};
 inline int16_t SerialSecondLine = 0;
 inline int16_t SerialTry = 0;
 inline int16_t SerialRetry = 0;
+// Set by the window at its end: 1 when every line of CMD.TXT was sent and answered (the network
+// run sets it to 1 before each showing); 0 after "&Esci", an error or a line left unanswered.
+inline int16_t SerialAllAnswered = 1;
 
 }  // namespace talvero::transfer

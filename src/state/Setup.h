@@ -141,6 +141,7 @@ struct Setup {
     QString FTP_Server;
     QString FTP_Percorso;
     QString FTP_Server_Backup;
+    QString FTP_Password;  // the anonymous login's password; never logged or shown
     int16_t Ottimizzazione_Preset = 0;
     std::array<int16_t, 5> Min_Preset_Pseudo_Cat{};  // keys Min_Preset_Pseudo_Cat_1 .. _5
     std::array<int16_t, 5> Max_Preset_Pseudo_Cat{};  // keys Max_Preset_Pseudo_Cat_1 .. _5

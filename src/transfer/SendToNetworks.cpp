@@ -165,14 +165,16 @@ void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& 
     changeInto(folder);
     writeHeader(header);
     checkCurrent(folder, QStringLiteral("Driver seriale non trovato"));
-    // Once, before the first try: the tries append to the same answer file.
-    DeleteNetworkFile(work(kRcmdTxt));
     int tries = 0;
     for (;;) {
         SerialRetry = 0;
         if (tries == 3)
             break;
         SerialTry = static_cast<int16_t>(tries);
+        // Each try sends the command file from its first line: the answers of a failed try are
+        // dropped, or they would be stored twice.
+        DeleteNetworkFile(work(kRcmdTxt));
+        SerialAllAnswered = 1;
         ShowSerialLinkWindow();
         if (!SerialRetry) {
             tries = 0;
@@ -180,10 +182,15 @@ void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& 
         }
         ++tries;
     }
-    if (workHas(kRcmdTxt) && tries == 0)
+    if (workHas(kRcmdTxt) && tries == 0) {
         ProcessRCmd();
-    else
+        // Lines left unsent or unanswered ("&Esci", an error): what came back is kept, but the
+        // rows of the batch are not in step with the scales.
+        if (!SerialAllAnswered)
+            driverError(QString::number(tries));
+    } else {
         driverError(QString::number(tries));
+    }
 }
 
 void NetworkRun::runLibrary(const QString& code, const QString& setting, const QString& header,

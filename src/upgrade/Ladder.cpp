@@ -2,6 +2,7 @@
 
 #include "upgrade/LadderSteps.h"
 #include "upgrade/UpgradeRun.h"
+#include "upgrade/ladder/StepTransaction.h"
 
 namespace talvero::db::upgrade {
 
@@ -28,7 +29,7 @@ const QList<LadderStep>& LadderSteps()
         {31003, 31004, UpgradeTo31004},  // 31002 to 31003
         {31004, 31005, UpgradeTo31005},
         {31005, 31006, UpgradeTo31006},
-        {39999, 40000, UpgradeTo40000},  // 31006 to 39999
+        {39999, 40000, UpgradeTo40000, RemapTraceLevel},  // 31006 to 39999
         {40003, 40004, UpgradeTo40004},  // 40000 to 40003
         {40999, 41000, UpgradeTo41000},  // 40004 to 40999
         {41999, 42000, UpgradeTo42000},  // 41000 to 41999
@@ -50,15 +51,19 @@ bool RunLadder(UpgradeRun& run, const std::function<int32_t()>& storedVersion, c
 {
     int32_t version = storedVersion();
     while (const LadderStep* step = StepFor(version, steps)) {
+        StepTransaction transaction(run);
         step->run(run);
         const int32_t stored = storedVersion();
-        if (stored <= version) {
-            // The value did not reach the database. When its DELETE did, the version the step
-            // was entered with goes back, or the next start would climb the whole ladder again.
-            if (stored < version)
+        if (!transaction.finish(stored > version)) {
+            // Without a transaction (it could not begin) the DELETE may have reached the database
+            // alone: the version the step was entered with goes back, or the next start would climb
+            // the whole ladder again.
+            if (storedVersion() < version)
                 run.storeVersion(version);
             return false;
         }
+        if (step->afterCommit)
+            step->afterCommit(run);
         version = stored;
     }
     return true;

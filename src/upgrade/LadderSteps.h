@@ -27,6 +27,8 @@ void UpgradeTo31004(UpgradeRun& run);
 void UpgradeTo31005(UpgradeRun& run);
 void UpgradeTo31006(UpgradeRun& run);
 void UpgradeTo40000(UpgradeRun& run);
+// After step 40000 is committed: the setting LivelloTracciabilita moves up by one.
+void RemapTraceLevel(UpgradeRun& run);
 void UpgradeTo40004(UpgradeRun& run);
 void UpgradeTo41000(UpgradeRun& run);
 void UpgradeTo42000(UpgradeRun& run);

@@ -1,13 +1,88 @@
 #include "upgrade/UpgradeDatabase.h"
 
 #include "db/Database.h"
+#include "db/DbError.h"
+#include "db/SchemaEditor.h"
+#include "platform/ui/Ui.h"
+#include "state/ProgramVersion.h"
 #include "upgrade/InitialBlock.h"
 #include "upgrade/Ladder.h"
 #include "upgrade/NoIndexMarker.h"
 #include "upgrade/UpgradeRun.h"
-#include "state/ProgramVersion.h"
+#include "upgrade/ladder/StepTransaction.h"
+
+#include <sqlite3.h>
 
 namespace talvero::db::upgrade {
+
+namespace {
+
+// Tables of the shipped base database; a file with none of them is no shop database (a 0-byte or
+// empty file included), and upgrading it would hide the loss.
+const char* const kBaseTables[] = {"PLU", "REPARTI", "GMERCE", "TARA", "CODICIEAN", "TDESC",
+                                   "OPER", "BILANCE", "SCONTRINO", "MOVIMENTI", "LOGTRC", "TABELLEDB"};
+
+bool holdsBaseTables()
+{
+    for (const char* table : kBaseTables)
+        if (DbConnection().tableExists(QLatin1String(table)))
+            return true;
+    return false;
+}
+
+bool refused(const QString& reason)
+{
+    ui::MsgBox(QStringLiteral("Non è stato possibile aggiornare il database di Talvero: ") + reason +
+                   QStringLiteral(". Non è possibile continuare"),
+               ui::mb::Critical, QStringLiteral("Errore"));
+    return false;
+}
+
+// What the user is told of an error that stopped the upgrade.
+QString reasonOf(const basic::BasicError& error)
+{
+    const auto* dbError = dynamic_cast<const DbError*>(&error);
+    QString reason = error.description();
+    switch (dbError ? dbError->sqliteCode() & 0xff : 0) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: reason = QStringLiteral("il database è in uso da un'altra postazione; riprovare più tardi"); break;
+    case SQLITE_READONLY: reason = QStringLiteral("il database è di sola lettura"); break;
+    case SQLITE_IOERR: reason = QStringLiteral("errore di lettura o scrittura sul disco"); break;
+    case SQLITE_FULL: reason = QStringLiteral("il disco è pieno"); break;
+    default: break;
+    }
+    return reason + QStringLiteral(" (errore ") + QString::number(error.number()) + QLatin1Char(')');
+}
+
+bool refused(const basic::BasicError& error)
+{
+    return refused(reasonOf(error));
+}
+
+// Each part commits whole or not at all.
+template <class Part>
+bool inTransaction(UpgradeRun& run, Part&& part)
+{
+    StepTransaction transaction(run);
+    return transaction.finish(part());
+}
+
+void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 program)
+{
+    inTransaction(run, [&] { return run.step([] { refreshLayerSchema(DbConnection().handle()); }); });
+    if (program <= GetVersion())
+        return;
+    inTransaction(run, [&] {
+        RunInitialBlock(run);
+        return true;
+    });
+    // A ladder stopped at a step that could not store its value keeps that step's version,
+    // so the next start enters it again rather than passing the rest of the ladder by.
+    if (RunLadder(run, [] { return GetVersion(); }))
+        inTransaction(run, [&] { return run.storeVersion(programVersion) && GetVersion() == program; });
+}
+
+}  // namespace
 
 int32_t& VersioneDB()
 {
@@ -15,21 +90,28 @@ int32_t& VersioneDB()
     return version;
 }
 
-void UpgradeDatabase()
+bool UpgradeDatabase()
 {
     UpgradeRun run;
     const QString& programVersion = mainwin::VersioneProgramma();
     bool numeric = false;
     const qint64 program = programVersion.trimmed().toLongLong(&numeric);
-    if (numeric && program > GetVersion()) {
-        RunInitialBlock(run);
-        // A ladder stopped at a step that could not store its value keeps that step's version,
-        // so the next start enters it again rather than passing the rest of the ladder by.
-        if (RunLadder(run, [] { return GetVersion(); }))
-            run.storeVersion(programVersion);
+    try {
+        const bool upgrading = numeric && program > GetVersion();
+        if (upgrading && !holdsBaseTables())
+            return refused(QStringLiteral("il file non contiene le tabelle del database di base"));
+        run.setHaltOnLockErrors(true);
+        if (numeric)
+            upgradeSchema(run, programVersion, program);
+        run.setHaltOnLockErrors(false);
+        DropMarkedIndexes(run);
+        VersioneDB() = GetVersion();
+    } catch (const UpgradeHalted& halted) {
+        return refused(halted.error);
+    } catch (const basic::BasicError& error) {  // the stored version could not be read
+        return refused(error);
     }
-    DropMarkedIndexes(run);
-    VersioneDB() = GetVersion();
+    return true;
 }
 
 }  // namespace talvero::db::upgrade

@@ -52,15 +52,15 @@ std::optional<Recordset> UpgradeRun::select(const QString& sql)
     return rows;
 }
 
-void UpgradeRun::storeVersion(const QString& valueText)
+bool UpgradeRun::storeVersion(const QString& valueText)
 {
-    connection(QStringLiteral("DELETE FROM WINVERSION"));
-    connection(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (") + valueText + QLatin1Char(')'));
+    const bool deleted = connection(QStringLiteral("DELETE FROM WINVERSION"));
+    return connection(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (") + valueText + QLatin1Char(')')) && deleted;
 }
 
-void UpgradeRun::storeVersion(int32_t value)
+bool UpgradeRun::storeVersion(int32_t value)
 {
-    storeVersion(QString::number(value));
+    return storeVersion(QString::number(value));
 }
 
 }  // namespace talvero::db::upgrade

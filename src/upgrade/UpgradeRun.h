@@ -1,4 +1,6 @@
 #pragma once
+#include "db/DbError.h"
+#include "db/ErrorMap.h"
 #include "db/Recordset.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/StepRunner.h"
@@ -10,6 +12,13 @@
 #include <utility>
 
 namespace talvero::db::upgrade {
+
+// A statement of the block or the ladder failed because the database is held by another user,
+// read-only or failing on the disk: the run stops there (its step rolled back, no version
+// stored) rather than passing over a change that was never made.
+struct UpgradeHalted {
+    DbError error;
+};
 
 // One run of UpgradeDatabase. It holds the upgrade's error rule: an error raised by a statement
 // is recorded as LastUpgradeError and the run goes on with the next statement. Every statement
@@ -23,8 +32,12 @@ public:
         return steps_.run([&] {
             try {
                 std::forward<Step>(body)();
+            } catch (const UpgradeHalted&) {
+                throw;
             } catch (const basic::BasicError& e) {
                 noteEngineCode(e);
+                if (haltOnLockErrors_ && db::IsLockOrDiskError(e))
+                    throw UpgradeHalted{dynamic_cast<const DbError&>(e)};
                 throw;
             } catch (const std::exception& e) {
                 // Not an error of the old platform: still skipped, so the start-up goes on.
@@ -33,6 +46,10 @@ public:
             }
         });
     }
+
+    // While on (the block, the ladder, the program's version), an error of a held or failing
+    // database is never passed over: it stops the run as UpgradeHalted.
+    void setHaltOnLockErrors(bool on) { haltOnLockErrors_ = on; }
 
     // The number of the last error the rule handled; 0 after clearLastError.
     long lastError() const { return steps_.lastNumber(); }
@@ -47,9 +64,10 @@ public:
     // A SELECT through DbCommand; no row set when it failed.
     std::optional<Recordset> select(const QString& sql);
 
-    // The ending of a ladder step: "DELETE FROM WINVERSION", then the INSERT of the value.
-    void storeVersion(int32_t value);
-    void storeVersion(const QString& valueText);
+    // The ending of a ladder step: "DELETE FROM WINVERSION", then the INSERT of the value; true
+    // when both ran. The caller's transaction makes the pair one change.
+    bool storeVersion(int32_t value);
+    bool storeVersion(const QString& valueText);
 
 private:
     void noteEngineCode(const basic::BasicError& e);
@@ -57,6 +75,7 @@ private:
 
     basic::StepRunner steps_;  // passes over every error
     int lastEngineCode_ = 0;
+    bool haltOnLockErrors_ = false;
 };
 
 }  // namespace talvero::db::upgrade

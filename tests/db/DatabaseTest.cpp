@@ -108,8 +108,9 @@ TEST_F(GetVersionTest, ZeroUnlessARowHoldsANumber)
     db().execute(QStringLiteral("CREATE TABLE WINVERSION (VERSIONE TEXT(10))"));
     db().execute(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES ('abc')"));
     EXPECT_EQ(db::GetVersion(), 0);
+    // Any other failure is no version 0: read as one, it would climb the whole ladder again.
     db::DbConnection().close();
-    EXPECT_EQ(db::GetVersion(), 0);
+    EXPECT_THROW(db::GetVersion(), db::DbError);
 }
 
 class DataSourceTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The old dialect's statement forms run on the shop database.
 #include "db/ErrorMap.h"
+#include "db/SqlTranslator.h"
 #include "support/QtPrint.h"
 #include "support/ShopDatabase.h"
 
@@ -20,6 +21,11 @@ protected:
     }
     QString text(const QString& sql) { return shop.scalar(sql).toString(); }
     long number(const QString& sql) { return shop.scalar(sql).toLong(); }
+    long number(const QString& sql, const QList<Variant>& values)
+    {
+        db::Recordset rs = db().openRecordset(sql, false, values);
+        return rs.field(0).toLong();
+    }
 };
 
 TEST_F(Dialect, DateLiteralsStoreAndCompareAsDates)
@@ -95,6 +101,33 @@ TEST_F(Dialect, LikeTakesTheOldWildcards)
     for (const LikeCase& c : cases)
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE '%1'").arg(QLatin1String(c.pattern))), c.matches)
             << c.pattern;
+}
+
+// Many stars and very long patterns: the matcher neither backtracks without end nor recurses
+// per star.
+TEST_F(Dialect, LikeWithManyStarsAndLongPatterns)
+{
+    db().execute(QStringLiteral("INSERT INTO T (ID, NAME) VALUES (7, 'aaaaaaaaaa')"));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE '*a*a*a*a*a*a*a*a*a*a*b'")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE '*a*a*a*a*a*a*a*a*a*a*'")), 1);
+    const QString stars = QString(100000, QLatin1Char('*'));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE ?"), {Variant(stars + QStringLiteral("?eta"))}), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE ?"), {Variant(QString(50000, QLatin1Char('?')))}), 0);
+}
+
+TEST_F(Dialect, DeeplyNestedConcatenation)
+{
+    QString expression = QStringLiteral("NAME");
+    for (int i = 0; i < 1000; ++i)
+        expression = QStringLiteral("(%1 & 'x')").arg(expression);
+    const QString translated = db::translate(QStringLiteral("SELECT %1 FROM T").arg(expression)).sql;
+    EXPECT_EQ(translated.count(QLatin1String("jet_cat")), 1000);
+    EXPECT_FALSE(translated.contains(QLatin1Char('&')));
+    // As deep as the parser of SQLite itself takes.
+    expression = QStringLiteral("NAME");
+    for (int i = 0; i < 15; ++i)
+        expression = QStringLiteral("(%1 & 'x')").arg(expression);
+    EXPECT_EQ(text(QStringLiteral("SELECT %1 FROM T WHERE ID = 1").arg(expression)), QStringLiteral("Alfa") + QString(15, QLatin1Char('x')));
 }
 
 struct FunctionCase {

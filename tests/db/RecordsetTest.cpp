@@ -1,6 +1,8 @@
 #include "db/Command.h"
 
 #include <functional>
+#include <sqlite3.h>
+#include <string_view>
 #include "db/ErrorMap.h"
 #include "support/QtPrint.h"
 #include "support/ShopDatabase.h"
@@ -204,6 +206,94 @@ TEST_F(RowSets, ClosingTheConnectionLeavesRowSetsReadable)
     rs.moveNext();
     EXPECT_EQ(rs.field(0).toString(), QStringLiteral("Salumeria"));
     EXPECT_EQ(errorOf([&] { db().execute(QStringLiteral("SELECT 1")); }), 3709);
+}
+
+}  // namespace
+
+namespace {
+
+// Another station reading the shop database: its open read holds a shared lock.
+class Reader final {
+public:
+    explicit Reader(const QString& file)
+    {
+        sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_prepare_v2(db_, "SELECT * FROM REPARTI", -1, &reading_, nullptr);
+        sqlite3_step(reading_);
+    }
+    ~Reader() { done(); sqlite3_close(db_); }
+    void done()
+    {
+        sqlite3_finalize(reading_);
+        reading_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* reading_ = nullptr;
+};
+
+TEST_F(RowSets, ACommitRefusedWhileAnotherStationReadsCanBeRetriedOrRolledBack)
+{
+    db().setBusyWait(50);
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry" : "rollback");
+        Reader reader(shop.databaseFile());
+        db().beginTrans();
+        db().execute(QStringLiteral("UPDATE REPARTI SET DESREP = 'Cambiato' WHERE CODREP = 1"));
+        EXPECT_NE(errorOf([&] { db().commitTrans(); }), 0);
+        EXPECT_EQ(db().transactionLevel(), 1);  // still in the transaction
+        reader.done();
+        if (retry)
+            db().commitTrans();
+        else
+            db().rollbackTrans();
+        EXPECT_EQ(db().transactionLevel(), 0);
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 1")).toString(),
+                  retry ? QStringLiteral("Cambiato") : QStringLiteral("Macelleria"));
+        db().execute(QStringLiteral("UPDATE REPARTI SET DESREP = 'Macelleria' WHERE CODREP = 1"));
+    }
+    // A savepoint's release is lowered only once done too.
+    db().beginTrans();
+    db().beginTrans();
+    db().commitTrans();
+    EXPECT_EQ(db().transactionLevel(), 1);
+    db().rollbackTrans();
+    EXPECT_EQ(db().transactionLevel(), 0);
+}
+
+// Reading RB is refused while writing it is not.
+int refuseReadingRB(void*, int action, const char* table, const char*, const char*, const char*)
+{
+    return action == SQLITE_READ && table && std::string_view(table) == "RB" ? SQLITE_DENY : SQLITE_OK;
+}
+
+TEST_F(RowSets, ARowThatCannotBeReadBackFailsTheUpdate)
+{
+    db().execute(QStringLiteral("CREATE TABLE RB (B TEXT(5))"));
+    db::Recordset rows = db().openRecordset(QStringLiteral("SELECT * FROM RB"), true);
+    sqlite3_set_authorizer(db().handle(), refuseReadingRB, nullptr);
+    rows.addNew();
+    rows.setField(QStringLiteral("B"), Variant(QStringLiteral("x")));
+    EXPECT_THROW(rows.update(), DbError);  // not a row of Nulls
+    sqlite3_set_authorizer(db().handle(), nullptr, nullptr);
+}
+
+TEST_F(RowSets, AnUpdatableSetOverDistinctRowsIsReadOnly)
+{
+    EXPECT_EQ(errorOf([&] { db().openRecordset(QStringLiteral("SELECT DISTINCT CODREP FROM REPARTI"), true); }), db::err::ReadOnly);
+}
+
+TEST_F(RowSets, TableNamesFailWhenTheSchemaCannotBeRead)
+{
+    db().setBusyWait(20);
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(shop.databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THROW(db().tableNames(), DbError);  // not a short list
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(db().tableNames().contains(QStringLiteral("REPARTI")));
 }
 
 }  // namespace

@@ -25,4 +25,14 @@ QList<QStringList> RawRows(sqlite3* handle, const QString& sql)
     return result;
 }
 
+void RawExecUnchecked(sqlite3* handle, const QString& sql)
+{
+    sqlite3_exec(handle, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
+    char* message = nullptr;
+    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
+        ADD_FAILURE() << sql.toStdString() << ": " << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_exec(handle, "PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
+}
+
 }  // namespace talvero::test

@@ -10,4 +10,8 @@ namespace talvero::test {
 // Null), so a test sees what is stored and not what the layer makes of it.
 QList<QStringList> RawRows(sqlite3* handle, const QString& sql);
 
+// Runs SQL straight on SQLite with the column checks off: the values a database written before
+// number columns refused text may hold. Fails the test when SQLite refuses it.
+void RawExecUnchecked(sqlite3* handle, const QString& sql);
+
 }  // namespace talvero::test

@@ -224,7 +224,7 @@ TEST_F(SendToNetworksTest, SerialLineThatAsksForRetriesThreeTimesFailsWithThree)
     EXPECT_FALSE(transfer::SendToNetworks());
     EXPECT_EQ(shown, (QList<int>{0, 1, 2}));
     EXPECT_THAT(logTexts(), Contains(QStringLiteral("ERRORE Driver di comunicazione: 3")));
-    EXPECT_EQ(workAnswer().size(), 3);  // the lines of the failed tries stay
+    EXPECT_EQ(workAnswer().size(), 1);  // each try starts a new answer file
     EXPECT_THAT(logTexts(), Not(Contains(QStringLiteral("Rete W6 connessione secondaria ") + kDashes)));
 }
 

@@ -1,4 +1,4 @@
-// The phases of UpgradeDatabase over a small database (no shipped base tables): which stored
+// The phases of UpgradeDatabase over a small database (one shipped base table): which stored
 // versions run the block, what is stored at the end, the NOINDEX marker.
 #include "upgrade/UpgradeDatabase.h"
 #include "upgrade/UpgradeTestDatabase.h"

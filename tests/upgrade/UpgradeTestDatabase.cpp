@@ -29,6 +29,8 @@ QString quoted(const QString& name)
 void UpgradeTest::SetUp()
 {
     openDatabase(folder_.file(QStringLiteral("shop.db")));
+    // One shipped base table: a file with none of them is refused as no shop database.
+    exec(QStringLiteral("CREATE TABLE TABELLEDB (NOMETABELLA TEXT(64), DESTABELLA TEXT(100))"));
 }
 
 void UpgradeTest::openDatabase(const QString& file)

@@ -11,7 +11,8 @@ namespace talvero::db::upgrade::test {
 // ("<null>" for Null), so checks do not lean on the layer under test.
 QList<QStringList> RawRows(const QString& sql);
 
-// A fresh program folder and an empty database file in it, open as DbConnection for the test.
+// A fresh program folder and a database file in it that holds one base table (TABELLEDB), open
+// as DbConnection for the test.
 class UpgradeTest : public ::testing::Test {
 protected:
     void SetUp() override;

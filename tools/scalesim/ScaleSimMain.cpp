@@ -1,6 +1,8 @@
 // talvero-scalesim: the simulated scale network as a program. Started under a driver program's
 // name (W6TONORVA.EXE, TRSLUS.EXE, TRANSRX5.EXE) it works on the files beside its own executable;
-// otherwise "talvero-scalesim [--xml] [folder]" works on the folder given, or the current one.
+// otherwise "talvero-scalesim [--xml | --seriale] [folder]" works on the folder given, or the
+// current one (--seriale: a W6 serial line on a new pseudo-terminal).
+#include "SerialNetwork.h"
 #include "TextNetwork.h"
 #include "XmlNetwork.h"
 
@@ -25,7 +27,10 @@ int main(int argc, char* argv[])
                                                      QStringLiteral("RCMD.TXT"));
         args.removeFirst();
         const bool xml = args.removeAll(QStringLiteral("--xml")) > 0;
+        const bool serialLine = args.removeAll(QStringLiteral("--seriale")) > 0;
         const QString folder = args.isEmpty() ? QDir::currentPath() : QDir(args.first()).absolutePath();
+        if (serialLine)
+            return talvero::scalesim::RunSerialNetwork(folder);
         return xml ? talvero::scalesim::RunXmlNetwork(folder)
                    : talvero::scalesim::RunTextNetwork(folder, QStringLiteral("CMD.TXT"), QStringLiteral("RCMD.TXT"));
     } catch (const std::exception& e) {

@@ -52,11 +52,13 @@ bool matches(const QString& column, const QString& fieldName)
     return n > 0 && column.left(n).compare(fieldName.left(n), Qt::CaseInsensitive) == 0;
 }
 
-// Table names come from data: only a table of the database itself goes into a statement.
-void requireTable(const QString& name)
+// Table names come from data: only a table of the database itself goes into a statement, and
+// as one name ("REPARTI R" is no table REPARTI read as R).
+QString tableIdentifier(const QString& name)
 {
-    if (name.trimmed().isEmpty() || !sharedConnection().tableExists(name))
+    if (name.trimmed().isEmpty() || name.contains(QLatin1Char(']')) || !sharedConnection().tableExists(name))
         throw db::makeError(db::DbFault::TableMissing, name);
+    return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 db::Recordset run(const QString& sql)
@@ -138,12 +140,12 @@ bool FindField(const std::array<QString, 12>& arguments)
         for (; !tables.eof(); tables.moveNext()) {
             steps.run([&] {
                 const QString name = nullAsEmpty(tables.field(QStringLiteral("NOMETABELLA")));
-                requireTable(name);
-                const db::Recordset whole = run(QStringLiteral("SELECT * FROM ") + name);
+                const QString table = tableIdentifier(name);
+                const db::Recordset whole = run(QStringLiteral("SELECT * FROM ") + table);
                 if (whole.eof())
                     return;
                 const QString condition = ReferenceCondition(columnsOf(whole), fields);
-                if (condition.isEmpty() || run(QStringLiteral("SELECT * FROM ") + name + condition).eof())
+                if (condition.isEmpty() || run(QStringLiteral("SELECT * FROM ") + table + condition).eof())
                     return;
                 ElencoTabelle += QLatin1Char(' ') + nullAsEmpty(tables.field(QStringLiteral("DESTABELLA"))) + QLatin1Char('\r');
                 found = true;

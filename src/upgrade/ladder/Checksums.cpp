@@ -1,6 +1,7 @@
 #include "upgrade/ladder/Checksums.h"
 
 #include "common/Crc.h"
+#include "db/ErrorMap.h"
 #include "upgrade/ladder/LadderSql.h"
 #include "common/RowValues.h"
 #include "platform/basic/BasicError.h"
@@ -36,6 +37,8 @@ void InitRTRC_Checksum()
             lots::StoreChecksum(rows, checksum16(rows));
         rows.close();
     } catch (const basic::BasicError& e) {
+        if (db::IsLockOrDiskError(e))
+            throw;  // the upgrade stops there (UpgradeRun)
         ui::MsgBox(QStringLiteral("InitRTRC_Checksum Error: ") + QString::number(e.number()) + QLatin1Char('\r') +
                        e.description(),
                    ui::mb::Critical, QStringLiteral("DEBUG"));

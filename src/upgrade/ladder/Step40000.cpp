@@ -7,7 +7,6 @@
 #include "upgrade/ladder/Checksums.h"
 #include "common/lookups/TraceLookups.h"
 #include "upgrade/ladder/LadderSql.h"
-#include "upgrade/ladder/StepTransaction.h"
 #include "upgrade/ladder/TraceCorrections.h"
 #include "upgrade/ladder/WeighingRegister.h"
 #include "platform/files/ProgramFolder.h"
@@ -72,7 +71,6 @@ int16_t nextTraceLevel(int16_t level)
 
 void UpgradeTo40000(UpgradeRun& run)
 {
-    StepTransaction transaction(run);
     run.step(AggiornaDataCarico);
     ConnectionEach(run, {QStringLiteral("ALTER TABLE RTRC DROP COLUMN LIMIT2"),
                          QStringLiteral("ALTER TABLE RTRC ALTER COLUMN DATA_CARICO DATETIME"),
@@ -109,15 +107,18 @@ void UpgradeTo40000(UpgradeRun& run)
         drops.append(QStringLiteral("DROP TABLE ") + QLatin1String(table));
     ConnectionEach(run, drops);
     run.storeVersion(40000);
-    // The weights are gone once the register holds them: commit both with the version or neither,
-    // so a second run never rebuilds the register from dropped weights.
-    if (!transaction.finish(GetVersion() == 40000))
-        return;
+    // The weights are gone once the register holds them: the ladder commits both with the
+    // version or neither, so a second run never rebuilds the register from dropped weights. The
+    // correction of the heading rows belongs to the same change.
+    run.step(CorrezioneNormRiga0);
+}
+
+void RemapTraceLevel(UpgradeRun&)
+{
     settings::Setup& setup = settings::setup();
     setup.LivelloTracciabilita = nextTraceLevel(setup.LivelloTracciabilita);
     common::WriteIni(QStringLiteral("Setup"), QStringLiteral("LivelloTracciabilita"),
                      QString::number(setup.LivelloTracciabilita), files::ProgramFile(QStringLiteral("TALVERO.INI")));
-    run.step(CorrezioneNormRiga0);
 }
 
 }  // namespace talvero::db::upgrade

@@ -12,18 +12,39 @@ StepTransaction::StepTransaction(UpgradeRun& run) : run_(run)
 
 StepTransaction::~StepTransaction()
 {
-    finish(false);
+    if (open_)
+        rollback();
 }
 
 bool StepTransaction::finish(bool versionStored)
 {
     if (!open_)
         return versionStored;
-    open_ = false;
-    if (versionStored && run_.step([] { DbConnection().commitTrans(); }))
-        return true;
-    run_.step([] { DbConnection().rollbackTrans(); });
+    if (versionStored) {
+        bool committed = false;
+        try {
+            committed = run_.step([] { DbConnection().commitTrans(); });
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        if (committed) {
+            open_ = false;
+            return true;
+        }
+    }
+    rollback();
     return false;
+}
+
+void StepTransaction::rollback()
+{
+    open_ = false;
+    try {
+        DbConnection().rollbackTrans();
+    } catch (const basic::BasicError&) {
+        // Nothing more can be undone: the next start reads the version that was committed.
+    }
 }
 
 }  // namespace talvero::db::upgrade

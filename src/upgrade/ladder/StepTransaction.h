@@ -4,9 +4,10 @@ namespace talvero::db::upgrade {
 
 class UpgradeRun;
 
-// Runs a ladder step as one transaction: its changes and its stored value reach the database
-// together, or, when the value could not be stored or the program stops inside the step, not at
-// all, so the next start runs the step again on the data it was written for.
+// Runs a ladder step (or the initial block, or the storing of the program's version) as one
+// transaction: its changes and its stored value reach the database together, or, when the value
+// could not be stored, the run halted or the program stops inside it, not at all, so the next
+// start enters the step again on the data it was written for.
 class StepTransaction final {
 public:
     explicit StepTransaction(UpgradeRun& run);
@@ -14,10 +15,13 @@ public:
     StepTransaction(const StepTransaction&) = delete;
     StepTransaction& operator=(const StepTransaction&) = delete;
 
-    // Commits when the step stored its value, rolls back otherwise; true when committed.
+    // Commits when the step stored its value, rolls back otherwise; true when committed. A commit
+    // that halts the run (the database held by another user) is rolled back before it goes on.
     bool finish(bool versionStored);
 
 private:
+    void rollback();
+
     UpgradeRun& run_;
     bool open_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "common/SqlQuote.h"
 #include "db/Database.h"
+#include "db/ErrorMap.h"
 #include "upgrade/ladder/LadderSql.h"
 #include "common/RowValues.h"
 #include "platform/basic/BasicError.h"
@@ -138,6 +139,8 @@ void reportingFailure(const char* title, Body&& body)
     try {
         body();
     } catch (const basic::BasicError& e) {
+        if (db::IsLockOrDiskError(e))
+            throw;  // the upgrade stops there (UpgradeRun)
         ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical, QLatin1String(title));
     }
 }

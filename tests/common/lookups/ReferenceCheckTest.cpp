@@ -156,6 +156,18 @@ TEST_F(FindFieldCheck, TableNameThatIsNoTableIsRefusedAndTheAnswerIsYes)
     EXPECT_FALSE(ui->hourglass());
 }
 
+// A name from TABELLEDB is one table name in the statement, not a table and an alias.
+TEST_F(FindFieldCheck, TableNameWithASpaceIsOneName)
+{
+    run("DELETE FROM TABELLEDB");
+    run("CREATE TABLE [REPARTI R] (CODREP LONG)");
+    run("INSERT INTO TABELLEDB VALUES ('REPARTI R', 'Reparti ridotti')");
+    EXPECT_FALSE(FindField(argumentsFor({"CODREP"}, {"5"}, "PLU", "1")));  // REPARTI holds 5, [REPARTI R] does not
+    run("INSERT INTO [REPARTI R] VALUES (5)");
+    EXPECT_TRUE(FindField(argumentsFor({"CODREP"}, {"5"}, "PLU", "1")));
+    EXPECT_EQ(ElencoTabelle, QStringLiteral(" Reparti ridotti\r"));
+}
+
 TEST_F(FindFieldCheck, ValueThatIsNoNumberFailsTheCheck)
 {
     ui->answer(ui::mb::OK);

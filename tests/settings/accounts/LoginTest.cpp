@@ -2,6 +2,7 @@
 #include "settings/accounts/AccountStore.h"
 #include "settings/accounts/PasswordHash.h"
 #include "support/CaseName.h"
+#include "support/RawRows.h"
 #include "support/ScriptedUiScope.h"
 #include "AccountsFixture.h"
 
@@ -110,8 +111,9 @@ TEST_F(Login, DepartmentsOfTheUserInTheirOrderOrNoneForAllDepartments)
 TEST_F(Login, AFailedDepartmentReadAnswersNoKeepingTheCodesReadSoFar)
 {
     addDepartment(QStringLiteral("Mario"), 12);
-    // A value no number can be read from, given after the numbers.
-    db().execute(QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID,REPARTO) VALUES ('Mario', 'x')"));
+    // A value no number can be read from, given after the numbers (stored before the columns
+    // refused text).
+    test::RawExecUnchecked(db().handle(), QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID,REPARTO) VALUES ('Mario', 'x')"));
     EXPECT_FALSE(LoadRepartiUtente(QStringLiteral("Mario")));
     EXPECT_EQ(settings::RepartiUtente, QStringList{QStringLiteral("12")});
 

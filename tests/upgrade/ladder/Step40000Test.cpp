@@ -1,6 +1,7 @@
 // The step to 40000 and the later steps, from a database of version 39999.
 #include "common/IniAccess.h"
 #include "db/Database.h"
+#include "upgrade/Ladder.h"
 #include "upgrade/LadderSteps.h"
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/ladder/LadderFixture.h"
@@ -28,6 +29,8 @@ protected:
                  .arg(QString::number(riga), QString::number(serial), QString::number(status), kFlags, weights,
                       manual, key, loaded));
     }
+    // The step as the ladder runs it: in its transaction, the setting written after the commit.
+    static void runStep(UpgradeRun& run) { RunLadder(run, [] { return GetVersion(); }, {*StepFor(39999)}); }
     Rows registerRows()
     {
         return rows(QStringLiteral("SELECT SERIALNUMBER, RIGA, IDKEY, TIPOPESO, DESCR, DATAOP, PESOET, PESORL, PESOKB, "
@@ -97,7 +100,7 @@ TEST_F(Step40000, TheTraceabilityLevelMovesUpAndIsSaved)
         setStored(39999);
         settings::setup().LivelloTracciabilita = static_cast<int16_t>(before);
         UpgradeRun run;
-        UpgradeTo40000(run);
+        runStep(run);
         EXPECT_EQ(settings::setup().LivelloTracciabilita, after) << before;
         EXPECT_EQ(common::ReadIni(shop.file(QStringLiteral("TALVERO.INI")), QStringLiteral("Setup"),
                                   QStringLiteral("LivelloTracciabilita"), QStringLiteral("?")),
@@ -116,13 +119,13 @@ TEST_F(Step40000, AStepWhoseVersionCannotBeStoredLeavesTheWeightsForTheNextStart
                         "AND EXISTS (SELECT 1 FROM BLOCCO) BEGIN SELECT RAISE(ABORT, 'bloccato'); END"));
     settings::setup().LivelloTracciabilita = 0;
     UpgradeRun run;
-    UpgradeTo40000(run);
+    runStep(run);
     EXPECT_EQ(storedVersion(), 39999);
     EXPECT_TRUE(columnNames(QStringLiteral("RTRC")).contains(QStringLiteral("PESORL")));
     EXPECT_EQ(settings::setup().LivelloTracciabilita, 0);
 
     exec(QStringLiteral("DELETE FROM BLOCCO"));
-    UpgradeTo40000(run);
+    runStep(run);
     EXPECT_EQ(storedVersion(), 40000);
     EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, PESORL, LORDO FROM RTRC_REG")), (Rows{{"201", "640", "640"}}));
     EXPECT_EQ(settings::setup().LivelloTracciabilita, 1);

@@ -1,0 +1,150 @@
+// Number columns refuse text as the old engine did; the schema stays usable by any SQLite client.
+#include "db/ErrorMap.h"
+#include "db/SchemaEditor.h"
+#include "support/QtPrint.h"
+#include "support/RawRows.h"
+#include "support/ShopDatabase.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+using namespace talvero;
+using basic::Variant;
+using db::DbError;
+
+namespace {
+
+const char* const kNumberKinds[] = {"LONG", "INTEGER", "SHORT", "SINGLE", "DOUBLE", "YESNO", "COUNTER"};
+
+class TypedColumns : public test::ShopDatabaseTest {
+protected:
+    long failureOf(const QString& sql, const QList<Variant>& values = {})
+    {
+        try {
+            db().execute(sql, values);
+        } catch (const DbError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+    QString log() const
+    {
+        QFile file(shop.file(QStringLiteral("LOG.APP")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+};
+
+TEST_F(TypedColumns, TextThatIsNoNumberIsRefusedInEveryNumberKind)
+{
+    for (const char* kind : kNumberKinds) {
+        SCOPED_TRACE(kind);
+        db().execute(QStringLiteral("CREATE TABLE N (K %1, T TEXT(5))").arg(QLatin1String(kind)));
+        for (const char* bad : {"12a", " ", ""}) {
+            SCOPED_TRACE(bad);
+            const QString text = QString::fromLatin1(bad);
+            EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO N (K) VALUES ('%1')").arg(text)), db::err::DataTypeMismatch);
+            EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO N (K) VALUES (?)"), {Variant(text)}), db::err::DataTypeMismatch);
+        }
+        db().execute(QStringLiteral("INSERT INTO N (K, T) VALUES ('12', 'a')"));
+        EXPECT_EQ(failureOf(QStringLiteral("UPDATE N SET K = 'x1' WHERE T = 'a'")), db::err::DataTypeMismatch);
+        EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT K = 12, typeof(K) IN ('integer','real') FROM N")),
+                  (QList<QStringList>{{QStringLiteral("1"), QStringLiteral("1")}}));
+        db().execute(QStringLiteral("DROP TABLE N"));
+    }
+}
+
+TEST_F(TypedColumns, TheErrorHasTheOldText)
+{
+    db().execute(QStringLiteral("CREATE TABLE N (K LONG)"));
+    try {
+        db().execute(QStringLiteral("INSERT INTO N VALUES ('12a')"));
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Tipo di dati non corrispondente nell'espressione criterio."));
+    }
+}
+
+TEST_F(TypedColumns, ARebuildAddsTheChecksKeepingAndListingRowsThatFailThem)
+{
+    // A table as an earlier version of the layer made it: no checks.
+    QStringList columns;
+    for (const char* kind : kNumberKinds)
+        if (QLatin1String(kind) != QLatin1String("COUNTER"))
+            columns << QStringLiteral("C%1 %1").arg(QLatin1String(kind));
+    test::RawExecUnchecked(db().handle(), QStringLiteral("CREATE TABLE OLD (ID INTEGER PRIMARY KEY AUTOINCREMENT, %1, T TEXT(5))")
+                                              .arg(columns.join(QStringLiteral(", "))));
+    test::RawExecUnchecked(db().handle(), QStringLiteral("INSERT INTO OLD (CLONG, CSINGLE, T) VALUES ('7', 'zz', 'a')"));
+    test::RawExecUnchecked(db().handle(), QStringLiteral("INSERT INTO OLD (CINTEGER, CSHORT, CDOUBLE, CYESNO, T) VALUES ('1x', ' ', '', 'no', 'b')"));
+
+    db::refreshTableChecks(db().handle(), QStringLiteral("OLD"));
+
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT ID, CLONG, CSINGLE, CINTEGER, CSHORT, CDOUBLE, CYESNO, T FROM OLD ORDER BY ID")),
+              (QList<QStringList>{
+                  {"1", "7", "zz", "<null>", "<null>", "<null>", "<null>", "a"},
+                  {"2", "<null>", "<null>", "1x", " ", "", "no", "b"},
+              }));
+    const QString listed = log();
+    for (const char* line : {"riga 1: il campo CSINGLE contiene 'zz'", "riga 2: il campo CINTEGER contiene '1x'",
+                             "riga 2: il campo CSHORT contiene ' '", "riga 2: il campo CDOUBLE contiene ''",
+                             "riga 2: il campo CYESNO contiene 'no'"})
+        EXPECT_TRUE(listed.contains(QString::fromUtf8(line))) << line << "\n" << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QLatin1String("CLONG")));
+    for (const QString& column : {QStringLiteral("CLONG"), QStringLiteral("CSINGLE"), QStringLiteral("CINTEGER"), QStringLiteral("CSHORT"),
+                                  QStringLiteral("CDOUBLE"), QStringLiteral("CYESNO")})
+        EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO OLD (%1) VALUES ('12a')").arg(column)), db::err::DataTypeMismatch) << column.toStdString();
+    db().execute(QStringLiteral("INSERT INTO OLD (CLONG, T) VALUES ('12', 'c')"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT CLONG FROM OLD WHERE T = 'c'")).toLong(), 12);
+}
+
+// Another SQLite client (the sqlite3 shell, a backup or repair script) has none of the program's
+// functions: every table of the shop database still takes rows from it.
+TEST_F(TypedColumns, AClientWithoutTheProgramsFunctionsWritesEveryTable)
+{
+    db().execute(QStringLiteral("CREATE TABLE DATED (ID LONG, D DATETIME, N TEXT(10))"));
+    db().execute(QStringLiteral("CREATE INDEX UNO ON DATED (N)"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(shop.databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const QStringList& table : test::RawRows(other, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))) {
+        const QByteArray sql = "INSERT INTO \"" + table[0].toUtf8() + "\" DEFAULT VALUES";
+        sqlite3_stmt* stmt = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(other, sql.constData(), -1, &stmt, nullptr), SQLITE_OK) << sql.constData() << ": " << sqlite3_errmsg(other);
+        sqlite3_finalize(stmt);
+    }
+    // The triggers store the dates and whole numbers as the program does.
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO DATED VALUES (2.5, '21/12/2026 10:30', 'x'), (3.5, '2024-03-07', 'y'), (1, 'mai', 'z')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    EXPECT_EQ(test::RawRows(other, QStringLiteral("SELECT ID, D FROM DATED ORDER BY N")),
+              (QList<QStringList>{{"2", "2026-12-21 10:30:00"}, {"4", "2024-03-07 00:00:00"}, {"1", "mai"}}));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // Its NOCASE folds ASCII only: the write on a table with a text key is noted for a reindex.
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT count(*) FROM \"%1\"").arg(db::reindexMarkerTable())),
+              (QList<QStringList>{{"1"}}));
+}
+
+TEST_F(TypedColumns, TheProgramsOwnWritesAreNotNotedForAReindex)
+{
+    db().execute(QStringLiteral("CREATE TABLE W (K TEXT(10), D DATETIME)"));
+    db().execute(QStringLiteral("CREATE INDEX UNO ON W (K)"));
+    db().execute(QStringLiteral("INSERT INTO W VALUES ('È', '01/02/2000')"));
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT count(*) FROM \"%1\"").arg(db::reindexMarkerTable())),
+              (QList<QStringList>{{"0"}}));
+    EXPECT_FALSE(db().tableNames().contains(db::reindexMarkerTable()));
+}
+
+TEST_F(TypedColumns, TextComparesWithoutCaseForEveryLetter)
+{
+    db().execute(QStringLiteral("CREATE TABLE L (K TEXT(20))"));
+    db().execute(QStringLiteral("CREATE UNIQUE INDEX UNO ON L (K)"));
+    db().execute(QStringLiteral("INSERT INTO L VALUES ('È')"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM L WHERE K = 'è'")).toLong(), 1);
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM L WHERE K LIKE 'è*'")).toLong(), 1);
+    EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO L VALUES ('è')")), db::err::CommandError);  // a duplicate key
+    db().execute(QStringLiteral("INSERT INTO L VALUES ('città'), ('CITTÀ NUOVA'), ('Ècru')"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM L WHERE K = 'CITTÀ'")).toLong(), 1);
+}
+
+}  // namespace

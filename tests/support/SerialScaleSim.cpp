@@ -1,0 +1,10 @@
+#include "support/SerialScaleSim.h"
+
+namespace talvero::test {
+
+SerialScaleSim::SerialScaleSim(const QString& networkFolder)
+    : process_(QStringLiteral(SCALESIM_PROGRAM), {QStringLiteral("--seriale"), networkFolder})
+{
+}
+
+}  // namespace talvero::test

@@ -1,0 +1,48 @@
+// The start brings tables of an earlier layer to today's checks once, and reorders text keys that
+// another SQLite client has written.
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/SchemaEditor.h"
+#include "upgrade/UpgradeDatabase.h"
+#include "upgrade/UpgradeTestDatabase.h"
+
+#include <sqlite3.h>
+
+namespace talvero::db::upgrade::test {
+namespace {
+
+using LayerSchema = UpgradeTest;
+
+TEST_F(LayerSchema, TablesOfAnEarlierLayerGetTheChecksOnce)
+{
+    setStoredVersion(42002);
+    rawExec(QStringLiteral("CREATE TABLE VECCHIA (A LONG, T TEXT(5))"));  // no checks, no triggers
+    rawExec(QStringLiteral("INSERT INTO VECCHIA VALUES ('x', 'a')"));
+    rawExec(QStringLiteral("PRAGMA user_version=0"));
+    ASSERT_TRUE(UpgradeDatabase());
+    EXPECT_EQ(rows(QStringLiteral("PRAGMA user_version")), (QList<QStringList>{{"1"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT A, T FROM VECCHIA")), (QList<QStringList>{{"x", "a"}}));  // kept, and listed
+    EXPECT_THROW(DbConnection().execute(QStringLiteral("INSERT INTO VECCHIA VALUES ('y', 'b')")), DbError);
+    EXPECT_EQ(storedVersions(), QList<int>{42002});  // a layer matter: the schema version stays
+}
+
+TEST_F(LayerSchema, TextKeysWrittenByAnotherClientAreReorderedAtTheNextStart)
+{
+    setStoredVersion(42002);
+    exec(QStringLiteral("CREATE TABLE CHIAVI (K TEXT(10))"));
+    exec(QStringLiteral("CREATE UNIQUE INDEX UNO ON CHIAVI (K)"));
+    ASSERT_TRUE(UpgradeDatabase());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(folder_.file(QStringLiteral("shop.db")).toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    // ASCII folding orders these otherwise than the program's NOCASE.
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO CHIAVI VALUES ('Èa'), ('éb'), ('z'), ('èc')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(reindexMarkerTable())), (QList<QStringList>{{"1"}}));
+    ASSERT_TRUE(UpgradeDatabase());
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(reindexMarkerTable())), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(rows(QStringLiteral("PRAGMA integrity_check")), (QList<QStringList>{{"ok"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT K FROM CHIAVI WHERE K = 'ÈC'")), (QList<QStringList>{{"èc"}}));
+}
+
+}  // namespace
+}  // namespace talvero::db::upgrade::test
