@@ -124,6 +124,28 @@ TEST_F(StartUpTest, AScaleResetWhoseLotBatchQueuesNothingSendsNothingAgain)
     EXPECT_FALSE(mainwin::JobRunning);
 }
 
+TEST_F(StartUpTest, SendTrcBeginsItsBatchBeforeTheLotsAreQueued)
+{
+    // A command file of an earlier run must not go out with the lots.
+    QFile stale(demo.file(QStringLiteral("LAVORO/CMD.TXT")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("00023600000000000\r\n");
+    stale.close();
+    int calls = 0;
+    auto& services = mainwin::laterServices();
+    services.UpdateLotti = [&](int16_t mode, transfer::CommandSink&) {
+        EXPECT_EQ(mode, 3);
+        EXPECT_FALSE(QFile::exists(demo.file(QStringLiteral("LAVORO/CMD.TXT"))));
+        ++calls;
+        return true;
+    };
+    services.Command269 = [&](transfer::CommandSink&) { return ++calls > 0; };
+    const auto ended = RunStartUp(QStringLiteral("/SENDTRC"));
+    services = mainwin::LaterServices();
+    EXPECT_EQ(ended, mainwin::kExitOk);
+    EXPECT_EQ(calls, 2);
+}
+
 struct InteractiveCase {
     const char* name;
     const char* commandLine;
