@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     }
     if (!interactive)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto app = ui::CreateApplication(argc, argv, interactive);
+    const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
     transfer::InstallSerialLink();
     std::unique_ptr<mainwin::WINMAIN> window;
     if (interactive) {

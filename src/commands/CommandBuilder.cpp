@@ -1,6 +1,7 @@
 #include "commands/CommandBuilder.h"
 
 #include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/files/TransferLog.h"
@@ -44,8 +45,7 @@ bool XmlOn(bool anyNonZero)
 
 void ExecuteNow(const QString& sql)
 {
-    db::SqlText() = sql;
-    db::RunSqlText();
+    db::Select(sql);
 }
 
 QString SqlNumber(const basic::Variant& value) { return QString::number(basic::CLng(value)); }
@@ -111,8 +111,7 @@ private:
             const Row none = [](const QString&) { return basic::Variant::null(); };
             guarded([&] { runRow(pass, none); });
         } else {
-            db::SqlText() = pass.select;
-            db::Recordset rs = db::RunSqlText();
+            db::Recordset rs = db::Select(pass.select);
             const Row row = [&rs](const QString& column) { return rs.field(column); };
             while (!rs.eof()) {
                 if (spec_.yieldPerRow)
@@ -135,6 +134,9 @@ private:
             const QString text = pass.record(row);
             if (spec_.oneCall) {
                 collected_ += text;
+            } else if (pass.norvaRecord) {
+                write(pass.norvaRecord(row), 1);
+                write(text, 4094);
             } else if (pass.translatedCopy) {
                 write(text, 1);
                 write(common::TranslateHighChars(text), 4094);

@@ -1,6 +1,6 @@
 #include "common/XmlEntities.h"
 
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 
@@ -11,8 +11,7 @@ bool LoadIso8859()
     const ui::HourglassScope busy;
     bool complete = true;
     try {
-        db::SqlText() = QStringLiteral("SELECT * FROM ISO8859");
-        db::Recordset rs = db::RunSqlText();
+        db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM ISO8859"));
         for (; !rs.eof(); rs.moveNext()) {
             const int32_t code = rs.field(QStringLiteral("CODASCII")).toLong();
             const QString entity = rs.field(QStringLiteral("CODIFICA")).toString();

@@ -1,6 +1,6 @@
 #include "common/PriceLookup.h"
 
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 
 namespace talvero::common {
@@ -9,9 +9,8 @@ namespace {
 QString pluPrice(int32_t codRep, int32_t codPlu, const QString& column)
 {
     try {
-        db::SqlText() = QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + QString::number(codRep) +
-                        QStringLiteral(" AND CODPLU = ") + QString::number(codPlu);
-        db::Recordset rs = db::RunSqlText();
+        db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + QString::number(codRep) +
+                        QStringLiteral(" AND CODPLU = ") + QString::number(codPlu));
         if (rs.eof())
             return {};
         const basic::Variant v = rs.field(column);

@@ -6,15 +6,17 @@
 #include "db/SchemaEditor.h"
 #include "db/SqlFunctions.h"
 #include "db/SqlTranslator.h"
+#include "db/StatementShape.h"
 
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 namespace talvero::db {
 
 namespace {
 constexpr int kBusyWaitMs = 5000;
-constexpr qsizetype kCacheLimit = 200;  // prepared statements kept; most SQL texts carry their values
+constexpr qsizetype kCacheLimit = 200;  // prepared statements kept, by shape (StatementShape.h)
 const QString kRowidColumn = QStringLiteral("talvero_rowid");
 }  // namespace
 
@@ -72,6 +74,18 @@ StatementPtr Connection::Impl::prepareSqlite(const QString& sqliteText, bool cac
         cache.insert(key, statement);
     }
     return statement;
+}
+
+StatementPtr Connection::Impl::cachedSqlite(const QString& sqliteText)
+{
+    // Kept apart from the dialect's texts: no statement of the dialect starts with this mark.
+    const QString key = QLatin1Char('\x01') + sqliteText;
+    const auto hit = cache.constFind(key);
+    if (hit != cache.constEnd() && !hit.value()->inUse) {
+        hit.value()->lastUse = ++useClock;
+        return hit.value();
+    }
+    return prepareSqlite(sqliteText, hit == cache.constEnd(), key);
 }
 
 StatementPtr Connection::Impl::prepare(const QString& statement, bool& wasDefinition)
@@ -224,8 +238,10 @@ QString Connection::connectionString() const { return impl_->connectString; }
 long Connection::execute(const QString& sql, const QList<basic::Variant>& params)
 {
     impl_->requireOpen();
+    StatementShape shape;
+    const bool shaped = shapeOf(sql, params, shape);
     bool definition = false;
-    StatementPtr statement = impl_->prepare(sql, definition);
+    StatementPtr statement = impl_->prepare(shaped ? shape.text : sql, definition);
     if (definition)
         return 0;
     sqlite3_stmt* stmt = statement->stmt;
@@ -234,7 +250,7 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
     statement->inUse = true;
     int rc;
     try {
-        impl_->bind(stmt, params);
+        impl_->bind(stmt, shaped ? shape.values : params);
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
     } catch (...) {
@@ -250,12 +266,64 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
     return changes;
 }
 
+QList<std::exception_ptr> Connection::executeEach(const QStringList& statements)
+{
+    impl_->requireOpen();
+    QList<std::exception_ptr> errors(statements.size());
+    QList<Translation> run;  // column definitions of one table, waiting for their rebuild
+    qsizetype first = 0;
+    const auto flush = [&] {
+        if (run.size() == 1) {
+            try {
+                execute(statements[first]);
+            } catch (...) {
+                errors[first] = std::current_exception();
+            }
+        } else if (run.size() > 1) {
+            impl_->detachAll();
+            impl_->clearCache();
+            const QList<std::exception_ptr> each = runColumnDefinitions(impl_->db, run);
+            for (qsizetype k = 0; k < each.size(); ++k)
+                errors[first + k] = each[k];
+        }
+        run.clear();
+    };
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        std::optional<Translation> t;
+        try {
+            t = translate(statements[i]);
+        } catch (...) {
+        }
+        if (t && changesColumns(*t) && (run.isEmpty() || run.first().table.compare(t->table, Qt::CaseInsensitive) == 0)) {
+            if (run.isEmpty())
+                first = i;
+            run.append(*t);
+            continue;
+        }
+        flush();
+        if (t && changesColumns(*t)) {
+            first = i;
+            run.append(*t);
+            continue;
+        }
+        try {
+            execute(statements[i]);
+        } catch (...) {
+            errors[i] = std::current_exception();
+        }
+    }
+    flush();
+    return errors;
+}
+
 Recordset Connection::openRecordset(const QString& sql, bool updatable, const QList<basic::Variant>& params)
 {
     impl_->requireOpen();
     auto set = std::make_unique<Recordset::Impl>();
     set->connection = impl_.get();
     StatementPtr statement;
+    StatementShape shape;
+    const bool shaped = !updatable && shapeOf(sql, params, shape);
     if (updatable) {
         const Translation t = translate(sql);
         const qsizetype select = t.sql.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive);
@@ -269,7 +337,7 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
         statement = impl_->prepareSqlite(keyed, false, {});
     } else {
         bool definition = false;
-        statement = impl_->prepare(sql, definition);
+        statement = impl_->prepare(shaped ? shape.text : sql, definition);
         if (definition)
             return Recordset(std::move(set));  // a definition gives a closed row set
     }
@@ -280,7 +348,7 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
     set->open = true;
     set->live = true;
     try {
-        impl_->bind(statement->stmt, params);
+        impl_->bind(statement->stmt, shaped ? shape.values : params);
         const std::vector<ColumnMeta>& columns = columnsOf(impl_->db, *statement);
         if (updatable) {
             auto visible = std::make_shared<std::vector<ColumnMeta>>(columns.begin() + 1, columns.end());

@@ -3,6 +3,8 @@
 #include "platform/basic/Variant.h"
 
 #include <QList>
+#include <QStringList>
+#include <exception>
 #include <QString>
 #include <memory>
 
@@ -20,8 +22,9 @@ namespace talvero::db {
 //     Recordset edit = DbConnection().openRecordset("SELECT * FROM TARA", true);  // updatable
 //     edit.addNew(); edit.setField("CODREP", 1); edit.update();
 //
-// Prepared statements are kept by their text, so a statement run again with bound values
-// (execute(sql, {values})) costs little more than the raw SQLite calls.
+// Prepared statements are kept by their shape: the values written in a statement's text are bound
+// as parameters (StatementShape.h), so statements that differ only in their values, or that are
+// run again with bound values, are translated and prepared once.
 class Connection final {
 public:
     Connection();
@@ -42,6 +45,10 @@ public:
 
     // Runs a statement that returns no rows; returns the number of rows it changed.
     long execute(const QString& sql, const QList<basic::Variant>& params = {});
+    // Runs statements in their order, each as execute() would; consecutive definitions that add,
+    // change or drop columns of one table are applied by one rebuild of it, each checked as if it
+    // ran alone. Gives per statement its error, null where it ran.
+    QList<std::exception_ptr> executeEach(const QStringList& statements);
     // Runs a SELECT; updatable row sets can add and change rows of their one table.
     Recordset openRecordset(const QString& sql, bool updatable = false,
                             const QList<basic::Variant>& params = {});

@@ -3,7 +3,6 @@
 #include "db/Connection.h"
 
 #include <QHash>
-#include <deque>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -57,11 +56,33 @@ struct Connection::Impl {
     // definition (which `runDefinition` has then run).
     StatementPtr prepare(const QString& statement, bool& wasDefinition);
     StatementPtr prepareSqlite(const QString& sqliteText, bool cacheIt, const QString& key);
+    // SQLite text of the layer's own (keyset write-backs and reads), prepared once and kept with
+    // the other statements; the caller marks it in use while it runs.
+    StatementPtr cachedSqlite(const QString& sqliteText);
     void bind(sqlite3_stmt* stmt, const QList<basic::Variant>& params) const;
     void detachAll();  // open row sets read their remaining rows, releasing their statements
     void clearCache();
     void trimCache();
     void forget(Recordset::Impl* set);
+};
+
+// Takes a cached statement for one run: in use while the lease lives, then reset and its values
+// cleared on every way out.
+class StatementLease final {
+public:
+    explicit StatementLease(StatementPtr statement) : statement_(std::move(statement)) { statement_->inUse = true; }
+    ~StatementLease()
+    {
+        sqlite3_reset(statement_->stmt);
+        sqlite3_clear_bindings(statement_->stmt);
+        statement_->inUse = false;
+    }
+    StatementLease(const StatementLease&) = delete;
+    StatementLease& operator=(const StatementLease&) = delete;
+    sqlite3_stmt* stmt() const { return statement_->stmt; }
+
+private:
+    StatementPtr statement_;
 };
 
 const std::vector<ColumnMeta>& columnsOf(sqlite3* db, PreparedStatement& statement);
@@ -72,7 +93,7 @@ struct Recordset::Impl {
     Connection::Impl* connection = nullptr;
     StatementPtr statement;  // while reading live
     std::shared_ptr<const std::vector<ColumnMeta>> columns;
-    std::deque<std::vector<basic::Variant>> rows;  // once detached or for updatable sets
+    std::vector<std::vector<basic::Variant>> rows;  // once detached or for updatable sets
     std::vector<sqlite3_int64> rowids;              // updatable sets: the keyset
     size_t position = 0;
     bool live = false;

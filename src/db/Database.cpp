@@ -86,10 +86,4 @@ int32_t GetVersion()
     }
 }
 
-Recordset RunSqlText()
-{
-    DbCommand().setCommandText(SqlText());
-    return DbCommand().execute();
-}
-
 }  // namespace talvero::db

@@ -28,7 +28,4 @@ bool OpenData(const DataSourceLogin& source);
 // read as 0, it would start the whole ladder over current data.
 int32_t GetVersion();
 
-// Runs SqlText on DbCommand (the usual way a procedure runs its statement).
-Recordset RunSqlText();
-
 }  // namespace talvero::db

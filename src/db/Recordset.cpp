@@ -245,29 +245,29 @@ void Recordset::setField(const QString& name, const Variant& value)
 namespace {
 
 // Runs one statement with bound values on the row set's connection.
-void runBound(sqlite3* db, const QString& sql, const std::vector<Variant>& values)
+void runBound(Connection::Impl& connection, const QString& sql, const std::vector<Variant>& values)
 {
-    PreparedStatement statement;
-    prepareInto(db, sql, statement);
+    const StatementLease statement(connection.cachedSqlite(sql));
     for (size_t i = 0; i < values.size(); ++i)
-        bindValue(statement.stmt, static_cast<int>(i + 1), values[i]);
-    while (stepRow(statement.stmt)) {
+        bindValue(statement.stmt(), static_cast<int>(i + 1), values[i]);
+    while (stepRow(statement.stmt())) {
     }
 }
 
 // Reads the stored row back (defaults, counters and the stored forms of the values).
-std::vector<Variant> readRow(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns, sqlite3_int64 rowid)
+std::vector<Variant> readRow(Connection::Impl& connection, const QString& table, const std::vector<ColumnMeta>& columns,
+                             sqlite3_int64 rowid)
 {
     QStringList names;
     for (const ColumnMeta& c : columns)
         names << quoteIdentifier(c.origin);
-    PreparedStatement statement;
-    prepareInto(db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(names.join(QLatin1Char(',')), quoteIdentifier(table)), statement);
-    sqlite3_bind_int64(statement.stmt, 1, rowid);
+    const StatementLease statement(
+        connection.cachedSqlite(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(names.join(QLatin1Char(',')), quoteIdentifier(table))));
+    sqlite3_bind_int64(statement.stmt(), 1, rowid);
     std::vector<Variant> row;
-    if (stepRow(statement.stmt))
+    if (stepRow(statement.stmt()))
         for (size_t i = 0; i < columns.size(); ++i)
-            row.push_back(columnValue(statement.stmt, static_cast<int>(i), columns[i].info.type));
+            row.push_back(columnValue(statement.stmt(), static_cast<int>(i), columns[i].info.type));
     row.resize(columns.size(), Variant::null());
     return row;
 }
@@ -280,8 +280,9 @@ void Recordset::update()
     Impl& s = *impl_;
     if (s.edit == Impl::Edit::None)
         return;
-    sqlite3* db = s.connection->db;
-    s.connection->detachAll();
+    Connection::Impl& connection = *s.connection;
+    sqlite3* db = connection.db;
+    connection.detachAll();
     const std::vector<ColumnMeta>& cols = *s.columns;
     QStringList names, marks;
     std::vector<Variant> values;
@@ -296,17 +297,17 @@ void Recordset::update()
         const QString sql = names.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(s.table))
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(s.table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        runBound(db, sql, values);
+        runBound(connection, sql, values);
         const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db);
-        s.rows.push_back(readRow(db, s.table, cols, rowid));
+        s.rows.push_back(readRow(connection, s.table, cols, rowid));
         s.rowids.push_back(rowid);
         s.position = s.rows.size() - 1;  // the new row becomes the current one
         s.eof = false;
     } else if (!names.isEmpty()) {
         const sqlite3_int64 rowid = s.rowids[s.position];
         values.push_back(Variant(static_cast<int64_t>(rowid)));
-        runBound(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoteIdentifier(s.table), marks.join(QLatin1Char(','))), values);
-        s.rows[s.position] = readRow(db, s.table, cols, rowid);
+        runBound(connection, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoteIdentifier(s.table), marks.join(QLatin1Char(','))), values);
+        s.rows[s.position] = readRow(connection, s.table, cols, rowid);
     }
     s.edit = Impl::Edit::None;
 }

@@ -227,7 +227,9 @@ void logTextInNumbers(sqlite3* db, const QString& table, const QString& rebuilt,
 
 // A new table of the given columns in place of the old one, keeping rows (rowids included, so a
 // counter keeps its values) and indexes. `sources` gives, per new column, the SQL that reads its
-// value from the old row, or an empty text for a new column.
+// value from the old row, or an empty text for a new column. The rows wait in a temporary table
+// while the table is made anew under its own name: SQLite renames a table by rewriting and
+// reading again the whole schema, which costs more than copying the rows twice.
 void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns, const QStringList& sources)
 {
     checkCounters(columns, table);
@@ -238,35 +240,36 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
     for (const QStringList& t : query(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"), {table}))
         if (!t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
             triggers << t;
-    const QString temp = quoteIdentifier(table + QStringLiteral("$rebuild"));
-    QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")};
+    const QString temp = QStringLiteral("temp.") + quoteIdentifier(table + QStringLiteral("$rebuild"));
+    QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")}, held{QStringLiteral("c0")};
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (columns[i].type == QLatin1String("COUNTER") || sources[i].isEmpty())
             continue;  // a counter is the rowid itself
         targets << quoteIdentifier(columns[i].name);
         reads << sources[i];
+        held << QStringLiteral("c%1").arg(held.size());
     }
-    exec(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));  // views naming the table stay as they are
     try {
-        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, definitions(columns)));
+        // Columns without a type: the values wait exactly as read, the new columns convert them.
+        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, held.join(QLatin1Char(','))));
+        exec(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3").arg(temp, reads.join(QLatin1Char(',')), quoteIdentifier(table)));
+        exec(db, QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));  // views naming the table stay as they are
+        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table), definitions(columns)));
         // Rows stored before the number columns refused text are kept as they are, and listed.
         exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
-        exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                     .arg(temp, targets.join(QLatin1Char(',')), reads.join(QLatin1Char(',')), quoteIdentifier(table)));
+        exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3").arg(quoteIdentifier(table), targets.join(QLatin1Char(',')), temp));
         exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
-        logTextInNumbers(db, table, temp, columns);
-        exec(db, QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
-        exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, quoteIdentifier(table)));
+        exec(db, QStringLiteral("DROP TABLE %1").arg(temp));
+        logTextInNumbers(db, table, quoteIdentifier(table), columns);
         for (const QStringList& index : indexes)
             exec(db, index[0]);
         for (const QStringList& trigger : triggers)
             exec(db, trigger[1]);
         refreshValueTriggers(db, table);
     } catch (...) {
-        sqlite3_exec(db, "PRAGMA legacy_alter_table=OFF; PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
         throw;
     }
-    exec(db, QStringLiteral("PRAGMA legacy_alter_table=OFF"));
 }
 
 QList<ColumnSpec> specs(const QList<StoredColumn>& columns)
@@ -302,20 +305,31 @@ void createTable(sqlite3* db, const Translation& d)
     });
 }
 
+// SQLite adds a column by reading the whole schema again, and, for a column with a check, by
+// reading every row; a table of few rows is cheaper to make anew.
+bool fewRows(sqlite3* db, const QString& table)
+{
+    constexpr int kFew = 2000;
+    return query(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1 OFFSET %2").arg(quoteIdentifier(table)).arg(kFew)).isEmpty();
+}
+
 void addColumns(sqlite3* db, const Translation& d)
 {
     const QString table = requireTable(db, d.table);
     const QList<StoredColumn> existing = tableColumns(db, table);
     bool counter = false;
+    bool required = false;  // a NOT NULL column without a default, which SQLite refuses to add
     QStringList seen;
     for (const ColumnSpec& c : d.columns) {
         if (findColumn(existing, c.name) >= 0 || seen.contains(c.name, Qt::CaseInsensitive))
             throw makeError(DbFault::ColumnExists, c.name);
         seen << c.name;
         counter = counter || c.type == QLatin1String("COUNTER");
+        required = required || (c.notNull && c.defaultSql.isEmpty());
     }
     atomically(db, [&] {
-        if (counter) {  // SQLite adds no counter to a table: rebuild it, numbering the rows
+        // SQLite adds no counter to a table: rebuild it, numbering the rows.
+        if (counter || (!required && fewRows(db, table))) {
             QList<ColumnSpec> columns = specs(existing);
             QStringList sources = sameColumns(existing);
             for (const ColumnSpec& c : d.columns) {
@@ -373,6 +387,63 @@ void dropColumns(sqlite3* db, const Translation& d)
         throw makeError(DbFault::ColumnIndexed, d.names.join(QLatin1Char(',')));
     atomically(db, [&] { rebuild(db, table, specs(remaining), sameColumns(remaining)); });
 }
+
+// A table's columns as a run of column definitions leaves them, before the one rebuild.
+struct TablePlan {
+    QList<StoredColumn> columns;
+    QStringList sources;  // per column: how its value reads from the stored row, empty for a new one
+    QList<QStringList> indexColumns;
+
+    void apply(const Translation& d)
+    {
+        using K = Translation::Kind;
+        if (d.kind == K::AddColumns) {
+            QStringList seen;
+            for (const ColumnSpec& c : d.columns) {
+                if (findColumn(columns, c.name) >= 0 || seen.contains(c.name, Qt::CaseInsensitive))
+                    throw makeError(DbFault::ColumnExists, c.name);
+                seen << c.name;
+            }
+            for (const ColumnSpec& c : d.columns) {
+                columns << StoredColumn{c, false};
+                sources << QString();
+            }
+        } else if (d.kind == K::AlterColumn) {
+            const ColumnSpec& changed = d.columns.first();
+            const qsizetype at = findColumn(columns, changed.name);
+            if (at < 0)
+                throw makeError(DbFault::ColumnMissing, changed.name);
+            ColumnSpec replacement = changed;
+            replacement.name = columns[at].spec.name;
+            QString& source = sources[at];
+            if (!source.isEmpty() && isDateType(changed.type))
+                source = QStringLiteral("jet_todate(%1)").arg(source);
+            else if (!source.isEmpty() && isWholeType(changed.type))
+                source = QStringLiteral("CASE WHEN typeof(%1)='real' THEN jet_clng(%1) ELSE %1 END").arg(source);
+            if (columns[at].counter && changed.type != QLatin1String("COUNTER"))
+                source = QStringLiteral("rowid");
+            columns[at] = StoredColumn{replacement, false};
+        } else {
+            QList<StoredColumn> remaining = columns;
+            QStringList kept = sources;
+            for (const QString& name : d.names) {
+                const qsizetype at = findColumn(remaining, name);
+                if (at < 0)
+                    throw makeError(DbFault::ColumnMissing, name);
+                for (const QStringList& index : indexColumns)
+                    if (index.contains(name, Qt::CaseInsensitive))
+                        throw makeError(DbFault::ColumnIndexed, name);
+                remaining.removeAt(at);
+                kept.removeAt(at);
+            }
+            if (remaining.isEmpty())
+                throw makeError(DbFault::ColumnIndexed, d.names.join(QLatin1Char(',')));
+            columns = remaining;
+            sources = kept;
+        }
+        checkCounters(specs(columns), QString());
+    }
+};
 
 void createIndex(sqlite3* db, const Translation& d)
 {
@@ -506,6 +577,51 @@ bool refreshLayerSchema(sqlite3* db)
 void markLayerFormat(sqlite3* db)
 {
     exec(db, QStringLiteral("PRAGMA user_version=%1").arg(kLayerFormat));
+}
+
+bool changesColumns(const Translation& d)
+{
+    using K = Translation::Kind;
+    return d.kind == K::AddColumns || d.kind == K::AlterColumn || d.kind == K::DropColumns;
+}
+
+QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translation>& definitions)
+{
+    QList<std::exception_ptr> errors(definitions.size());
+    QString table;
+    try {
+        table = requireTable(db, definitions.first().table);
+    } catch (...) {
+        errors.fill(std::current_exception());
+        return errors;
+    }
+    TablePlan plan;
+    plan.columns = tableColumns(db, table);
+    plan.sources = sameColumns(plan.columns);
+    for (const QStringList& index :
+         query(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE"), {table}))
+        plan.indexColumns << indexColumns(db, index[0]);
+    bool applied = false;
+    for (qsizetype i = 0; i < definitions.size(); ++i) {
+        TablePlan before = plan;
+        try {
+            plan.apply(definitions[i]);
+            applied = true;
+        } catch (...) {
+            plan = before;
+            errors[i] = std::current_exception();
+        }
+    }
+    if (!applied)
+        return errors;
+    try {
+        atomically(db, [&] { rebuild(db, table, specs(plan.columns), plan.sources); });
+    } catch (...) {
+        for (std::exception_ptr& e : errors)
+            if (!e)
+                e = std::current_exception();
+    }
+    return errors;
 }
 
 void runDefinition(sqlite3* db, const Translation& d)

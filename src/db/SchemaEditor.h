@@ -3,6 +3,7 @@
 #include "db/SqlTranslator.h"
 
 #include <QList>
+#include <exception>
 
 struct sqlite3;
 
@@ -38,5 +39,12 @@ void markLayerFormat(sqlite3* db);
 // Runs a definition of the old dialect. Each runs whole or not at all; creating what exists and
 // dropping or altering what is missing fail with the old engine's errors.
 void runDefinition(sqlite3* db, const Translation& definition);
+
+// Whether a definition adds, changes or drops columns of a table.
+bool changesColumns(const Translation& definition);
+// Runs definitions that each add, change or drop columns of one table, each checked as if it ran
+// alone, by one rebuild of the table; gives per definition its error (null when it applied). When
+// the rebuild fails, every definition that applied gives its error.
+QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translation>& definitions);
 
 }  // namespace talvero::db

@@ -272,9 +272,9 @@ std::optional<JobSpec> builtJob(const QString& name)
     if (name == QLatin1String("SENDTRC") && available(svc.UpdateLotti, QStringLiteral("UpdateLotti"))
         && available(svc.Command269, QStringLiteral("Command269")))
         return JobSpec{"invio dei lotti", true, sendLots};
-    if (name == QLatin1String("SENDTARE") && available(svc.Command215, QStringLiteral("Command215")))
-        return JobSpec{"invio delle tare", true, [&svc] {
-                           return sendWithBuilder(svc.Command215, 0, [] {
+    if (name == QLatin1String("SENDTARE"))
+        return JobSpec{"invio delle tare", true, [] {
+                           return sendWithBuilder(commands::Command215, 0, [] {
                                basic::StepRunner().run([] { db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1")); });
                            });
                        }};
@@ -288,8 +288,8 @@ std::optional<JobSpec> builtJob(const QString& name)
     }
     if (name == QLatin1String("SCALERESET"))
         return JobSpec{"azzeramento della memoria delle bilance", true, scaleReset};
-    if (name == QLatin1String("SENDDATA") && available(svc.Command219, QStringLiteral("Command219")))
-        return JobSpec{"invio dei testi data", true, [&svc] { return sendWithBuilder(svc.Command219, 0); }};
+    if (name == QLatin1String("SENDDATA"))
+        return JobSpec{"invio dei testi data", true, [] { return sendWithBuilder(commands::Command219, 0); }};
     if (name == QLatin1String("GETPLU")) {
         JobSpec job{"ricezione degli articoli", true, receiveArticles};
         job.before = [] { ReceivingArticles = true; };
@@ -298,8 +298,8 @@ std::optional<JobSpec> builtJob(const QString& name)
     }
     if (name == QLatin1String("SENDTIME"))
         return JobSpec{"invio di data e ora", true, sendTime};
-    if (name == QLatin1String("SENDPICKEY") && available(svc.Command217, QStringLiteral("Command217")))
-        return JobSpec{"invio dei tasti immagine", true, [&svc] { return sendWithBuilder(svc.Command217, 217); }};
+    if (name == QLatin1String("SENDPICKEY"))
+        return JobSpec{"invio dei tasti immagine", true, [] { return sendWithBuilder(commands::Command217, 217); }};
     return std::nullopt;
 }
 

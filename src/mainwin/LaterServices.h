@@ -13,9 +13,6 @@ namespace talvero::mainwin {
 // program start. A job whose service is not installed says so and fails (see Jobs.cpp).
 using Builder = std::function<bool(transfer::CommandSink& batch)>;
 struct LaterServices {
-    Builder Command215;  // tares
-    Builder Command217;  // picture keys
-    Builder Command219;  // date texts
     Builder Command269;  // traceability columns per article
     Builder Command288;  // short-code assignments
     // The lot upkeep of `mode` (0 dates and weights, 1 weights, 2 dates, 3 none); then, at a

@@ -12,4 +12,10 @@ inline int16_t ChangedLotsOnly = 0;
 inline int16_t LottiControllati = 0;
 inline int16_t LottiAggiornati = 0;
 
+inline void ResetLotState()
+{
+    ChangedLotsOnly = 0;
+    LottiControllati = LottiAggiornati = 0;
+}
+
 }  // namespace talvero::lots

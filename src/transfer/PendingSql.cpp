@@ -1,5 +1,6 @@
 #include "transfer/PendingSql.h"
 
+#include "db/Sql.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -18,12 +19,6 @@ namespace talvero::transfer {
 
 namespace {
 
-void runStatement(const QString& sql)
-{
-    db::DbCommand().setCommandText(sql);
-    db::DbCommand().execute();
-}
-
 bool inSlots(int32_t slot) { return slot >= 1 && slot <= PendingSlots; }
 
 // An answer's field read as a whole number (leading blanks skipped, reading stops at the first
@@ -39,7 +34,7 @@ QString chars(const QString& line, int first, int count) { return line.mid(first
 
 void markArticle(int32_t slot, qint64 department, qint64 article)
 {
-    runStatement(QStringLiteral("UPDATE ") + PendingTableName(slot) + QStringLiteral(" SET FLAG = FLAG + 100 ")
+    db::RunCommand(QStringLiteral("UPDATE ") + PendingTableName(slot) + QStringLiteral(" SET FLAG = FLAG + 100 ")
                  + QStringLiteral(" WHERE CODREP = ") + QString::number(department) + QStringLiteral("   AND CODPLU = ")
                  + QString::number(article) + QStringLiteral("   AND FLAG < 100"));
 }
@@ -75,7 +70,7 @@ void runSlot(int slot)
     try {
         for (const QString& sql : statements) {
             if (!basic::Trim(sql).isEmpty())
-                runStatement(sql);
+                db::RunCommand(sql);
         }
         connection.commitTrans();
     } catch (...) {
@@ -95,10 +90,9 @@ const QStringList& pendingLogTables()
 
 long countRows(const QString& table, qint64 department, const QString& condition)
 {
-    db::DbCommand().setCommandText(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table.toUpper()
-                                   + QStringLiteral(" WHERE CODREP = ") + QString::number(department)
-                                   + QStringLiteral(" AND ") + condition);
-    db::Recordset rs = db::DbCommand().execute();
+    db::Recordset rs = db::RunCommand(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table.toUpper()
+                                      + QStringLiteral(" WHERE CODREP = ") + QString::number(department)
+                                      + QStringLiteral(" AND ") + condition);
     return rs.eof() || rs.field(0).isNull() ? 0 : basic::CLng(rs.field(0));
 }
 
@@ -129,9 +123,9 @@ void PendingCmd_Reset(int16_t mode)
     PendingMode = mode;
     for (QString& slot : PendingSql)
         slot.clear();
-    runStatement(QStringLiteral("UPDATE PLU SET FLAG = 1 WHERE FLAG = 103"));
+    db::RunCommand(QStringLiteral("UPDATE PLU SET FLAG = 1 WHERE FLAG = 103"));
     for (const char* table : {"PLU", "INGREDIENTI", "ETIPLU", "SHCODE", "RTRC"})
-        runStatement(QStringLiteral("UPDATE ") + QLatin1String(table)
+        db::RunCommand(QStringLiteral("UPDATE ") + QLatin1String(table)
                      + QStringLiteral(" SET FLAG = FLAG - 100 WHERE FLAG >= 100"));
 }
 
@@ -157,7 +151,7 @@ void PendingCmd_MarkLine(int32_t& slot, const QString& errorDigit, const QString
         const int width = lotRowWidth(wholeNumber(chars(line, 2, 5)));
         if (width == 0)
             return;
-        runStatement(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE CODREP = ") + QString::number(department)
+        db::RunCommand(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE CODREP = ") + QString::number(department)
                      + QStringLiteral("   AND RIGA = ") + QString::number(wholeNumber(chars(line, 17, width)))
                      + QStringLiteral("   AND FLAG < 100"));
     } else {
@@ -180,7 +174,7 @@ void PendingCmd_MarkKey(int32_t& slot, const QString& errorNumber, const QString
     } else if (s == 6) {
         const qint64 r = wholeNumber(lotRow);
         if (r > 0)
-            runStatement(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE RIGA = ") + QString::number(r)
+            db::RunCommand(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE RIGA = ") + QString::number(r)
                          + QStringLiteral("   AND FLAG < 100"));
     } else {
         PendingSql[static_cast<size_t>(s)].clear();

@@ -3,6 +3,7 @@
 #include "common/FlagFilter.h"
 #include "common/LockFile.h"
 #include "common/MarkerFiles.h"
+#include "db/Sql.h"
 #include "db/Database.h"
 #include "platform/basic/StepRunner.h"
 #include "platform/clock/Clock.h"
@@ -147,8 +148,7 @@ bool ExecCommand(int16_t command)
 void SQLCall(const QString& sql)
 {
     try {
-        db::DbCommand().setCommandText(sql);
-        db::Recordset rows = db::DbCommand().execute();
+        db::Recordset rows = db::RunCommand(sql);
         CommandRecordset = std::move(rows);
     } catch (const basic::BasicError& e) {
         if (!Unattended)

@@ -1,7 +1,7 @@
 #include "upgrade/UpgradeRun.h"
 
-#include "db/Database.h"
 #include "db/DbError.h"
+#include "db/Sql.h"
 
 namespace talvero::db::upgrade {
 
@@ -28,27 +28,30 @@ void UpgradeRun::clearLastError()
 
 bool UpgradeRun::command(const QString& sql)
 {
-    return step([&] {
-        SqlText() = sql;
-        RunSqlText();
-    });
+    return step([&] { Select(sql); });
 }
 
 bool UpgradeRun::connection(const QString& sql)
 {
-    return step([&] {
-        SqlText() = sql;
-        DbConnection().execute(SqlText());
-    });
+    return step([&] { Execute(sql); });
+}
+
+void UpgradeRun::connectionEach(const QStringList& statements)
+{
+    QList<std::exception_ptr> errors;
+    if (!step([&] { errors = ExecuteEach(statements); }))
+        return;
+    for (const std::exception_ptr& error : errors)
+        step([&] {
+            if (error)
+                std::rethrow_exception(error);
+        });
 }
 
 std::optional<Recordset> UpgradeRun::select(const QString& sql)
 {
     std::optional<Recordset> rows;
-    step([&] {
-        SqlText() = sql;
-        rows = RunSqlText();
-    });
+    step([&] { rows = Select(sql); });
     return rows;
 }
 

@@ -61,6 +61,10 @@ public:
     bool command(const QString& sql);
     // The statement composed in SqlText and run directly on DbConnection.
     bool connection(const QString& sql);
+    // Each statement in turn as connection() runs it; a run of column changes to one table is
+    // made by one rebuild of it (Connection::executeEach), each statement checked and skipped
+    // under the error rule as if it ran alone.
+    void connectionEach(const QStringList& statements);
     // A SELECT through DbCommand; no row set when it failed.
     std::optional<Recordset> select(const QString& sql);
 

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <string_view>
 #include "db/ErrorMap.h"
+#include "support/ErrorOf.h"
 #include "support/QtPrint.h"
 #include "support/ShopDatabase.h"
 
@@ -12,16 +13,6 @@ using basic::Variant;
 using db::DbError;
 
 namespace {
-
-long errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const basic::BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class RowSets : public test::ShopDatabaseTest {
 protected:
@@ -38,17 +29,17 @@ TEST_F(RowSets, ReadByNameWithoutCaseAndWalkToTheEnd)
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs[QStringLiteral("desrep")], Variant(QStringLiteral("Macelleria")));
     EXPECT_TRUE(rs[QStringLiteral("PRECON")].isNull());
-    EXPECT_EQ(errorOf([&] { rs[QStringLiteral("PRECON")].toLong(); }), 94);
-    EXPECT_EQ(errorOf([&] { rs[QStringLiteral("NOPE")]; }), 3265);
+    EXPECT_EQ(test::ErrorOf([&] { rs[QStringLiteral("PRECON")].toLong(); }), 94);
+    EXPECT_EQ(test::ErrorOf([&] { rs[QStringLiteral("NOPE")]; }), 3265);
     rs.moveNext();
     EXPECT_EQ(rs.field(0).toLong(), 2);
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
-    EXPECT_EQ(errorOf([&] { rs[QStringLiteral("CODREP")]; }), 3021);
-    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), 3021);
+    EXPECT_EQ(test::ErrorOf([&] { rs[QStringLiteral("CODREP")]; }), 3021);
+    EXPECT_EQ(test::ErrorOf([&] { rs.moveNext(); }), 3021);
     rs.close();
     EXPECT_FALSE(rs.isOpen());
-    EXPECT_EQ(errorOf([&] { rs.eof(); }), 3704);
+    EXPECT_EQ(test::ErrorOf([&] { rs.eof(); }), 3704);
 }
 
 TEST_F(RowSets, MoveFirstReturnsToTheFirstRow)
@@ -75,22 +66,22 @@ TEST_F(RowSets, JoinedColumnsByTableAndName)
     EXPECT_EQ(rs[QStringLiteral("gmerce.codrep")].toLong(), 2);
     EXPECT_EQ(rs[QStringLiteral("REPARTI.DESREP")].toString(), QStringLiteral("Salumeria"));
     EXPECT_EQ(rs[QStringLiteral("DESGM")].toString(), QStringLiteral("Prosciutti"));
-    EXPECT_EQ(errorOf([&] { rs[QStringLiteral("TARA.CODREP")]; }), 3265);
+    EXPECT_EQ(test::ErrorOf([&] { rs[QStringLiteral("TARA.CODREP")]; }), 3265);
 }
 
 TEST_F(RowSets, CommandRunsOnItsConnection)
 {
     db::Command command;
     command.setCommandText(QStringLiteral("SELECT COUNT(*) AS N FROM REPARTI"));
-    EXPECT_EQ(errorOf([&] { command.execute(); }), 3709);
+    EXPECT_EQ(test::ErrorOf([&] { command.execute(); }), 3709);
     command.setActiveConnection(&db());
     EXPECT_EQ(command.execute()[QStringLiteral("N")].toLong(), 2);
     command.setCommandText(QStringLiteral("DELETE FROM REPARTI WHERE CODREP = 2"));
     db::Recordset closed = command.execute();
     EXPECT_FALSE(closed.isOpen());
-    EXPECT_EQ(errorOf([&] { closed.eof(); }), 3704);
+    EXPECT_EQ(test::ErrorOf([&] { closed.eof(); }), 3704);
     db::Recordset neverSet;
-    EXPECT_EQ(errorOf([&] { neverSet.eof(); }), 91);
+    EXPECT_EQ(test::ErrorOf([&] { neverSet.eof(); }), 91);
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM REPARTI")).toLong(), 1);
 }
 
@@ -106,9 +97,9 @@ TEST_F(RowSets, UpdatableAddsAndChangesRows)
         rs.setField(QStringLiteral("DESREP"), Variant(QStringLiteral("Pesce")));
         rs.update();
         EXPECT_EQ(rs[QStringLiteral("CODREP")].toLong(), 3);
-        EXPECT_EQ(errorOf([&] { rs.setField(QStringLiteral("NOPE"), Variant(1)); }), 3265);
+        EXPECT_EQ(test::ErrorOf([&] { rs.setField(QStringLiteral("NOPE"), Variant(1)); }), 3265);
         rs.setField(QStringLiteral("DESREP"), Variant(QString(21, QLatin1Char('x'))));
-        EXPECT_EQ(errorOf([&] { rs.update(); }), db::err::CommandError);
+        EXPECT_EQ(test::ErrorOf([&] { rs.update(); }), db::err::CommandError);
         rs.cancelUpdate();
     }
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 1")).toString(), QStringLiteral("Carni"));
@@ -138,8 +129,8 @@ TEST_F(RowSets, MovingOffAChangedRowSavesIt)
 TEST_F(RowSets, ReadOnlySetRefusesChanges)
 {
     db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM REPARTI"));
-    EXPECT_EQ(errorOf([&] { rs.addNew(); }), db::err::ReadOnly);
-    EXPECT_EQ(errorOf([&] { db().openRecordset(QStringLiteral("SELECT COUNT(*) FROM REPARTI"), true); }), db::err::ReadOnly);
+    EXPECT_EQ(test::ErrorOf([&] { rs.addNew(); }), db::err::ReadOnly);
+    EXPECT_EQ(test::ErrorOf([&] { db().openRecordset(QStringLiteral("SELECT COUNT(*) FROM REPARTI"), true); }), db::err::ReadOnly);
 }
 
 TEST_F(RowSets, WritesWhileReadingKeepTheReadingIntact)
@@ -190,7 +181,7 @@ TEST_F(RowSets, RollbackUndoesAndCommitKeeps)
     db().commitTrans();
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM REPARTI")).toLong(), 1);
     EXPECT_EQ(db().transactionLevel(), 0);
-    EXPECT_NE(errorOf([&] { db().commitTrans(); }), 0);
+    EXPECT_NE(test::ErrorOf([&] { db().commitTrans(); }), 0);
 
     db::Recordset open = db().openRecordset(QStringLiteral("SELECT * FROM REPARTI"));
     db().beginTrans();
@@ -205,7 +196,7 @@ TEST_F(RowSets, ClosingTheConnectionLeavesRowSetsReadable)
     db().close();
     rs.moveNext();
     EXPECT_EQ(rs.field(0).toString(), QStringLiteral("Salumeria"));
-    EXPECT_EQ(errorOf([&] { db().execute(QStringLiteral("SELECT 1")); }), 3709);
+    EXPECT_EQ(test::ErrorOf([&] { db().execute(QStringLiteral("SELECT 1")); }), 3709);
 }
 
 }  // namespace
@@ -241,7 +232,7 @@ TEST_F(RowSets, ACommitRefusedWhileAnotherStationReadsCanBeRetriedOrRolledBack)
         Reader reader(shop.databaseFile());
         db().beginTrans();
         db().execute(QStringLiteral("UPDATE REPARTI SET DESREP = 'Cambiato' WHERE CODREP = 1"));
-        EXPECT_NE(errorOf([&] { db().commitTrans(); }), 0);
+        EXPECT_NE(test::ErrorOf([&] { db().commitTrans(); }), 0);
         EXPECT_EQ(db().transactionLevel(), 1);  // still in the transaction
         reader.done();
         if (retry)
@@ -281,7 +272,7 @@ TEST_F(RowSets, ARowThatCannotBeReadBackFailsTheUpdate)
 
 TEST_F(RowSets, AnUpdatableSetOverDistinctRowsIsReadOnly)
 {
-    EXPECT_EQ(errorOf([&] { db().openRecordset(QStringLiteral("SELECT DISTINCT CODREP FROM REPARTI"), true); }), db::err::ReadOnly);
+    EXPECT_EQ(test::ErrorOf([&] { db().openRecordset(QStringLiteral("SELECT DISTINCT CODREP FROM REPARTI"), true); }), db::err::ReadOnly);
 }
 
 TEST_F(RowSets, TableNamesFailWhenTheSchemaCannotBeRead)

@@ -243,3 +243,60 @@ TEST_F(SchemaEdit, DefinitionWhileARowSetIsOpen)
 }
 
 }  // namespace
+
+namespace {
+
+// A run of column changes to one table, made by one rebuild, ends as the statements run one by
+// one end: same columns, same rows, and the same statements refused.
+TEST_F(SchemaEdit, ARunOfColumnChangesEndsAsTheStatementsOneByOne)
+{
+    const QStringList tables{QStringLiteral("UNOAUNO"), QStringLiteral("INSIEME")};
+    for (const QString& t : tables) {
+        db().execute(QStringLiteral("CREATE TABLE %1 (ID COUNTER, CODICE TEXT(5), QTA TEXT(10), GIORNO TEXT(10), NOTA TEXT(20))").arg(t));
+        db().execute(QStringLiteral("CREATE INDEX PERCODICE ON %1 (CODICE)").arg(t));
+        db().execute(QStringLiteral("INSERT INTO %1 (CODICE, QTA, GIORNO, NOTA) VALUES ('A''1', '12', '21/12/2026', 'x')").arg(t));
+        db().execute(QStringLiteral("INSERT INTO %1 (CODICE, QTA, GIORNO, NOTA) VALUES ('B', Null, Null, 'y')").arg(t));
+    }
+    const QStringList run{
+        QStringLiteral("ALTER TABLE %1 ADD COLUMN PESO LONG"),
+        QStringLiteral("ALTER TABLE %1 ADD COLUMN PESO LONG"),       // exists
+        QStringLiteral("ALTER TABLE %1 ALTER COLUMN QTA LONG"),
+        QStringLiteral("ALTER TABLE %1 ALTER COLUMN GIORNO DATETIME"),
+        QStringLiteral("ALTER TABLE %1 DROP COLUMN CODICE"),         // indexed
+        QStringLiteral("ALTER TABLE %1 DROP COLUMN NOTA"),
+        QStringLiteral("ALTER TABLE %1 DROP COLUMN NOTA"),           // gone
+        QStringLiteral("ALTER TABLE %1 ALTER COLUMN PESO TEXT(3)"),  // a column of this run
+    };
+    QList<long> oneByOne, together;
+    for (const QString& sql : run)
+        oneByOne << failureOf(sql.arg(tables[0]));
+    QStringList each;
+    for (const QString& sql : run)
+        each << sql.arg(tables[1]);
+    for (const std::exception_ptr& error : db().executeEach(each)) {
+        long number = 0;
+        try {
+            if (error)
+                std::rethrow_exception(error);
+        } catch (const DbError& e) {
+            number = e.number();
+        }
+        together << number;
+    }
+    EXPECT_EQ(oneByOne.count(0L), 5);
+    EXPECT_EQ(together, oneByOne);
+    const auto describe = [&](const QString& t) {
+        QStringList out;
+        for (const db::FieldInfo& f : db().columns(t))
+            out << QStringLiteral("%1:%2:%3").arg(f.name).arg(int(f.type)).arg(f.definedSize);
+        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(t));
+        for (; !rs.eof(); rs.moveNext())
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                out << (rs.field(i).isNull() ? QStringLiteral("<null>") : rs.field(i).toString());
+        out << QString::number(indexesOf(t).size());
+        return out;
+    };
+    EXPECT_EQ(describe(tables[1]), describe(tables[0]));
+}
+
+}  // namespace

@@ -89,20 +89,19 @@ TEST_F(JobsTest, ZapDeletesEveryArticleOnTheScales)
 
 TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
 {
-    for (const char* job : {"/SENDTIME", "/GETPLU", "/NIGHTCLOSE", "/SCALERESET"}) {
+    for (const char* job : {"/SENDTIME", "/GETPLU", "/NIGHTCLOSE", "/SCALERESET", "/SENDTARE", "/SENDDATA", "/SENDPICKEY"}) {
         DemoProgram fresh;
         const auto result = fresh.run({QString::fromLatin1(job)});
         EXPECT_EQ(result.exitCode, 0) << job << qPrintable(result.err);
         EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.OK"))) << job;
         EXPECT_FALSE(fresh.exists(QStringLiteral("$$EXEC"))) << job;
-        EXPECT_THAT(result.out.toStdString(), HasSubstr("a 2 reti, esito OK")) << job;
+        EXPECT_THAT(result.out.toStdString(), HasSubstr("esito OK (SCALES.OK)")) << job;
     }
 }
 
 TEST_F(JobsTest, AJobOfAPartNotBuiltSaysSoAndFails)
 {
-    // "/SENDPICKEY" is the picture-key send, not the picture-key window.
-    for (const char* job : {"/SENDTARE", "/SENDPICKEY", "/EXPALL", "/PLU"}) {
+    for (const char* job : {"/SENDTRC", "/TSTFASE", "/EXPALL", "/PLU"}) {
         DemoProgram fresh;
         const auto result = fresh.run({QString::fromLatin1(job)});
         EXPECT_EQ(result.exitCode, 3) << job;

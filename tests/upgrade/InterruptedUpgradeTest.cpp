@@ -37,8 +37,10 @@ int countStatements(unsigned, void* context, void* statement, void*)
 {
     auto* counter = static_cast<Counter*>(context);
     ++counter->seen;
-    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    // With its bound values: the layer binds the values a statement's text carries.
+    char* sql = counter->needle ? sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement)) : nullptr;
     const bool counts = !counter->needle || (sql && std::strstr(sql, counter->needle));
+    sqlite3_free(sql);
     if (counts && counter->remaining > 0 && --counter->remaining == 0)
         ::kill(::getpid(), SIGKILL);
     return 0;

@@ -1,7 +1,7 @@
 #include "common/lists/FFindQuery.h"
 
 #include "common/lists/CellText.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 
 namespace talvero::common::lists {
@@ -10,8 +10,7 @@ ListTable LoadFFindTable(const QString& sql)
 {
     ListTable table;
     try {
-        db::DbCommand().setCommandText(sql);
-        db::Recordset rs = db::DbCommand().execute();
+        db::Recordset rs = db::RunCommand(sql);
         table.captions = rs.fieldNames();
         for (; !rs.eof(); rs.moveNext()) {
             ListRow row;

@@ -1,7 +1,7 @@
 #include "common/lists/ListFilter.h"
 
-#include "common/SqlQuote.h"
 #include "common/lists/ListQuery.h"
+#include "db/SqlQuote.h"
 
 namespace talvero::common::lists {
 
@@ -26,7 +26,7 @@ QString LikeLiteral(const QString& text)
 
 QString FiltroTesto(const QString& column, const QString& text)
 {
-    return likeCondition(column, QuoteSql(LikeLiteral(text)));
+    return likeCondition(column, db::QuoteSql(LikeLiteral(text)));
 }
 
 QString FiltroCodice(const QString& column, const QString& text)

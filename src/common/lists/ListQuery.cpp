@@ -1,7 +1,7 @@
 #include "common/lists/ListQuery.h"
 
 #include "common/lists/CellText.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 
 namespace talvero::common::lists {
@@ -31,9 +31,7 @@ ListTable RunListQuery(const ListQuery& query)
     if (query.sql.isEmpty())
         return table;
     try {
-        db::SqlText() = query.sql;
-        db::DbCommand().setCommandText(db::SqlText());
-        db::Recordset rs = db::DbCommand().execute();
+        db::Recordset rs = db::Select(query.sql);
         for (; !rs.eof(); rs.moveNext()) {
             if (query.addRow)
                 query.addRow(rs, table);

@@ -1,9 +1,9 @@
 #include "common/lookups/DescriptionLookups.h"
 
-#include "common/SqlQuote.h"
+#include "db/SqlQuote.h"
 #include "common/lists/ListQuery.h"
 #include "common/lookups/LookupQuery.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "state/CurrentUser.h"
@@ -11,7 +11,7 @@
 namespace talvero::lookups {
 
 using basic::Variant;
-using common::QuoteSql;
+using db::QuoteSql;
 
 namespace {
 
@@ -22,7 +22,7 @@ QString num(qint64 value) { return QString::number(value); }
 // The text of one field of the row the statement finds.
 QString textField(Pointer pointer, const QString& sql, const QString& field)
 {
-    return lookup<QString>(pointer, {}, [&] { return textOf(firstField(sql, field)); });
+    return lookup<QString>(pointer, {}, [&] { return textOf(db::SelectField(sql, field)); });
 }
 
 // As textField for a statement built from number-text keys: no statement when a key is no number.
@@ -31,7 +31,7 @@ QString textFieldByKeys(Pointer pointer, const QString& field, Compose compose)
 {
     return lookup<QString>(pointer, {}, [&] {
         const std::optional<QString> sql = compose();
-        return sql ? textOf(firstField(*sql, field)) : QString();
+        return sql ? textOf(db::SelectField(*sql, field)) : QString();
     });
 }
 
@@ -85,7 +85,7 @@ QString GetDesRep(const QString& department, int16_t quote)
 int16_t GetEanSco(int32_t department)
 {
     return lookup<int16_t>(Pointer::Busy, 0, [&] {
-        const auto v = firstField(kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + num(department), QStringLiteral("EANSCO"));
+        const auto v = db::SelectField(kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + num(department), QStringLiteral("EANSCO"));
         return v ? v->toInt() : int16_t(0);
     });
 }
@@ -106,7 +106,7 @@ QString GetDesTara(int16_t department, int16_t tare)
     return lookup<QString>(Pointer::Untouched, {}, [&] {
         const QString sql = kSelect + QStringLiteral("TARA WHERE CODREP = ") + num(department) + QStringLiteral(" AND CODTARA = ")
                             + num(tare) + QStringLiteral("              AND FLAG <> 2");
-        const auto v = firstField(sql, QStringLiteral("TARAW"));
+        const auto v = db::SelectField(sql, QStringLiteral("TARAW"));
         if (!v)
             return QString();
         // A Null weight is not "not 1": it reads as the singular, with no number before it.
@@ -135,7 +135,7 @@ QString GetDesEan(const QString& department, const QString& layout)
         const auto sql = withKey(kSelect + QStringLiteral("CODICIEAN WHERE CODREP = "), department);
         if (!sql)
             return std::nullopt;
-        return *sql + QStringLiteral(" AND CODEAN = ") + quotedKey(layout);
+        return *sql + QStringLiteral(" AND CODEAN = ") + db::QuotedText(layout);
     });
 }
 
@@ -170,7 +170,7 @@ QString GetDesPluSql(int16_t department, int32_t article)
 int32_t GetPrezzoCent(int16_t department, int32_t article)
 {
     return lookup<int32_t>(Pointer::Busy, 0, [&] {
-        const auto v = firstField(pluSql(num(department), num(article)), QStringLiteral("PREZZO1E"));
+        const auto v = db::SelectField(pluSql(num(department), num(article)), QStringLiteral("PREZZO1E"));
         return v ? Variant(v->toDouble() * 100).toLong() : 0;
     });
 }
@@ -232,14 +232,14 @@ int32_t GetFValueKeyType(const QString& keyType)
         const auto sql = keyTypeSql(keyType);
         if (!sql)
             return 0;
-        const auto v = firstField(*sql, QStringLiteral("fValue"));
+        const auto v = db::SelectField(*sql, QStringLiteral("fValue"));
         return v ? v->toLong() : 0;
     });
 }
 
 QString GetDesCom(const QString& code)
 {
-    return textField(Pointer::Busy, kSelect + QStringLiteral("COMPANY WHERE CODCOM = ") + quotedKey(code), QStringLiteral("DESCOM"));
+    return textField(Pointer::Busy, kSelect + QStringLiteral("COMPANY WHERE CODCOM = ") + db::QuotedText(code), QStringLiteral("DESCOM"));
 }
 
 QString GetDesDateTxt(const QString& code)
@@ -254,8 +254,7 @@ QString GetCaratText(const QString& code)
         const auto sql = withKey(kSelect + QStringLiteral("CARAT WHERE DATETI = "), code);
         if (!sql)
             return QString();
-        db::SqlText() = *sql;
-        db::Recordset rows = db::RunSqlText();
+        db::Recordset rows = db::Select(*sql);
         if (rows.eof())
             return QString();
         // Concatenation in the old manner: a Null value adds nothing.
@@ -274,19 +273,19 @@ float GetPerIva(const QString& vatCode)
         const auto sql = withKey(kSelect + QStringLiteral("IVA WHERE CODIVA = "), vatCode);
         if (!sql)
             return 0.0f;
-        const auto v = firstField(*sql, QStringLiteral("PERIVA"));
+        const auto v = db::SelectField(*sql, QStringLiteral("PERIVA"));
         return v ? v->toSingle() : 0.0f;
     });
 }
 
 QString GetDesPre(const QString& priceType)
 {
-    return textField(Pointer::Arrow, kSelect + QStringLiteral("TPREZZI WHERE CODPRE = ") + quotedKey(priceType), QStringLiteral("DESPRE"));
+    return textField(Pointer::Arrow, kSelect + QStringLiteral("TPREZZI WHERE CODPRE = ") + db::QuotedText(priceType), QStringLiteral("DESPRE"));
 }
 
 QString GetDesTes(const QString& outputType)
 {
-    return textField(Pointer::Arrow, kSelect + QStringLiteral("EMISSIONE WHERE TIPTES = ") + quotedKey(outputType), QStringLiteral("DESTES"));
+    return textField(Pointer::Arrow, kSelect + QStringLiteral("EMISSIONE WHERE TIPTES = ") + db::QuotedText(outputType), QStringLiteral("DESTES"));
 }
 
 }  // namespace talvero::lookups

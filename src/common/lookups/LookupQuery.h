@@ -1,5 +1,4 @@
 #pragma once
-#include "db/Connection.h"
 #include "platform/basic/Variant.h"
 
 #include <QString>
@@ -7,8 +6,8 @@
 #include <exception>
 #include <optional>
 
-// The pattern every lookup by code follows: compose one statement in SqlText, run it on the
-// shared command, read one field of the first row, never let an error reach the caller.
+// The pattern every lookup by code follows: compose one statement, run it with db::SelectField,
+// read one field of the first row, never let an error reach the caller.
 namespace talvero::lookups {
 
 // What a lookup does with the mouse pointer.
@@ -32,16 +31,6 @@ private:
 // A code typed as text, written back in decimal digits for a statement (lists::CodeText); a text
 // that is no whole number raises error 13, as the statement would fail.
 QString requireWholeNumber(const QString& text);
-
-// A text key between apostrophes, every apostrophe in it doubled.
-QString quotedKey(const QString& text);
-
-// The connection of the shared command (the program's one connection).
-db::Connection& sharedConnection();
-
-// Runs sql (through SqlText on the shared command) and gives the named field of the first row,
-// nullopt when there is no row.
-std::optional<basic::Variant> firstField(const QString& sql, const QString& field);
 
 // The field as text; no row gives the empty text, a Null value raises error 94.
 QString textOf(const std::optional<basic::Variant>& value);

@@ -1,9 +1,9 @@
 #include "common/lookups/ReferenceCheck.h"
 
-#include "common/SqlQuote.h"
+#include "db/SqlQuote.h"
 #include "common/lookups/LookupQuery.h"
 #include "common/ErrorBox.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/StepRunner.h"
@@ -38,7 +38,7 @@ QString numberLiteral(const QString& value)
 
 QString literalFor(db::FieldType type, const QString& value)
 {
-    const QString text = QLatin1Char('\'') + common::QuoteSql(value) + QLatin1Char('\'');
+    const QString text = db::QuotedText(value);
     switch (type) {
     case db::FieldType::Date: return QStringLiteral("DateValue(") + text + QLatin1Char(')');
     case db::FieldType::Text: return text;
@@ -56,15 +56,14 @@ bool matches(const QString& column, const QString& fieldName)
 // as one name ("REPARTI R" is no table REPARTI read as R).
 QString tableIdentifier(const QString& name)
 {
-    if (name.trimmed().isEmpty() || name.contains(QLatin1Char(']')) || !sharedConnection().tableExists(name))
+    if (name.trimmed().isEmpty() || name.contains(QLatin1Char(']')) || !db::SharedConnection().tableExists(name))
         throw db::makeError(db::DbFault::TableMissing, name);
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 db::Recordset run(const QString& sql)
 {
-    db::SqlText() = sql;
-    return db::RunSqlText();
+    return db::Select(sql);
 }
 
 QList<db::FieldInfo> columnsOf(const db::Recordset& rows)
@@ -133,7 +132,7 @@ bool FindField(const std::array<QString, 12>& arguments)
         const QString groupSize = arguments[10];
         fields.groupSize = groupSize.trimmed().isEmpty() ? 0 : Variant(groupSize).toInt();
 
-        db::Recordset tables = run(QStringLiteral("SELECT * FROM TABELLEDB WHERE NOMETABELLA <> '") + common::QuoteSql(ownTable)
+        db::Recordset tables = run(QStringLiteral("SELECT * FROM TABELLEDB WHERE NOMETABELLA <> '") + db::QuoteSql(ownTable)
                                    + QStringLiteral("' ORDER BY NOMETABELLA ASC"));
         // An object that is not there or no longer valid skips its table; any other error fails the check.
         basic::StepRunner steps({db::err::ObjectNotSet, db::err::ObjectInvalid});

@@ -1,7 +1,7 @@
 #include "common/lookups/ReferenceLookups.h"
 
 #include "common/lookups/LookupQuery.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 
 namespace talvero::lookups {
 
@@ -26,7 +26,7 @@ QString isoField(int16_t selector)
 
 std::optional<Variant> breedField(const QString& breed, const QString& field)
 {
-    return firstField(kSelect + QStringLiteral("VELLAN WHERE CODTER = ") + quotedKey(breed), field);
+    return db::SelectField(kSelect + QStringLiteral("VELLAN WHERE CODTER = ") + db::QuotedText(breed), field);
 }
 
 }  // namespace
@@ -36,15 +36,14 @@ QString GetTestoTxtDir(int16_t department, int16_t row, int16_t column)
     return lookup<QString>(Pointer::Untouched, {}, [&] {
         const QString sql = kSelect + QStringLiteral("TXTDIR WHERE CODREP = ") + num(department) + QStringLiteral(" AND RIGA = ")
                             + num(row) + QStringLiteral(" AND COLONNA = ") + num(column) + QStringLiteral(" AND FLAG <> 2");
-        return textOf(firstField(sql, QStringLiteral("TESTO")));
+        return textOf(db::SelectField(sql, QStringLiteral("TESTO")));
     });
 }
 
 QString GetIso(const QString& code, int16_t selector)
 {
     return lookup<QString>(Pointer::Arrow, {}, [&] {
-        db::SqlText() = kSelect + QStringLiteral("TRCISO WHERE CODISON = ") + quotedKey(code);
-        db::Recordset rows = db::RunSqlText();
+        db::Recordset rows = db::Select(kSelect + QStringLiteral("TRCISO WHERE CODISON = ") + db::QuotedText(code));
         const QString field = isoField(selector);
         QString result;
         if (!rows.eof() && !field.isEmpty())
@@ -73,7 +72,7 @@ int16_t GetCodGMPlu(const QString& department, const QString& article)
     return lookup<int16_t>(Pointer::Untouched, 0, [&] {
         const QString sql = kSelect + QStringLiteral("PLU WHERE CODREP = ") + requireWholeNumber(department)
                             + QStringLiteral(" AND CODPLU = ") + requireWholeNumber(article);
-        const auto v = firstField(sql, QStringLiteral("CODGM"));
+        const auto v = db::SelectField(sql, QStringLiteral("CODGM"));
         return v ? v->toInt() : int16_t(0);
     });
 }
@@ -81,7 +80,7 @@ int16_t GetCodGMPlu(const QString& department, const QString& article)
 QString GetDesCategoria(const QString& category)
 {
     return lookup<QString>(Pointer::Arrow, {}, [&] {
-        return textOf(firstField(kSelect + QStringLiteral("CATEGORIE WHERE CODICE = ") + quotedKey(category),
+        return textOf(db::SelectField(kSelect + QStringLiteral("CATEGORIE WHERE CODICE = ") + db::QuotedText(category),
                                  QStringLiteral("DESCRIZIONE")));
     });
 }
@@ -89,7 +88,7 @@ QString GetDesCategoria(const QString& category)
 QString GetDesReparto(int32_t department)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
-        return textOf(firstField(kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + num(department), QStringLiteral("DESREP")));
+        return textOf(db::SelectField(kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + num(department), QStringLiteral("DESREP")));
     });
 }
 
@@ -98,8 +97,7 @@ int16_t GetPQCPeso(const QString& userId)
     return lookup<int16_t>(Pointer::Untouched, 0, [&] {
         // The user ID is typed at login: it reaches the database only as a bound value, cut to the
         // width of USERID.
-        db::SqlText() = kSelect + QStringLiteral("UTENTI WHERE USERID = ?");
-        db::Recordset rows = sharedConnection().openRecordset(db::SqlText(), false, {Variant(userId.left(20))});
+        db::Recordset rows = db::Select(kSelect + QStringLiteral("UTENTI WHERE USERID = ?"), {Variant(userId.left(20))});
         return rows.eof() ? int16_t(0) : rows.field(QStringLiteral("PQCPESO")).toInt();
     });
 }
@@ -109,7 +107,7 @@ QString GetDesShs(int16_t department, int16_t shortCode)
     return lookup<QString>(Pointer::Busy, {}, [&] {
         const QString sql = kSelect + QStringLiteral("SHCODEREP WHERE CODREP = ") + num(department) + QStringLiteral(" AND CODSHS = ")
                             + num(shortCode);
-        return textOf(firstField(sql, QStringLiteral("DESSHS")));
+        return textOf(db::SelectField(sql, QStringLiteral("DESSHS")));
     });
 }
 

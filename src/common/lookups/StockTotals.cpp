@@ -2,7 +2,7 @@
 
 #include "common/lookups/LookupQuery.h"
 #include "common/ErrorBox.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -30,9 +30,8 @@ QString dateLiteral(const QDate& date) { return QLatin1Char('#') + date.toString
 
 double sumOf(const QString& condition, const char* kind)
 {
-    db::SqlText() = QStringLiteral("SELECT SUM(QTA) AS QTATOT ") + condition + QStringLiteral(" AND CARICO = '")
-                    + QLatin1String(kind) + QLatin1Char('\'');
-    db::Recordset rows = db::RunSqlText();
+    db::Recordset rows = db::Select(QStringLiteral("SELECT SUM(QTA) AS QTATOT ") + condition + QStringLiteral(" AND CARICO = '")
+                    + QLatin1String(kind) + QLatin1Char('\''));
     if (rows.eof())
         return 0;
     const basic::Variant total = rows.field(QStringLiteral("QTATOT"));

@@ -1,7 +1,7 @@
 #include "common/lookups/TraceLookups.h"
 
 #include "common/lookups/LookupQuery.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "state/Setup.h"
 
@@ -47,8 +47,7 @@ int16_t lotColumn(const db::Recordset& row)
 // Runs sql and gives the first row's lot column, 0 when no row.
 int16_t lotColumnOf(const QString& sql)
 {
-    db::SqlText() = sql;
-    db::Recordset rows = db::RunSqlText();
+    db::Recordset rows = db::Select(sql);
     return rows.eof() ? int16_t(0) : lotColumn(rows);
 }
 
@@ -59,7 +58,7 @@ QString columnName(int16_t column) { return QStringLiteral("RIGA") + QString::nu
 QString GetTestoRTRC(const QString& row, int16_t column)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
-        return textOf(firstField(kSelectRtrc + requireWholeNumber(row), columnName(column)));
+        return textOf(db::SelectField(kSelectRtrc + requireWholeNumber(row), columnName(column)));
     });
 }
 
@@ -67,15 +66,14 @@ QString GetTestoRTRCGenerale(const QString& row, int16_t column)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
         const QString sql = kSelectRtrc + requireWholeNumber(row) + QStringLiteral(" AND STATUS < 10 AND CODREP = 0 AND CODGM = 0");
-        return textOf(firstField(sql, columnName(column)));
+        return textOf(db::SelectField(sql, columnName(column)));
     });
 }
 
 QString GetCampoRTRC(const QString& row, int16_t selector)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
-        db::SqlText() = kSelectRtrc + requireWholeNumber(row);
-        db::Recordset rows = db::RunSqlText();
+        db::Recordset rows = db::Select(kSelectRtrc + requireWholeNumber(row));
         if (rows.eof())
             return QString();
         switch (selector) {
@@ -90,8 +88,7 @@ QString GetLottoRTRC(const QString& row, const QString& department)
 {
     return lookup<QString>(Pointer::Busy, {}, [&] {
         const QString owner = settings::setup().LivelloTracciabilita == 2 ? requireWholeNumber(department) : QStringLiteral("0");
-        db::SqlText() = kSelectRtrc + requireWholeNumber(row) + QStringLiteral(" AND STATUS < 10 AND CODREP = ") + owner;
-        db::Recordset rows = db::RunSqlText();
+        db::Recordset rows = db::Select(kSelectRtrc + requireWholeNumber(row) + QStringLiteral(" AND STATUS < 10 AND CODREP = ") + owner);
         if (rows.eof())
             return QString();
         const int16_t column = lotColumn(rows);

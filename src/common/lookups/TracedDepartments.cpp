@@ -1,7 +1,7 @@
 #include "common/lookups/TracedDepartments.h"
 
 #include "common/lookups/LookupQuery.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "state/CurrentUser.h"
 #include "state/Setup.h"
 
@@ -37,9 +37,8 @@ ListFill fill(Read read)
 
 void addTracedDepartments(QStringList& items)
 {
-    db::SqlText() = QStringLiteral("SELECT * FROM REPARTI WHERE TRACC = -1") + userDepartmentsCondition()
-                    + QStringLiteral(" ORDER BY CODREP ASC");
-    for (db::Recordset rows = db::RunSqlText(); !rows.eof(); rows.moveNext()) {
+    for (db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM REPARTI WHERE TRACC = -1") + userDepartmentsCondition()
+                    + QStringLiteral(" ORDER BY CODREP ASC")); !rows.eof(); rows.moveNext()) {
         const Variant description = rows.field(QStringLiteral("DESREP"));
         QString item = QString::number(rows.field(QStringLiteral("CODREP")).toLong());
         if (!description.isNull())
@@ -56,8 +55,7 @@ ListFill RepTraccItems()
         return {};
     return fill([](QStringList& items) {
         addTracedDepartments(items);
-        db::SqlText() = QStringLiteral("SELECT * FROM RTRC WHERE CODREP = 0");
-        if (!db::RunSqlText().eof())
+        if (!db::Select(QStringLiteral("SELECT * FROM RTRC WHERE CODREP = 0")).eof())
             items << kTraccGenerale;
     });
 }
@@ -70,9 +68,8 @@ ListFill RepTraccUtenteItems()
 ListFill TestiTxtDirItems(int16_t department, int16_t column)
 {
     return fill([&](QStringList& items) {
-        db::SqlText() = QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ") + QString::number(department)
-                        + QStringLiteral(" AND COLONNA = ") + QString::number(column) + QStringLiteral(" AND RIGA > 0 AND FLAG <> 2");
-        for (db::Recordset rows = db::RunSqlText(); !rows.eof(); rows.moveNext())
+        for (db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ") + QString::number(department)
+                        + QStringLiteral(" AND COLONNA = ") + QString::number(column) + QStringLiteral(" AND RIGA > 0 AND FLAG <> 2")); !rows.eof(); rows.moveNext())
             items << rows.field(QStringLiteral("TESTO")).toString();
     });
 }

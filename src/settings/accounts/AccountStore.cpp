@@ -1,6 +1,6 @@
 #include "settings/accounts/AccountStore.h"
 
-#include "settings/accounts/AccountSql.h"
+#include "db/Sql.h"
 #include "settings/accounts/PasswordColumn.h"
 #include "settings/accounts/PasswordHash.h"
 #include "platform/ui/Ui.h"
@@ -31,7 +31,7 @@ bool eachField(const QString& statement, const QList<Variant>& values, const QSt
                const std::function<void(const QString&)>& add)
 {
     return succeeds([&] {
-        for (db::Recordset rows = sql::select(statement, values); !rows.eof(); rows.moveNext())
+        for (db::Recordset rows = db::Select(statement, values); !rows.eof(); rows.moveNext())
             add(rows.field(field).toString());
     });
 }
@@ -43,15 +43,15 @@ bool SaveUtenti(const QString& userId, const QString& password, int16_t keyboard
     ui::HourglassScope hourglass;
     return succeeds([&] {
         WidenPasswordColumn();  // the hash form needs the wider column
-        const bool exists = !sql::select(QStringLiteral("SELECT * FROM UTENTI WHERE USERID = ?"), {userId}).eof();
+        const bool exists = !db::Select(QStringLiteral("SELECT * FROM UTENTI WHERE USERID = ?"), {userId}).eof();
         const Variant right(keyboardWeightRight);
         if (!exists)
-            sql::run(QStringLiteral("INSERT INTO UTENTI (USERID,PASSWORD,PQCPESO) VALUES (?,?,?)"),
+            db::Execute(QStringLiteral("INSERT INTO UTENTI (USERID,PASSWORD,PQCPESO) VALUES (?,?,?)"),
                      {userId, HashPassword(password), right});
         else if (password.isEmpty())
-            sql::run(QStringLiteral("UPDATE UTENTI SET PQCPESO = ? WHERE USERID = ?"), {right, userId});
+            db::Execute(QStringLiteral("UPDATE UTENTI SET PQCPESO = ? WHERE USERID = ?"), {right, userId});
         else
-            sql::run(QStringLiteral("UPDATE UTENTI SET PQCPESO = ?, PASSWORD = ? WHERE USERID = ?"),
+            db::Execute(QStringLiteral("UPDATE UTENTI SET PQCPESO = ?, PASSWORD = ? WHERE USERID = ?"),
                      {right, HashPassword(password), userId});
     });
 }
@@ -61,8 +61,8 @@ DeleteOutcome DeleteUtenti(const QString& userId)
     ui::HourglassScope hourglass;
     long rows = 0;
     const bool ok = succeeds([&] {
-        rows += sql::run(QStringLiteral("DELETE FROM UTENTI WHERE USERID = ?"), {userId});
-        rows += sql::run(QStringLiteral("DELETE FROM UTENTI_REPARTI WHERE USERID = ?"), {userId});
+        rows += db::Execute(QStringLiteral("DELETE FROM UTENTI WHERE USERID = ?"), {userId});
+        rows += db::Execute(QStringLiteral("DELETE FROM UTENTI_REPARTI WHERE USERID = ?"), {userId});
     });
     return ok ? outcome(rows) : DeleteOutcome::Failed;
 }
@@ -70,7 +70,7 @@ DeleteOutcome DeleteUtenti(const QString& userId)
 bool SaveRepartiUtente(const QString& userId, int32_t department)
 {
     return succeeds([&] {
-        sql::run(QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID,REPARTO) VALUES (?,?)"), {userId, Variant(department)});
+        db::Execute(QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID,REPARTO) VALUES (?,?)"), {userId, Variant(department)});
     });
 }
 
@@ -78,7 +78,7 @@ DeleteOutcome DeleteRepartiUtente(const QString& userId, int32_t department)
 {
     long rows = 0;
     const bool ok = succeeds([&] {
-        rows = sql::run(QStringLiteral("DELETE FROM UTENTI_REPARTI WHERE USERID = ? AND REPARTO = ?"),
+        rows = db::Execute(QStringLiteral("DELETE FROM UTENTI_REPARTI WHERE USERID = ? AND REPARTO = ?"),
                         {userId, Variant(department)});
     });
     return ok ? outcome(rows) : DeleteOutcome::Failed;

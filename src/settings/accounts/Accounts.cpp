@@ -1,7 +1,7 @@
 #include "settings/accounts/Accounts.h"
 
 #include "state/CurrentUser.h"
-#include "settings/accounts/AccountSql.h"
+#include "db/Sql.h"
 #include "settings/accounts/PasswordColumn.h"
 #include "settings/accounts/PasswordHash.h"
 #include "platform/ui/Ui.h"
@@ -18,7 +18,7 @@ const QString kUserRows = QStringLiteral("SELECT * FROM UTENTI WHERE USERID = ?"
 // The stored password form of the first row of the user ID; nullopt for no row or a Null form.
 std::optional<QString> storedForm(const QString& userId)
 {
-    db::Recordset rows = sql::select(kUserRows, {userId});
+    db::Recordset rows = db::Select(kUserRows, {userId});
     if (rows.eof())
         return std::nullopt;
     const basic::Variant stored = rows.field(QStringLiteral("PASSWORD"));
@@ -32,7 +32,7 @@ std::optional<QString> storedForm(const QString& userId)
 void replaceStoredForm(const QString& userId, const QString& password, const QString& verified)
 {
     WidenPasswordColumn();
-    db::Recordset rows = sql::select(kUserRows, {userId}, true);
+    db::Recordset rows = db::Select(kUserRows, {userId}, true);
     if (rows.eof())
         return;
     const basic::Variant stored = rows.field(QStringLiteral("PASSWORD"));
@@ -48,7 +48,7 @@ bool EsistonoUtenti()
 {
     ui::HourglassScope hourglass;
     try {
-        return !sql::select(QStringLiteral("SELECT * FROM UTENTI")).eof();
+        return !db::Select(QStringLiteral("SELECT * FROM UTENTI")).eof();
     } catch (const std::exception&) {
         return true;
     }
@@ -60,8 +60,11 @@ bool CheckLogin(const QString& userId, const QString& password)
     try {
         stored = storedForm(userId);
     } catch (const std::exception&) {
-        return false;
+        stored.reset();
     }
+    // Unknown IDs, Null and clear-text forms cost the same hash work as a hash form.
+    if (!stored || IsClearTextForm(*stored))
+        SpendVerifyWork(password);
     if (!stored || !VerifyPassword(password, *stored))
         return false;
     if (NeedsRehash(*stored)) {
@@ -78,7 +81,7 @@ bool LoadRepartiUtente(const QString& userId)
 {
     settings::RepartiUtente.clear();
     try {
-        db::Recordset rows = sql::select(QStringLiteral("SELECT * FROM UTENTI_REPARTI WHERE USERID = ?"), {userId});
+        db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM UTENTI_REPARTI WHERE USERID = ?"), {userId});
         for (; !rows.eof(); rows.moveNext())
             settings::RepartiUtente.append(QString::number(rows.field(QStringLiteral("REPARTO")).toLong()));
         return true;

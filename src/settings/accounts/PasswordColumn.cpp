@@ -1,7 +1,7 @@
 #include "settings/accounts/PasswordColumn.h"
 
 #include "db/Connection.h"
-#include "settings/accounts/AccountSql.h"
+#include "db/Sql.h"
 
 #include <exception>
 
@@ -26,6 +26,9 @@ QString WidenPasswordColumnSql()
 bool WidenPasswordColumn(db::Connection& connection)
 {
     try {
+        // A replaced clear password (the rebuild's old table, an updated row) leaves no bytes in
+        // the free pages, whatever the SQLite library's own default.
+        connection.execute(QStringLiteral("PRAGMA secure_delete = ON"));
         if (PasswordColumnTooNarrow(connection))
             connection.execute(WidenPasswordColumnSql());
         return true;
@@ -34,6 +37,6 @@ bool WidenPasswordColumn(db::Connection& connection)
     }
 }
 
-bool WidenPasswordColumn() { return WidenPasswordColumn(sql::connection()); }
+bool WidenPasswordColumn() { return WidenPasswordColumn(db::SharedConnection()); }
 
 }  // namespace talvero::accounts

@@ -2,7 +2,7 @@
 
 #include "common/Crc.h"
 #include "common/RowValues.h"
-#include "db/Database.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "state/Setup.h"
@@ -67,18 +67,17 @@ QString RigaField(int n)
 void StoreChecksum(const db::Recordset& rows, const QString& digits)
 {
     // The serial number goes in as the engine reads it: a Null one makes the statement invalid.
-    db::SqlText() = QStringLiteral("UPDATE RTRC SET CHECKSUM = '") + digits + QLatin1Char('\'') +
-                    QStringLiteral(" WHERE SERIALNUMBER = ") + rows.field(QStringLiteral("SERIALNUMBER")).toString();
-    db::DbConnection().execute(db::SqlText());
+    db::Execute(QStringLiteral("UPDATE RTRC SET CHECKSUM = '") + digits + QLatin1Char('\'') +
+                QStringLiteral(" WHERE SERIALNUMBER = ") + rows.field(QStringLiteral("SERIALNUMBER")).toString());
 }
 
 void UpdateRTRC_Checksum32(bool onlyOpen)
 {
     try {
-        db::SqlText() = QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 ") +
+        const db::WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
+        db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 ") +
                         (onlyOpen ? QStringLiteral(" AND STATUS < ") + QStringLiteral("10") : QString()) +
-                        QStringLiteral(" ORDER BY RIGA");
-        db::Recordset rows = db::RunSqlText();
+                        QStringLiteral(" ORDER BY RIGA"));
         for (; !rows.eof(); rows.moveNext())
             StoreChecksum(rows, checksum32(rows));
         rows.close();

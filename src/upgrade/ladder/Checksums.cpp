@@ -31,7 +31,8 @@ QString checksum16(const Recordset& rows)
 void InitRTRC_Checksum()
 {
     try {
-        Recordset rows = Read(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 AND STATUS < ") +
+        const WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
+        Recordset rows = Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 AND STATUS < ") +
                               QStringLiteral("6") + QStringLiteral(" ORDER BY RIGA"));
         for (; !rows.eof(); rows.moveNext())
             lots::StoreChecksum(rows, checksum16(rows));

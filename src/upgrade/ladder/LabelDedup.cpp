@@ -17,7 +17,7 @@ void keepNewestLabel(UpgradeRun& run, const QString& department, const QString& 
     std::optional<int32_t> newest;
     bool found = false;
     run.step([&] {
-        Recordset rows = Read(QStringLiteral("SELECT * FROM ETIPLU") + where + QStringLiteral(" ORDER BY IDINDEX DESC"));
+        Recordset rows = Select(QStringLiteral("SELECT * FROM ETIPLU") + where + QStringLiteral(" ORDER BY IDINDEX DESC"));
         if (rows.eof())
             return;
         found = true;

@@ -41,14 +41,14 @@ struct CodeAssignments {
             const QString field = numbered(prefix, k);
             if (TrimmedText(row, field).isEmpty())
                 continue;
-            sets.append(field + QStringLiteral(" = ") + Quoted(TextOr(row, field)));
+            sets.append(field + QStringLiteral(" = ") + QuotedText(TextOr(row, field)));
             conditions.append(QStringLiteral("(%1 IS NULL OR %1 = '')").arg(field));
         }
     }
     void apply() const
     {
         if (!sets.isEmpty())
-            Exec(QStringLiteral("UPDATE RTRC SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+            Execute(QStringLiteral("UPDATE RTRC SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
                  conditions.join(QStringLiteral(" AND ")));
     }
 };
@@ -85,14 +85,14 @@ void fillNulls()
                             "UPDATE RTRC SET LIMIT1 = 0 WHERE LIMIT1 IS NULL", "UPDATE RTRC SET IDKEY = '' WHERE IDKEY IS NULL",
                             "UPDATE RTRC SET DATA_CARICO = '' WHERE DATA_CARICO IS NULL",
                             "UPDATE RTRC SET PESOCL = 0 WHERE PESOCL IS NULL", "UPDATE RTRC SET FLAG = 1 WHERE FLAG IS NULL"})
-        Exec(QLatin1String(sql));
+        Execute(QLatin1String(sql));
 }
 
 // Step 1: consecutive sale rows of one short code with equal contents share a group number.
 void groupSales(SaleGrid& grid)
 {
     Recordset rows =
-        ReadForUpdate(QStringLiteral("SELECT * FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1"));
+        Select(QStringLiteral("SELECT * FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1"), {}, true);
     QString previousSum;
     QString previousCode;
     for (; !rows.eof(); rows.moveNext()) {
@@ -114,18 +114,18 @@ void groupSales(SaleGrid& grid)
 // Step 2: the heading row, built from the sale rows when it is missing.
 void ensureHeadingRow(const SaleGrid& grid, CodeAssignments& codes, CodeAssignments& bcodes)
 {
-    Recordset heading = Read(QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0"));
+    Recordset heading = Select(QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0"));
     if (!heading.eof()) {
         codes.collect(heading, "CODICE");
         bcodes.collect(heading, "BCODICE");
         heading.close();
-        Exec(QStringLiteral("UPDATE RTRC SET SERIALNUMBER = 0") + QStringLiteral(" WHERE RIGA = 0"));
+        Execute(QStringLiteral("UPDATE RTRC SET SERIALNUMBER = 0") + QStringLiteral(" WHERE RIGA = 0"));
         return;
     }
     heading.close();
     Recordset newest =
-        Read(QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE DATANR = (SELECT MAX(DATANR) FROM RTRC)"));
-    RowInsert insert(QStringLiteral("RTRC"));
+        Select(QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE DATANR = (SELECT MAX(DATANR) FROM RTRC)"));
+    SqlRow insert(QStringLiteral("RTRC"));
     insert.number(QStringLiteral("RIGA"), 0);
     for (int k = 1; k <= 10; ++k)
         if (!grid.headings[k].isEmpty())
@@ -148,15 +148,15 @@ void ensureHeadingRow(const SaleGrid& grid, CodeAssignments& codes, CodeAssignme
         .number(QStringLiteral("PQCCOL"), 0)
         .number(QStringLiteral("INSMAN"), 0)
         .number(QStringLiteral("SERIALNUMBER"), 0);
-    Exec(insert.sql());
+    Execute(insert.insert());
 }
 
 // Step 3: existing batches from the group count + 201 on, with the sale rows that match them.
 void numberBatches(const SaleGrid& grid)
 {
     int32_t serial = grid.groups + 200;
-    Recordset batches = ReadForUpdate(QStringLiteral("SELECT * FROM RTRC ") +
-                                      QStringLiteral(" WHERE RIGA > 0 ORDER BY DATANR, RIGA"));
+    Recordset batches =
+        Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 ORDER BY DATANR, RIGA"), {}, true);
     for (; !batches.eof(); batches.moveNext()) {
         ++serial;
         const QString sum = contentChecksum(batches, QStringLiteral("RIGA"), "RIGA", 30);
@@ -165,16 +165,21 @@ void numberBatches(const SaleGrid& grid)
         batches.setField(QStringLiteral("CHECKSUM"), sum);
         batches.setField(QStringLiteral("SERIALNUMBER"), serial);
         batches.update();
-        Exec(QStringLiteral("UPDATE SHORTCODE SET SERIALNUMBER = %1 WHERE LOTTO = %2 AND CHECKSUM = %3 AND DATA_CARICO = %4")
-                 .arg(QString::number(serial), riga, Quoted(sum), Quoted(loaded)));
+        Execute(Sql("UPDATE SHORTCODE SET SERIALNUMBER = %1 WHERE LOTTO = %2 AND CHECKSUM = '%3' AND DATA_CARICO = '%4'")
+                    .number(serial)
+                    .number(riga)
+                    .text(sum)
+                    .text(loaded));
     }
     batches.close();
 }
 
 bool batchExists(const QString& sum, const QString& riga, const QString& loaded)
 {
-    Recordset found = Read(QStringLiteral("SELECT * FROM RTRC WHERE CHECKSUM = %1 AND RIGA = %2 AND DATA_CARICO = %3")
-                               .arg(Quoted(sum), riga, Quoted(loaded)));
+    Recordset found = Select(Sql("SELECT * FROM RTRC WHERE CHECKSUM = '%1' AND RIGA = %2 AND DATA_CARICO = '%3'")
+                                 .text(sum)
+                                 .number(riga)
+                                 .text(loaded));
     const bool exists = !found.eof();
     found.close();
     return exists;
@@ -184,7 +189,7 @@ QString closedBatch(const Recordset& sale)
 {
     const int32_t limit1 = LongOr(sale, QStringLiteral("LIMIT1"));
     const QString allSet(20, QLatin1Char('A'));
-    RowInsert insert(QStringLiteral("RTRC"));
+    SqlRow insert(QStringLiteral("RTRC"));
     insert.number(QStringLiteral("RIGA"), LongOr(sale, QStringLiteral("LOTTO")));
     for (int i = 1; i <= 10; ++i) {
         const QString text = TextOr(sale, numbered("COL", i));
@@ -209,13 +214,13 @@ QString closedBatch(const Recordset& sale)
         .number(QStringLiteral("STATUS"), 10)
         .number(QStringLiteral("SERIALNUMBER"), LongOr(sale, QStringLiteral("SERIALNUMBER")))
         .text(QStringLiteral("CHECKSUM"), TextOr(sale, QStringLiteral("CHECKSUM")));
-    return insert.sql();
+    return insert.insert();
 }
 
 // Step 4: a closed batch row for each group that no existing batch took.
 void recreateSaleOnlyBatches(const SaleGrid& grid)
 {
-    Recordset sales = Read(QStringLiteral("SELECT * FROM SHORTCODE") +
+    Recordset sales = Select(QStringLiteral("SELECT * FROM SHORTCODE") +
                            QStringLiteral(" WHERE LOTTO > 0 AND CHECKSUM IS NOT NULL") +
                            QStringLiteral(" ORDER BY LOTTO, DATA, SERIALNUMBER"));
     QString previousSerial;
@@ -228,7 +233,7 @@ void recreateSaleOnlyBatches(const SaleGrid& grid)
                                         TrimmedText(sales, QStringLiteral("DATA_CARICO")));
         previousSerial = serial;
         if (LongOr(sales, QStringLiteral("SERIALNUMBER")) <= grid.groups && !exists)
-            Exec(closedBatch(sales));
+            Execute(closedBatch(sales));
     }
     sales.close();
 }
@@ -237,6 +242,7 @@ void recreateSaleOnlyBatches(const SaleGrid& grid)
 
 void InitRTRC_SerialNumber()
 {
+    const WalkIndex byBatch(QStringLiteral("SHORTCODE"), QStringLiteral("LOTTO"));  // numberBatches' key
     fillNulls();
     SaleGrid grid;
     groupSales(grid);
@@ -249,7 +255,7 @@ void InitRTRC_SerialNumber()
         recreateSaleOnlyBatches(grid);
     codes.apply();
     bcodes.apply();
-    Exec(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN CHECKSUM"));
+    Execute(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN CHECKSUM"));
 }
 
 }  // namespace talvero::db::upgrade

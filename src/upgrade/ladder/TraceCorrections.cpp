@@ -1,6 +1,5 @@
 #include "upgrade/ladder/TraceCorrections.h"
 
-#include "common/SqlQuote.h"
 #include "db/Database.h"
 #include "db/ErrorMap.h"
 #include "upgrade/ladder/LadderSql.h"
@@ -21,7 +20,7 @@ void CorrezioneNormRiga0()
 {
     if (settings::setup().PQC != 0)
         return;
-    Recordset rows = Read(QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0") + QStringLiteral(" AND CODREP = 0") +
+    Recordset rows = Select(QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0") + QStringLiteral(" AND CODREP = 0") +
                           QStringLiteral(" AND CODGM =  0"));
     if (rows.eof())
         return;
@@ -32,7 +31,7 @@ void CorrezioneNormRiga0()
         flags += TrimmedText(rows, QStringLiteral("RIGA") + QString::number(n)).isEmpty() ? QStringLiteral("00")
                                                                                         : QStringLiteral("AA");
     rows.close();
-    Exec(QStringLiteral("UPDATE RTRC SET NORM = '") + flags + QStringLiteral("' WHERE RIGA = 0 "));
+    Execute(Sql("UPDATE RTRC SET NORM = '%1' WHERE RIGA = 0 ").text(flags));
 }
 
 bool VerificaNorm(const QString& flags)
@@ -50,20 +49,21 @@ namespace {
 
 // A load date as the column takes it: a date literal once DATA_CARICO is a date column, the
 // shop's day-first text while it is still TEXT(10) (what the old engine stored for a date).
-QString loadDateValue(const QDate& date)
+Sql loadDateValue(const QDate& date)
 {
     for (const FieldInfo& column : DbConnection().columns(QStringLiteral("RTRC")))
         if (column.name.compare(QLatin1String("DATA_CARICO"), Qt::CaseInsensitive) == 0 &&
             column.type == FieldType::Text)
-            return Quoted(DayFirstDate(date));
-    return QLatin1Char('#') + ConvertiData(DayFirstDate(date)) + QLatin1Char('#');
+            return Sql("'%1'").text(DayFirstDate(date));
+    return Sql("%1").date(ConvertiData(DayFirstDate(date)));
 }
 
 }  // namespace
 
 void AggiornaDataCarico()
 {
-    Recordset rows = Read(QStringLiteral("SELECT RTRC.SERIALNUMBER AS MYSERALNUMBER, SHORTCODE.DATA AS MYDATA ") +
+    const WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // the join and each batch's UPDATE
+    Recordset rows = Select(QStringLiteral("SELECT RTRC.SERIALNUMBER AS MYSERALNUMBER, SHORTCODE.DATA AS MYDATA ") +
                           QStringLiteral(" FROM SHORTCODE LEFT JOIN RTRC ON (SHORTCODE.SERIALNUMBER = RTRC.SERIALNUMBER) ") +
                           QStringLiteral(" WHERE (RTRC.DATA_CARICO = '' OR RTRC.DATA_CARICO IS NULL)"));
     QString lastSerial;
@@ -78,16 +78,14 @@ void AggiornaDataCarico()
             continue;
         const QDateTime date = saleDate.toDate();
         lastSerial = serialText;
-        Exec(QStringLiteral("UPDATE RTRC SET DATA_CARICO = ") + loadDateValue(date.date()) +
-             QStringLiteral("  WHERE SERIALNUMBER = ") + serialText);
+        Execute(Sql("UPDATE RTRC SET DATA_CARICO = %1  WHERE SERIALNUMBER = %2").part(loadDateValue(date.date())).number(serialText));
     }
     rows.close();
     const QDate today = clock::Today();
-    Exec(QStringLiteral("UPDATE RTRC SET DATA_CARICO = ") + loadDateValue(today) +
-         QStringLiteral(" WHERE (DATA_CARICO IS NULL OR DATA_CARICO = '') AND RIGA > 0 AND STATUS < ") +
-         QStringLiteral("10"));
-    Exec(QStringLiteral("UPDATE RTRC SET DATA_CARICO = ") + loadDateValue(QDate(today.year(), 1, 1)) +
-         QStringLiteral(" WHERE (DATA_CARICO IS NULL OR DATA_CARICO = '')"));
+    Execute(Sql("UPDATE RTRC SET DATA_CARICO = %1 WHERE (DATA_CARICO IS NULL OR DATA_CARICO = '') AND RIGA > 0 AND STATUS < 10")
+                .part(loadDateValue(today)));
+    Execute(Sql("UPDATE RTRC SET DATA_CARICO = %1 WHERE (DATA_CARICO IS NULL OR DATA_CARICO = '')")
+                .part(loadDateValue(QDate(today.year(), 1, 1))));
 }
 
 QString ConvertiData(const QString& dayFirst)
@@ -104,6 +102,8 @@ struct Breed {
 };
 
 // The breed rows that step 40004 rewrites, in their order.
+constexpr int kBreedWidth = 50;  // VELLAN.RAZZA
+
 constexpr Breed kBreeds[] = {
     {"AAG", "ANGUS", "ABERDEEN ANGUS,GERMAN ANGUS,DEUTSCHE ANGUS,ANGUS"},
     {"ARM", "ARMORICAINE", ""},
@@ -145,11 +145,6 @@ void reportingFailure(const char* title, Body&& body)
     }
 }
 
-QString breedText(const QString& breed)
-{
-    return common::QuoteSql(breed.left(50));
-}
-
 }  // namespace
 
 void CorrezioneTabellaVellan()
@@ -163,17 +158,21 @@ void CorrezioneTabellaVellan()
 void SetVellan1(const QString& code, const QString& breed, const QString& description)
 {
     reportingFailure("Error in SetVellan1()", [&] {
-        Exec(QStringLiteral("UPDATE VELLAN SET RAZZA = '") + breedText(breed) + QStringLiteral("', DESCRIZIONE = '") +
-             common::QuoteSql(description) + QStringLiteral("' WHERE CODTER = '") + common::QuoteSql(code) + QLatin1Char('\''));
+        Execute(Sql("UPDATE VELLAN SET RAZZA = '%1', DESCRIZIONE = '%2' WHERE CODTER = '%3'")
+                    .text(breed, kBreedWidth)
+                    .text(description)
+                    .text(code));
     });
 }
 
 void InsVellan1(const QString& code, const QString& breed, const QString& description)
 {
     reportingFailure("Error in InsVellan1()", [&] {
-        Exec(QStringLiteral("DELETE FROM VELLAN WHERE CODTER = '") + common::QuoteSql(code) + QLatin1Char('\''));
-        Exec(QStringLiteral("INSERT INTO VELLAN (CODTER, RAZZA, DESCRIZIONE) VALUES ('") + common::QuoteSql(code) + QStringLiteral("','") +
-             breedText(breed) + QStringLiteral("','") + common::QuoteSql(description) + QStringLiteral("')"));
+        Execute(Sql("DELETE FROM VELLAN WHERE CODTER = '%1'").text(code));
+        Execute(Sql("INSERT INTO VELLAN (CODTER, RAZZA, DESCRIZIONE) VALUES ('%1','%2','%3')")
+                    .text(code)
+                    .text(breed, kBreedWidth)
+                    .text(description));
     });
 }
 

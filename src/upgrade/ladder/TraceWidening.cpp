@@ -42,12 +42,11 @@ void statusFromClasses(UpgradeRun& run)
                             "SHCODET.LIMIT2 AS CLASSLIMIT2 FROM RTRC LEFT JOIN SHCODET ON (SHCODET.CODSHS = RTRC.RIGA) "
                             "WHERE RTRC.SERIALNUMBER IS NULL ORDER BY RTRC.RIGA"),
              [&](Recordset& row) {
-                 run.connection(QStringLiteral("UPDATE RTRC SET STATUS = 0, DESSHS = %1, LIMIT1 = %2, LIMIT2 = %3 "
-                                               "WHERE RIGA = %4")
-                                    .arg(Quoted(TextOr(row, QStringLiteral("CLASSDES"))),
-                                         QString::number(LongOr(row, QStringLiteral("CLASSLIMIT1"))),
-                                         QString::number(LongOr(row, QStringLiteral("CLASSLIMIT2"))),
-                                         QString::number(LongOr(row, QStringLiteral("RIGA")))));
+                 run.connection(Sql("UPDATE RTRC SET STATUS = 0, DESSHS = '%1', LIMIT1 = %2, LIMIT2 = %3 WHERE RIGA = %4")
+                                    .text(TextOr(row, QStringLiteral("CLASSDES")))
+                                    .number(LongOr(row, QStringLiteral("CLASSLIMIT1")))
+                                    .number(LongOr(row, QStringLiteral("CLASSLIMIT2")))
+                                    .number(LongOr(row, QStringLiteral("RIGA"))));
              });
 }
 

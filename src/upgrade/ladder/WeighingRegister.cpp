@@ -70,7 +70,7 @@ QString RegisterRowInsert(const Recordset& batch)
     const int32_t kind = common::GetTipoPeso(measuredWeight, keyboardWeight, labelWeight, manual);
     const QString net = waste != 0 && gross != 0 ? common::CalcPesoNetto(QString::number(gross), SqlNumber(waste))
                                                  : QString::number(gross);
-    RowInsert insert(QStringLiteral("RTRC_REG"));
+    SqlRow insert(QStringLiteral("RTRC_REG"));
     insert.number(QStringLiteral("SERIALNUMBER"), LongOr(batch, QStringLiteral("SERIALNUMBER")))
         .number(QStringLiteral("CODREP"), 0)
         .number(QStringLiteral("CODGM"), 0)
@@ -79,16 +79,16 @@ QString RegisterRowInsert(const Recordset& batch)
         .number(QStringLiteral("PQCCOL"), LongOr(batch, QStringLiteral("PQCCOL")))
         .number(QStringLiteral("TIPOPESO"), kind)
         .text(QStringLiteral("DESCR"), common::GetDesTipoPeso(kind))
-        .value(QStringLiteral("DATAOP"), QLatin1Char('#') + ConvertiData(loaded) + QLatin1Char('#'))
-        .value(QStringLiteral("PESOET"), SqlNumber(label))
-        .value(QStringLiteral("PESORL"), SqlNumber(measured))
-        .value(QStringLiteral("PESOKB"), SqlNumber(keyboard))
+        .date(QStringLiteral("DATAOP"), ConvertiData(loaded))
+        .number(QStringLiteral("PESOET"), label)
+        .number(QStringLiteral("PESORL"), measured)
+        .number(QStringLiteral("PESOKB"), keyboard)
         .number(QStringLiteral("LORDO"), gross)
-        .value(QStringLiteral("PERSFRIDO"), SqlNumber(waste))
-        .value(QStringLiteral("PESOCL"), SqlNumber(basic::Val(basic::Variant(net))));
+        .number(QStringLiteral("PERSFRIDO"), waste)
+        .number(QStringLiteral("PESOCL"), basic::Val(basic::Variant(net)));
     if (!alibi.isEmpty())
         insert.text(QStringLiteral("ALIBI"), alibi);
-    return insert.sql();
+    return insert.insert();
 }
 
 void CopyBatchWeights(UpgradeRun& run)

@@ -1,5 +1,6 @@
 #include "platform/basic/BasicError.h"
 #include "platform/files/TextFile.h"
+#include "support/ErrorOf.h"
 #include "support/ProgramFolder.h"
 
 #include <QFile>
@@ -20,16 +21,6 @@ void putBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-long errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 TEST(TextFile, WritesAndAppendsWindows1252WithCrLf)
@@ -74,11 +65,11 @@ TEST(TextFile, ReadsAnyLineEnd)
 TEST(TextFile, FailuresRaiseTheOldErrorNumbers)
 {
     talvero::test::ProgramFolder folder;
-    EXPECT_EQ(errorOf([&] { ReadLines(folder.file(QStringLiteral("NESSUNO.TXT"))); }), err::FileNotFound);
-    EXPECT_EQ(errorOf([&] { ReadLines(folder.file(QStringLiteral("NODIR/A.TXT"))); }), err::PathNotFound);
-    EXPECT_EQ(errorOf([&] { WriteLines(folder.file(QStringLiteral("NODIR/A.TXT")), {}); }), err::PathNotFound);
-    EXPECT_EQ(errorOf([&] { AppendLine(folder.file(QStringLiteral("NODIR/A.TXT")), {}); }), err::PathNotFound);
-    EXPECT_EQ(errorOf([&] { WriteLines(folder.path(), {}); }), err::PathFileAccess);  // a folder
-    EXPECT_EQ(errorOf([&] { ReadLines(folder.path()); }), err::PathFileAccess);
+    EXPECT_EQ(talvero::test::ErrorOf([&] { ReadLines(folder.file(QStringLiteral("NESSUNO.TXT"))); }), err::FileNotFound);
+    EXPECT_EQ(talvero::test::ErrorOf([&] { ReadLines(folder.file(QStringLiteral("NODIR/A.TXT"))); }), err::PathNotFound);
+    EXPECT_EQ(talvero::test::ErrorOf([&] { WriteLines(folder.file(QStringLiteral("NODIR/A.TXT")), {}); }), err::PathNotFound);
+    EXPECT_EQ(talvero::test::ErrorOf([&] { AppendLine(folder.file(QStringLiteral("NODIR/A.TXT")), {}); }), err::PathNotFound);
+    EXPECT_EQ(talvero::test::ErrorOf([&] { WriteLines(folder.path(), {}); }), err::PathFileAccess);  // a folder
+    EXPECT_EQ(talvero::test::ErrorOf([&] { ReadLines(folder.path()); }), err::PathFileAccess);
 }
 }  // namespace

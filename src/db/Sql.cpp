@@ -1,0 +1,272 @@
+#include "db/Sql.h"
+
+#include "db/Database.h"
+#include "db/ErrorMap.h"
+#include "db/SqlQuote.h"
+#include "platform/basic/BasicError.h"
+
+#include <QLocale>
+
+namespace talvero::db {
+
+using basic::Variant;
+
+Connection& SharedConnection()
+{
+    Connection* bound = DbCommand().activeConnection();
+    return bound ? *bound : DbConnection();
+}
+
+Recordset Select(const QString& text, const QList<Variant>& values, bool updatable)
+{
+    SqlText() = text;
+    DbCommand().setCommandText(SqlText());
+    return SharedConnection().openRecordset(SqlText(), updatable, values);
+}
+
+long Execute(const QString& text, const QList<Variant>& values)
+{
+    SqlText() = text;
+    return SharedConnection().execute(SqlText(), values);
+}
+
+Recordset RunCommand(const QString& text)
+{
+    DbCommand().setCommandText(text);
+    return DbCommand().execute();
+}
+
+QList<std::exception_ptr> ExecuteEach(const QStringList& statements)
+{
+    if (statements.isEmpty())
+        return {};
+    SqlText() = statements.last();
+    return SharedConnection().executeEach(statements);
+}
+
+std::optional<Variant> SelectField(const QString& text, const QString& field)
+{
+    Recordset rows = Select(text);
+    if (!rows.isOpen() || rows.eof())
+        return std::nullopt;
+    return rows.field(field);
+}
+
+QString QuotedText(const QString& text)
+{
+    return QLatin1Char('\'') + QuoteSql(text) + QLatin1Char('\'');
+}
+
+QString NumberText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const qint64 whole = trimmed.toLongLong(&ok);
+    if (ok)
+        return QString::number(whole);
+    // Only plain decimals: no exponent, no thousands separator, no blanks inside.
+    static const QString allowed = QStringLiteral("+-.0123456789");
+    for (const QChar c : trimmed)
+        if (!allowed.contains(c))
+            basic::raiseError(basic::err::TypeMismatch);
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok)
+        basic::raiseError(basic::err::TypeMismatch);
+    return QString::number(value, 'g', 15);
+}
+
+QString DateLiteral(const QString& value)
+{
+    static const QString allowed = QStringLiteral("0123456789/-:. ");
+    for (const QChar c : value)
+        if (!allowed.contains(c))
+            basic::raiseError(basic::err::TypeMismatch);
+    return QLatin1Char('#') + value + QLatin1Char('#');
+}
+
+namespace {
+
+QString cutQuoted(const QString& value, int width)
+{
+    return QuoteSqlCut(value, static_cast<int16_t>(width < 0 ? -1 : std::min(width, 32767)));
+}
+
+QString keyLiteral(const QString& value, KeyKind kind, int width)
+{
+    return kind == KeyKind::Number ? NumberText(value) : QLatin1Char('\'') + cutQuoted(value, width) + QLatin1Char('\'');
+}
+
+QString doubleLiteral(double value) { return QString::number(value, 'g', 15); }
+
+}  // namespace
+
+// --- Sql ------------------------------------------------------------------------------------
+
+Sql::Sql(QString pattern) : pattern_(std::move(pattern)) {}
+
+Sql& Sql::fill(QString literal)
+{
+    values_.append(std::move(literal));
+    return *this;
+}
+
+Sql& Sql::text(const QString& value, int width) { return fill(cutQuoted(value, width)); }
+Sql& Sql::number(const QString& value) { return fill(NumberText(value)); }
+Sql& Sql::number(qint64 value) { return fill(QString::number(value)); }
+Sql& Sql::number(double value) { return fill(doubleLiteral(value)); }
+Sql& Sql::key(const QString& value, KeyKind kind, int width) { return fill(keyLiteral(value, kind, width)); }
+Sql& Sql::date(const QString& value) { return fill(DateLiteral(value)); }
+Sql& Sql::part(const Sql& composed) { return fill(composed.sql()); }
+
+Sql& Sql::identifier(const QString& table)
+{
+    // The name as the database stores it, so the statement names exactly that table.
+    for (const QString& stored : SharedConnection().tableNames())
+        if (stored.compare(table.trimmed(), Qt::CaseInsensitive) == 0 && !stored.contains(QLatin1Char(']')))
+            return fill(QLatin1Char('[') + stored + QLatin1Char(']'));
+    throw makeError(DbFault::TableMissing, table);
+}
+
+QString Sql::sql() const
+{
+    QString out;
+    out.reserve(pattern_.size() + 16 * values_.size());
+    std::vector<bool> used(values_.size(), false);
+    const qsizetype n = pattern_.size();
+    qsizetype run = 0;  // start of the text not yet copied
+    for (qsizetype i = 0; i < n; ++i) {
+        if (pattern_[i] != QLatin1Char('%') || i + 1 >= n || !pattern_[i + 1].isDigit())
+            continue;
+        out.append(QStringView(pattern_).mid(run, i - run));
+        int place = 0;
+        while (i + 1 < n && pattern_[i + 1].isDigit())
+            place = place * 10 + pattern_[++i].digitValue();
+        if (place < 1 || place > values_.size())
+            throw makeError(DbFault::Syntax, {}, QStringLiteral("valore %%1 mancante").arg(place));
+        used[place - 1] = true;
+        out += values_[place - 1];
+        run = i + 1;
+    }
+    out.append(QStringView(pattern_).mid(run));
+    for (size_t k = 0; k < used.size(); ++k)
+        if (!used[k])
+            throw makeError(DbFault::Syntax, {}, QStringLiteral("valore %1 senza posto").arg(k + 1));
+    return out;
+}
+
+// --- SqlRow ---------------------------------------------------------------------------------
+
+SqlRow& SqlRow::add(const QString& column, QString literal, bool isKey)
+{
+    columns_.push_back({column, std::move(literal), isKey});
+    return *this;
+}
+
+SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
+{
+    return add(column, QLatin1Char('\'') + cutQuoted(value, width) + QLatin1Char('\''), false);
+}
+SqlRow& SqlRow::number(const QString& column, const QString& value) { return add(column, NumberText(value), false); }
+SqlRow& SqlRow::number(const QString& column, qint64 value) { return add(column, QString::number(value), false); }
+SqlRow& SqlRow::number(const QString& column, double value) { return add(column, doubleLiteral(value), false); }
+SqlRow& SqlRow::null(const QString& column) { return add(column, QStringLiteral("Null"), false); }
+SqlRow& SqlRow::date(const QString& column, const QString& value) { return add(column, DateLiteral(value), false); }
+
+SqlRow& SqlRow::key(const QString& column, const QString& value, KeyKind kind, int width)
+{
+    return add(column, keyLiteral(value, kind, width), true);
+}
+SqlRow& SqlRow::key(const QString& column, qint64 value) { return add(column, QString::number(value), true); }
+
+QString SqlRow::insert() const
+{
+    QStringList names, literals;
+    for (const Column& c : columns_) {
+        names << c.name;
+        literals << c.literal;
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table_, names.join(QLatin1Char(',')), literals.join(QLatin1Char(',')));
+}
+
+QString SqlRow::where() const
+{
+    QStringList terms;
+    for (const Column& c : columns_)
+        if (c.key)
+            terms << c.name + QStringLiteral(" = ") + c.literal;
+    if (terms.isEmpty())  // a row without a key would reach every row of its table
+        throw makeError(DbFault::Syntax, {}, QStringLiteral("riga senza chiave: ") + table_);
+    return terms.join(QStringLiteral(" AND "));
+}
+
+QString SqlRow::update() const
+{
+    QStringList sets;
+    for (const Column& c : columns_)
+        if (!c.key)
+            sets << c.name + QStringLiteral(" = ") + c.literal;
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(QStringLiteral(", ")), where());
+}
+
+QString SqlRow::remove() const { return QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, where()); }
+
+// --- Transaction ----------------------------------------------------------------------------
+
+Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.beginTrans(); }
+
+Transaction::~Transaction()
+{
+    if (!open_)
+        return;
+    try {
+        connection_.rollbackTrans();
+    } catch (...) {  // nothing may leave a destructor; the connection reports the state itself
+    }
+}
+
+void Transaction::commit()
+{
+    connection_.commitTrans();
+    open_ = false;
+}
+
+namespace {
+const QString kWalkIndex = QStringLiteral("TALVEROWALK");
+}
+
+WalkIndex::WalkIndex(QString table, const QString& column) : table_(std::move(table))
+{
+    try {
+        SharedConnection().execute(QStringLiteral("CREATE INDEX %1 ON [%2] ([%3])").arg(kWalkIndex, table_, column));
+        made_ = true;
+    } catch (const basic::BasicError&) {  // a missing table or column: the walk fails on its own
+    }
+}
+
+WalkIndex::~WalkIndex()
+{
+    if (!made_)
+        return;
+    try {
+        SharedConnection().execute(QStringLiteral("DROP INDEX %1 ON [%2]").arg(kWalkIndex, table_));
+    } catch (...) {  // nothing may leave a destructor; the index only speeds look-ups up
+    }
+}
+
+void ReplaceRow(const QString& deleteStatement, const QString& insertStatement)
+{
+    Transaction transaction;
+    Execute(deleteStatement);
+    Execute(insertStatement);
+    transaction.commit();
+}
+
+void ReplaceRow(const SqlRow& row)
+{
+    const QString remove = row.remove();  // composed first: a row without a key deletes nothing
+    const QString insert = row.insert();
+    ReplaceRow(remove, insert);
+}
+
+}  // namespace talvero::db

@@ -1,0 +1,152 @@
+#pragma once
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "platform/basic/Variant.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <optional>
+#include <vector>
+
+// One way to run a statement: every procedure composes its statement in SqlText and runs it on
+// the shared command's connection. Values reach the text only through the fillers below, so no
+// outside value can change what a statement does.
+//
+//     Select(Sql("SELECT * FROM VELLAN WHERE CODTER = '%1'").text(code));
+//     Execute(Sql("UPDATE PLU SET FLAG = 1 WHERE CODREP = %1").number(departmentText));
+//     Transaction t;  ...  t.commit();           // rolled back when t dies uncommitted
+//     ReplaceRow(SqlRow("TARA").key("CODREP", rep).number("CODTARA", tare).text("DESTAR", name, 20));
+namespace talvero::db {
+
+// The connection the shared command is bound to; DbConnection while it is bound to none.
+Connection& SharedConnection();
+
+// Puts the text in SqlText and runs it on the shared command's connection.
+Recordset Select(const QString& text, const QList<basic::Variant>& values = {}, bool updatable = false);
+long Execute(const QString& text, const QList<basic::Variant>& values = {});  // rows changed
+// Sets the shared command's text and runs it, leaving SqlText as it is (for the procedures that
+// give the command its text directly); error 3709 while the command has no open connection.
+Recordset RunCommand(const QString& text);
+// Runs statements in order on the shared command's connection (Connection::executeEach), each
+// put in SqlText in its turn; gives per statement its error, null where it ran.
+QList<std::exception_ptr> ExecuteEach(const QStringList& statements);
+// The named field of the first row the statement gives; nullopt when it gives no row.
+std::optional<basic::Variant> SelectField(const QString& text, const QString& field);
+
+// A text between apostrophes, every apostrophe in it doubled.
+QString QuotedText(const QString& text);
+
+// A number given as text (blanks around, an optional sign, a decimal point) written back for a
+// statement; raises error 13 when the text is no number.
+QString NumberText(const QString& text);
+
+// A date literal of the dialect, #value#; raises error 13 when the text holds anything but
+// digits, blanks and the separators / - : .
+QString DateLiteral(const QString& value);
+
+// What a key value is in its table: a number column or a text column.
+enum class KeyKind { Number, Text };
+
+// A statement as the code writes it, with %1, %2, ... where its values go; each filler gives the
+// next place its value, so the statement reads as written and the values go in only as values.
+// The text filler writes what stands between apostrophes (the statement keeps them: '%1'); the
+// other fillers write a whole literal.
+class Sql final {
+public:
+    explicit Sql(QString pattern);
+    Sql(const char* pattern) : Sql(QString::fromUtf8(pattern)) {}
+
+    Sql& text(const QString& value, int width = -1);     // cut to width, then apostrophes doubled
+    Sql& number(const QString& value);                   // parsed first, else error 13
+    Sql& number(qint64 value);
+    Sql& number(int value) { return number(qint64(value)); }
+    Sql& number(double value);
+    Sql& key(const QString& value, KeyKind kind, int width = -1);  // a number, or a quoted text
+    Sql& date(const QString& value);                     // #value#: digits and separators only
+    Sql& identifier(const QString& table);               // a table of the database, as [name]
+    Sql& part(const Sql& composed);                      // a piece composed the same way
+
+    // The statement; a place without its value or a value without its place is a fault of the
+    // code and raises a syntax error before anything runs.
+    QString sql() const;
+    operator QString() const { return sql(); }
+
+private:
+    Sql& fill(QString literal);
+    QString pattern_;
+    QStringList values_;
+};
+
+// Column/value pairs of one row of one table, written through the same fillers: the INSERT, the
+// UPDATE of the other columns and the WHERE of the key columns all come from one list.
+class SqlRow final {
+public:
+    explicit SqlRow(QString table) : table_(std::move(table)) {}
+
+    SqlRow& text(const QString& column, const QString& value, int width = -1);
+    SqlRow& number(const QString& column, const QString& value);  // error 13 when no number
+    SqlRow& number(const QString& column, qint64 value);
+    SqlRow& number(const QString& column, int value) { return number(column, qint64(value)); }
+    SqlRow& number(const QString& column, double value);
+    SqlRow& null(const QString& column);
+    SqlRow& date(const QString& column, const QString& value);  // #value#, as Sql::date
+    // A key column: in the WHERE of update() and remove(), in the INSERT like the others.
+    SqlRow& key(const QString& column, const QString& value, KeyKind kind, int width = -1);
+    SqlRow& key(const QString& column, qint64 value);
+
+    const QString& table() const { return table_; }
+    QString insert() const;  // INSERT INTO t (a,b) VALUES (1,'x')
+    QString update() const;  // UPDATE t SET b = 'x' WHERE a = 1
+    QString where() const;   // a = 1 AND c = 'y'
+    QString remove() const;  // DELETE FROM t WHERE a = 1
+
+private:
+    SqlRow& add(const QString& column, QString literal, bool isKey);
+    struct Column {
+        QString name;
+        QString literal;
+        bool key;
+    };
+    QString table_;
+    std::vector<Column> columns_;
+};
+
+// A transaction on a connection: begun by the constructor, ended by commit(); one that is not
+// committed is rolled back when the scope ends, whatever way it ends.
+class Transaction final {
+public:
+    explicit Transaction(Connection& connection = SharedConnection());
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& connection_;
+    bool open_ = true;
+};
+
+// An index over one column for the time of a walk that looks its rows up one by one by that
+// column, so the walk stays linear; dropped again when the scope ends, so the table keeps the
+// layout the schema gives it. Runs beside SqlText; when it cannot be made the walk only runs slower.
+class WalkIndex final {
+public:
+    WalkIndex(QString table, const QString& column);
+    ~WalkIndex();
+    WalkIndex(const WalkIndex&) = delete;
+    WalkIndex& operator=(const WalkIndex&) = delete;
+
+private:
+    QString table_;
+    bool made_ = false;
+};
+
+// Replaces a row: the DELETE and the INSERT run in one transaction, so when the INSERT fails the
+// old row is still there and the error reaches the caller. Values are checked while the row is
+// composed, before anything is deleted.
+void ReplaceRow(const SqlRow& row);
+void ReplaceRow(const QString& deleteStatement, const QString& insertStatement);
+
+}  // namespace talvero::db

@@ -1,0 +1,158 @@
+// The one way to run a statement: the composer's fillers, rows, transactions and row replacement.
+#include "db/Database.h"
+#include "db/Sql.h"
+#include "db/ErrorMap.h"
+#include "platform/basic/BasicError.h"
+#include "support/ErrorOf.h"
+#include "support/CaseName.h"
+#include "support/QtPrint.h"
+#include "support/ShopDatabase.h"
+
+#include <functional>
+
+using namespace talvero;
+using basic::Variant;
+using db::KeyKind;
+using db::Sql;
+using db::SqlRow;
+
+namespace {
+
+struct FillCase {
+    const char* name;
+    std::function<QString()> compose;
+    const char* expected;
+};
+
+class ComposerFills : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(ComposerFills, GivesTheStatementAsWritten)
+{
+    EXPECT_EQ(GetParam().compose(), QString::fromUtf8(GetParam().expected));
+}
+
+const FillCase kFills[] = {
+    {"TextDoublesApostrophes", [] { return Sql("WHERE CODTER = '%1'").text(QStringLiteral("L'ORO")).sql(); },
+     "WHERE CODTER = 'L''ORO'"},
+    {"TextCutBeforeDoubling", [] { return Sql("SET RAZZA = '%1'").text(QStringLiteral("AB'CD"), 3).sql(); },
+     "SET RAZZA = 'AB'''"},
+    {"NumberTextTrimmedAndSigned", [] { return Sql("CODREP = %1").number(QStringLiteral(" +12 ")).sql(); }, "CODREP = 12"},
+    {"NumberTextDecimal", [] { return Sql("PESO = %1").number(QStringLiteral("1.50")).sql(); }, "PESO = 1.5"},
+    {"NumberWhole", [] { return Sql("RIGA = %1").number(qint64(-7)).sql(); }, "RIGA = -7"},
+    {"NumberDouble", [] { return Sql("PESO = %1").number(0.125).sql(); }, "PESO = 0.125"},
+    {"KeyNumber", [] { return Sql("CODREP = %1").key(QStringLiteral("3"), KeyKind::Number).sql(); }, "CODREP = 3"},
+    {"KeyText", [] { return Sql("CODCOM = %1").key(QStringLiteral("O'K"), KeyKind::Text).sql(); }, "CODCOM = 'O''K'"},
+    {"Date", [] { return Sql("DATAOP = %1").date(QStringLiteral("2026/12/21")).sql(); }, "DATAOP = #2026/12/21#"},
+    // A value that looks like a place is not filled again.
+    {"ValueHoldingAPlaceStaysText", [] { return Sql("A = '%1' AND B = %2").text(QStringLiteral("%2")).number(qint64(5)).sql(); },
+     "A = '%2' AND B = 5"},
+    {"PlaceUsedTwice", [] { return Sql("A = %1 OR B = %1").number(qint64(1)).sql(); }, "A = 1 OR B = 1"},
+    {"PercentWithoutDigitKept", [] { return Sql("LIKE '%%1%'").text(QStringLiteral("x")).sql(); }, "LIKE '%x%'"},
+    {"PieceComposedTheSameWay", [] { return Sql("UPDATE T SET %1 WHERE K = %2").part(Sql("A = '%1'").text(QStringLiteral("'"))).number(qint64(2)).sql(); },
+     "UPDATE T SET A = '''' WHERE K = 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ComposerFills, ::testing::ValuesIn(kFills), test::CaseName{});
+
+struct RefusedCase {
+    const char* name;
+    std::function<void()> compose;
+    long error;
+};
+
+class ComposerRefuses : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ComposerRefuses, RaisesBeforeAnythingRuns)
+{
+    EXPECT_EQ(test::ErrorOf(GetParam().compose), GetParam().error);
+}
+
+const RefusedCase kRefused[] = {
+    {"NumberWithLetters", [] { Sql("A = %1").number(QStringLiteral("12a")).sql(); }, 13},
+    {"NumberEmpty", [] { Sql("A = %1").number(QStringLiteral("  ")).sql(); }, 13},
+    {"NumberWithStatement", [] { Sql("A = %1").number(QStringLiteral("1 OR 1=1")).sql(); }, 13},
+    {"NumberKeyWithText", [] { Sql("A = %1").key(QStringLiteral("1; DROP"), KeyKind::Number).sql(); }, 13},
+    {"DateWithQuote", [] { Sql("A = %1").date(QStringLiteral("2026#'")).sql(); }, 13},
+    {"PlaceWithoutValue", [] { Sql("A = %1 AND B = %2").number(qint64(1)).sql(); }, db::err::CommandError},
+    {"ValueWithoutPlace", [] { Sql("A = %1").number(qint64(1)).number(qint64(2)).sql(); }, db::err::CommandError},
+    {"RowWithoutKey", [] { SqlRow("T").number("A", qint64(1)).remove(); }, db::err::CommandError},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ComposerRefuses, ::testing::ValuesIn(kRefused), test::CaseName{});
+
+TEST(SqlRowTest, OneColumnListGivesInsertUpdateAndWhere)
+{
+    SqlRow row(QStringLiteral("TARA"));
+    row.key(QStringLiteral("CODREP"), qint64(1))
+        .key(QStringLiteral("CODTARA"), QStringLiteral("07"), KeyKind::Number)
+        .text(QStringLiteral("DESTAR"), QStringLiteral("Vaschetta d'oro"), 10)
+        .number(QStringLiteral("TARAW"), 12.5)
+        .null(QStringLiteral("FLAG"));
+    EXPECT_EQ(row.insert(), QStringLiteral("INSERT INTO TARA (CODREP,CODTARA,DESTAR,TARAW,FLAG) VALUES (1,7,'Vaschetta ',12.5,Null)"));
+    EXPECT_EQ(row.update(), QStringLiteral("UPDATE TARA SET DESTAR = 'Vaschetta ', TARAW = 12.5, FLAG = Null WHERE CODREP = 1 AND CODTARA = 7"));
+    EXPECT_EQ(row.remove(), QStringLiteral("DELETE FROM TARA WHERE CODREP = 1 AND CODTARA = 7"));
+}
+
+class SharedStatements : public test::ShopDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        db::Execute(QStringLiteral("CREATE TABLE PROVA (K LONG, T TEXT(10))"));
+        db::Execute(QStringLiteral("CREATE UNIQUE INDEX PK ON PROVA (K)"));
+        db::Execute(QStringLiteral("INSERT INTO PROVA (K, T) VALUES (1, 'uno')"));
+    }
+    QString textOf(int key)
+    {
+        const auto v = db::SelectField(Sql("SELECT T FROM PROVA WHERE K = %1").number(key), QStringLiteral("T"));
+        return v ? v->toString() : QStringLiteral("<none>");
+    }
+};
+
+TEST_F(SharedStatements, RunThroughSqlTextOnTheSharedCommand)
+{
+    EXPECT_EQ(db::Execute(QStringLiteral("UPDATE PROVA SET T = ? WHERE K = ?"), {Variant(QStringLiteral("due")), Variant(int32_t(1))}), 1);
+    EXPECT_EQ(db::SqlText(), QStringLiteral("UPDATE PROVA SET T = ? WHERE K = ?"));
+    EXPECT_EQ(textOf(1), QStringLiteral("due"));
+    EXPECT_EQ(db::DbCommand().commandText(), db::SqlText());
+    EXPECT_EQ(textOf(9), QStringLiteral("<none>"));
+    EXPECT_EQ(&db::SharedConnection(), &db::DbConnection());
+}
+
+TEST_F(SharedStatements, IdentifierOnlyNamesATableOfTheDatabase)
+{
+    EXPECT_EQ(Sql("SELECT * FROM %1").identifier(QStringLiteral("prova")).sql(), QStringLiteral("SELECT * FROM [PROVA]"));
+    EXPECT_EQ(test::ErrorOf([] { Sql("SELECT * FROM %1").identifier(QStringLiteral("PROVA P")).sql(); }), db::err::ObjectNotFound);
+    EXPECT_EQ(test::ErrorOf([] { Sql("SELECT * FROM %1").identifier(QStringLiteral("PROVA; DROP TABLE PROVA")).sql(); }),
+              db::err::ObjectNotFound);
+}
+
+TEST_F(SharedStatements, TransactionRollsBackUnlessCommitted)
+{
+    {
+        db::Transaction t;
+        db::Execute(QStringLiteral("UPDATE PROVA SET T = 'perso' WHERE K = 1"));
+    }
+    EXPECT_EQ(textOf(1), QStringLiteral("uno"));
+    EXPECT_EQ(db::DbConnection().transactionLevel(), 0);
+    {
+        db::Transaction t;
+        db::Execute(QStringLiteral("UPDATE PROVA SET T = 'tenuto' WHERE K = 1"));
+        t.commit();
+    }
+    EXPECT_EQ(textOf(1), QStringLiteral("tenuto"));
+    EXPECT_EQ(db::DbConnection().transactionLevel(), 0);
+}
+
+TEST_F(SharedStatements, ReplaceRowKeepsTheOldRowWhenTheInsertFails)
+{
+    db::ReplaceRow(SqlRow(QStringLiteral("PROVA")).key(QStringLiteral("K"), qint64(1)).text(QStringLiteral("T"), QStringLiteral("nuovo")));
+    EXPECT_EQ(textOf(1), QStringLiteral("nuovo"));
+    // A second row with the same key in the INSERT: the unique index refuses it after the DELETE ran.
+    const QString remove = QStringLiteral("DELETE FROM PROVA WHERE K = 1");
+    const QString insert = QStringLiteral("INSERT INTO PROVA (K, T) SELECT 1, 'a' UNION ALL SELECT 1, 'b'");
+    EXPECT_NE(test::ErrorOf([&] { db::ReplaceRow(remove, insert); }), 0);
+    EXPECT_EQ(textOf(1), QStringLiteral("nuovo"));
+    EXPECT_EQ(db::DbConnection().transactionLevel(), 0);
+}
+
+}  // namespace
