@@ -140,7 +140,12 @@ std::optional<int> RunStartUp(const QString& commandLine)
         return kExitRefused;
     transfer::AppendCommandLog(QStringLiteral(" Apertura sessione Talvero"));
     loadEntityTable();
-    steps.run([] { db::upgrade::UpgradeDatabase(); });
+    // An upgrade held by another station, a read-only database or a failing disk has said so in
+    // its box; the program ends as after a failed open, and a later start goes on.
+    bool upgraded = true;
+    steps.run([&] { upgraded = db::upgrade::UpgradeDatabase(); });
+    if (!upgraded)
+        return kExitRefused;
     steps.run([] { accounts::WidenPasswordColumn(); });
     const bool interactive = IsInteractiveStart(commandLine);
     steps.run([] { settings::LoadSetup(); });
