@@ -1,5 +1,11 @@
 #include "answers/InterpretRCmd.h"
+#include "commands/TraceCommands.h"
+#include "mainwin/CommandLine.h"
+#include "mainwin/LaterServices.h"
+#include "mainwin/StartUp.h"
+#include "mainwin/forms/WINMAIN.h"
 #include "platform/ui/forms/Application.h"
+#include "state/WinMainCaption.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
 
@@ -8,21 +14,36 @@
 
 int main(int argc, char* argv[])
 {
-    // An empty command line or "/NOSELECT" is an interactive run; any other switch is a job
-    // without windows.
+    using namespace talvero;
+    // The command line as one text, the way the switch tests read it.
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const bool interactive = args.isEmpty() || (args.size() == 1 && args.first().compare(
-                                                    QStringLiteral("/NOSELECT"), Qt::CaseInsensitive) == 0);
-    if (interactive && !talvero::ui::DisplayAvailable()) {
+    const QString commandLine = args.join(QLatin1Char(' '));
+    // A job needs no display: it runs on the offscreen platform with the batch ui (no box).
+    const bool interactive = mainwin::IsInteractiveStart(commandLine);
+    if (interactive && !ui::DisplayAvailable()) {
         std::fputs("Nessun display: avviare un lavoro senza finestre, per esempio TalveroClient /SENDVAR\n", stderr);
         return 2;
     }
-    const auto app = talvero::ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
-    talvero::answers::InstallAnswerInterpreter();
-    if (interactive)
-        talvero::transfer::InstallBatchWindows();
-    talvero::transfer::InstallSerialLink();
-    return 0;
+    if (!interactive)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
+    answers::InstallAnswerInterpreter();
+    mainwin::laterServices().Command269 = commands::Command269;
+    mainwin::laterServices().Command288 = commands::Command288;
+    transfer::InstallSerialLink();
+    std::unique_ptr<mainwin::WINMAIN> window;
+    if (interactive) {
+        transfer::InstallBatchWindows();
+        window = std::make_unique<mainwin::WINMAIN>();
+        mainwin::InstallStartWindows(*window);
+    }
+    if (const auto ended = mainwin::RunStartUp(commandLine))
+        return *ended;
+    if (!window)
+        return 0;
+    window->setWindowTitle(mainwin::WinMainCaption);
+    window->showMaximized();
+    return app->exec();
 }

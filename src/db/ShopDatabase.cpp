@@ -88,7 +88,9 @@ QStringList CreateProgramFolder(const QString& folder)
         throw makeError(DbFault::Other, {}, QStringLiteral("impossibile creare la cartella %1").arg(folder));
     const QString ini = dir.filePath(QStringLiteral("TALVERO.INI"));
     if (!QFileInfo::exists(ini)) {
-        writeText(ini, QStringLiteral("[Setup]\nDSN=talvero\n"));
+        // A new folder has no older settings to migrate: the first start must not overwrite
+        // these keys with the empty values of an old storage that does not exist.
+        writeText(ini, QStringLiteral("[Setup]\nDSN=talvero\nMigrazione=1\n"));
         made << ini;
     }
     const QString odbc = dir.filePath(QStringLiteral("odbc.ini"));

@@ -95,7 +95,9 @@ bool looksLikeSqlite(const QString& path)
 void prepareSettings(const QString& ini, Undo& undo, QStringList& made)
 {
     if (!QFileInfo::exists(ini)) {
-        writeNewFile(ini, "[Setup]\r\nDSN=talvero\r\n");
+        // A new folder has no older settings to migrate: the first start must not overwrite
+        // these keys with the empty values of an old storage that does not exist.
+        writeNewFile(ini, "[Setup]\r\nDSN=talvero\r\nMigrazione=1\r\n");
         undo.made(ini);
         made << ini;
         return;

@@ -16,6 +16,7 @@
 #include "state/ReceiveState.h"
 #include "state/ReferenceState.h"
 #include "state/RunMode.h"
+#include "state/ServerState.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
 #include "state/TraceSettings.h"
@@ -39,6 +40,7 @@ void ResetProgramState()
     db::upgrade::ResetVersioneDB();
     mainwin::ResetRunMode();
     mainwin::ResetEveningClose();
+    mainwin::ResetServerState();
     lots::ResetLotState();
     transfer::ResetNetworkParams();
     transfer::ResetTransferState();

@@ -21,12 +21,28 @@ inline bool ModemMode = false;
 inline QString ModemComPort;
 inline QString ModemPhoneNumber;
 
+// Set by the command-line chain (the owner). BatchJob names the running job ("SENDVAR", ...;
+// "UPDATELOTTI" switches the close handling to the lots server's). ExitNoConfirm: closing the
+// main window ends the program without the question. TerminalMode: the kiosk starts.
+// ReceivingArticles: articles are being read back. RunRppBre, BatchReport: a report switch runs.
+// CmdLine: the upper-cased command line every switch test reads.
+inline QString BatchJob;
+inline bool ExitNoConfirm = false;
+inline bool TerminalMode = false;
+inline bool ReceivingArticles = false;
+inline bool RunRppBre = false;
+inline bool BatchReport = false;
+inline QString CmdLine;
+
 // Back to the program-start values (tests).
 inline void ResetRunMode()
 {
     Unattended = SilentMode = SemaphoreHeld = JobRunning = ModemMode = false;
     ModemComPort.clear();
     ModemPhoneNumber.clear();
+    BatchJob.clear();
+    ExitNoConfirm = TerminalMode = ReceivingArticles = RunRppBre = BatchReport = false;
+    CmdLine.clear();
 }
 
 }  // namespace talvero::mainwin

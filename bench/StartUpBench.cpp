@@ -1,0 +1,54 @@
+// The start of TalveroClient on the demo shop: to the point where the main window is shown, and
+// a whole short job (the date and time sent to both simulated networks).
+#include "db/Database.h"
+#include "mainwin/StartUp.h"
+#include "state/RunMode.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct DemoCopy {
+    QTemporaryDir dir;
+    DemoCopy()
+    {
+        const QString from = QStringLiteral(DEMO_TEMPLATE);
+        QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = dir.filePath(QDir(from).relativeFilePath(source));
+            if (it.fileInfo().isDir())
+                QDir().mkpath(target);
+            else
+                QFile::copy(source, target);
+        }
+        qputenv("TALVERO_HOME", dir.path().toLocal8Bit());
+    }
+};
+
+void startOnce(benchmark::State& state, const QString& commandLine)
+{
+    int argc = 1;
+    char name[] = "bench";
+    char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    DemoCopy demo;
+    for (auto _ : state) {
+        talvero::mainwin::ResetRunMode();
+        benchmark::DoNotOptimize(talvero::mainwin::RunStartUp(commandLine));
+        talvero::db::DbConnection().close();
+    }
+}
+
+void BM_StartToMainWindow(benchmark::State& state) { startOnce(state, QString()); }
+void BM_StartAndSendTimeJob(benchmark::State& state) { startOnce(state, QStringLiteral("/SENDTIME")); }
+
+}  // namespace
+
+BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartAndSendTimeJob)->Unit(benchmark::kMillisecond);

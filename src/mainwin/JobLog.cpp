@@ -1,0 +1,35 @@
+#include "mainwin/JobLog.h"
+
+#include "platform/basic/StepRunner.h"
+#include "platform/clock/Clock.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/TextFile.h"
+#include "state/CurrentUser.h"
+
+#include <cstdio>
+
+namespace talvero::mainwin {
+
+void WriteJobLog(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    basic::StepRunner().run([&] {
+        files::AppendLine(files::ProgramFile(QStringLiteral("JOBS.LOG")),
+                          clock::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + text);
+    });
+}
+
+void LogJobStart(const QString& job, const QString& commandLine)
+{
+    QString systemUser = qEnvironmentVariable("USER");
+    if (systemUser.isEmpty())
+        systemUser = qEnvironmentVariable("USERNAME");
+    const QString departments = settings::RepartiUtente.isEmpty() ? QStringLiteral("tutti")
+                                                                  : settings::RepartiUtente.join(QLatin1Char(','));
+    WriteJobLog(QStringLiteral("Lavoro %1, riga di comando \"%2\", utente di sistema %3, utente Talvero %4, reparti %5")
+                    .arg(job, commandLine.trimmed(), systemUser.isEmpty() ? QStringLiteral("-") : systemUser,
+                         settings::UtenteCorrente.isEmpty() ? QStringLiteral("-") : settings::UtenteCorrente,
+                         departments));
+}
+
+}  // namespace talvero::mainwin

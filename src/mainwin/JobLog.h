@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace talvero::mainwin {
+
+// Appends "yyyy-mm-dd hh:mm:ss " and the text to JOBS.LOG in the program folder and repeats the
+// text on standard error. Jobs run without a login, so this log (which nothing deletes) keeps
+// who started what; a line that cannot be written is passed over.
+void WriteJobLog(const QString& text);
+
+// The start line of a job: its name, its command line and the user context it runs in.
+void LogJobStart(const QString& job, const QString& commandLine);
+
+}  // namespace talvero::mainwin

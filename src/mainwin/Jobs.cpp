@@ -1,0 +1,408 @@
+#include "mainwin/Jobs.h"
+
+#include "commands/Commands.h"
+#include "common/FlagFilter.h"
+#include "common/LockFile.h"
+#include "common/MarkerFiles.h"
+#include "db/Database.h"
+#include "mainwin/CommandLine.h"
+#include "mainwin/JobLog.h"
+#include "mainwin/LaterServices.h"
+#include "mainwin/LotsServer.h"
+#include "mainwin/Semaphore.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Dates.h"
+#include "platform/basic/StepRunner.h"
+#include "platform/clock/Clock.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/TransferLog.h"
+#include "platform/ui/Ui.h"
+#include "state/CurrentUser.h"
+#include "state/EveningClose.h"
+#include "state/NetworkState.h"
+#include "state/RunMode.h"
+#include "state/Setup.h"
+#include "state/WinMainCaption.h"
+#include "transfer/BatchWindows.h"
+#include "transfer/PendingSql.h"
+#include "transfer/ReadRequests.h"
+#include "transfer/ReceiveRequests.h"
+#include "transfer/TransferBatch.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <cstdio>
+
+namespace talvero::mainwin {
+
+namespace {
+
+using transfer::TransferBatch;
+
+QString programFile(const char* name) { return files::ProgramFile(QString::fromLatin1(name)); }
+
+void writeFailureMarker() { common::WriteBlankFile(programFile("SCALES.ERR")); }
+
+// The networks the job's runs went through.
+int networksRun()
+{
+    QSet<QString> codes;
+    for (const QString& code : transfer::NetworkRunList)
+        if (!code.isEmpty())
+            codes.insert(code);
+    return static_cast<int>(codes.size());
+}
+
+// One line on standard output, so whoever started the job sees what happened.
+void printSummary(const QString& job, const QString& what, bool transmits, bool ok)
+{
+    QString line = job + QStringLiteral(": ") + what;
+    if (transmits)
+        line += QStringLiteral(" a %1 ret%2").arg(networksRun()).arg(networksRun() == 1 ? "e" : "i");
+    line += ok ? QStringLiteral(", esito OK") : QStringLiteral(", esito ERRORE");
+    if (QFile::exists(programFile("SCALES.OK")))
+        line += QStringLiteral(" (SCALES.OK)");
+    else if (QFile::exists(programFile("SCALES.ERR")))
+        line += QStringLiteral(" (SCALES.ERR)");
+    line += QStringLiteral(". Registro: ") + programFile("LOG.APP");
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+// Whether the service another subsystem provides is installed; a missing one is named in the
+// job log.
+template <typename Service>
+bool available(const Service& service, const QString& name)
+{
+    if (service)
+        return true;
+    WriteJobLog(QStringLiteral("Servizio %1 non disponibile in questa versione").arg(name));
+    return false;
+}
+
+struct JobSpec {
+    JobSpec(const char* w, bool t, std::function<bool()> b) : what(w), transmits(t), body(std::move(b)) {}
+    const char* what;           // for the summary line
+    bool transmits = true;
+    std::function<bool()> body;
+    std::function<void()> before;  // before the semaphore
+    std::function<void()> after;   // after it is cleared
+    bool waitForJobRunning = true;
+};
+
+// The job frame: run mode, semaphore, body, release, end.
+int runJob(const SwitchTest& test, const JobSpec& job)
+{
+    BatchJob = test.batchJob;
+    JobRunning = true;
+    Unattended = true;
+    LogJobStart(BatchJob, CmdLine);
+    if (job.before)
+        job.before();
+    CreateSemaphore();
+    bool ok = false;
+    try {
+        ok = job.body();
+    } catch (const std::exception&) {
+        writeFailureMarker();  // every statement of a job passes over errors; the job fails
+    }
+    // Bodies run synchronously: their transmissions have ended when they return, and a body
+    // that never reached one (a refusal, an error) must not leave the wait without end.
+    if (job.waitForJobRunning)
+        JobRunning = false;
+    ClearSemaphore();
+    if (job.after)
+        job.after();
+    ExitNoConfirm = true;
+    printSummary(BatchJob, QString::fromUtf8(job.what), job.transmits, ok);
+    return ok ? kExitOk : kExitFailed;
+}
+
+bool sendArticles(int32_t filterMode, const QString& operation)
+{
+    TransferBatch batch;
+    common::SetFlagFilter(filterMode);
+    transfer::WriteToPendingLogFile(operation);
+    commands::Command207(batch);
+    commands::Command208(batch);
+    commands::Command209(batch);
+    // Without its builder the short-code assignments stay marked for a later send.
+    if (available(laterServices().Command288, QStringLiteral("Command288 (assegnazioni codici brevi)")))
+        laterServices().Command288(batch);
+    return batch.run(0);
+}
+
+bool sendWithBuilder(const Builder& builder, int16_t code, const std::function<void()>& first = {})
+{
+    TransferBatch batch;
+    if (first)
+        first();
+    builder(batch);
+    return batch.run(code);
+}
+
+bool sendLots()
+{
+    auto& svc = laterServices();
+    // The batch begins first, so old command files and deferred SQL are not sent again.
+    TransferBatch batch;
+    svc.UpdateLotti(3, batch);
+    svc.Command269(batch);
+    return batch.run(270);
+}
+
+bool nightClose(bool receipts)
+{
+    TransferBatch batch;
+    commands::Command2351(batch, settings::setup().NoBloccoBilance);
+    if (receipts)
+        transfer::Command512(batch);
+    else
+        transfer::Command505(batch);
+    commands::Command2350(batch);
+    return batch.run(0);
+}
+
+// The second batch of "/SCALERESET": the lots. It queues nothing at traceability level 0, and a
+// run of an empty batch would send the command files of the first batch again.
+bool resetLots()
+{
+    auto& svc = laterServices();
+    if (!available(svc.UpdateLotti, QStringLiteral("UpdateLotti (lotti non inviati)")))
+        return true;
+    JobRunning = true;
+    // The first run gave the lock back; this batch takes it again.
+    const QString lock = settings::setup().LockFile;
+    if (common::AcquireLockFile(lock) == -1)
+        transfer::batchWindows().waitForLock([lock] { return common::AcquireLockFile(lock) != -1; });
+    TransferBatch batch;
+    if (!svc.UpdateLotti(0, batch))
+        return true;
+    return batch.run(270);
+}
+
+bool scaleReset()
+{
+    bool ok = false;
+    {
+        TransferBatch batch;
+        commands::Command236(batch);
+        ok = batch.run(236);
+    }
+    if (settings::setup().UpDateLottiFineGiorno != 0)
+        ok = resetLots() && ok;
+    return ok;
+}
+
+bool receiveArticles()
+{
+    TransferBatch batch;
+    transfer::Request207(batch, CmdLine);
+    return batch.run(0);
+}
+
+bool sendTime()
+{
+    TransferBatch batch;
+    commands::Command238(batch);
+    return batch.run(238);
+}
+
+bool zap()
+{
+    TransferBatch batch;
+    commands::Command207ZAP(batch);
+    return batch.run(0);
+}
+
+// "/DELGEN" and "/DELSHS": all totals, or today's; the day deletion is refused for totals the
+// online link brought.
+bool deleteTotals(bool shortCodes)
+{
+    QFile::remove(programFile("LOG.APP"));
+    const bool today = HasSwitch(shortCodes ? QStringLiteral("/DELSHSDAY") : QStringLiteral("/DELGENDAY"));
+    if (today && basic::Val(basic::Variant(settings::setup().Online)) > 0) {
+        files::AppendTransferLog(shortCodes
+                                     ? QStringLiteral("ERRORE: Non e' possibile cancellare totali lotti recuperati da Quorvia")
+                                     : QStringLiteral("ERRORE: Non e' possibile cancellare totali recuperati da Quorvia"));
+        writeFailureMarker();
+        return false;
+    }
+    const QString dayNumber = QString::number(basic::DayNumber(clock::Today()));
+    const QString dayLiteral = QLatin1Char('#') + clock::Today().toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('#');
+    QStringList statements;
+    QString done;
+    if (shortCodes) {
+        statements << (today ? QStringLiteral("DELETE FROM SHORTCODE WHERE DATA = ") + dayLiteral : QStringLiteral("DELETE FROM SHORTCODE"));
+        done = today ? QStringLiteral("Totali lotti odierni cancellati") : QStringLiteral("Totali lotti cancellati");
+    } else if (today) {
+        statements << QStringLiteral("DELETE FROM RP_GEN WHERE DATANR = ") + dayNumber
+                   << QStringLiteral("DELETE FROM SCONTRINO WHERE DATA = ") + dayLiteral;
+        done = QStringLiteral("Totali odierni cancellati");
+    } else {
+        statements << QStringLiteral("DELETE FROM RP_GEN") << QStringLiteral("DELETE FROM SCONTRINO");
+        done = QStringLiteral("Totali cancellati");
+    }
+    basic::StepRunner steps;
+    for (const QString& sql : statements)
+        steps.run([&] { db::DbConnection().execute(sql); });
+    files::AppendTransferLog(done);
+    return steps.failures() == 0;
+}
+
+int deletionJob(const SwitchTest& test, bool shortCodes)
+{
+    JobSpec job{shortCodes ? "cancellazione dei totali lotti" : "cancellazione dei totali", false,
+                [shortCodes] { return deleteTotals(shortCodes); }};
+    job.waitForJobRunning = false;
+    return runJob(test, job);
+}
+
+// The jobs whose bodies this program holds; the others run an installed body or end as not built.
+std::optional<JobSpec> builtJob(const QString& name)
+{
+    auto& svc = laterServices();
+    if (name == QLatin1String("RESEND"))
+        return JobSpec{"invio di tutti gli articoli", true, [] { return sendArticles(0, QStringLiteral("RESEND")); }};
+    if (name == QLatin1String("SENDVAR"))
+        return JobSpec{"invio degli articoli modificati", true, [] { return sendArticles(1, QStringLiteral("SENDVAR")); }};
+    if (name == QLatin1String("ZAP"))
+        return JobSpec{"cancellazione di tutti gli articoli sulle bilance", true, zap};
+    if (name == QLatin1String("SENDTRC") && available(svc.UpdateLotti, QStringLiteral("UpdateLotti"))
+        && available(svc.Command269, QStringLiteral("Command269")))
+        return JobSpec{"invio dei lotti", true, sendLots};
+    if (name == QLatin1String("SENDTARE"))
+        return JobSpec{"invio delle tare", true, [] {
+                           return sendWithBuilder(commands::Command215, 0, [] {
+                               basic::StepRunner().run([] { db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1")); });
+                           });
+                       }};
+    if (name == QLatin1String("NIGHTCLOSE"))
+        return JobSpec{"lettura dei totali generali", true, [] { return nightClose(false); }};
+    if (name == QLatin1String("NIGHTTRC")) {
+        JobSpec job{"lettura degli scontrini", true, [] { return nightClose(true); }};
+        job.before = [] { InChiusuraSerale = 1; };
+        job.after = [] { InChiusuraSerale = 0; };
+        return job;
+    }
+    if (name == QLatin1String("SCALERESET"))
+        return JobSpec{"azzeramento della memoria delle bilance", true, scaleReset};
+    if (name == QLatin1String("SENDDATA"))
+        return JobSpec{"invio dei testi data", true, [] { return sendWithBuilder(commands::Command219, 0); }};
+    if (name == QLatin1String("GETPLU")) {
+        JobSpec job{"ricezione degli articoli", true, receiveArticles};
+        job.before = [] { ReceivingArticles = true; };
+        job.after = [] { ReceivingArticles = false; };
+        return job;
+    }
+    if (name == QLatin1String("SENDTIME"))
+        return JobSpec{"invio di data e ora", true, sendTime};
+    if (name == QLatin1String("SENDPICKEY"))
+        return JobSpec{"invio dei tasti immagine", true, [] { return sendWithBuilder(commands::Command217, 217); }};
+    return std::nullopt;
+}
+
+// A switch whose work another subsystem installs: jobs inside the frame, windows and reports on
+// their own.
+int runInstalled(const SwitchTest& test)
+{
+    const SwitchBody body = switchBody(test.batchJob);
+    if (!body) {
+        BatchJob = test.batchJob;
+        LogJobStart(BatchJob, CmdLine);
+        return NotBuilt(test.batchJob);
+    }
+    if (test.kind == SwitchKind::Job)
+        return runJob(test, JobSpec{"lavoro", true, body});
+    BatchJob = test.batchJob;
+    const bool ok = body();
+    ExitNoConfirm = true;
+    return ok ? kExitOk : kExitFailed;
+}
+
+// "/REPARTO": exactly one department, a whole number, within the user's departments when the
+// login gave a list; anything else refuses the whole run.
+std::optional<int> applyReparto()
+{
+    BatchJob = QStringLiteral("REPARTO");
+    const QString text = RepartoText();
+    QString refusal;
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,9}$"));
+    if (text.isEmpty())
+        refusal = QStringLiteral("Reparto non indicato dopo /REPARTO");
+    else if (!wholeNumber.match(text).hasMatch())
+        refusal = QStringLiteral("Reparto \"%1\" non valido dopo /REPARTO: serve un numero intero").arg(text);
+    const QString code = refusal.isEmpty() ? QString::number(text.toLong()) : QString();
+    if (refusal.isEmpty() && !settings::RepartiUtente.isEmpty()) {
+        bool allowed = false;
+        for (const QString& d : settings::RepartiUtente)
+            allowed = allowed || d.trimmed().toLong() == code.toLong();
+        if (!allowed)
+            refusal = QStringLiteral("Reparto %1 non assegnato all'utente %2").arg(code, settings::UtenteCorrente);
+    }
+    if (!refusal.isEmpty()) {
+        WriteJobLog(refusal + QStringLiteral(": nessun lavoro eseguito"));
+        writeFailureMarker();
+        return kExitRefused;
+    }
+    settings::RepartiUtente = QStringList{code};
+    return std::nullopt;
+}
+
+void applyModem()
+{
+    BatchJob = QStringLiteral("MODEM");
+    Unattended = false;
+    ModemMode = true;
+    const ModemFields fields = ModemFieldsOf(CmdLine);
+    ModemComPort = fields.comPort;
+    ModemPhoneNumber = fields.phoneNumber;
+    WinMainCaption += QLatin1Char(' ') + fields.shopName;
+}
+
+}  // namespace
+
+int NotBuilt(const QString& batchJob)
+{
+    files::AppendTransferLog(QStringLiteral("Lavoro %1 non disponibile in questa versione del programma").arg(batchJob));
+    writeFailureMarker();
+    std::printf("%s: non disponibile in questa versione del programma (SCALES.ERR). Registro: %s\n",
+                batchJob.toLocal8Bit().constData(), programFile("LOG.APP").toLocal8Bit().constData());
+    std::fflush(stdout);
+    return kExitNotBuilt;
+}
+
+std::optional<int> RunSwitchChain()
+{
+    const QString unknown = UnrecognisedText(CmdLine);
+    if (!unknown.isEmpty())
+        WriteJobLog(QStringLiteral("Riga di comando: testo non riconosciuto \"%1\"").arg(unknown));
+    for (const SwitchTest& test : SwitchChain()) {
+        if (!HasSwitch(test.text))
+            continue;
+        if (test.text == QLatin1String("/SILENT")) {
+            SilentMode = true;
+        } else if (test.text == QLatin1String("/REPARTO")) {
+            if (auto refused = applyReparto())
+                return refused;
+        } else if (test.text == QLatin1String("/MODEM")) {
+            applyModem();
+        } else if (test.kind == SwitchKind::Server) {
+            LogJobStart(test.batchJob, CmdLine);
+            WinMainCaption = QStringLiteral("TALVERO UPDATELOTTI");
+            BatchJob = test.batchJob;
+            SilentMode = true;
+            return ServerLotti();
+        } else if (test.text == QLatin1String("/DELGEN") || test.text == QLatin1String("/DELSHS")) {
+            return deletionJob(test, test.text == QLatin1String("/DELSHS"));
+        } else if (auto job = builtJob(test.batchJob)) {
+            return runJob(test, *job);
+        } else {
+            return runInstalled(test);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvero::mainwin

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace talvero::mainwin {
+
+// The company name at the end of the main window's caption.
+inline constexpr const char* kCompanyName = "Talvero Sistemi";
+
+// "TALVERO 4.2.2 - <company>": product, version without leading zeros, company.
+QString MainCaption();
+
+// Shows the login window modally (installed by the windows layer); it leaves the identified
+// user in UtenteCorrente, or the empty text.
+inline std::function<void()> ShowLoginWindow;
+
+// The start of the main program (the main window's load step), given the command line after
+// the program's path. The exit code when the start ended the program (a job, a window or report
+// switch, a failed login, settings or database that cannot be read); nothing when the main
+// window is to be shown.
+std::optional<int> RunStartUp(const QString& commandLine);
+
+// True when the start may go on: no login for a job or when no account exists; otherwise the
+// login window, then the user's departments.
+bool CheckUserLoginAdvanced(bool interactive);
+
+// The interactive start's last steps before the window shows.
+void InteractiveTail();
+
+}  // namespace talvero::mainwin

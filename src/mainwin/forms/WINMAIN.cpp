@@ -1,0 +1,110 @@
+#include "mainwin/forms/WINMAIN.h"
+
+#include "common/forms/Twips.h"
+#include "mainwin/ProgramEnd.h"
+#include "mainwin/StartUp.h"
+#include "platform/ui/forms/QtUi.h"
+#include "settings/dialogs/TraceMenu.h"
+#include "settings/forms/LOGIN.h"
+#include "state/WinMainCaption.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSessionManager>
+#include <QStatusBar>
+
+namespace talvero::mainwin {
+
+namespace {
+constexpr int kMenuWidth = 160;
+constexpr int kStatusBarHeight = common::Twips(285);
+
+ui::QtUi* dialogUi() { return dynamic_cast<ui::QtUi*>(&ui::ui()); }
+}  // namespace
+
+WINMAIN::WINMAIN(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("WINMAIN"));
+    setWindowTitle(WinMainCaption);
+    auto* centre = new QWidget(this);
+    setCentralWidget(centre);
+    VerticalMenu1 = new QFrame(centre);
+    VerticalMenu1->setObjectName(QStringLiteral("VerticalMenu1"));
+    VerticalMenu1->setFrameShape(QFrame::StyledPanel);
+    VerticalMenu1->setFixedWidth(kMenuWidth);
+    Image1 = new QLabel(centre);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setText(QStringLiteral("TALVERO"));
+    Image1->setStyleSheet(QStringLiteral("QLabel { background: #1f4e79; color: white; font-size: 48pt; font-weight: bold; }"));
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setFixedHeight(kStatusBarHeight + 4);
+    for (int i = 0; i < 4; ++i) {
+        Panels[i] = new QLabel(StatusBar1);
+        StatusBar1->addWidget(Panels[i], i == 0 ? 2 : 1);
+    }
+    setStatusBar(StatusBar1);
+    if (auto* dialogs = dialogUi())
+        dialogs->setStatusSink([this](int panel, const QString& text) { setPanelText(panel, text); });
+    // A shutdown or log-off closes without the question.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {
+        int16_t cancel = 0;
+        Form_QueryUnload(cancel, 2);
+    });
+}
+
+WINMAIN::~WINMAIN()
+{
+    if (auto* dialogs = dialogUi())
+        dialogs->setStatusSink({});
+    settings::SetTraceMenuEnabled = {};
+}
+
+void WINMAIN::setPanelText(int panel, const QString& text)
+{
+    if (panel >= 1 && panel <= 4)
+        Panels[panel - 1]->setText(text);
+}
+
+void WINMAIN::Form_Resize()
+{
+    const QSize inner = centralWidget()->size();
+    // A negative size (a minimised window) leaves the controls as they were.
+    const int menuHeight = inner.height() - common::Twips(300);
+    if (menuHeight >= 0)
+        VerticalMenu1->setGeometry(0, 0, VerticalMenu1->width(), menuHeight);
+    const int imageWidth = inner.width() - VerticalMenu1->width();
+    if (imageWidth >= 0 && inner.height() >= 0)
+        Image1->setGeometry(VerticalMenu1->width(), 0, imageWidth, inner.height());
+    update();
+}
+
+void WINMAIN::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void WINMAIN::closeEvent(QCloseEvent* event)
+{
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, 0);
+    if (!cancel)
+        Form_Unload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void InstallStartWindows(WINMAIN& main)
+{
+    ShowLoginWindow = [&main] {
+        settings::LOGIN login(&main);
+        ui::ShowModal(&login);
+    };
+}
+
+}  // namespace talvero::mainwin

@@ -1,0 +1,37 @@
+#pragma once
+#include <QMainWindow>
+
+class QFrame;
+class QLabel;
+class QStatusBar;
+
+namespace talvero::mainwin {
+
+// The main window: its caption, the vertical menu bar at the left, the picture to its right and
+// the status bar with four panels that receive the program's status texts. Closing it asks
+// first (Form_QueryUnload, Form_Unload).
+class WINMAIN final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WINMAIN)
+
+public:
+    explicit WINMAIN(QWidget* parent = nullptr);
+    ~WINMAIN() override;
+
+    void Form_Resize();
+    void setPanelText(int panel, const QString& text);  // 1 = first panel
+
+    QFrame* VerticalMenu1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* Panels[4] = {};
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// Installs what the start needs of the windows: the login window over the main window.
+void InstallStartWindows(WINMAIN& main);
+
+}  // namespace talvero::mainwin

@@ -1,0 +1,103 @@
+// The lots server's close handling in this process: the lines of each close reason and what a
+// close during a cycle leaves for the cycle's end.
+#include "db/Database.h"
+#include "mainwin/LotsServer.h"
+#include "mainwin/ProgramEnd.h"
+#include "state/RunMode.h"
+#include "state/ServerState.h"
+#include "state/Setup.h"
+#include "support/ScriptedUiScope.h"
+#include "support/ShopDatabase.h"
+#include "support/SimulatedNetwork.h"
+
+#include <gtest/gtest.h>
+
+namespace talvero::mainwin {
+namespace {
+
+class CloseRequestTest : public test::ShopDatabaseTest {
+protected:
+    test::ScriptedUiScope ui;
+    CloseRequestTest()
+    {
+        settings::setup().server_log = 2;
+        BatchJob = QStringLiteral("UPDATELOTTI");
+    }
+    ~CloseRequestTest() override
+    {
+        ResetRunMode();
+        ResetServerState();
+        settings::setup() = settings::Setup();
+    }
+    QStringList log() const
+    {
+        QStringList texts;
+        for (const QString& line : test::ReadTextLines(shop.file(QStringLiteral("UPDATELOTTI.LOG"))))
+            texts << line.mid(20);
+        return texts;
+    }
+};
+
+TEST_F(CloseRequestTest, EachReasonHasItsLine)
+{
+    for (int16_t reason : {0, 1, 2, 3, 4, 5})
+        LogChiusuraHalvo(reason, reason == 3 ? 1 : 0);
+    EXPECT_EQ(log(), (QStringList{QStringLiteral("Close with code=0: Server Lotti done "),
+                                  QStringLiteral("Close with code=1: Server Lotti done "),
+                                  QStringLiteral("Close Windows: Server Lotti done "),
+                                  QStringLiteral("Server Lotti stop working "),
+                                  QStringLiteral("Close TaskManager: Server Lotti done "),
+                                  QStringLiteral("Close with code=4: Server Lotti done "),
+                                  QStringLiteral("Close Owner: Server Lotti done ")}));
+}
+
+TEST_F(CloseRequestTest, AShutdownDuringACycleLeavesTheConnectionToTheCycle)
+{
+    ServerWorking = true;
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, 2);
+    Form_Unload(cancel);
+    EXPECT_EQ(ServerExitCode, 1002);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_TRUE(db::DbConnection().isOpen());  // the cycle's deferred SQL still runs
+    EXPECT_EQ(log(), (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,2)"), QStringLiteral("ServerLotti: working ")}));
+}
+
+TEST_F(CloseRequestTest, AnotherCloseDuringACycleIsMarkedAfterTheEvents)
+{
+    ServerWorking = true;
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, 3);
+    EXPECT_EQ(ServerExitCode, 1003);
+    EXPECT_EQ(log(), (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,3)"), QStringLiteral("ServerLotti: working.. ")}));
+}
+
+TEST_F(CloseRequestTest, ACloseWhileWaitingEndsAtOnce)
+{
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, 5);
+    Form_Unload(cancel);
+    EXPECT_EQ(ServerExitCode, 1005);
+    EXPECT_FALSE(db::DbConnection().isOpen());
+    EXPECT_EQ(log(), (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,5)"), QStringLiteral("Close Owner: Server Lotti done ")}));
+}
+
+TEST_F(CloseRequestTest, OutsideTheServerAShutdownSkipsTheQuestionAndTheUserIsAsked)
+{
+    BatchJob.clear();
+    int16_t cancel = 0;
+    ui->answer(ui::mb::Cancel);
+    Form_QueryUnload(cancel, 0);
+    Form_Unload(cancel);
+    EXPECT_EQ(cancel, 1);  // Cancel keeps the program running
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_EQ(ui->boxes()[0].text, QStringLiteral("Siete sicuri di voler uscire da Talvero"));
+    cancel = 0;
+    Form_QueryUnload(cancel, 2);
+    Form_Unload(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(ui->boxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace talvero::mainwin

@@ -1,0 +1,109 @@
+#include "mainwin/DemoProgram.h"
+
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "platform/inifile/SettingsFile.h"
+#include "support/SimulatedNetwork.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+
+namespace {
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            ASSERT_TRUE(QFile::copy(source, target)) << qPrintable(source);
+    }
+}
+}  // namespace
+
+DemoProgram::DemoProgram() { copyFolder(QStringLiteral(DEMO_TEMPLATE), dir_.path()); }
+
+bool DemoProgram::exists(const QString& name) const { return QFile::exists(file(name)); }
+
+void DemoProgram::setIni(const QString& section, const QString& key, const QString& value)
+{
+    ASSERT_TRUE(inifile::writeValue(file(QStringLiteral("TALVERO.INI")), section, key, value));
+}
+
+void DemoProgram::exec(const QString& sql)
+{
+    db::Connection connection;
+    connection.openFile(file(QStringLiteral("talvero.db")));
+    connection.execute(sql);
+}
+
+basic::Variant DemoProgram::scalar(const QString& sql)
+{
+    db::Connection connection;
+    connection.openFile(file(QStringLiteral("talvero.db")));
+    db::Recordset rows = connection.openRecordset(sql);
+    return rows.eof() ? basic::Variant() : rows.field(0);
+}
+
+QProcessEnvironment DemoProgram::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TALVERO_HOME"), path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+DemoProgram::Result DemoProgram::run(const QStringList& args, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env.isEmpty() ? environment() : env);
+    process.setWorkingDirectory(path());
+    process.start(QStringLiteral(TALVERO_CLIENT), args);
+    process.waitForFinished(-1);
+    Result result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+std::unique_ptr<QProcess> DemoProgram::start(const QStringList& args)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment());
+    process->setWorkingDirectory(path());
+    process->start(QStringLiteral(TALVERO_CLIENT), args);
+    process->waitForStarted();
+    return process;
+}
+
+QStringList DemoProgram::logTexts(const QString& name, int stampWidth) const
+{
+    QStringList texts;
+    for (const QString& line : ReadTextLines(file(name)))
+        texts << line.mid(stampWidth);
+    return texts;
+}
+
+bool WaitUntil(const std::function<bool()>& done)
+{
+    QDeadlineTimer deadline(60000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+}  // namespace talvero::test

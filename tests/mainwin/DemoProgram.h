@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/basic/Variant.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace talvero::test {
+
+// A copy of the demo program folder (the demo shop, its two simulated networks) in which a test
+// runs TalveroClient as a child process.
+class DemoProgram final {
+public:
+    DemoProgram();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+    bool exists(const QString& name) const;
+
+    void setIni(const QString& section, const QString& key, const QString& value);
+    // Runs one statement or reads one value on the shop database, outside the program.
+    void exec(const QString& sql);
+    basic::Variant scalar(const QString& sql);
+
+    struct Result {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    // Runs TalveroClient with these arguments and waits for its end.
+    Result run(const QStringList& args, const QProcessEnvironment& env = {});
+    // Starts it and returns at once (a server, a job that waits for the lock).
+    std::unique_ptr<QProcess> start(const QStringList& args);
+    QProcessEnvironment environment() const;
+
+    // LOG.APP (or another log) line by line, each without the date and time in front.
+    QStringList logTexts(const QString& name = QStringLiteral("LOG.APP"), int stampWidth = 20) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Waits (running the event loop) until `done` holds, for at most a generous minute; the result
+// of the last test.
+bool WaitUntil(const std::function<bool()>& done);
+
+}  // namespace talvero::test

@@ -1,0 +1,226 @@
+// The command-line jobs as a scheduler starts them: TalveroClient on a copy of the demo shop,
+// against its two simulated scale networks.
+#include "mainwin/DemoProgram.h"
+#include "support/SimulatedNetwork.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class JobsTest : public ::testing::Test {
+protected:
+    DemoProgram demo;
+
+    int changedArticles() { return demo.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")).toLong(); }
+    // The interpreter's sentences about articles in LOG.APP.
+    int articleSentences()
+    {
+        return static_cast<int>(demo.logTexts().filter(QRegularExpression(QStringLiteral("^ARTICOLI:REPARTO \\d{4} PLU \\d{6}"))).size());
+    }
+};
+
+TEST_F(JobsTest, SendVarSendsTheChangedArticlesAndLeavesThemInStep)
+{
+    const int changed = changedArticles();
+    ASSERT_GT(changed, 0);
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.ERR")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC")));
+    EXPECT_EQ(changedArticles(), 0);
+    // One sentence per article on the Ethernet network, framed by the transaction lines.
+    EXPECT_EQ(articleSentences(), changed);
+    EXPECT_TRUE(demo.logTexts().contains(QStringLiteral("INIZIO TRANSAZIONE")));
+    EXPECT_THAT(result.out.toStdString(), HasSubstr("SENDVAR: invio degli articoli modificati a 2 reti, esito OK (SCALES.OK)"));
+    EXPECT_THAT(demo.logTexts(QStringLiteral("JOBS.LOG")).join('\n').toStdString(),
+                HasSubstr("Lavoro SENDVAR, riga di comando \"/SENDVAR\""));
+}
+
+TEST_F(JobsTest, SilentSendVarInEitherOrderIsTheSameSend)
+{
+    for (const QStringList& args : {QStringList{QStringLiteral("/SILENT/SENDVAR")},
+                                    QStringList{QStringLiteral("/SENDVAR"), QStringLiteral("/SILENT")}}) {
+        DemoProgram fresh;
+        const int changed = fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")).toLong();
+        const auto result = fresh.run(args);
+        EXPECT_EQ(result.exitCode, 0) << qPrintable(args.join(' '));
+        EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.OK")));
+        EXPECT_EQ(fresh.logTexts().filter(QRegularExpression(QStringLiteral("^ARTICOLI:REPARTO"))).size(), changed);
+    }
+}
+
+TEST_F(JobsTest, ARefusedArticleIsLoggedAndTheRunStillSucceeds)
+{
+    // The Ethernet scales refuse article 4 of department 1 with error 1. A refusal is an answer,
+    // not a failed link: the run is good.
+    const QString config = demo.file(QStringLiteral("RETE104/scalesim.ini"));
+    QStringList lines = ReadTextLines(config);
+    lines.replaceInStrings(QRegularExpression(QStringLiteral("^Rifiuti=.*")), QStringLiteral("Rifiuti=207 0001000004 1"));
+    WriteTextLines(config, lines);
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_EQ(demo.logTexts().filter(QStringLiteral("ARTICOLI:REPARTO 0001 PLU 000004")).size(), 1);
+    // The refused article stays marked for the next send; the others are in step.
+    EXPECT_NE(demo.scalar(QStringLiteral("SELECT FLAG FROM PLU WHERE CODREP = 1 AND CODPLU = 4")).toLong(), 0);
+    EXPECT_EQ(changedArticles(), 1);
+}
+
+TEST_F(JobsTest, ResendSendsEveryArticle)
+{
+    const int all = demo.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU")).toLong();
+    const auto result = demo.run({QStringLiteral("/RESEND")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(articleSentences(), all);
+    EXPECT_EQ(changedArticles(), 0);
+}
+
+TEST_F(JobsTest, ZapDeletesEveryArticleOnTheScales)
+{
+    const auto result = demo.run({QStringLiteral("/ZAP")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_GT(demo.logTexts().filter(QStringLiteral("ARTICOLI:")).size(), 0);
+}
+
+TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
+{
+    for (const char* job : {"/SENDTIME", "/GETPLU", "/NIGHTCLOSE", "/SCALERESET", "/SENDTARE", "/SENDDATA", "/SENDPICKEY"}) {
+        DemoProgram fresh;
+        const auto result = fresh.run({QString::fromLatin1(job)});
+        EXPECT_EQ(result.exitCode, 0) << job << qPrintable(result.err);
+        EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.OK"))) << job;
+        EXPECT_FALSE(fresh.exists(QStringLiteral("$$EXEC"))) << job;
+        EXPECT_THAT(result.out.toStdString(), HasSubstr("esito OK (SCALES.OK)")) << job;
+    }
+}
+
+TEST_F(JobsTest, AJobOfAPartNotBuiltSaysSoAndFails)
+{
+    for (const char* job : {"/SENDTRC", "/TSTFASE", "/EXPALL", "/PLU"}) {
+        DemoProgram fresh;
+        const auto result = fresh.run({QString::fromLatin1(job)});
+        EXPECT_EQ(result.exitCode, 3) << job;
+        EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.ERR"))) << job;
+        const QString word = QString::fromLatin1(job).mid(1);
+        EXPECT_EQ(fresh.logTexts(), QStringList{QStringLiteral("Lavoro %1 non disponibile in questa versione del programma").arg(word)});
+    }
+}
+
+TEST_F(JobsTest, DayDeletionOfOnlineTotalsIsRefused)
+{
+    demo.setIni(QStringLiteral("Talvero"), QStringLiteral("Online"), QStringLiteral("1"));
+    demo.exec(QStringLiteral("INSERT INTO RP_GEN (DATANR, DEP_CODE, PLU_CODE) VALUES (1, 1, 1)"));
+    const auto result = demo.run({QStringLiteral("/DELGENDAY")});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
+    EXPECT_EQ(demo.logTexts(), QStringList{QStringLiteral("ERRORE: Non e' possibile cancellare totali recuperati da Quorvia")});
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM RP_GEN")).toLong(), 1);
+}
+
+TEST_F(JobsTest, DelGenEmptiesTheTotalsWhateverOnlineSays)
+{
+    demo.setIni(QStringLiteral("Talvero"), QStringLiteral("Online"), QStringLiteral("1"));
+    demo.exec(QStringLiteral("INSERT INTO RP_GEN (DATANR, DEP_CODE, PLU_CODE) VALUES (1, 1, 1)"));
+    const auto result = demo.run({QStringLiteral("/DELGEN")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(demo.logTexts(), QStringList{QStringLiteral("Totali cancellati")});
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM RP_GEN")).toLong(), 0);
+}
+
+struct RepartoCase {
+    const char* name;
+    QStringList args;
+    int exitCode;
+};
+
+class RepartoTest : public JobsTest, public ::testing::WithParamInterface<RepartoCase> {};
+
+// The department reaches the run only as one whole number; anything else refuses the run.
+TEST_P(RepartoTest, OneWholeNumberOrNoRun)
+{
+    const auto result = demo.run(GetParam().args);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode) << qPrintable(result.err);
+    if (GetParam().exitCode == 2) {
+        EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
+        EXPECT_FALSE(demo.exists(QStringLiteral("LOG.APP")));  // no job ran
+        EXPECT_THAT(result.err.toStdString(), HasSubstr("nessun lavoro eseguito"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepartoTest,
+                         ::testing::Values(RepartoCase{"Number", {"/REPARTO3", "/SENDTIME"}, 0},
+                                           RepartoCase{"BlankBeforeTheCode", {"/REPARTO", "3", "/SENDTIME"}, 2},
+                                           RepartoCase{"NextSwitchGlued", {"/REPARTO/SENDTIME"}, 2},
+                                           RepartoCase{"NotANumber", {"/REPARTO3;DROP", "/SENDTIME"}, 2},
+                                           RepartoCase{"Sql", {"/REPARTO1)OR(1=1", "/SENDTIME"}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JobsTest, AnUnknownTextIsNamedAndTheJobRuns)
+{
+    const auto result = demo.run({QStringLiteral("/FOO"), QStringLiteral("/SENDTIME")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.err.toStdString(), HasSubstr("testo non riconosciuto \"/FOO\""));
+    EXPECT_THAT(demo.logTexts(QStringLiteral("JOBS.LOG")).join('\n').toStdString(), HasSubstr("\"/FOO\""));
+}
+
+TEST_F(JobsTest, ADatabaseThatCannotBeOpenedEndsWithoutMarkers)
+{
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("nessuno"));
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err.toStdString(), HasSubstr("Non è stato possibile aprire il database di Talvero"));
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.ERR")));
+}
+
+TEST_F(JobsTest, ASettingsFileThatCannotBeReadEndsTheJob)
+{
+    QFile::remove(demo.file(QStringLiteral("TALVERO.INI")));
+    QDir(demo.path()).mkdir(QStringLiteral("TALVERO.INI"));  // exists, cannot be read as a file
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err.toStdString(), HasSubstr("Impossibile leggere il file delle impostazioni"));
+}
+
+TEST_F(JobsTest, AJobWaitsForALockHeldElsewhereAndRunsOnceItIsFree)
+{
+    const QString lock = demo.file(QStringLiteral("TALVERO.LCK"));
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("LockFile"), lock);
+    QFile held(lock);
+    ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+    held.close();
+    auto job = demo.start({QStringLiteral("/SENDTIME")});
+    QString err;
+    ASSERT_TRUE(WaitUntil([&] {
+        err += QString::fromLocal8Bit(job->readAllStandardError());
+        return err.contains(QStringLiteral("Rete bilance occupata"));
+    }));
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.OK")));
+    QFile::remove(lock);
+    ASSERT_TRUE(job->waitForFinished(60000));
+    EXPECT_EQ(job->exitCode(), 0);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_FALSE(QFile::exists(lock));
+}
+
+TEST_F(JobsTest, AnInteractiveStartWithoutADisplaySaysSo)
+{
+    QProcessEnvironment env = demo.environment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    const auto result = demo.run({}, env);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err.toStdString(), HasSubstr("Nessun display"));
+}
+
+}  // namespace
+}  // namespace talvero::test

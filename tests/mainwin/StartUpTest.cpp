@@ -1,0 +1,178 @@
+// The start-up in this process on a copy of the demo shop: which starts ask for the login, what
+// a failed login or a refused department leaves, what only an interactive start does.
+#include "mainwin/DemoProgram.h"
+
+#include "db/Database.h"
+#include "mainwin/CommandLine.h"
+#include "mainwin/Jobs.h"
+#include "mainwin/LaterServices.h"
+#include "mainwin/StartUp.h"
+#include "platform/basic/Dates.h"
+#include "platform/clock/Clock.h"
+#include "state/CurrentUser.h"
+#include "state/NetworkState.h"
+#include "state/RunMode.h"
+#include "support/ScriptedUiScope.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+using mainwin::RunStartUp;
+
+class StartUpTest : public ::testing::Test {
+protected:
+    DemoProgram demo;
+    ScriptedUiScope ui;
+    QByteArray previousHome = qgetenv("TALVERO_HOME");
+    int logins = 0;
+    QString loginAs;  // the user the login window identifies; empty: closed without one
+
+    StartUpTest()
+    {
+        qputenv("TALVERO_HOME", demo.path().toLocal8Bit());
+        mainwin::ShowLoginWindow = [this] {
+            ++logins;
+            settings::UtenteCorrente = loginAs;
+        };
+    }
+    ~StartUpTest() override
+    {
+        mainwin::ShowLoginWindow = {};
+        db::DbConnection().close();
+        mainwin::ResetRunMode();
+        settings::RepartiUtente.clear();
+        settings::UtenteCorrente.clear();
+        qputenv("TALVERO_HOME", previousHome);
+    }
+    void addUser(const char* user, int department)
+    {
+        demo.exec(QStringLiteral("INSERT INTO UTENTI (USERID, PASSWORD) VALUES ('%1', 'x')").arg(QLatin1String(user)));
+        demo.exec(QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID, REPARTO) VALUES ('%1', %2)").arg(QLatin1String(user)).arg(department));
+    }
+};
+
+TEST_F(StartUpTest, WithoutAccountsNoLoginIsShown)
+{
+    EXPECT_EQ(RunStartUp(QString()), std::nullopt);
+    EXPECT_EQ(logins, 0);
+    EXPECT_TRUE(settings::RepartiUtente.isEmpty());
+}
+
+TEST_F(StartUpTest, AJobSkipsTheLoginEvenWhenAccountsExist)
+{
+    addUser("mario", 3);
+    EXPECT_EQ(RunStartUp(QStringLiteral("/SENDTIME")), mainwin::kExitOk);
+    EXPECT_EQ(logins, 0);
+}
+
+TEST_F(StartUpTest, ALoginClosedWithoutAUserWritesTheFailureMarker)
+{
+    addUser("mario", 3);
+    EXPECT_EQ(RunStartUp(QStringLiteral("/SILENT")), mainwin::kExitRefused);
+    EXPECT_EQ(logins, 1);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
+}
+
+TEST_F(StartUpTest, ALoginGivesTheUsersDepartments)
+{
+    addUser("mario", 3);
+    loginAs = QStringLiteral("mario");
+    EXPECT_EQ(RunStartUp(QStringLiteral("/plu")), mainwin::kExitNotBuilt);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(settings::RepartiUtente, QStringList{QStringLiteral("3")});
+}
+
+TEST_F(StartUpTest, RepartoNarrowsTheUsersDepartmentsAndNeverWidensThem)
+{
+    addUser("mario", 3);
+    loginAs = QStringLiteral("mario");
+    EXPECT_EQ(RunStartUp(QStringLiteral("/REPARTO5 /PLU")), mainwin::kExitRefused);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("LOG.APP")));
+}
+
+TEST_F(StartUpTest, ScannedLabelsOfEarlierDaysGoOnlyAtAnInteractiveStart)
+{
+    demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("IngresVincoloData"), QStringLiteral("1"));
+    const long today = basic::DayNumber(clock::Today());
+    demo.exec(QStringLiteral("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (%1, 'ieri'), (%2, 'oggi')").arg(today - 1).arg(today));
+    EXPECT_EQ(RunStartUp(QStringLiteral("/SENDTIME")), mainwin::kExitOk);
+    db::DbConnection().close();
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM TRCREAD")).toLong(), 2);
+    EXPECT_EQ(RunStartUp(QStringLiteral("/NOSELECT")), std::nullopt);
+    db::DbConnection().close();
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT RDTEXT FROM TRCREAD")).toString(), QStringLiteral("oggi"));
+}
+
+TEST_F(StartUpTest, AScaleResetWhoseLotBatchQueuesNothingSendsNothingAgain)
+{
+    demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("UpDateLottiFineGiorno"), QStringLiteral("1"));
+    int upkeeps = 0;
+    mainwin::laterServices().UpdateLotti = [&](int16_t mode, transfer::CommandSink&) {
+        EXPECT_EQ(mode, 0);
+        ++upkeeps;
+        return false;  // traceability level 0
+    };
+    EXPECT_EQ(RunStartUp(QStringLiteral("/SCALERESET")), mainwin::kExitOk);
+    mainwin::laterServices().UpdateLotti = {};
+    EXPECT_EQ(upkeeps, 1);
+    // Each network ran once: the memory clear was not sent a second time.
+    EXPECT_EQ(transfer::NetworkRunList.size(), 3);
+    EXPECT_FALSE(mainwin::JobRunning);
+}
+
+TEST_F(StartUpTest, SendTrcBeginsItsBatchBeforeTheLotsAreQueued)
+{
+    // A command file of an earlier run must not go out with the lots.
+    QFile stale(demo.file(QStringLiteral("LAVORO/CMD.TXT")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("00023600000000000\r\n");
+    stale.close();
+    int calls = 0;
+    auto& services = mainwin::laterServices();
+    services.UpdateLotti = [&](int16_t mode, transfer::CommandSink&) {
+        EXPECT_EQ(mode, 3);
+        EXPECT_FALSE(QFile::exists(demo.file(QStringLiteral("LAVORO/CMD.TXT"))));
+        ++calls;
+        return true;
+    };
+    services.Command269 = [&](transfer::CommandSink&) { return ++calls > 0; };
+    const auto ended = RunStartUp(QStringLiteral("/SENDTRC"));
+    services = mainwin::LaterServices();
+    EXPECT_EQ(ended, mainwin::kExitOk);
+    EXPECT_EQ(calls, 2);
+}
+
+struct InteractiveCase {
+    const char* name;
+    const char* commandLine;
+    bool interactive;
+};
+
+class IsInteractiveStartTest : public ::testing::TestWithParam<InteractiveCase> {
+protected:
+    ~IsInteractiveStartTest() override { mainwin::ResetRunMode(); }
+};
+
+TEST_P(IsInteractiveStartTest, JobSwitchesAnywhereSkipTheLogin)
+{
+    EXPECT_EQ(mainwin::IsInteractiveStart(QString::fromLatin1(GetParam().commandLine)), GetParam().interactive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, IsInteractiveStartTest,
+    ::testing::Values(InteractiveCase{"Empty", "", true}, InteractiveCase{"Blanks", "   ", true},
+                      InteractiveCase{"NoSelect", " /noselect ", true}, InteractiveCase{"Window", "/PLU", true},
+                      InteractiveCase{"SilentAlone", "/SILENT", true}, InteractiveCase{"Reparto", "/REPARTO3 /PLU", true},
+                      InteractiveCase{"Modem", "/MODEM", true}, InteractiveCase{"Unknown", "/FOO", true},
+                      InteractiveCase{"SendVar", "/SENDVAR", false}, InteractiveCase{"LowerCase", "/sendvar", false},
+                      InteractiveCase{"Glued", "/SILENT/SENDVAR", false}, InteractiveCase{"AfterAWindow", "/PLU /ZAP", false},
+                      InteractiveCase{"Server", "/UpdateLotti", false}, InteractiveCase{"DayDeletion", "/DELGENDAY", false},
+                      InteractiveCase{"PictureKeySend", "/SENDPICKEY", false}, InteractiveCase{"Export", "/EXPMOVP", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace talvero::test
