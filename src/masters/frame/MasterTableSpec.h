@@ -1,0 +1,78 @@
+#pragma once
+#include "common/ErrorBox.h"
+#include "db/Sql.h"
+#include "platform/basic/Variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace talvero::masters {
+
+class MasterView;
+
+// How a field's text goes into a statement.
+enum class FieldKind {
+    Text,    // cut to the field's width, between apostrophes
+    Number,  // read with the workstation's number rules, written with a decimal point
+};
+
+// A masked field beyond the key and the description.
+struct MasterField {
+    int index = 2;           // the Msk1 index
+    QString column;
+    FieldKind kind = FieldKind::Text;
+    int width = -1;          // cut for a text column
+    QString requiredMessage; // empty: the field may stay empty
+};
+
+// A column of the list: the header and how a cell is written (a Null cell lists as empty).
+struct ListColumn {
+    QString header;
+    QString column;
+    std::function<QString(const basic::Variant&)> form;  // empty: the value as text, trimmed
+};
+
+enum class DeleteKind { Hard, Flag2 };
+
+// Which events set the changed-data flag.
+enum class DataChangedRule {
+    FieldChange,  // a change of any field to a non-empty text
+    KeyLeave,     // leaving the key field while it is not empty
+};
+
+// The particulars of one master window: the frame does the rest.
+struct MasterTableSpec {
+    QString caption;
+    QString table;
+    QString keyColumn;
+    db::KeyKind keyKind = db::KeyKind::Number;
+    int keyLength = 4;             // digit places of the key mask
+    QString descriptionColumn;
+    int descriptionIndex = 1;      // the Msk1 index of the description (-1: a separate text box)
+    int descriptionWidth = -1;     // given to QuoteSqlCut
+    std::vector<MasterField> fields;
+    QString listOrder;             // ORDER BY column, ascending
+    std::vector<ListColumn> columns;  // empty: "Codice" (key) and "Descrizione"
+
+    QString missingKeyMessage;
+    QString missingDescriptionMessage;
+    QString deleteQuestion;
+    DeleteKind deleteKind = DeleteKind::Hard;
+    std::set<long> deleteErrorsPassed;  // DeleteData errors that pass silently
+    common::ErrorNumberForm errorForm = common::ErrorNumberForm::WithLeadingBlank;
+
+    bool emptyKeyLooksUp = true;   // false: DesRep with an empty key changes nothing
+    DataChangedRule dataChanged = DataChangedRule::FieldChange;
+    // The window's own check on leaving the key field; false gives the focus back to it.
+    std::function<bool(const QString& key)> keyLeaveCheck;
+
+    QString printTitle;
+    QString reportFile;            // "\IVA.RPT", after the report folder
+    QString selectionPrefix;       // "{Iva.CODIVA} = "
+    QString selectionSuffix;       // "'" where the prefix opens an apostrophe
+};
+
+}  // namespace talvero::masters

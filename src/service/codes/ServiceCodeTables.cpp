@@ -1,0 +1,89 @@
+#include "service/codes/ServiceCodeTables.h"
+
+namespace talvero::service {
+
+using masters::MasterTableSpec;
+
+namespace {
+
+struct Instance {
+    const char* caption;
+    const char* table;
+    const char* key;
+    db::KeyKind keyKind;
+    const char* description;
+    int width;
+    const char* order;
+    const char* missingKey;
+    const char* missingDescription;
+    const char* deleteQuestion;
+    const char* printTitle;
+    const char* reportFile;
+    const char* selectionPrefix;
+};
+
+MasterTableSpec Make(const Instance& i)
+{
+    MasterTableSpec s;
+    s.caption = QString::fromUtf8(i.caption);
+    s.table = QString::fromUtf8(i.table);
+    s.keyColumn = QString::fromUtf8(i.key);
+    s.keyKind = i.keyKind;
+    s.keyLength = 4;
+    s.descriptionColumn = QString::fromUtf8(i.description);
+    s.descriptionWidth = i.width;
+    s.listOrder = QString::fromUtf8(i.order);
+    s.missingKeyMessage = QString::fromUtf8(i.missingKey);
+    s.missingDescriptionMessage = QString::fromUtf8(i.missingDescription);
+    s.deleteQuestion = QString::fromUtf8(i.deleteQuestion);
+    s.printTitle = QString::fromUtf8(i.printTitle);
+    s.reportFile = QString::fromUtf8(i.reportFile);
+    s.selectionPrefix = QString::fromUtf8(i.selectionPrefix);
+    s.selectionSuffix = QStringLiteral("'");
+    return s;
+}
+
+}  // namespace
+
+const MasterTableSpec& AlignmentTable()
+{
+    static const MasterTableSpec spec = [] {
+        MasterTableSpec s = Make({"Tabella allineamento testo", "ALLINEAMENTO", "CODICE", db::KeyKind::Number,
+                                  "DESCOD", 60, "CODICE", "Digitare il codice allineamento.",
+                                  "Digitare la descrizione.", "Confermare la cancellazione del codice ?",
+                                  "Tabella tipo di allineamento", "\\ALLINEA.RPT", "{Allineamento.CODICE} = '"});
+        s.emptyKeyLooksUp = false;
+        return s;
+    }();
+    return spec;
+}
+
+const MasterTableSpec& OutputKindTable()
+{
+    static const MasterTableSpec spec = [] {
+        MasterTableSpec s = Make({"Tabella output di emissione testo", "EMISSIONE", "TIPTES", db::KeyKind::Text,
+                                  "DESTES", 20, "DESTES", "Digitare il codice del tipo di emissione.",
+                                  "Digitare la descrizione del tipo di emissione.",
+                                  "Confermare la cancellazione del tipo di emissione ?", "Tabella output di emissione",
+                                  "\\EMISSIO.RPT", "{Emissione.TIPTES} = '"});
+        s.deleteErrorsPassed = {91, 3420};
+        return s;
+    }();
+    return spec;
+}
+
+const MasterTableSpec& ErrorTextsTable()
+{
+    static const MasterTableSpec spec = [] {
+        MasterTableSpec s = Make({"Tabella errori", "ERRORI", "CODERR", db::KeyKind::Text, "TERRORE", 100, "CODERR",
+                                  "Digitare il codice dell' errore.", "Digitare la descrizione dell'errore.",
+                                  "Confermare la cancellazione dell'errore ?", "Tabella errori", "\\ERRORI.RPT",
+                                  "{Errori.CODERR} = '"});
+        s.descriptionIndex = kErrorTextField;
+        s.dataChanged = masters::DataChangedRule::KeyLeave;
+        return s;
+    }();
+    return spec;
+}
+
+}  // namespace talvero::service
