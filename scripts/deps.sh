@@ -5,7 +5,7 @@ PKGS=(cmake ninja-build g++ ccache pkg-config
       qt6-base-dev qt6-serialport-dev qt6-translations-l10n
       libsqlite3-dev libcurl4-openssl-dev libssl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-dejavu-core xauth
+      fonts-dejavu-core fonts-liberation xauth
       python3-pyftpdlib)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -10,6 +10,6 @@ int main(int argc, char* argv[])
         std::fputs("Nessun display: indicare sulla riga di comando il file da importare\n", stderr);
         return 2;
     }
-    const auto app = talvero::ui::CreateApplication(argc, argv, interactive);
+    const auto app = talvero::ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     return 0;
 }

@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
         std::fputs("Nessun display: avviare un lavoro senza finestre, per esempio TalveroClient /SENDVAR\n", stderr);
         return 2;
     }
-    const auto app = talvero::ui::CreateApplication(argc, argv, interactive);
+    const auto app = talvero::ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
     if (interactive)
         talvero::transfer::InstallBatchWindows();
     talvero::transfer::InstallSerialLink();

@@ -2,8 +2,6 @@
 
 namespace talvero::common {
 
-QString FlagFilter;
-
 void SetFlagFilter(int32_t mode)
 {
     if (mode == 0)

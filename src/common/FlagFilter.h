@@ -1,11 +1,10 @@
 #pragma once
+#include "state/FlagFilterState.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace talvero::common {
-
-// The builders' row restriction: empty (all rows) or "FLAG <> 0" (changed rows).
-extern QString FlagFilter;
 
 // 0 empties the filter, 1 sets "FLAG <> 0", any other mode leaves it as it is.
 void SetFlagFilter(int32_t mode);

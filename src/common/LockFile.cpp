@@ -10,7 +10,6 @@
 
 namespace talvero::common {
 
-int32_t LockHandle = -1;
 
 namespace {
 constexpr qsizetype kMaxPath = 255;

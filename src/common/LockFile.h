@@ -1,12 +1,10 @@
 #pragma once
+#include "state/LockState.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace talvero::common {
-
-// -1 while this process does not hold the shared lock; otherwise the number of the handle that
-// created the lock file (closed at once, kept only as the mark).
-extern int32_t LockHandle;
 
 // Takes the lock by creating the file exclusively: -1 when another process or workstation holds
 // it (or the file cannot be created), 0 when the path is blank (locking off), else the mark.

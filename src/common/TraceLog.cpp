@@ -7,10 +7,6 @@
 
 namespace talvero::common {
 
-bool LogTraceOn = false;
-int16_t LogTraceEvento = 0;
-int16_t LogTraceCount = 0;
-
 bool LogTrace(const QString& text)
 {
     if (!LogTraceOn)

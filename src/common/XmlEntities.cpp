@@ -7,8 +7,6 @@
 
 namespace talvero::common {
 
-std::array<QString, 256> Iso8859Table;
-
 QString EncodeXmlText(const basic::Variant& value)
 {
     QString out;

@@ -1,14 +1,11 @@
 #pragma once
 #include "platform/basic/Variant.h"
+#include "state/EntityTable.h"
 
 #include <QString>
 #include <array>
 
 namespace talvero::common {
-
-// Character-entity table of the XML scales, by Windows-1252 code: a non-blank slot marks a
-// character written as a numeric entity. Filled once at start-up by LoadIso8859.
-extern std::array<QString, 256> Iso8859Table;
 
 // Fills Iso8859Table from the table ISO8859 (CODASCII, CODIFICA); false on any failure (a
 // missing table included), the slots read so far staying filled.

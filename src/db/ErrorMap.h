@@ -1,5 +1,6 @@
 #pragma once
 #include "db/DbError.h"
+#include "platform/basic/BasicError.h"
 
 #include <QString>
 
@@ -22,8 +23,9 @@ inline constexpr long ObjectOpen = 3705;
 inline constexpr long ConnectionUnusable = 3709;
 inline constexpr long ReadOnly = 3251;
 inline constexpr long NoTransaction = -2147168242;
-inline constexpr long ObjectNotSet = 91;
-inline constexpr long InvalidUseOfNull = 94;
+// The run-time's own numbers, declared once with the value rules.
+using basic::err::InvalidUseOfNull;
+using basic::err::ObjectNotSet;
 }  // namespace err
 
 // What went wrong, independent of how the engine words it.

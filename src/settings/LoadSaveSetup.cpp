@@ -10,50 +10,50 @@
 #include "state/LotState.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace talvero::settings {
 
 namespace {
 
-constexpr long kSubscriptOutOfRange = 9;
-
 // Before the entity table is loaded (the first load of the start-up) only "|" is replaced.
 QString encodeDenomination(const QString& text) { return common::EncodeXmlText(basic::Variant(text)); }
 
-// The steps that follow a key of the load order.
-void afterKey(int load, Setup& s)
+// The steps that follow a key of the load order, hooked on the key's name.
+struct AfterKey {
+    const char* key;
+    void (*step)(Setup&);
+};
+
+const AfterKey kAfterKeys[] = {
+    // A drive root ("C:\") keeps its drive only: users append "\" and the template.
+    {"LogComandi", [](Setup& s) { if (s.CartellaRapporti.size() == 3) s.CartellaRapporti.truncate(2); }},
+    {"NoDeclassamentoPQC", [](Setup&) { lots::ChangedLotsOnly = 1; }},
+    {"Online", [](Setup& s) { s.XmlScalesOn = s.RX5; }},
+    {"Macinato",
+     [](Setup& s) {
+         s.Confezionato = encodeDenomination(s.ConfezionatoRaw);
+         s.Macinato = encodeDenomination(s.MacinatoRaw);
+     }},
+    {"talvero_time_server_sem", [](Setup& s) { s.talvero_time_server_sem = std::max<int16_t>(s.talvero_time_server_sem, 1); }},
+    {"TovaEncode",
+     [](Setup& s) {
+         if (s.TovaEncode.isEmpty())
+             return;
+         try {
+             ApplyTovaEncode(s.TovaEncode, s.HighCharTable);
+         } catch (const basic::BasicError&) {
+             // As the key's empty default: the table stays as it was.
+         }
+     }},
+};
+
+void afterKey(const SetupKey& key, Setup& s)
 {
-    switch (load) {
-    case 22:  // a drive root ("C:\") keeps its drive only: users append "\" and the template
-        if (s.CartellaRapporti.size() == 3)
-            s.CartellaRapporti.truncate(2);
-        break;
-    case 23:
-        lots::ChangedLotsOnly = 1;
-        break;
-    case 50:
-        s.XmlScalesOn = s.RX5;
-        break;
-    case 57:
-        s.Confezionato = encodeDenomination(s.ConfezionatoRaw);
-        s.Macinato = encodeDenomination(s.MacinatoRaw);
-        break;
-    case 142:
-        s.talvero_time_server_sem = std::max<int16_t>(s.talvero_time_server_sem, 1);
-        break;
-    case 144:
-        if (!s.TovaEncode.isEmpty()) {
-            try {
-                ApplyTovaEncode(s.TovaEncode, s.HighCharTable);
-            } catch (const basic::BasicError&) {
-                // As the key's empty default: the table stays as it was.
-            }
-        }
-        break;
-    default:
-        break;
-    }
+    for (const AfterKey& after : kAfterKeys)
+        if (std::strcmp(after.key, key.key) == 0)
+            after.step(s);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void ApplyTovaEncode(const QString& text, std::array<int16_t, 256>& table)
         if (from <= 0)
             continue;
         if (codes.size() < 2 || from > 255)
-            throw basic::BasicError(kSubscriptOutOfRange, QStringLiteral("Indice non compreso nell'intervallo"));
+            throw basic::BasicError(basic::err::SubscriptOutOfRange, QStringLiteral("Indice non compreso nell'intervallo"));
         result[from] = basic::CInt(codes.at(1));
     }
     table = result;
@@ -83,19 +83,19 @@ void LoadSetup()
     Setup& record = setup();
     for (const SetupKey& key : SetupKeys()) {
         LoadKey(key, record);
-        afterKey(key.load, record);
+        afterKey(key, record);
     }
 }
 
-void SaveSetup()
+bool SaveSetup()
 {
     std::vector<const SetupKey*> order;
     for (const SetupKey& key : SetupKeys())
         if (key.save > 0)
             order.push_back(&key);
     std::sort(order.begin(), order.end(), [](const SetupKey* a, const SetupKey* b) { return a->save < b->save; });
-    for (const SetupKey* key : order)
-        SaveKey(*key, setup());
+
+    return SaveKeys(order);
 }
 
 }  // namespace talvero::settings

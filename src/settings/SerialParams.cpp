@@ -49,8 +49,10 @@ void loadDeviceKeys(const char* const (&keys)[N])
 template <std::size_t N>
 void saveDeviceKeys(const char* const (&keys)[N])
 {
+    QStringList names;
     for (const char* name : keys)
-        SaveKey(QString::fromLatin1(name));
+        names << QString::fromLatin1(name);
+    SaveKeys(names);
 }
 
 }  // namespace
@@ -79,8 +81,10 @@ void SaveW6LineSetup(const QString& line)
 {
     if (line != u"1" && line != u"2")
         return;
+    QStringList names;
     for (const char* suffix : kW6Suffixes)
-        SaveKey(QStringLiteral("TovaW6-") + line + QString::fromLatin1(suffix));
+        names << QStringLiteral("TovaW6-") + line + QString::fromLatin1(suffix);
+    SaveKeys(names);
 }
 
 void LoadPW72Setup() { loadDeviceKeys(kPW72Keys); }

@@ -3,6 +3,12 @@
 #include "common/IniAccess.h"
 #include "platform/basic/BasicError.h"
 #include "settings/SettingsFile.h"
+#include "platform/files/NativePath.h"
+#include "platform/inifile/SettingsFile.h"
+#include "platform/ui/Ui.h"
+#include "state/WinMainCaption.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -282,6 +288,35 @@ bool SaveKey(const QString& name)
 {
     const SetupKey* key = FindSetupKey(name);
     return key && SaveKey(*key, setup());
+}
+
+bool SaveKeys(const std::vector<const SetupKey*>& keys)
+{
+    QString reason;
+    for (const SetupKey* key : keys)
+        if (reason.isEmpty() && !inifile::fitsOneLine(KeySaveText(*key, setup())))
+            reason = QStringLiteral("il valore di %1 contiene un ritorno a capo").arg(QLatin1String(key->key));
+    bool saved = reason.isEmpty();
+    if (saved)
+        for (const SetupKey* key : keys)
+            saved = SaveKey(*key, setup()) && saved;
+    if (!saved) {
+        const QString file = files::NativePath(SettingsFilePath());
+        if (reason.isEmpty())
+            reason = inifile::writeFailureReason(file);
+        ui::MsgBox(QStringLiteral("Impostazioni non salvate in %1: %2.").arg(QDir::toNativeSeparators(file), reason),
+                   ui::mb::OKOnly | ui::mb::Exclamation, mainwin::WinMainCaption);
+    }
+    return saved;
+}
+
+bool SaveKeys(const QStringList& names)
+{
+    std::vector<const SetupKey*> keys;
+    for (const QString& name : names)
+        if (const SetupKey* key = FindSetupKey(name))
+            keys.push_back(key);
+    return SaveKeys(keys);
 }
 
 }  // namespace talvero::settings

@@ -3,6 +3,7 @@
 #include "settings/ValueForms.h"
 
 #include <QString>
+#include <QStringList>
 #include <variant>
 #include <vector>
 
@@ -42,5 +43,10 @@ bool LoadKey(const SetupKey& key, Setup& record);
 bool SaveKey(const SetupKey& key, const Setup& record);
 // The same, found by name (the key must exist).
 bool SaveKey(const QString& key);
+// One save of several keys: a value that cannot stand as one line stops it before the first
+// write; a write that fails shows one message naming the file and the reason. True when every
+// key was written.
+bool SaveKeys(const std::vector<const SetupKey*>& keys);
+bool SaveKeys(const QStringList& names);
 
 }  // namespace talvero::settings

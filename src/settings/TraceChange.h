@@ -1,11 +1,7 @@
 #pragma once
-#include <cstdint>
+#include "state/TraceSettings.h"
 
 namespace talvero::settings {
-
-// What the settings dialogs last saw of the two settings that enter the lot checksums.
-inline bool OldIsPQC = false;
-inline int16_t OldIngresVincoloData = 0;
 
 // Remembers the current IngresVincoloData and IsPQC (when the main settings dialog opens).
 void RememberTraceSettings();

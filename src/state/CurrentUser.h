@@ -8,4 +8,10 @@ namespace talvero::settings {
 inline QStringList RepartiUtente;
 inline QString UtenteCorrente;
 
+inline void ResetCurrentUser()
+{
+    RepartiUtente.clear();
+    UtenteCorrente.clear();
+}
+
 }  // namespace talvero::settings

@@ -7,4 +7,6 @@ namespace talvero::mainwin {
 // receipt import of the answers reads it.
 inline int16_t InChiusuraSerale = 0;
 
+inline void ResetEveningClose() { InChiusuraSerale = 0; }
+
 }  // namespace talvero::mainwin

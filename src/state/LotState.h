@@ -7,4 +7,6 @@ namespace talvero::lots {
 // every settings load and after each lot send; the lot window sets 0 for a full send.
 inline int16_t ChangedLotsOnly = 0;
 
+inline void ResetLotState() { ChangedLotsOnly = 0; }
+
 }  // namespace talvero::lots

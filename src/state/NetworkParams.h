@@ -8,4 +8,10 @@ namespace talvero::transfer {
 inline QString SerialCommandFile;
 inline QString SerialAnswerFile;
 
+inline void ResetNetworkParams()
+{
+    SerialCommandFile.clear();
+    SerialAnswerFile.clear();
+}
+
 }  // namespace talvero::transfer

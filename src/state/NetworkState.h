@@ -30,4 +30,11 @@ inline int16_t SerialRetry = 0;
 // run sets it to 1 before each showing); 0 after "&Esci", an error or a line left unanswered.
 inline int16_t SerialAllAnswered = 1;
 
+inline void ResetNetworkState()
+{
+    NetworkStatusList.clear();
+    NetworkRunList = QStringList{QString()};
+    SerialSecondLine = SerialTry = SerialRetry = 0;
+}
+
 }  // namespace talvero::transfer

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 
 namespace talvero::mainwin {
 
@@ -12,4 +13,16 @@ QString MakeVersioneProgramma(int major, int minor, int revision);
 // (the main window's load step, the set-up program) sees the same value.
 QString& VersioneProgramma();
 
+// Back to the build's version.
+void ResetVersioneProgramma();
+
 }  // namespace talvero::mainwin
+
+namespace talvero::db::upgrade {
+
+// The stored schema version as read at the end of the last UpgradeDatabase (its writer); the
+// answer interpreter chooses its receipt columns by it.
+int32_t& VersioneDB();
+inline void ResetVersioneDB() { VersioneDB() = 0; }
+
+}  // namespace talvero::db::upgrade

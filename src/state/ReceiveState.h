@@ -9,4 +9,6 @@ namespace talvero::transfer {
 // its end; the batch start empties it too.
 inline QStringList ReceiveTablesToEmpty;
 
+inline void ResetReceiveState() { ReceiveTablesToEmpty.clear(); }
+
 }  // namespace talvero::transfer

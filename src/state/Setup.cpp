@@ -8,4 +8,6 @@ Setup& setup()
     return record;
 }
 
+void ResetSetup() { setup() = Setup{}; }
+
 }  // namespace talvero::settings

@@ -172,4 +172,7 @@ struct Setup {
 // The one settings record of the program.
 Setup& setup();
 
+// Every field as before the first load.
+void ResetSetup();
+
 }  // namespace talvero::settings

@@ -7,4 +7,6 @@ namespace talvero::mainwin {
 // load; the warnings of the start-up steps use it as their title.
 inline QString WinMainCaption;
 
+inline void ResetWinMainCaption() { WinMainCaption.clear(); }
+
 }  // namespace talvero::mainwin

@@ -84,12 +84,6 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
 
 }  // namespace
 
-int32_t& VersioneDB()
-{
-    static int32_t version = 0;
-    return version;
-}
-
 bool UpgradeDatabase()
 {
     UpgradeRun run;

@@ -1,4 +1,6 @@
 #pragma once
+#include "state/ProgramVersion.h"
+
 #include <cstdint>
 
 namespace talvero::db::upgrade {
@@ -12,9 +14,5 @@ namespace talvero::db::upgrade {
 // from the last stored version. A database that holds none of the shipped base tables is refused
 // the same way.
 bool UpgradeDatabase();
-
-// The stored schema version as read at the end of the last UpgradeDatabase; the answer
-// interpreter chooses its receipt columns by it.
-int32_t& VersioneDB();
 
 }  // namespace talvero::db::upgrade

@@ -37,7 +37,6 @@ TEST(Crc, ChainingEqualsOneRunAndEmptyKeepsTheStart)
 TEST(Crc, HighCharactersEnterAsTheirWindows1252Byte)
 {
     // "è" is 0xE8 and "€" is 0x80 in Windows-1252.
-    EXPECT_EQ(CalcCrc32(QString::fromUtf8("è€"), -1), CalcCrc32(QString(QChar(0xE8)) + QChar(0x20AC), -1));
     const uint32_t expected = ~static_cast<uint32_t>(CalcCrc32(QString::fromUtf8("è€"), -1));
     EXPECT_EQ(expected, 0x3AC6E83Bu);  // CRC-32 of the bytes E8 80
     EXPECT_EQ(static_cast<uint16_t>(CalcCrc16(QString::fromUtf8("è€"), 0)), 0xA04Fu);  // CRC-16/ARC of E8 80

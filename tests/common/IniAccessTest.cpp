@@ -62,7 +62,8 @@ TEST_F(IniAccessTest, ReadCases)
     EXPECT_EQ(read("Tab"), QStringLiteral("abc"));
     EXPECT_EQ(read("Lead"), QString());  // something was read: no default
     EXPECT_EQ(read("Formfeed"), QString());
-    EXPECT_EQ(read("Cr"), QStringLiteral("ab\rcd"));  // 13 does not cut
+    EXPECT_EQ(read("Cr"), QStringLiteral("ab"));  // a lone CR ends the line
+    EXPECT_EQ(CutAtControlChar(QStringLiteral("ab\rcd")), QStringLiteral("ab\rcd"));  // 13 does not cut
     EXPECT_EQ(read("Plain"), QStringLiteral("valore"));
     EXPECT_EQ(read("Missing"), QStringLiteral("DEF"));
     EXPECT_EQ(ReadIni(ini, QStringLiteral("Nessuna"), QStringLiteral("Plain"), QStringLiteral("d")), QStringLiteral("d"));

@@ -16,8 +16,6 @@ namespace {
 
 class LockFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { LockHandle = -1; }
-    void TearDown() override { LockHandle = -1; }
 
     // Runs AcquireLockFile in a separate process; true when that process got the lock. The
     // process ends without releasing, as one that died holding the lock would.

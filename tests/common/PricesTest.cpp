@@ -17,7 +17,6 @@ namespace {
 class LireMode {
 public:
     explicit LireMode(int16_t mode) { mainwin::ModoLire = mode; }
-    ~LireMode() { mainwin::ModoLire = 0; }
 };
 
 struct ApplyCase {

@@ -76,7 +76,6 @@ TEST_F(LogTraceTest, FileThatCannotBeWrittenRaisesToTheCaller)
 TEST(SettingDerived, ShortcodeDigitsAndLimitAndPqc)
 {
     auto& s = settings::setup();
-    const auto saved = s;
     for (auto [max, digits] : std::vector<std::pair<int, int>>{{-5, 2}, {0, 2}, {99, 2}, {100, 3}, {999, 3}, {1000, 4}, {9999, 4}}) {
         s.MaxShortcode = max;
         EXPECT_EQ(GetShortcodeDigits(), digits) << max;
@@ -91,7 +90,6 @@ TEST(SettingDerived, ShortcodeDigitsAndLimitAndPqc)
         s.PQC = pqc;
         EXPECT_EQ(IsPQC(), yes) << pqc;
     }
-    s = saved;
 }
 
 TEST(FlagFilter, ModesAndAndClause)

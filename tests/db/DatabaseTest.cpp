@@ -35,7 +35,6 @@ protected:
     {
         ui.verify();
         db::setReportConnection(nullptr);
-        settings::setup() = settings::Setup();
     }
 };
 

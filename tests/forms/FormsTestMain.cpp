@@ -1,10 +1,15 @@
 #include <QApplication>
+#include <QLocale>
+#include "support/ProgramStateListener.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));  // as the programs run
     ::testing::InitGoogleTest(&argc, argv);
+    talvero::test::ListenForProgramState();
     return RUN_ALL_TESTS();
 }

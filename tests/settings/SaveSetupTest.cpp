@@ -2,6 +2,9 @@
 #include "settings/LoadSaveSetup.h"
 #include "settings/SetupKeys.h"
 #include "settings/SettingsFixture.h"
+#include "support/ScriptedUiScope.h"
+
+#include <QDir>
 
 using namespace talvero;
 using settings::setup;
@@ -84,7 +87,6 @@ TEST_F(SettingsTest, KeysTheSaveDoesNotWriteKeepTheirLines)
 
 TEST_F(SettingsTest, DenominationsAreEncodedOnceHoweverOftenTheyAreSaved)
 {
-    const auto savedTable = common::Iso8859Table;
     common::Iso8859Table[u'&'] = QStringLiteral("&amp");  // as after the entity table's load
     writeIni(QStringLiteral("[Talvero]\nConfezionato=A|B & C\nMacinato=MACINATO\n"));
     for (int round = 0; round < 3; ++round) {
@@ -94,5 +96,37 @@ TEST_F(SettingsTest, DenominationsAreEncodedOnceHoweverOftenTheyAreSaved)
         settings::SaveSetup();
     }
     EXPECT_TRUE(iniText().contains("Confezionato=A|B & C\r\n"));
-    common::Iso8859Table = savedTable;
 }
+
+namespace {
+
+class FailedSave : public SettingsTest {
+protected:
+    test::ScriptedUiScope ui;
+};
+
+// The save stops short of the file: one message names the file and the reason.
+TEST_F(FailedSave, ShowsOneMessageNamingTheFileAndTheReason)
+{
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("TALVERO.INI")));
+    ui->answer(ui::mb::OK);
+    EXPECT_FALSE(settings::SaveSetup());
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_TRUE(ui->boxes()[0].text.contains(QDir::toNativeSeparators(folder_.file(QStringLiteral("TALVERO.INI")))));
+    EXPECT_TRUE(ui->boxes()[0].text.contains(QStringLiteral("cartella")));
+}
+
+// A shop name holding a line break would add keys and sections: nothing is written at all.
+TEST_F(FailedSave, ValueHoldingALineBreakWritesNothing)
+{
+    writeIni(QStringLiteral("[Setup]\nDSN=negozio\n"));
+    const QString before = iniText();
+    setup().PuntoVendita = QStringLiteral("Shop\r\nCartellaLavoro=D:\\X\r\n[Talvero]");
+    ui->answer(ui::mb::OK);
+    EXPECT_FALSE(settings::SaveSetup());
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_TRUE(ui->boxes()[0].text.contains(QStringLiteral("PuntoVendita")));
+    EXPECT_EQ(iniText(), before);
+}
+
+}  // namespace

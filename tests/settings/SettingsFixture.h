@@ -11,8 +11,6 @@ namespace talvero::test {
 // A fresh program folder and a record as before any load.
 class SettingsTest : public ::testing::Test {
 protected:
-    SettingsTest() { settings::setup() = settings::Setup{}; }
-
     // Writes a file of the program folder (CR LF lines, single-byte text).
     void writeFile(const QString& name, const QString& text) const
     {

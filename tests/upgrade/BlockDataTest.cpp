@@ -61,14 +61,12 @@ class PictureKeyCategory : public UpgradeTest, public ::testing::WithParamInterf
 
 TEST_P(PictureKeyCategory, NullCategoryTakesTheSettingAndNullFlagBecomesZero)
 {
-    const int16_t saved = settings::setup().RX5Image;
     settings::setup().RX5Image = static_cast<int16_t>(GetParam());
     exec(QStringLiteral("CREATE TABLE PKEY (CODREP LONG,BILANCIA LONG,KEYNUM LONG,KEYREP LONG,KEYPLU LONG,"
                         "FLAG INTEGER,CATEG INTEGER)"));
     exec(QStringLiteral("INSERT INTO PKEY (CODREP,BILANCIA,KEYNUM,FLAG,CATEG) VALUES (1,2,3,NULL,NULL)"));
     exec(QStringLiteral("INSERT INTO PKEY (CODREP,BILANCIA,KEYNUM,FLAG,CATEG) VALUES (1,2,4,1,9)"));
     UpgradeDatabase();
-    settings::setup().RX5Image = saved;
     EXPECT_EQ(rows(QStringLiteral("SELECT KEYNUM, FLAG, CATEG FROM PKEY ORDER BY KEYNUM")),
               (QList<QStringList>{{"3", "0", QString::number(GetParam())}, {"4", "1", "9"}}));
 }

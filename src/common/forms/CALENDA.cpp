@@ -3,7 +3,7 @@
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
-#include "common/lists/DialogResults.h"
+#include "state/DialogResults.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "common/forms/ListFillers.h"
 
-#include "common/forms/ListGlobals.h"
+#include "state/ListGlobals.h"
 #include "common/forms/ListInc.h"
 #include "common/forms/ListView.h"
 #include "common/lists/ListQuery.h"

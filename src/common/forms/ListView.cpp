@@ -1,6 +1,6 @@
 #include "common/forms/ListView.h"
 
-#include "common/forms/ListGlobals.h"
+#include "state/ListGlobals.h"
 
 #include <QHeaderView>
 

@@ -79,11 +79,6 @@ void MaskEdBox::setPromptChar(QChar prompt)
     update();
 }
 
-void MaskEdBox::setText(const QString& text)
-{
-    QLineEdit::setText(text);
-}
-
 QString MaskEdBox::ClipText() const
 {
     const QString typed = text();

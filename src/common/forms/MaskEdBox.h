@@ -21,12 +21,11 @@ public:
     void setPromptChar(QChar prompt);
     QChar PromptChar() const { return prompt_; }
 
+    // Written through QLineEdit::setText, which fires Change() at once.
     QString Text() const { return text(); }
-    void setText(const QString& text);
     // The text without the mask's literal characters.
     QString ClipText() const;
     int MaxLength() const { return maxLength(); }
-    void setMaxLength(int length) { QLineEdit::setMaxLength(length); }
 
     // True when every character of the text fits its place of the mask.
     static bool fitsMask(const QString& mask, const QString& text);

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Recordset.h"
+#include "state/ReferenceState.h"
 
 #include <QList>
 #include <QString>
@@ -8,10 +9,6 @@
 // The check a master window runs before it deletes a code: which other tables listed in
 // TABELLEDB still hold the code.
 namespace talvero::lookups {
-
-// The descriptions of the tables the last checks found, each as " " + DESTABELLA + CR. FindField
-// only appends; callers empty it before each call.
-inline QString ElencoTabelle;
 
 // The field names (prefixes of column names), their values and how many names make one group.
 struct ReferenceFields {

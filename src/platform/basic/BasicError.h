@@ -18,14 +18,19 @@ private:
     QString description_;
 };
 
-// Error numbers the value rules raise.
+// The run-time's error numbers, declared here once; the database layer and the file services
+// name the ones they raise from here.
 namespace err {
+inline constexpr long InvalidProcedureCall = 5;
 inline constexpr long Overflow = 6;
+inline constexpr long SubscriptOutOfRange = 9;
 inline constexpr long TypeMismatch = 13;
 inline constexpr long FileNotFound = 53;
+inline constexpr long PathFileAccess = 75;
+inline constexpr long PathNotFound = 76;
 inline constexpr long ObjectNotSet = 91;
 inline constexpr long InvalidUseOfNull = 94;
-inline constexpr long InvalidProcedureCall = 5;
+inline constexpr long ApplicationDefined = 95;
 }  // namespace err
 
 // The description the old run-time gave with its own error numbers, in the Italian wording the

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/basic/BasicError.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,9 +10,9 @@ namespace talvero::files {
 // Failures raise basic::BasicError with the old numbers: 53 file not found, 76 path not found,
 // 75 any other failure to open, read or write.
 namespace err {
-inline constexpr long FileNotFound = 53;
-inline constexpr long PathFileAccess = 75;
-inline constexpr long PathNotFound = 76;
+using basic::err::FileNotFound;
+using basic::err::PathFileAccess;
+using basic::err::PathNotFound;
 }  // namespace err
 
 // The lines of a file, without their ends. CR LF, a lone LF and a lone CR each end a line; a

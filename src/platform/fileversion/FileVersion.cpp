@@ -1,6 +1,9 @@
 #include "platform/fileversion/FileVersion.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace talvero::fileversion {
 
@@ -15,6 +18,7 @@ constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
 class Bytes {
 public:
     explicit Bytes(const QByteArray& data) : data_(data) {}
+    uint64_t size() const { return uint64_t(data_.size()); }
     bool has(uint64_t at, uint64_t size) const { return at <= uint64_t(data_.size()) && size <= uint64_t(data_.size()) - at; }
     std::optional<uint32_t> u16(uint64_t at) const { return read(at, 2); }
     std::optional<uint32_t> u32(uint64_t at) const { return read(at, 4); }
@@ -123,7 +127,9 @@ private:
     // VS_VERSIONINFO: the fixed block follows the key "VS_VERSION_INFO"; found by its signature.
     std::optional<FixedFileVersion> fixedInfo(uint64_t at, uint32_t size) const
     {
-        for (uint64_t p = at; p + 52 <= at + size; p += 4) {
+        // The block's declared size is bounded by the file's own bytes.
+        const uint64_t end = std::min<uint64_t>(uint64_t(at) + size, bytes_.size());
+        for (uint64_t p = at; p + 52 <= end; p += 4) {
             if (bytes_.u32(p) != kFixedInfoSignature)
                 continue;
             FixedFileVersion v;
@@ -144,10 +150,16 @@ private:
 
 std::optional<FixedFileVersion> ReadFixedFileVersion(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+    // Only a regular file of a sane size: a device or a pipe could be read without end.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileSize)
         return std::nullopt;
-    const QByteArray data = file.readAll();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = file.read(kMaxFileSize + 1);
+    if (data.size() > kMaxFileSize)
+        return std::nullopt;
     return PeFile(data).version();
 }
 

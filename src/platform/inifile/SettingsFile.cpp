@@ -45,6 +45,8 @@ Line classify(const QByteArray& raw)
     Line line;
     line.raw = raw;
     const QByteArray t = trimBlanks(raw);
+    if (t.startsWith(';'))
+        return line;  // a comment, whatever it holds
     if (t.startsWith('[')) {
         const qsizetype close = t.indexOf(']');
         line.kind = Line::Kind::Section;
@@ -68,23 +70,23 @@ QString valueOf(const QByteArray& raw)
     return fromAnsi(v);
 }
 
+// Lines end with CR LF, LF or a CR alone.
 QList<Line> splitLines(const QByteArray& bytes)
 {
     QList<Line> lines;
     qsizetype start = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        QByteArray raw = bytes.mid(start, end - start);
-        QByteArray eol = end < bytes.size() ? "\n" : "";
-        if (raw.endsWith('\r')) {
-            raw.chop(1);
-            eol.prepend('\r');
-        }
-        lines.append(classify(raw));
-        lines.back().eol = eol;
-        start = end + 1;
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        qsizetype next = end;
+        if (next < bytes.size() && bytes[next] == '\r')
+            ++next;
+        if (next < bytes.size() && bytes[next] == '\n' && (next == end || bytes[end] == '\r'))
+            ++next;
+        lines.append(classify(bytes.mid(start, end - start)));
+        lines.back().eol = bytes.mid(end, next - end);
+        start = next;
     }
     return lines;
 }
@@ -171,8 +173,22 @@ std::optional<QString> readValue(const QString& settingsFile, const QString& sec
     return *value;
 }
 
+bool fitsOneLine(const QString& text) { return !text.contains(u'\r') && !text.contains(u'\n'); }
+
+bool isSafeKey(const QString& key)
+{
+    const QString name = key.trimmed();
+    return !name.isEmpty() && fitsOneLine(name) && !name.contains(u'=') && !name.contains(u'[')
+           && !name.startsWith(u';');
+}
+
 bool writeValue(const QString& settingsFile, const QString& section, const QString& key, const QString& value)
 {
+    // What cannot stand as one line would add keys or sections of its own: nothing is written.
+    const QString sectionName = section.trimmed();
+    if (sectionName.isEmpty() || !fitsOneLine(sectionName) || sectionName.contains(u']') || !isSafeKey(key)
+        || !fitsOneLine(value))
+        return false;
     const QString file = locate(settingsFile);
     QByteArray bytes;
     {
@@ -224,13 +240,31 @@ bool writeValue(const QString& settingsFile, const QString& section, const QStri
         out += (lines[i].eol.isEmpty() && i + 1 < lines.size()) ? QByteArray("\r\n") : lines[i].eol;
     }
 
+    // Without room for the temporary file beside it the file is written in place, as the
+    // operating system's writer does.
     QSaveFile save(file);
+    save.setDirectWriteFallback(true);
     if (!save.open(QIODevice::WriteOnly) || save.write(out) != out.size() || !save.commit())
         return false;
 
     QMutexLocker lock(&cacheMutex);
     cache().remove(cacheKey(file));
     return true;
+}
+
+QString writeFailureReason(const QString& settingsFile)
+{
+    const QFileInfo file(locate(settingsFile));
+    const QFileInfo folder(file.absolutePath());
+    if (file.exists() && !file.isFile())
+        return QStringLiteral("al suo posto c'è una cartella o un altro oggetto");
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("il file è di sola lettura");
+    if (!folder.isDir())
+        return QStringLiteral("la cartella non esiste");
+    if (!file.exists() && !folder.isWritable())
+        return QStringLiteral("la cartella è di sola lettura");
+    return QStringLiteral("la scrittura non è riuscita (disco pieno o file in uso?)");
 }
 
 void clearCache()

@@ -60,8 +60,11 @@ bool CheckLogin(const QString& userId, const QString& password)
     try {
         stored = storedForm(userId);
     } catch (const std::exception&) {
-        return false;
+        stored.reset();
     }
+    // Unknown IDs, Null and clear-text forms cost the same hash work as a hash form.
+    if (!stored || IsClearTextForm(*stored))
+        SpendVerifyWork(password);
     if (!stored || !VerifyPassword(password, *stored))
         return false;
     if (NeedsRehash(*stored)) {

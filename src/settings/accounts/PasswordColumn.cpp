@@ -26,6 +26,9 @@ QString WidenPasswordColumnSql()
 bool WidenPasswordColumn(db::Connection& connection)
 {
     try {
+        // A replaced clear password (the rebuild's old table, an updated row) leaves no bytes in
+        // the free pages, whatever the SQLite library's own default.
+        connection.execute(QStringLiteral("PRAGMA secure_delete = ON"));
         if (PasswordColumnTooNarrow(connection))
             connection.execute(WidenPasswordColumnSql());
         return true;

@@ -17,7 +17,8 @@ bool PasswordColumnTooNarrow(const db::Connection& connection);
 // the unique index UNO on (USERID, PASSWORD); a failure leaves the table as it was.
 QString WidenPasswordColumnSql();
 
-// Widens the column when it is too narrow, on the given or the program's shared connection.
+// Widens the column when it is too narrow, on the given or the program's shared connection, and
+// turns on SQLite's secure_delete there first, so replaced passwords are overwritten on disk.
 // True when the column is wide enough afterwards (or the table is missing); false on a database
 // failure. Shows no message. The ladder step and the start-up (for databases already at the
 // program's version) both see to it; a save of a hash form checks it once more.

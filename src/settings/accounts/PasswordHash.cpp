@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -23,8 +24,16 @@ struct HashForm {
     QByteArray hash;
 };
 
+std::function<void(int)>& hashObserver()
+{
+    static std::function<void(int)> observer;
+    return observer;
+}
+
 QByteArray pbkdf2(const QString& password, const QByteArray& salt, int iterations, int length)
 {
+    if (hashObserver())
+        hashObserver()(iterations);
     const QByteArray bytes = password.toUtf8();
     QByteArray out(length, Qt::Uninitialized);
     const int ok = PKCS5_PBKDF2_HMAC(bytes.constData(), int(bytes.size()),
@@ -50,7 +59,8 @@ std::optional<HashForm> parseHashForm(const QString& stored)
         return std::nullopt;
     bool numeric = false;
     const int iterations = parts[1].toInt(&numeric);
-    if (!numeric || iterations < 1)
+    // A work factor above the program's own would let one stored row stall every login.
+    if (!numeric || iterations < 1 || iterations > kPasswordIterations)
         return std::nullopt;
     const auto salt = strictBase64(parts[2]);
     const auto hash = strictBase64(parts[3]);
@@ -87,6 +97,18 @@ bool VerifyPassword(const QString& typed, const QString& stored)
         return false;
     }
 }
+
+void SpendVerifyWork(const QString& typed)
+{
+    static const QByteArray salt(kSaltBytes, '\0');
+    try {
+        pbkdf2(typed, salt, kPasswordIterations, kHashBytes);
+    } catch (const std::runtime_error&) {
+        // nothing to hide then
+    }
+}
+
+void SetHashObserver(std::function<void(int iterations)> observer) { hashObserver() = std::move(observer); }
 
 bool NeedsRehash(const QString& stored)
 {

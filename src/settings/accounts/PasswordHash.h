@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace talvero::accounts {
 
@@ -16,8 +17,15 @@ QString HashPassword(const QString& password, int iterations = kPasswordIteratio
 
 // True when the typed password matches the stored form: the hash form by recomputing it with
 // the stored salt and work factor (constant-time compare), the clear-text form exactly, letter
-// case significant. A longer value that is no valid hash form matches nothing.
+// case significant. A longer value that is no valid hash form matches nothing, nor does a hash
+// form whose work factor is above kPasswordIterations (it would stall the login).
 bool VerifyPassword(const QString& typed, const QString& stored);
+
+// Runs the hash work of one verification of today's work factor and forgets the result: a login
+// without a hash form to check takes as long as one with, so user IDs cannot be told by timing.
+void SpendVerifyWork(const QString& typed);
+// Tests watch each PBKDF2 run (its iteration count); an empty function stops watching.
+void SetHashObserver(std::function<void(int iterations)> observer);
 
 bool IsClearTextForm(const QString& stored);
 // True when the stored form should be replaced by a fresh hash form: the clear-text form, or a

@@ -23,11 +23,11 @@ LabelSumming SummingOf(int option)
 
 void SaveSetupBarCode()
 {
-    for (const char* key : {"EAN128CharSeparator", "ScannerReceiveTimeOut", "EAN13Lenght", "LimitePeso",
-                            "LimiteInPercentuale", "UpDateLottiFineGiorno", "SorgentePeso", "SommaEtichette",
-                            "IngresVincoloData", "PesoDaTastiera", "NoDeclassamentoPQC", "PrimaSogliaGiorni",
-                            "SecondaSogliaGiorni"})
-        SaveKey(QString::fromLatin1(key));  // a failed write is passed over
+    SaveKeys({QStringLiteral("EAN128CharSeparator"), QStringLiteral("ScannerReceiveTimeOut"),
+              QStringLiteral("EAN13Lenght"), QStringLiteral("LimitePeso"), QStringLiteral("LimiteInPercentuale"),
+              QStringLiteral("UpDateLottiFineGiorno"), QStringLiteral("SorgentePeso"), QStringLiteral("SommaEtichette"),
+              QStringLiteral("IngresVincoloData"), QStringLiteral("PesoDaTastiera"), QStringLiteral("NoDeclassamentoPQC"),
+              QStringLiteral("PrimaSogliaGiorni"), QStringLiteral("SecondaSogliaGiorni")});
     TestChangeTrace();
 }
 

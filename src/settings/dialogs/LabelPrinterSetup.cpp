@@ -21,8 +21,10 @@ void LoadLabelPrinterSetup()
 
 void SaveLabelPrinterSetup()
 {
+    QStringList names;
     for (const char* key : kKeys)
-        SaveKey(QString::fromLatin1(key));
+        names << QString::fromLatin1(key);
+    SaveKeys(names);
 }
 
 }  // namespace talvero::settings

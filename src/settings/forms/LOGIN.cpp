@@ -1,6 +1,8 @@
 #include "settings/forms/LOGIN.h"
 
+#include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
+#include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
 #include "platform/ui/Ui.h"
@@ -39,10 +41,8 @@ protected:
 
 QLineEdit* makeField(QWidget* parent, const QString& name, int top)
 {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setMaxLength(kFieldLength);
-    field->setGeometry(Twips(1320), Twips(top), Twips(2400), Twips(315));
+    QLineEdit* field = common::NamedField(parent, name, kFieldLength);
+    common::PlaceTwips(*field, 1320, top, 2400, 315);
     field->installEventFilter(new SelectAllOnFocus(field));
     return field;
 }
@@ -58,21 +58,18 @@ LOGIN::LOGIN(QWidget* parent) : QDialog(parent)
 
     const char* captions[2] = {"User ID", "Password"};
     for (int i = 0; i < 2; ++i) {
-        Label1[i] = new QLabel(QString::fromUtf8(captions[i]), this);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setGeometry(Twips(120), Twips(195 + i * 480), Twips(1140), Twips(255));
+        Label1[i] = common::NamedLabel(this, common::ArrayName("Label1", i), QString::fromUtf8(captions[i]));
+        common::PlaceTwips(*Label1[i], 120, 195 + i * 480, 1140, 255);
     }
     TextLogin1 = makeField(this, QStringLiteral("TextLogin1"), 165);
     TextLogin2 = makeField(this, QStringLiteral("TextLogin2"), 645);
     TextLogin2->setEchoMode(QLineEdit::Password);
     TextLogin2->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
 
-    const char* buttons[2] = {"&OK", "&Esci"};
+    common::MakeButtonRow(this, Command1, "Command1", {"&OK", "&Esci"}, [this](int i) { Command1_Click(i); });
     for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(QString::fromUtf8(buttons[i]), this);
-        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[i]->setGeometry(Twips(3960), Twips(120 + i * 480), Twips(1560), Twips(405));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        common::PlaceTwips(*Command1[i], 3960, 120 + i * 480, 1560, 405);
+        Command1[i]->setAutoDefault(true);  // Enter on a focused button presses that button
     }
     Command1[0]->setDefault(true);  // Enter in either field
 

@@ -5,7 +5,8 @@
 #include "common/forms/MaskEdBox.h"
 #include "state/Setup.h"
 #include "settings/dialogs/BarCodeSetup.h"
-#include "settings/forms/FormParts.h"
+#include "common/forms/ButtonRow.h"
+#include "common/forms/Controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +20,13 @@
 #include <QVBoxLayout>
 
 namespace talvero::settings {
+
+using common::ArrayName;
+using common::DigitField;
+using common::NamedButton;
+using common::NamedCheck;
+using common::NamedLabel;
+using common::NamedOption;
 
 namespace {
 constexpr int kObbligatoria = 0, kScannerCumulativo = 3;
@@ -63,6 +71,7 @@ void SETUPBCODE::buildWindow()
     ean->addWidget(Option1[1], 3, 2);
     Check4 = NamedCheck(AcquisizioneEan, QStringLiteral("Check4"), QStringLiteral("Consenti modifica peso da tastiera"));
     ean->addWidget(Check4, 4, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
+    ean->setColumnStretch(3, 1);
     layout->addWidget(AcquisizioneEan);
 
     SelezPQC = new QGroupBox(QStringLiteral("Tracciabilità Volontaria"), this);
@@ -81,17 +90,24 @@ void SETUPBCODE::buildWindow()
     Check1 = NamedCheck(VincoliLotto, QStringLiteral("Check1"), QStringLiteral("Peso"));
     LabelPerc = NamedLabel(VincoliLotto, QStringLiteral("LabelPerc"), QStringLiteral("Percentuale "));
     PercPeso = DigitField(VincoliLotto, QStringLiteral("PercPeso"), 2);
-    limits->addWidget(Check1, 0, 0, Qt::AlignLeft | Qt::AlignAbsolute);
-    limits->addWidget(LabelPerc, 0, 1);
-    limits->addWidget(PercPeso, 0, 2);
+    // Each field beside its own caption: "Peso" with its percentage on one row, the day fields
+    // under it.
+    auto* weight = new QHBoxLayout;
+    weight->addWidget(Check1);
+    weight->addSpacing(12);
+    weight->addWidget(LabelPerc);
+    weight->addWidget(PercPeso);
+    weight->addStretch();
+    limits->addLayout(weight, 0, 0, 1, 3);
     LabelPrimaSoglia = NamedLabel(VincoliLotto, QStringLiteral("LabelPrimaSoglia"), QStringLiteral("Giorni all'esaurimento"));
     PrimaSogliaGgEdBox = DigitField(VincoliLotto, QStringLiteral("PrimaSogliaGgEdBox"), 3);
     LabelSecondaSoglia = NamedLabel(VincoliLotto, QStringLiteral("LabelSecondaSoglia"), QStringLiteral("Giorni riettichettatura"));
     SecondaSogliaGgEdBox = DigitField(VincoliLotto, QStringLiteral("SecondaSogliaGgEdBox"), 3);
     limits->addWidget(LabelPrimaSoglia, 1, 0);
-    limits->addWidget(PrimaSogliaGgEdBox, 1, 2);
+    limits->addWidget(PrimaSogliaGgEdBox, 1, 1);
     limits->addWidget(LabelSecondaSoglia, 2, 0);
-    limits->addWidget(SecondaSogliaGgEdBox, 2, 2);
+    limits->addWidget(SecondaSogliaGgEdBox, 2, 1);
+    limits->setColumnStretch(2, 1);
     CheckTrasmLottiFineGiorno = NamedCheck(VincoliLotto, QStringLiteral("CheckTrasmLottiFineGiorno"),
                                            QStringLiteral("Trasmissione peso limite lotti"));
     limits->addWidget(CheckTrasmLottiFineGiorno, 3, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
@@ -108,12 +124,7 @@ void SETUPBCODE::buildWindow()
     layout->addWidget(SommaLotto);
 
     auto* buttons = new QHBoxLayout;
-    const char* commands[2] = {"&Accetta", "&Esci"};
-    for (int i = 0; i < 2; ++i) {
-        Command1[i] = NamedButton(this, ArrayName("Command1", i), QString::fromLatin1(commands[i]));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        buttons->addWidget(Command1[i]);
-    }
+    common::MakeButtonRow(this, Command1, "Command1", {"&Accetta", "&Esci"}, [this](int i) { Command1_Click(i); }, buttons);
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -133,7 +144,7 @@ void SETUPBCODE::bindSettings()
     const bool notHandled = traceType_ == kObbligatoria || traceType_ == kScannerCumulativo;
     bindings_.custom(
         [this, notHandled, &s] {
-            ShowListPosition(*ComboDeclassamento, notHandled ? kNonGestito : s.NoDeclassamentoPQC);
+            common::ShowListPosition(*ComboDeclassamento, notHandled ? kNonGestito : s.NoDeclassamentoPQC);
             SelezPQC->setEnabled(!notHandled);
             ComboDeclassamento->setEnabled(!notHandled);
         },
@@ -141,7 +152,7 @@ void SETUPBCODE::bindSettings()
             if (ComboDeclassamento->currentIndex() >= 0)
                 s.NoDeclassamentoPQC = int16_t(ComboDeclassamento->currentIndex());
         });
-    bindings_.watch(*ComboDeclassamento, &QComboBox::currentIndexChanged);
+    bindings_.watch(*ComboDeclassamento);
     if (notHandled)
         bindings_.alwaysStore();  // not handled for these types: "&Accetta" always writes 2
 
@@ -150,8 +161,8 @@ void SETUPBCODE::bindSettings()
                          if (Option1[0]->isChecked() || Option1[1]->isChecked())
                              s.SorgentePeso = Option1[0]->isChecked() ? 0 : 1;
                      });
-    bindings_.watch(*Option1[0], &QRadioButton::toggled);
-    bindings_.watch(*Option1[1], &QRadioButton::toggled);
+    bindings_.watch(*Option1[0]);
+    bindings_.watch(*Option1[1]);
 
     bindings_.custom([this, &s] { OptionSommaDati[SummingOption({s.SommaEtichette, s.IngresVincoloData})]->setChecked(true); },
                      [this, &s] {
@@ -164,7 +175,7 @@ void SETUPBCODE::bindSettings()
                          }
                      });
     for (QRadioButton* option : OptionSommaDati)
-        bindings_.watch(*option, &QRadioButton::toggled);
+        bindings_.watch(*option);
 
     bindings_.tick(*Check4, s.PesoDaTastiera);
     bindings_.wholeNumber(*PrimaSogliaGgEdBox, s.PrimaSogliaGiorni);

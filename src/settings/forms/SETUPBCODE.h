@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/forms/SettingBindings.h"
+#include "common/forms/FieldBindings.h"
 
 #include <QDialog>
 
@@ -58,7 +58,7 @@ private:
 
     bool ean128Ticked_;
     int traceType_;
-    SettingBindings bindings_{*this};
+    common::FieldBindings bindings_{*this};
 };
 
 }  // namespace talvero::settings

@@ -8,7 +8,8 @@
 #include "state/Setup.h"
 #include "settings/dialogs/LabelPrinterSetup.h"
 #include "settings/forms/CommonDialogs.h"
-#include "settings/forms/FormParts.h"
+#include "common/forms/ButtonRow.h"
+#include "common/forms/Controls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,13 @@
 #include <QVBoxLayout>
 
 namespace talvero::settings {
+
+using common::ArrayName;
+using common::DigitField;
+using common::NamedButton;
+using common::NamedCheck;
+using common::NamedLabel;
+using common::NamedOption;
 
 namespace {
 
@@ -73,12 +81,8 @@ SETUPPRT::SETUPPRT(QWidget* parent) : QDialog(parent)
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    const char* commands[3] = {"&Accetta", "&Esci", "&Reset"};
-    for (int i = 0; i < 3; ++i) {
-        Command2[i] = NamedButton(this, ArrayName("Command2", i), QString::fromLatin1(commands[i]));
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-        buttons->addWidget(Command2[i]);
-    }
+    common::MakeButtonRow(this, Command2, "Command2", {"&Accetta", "&Esci", "&Reset"},
+                          [this](int i) { Command2_Click(i); }, buttons);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -1,7 +1,9 @@
 #include "settings/forms/SETUP_PP.h"
 
+#include "common/ErrorBox.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
+#include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "settings/ConverterVersion.h"
 #include "settings/LoadSaveSetup.h"
@@ -10,7 +12,8 @@
 #include "settings/dialogs/SetupCheck.h"
 #include "settings/dialogs/TraceMenu.h"
 #include "settings/forms/CommonDialogs.h"
-#include "settings/forms/FormParts.h"
+#include "common/forms/ButtonRow.h"
+#include "common/forms/Controls.h"
 #include "settings/forms/SerialDeviceForm.h"
 #include "settings/forms/SETUPBCODE.h"
 #include "settings/forms/SETUPPRT.h"
@@ -19,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +33,33 @@
 
 namespace talvero::settings {
 
+using common::ArrayName;
+using common::DigitField;
+using common::NamedButton;
+using common::NamedCheck;
+using common::NamedLabel;
+using common::NamedOption;
+
 using namespace setup_pp;
+
+namespace {
+// The caption the field is shown with: its own, the label that opens its row, else its name.
+QString FieldCaption(QLineEdit& field)
+{
+    if (!field.accessibleName().isEmpty())
+        return field.accessibleName();
+    auto* grid = field.parentWidget() ? qobject_cast<QGridLayout*>(field.parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(&field) : -1;
+    if (at >= 0) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        QLayoutItem* first = grid->itemAtPosition(row, 0);
+        if (auto* caption = first ? qobject_cast<QLabel*>(first->widget()) : nullptr)
+            return caption->text();
+    }
+    return field.objectName();
+}
+}  // namespace
 
 SETUP_PP::SETUP_PP(QWidget* parent) : QDialog(parent)
 {
@@ -48,12 +79,8 @@ SETUP_PP::SETUP_PP(QWidget* parent) : QDialog(parent)
     layout->addWidget(sstGenerale);
 
     auto* buttons = new QHBoxLayout;
-    const char* captions[3] = {"&Accetta", "&Esci", "A&pplica"};
-    for (int i = 0; i < 3; ++i) {
-        Command2[i] = NamedButton(this, ArrayName("Command2", i), QString::fromLatin1(captions[i]));
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-        buttons->addWidget(Command2[i]);
-    }
+    common::MakeButtonRow(this, Command2, "Command2", {"&Accetta", "&Esci", "A&pplica"},
+                          [this](int i) { Command2_Click(i); }, buttons);
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -206,6 +233,13 @@ bool SETUP_PP::CheckData()
         field->setFocus();
     };
     try {
+        // A line break would add keys of its own to TALVERO.INI: refused before anything is written.
+        if (QLineEdit* field = bindings_.fieldWithLineBreak()) {
+            refused(field);
+            ui::MsgBox(QStringLiteral("Il campo \"%1\" non può contenere ritorni a capo.").arg(FieldCaption(*field)),
+                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Errore"));
+            return false;
+        }
         SetupCheckInput input;
         normal(Text1[11]);
         normal(Text1[12]);
@@ -217,7 +251,7 @@ bool SETUP_PP::CheckData()
         }
         input.maxShortcode = Text1[43]->text();
 
-        const SetupCheckResult result = CheckSetupData(input);
+        const SetupCheckResult result = checkSetupData(input);
         if (result.accepted)
             return true;
         for (int clash : result.clashes)
@@ -234,9 +268,12 @@ bool SETUP_PP::CheckData()
         }
         ui::MsgBox(result.message, ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Errore"));
         return false;
-    } catch (const std::exception&) {
-        return false;  // an unexpected failure refuses without a message
+    } catch (const basic::BasicError& error) {
+        common::ShowProcedureError(QStringLiteral("CheckData"), error);
+    } catch (const std::exception& error) {
+        common::ShowProcedureError(QStringLiteral("CheckData"), basic::err::ApplicationDefined, QString::fromLocal8Bit(error.what()));
     }
+    return false;  // after an unexpected failure the dialog stays open; nothing is copied or saved
 }
 
 void SETUP_PP::apply(bool close)

@@ -1,7 +1,9 @@
 #pragma once
-#include "settings/forms/SettingBindings.h"
+#include "common/forms/FieldBindings.h"
+#include "settings/dialogs/SetupCheck.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +37,9 @@ public:
     void Check1_Click(int index);
     void Option4_Click(int index);
     void Option5_Click(int index);
+
+    // The rules CheckData applies (tests put a failing one in its place).
+    std::function<SetupCheckResult(const SetupCheckInput&)> checkSetupData = CheckSetupData;
 
     QTabWidget* sstGenerale = nullptr;
     QPushButton* Command2[3] = {};
@@ -89,7 +94,7 @@ private:
     void showConfiguration(QDialog& dialog);
     void enableApply();
 
-    SettingBindings bindings_{*this};
+    common::FieldBindings bindings_{*this};
 };
 
 }  // namespace talvero::settings

@@ -24,7 +24,7 @@ QString trimmed(const QString& text) { return text.trimmed(); }
 void SETUP_PP::bindSettings()
 {
     Setup& s = setup();
-    SettingBindings& b = bindings_;
+    common::FieldBindings& b = bindings_;
     b.text(*Text1[0], s.DSN);
     b.text(*Text1[9], s.PuntoVendita);
     b.text(*Text1[11], s.CartellaLavoro);
@@ -47,7 +47,7 @@ void SETUP_PP::bindSettings()
                  if (Combo3->currentIndex() >= 0)
                      s.MaxShortcodeTova = basic::CInt(basic::Variant(Combo3->currentText()));
              });
-    b.watch(*Combo3, &QComboBox::currentIndexChanged);
+    b.watch(*Combo3);
     b.listPosition(*cboTestiDiretti, s.TestiDirettiCompleti);
     b.step([this, &s] {
         // Complete direct texts need the larger short-code range of the Tova scales.

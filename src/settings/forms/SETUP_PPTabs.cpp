@@ -1,6 +1,7 @@
 #include "settings/forms/SETUP_PP.h"
 
-#include "settings/forms/FormParts.h"
+#include "common/forms/ButtonRow.h"
+#include "common/forms/Controls.h"
 #include "settings/forms/SETUP_PPTables.h"
 #include "settings/forms/TypingLimit.h"
 
@@ -17,11 +18,19 @@
 
 namespace talvero::settings {
 
+using common::ArrayName;
+using common::DigitField;
+using common::NamedButton;
+using common::NamedCheck;
+using common::NamedLabel;
+using common::NamedOption;
+
 using namespace setup_pp;
 
 namespace {
 
 constexpr int kMax60 = 60;
+constexpr int kDayDigits = 5;  // a 16-bit count of days
 
 QLabel* label(QWidget* parent, const char* caption) { return new QLabel(QString::fromUtf8(caption), parent); }
 
@@ -100,9 +109,14 @@ QWidget* SETUP_PP::tabGenerale()
     closingRow->addStretch();
     grid->addWidget(closing, row++, 0, 1, 5);
 
+    // The day counts are whole numbers of up to five digits.
+    auto* history = new QHBoxLayout;
+    history->addWidget(textField(tab, 4, kMax60));
+    history->addWidget(label(tab, "giorni"));
+    history->addStretch();
+    common::FitDigits(*Text1[4], kDayDigits);
     grid->addWidget(label(tab, "Conserva dati storici per"), row, 0);
-    grid->addWidget(textField(tab, 4, kMax60), row, 1);
-    grid->addWidget(label(tab, "giorni"), row++, 2);
+    grid->addLayout(history, row++, 1, 1, 4);
 
     ConservaDatiLotto = new QGroupBox(QStringLiteral("Conserva dati lotti"), tab);
     ConservaDatiLotto->setObjectName(QStringLiteral("ConservaDatiLotto"));
@@ -113,12 +127,15 @@ QWidget* SETUP_PP::tabGenerale()
     ggTraceAnalitoScade->setObjectName(QStringLiteral("ggTraceAnalitoScade"));
     LimitTyping(*ggTraceScade, kMax60);
     LimitTyping(*ggTraceAnalitoScade, kMax60);
+    common::FitDigits(*ggTraceScade, kDayDigits);
+    common::FitDigits(*ggTraceAnalitoScade, kDayDigits);
     lots->addWidget(label(ConservaDatiLotto, "Anagrafica"), 0, 0);
     lots->addWidget(ggTraceScade, 0, 1);
     lots->addWidget(label(ConservaDatiLotto, "giorni"), 0, 2);
     lots->addWidget(label(ConservaDatiLotto, "Pesato analitico"), 1, 0);
     lots->addWidget(ggTraceAnalitoScade, 1, 1);
     lots->addWidget(label(ConservaDatiLotto, "giorni"), 1, 2);
+    lots->setColumnStretch(3, 1);
     grid->addWidget(ConservaDatiLotto, row++, 0, 1, 5);
 
     auto* report = new QGroupBox(QStringLiteral("Report"), tab);
@@ -142,18 +159,24 @@ QWidget* SETUP_PP::tabTracciabilita()
     auto* tab = new QWidget;
     auto* layout = new QGridLayout(tab);
 
-    auto* trace = new QGroupBox(QStringLiteral("Tracciabilità          Tipo                             Livello"), tab);
+    // The frame's headings, each over its own control (spaces in one caption would place them
+    // only in the font they were counted in).
+    auto* trace = new QGroupBox(tab);
+    trace->setObjectName(QStringLiteral("FrameTracciabilita"));
     auto* traceGrid = new QGridLayout(trace);
+    traceGrid->addWidget(label(trace, "Tracciabilità"), 0, 0);
+    traceGrid->addWidget(label(trace, "Tipo"), 0, 1);
+    traceGrid->addWidget(label(trace, "Livello"), 0, 2);
     Check3 = NamedCheck(trace, QStringLiteral("Check3"), QStringLiteral("UCC/EAN128"));
     SelezTrace = list(trace, "SelezTrace");
     SelezLivelloTraccia = list(trace, "SelezLivelloTraccia");
     Command5 = NamedButton(trace, QStringLiteral("Command5"), QStringLiteral("Parametri di configurazione"));
-    traceGrid->addWidget(Check3, 0, 0);
-    traceGrid->addWidget(SelezTrace, 0, 1);
-    traceGrid->addWidget(SelezLivelloTraccia, 0, 2);
-    traceGrid->addWidget(Command5, 0, 3);
-    traceGrid->addWidget(label(trace, "Testo disciplinare"), 1, 0);
-    traceGrid->addWidget(textField(trace, 26), 1, 1, 1, 3);
+    traceGrid->addWidget(Check3, 1, 0);
+    traceGrid->addWidget(SelezTrace, 1, 1);
+    traceGrid->addWidget(SelezLivelloTraccia, 1, 2);
+    traceGrid->addWidget(Command5, 1, 3);
+    traceGrid->addWidget(label(trace, "Testo disciplinare"), 2, 0);
+    traceGrid->addWidget(textField(trace, 26), 2, 1, 1, 3);
     layout->addWidget(trace, 0, 0, 1, 2);
 
     Option4[0] = NamedOption(tab, ArrayName("Option4", 0), QStringLiteral("BRENZO PW72"));
@@ -164,6 +187,7 @@ QWidget* SETUP_PP::tabTracciabilita()
     labelsRow->addWidget(Command3);
     labelsRow->addWidget(label(labels, "N. etichette mezzena"));
     labelsRow->addWidget(textField(labels, 25, kMax60));
+    common::FitDigits(*Text1[25], 5);
     CheckStampaChiusuraTrace = NamedCheck(labels, QStringLiteral("CheckStampaChiusuraTrace"), QStringLiteral("Stampa chiusura"));
     labelsRow->addWidget(CheckStampaChiusuraTrace);
     labelsRow->addStretch();
@@ -194,8 +218,9 @@ QWidget* SETUP_PP::tabTracciabilita()
                                                  {"Denominazione macinato", 10}};
     for (int i = 0; i < 5; ++i) {
         texts->addWidget(label(tab, rows[i].first), i, 0);
-        texts->addWidget(textField(tab, rows[i].second, kMax60), i, 1);
+        texts->addWidget(textField(tab, rows[i].second, kMax60), i, 1, i == 0 ? Qt::AlignLeft : Qt::Alignment());
     }
+    common::FitDigits(*Text1[43], 5);  // "Max codici brevi totali": 99 to 9999
     layout->addLayout(texts, 3, 0, 1, 2);
 
     auto* report = new QGroupBox(QStringLiteral("Report"), tab);
@@ -265,6 +290,7 @@ QWidget* SETUP_PP::tabSelfService()
     textRow("FTP percorso", 24, kMax60, -1);
     textRow("FTP server backup", 27, kMax60, -1);
     textRow("Default categoria", 5, kMax60, -1);
+    common::FitDigits(*Text1[5], 5);
     Check17 = NamedCheck(rx5, QStringLiteral("Check17"), QStringLiteral("Ottimizza preset"));
     grid->addWidget(Check17, row++, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     const char* heads[3] = {"Min preset pseudo CAT%1", "Max preset pseudo CAT%1", "Preset per pagina CAT%1"};
@@ -272,7 +298,7 @@ QWidget* SETUP_PP::tabSelfService()
         for (int column = 0; column < 3; ++column) {
             grid->addWidget(new QLabel(QString::fromLatin1(heads[column]).arg(category + 1), rx5), row, 2 * column);
             QLineEdit* field = textField(rx5, kPresetFields[category][column], kMax60);
-            field->setFixedWidth(50);
+            common::FitDigits(*field, 5);
             grid->addWidget(field, row, 2 * column + 1);
         }
         ++row;

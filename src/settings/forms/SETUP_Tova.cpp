@@ -5,7 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "settings/SerialParams.h"
 #include "state/Setup.h"
-#include "settings/dialogs/DialogNumbers.h"
+#include "common/DialogNumbers.h"
 #include "settings/forms/TypingLimit.h"
 
 #include <QLineEdit>
@@ -28,7 +28,7 @@ std::array<QString*, 6> lineFields(const QString& tipo)
 // Empties a field whose text is not blank and not a number in the range, after telling why.
 void checkRange(QLineEdit& field, int lowest, int highest)
 {
-    if (NumberFieldAccepted(field.text(), lowest, highest))
+    if (common::NumberFieldAccepted(field.text(), lowest, highest))
         return;
     ui::MsgBox(QStringLiteral("I valori consentiti sono compresi tra %1 e %2.").arg(lowest).arg(highest),
                ui::mb::OKOnly | ui::mb::Information, QStringLiteral("Messaggio di servizio"));
@@ -67,25 +67,33 @@ void SETUP_Tova::Form_Load()
     const auto fields = lineFields(tipo_);
     Msk1->setText(*fields[0]);
     for (int group = 0; group < 4; ++group) {
-        const std::optional<int16_t> index = WholeNumber(*fields[group + 1]);
+        const std::optional<int16_t> index = common::WholeNumber(*fields[group + 1]);
         SelectOption(group, index ? *index : -1);
     }
     Msk2->setText(*fields[5]);
 }
 
-void SETUP_Tova::Accept()
+bool SETUP_Tova::Accept()
 {
     if (tipo_ != u"1" && tipo_ != u"2")
-        return;
+        return true;
+    // The field is empty when the file's port was refused at the opening: the dialog insists on
+    // a port of 1 to 64 rather than write back a port it does not show.
+    if (Msk1->text().trimmed().isEmpty()) {
+        ui::MsgBox(QStringLiteral("Indicare la porta seriale: i valori consentiti sono compresi tra 1 e 64."),
+                   ui::mb::OKOnly | ui::mb::Information, QStringLiteral("Messaggio di servizio"));
+        Msk1->setFocus();
+        return false;
+    }
     const auto fields = lineFields(tipo_);
-    // An empty port names no port: the stored one stays; so does a group left without a choice.
-    if (!Msk1->text().trimmed().isEmpty())
-        *fields[0] = numberText(Msk1->text());
+    *fields[0] = numberText(Msk1->text());
+    // A group left without a choice keeps the stored option.
     for (int group = 0; group < 4; ++group)
         if (SelectedOption(group) >= 0)
             *fields[group + 1] = QString::number(SelectedOption(group));
     *fields[5] = numberText(Msk2->text());
     SaveW6LineSetup(tipo_);
+    return true;
 }
 
 }  // namespace talvero::settings

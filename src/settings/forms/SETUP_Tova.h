@@ -20,7 +20,7 @@ public:
 
 private:
     void Form_Load();
-    void Accept() override;
+    bool Accept() override;
 
     QString tipo_;
 };

@@ -2,7 +2,7 @@
 
 #include "common/forms/CenterForm.h"
 #include "common/forms/MaskEdBox.h"
-#include "settings/dialogs/DialogNumbers.h"
+#include "common/DialogNumbers.h"
 
 namespace talvero::settings {
 
@@ -33,17 +33,18 @@ void SerialDeviceForm::Form_Load()
         SelectOption(group, shown_.index[group]);
 }
 
-void SerialDeviceForm::Accept()
+bool SerialDeviceForm::Accept()
 {
     SerialOptions values = shown_;
     // Port 0 (an empty field) names no port: the stored one stays.
-    const std::optional<int16_t> port = LeadingNumber(Msk1->text());
+    const std::optional<int16_t> port = common::LeadingNumber(Msk1->text());
     if (port && *port != 0)
         values.ComPort = *port;
     for (int group = 0; group < 4; ++group)
         if (SelectedOption(group) >= 0)
             values.index[group] = int16_t(SelectedOption(group));
     StoreSerialDeviceSetup(device_, values);
+    return true;
 }
 
 SETUPPW72::SETUPPW72(QWidget* parent)

@@ -15,7 +15,7 @@ protected:
 
 private:
     void Form_Load();
-    void Accept() override;
+    bool Accept() override;
 
     SerialDevice device_;
     SerialOptions shown_;  // what the opening read: kept for an empty port or a group left empty

@@ -2,7 +2,8 @@
 
 #include "common/forms/DialogLook.h"
 #include "settings/dialogs/SerialDevices.h"
-#include "settings/forms/FormParts.h"
+#include "common/forms/ButtonRow.h"
+#include "common/forms/Controls.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -14,6 +15,13 @@
 #include <QVBoxLayout>
 
 namespace talvero::settings {
+
+using common::ArrayName;
+using common::DigitField;
+using common::NamedButton;
+using common::NamedCheck;
+using common::NamedLabel;
+using common::NamedOption;
 
 namespace {
 
@@ -72,12 +80,7 @@ SerialSetupForm::SerialSetupForm(QWidget* parent, QLineEdit* portField, bool wit
     }
 
     auto* buttons = new QHBoxLayout;
-    const char* captions[2] = {"&Accetta", "&Esci"};
-    for (int i = 0; i < 2; ++i) {
-        Command2[i] = NamedButton(this, ArrayName("Command2", i), QString::fromLatin1(captions[i]));
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-        buttons->addWidget(Command2[i]);
-    }
+    common::MakeButtonRow(this, Command2, "Command2", {"&Accetta", "&Esci"}, [this](int i) { Command2_Click(i); }, buttons);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -103,8 +106,8 @@ void SerialSetupForm::SelectOption(int group, int index)
 void SerialSetupForm::Command2_Click(int index)
 {
     if (index == 0) {
-        Accept();
-        done(QDialog::Accepted);
+        if (Accept())
+            done(QDialog::Accepted);
     } else {
         done(QDialog::Rejected);
     }

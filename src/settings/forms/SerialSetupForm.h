@@ -36,8 +36,9 @@ public:
 protected:
     // portField becomes Msk1; withTimeOut adds "Time out" and Msk2.
     SerialSetupForm(QWidget* parent, QLineEdit* portField, bool withTimeOut);
-    // Copies the fields into the settings and writes them.
-    virtual void Accept() = 0;
+    // Copies the fields into the settings and writes them; false when a field is refused (the
+    // dialog stays open).
+    virtual bool Accept() = 0;
 
 private:
     QButtonGroup* groups_[4] = {};

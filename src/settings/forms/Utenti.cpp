@@ -1,6 +1,8 @@
 #include "settings/forms/Utenti.h"
 
+#include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
+#include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ListInc.h"
 #include "common/forms/ListView.h"
@@ -60,6 +62,11 @@ std::optional<int32_t> wholeNumber(const QString& text)
     }
 }
 
+void place(QWidget& control, const QRect& twips)
+{
+    common::PlaceTwips(control, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 // The number formed by the leading digits (0 for none).
 int32_t leadingNumber(const QString& text)
 {
@@ -68,15 +75,6 @@ int32_t leadingNumber(const QString& text)
     } catch (const basic::BasicError&) {
         return 0;
     }
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const char* caption, QRect twips)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);  // Enter in a field presses nothing
-    button->setGeometry(Twips(twips.x()), Twips(twips.y()), Twips(twips.width()), Twips(twips.height()));
-    return button;
 }
 
 }  // namespace
@@ -99,12 +97,10 @@ void Utenti::buildControls()
     const QRect labels[3] = {{120, 165, 780, 255}, {3000, 165, 840, 255}, {120, 3825, 780, 255}};
     const QRect fields[3] = {{900, 120, 1980, 315}, {3840, 120, 2040, 315}, {900, 3780, 720, 315}};
     for (int i = 0; i < 3; ++i) {
-        Label1[i] = new QLabel(QString::fromUtf8(captions[i]), this);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setGeometry(Twips(labels[i].x()), Twips(labels[i].y()), Twips(labels[i].width()), Twips(labels[i].height()));
-        Msk1[i] = new common::MaskEdBox(this);
-        Msk1[i]->setObjectName(QStringLiteral("Msk1_%1").arg(i));
-        Msk1[i]->setGeometry(Twips(fields[i].x()), Twips(fields[i].y()), Twips(fields[i].width()), Twips(fields[i].height()));
+        Label1[i] = common::NamedLabel(this, common::ArrayName("Label1", i), QString::fromUtf8(captions[i]));
+        place(*Label1[i], labels[i]);
+        Msk1[i] = common::NamedMaskField(this, common::ArrayName("Msk1", i));
+        place(*Msk1[i], fields[i]);
         connect(Msk1[i], &common::MaskEdBox::Change, this, [this, i] { Msk1_Change(i); });
     }
     Msk1[0]->setMaxLength(20);
@@ -115,34 +111,31 @@ void Utenti::buildControls()
 
     ListView1 = new common::ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(Twips(120), Twips(540), Twips(5760), Twips(1920));
+    common::PlaceTwips(*ListView1, 120, 540, 5760, 1920);
     connect(ListView1, &common::ListView::ItemClick, this, [this] { ListView1_Click(); });
 
     Check1 = new QCheckBox(QStringLiteral("Utente abilitato alla modifica peso da tastiera"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(Twips(120), Twips(2580), Twips(5760), Twips(315));
+    common::PlaceTwips(*Check1, 120, 2580, 5760, 315);
 
-    const char* userButtons[3] = {"&Inserisci", "&Cancella", "&Esci"};
-    for (int i = 0; i < 3; ++i) {
-        Command2[i] = makeButton(this, QStringLiteral("Command2_%1").arg(i), userButtons[i], {120 + i * 1950, 3060, 1860, 450});
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-    }
+    common::MakeButtonRow(this, Command2, "Command2", {"&Inserisci", "&Cancella", "&Esci"},
+                          [this](int i) { Command2_Click(i); });
+    for (int i = 0; i < 3; ++i)
+        place(*Command2[i], {120 + i * 1950, 3060, 1860, 450});
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label2->setGeometry(Twips(1740), Twips(3780), Twips(4140), Twips(315));
+    common::PlaceTwips(*Label2, 1740, 3780, 4140, 315);
 
     ListView2 = new common::ListView(this);
     ListView2->setObjectName(QStringLiteral("ListView2"));
-    ListView2->setGeometry(Twips(120), Twips(4200), Twips(5760), Twips(1920));
+    common::PlaceTwips(*ListView2, 120, 4200, 5760, 1920);
     connect(ListView2, &common::ListView::ItemClick, this, [this] { ListView2_Click(); });
 
-    const char* departmentButtons[2] = {"&Inserisci", "&Cancella"};
-    for (int i = 0; i < 2; ++i) {
-        Command3[i] = makeButton(this, QStringLiteral("Command3_%1").arg(i), departmentButtons[i], {120 + i * 1950, 6300, 1860, 450});
-        connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
-    }
+    common::MakeButtonRow(this, Command3, "Command3", {"&Inserisci", "&Cancella"}, [this](int i) { Command3_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        place(*Command3[i], {120 + i * 1950, 6300, 1860, 450});
 }
 
 void Utenti::Form_Load()

@@ -1,6 +1,6 @@
 #include "FormsTestKit.h"
 #include "common/forms/CALENDA.h"
-#include "common/lists/DialogResults.h"
+#include "state/DialogResults.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

@@ -2,7 +2,7 @@
 #include "common/forms/FFind.h"
 #include "common/forms/ListView.h"
 #include "common/forms/Trova.h"
-#include "common/lists/DialogResults.h"
+#include "state/DialogResults.h"
 #include "common/lists/ListsFixture.h"
 #include "support/ScriptedUiScope.h"
 

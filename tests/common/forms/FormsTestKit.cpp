@@ -1,6 +1,13 @@
 #include "FormsTestKit.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +20,49 @@ void SaveScreen(QWidget& window, const QString& name)
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     QDir().mkpath(folder);
     window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+namespace {
+// The width the control's caption needs (0 for a control without one, or one that wraps).
+int captionWidth(QWidget& control)
+{
+    if (auto* push = qobject_cast<QPushButton*>(&control))
+        return push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&')) + 6;
+    if (qobject_cast<QCheckBox*>(&control) || qobject_cast<QRadioButton*>(&control))
+        return control.sizeHint().width();
+    if (auto* label = qobject_cast<QLabel*>(&control))
+        return label->wordWrap() || label->text().isEmpty() ? 0 : label->minimumSizeHint().width();
+    return 0;
+}
+}  // namespace
+
+QStringList ControlsOutOfSight(QWidget& window)
+{
+    QStringList faults;
+    const QImage picture = window.grab().toImage();
+    bool oneColour = true;
+    for (int y = 0; y < picture.height() && oneColour; y += 3)
+        for (int x = 0; x < picture.width() && oneColour; x += 3)
+            oneColour = picture.pixel(x, y) == picture.pixel(0, 0);
+    if (oneColour)
+        faults << window.objectName() + QStringLiteral(": drawn in one colour");
+    const QRect inside = window.rect();
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || !control->isVisible()
+            || !(qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)
+                 || qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)))
+            continue;
+        const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                              : control->objectName();
+        const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (at.isEmpty())
+            faults << name + QStringLiteral(": no size");
+        else if (!inside.contains(at))
+            faults << name + QStringLiteral(": outside the window");
+        if (control->width() < captionWidth(*control))
+            faults << name + QStringLiteral(": caption cut short");
+    }
+    return faults;
 }
 
 void TypeText(QWidget& widget, const QString& text)

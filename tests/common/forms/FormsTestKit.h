@@ -14,6 +14,9 @@ namespace talvero::test {
 
 // Saves what the user sees of a window as screens/<name>.png beside the test program.
 void SaveScreen(QWidget& window, const QString& name);
+// The controls of the shown window the user cannot see whole, as "name: why": outside the
+// window, of no size, a caption cut short, or the window drawn in one colour only.
+QStringList ControlsOutOfSight(QWidget& window);
 // Types text into a widget key by key, as the keyboard would.
 void TypeText(QWidget& widget, const QString& text);
 void PressKey(QWidget& widget, int key);

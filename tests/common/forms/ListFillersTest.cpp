@@ -1,6 +1,6 @@
 #include "FormsTestKit.h"
 #include "common/forms/ListFillers.h"
-#include "common/forms/ListGlobals.h"
+#include "state/ListGlobals.h"
 #include "common/forms/ListView.h"
 #include "common/lists/ListsFixture.h"
 #include "support/ScriptedUiScope.h"

@@ -1,7 +1,7 @@
 #include "FormsTestKit.h"
 #include "support/CaseName.h"
 #include "common/forms/Trova.h"
-#include "common/lists/DialogResults.h"
+#include "state/DialogResults.h"
 
 #include <QComboBox>
 #include <QLineEdit>

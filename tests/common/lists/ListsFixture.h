@@ -26,8 +26,6 @@ class ListsDatabase : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        settings::RepartiUtente.clear();
-        mainwin::ModoLire = 0;
         db::DbConnection().openFile(folder_.file(QStringLiteral("shop.db")));
         db::DbCommand().setActiveConnection(&db::DbConnection());
         for (const char* statement : kSchema)
@@ -37,8 +35,6 @@ protected:
     void TearDown() override
     {
         db::DbConnection().close();
-        settings::RepartiUtente.clear();
-        mainwin::ModoLire = 0;
     }
 
     static void run(const QString& sql) { db::DbConnection().execute(sql); }

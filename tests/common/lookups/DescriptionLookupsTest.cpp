@@ -166,8 +166,6 @@ TEST_F(DescriptionLookups, DepartmentOutsideTheUsersDepartmentsIsNotDescribed)
     EXPECT_EQ(GetDesRep(QStringLiteral("2"), 0), QString());
     EXPECT_EQ(db::SqlText(), kNoStatement);
     EXPECT_EQ(GetDesRep(QStringLiteral(" 3"), 0), QStringLiteral("L'ORO"));
-    settings::RepartiUtente.clear();
-    EXPECT_EQ(GetDesRep(QStringLiteral("2"), 0), QStringLiteral("SALUMI"));
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ class LookupDatabase : public ScriptedUiTest {
 protected:
     void SetUp() override
     {
-        settings::RepartiUtente.clear();
-        settings::setup().LivelloTracciabilita = 0;
         db::Connection& c = shop.connection();
         c.beginTrans();
         for (const auto& [table, create] : kUpgradeTables)
@@ -31,13 +29,6 @@ protected:
         run("DELETE FROM KEYTYPE");
         seedKeyTypes();
         c.commitTrans();
-    }
-
-    void TearDown() override
-    {
-        settings::RepartiUtente.clear();
-        settings::setup().LivelloTracciabilita = 0;
-        ScriptedUiTest::TearDown();
     }
 
     static void run(const QString& sql) { db::DbConnection().execute(sql); }

@@ -100,7 +100,6 @@ protected:
                  "INSERT INTO REPARTI (CODREP, DESREP) VALUES (5, 'SALUMI')",
              })
             run(statement);
-        ElencoTabelle.clear();
     }
 };
 

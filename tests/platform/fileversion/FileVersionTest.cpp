@@ -41,3 +41,20 @@ TEST(FileVersion, NothingForFilesWithoutVersionInformation)
     f.close();
     EXPECT_FALSE(fileversion::ReadFixedFileVersion(f.fileName()));
 }
+
+// A version block declaring 4 GB in a file of a few hundred bytes is scanned only as far as the
+// file goes; a device is not read at all.
+TEST(FileVersion, ReadsNoFurtherThanTheFileAndOnlyRegularFiles)
+{
+    QTemporaryDir dir;
+    QByteArray exe = test::FakeExecutable(std::nullopt);
+    const qsizetype dataSize = 0x200 + 0x4C;  // the size field of the resource's data entry
+    for (int i = 0; i < 4; ++i)
+        exe[dataSize + i] = char(0xFF);
+    QFile f(dir.filePath(QStringLiteral("huge.exe")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(exe);
+    f.close();
+    EXPECT_FALSE(fileversion::ReadFixedFileVersion(f.fileName()));
+    EXPECT_FALSE(fileversion::ReadFixedFileVersion(QStringLiteral("/dev/zero")));
+}

@@ -5,6 +5,7 @@
 #include "support/QtPrint.h"
 
 #include "support/CaseName.h"
+#include "support/ReadOnlyFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,87 @@ TEST_F(SettingsFileTest, WriteIntoAMissingFolderFails)
 {
     EXPECT_FALSE(writeValue(folder.file(QStringLiteral("manca/TALVERO.INI")), QStringLiteral("Setup"),
                             QStringLiteral("DSN"), QStringLiteral("x")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsFileTest, CrOnlyAndMixedLineEndsReadAndWriteBack)
+{
+    putBytes(ini, "[Setup]\rDSN=negozio\rLockFile=C:\\LOCK\n[Talvero]\r\nRX5Image=1\r");
+    EXPECT_EQ(readValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN")), QStringLiteral("negozio"));
+    EXPECT_EQ(readValue(ini, QStringLiteral("Setup"), QStringLiteral("LockFile")), QStringLiteral("C:\\LOCK"));
+    EXPECT_EQ(readValue(ini, QStringLiteral("Talvero"), QStringLiteral("RX5Image")), QStringLiteral("1"));
+    ASSERT_TRUE(writeValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("altro")));
+    ASSERT_TRUE(writeValue(ini, QStringLiteral("Setup"), QStringLiteral("PuntoVendita"), QStringLiteral("Bottega")));
+    EXPECT_EQ(readValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN")), QStringLiteral("altro"));
+    EXPECT_EQ(readValue(ini, QStringLiteral("Setup"), QStringLiteral("PuntoVendita")), QStringLiteral("Bottega"));
+    EXPECT_EQ(bytesOf(ini), QByteArray("[Setup]\rDSN=altro\rLockFile=C:\\LOCK\nPuntoVendita=Bottega\r\n"
+                                       "[Talvero]\r\nRX5Image=1\r"));
+}
+
+TEST_F(SettingsFileTest, LineStartingWithSemicolonIsAComment)
+{
+    putBytes(ini, "[Setup]\r\n;DSN=commentato\r\n  ; LockFile=x\r\n");
+    EXPECT_FALSE(readValue(ini, QStringLiteral("Setup"), QStringLiteral(";DSN")).has_value());
+    EXPECT_FALSE(readValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN")).has_value());
+    ASSERT_TRUE(writeValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("vero")));
+    EXPECT_EQ(bytesOf(ini), QByteArray("[Setup]\r\nDSN=vero\r\n;DSN=commentato\r\n  ; LockFile=x\r\n"));
+}
+
+struct RefusedWrite {
+    const char* name;
+    const char* section;
+    const char* key;
+    const char* value;
+};
+
+class RefusedWrites : public SettingsFileTest, public ::testing::WithParamInterface<RefusedWrite> {};
+
+// What cannot stand as one line is refused and nothing is written: a shop name cannot add keys.
+TEST_P(RefusedWrites, LeaveTheFileAsItWas)
+{
+    const QByteArray before = "[Setup]\r\nDSN=negozio\r\n";
+    putBytes(ini, before);
+    const RefusedWrite& c = GetParam();
+    EXPECT_FALSE(writeValue(ini, QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.value)));
+    EXPECT_EQ(bytesOf(ini), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedWrites,
+    ::testing::Values(RefusedWrite{"ValueWithCrLf", "Setup", "PuntoVendita", "Shop\r\nCartellaLavoro=D:\\X\r\n[Talvero]"},
+                      RefusedWrite{"ValueWithLf", "Setup", "PuntoVendita", "a\nb"},
+                      RefusedWrite{"ValueWithCr", "Setup", "PuntoVendita", "a\rb"},
+                      RefusedWrite{"KeyWithEquals", "Setup", "a=b", "1"},
+                      RefusedWrite{"KeyWithBracket", "Setup", "[x", "1"},
+                      RefusedWrite{"KeyStartingWithSemicolon", "Setup", ";x", "1"},
+                      RefusedWrite{"KeyWithLineBreak", "Setup", "a\r\nb", "1"},
+                      RefusedWrite{"EmptyKey", "Setup", "", "1"},
+                      RefusedWrite{"SectionWithBracket", "Se]tup", "DSN", "1"},
+                      RefusedWrite{"SectionWithLineBreak", "Setup\r\n[X", "DSN", "1"}),
+    talvero::test::CaseName{});
+
+// The temporary file of the atomic save cannot be made in a read-only folder: the file is then
+// written in place; a read-only file is not written and the reason says so.
+TEST_F(SettingsFileTest, ReadOnlyFolderIsWrittenInPlaceReadOnlyFileIsNot)
+{
+    putBytes(ini, "[Setup]\r\nDSN=negozio\r\n");
+    test::MakeFileWritable(ini);
+    {
+        test::ReadOnlyFolder readOnly(folder.path());
+        EXPECT_TRUE(test::RunBoundByPermissions(
+            [&] { return writeValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("nuovo")); }));
+    }
+    EXPECT_EQ(bytesOf(ini), QByteArray("[Setup]\r\nDSN=nuovo\r\n"));
+
+    test::MakeFileReadOnly(ini);
+    EXPECT_TRUE(test::RunBoundByPermissions([&] {
+        return !writeValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("altro"))
+               && inifile::writeFailureReason(ini) == QStringLiteral("il file è di sola lettura");
+    }));
+    EXPECT_EQ(bytesOf(ini), QByteArray("[Setup]\r\nDSN=nuovo\r\n"));
 }
 
 }  // namespace

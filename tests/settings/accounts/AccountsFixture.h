@@ -7,21 +7,10 @@
 namespace talvero::test {
 
 // A shop database with the account tables as the schema upgrade creates them (PASSWORD still 20
-// wide), and the program-wide current user emptied before and after.
+// wide).
 class AccountsTest : public ShopDatabaseTest {
 protected:
-    void SetUp() override
-    {
-        resetCurrentUser();
-        createAccountTables(db());
-    }
-    void TearDown() override { resetCurrentUser(); }
-
-    static void resetCurrentUser()
-    {
-        settings::RepartiUtente.clear();
-        settings::UtenteCorrente.clear();
-    }
+    void SetUp() override { createAccountTables(db()); }
 
     static void createAccountTables(db::Connection& c)
     {

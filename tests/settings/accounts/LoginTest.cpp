@@ -6,6 +6,8 @@
 #include "support/ScriptedUiScope.h"
 #include "AccountsFixture.h"
 
+#include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace talvero;
@@ -120,6 +122,58 @@ TEST_F(Login, AFailedDepartmentReadAnswersNoKeepingTheCodesReadSoFar)
     db().execute(QStringLiteral("DROP TABLE UTENTI_REPARTI"));
     EXPECT_FALSE(LoadRepartiUtente(QStringLiteral("Mario")));
     EXPECT_TRUE(settings::RepartiUtente.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Hash work seen while a login runs: the iteration count of every PBKDF2 run.
+class HashWork {
+public:
+    HashWork() { SetHashObserver([this](int iterations) { runs_.push_back(iterations); }); }
+    ~HashWork() { SetHashObserver({}); }
+    HashWork(const HashWork&) = delete;
+    HashWork& operator=(const HashWork&) = delete;
+    bool ranTodaysWork() const
+    {
+        return std::find(runs_.begin(), runs_.end(), kPasswordIterations) != runs_.end();
+    }
+
+private:
+    std::vector<int> runs_;
+};
+
+class LoginWork : public test::AccountsTest, public ::testing::WithParamInterface<LoginCase> {};
+
+// Every login that fails runs today's hash work, so a user ID cannot be told by the answer's time.
+TEST_P(LoginWork, FailedLoginRunsTheHashWorkOfAKnownId)
+{
+    addClearTextAccount(QStringLiteral("Mario"), QStringLiteral("Pippo"));
+    db().execute(QStringLiteral("INSERT INTO UTENTI (USERID,PASSWORD) VALUES ('Nullo', NULL)"));
+    HashWork work;
+    EXPECT_FALSE(CheckLogin(GetParam().userId, GetParam().password));
+    EXPECT_TRUE(work.ranTodaysWork());
+}
+
+const LoginCase kFailedLogins[] = {
+    {"NoSuchAccount", "Luigi", "Pippo", false},
+    {"NullPassword", "Nullo", "", false},
+    {"ClearTextWrongPassword", "Mario", "Pluto", false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, LoginWork, ::testing::ValuesIn(kFailedLogins), test::CaseName{});
+
+// The clear password a login replaces leaves no bytes in the database file, whatever SQLite's
+// own secure_delete default.
+TEST_F(Login, AReplacedClearPasswordLeavesNoBytesInTheFile)
+{
+    db().execute(QStringLiteral("PRAGMA secure_delete = OFF"));
+    addClearTextAccount(QStringLiteral("Mario"), QStringLiteral("Zx9PassQ7"));
+    ASSERT_TRUE(CheckLogin(QStringLiteral("Mario"), QStringLiteral("Zx9PassQ7")));
+    db().close();
+    QFile file(shop.databaseFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("Zx9PassQ7"));
 }
 
 }  // namespace

@@ -79,3 +79,19 @@ TEST(PasswordHash, ClearTextAndOlderWorkFactorsAreReplaced)
 }
 
 }  // namespace
+
+// A work factor above the program's own is refused without running it: one stored row cannot
+// stall the login.
+TEST(PasswordHash, WorkFactorAboveTheProgramsOwnMatchesNothing)
+{
+    using namespace talvero::accounts;
+    const QString stored = HashPassword(QStringLiteral("Segreto"), kPasswordIterations + 1);
+    EXPECT_FALSE(VerifyPassword(QStringLiteral("Segreto"), stored));
+    int runs = 0;
+    SetHashObserver([&](int) { ++runs; });
+    QString huge = stored;
+    huge.replace(QString::number(kPasswordIterations + 1), QStringLiteral("2147483647"));
+    EXPECT_FALSE(VerifyPassword(QStringLiteral("Segreto"), huge));
+    SetHashObserver({});
+    EXPECT_EQ(runs, 0);
+}

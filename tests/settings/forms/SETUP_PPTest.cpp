@@ -7,6 +7,7 @@
 #include "settings/forms/SerialDeviceForm.h"
 #include "support/CaseName.h"
 #include "support/FakeExecutable.h"
+#include "platform/basic/BasicError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,6 +220,65 @@ TEST_F(SettingsDialogTest, DenominationsShowAndKeepTheTextsAsTyped)
     EXPECT_EQ(setup().MacinatoRaw, QStringLiteral("Trito|fine"));
     EXPECT_EQ(setup().Macinato, QStringLiteral("Trito&#xA;fine"));
     EXPECT_EQ(changedKeys(), QStringList{QStringLiteral("Talvero/Macinato=Trito|fine")});
+}
+
+}  // namespace
+
+namespace {
+
+// A line break in a field would add keys of its own: one message names the field, nothing is
+// written and the dialog stays open.
+TEST_F(SettingsDialogTest, FieldHoldingALineBreakIsRefusedBeforeAnyWrite)
+{
+    const QByteArray before = [&] {
+        QFile f(iniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    SETUP_PP dialog;
+    dialog.show();
+    dialog.Text1[9]->setText(QStringLiteral("Shop\r\nCartellaLavoro=D:\\X\r\n[Talvero]"));
+    ui_->answer(ui::mb::OK);
+    test::Press(dialog, QStringLiteral("&Accetta"));
+    ASSERT_EQ(ui_->boxes().size(), 1u);
+    EXPECT_TRUE(ui_->boxes()[0].text.contains(QStringLiteral("\"Negozio\""))) << ui_->boxes()[0].text.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+// An unexpected failure of the check shows the error box; nothing is copied or saved.
+TEST_F(SettingsDialogTest, UnexpectedFailureOfTheCheckIsShownAndNothingIsSaved)
+{
+    SETUP_PP dialog;
+    dialog.show();
+    dialog.checkSetupData = [](const SetupCheckInput&) -> SetupCheckResult {
+        throw basic::BasicError(5, QStringLiteral("Chiamata di routine o argomento non valido"));
+    };
+    dialog.Text1[9]->setText(QStringLiteral("Altro negozio"));
+    ui_->answer(ui::mb::OK);
+    test::Press(dialog, QStringLiteral("&Accetta"));
+    ASSERT_EQ(ui_->boxes().size(), 1u);
+    EXPECT_EQ(ui_->boxes()[0].text, QStringLiteral("CheckData_Error Nr.: 5 Chiamata di routine o argomento non valido"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(setup().PuntoVendita, QStringLiteral("Bottega"));
+    EXPECT_TRUE(changedKeys().isEmpty());
+}
+
+// A save that fails shows its message; the steps after the save still run.
+TEST_F(SettingsDialogTest, FailedSaveIsShownAndTheStepsAfterItRun)
+{
+    SETUP_PP dialog;
+    dialog.show();
+    QFile::remove(iniPath());
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("TALVERO.INI")));
+    dialog.SelezTrace->setCurrentIndex(0);  // "Obbligatoria": the PQC answer changes
+    ui_->answer(ui::mb::OK);
+    test::Press(dialog, QStringLiteral("&Accetta"));
+    ASSERT_EQ(ui_->boxes().size(), 1u);
+    EXPECT_TRUE(ui_->boxes()[0].text.startsWith(QStringLiteral("Impostazioni non salvate in "))) << ui_->boxes()[0].text.toStdString();
+    EXPECT_FALSE(OldIsPQC);  // the checksum test ran after the save
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ class SettingsDialogTest : public ::testing::Test {
 protected:
     SettingsDialogTest()
     {
-        settings::setup() = settings::Setup{};
         writeIni(QStringLiteral(
                      "[Setup]\r\nCartellaLavoro=%1\r\nPuntoVendita=Bottega\r\nTipoRapporti=0\r\n"
                      "LivelloTracciabilita=3\r\nPQC=1\r\nEAN128=1\r\nTovaW6-1ComPort=3\r\n"

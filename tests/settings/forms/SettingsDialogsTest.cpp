@@ -5,8 +5,10 @@
 #include "settings/forms/SETUP_Tova.h"
 #include "settings/forms/SerialDeviceForm.h"
 #include "support/CaseName.h"
+#include "common/IniAccess.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <functional>
 #include <memory>
@@ -46,6 +48,15 @@ Edit choose(const char* name, int index)
 {
     return [=](QDialog& d) { test::Control<QComboBox>(d, name)->setCurrentIndex(index); };
 }
+// A pick from the list as the user makes it: also when it leaves the shown item where it was.
+Edit pick(const char* name, int index)
+{
+    return [=](QDialog& d) {
+        QComboBox* list = test::Control<QComboBox>(d, name);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+}
 const Opener kMain = opens<SETUP_PP>();
 const Opener kBarCodeVolontaria = opens<SETUPBCODE>(true, 1);
 const Opener kBarCodeObbligatoria = opens<SETUPBCODE>(true, 0);
@@ -74,11 +85,15 @@ const DialogCase kCases[] = {
     {"MainLabelQty", kMain, type("Text1_25", QStringLiteral("4 etichette")), {"Setup/LabelQty=4"}},
     {"MainPresetGrid", kMain, type("Text1_37", QStringLiteral("12")), {"RX5Image/Preset_Per_Pagina_CAT4=12"}},
     {"MainScannerKeyboard", kMain, click("Option5_0"), {"Setup/TipoScanner=0"}},
+    // The file holds values the controls cannot show: picking the stand-in shown stores it.
+    {"MainTraceLevelStandInPicked", kMain, pick("SelezLivelloTraccia", 0), {"Setup/LivelloTracciabilita=0"}},
+    {"MainShortcodeTovaStandInPicked", kMain, pick("Combo3", 0), {"Talvero/MaxShortcodeTova=99"}},
     {"MainNetworkFolder", kMain, type("Text1_1", QStringLiteral("Z:\\nessuna")), {"Setup/TovaW6-1Percorso=Z:\\nessuna"}},
 
     {"BarCodeUnchanged", kBarCodeVolontaria, [](QDialog&) {}, {}},
     {"BarCodeSeparator", kBarCodeVolontaria, type("Msk1_0", QStringLiteral("30")), {"Setup_BarCode/EAN128CharSeparator=30"}},
     {"BarCodeWeightFromLabel", kBarCodeVolontaria, click("Option1_0"), {"Setup_BarCode/SorgentePeso=0"}},
+    {"BarCodeWeightSourceStandInClicked", kBarCodeVolontaria, click("Option1_1"), {"Setup_BarCode/SorgentePeso=1"}},
     {"BarCodeNeverSum", kBarCodeVolontaria, click("OptionSommaDati_2"), {"Setup_BarCode/SommaEtichette=0"}},
     {"BarCodeEmptyPercentIsZero", kBarCodeVolontaria, type("PercPeso", QString()), {"Setup_BarCode/LimiteInPercentuale=0"}},
     {"BarCodeEmptyDaysKept", kBarCodeVolontaria, type("PrimaSogliaGgEdBox", QString()), {}},
@@ -92,7 +107,6 @@ const DialogCase kCases[] = {
     {"ScannerPort", opens<SETUPSCN>(nullptr), type("Msk1", QStringLiteral("007")), {"Setup_SCN/ScannerComPort=7"}},
     {"W6LineParity", kW6Line1, click("Option2_2"), {"Setup/TovaW6-1Parity=2"}},
     {"W6LinePortText", kW6Line1, type("Msk1", QStringLiteral("07")), {"Setup/TovaW6-1ComPort=7"}},
-    {"W6LineEmptyPortKept", kW6Line1, type("Msk1", QString()), {}},
     {"W6LineEmptyTimeOutIsZero", kW6Line2, type("Msk2", QString()), {"Setup/TovaW6-2ReceiveTimeOut=0"}},
     {"W6LineOfNoLine", kW6Other, click("Option1_0"), {}},
 
@@ -133,5 +147,44 @@ TEST_P(DialogFieldTest, EsciWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFieldTest, ::testing::ValuesIn(kCases), test::CaseName{});
+
+// A stored port the dialog refuses shows an empty field: "&Accetta" insists on a port and writes
+// nothing until one is given.
+TEST_F(SettingsDialogTest, W6LineInsistsOnAPortItCanShow)
+{
+    common::WriteIni(QStringLiteral("Setup"), QStringLiteral("TovaW6-1ComPort"), QStringLiteral("70"), iniPath());
+    settings::LoadSetup();
+    before_ = test::IniValues(iniPath());
+    ui_->answer(ui::mb::OK);  // "I valori consentiti ..." as the stored port is shown
+    SETUP_Tova dialog(QStringLiteral("1"));
+    dialog.show();
+    EXPECT_TRUE(dialog.Msk1->text().isEmpty());
+    ui_->answer(ui::mb::OK);
+    test::Press(dialog, QStringLiteral("&Accetta"));
+    ASSERT_EQ(ui_->boxes().size(), 2u);
+    EXPECT_TRUE(ui_->boxes()[1].text.startsWith(QStringLiteral("Indicare la porta seriale")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(changedKeys().isEmpty());
+    dialog.Msk1->setText(QStringLiteral("4"));
+    test::Press(dialog, QStringLiteral("&Accetta"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(changedKeys(), QStringList{QStringLiteral("Setup/TovaW6-1ComPort=4")});
+}
+
+// Summing 0 with the date constraint 1 shows "Data e Informazioni identiche"; clicking it stores
+// what it stands for.
+TEST_F(SettingsDialogTest, ClickedSummingStandInIsStored)
+{
+    common::WriteIni(QStringLiteral("Setup_BarCode"), QStringLiteral("SommaEtichette"), QStringLiteral("0"), iniPath());
+    common::WriteIni(QStringLiteral("Setup_BarCode"), QStringLiteral("IngresVincoloData"), QStringLiteral("1"), iniPath());
+    settings::LoadSetup();
+    SETUPBCODE dialog(true, 1);
+    ASSERT_TRUE(dialog.OptionSommaDati[1]->isChecked());
+    dialog.OptionSommaDati[1]->click();
+    test::Press(dialog, QStringLiteral("&Accetta"));
+    const QMap<QString, QString> values = test::IniValues(iniPath());
+    EXPECT_EQ(values.value(QStringLiteral("Setup_BarCode/SommaEtichette")), QStringLiteral("1"));
+    EXPECT_EQ(values.value(QStringLiteral("Setup_BarCode/IngresVincoloData")), QStringLiteral("1"));
+}
 
 }  // namespace

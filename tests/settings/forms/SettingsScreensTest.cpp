@@ -24,7 +24,7 @@ TEST_F(SettingsDialogTest, ScreensOfEveryDialogAndTab)
         main.sstGenerale->setCurrentIndex(tab);
         const QString caption = main.sstGenerale->tabText(tab).simplified().replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
         test::SaveScreen(main, QStringLiteral("SETUP_PP_%1_%2").arg(tab + 1, 2, 10, QLatin1Char('0')).arg(caption));
-        EXPECT_GT(main.sstGenerale->currentWidget()->width(), 0);
+        EXPECT_EQ(test::ControlsOutOfSight(main), QStringList()) << caption.toStdString();
     }
     SETUPBCODE bcode(true, 1, &main);
     SETUPPW72 pw72(&main);
@@ -34,6 +34,7 @@ TEST_F(SettingsDialogTest, ScreensOfEveryDialogAndTab)
     for (QDialog* dialog : std::initializer_list<QDialog*>{&bcode, &pw72, &scanner, &line, &printer}) {
         dialog->show();
         test::SaveScreen(*dialog, dialog->objectName());
+        EXPECT_EQ(test::ControlsOutOfSight(*dialog), QStringList()) << dialog->objectName().toStdString();
         dialog->hide();
     }
 }

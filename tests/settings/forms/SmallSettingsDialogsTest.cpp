@@ -80,7 +80,9 @@ TEST_F(SettingsDialogTest, W6LineOpeningOnAPortOutOfRangeEmptiesTheField)
     EXPECT_EQ(selected(dialog), (std::vector<int>{-1, 0, 3, 0}));
     ASSERT_EQ(ui_->boxes().size(), 1u);
     EXPECT_EQ(ui_->boxes()[0].text, kPortRange);
+    ui_->answer(ui::mb::OK);  // "&Accetta" insists on a port it can show
     test::Press(dialog, QStringLiteral("&Accetta"));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(setup().TovaW6_2ComPort, QStringLiteral("100"));
     EXPECT_EQ(setup().TovaW6_2BaudRate, QStringLiteral("x"));
 }

@@ -18,7 +18,6 @@ class LotChecksums : public test::ShopDatabaseTest {
 protected:
     LotChecksums()
     {
-        setup() = settings::Setup{};
         QStringList columns = {"RIGA LONG",       "STATUS INTEGER",  "SERIALNUMBER LONG", "CHECKSUM TEXT(8)",
                                "DATA_CARICO DATETIME", "PQCCOL INTEGER", "CODREP INTEGER", "CODGM INTEGER",
                                "NORM TEXT(60)",   "MACI TEXT(60)"};

@@ -17,11 +17,6 @@
 
 namespace talvero::db::upgrade::test {
 
-void LadderTest::SetUp()
-{
-    settings::setup() = settings::Setup{};
-}
-
 namespace {
 
 // Databases already climbed to a version, kept for the rest of the test run: each test starts

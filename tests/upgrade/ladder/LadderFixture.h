@@ -19,8 +19,6 @@ inline const QString kFlags = QStringLiteral("AA") + QString(58, QLatin1Char('0'
 // steps up to that value, to the schema of an older program version.
 class LadderTest : public talvero::test::ShopDatabaseTest {
 protected:
-    void SetUp() override;
-
     void climbTo(int32_t version);
     // The same without the copy of an earlier climb.
     void climbFromBase(int32_t version);

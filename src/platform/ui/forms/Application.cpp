@@ -30,7 +30,7 @@ bool LoadItalianTranslation(QCoreApplication& app)
     return QCoreApplication::installTranslator(translator);
 }
 
-std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive)
+std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive, const QString& programName)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     if (!interactive) {
@@ -38,6 +38,7 @@ std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool
         return std::make_unique<QCoreApplication>(argc, argv);
     }
     auto app = std::make_unique<QApplication>(argc, argv);
+    QGuiApplication::setApplicationDisplayName(programName);
     LoadItalianTranslation(*app);
     static QtUi dialogs;
     setUi(&dialogs);

@@ -6,8 +6,10 @@ namespace talvero::ui {
 
 // The Qt application of a program. An interactive run gets a QApplication with Qt's own texts in
 // Italian ("Sì", "No", "Annulla"), the Italian locale and the Qt dialog service; a batch run gets
-// a QCoreApplication (no display needed) and the batch service.
-std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive);
+// a QCoreApplication (no display needed) and the batch service. The program's name is the title
+// of every box that has none of its own.
+std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive,
+                                                    const QString& programName);
 
 // False where windows cannot be shown (a Linux machine with no display and no Qt platform set),
 // so a program can say so instead of failing inside Qt.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace talvero::settings {
+namespace talvero::common {
 
 // The number forms of the settings dialogs' fields; nothing when the text does not convert, so
 // the caller keeps the setting as it was.
@@ -14,4 +14,4 @@ std::optional<int16_t> LeadingNumber(const QString& text);
 // True when the text is blank, or a number whose nearest whole lies in lowest..highest.
 bool NumberFieldAccepted(const QString& text, int lowest, int highest);
 
-}  // namespace talvero::settings
+}  // namespace talvero::common

@@ -1,10 +1,10 @@
-#include "settings/dialogs/DialogNumbers.h"
+#include "common/DialogNumbers.h"
 #include "support/CaseName.h"
 #include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
 
-using namespace talvero::settings;
+using namespace talvero::common;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "settings/forms/FormParts.h"
+#include "common/forms/Controls.h"
 
 #include "common/forms/MaskEdBox.h"
+#include "common/forms/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace talvero::settings {
+namespace talvero::common {
 
 QString ArrayName(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
@@ -47,13 +49,40 @@ QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& ca
     return button;
 }
 
-common::MaskEdBox* DigitField(QWidget* parent, const QString& name, int digits)
+MaskEdBox* NamedMaskField(QWidget* parent, const QString& name)
 {
-    auto* field = new common::MaskEdBox(parent);
+    auto* field = new MaskEdBox(parent);
     field->setObjectName(name);
-    field->setMask(QString(digits, QLatin1Char('#')));
-    field->setFixedWidth(20 + 10 * digits);
     return field;
 }
 
-}  // namespace talvero::settings
+QLineEdit* NamedField(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    if (maxLength > 0)
+        field->setMaxLength(maxLength);
+    return field;
+}
+
+void FitDigits(QLineEdit& field, int digits)
+{
+    // The frame and the text margins of the field beside the digits themselves.
+    constexpr int kFrame = 14;
+    field.setFixedWidth(field.fontMetrics().horizontalAdvance(QString(digits + 1, QLatin1Char('0'))) + kFrame);
+}
+
+void PlaceTwips(QWidget& control, int left, int top, int width, int height)
+{
+    control.setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+MaskEdBox* DigitField(QWidget* parent, const QString& name, int digits)
+{
+    auto* field = NamedMaskField(parent, name);
+    field->setMask(QString(digits, QLatin1Char('#')));
+    FitDigits(*field, digits);
+    return field;
+}
+
+}  // namespace talvero::common

@@ -1,9 +1,9 @@
-#include "settings/dialogs/DialogNumbers.h"
+#include "common/DialogNumbers.h"
 
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 
-namespace talvero::settings {
+namespace talvero::common {
 
 std::optional<int16_t> WholeNumber(const QString& text)
 {
@@ -31,4 +31,4 @@ bool NumberFieldAccepted(const QString& text, int lowest, int highest)
     return value && *value >= lowest && *value <= highest;
 }
 
-}  // namespace talvero::settings
+}  // namespace talvero::common

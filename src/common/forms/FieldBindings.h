@@ -11,16 +11,18 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace talvero::settings {
+namespace talvero::common {
 
-// The controls of a settings dialog bound to fields of the settings record, in the order the
-// dialog copies them back. fill() shows every field; store() copies back only the controls that
-// changed since they were filled (by the user or by a rule of the dialog), so a value a control
-// cannot show (an index outside its list, a number outside its options) is kept as it was.
-// A text that does not convert leaves its field as it was too.
-class SettingBindings final {
+// The controls of a window bound to values (fields of the settings record, of a row), in the
+// order the window copies them back. fill() shows every value; store() copies back only the
+// controls that changed since they were filled, so a value a control cannot show (an index
+// outside its list, a number outside its options) is kept as it was. A change is a new shown
+// value (by the user or by a rule of the window) or any click or pick of the user, even one that
+// leaves the shown value where it was: picking the stand-in of a value the control cannot show
+// stores the stand-in. A text that does not convert leaves its value as it was too.
+class FieldBindings final {
 public:
-    explicit SettingBindings(QObject& owner) : owner_(owner) {}
+    explicit FieldBindings(QObject& owner) : owner_(owner) {}
 
     void text(QLineEdit& field, QString& setting);
     // Text stored through a transform (trimming, cutting).
@@ -44,6 +46,11 @@ public:
         const std::size_t index = bindings_.size() - 1;
         QObject::connect(&sender, signal, &owner_, [this, index] { bindings_[index].changed = true; });
     }
+    // A control's own change and user signals (a new value, a click, a pick, typing).
+    void watch(QLineEdit& field);
+    void watch(QCheckBox& box);
+    void watch(QRadioButton& option);
+    void watch(QComboBox& list);
     // A step of the copy that always runs in its place.
     void step(std::function<void()> store);
     // The control added last is copied back even when it did not change.
@@ -51,6 +58,8 @@ public:
 
     void fill();
     void store();
+    // The first bound text field whose text holds a line break (it cannot be saved), or nullptr.
+    QLineEdit* fieldWithLineBreak() const;
 
 private:
     struct Binding {
@@ -58,6 +67,7 @@ private:
         std::function<void()> store;
         bool always = false;
         bool changed = false;
+        QLineEdit* textField = nullptr;
     };
     template <typename Number>
     void optionPairOf(QRadioButton& first, QRadioButton& second, Number& setting);
@@ -73,4 +83,4 @@ int TickValue(const QCheckBox& box);
 // Selects the item at the position when there is one; otherwise the list stays as it was.
 void ShowListPosition(QComboBox& list, int position);
 
-}  // namespace talvero::settings
+}  // namespace talvero::common

@@ -9,4 +9,10 @@ namespace talvero::common {
 inline QTreeWidgetItem* LvItem = nullptr;
 inline int LvColumn = -1;
 
+inline void ResetListGlobals()
+{
+    LvItem = nullptr;
+    LvColumn = -1;
+}
+
 }  // namespace talvero::common

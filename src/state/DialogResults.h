@@ -1,5 +1,5 @@
 #pragma once
-#include "common/lists/ListTable.h"
+#include "state/ListRow.h"
 
 #include <QDate>
 #include <QList>
@@ -25,5 +25,17 @@ inline const QString TrovaAnnullato = QStringLiteral("_filtro_annullato");
 
 // The date picker CALENDA: the day clicked; a null date stands for the zero date (no choice).
 inline QDate CalendaData;
+
+inline void ResetDialogResults()
+{
+    FFindSql.clear();
+    FFindTabella.clear();
+    FFindCodice.clear();
+    FFindItem = {};
+    ListaRicerca.clear();
+    TrovaCampo.clear();
+    TrovaFiltro.clear();
+    CalendaData = QDate();
+}
 
 }  // namespace talvero::common

@@ -1,14 +1,14 @@
-#include "settings/forms/SettingBindings.h"
+#include "common/forms/FieldBindings.h"
 
 #include "platform/basic/StepRunner.h"
-#include "settings/dialogs/DialogNumbers.h"
+#include "common/DialogNumbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace talvero::settings {
+namespace talvero::common {
 
 void ShowTick(QCheckBox& box, int value)
 {
@@ -35,19 +35,20 @@ void ShowListPosition(QComboBox& list, int position)
         list.setCurrentIndex(position);
 }
 
-void SettingBindings::text(QLineEdit& field, QString& setting)
+void FieldBindings::text(QLineEdit& field, QString& setting)
 {
     text(field, setting, [](const QString& t) { return t; });
 }
 
-void SettingBindings::text(QLineEdit& field, QString& setting, std::function<QString(const QString&)> toSetting)
+void FieldBindings::text(QLineEdit& field, QString& setting, std::function<QString(const QString&)> toSetting)
 {
     custom([&field, &setting] { field.setText(setting); },
            [&field, &setting, toSetting] { setting = toSetting(field.text()); });
-    watch(field, &QLineEdit::textChanged);
+    bindings_.back().textField = &field;
+    watch(field);
 }
 
-void SettingBindings::numberField(QLineEdit& field, int16_t& setting,
+void FieldBindings::numberField(QLineEdit& field, int16_t& setting,
                                   std::optional<int16_t> (*convert)(const QString&))
 {
     custom([&field, &setting] { field.setText(QString::number(setting)); },
@@ -55,73 +56,105 @@ void SettingBindings::numberField(QLineEdit& field, int16_t& setting,
                if (const std::optional<int16_t> value = convert(field.text()))
                    setting = *value;
            });
-    watch(field, &QLineEdit::textChanged);
+    watch(field);
 }
 
-void SettingBindings::wholeNumber(QLineEdit& field, int16_t& setting) { numberField(field, setting, WholeNumber); }
-void SettingBindings::leadingNumber(QLineEdit& field, int16_t& setting) { numberField(field, setting, LeadingNumber); }
+void FieldBindings::wholeNumber(QLineEdit& field, int16_t& setting) { numberField(field, setting, WholeNumber); }
+void FieldBindings::leadingNumber(QLineEdit& field, int16_t& setting) { numberField(field, setting, LeadingNumber); }
 
-void SettingBindings::tick(QCheckBox& box, int16_t& setting)
+void FieldBindings::tick(QCheckBox& box, int16_t& setting)
 {
     custom([&box, &setting] { ShowTick(box, setting); }, [&box, &setting] { setting = int16_t(TickValue(box)); });
-    watch(box, &QCheckBox::stateChanged);
+    watch(box);
 }
 
-void SettingBindings::tickText(QCheckBox& box, QString& setting)
+void FieldBindings::tickText(QCheckBox& box, QString& setting)
 {
     custom([&box, &setting] { ShowTick(box, setting == u"1" ? 1 : setting == u"0" ? 0 : -1); },
            [&box, &setting] { setting = TickValue(box) == 1 ? QStringLiteral("1") : QStringLiteral("0"); });
-    watch(box, &QCheckBox::stateChanged);
+    watch(box);
 }
 
-void SettingBindings::tickTruth(QCheckBox& box, bool& setting)
+void FieldBindings::tickTruth(QCheckBox& box, bool& setting)
 {
     custom([&box, &setting] { ShowTick(box, setting ? 1 : 0); }, [&box, &setting] { setting = TickValue(box) == 1; });
-    watch(box, &QCheckBox::stateChanged);
+    watch(box);
 }
 
 template <typename Number>
-void SettingBindings::optionPairOf(QRadioButton& first, QRadioButton& second, Number& setting)
+void FieldBindings::optionPairOf(QRadioButton& first, QRadioButton& second, Number& setting)
 {
     custom([&first, &second, &setting] { (setting > 0 ? second : first).setChecked(true); },
            [&first, &second, &setting] {
                if (first.isChecked() || second.isChecked())
                    setting = second.isChecked() ? 1 : 0;
            });
-    watch(first, &QRadioButton::toggled);
-    watch(second, &QRadioButton::toggled);
+    watch(first);
+    watch(second);
 }
 
-void SettingBindings::optionPair(QRadioButton& first, QRadioButton& second, int16_t& setting)
+void FieldBindings::optionPair(QRadioButton& first, QRadioButton& second, int16_t& setting)
 {
     optionPairOf(first, second, setting);
 }
-void SettingBindings::optionPair(QRadioButton& first, QRadioButton& second, int32_t& setting)
+void FieldBindings::optionPair(QRadioButton& first, QRadioButton& second, int32_t& setting)
 {
     optionPairOf(first, second, setting);
 }
 
-void SettingBindings::listPosition(QComboBox& list, int16_t& setting)
+void FieldBindings::listPosition(QComboBox& list, int16_t& setting)
 {
     custom([&list, &setting] { ShowListPosition(list, setting); },
            [&list, &setting] {
                if (list.currentIndex() >= 0)
                    setting = int16_t(list.currentIndex());
            });
+    watch(list);
+}
+
+void FieldBindings::watch(QLineEdit& field)
+{
+    watch(field, &QLineEdit::textChanged);
+    watch(field, &QLineEdit::textEdited);
+}
+
+void FieldBindings::watch(QCheckBox& box)
+{
+    watch(box, &QCheckBox::stateChanged);
+    watch(box, &QCheckBox::clicked);
+}
+
+void FieldBindings::watch(QRadioButton& option)
+{
+    watch(option, &QRadioButton::toggled);
+    watch(option, &QRadioButton::clicked);
+}
+
+void FieldBindings::watch(QComboBox& list)
+{
     watch(list, &QComboBox::currentIndexChanged);
+    watch(list, &QComboBox::activated);
 }
 
-void SettingBindings::custom(std::function<void()> fill, std::function<void()> store)
+QLineEdit* FieldBindings::fieldWithLineBreak() const
 {
-    bindings_.push_back({std::move(fill), std::move(store), false, false});
+    for (const Binding& b : bindings_)
+        if (b.textField && (b.textField->text().contains(u'\r') || b.textField->text().contains(u'\n')))
+            return b.textField;
+    return nullptr;
 }
 
-void SettingBindings::step(std::function<void()> store)
+void FieldBindings::custom(std::function<void()> fill, std::function<void()> store)
 {
-    bindings_.push_back({{}, std::move(store), true, false});
+    bindings_.push_back({std::move(fill), std::move(store), false, false, nullptr});
 }
 
-void SettingBindings::fill()
+void FieldBindings::step(std::function<void()> store)
+{
+    bindings_.push_back({{}, std::move(store), true, false, nullptr});
+}
+
+void FieldBindings::fill()
 {
     // Each control counts as unchanged right after its own fill; the dialog's rules that change
     // it later (while the others are filled) count as changes.
@@ -133,7 +166,7 @@ void SettingBindings::fill()
     }
 }
 
-void SettingBindings::store()
+void FieldBindings::store()
 {
     basic::StepRunner steps;  // a copy that fails leaves its setting as it was
     for (Binding& b : bindings_)
@@ -143,4 +176,4 @@ void SettingBindings::store()
         b.changed = false;
 }
 
-}  // namespace talvero::settings
+}  // namespace talvero::common

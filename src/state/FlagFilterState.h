@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+namespace talvero::common {
+
+// The builders' row restriction: empty (all rows) or "FLAG <> 0" (changed rows). Written by
+// SetFlagFilter, read by the scale command builders.
+inline QString FlagFilter;
+
+inline void ResetFlagFilter() { FlagFilter.clear(); }
+
+}  // namespace talvero::common

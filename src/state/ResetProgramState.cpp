@@ -1,0 +1,56 @@
+#include "state/ResetProgramState.h"
+
+#include "db/Database.h"
+#include "state/CurrentUser.h"
+#include "state/DialogResults.h"
+#include "state/EntityTable.h"
+#include "state/EveningClose.h"
+#include "state/FlagFilterState.h"
+#include "state/ListGlobals.h"
+#include "state/LockState.h"
+#include "state/LotState.h"
+#include "state/NetworkParams.h"
+#include "state/NetworkState.h"
+#include "state/ProgramState.h"
+#include "state/ProgramVersion.h"
+#include "state/ReceiveState.h"
+#include "state/ReferenceState.h"
+#include "state/RunMode.h"
+#include "state/Setup.h"
+#include "state/TraceLogState.h"
+#include "state/TraceSettings.h"
+#include "state/TransferState.h"
+#include "state/WinMainCaption.h"
+
+namespace talvero::state {
+
+void ResetProgramState()
+{
+    // The shared connection and command belong to whoever opened them (the tests' fixtures);
+    // only the statement text is a value of the program.
+    db::SqlText().clear();
+    db::ConnectString().clear();
+    settings::ResetSetup();
+    settings::ResetCurrentUser();
+    settings::ResetTraceSettings();
+    mainwin::ResetModoLire();
+    mainwin::ResetWinMainCaption();
+    mainwin::ResetVersioneProgramma();
+    db::upgrade::ResetVersioneDB();
+    mainwin::ResetRunMode();
+    mainwin::ResetEveningClose();
+    lots::ResetLotState();
+    transfer::ResetNetworkParams();
+    transfer::ResetTransferState();
+    transfer::ResetNetworkState();
+    transfer::ResetReceiveState();
+    common::ResetLockState();
+    common::ResetFlagFilter();
+    common::ResetEntityTable();
+    common::ResetTraceLogState();
+    common::ResetDialogResults();
+    common::ResetListGlobals();
+    lookups::ResetReferenceState();
+}
+
+}  // namespace talvero::state
