@@ -1,0 +1,91 @@
+#include "common/forms/FormsTestKit.h"
+#include "common/forms/ListView.h"
+#include "common/forms/MaskEdBox.h"
+#include "masters/codes/forms/IVA.h"
+#include "service/codes/forms/ServiceCodeWindows.h"
+#include "support/ScriptedUiScope.h"
+#include "support/ShopDatabase.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+using namespace talvero;
+using masters::MasterWindow;
+
+namespace {
+
+class MasterWindows : public test::ShopDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* sql :
+             {"DELETE FROM IVA", "DELETE FROM ALLINEAMENTO", "DELETE FROM EMISSIONE", "DELETE FROM ERRORI",
+              "INSERT INTO IVA VALUES (0,'Esente',0),(1,'Ridotta',4),(2,'Ridotta 5,5',5.5),(3,'Ordinaria',22)",
+              "INSERT INTO ALLINEAMENTO VALUES (0,'Sinistra'),(1,'Centrato'),(2,'Destra')",
+              "INSERT INTO EMISSIONE VALUES ('1','STAMPA'),('2','VIDEO'),('3','STAMPA SENZA CONFERMA')",
+              "INSERT INTO ERRORI VALUES ('12','Carta finita'),('31','Testina calda'||char(13)||char(10)||'Attendere')"})
+            db().execute(QString::fromUtf8(sql));
+    }
+    test::ScriptedUiScope ui;
+};
+
+TEST_F(MasterWindows, ScreensOfTheVatAndServiceCodeWindows)
+{
+    struct Case {
+        MasterWindow* (*open)(QWidget*);
+        const char* row;
+        int rows;
+    };
+    for (const Case& c : {Case{masters::NewIVA, "3", 4}, Case{service::NewALLINEA, "1", 3},
+                          Case{service::NewEMISSIONE, "3", 3}, Case{service::NewERRORI, "31", 2}}) {
+        std::unique_ptr<MasterWindow> window(c.open(nullptr));
+        window->show();
+        ASSERT_EQ(window->ListView1->itemCount(), c.rows) << qPrintable(window->objectName());
+        for (int r = 0; r < window->ListView1->itemCount(); ++r)
+            if (window->ListView1->item(r)->text(0) == QString::fromUtf8(c.row))
+                emit window->ListView1->ItemClick(window->ListView1->item(r));
+        EXPECT_EQ(window->Command2[0]->text(), QStringLiteral("&Modifica"));
+        EXPECT_TRUE(window->Command2[1]->isEnabled());
+        test::SaveScreen(*window, window->objectName());
+        EXPECT_EQ(test::ControlsOutOfSight(*window), QStringList()) << qPrintable(window->objectName());
+    }
+}
+
+TEST_F(MasterWindows, VatWindowTypesSavesAndListsARate)
+{
+    std::unique_ptr<MasterWindow> window(masters::NewIVA());
+    window->show();
+    test::TypeText(*window->Msk1[0], QStringLiteral("16"));
+    ui->answer(ui::mb::OK);
+    emit window->Msk1[0]->LostFocus();
+    EXPECT_EQ(ui->boxes().back().text, QStringLiteral("Massimo 15 aliquote"));
+    window->Msk1[0]->clear();
+    test::TypeText(*window->Msk1[0], QStringLiteral("5"));
+    emit window->Msk1[0]->LostFocus();
+    EXPECT_EQ(window->Command2[0]->text(), QStringLiteral("&Inserisci"));
+    EXPECT_FALSE(window->Command2[0]->isEnabled());
+    test::TypeText(*window->Msk1[1], QStringLiteral("Ridotta"));
+    EXPECT_TRUE(window->Command2[0]->isEnabled());
+    test::TypeText(*window->Msk1[2], QStringLiteral("10"));
+    window->Command2[0]->click();
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESIVA FROM IVA WHERE CODIVA = 5")).toString(), QStringLiteral("Ridotta"));
+    EXPECT_EQ(window->ListView1->itemCount(), 5);
+    EXPECT_TRUE(window->Msk1[0]->text().isEmpty());
+    EXPECT_FALSE(window->controller().dataChanged());
+}
+
+TEST_F(MasterWindows, AnErrorTextKeepsItsLineBreaks)
+{
+    std::unique_ptr<MasterWindow> window(service::NewERRORI());
+    window->show();
+    test::TypeText(*window->Msk1[0], QStringLiteral("40"));
+    emit window->Msk1[0]->LostFocus();
+    window->Text1->setPlainText(QStringLiteral("Riga uno\nRiga due"));
+    EXPECT_TRUE(window->Command2[0]->isEnabled());
+    window->Command2[0]->click();
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT TERRORE FROM ERRORI WHERE CODERR = '40'")).toString(),
+              QStringLiteral("Riga uno\r\nRiga due"));
+}
+
+}  // namespace
