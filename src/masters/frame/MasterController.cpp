@@ -176,6 +176,8 @@ void MasterController::keyLeft()
 {
     if (spec_.keyLeaveCheck && !spec_.keyLeaveCheck(keyText()))
         view_.focusKey();
+    if (spec_.clearOnKeyLeave)
+        ClearMask();
     fillDescription();
     if (spec_.dataChanged == DataChangedRule::KeyLeave && !keyText().isEmpty())
         dataChanged_ = true;

@@ -64,6 +64,7 @@ struct MasterTableSpec {
     std::set<long> deleteErrorsPassed;  // DeleteData errors that pass silently
     common::ErrorNumberForm errorForm = common::ErrorNumberForm::WithLeadingBlank;
 
+    bool clearOnKeyLeave = false;  // leaving the key field empties the other fields first
     bool emptyKeyLooksUp = true;   // false: DesRep with an empty key changes nothing
     DataChangedRule dataChanged = DataChangedRule::FieldChange;
     // The window's own check on leaving the key field; false gives the focus back to it.

@@ -86,4 +86,49 @@ const MasterTableSpec& ErrorTextsTable()
     return spec;
 }
 
+const MasterTableSpec& PriceTypesTable()
+{
+    static const MasterTableSpec spec = [] {
+        MasterTableSpec s = Make({"Tabella tipo di prezzo", "TPREZZI", "CODPRE", db::KeyKind::Text, "DESPRE", 20,
+                                  "DESPRE", "Digitare il codice.", "Digitare la descrizione.",
+                                  "Confermare la cancellazione del codice ?", "Tabella tipi di prezzo",
+                                  "\\TPREZZI.RPT", "{TPrezzi.CODPRE} = '"});
+        s.fields = {{2, QStringLiteral("TIPOC"), masters::FieldKind::Text, -1,
+                     QStringLiteral("Digitare il tipo di calcolo.")}};
+        s.clearOnKeyLeave = true;
+        return s;
+    }();
+    return spec;
+}
+
+namespace {
+
+// STATI and LOTTI share their texts; the key admits any three characters.
+MasterTableSpec StateLike(const char* caption, const char* table, const char* printTitle, const char* reportFile,
+                          const char* selectionPrefix)
+{
+    MasterTableSpec s = Make({caption, table, "CODSTS", db::KeyKind::Text, "DESSTS", 20, "CODSTS",
+                              "Digitare il codice dello stato.", "Digitare la descrizione dello stato.",
+                              "Confermare la cancellazione dello stato ?", printTitle, reportFile, selectionPrefix});
+    s.keyLength = 3;
+    s.emptyKeyLooksUp = false;
+    return s;
+}
+
+}  // namespace
+
+const MasterTableSpec& StatesTable()
+{
+    static const MasterTableSpec spec =
+        StateLike("Tabella stati", "STATI", "Tabella STATI", "\\STATI.RPT", "{STATI.CODSTS} = '");
+    return spec;
+}
+
+const MasterTableSpec& LotsTable()
+{
+    static const MasterTableSpec spec =
+        StateLike("Tabella Lotti", "LOTTI", "Tabella LOTTI", "\\LOTTI.RPT", "{LOTTI.CODSTS} = '");
+    return spec;
+}
+
 }  // namespace talvero::service

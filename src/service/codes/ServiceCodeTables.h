@@ -10,5 +10,8 @@ inline constexpr int kErrorTextField = 100;
 const masters::MasterTableSpec& AlignmentTable();   // ALLINEA
 const masters::MasterTableSpec& OutputKindTable();  // EMISSIONE
 const masters::MasterTableSpec& ErrorTextsTable();  // ERRORI
+const masters::MasterTableSpec& PriceTypesTable();  // TPREZZO
+const masters::MasterTableSpec& StatesTable();      // STATI
+const masters::MasterTableSpec& LotsTable();        // LOTTI
 
 }  // namespace talvero::service

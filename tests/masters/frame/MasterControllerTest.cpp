@@ -52,7 +52,7 @@ class MasterControllerTest : public test::ShopDatabaseTest {
 protected:
     void SetUp() override
     {
-        for (const char* table : {"ALLINEAMENTO", "EMISSIONE", "ERRORI", "IVA"})
+        for (const char* table : {"ALLINEAMENTO", "EMISSIONE", "ERRORI", "IVA", "TPREZZI", "STATI", "LOTTI"})
             db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(table)));
     }
     void TearDown() override { ui.verify(); }
@@ -89,7 +89,9 @@ TEST_P(KeyKinds, ThreeAndZeroThreeNameOneRowOnlyWhenTheKeyIsANumber)
 INSTANTIATE_TEST_SUITE_P(Instances, KeyKinds,
                          ::testing::Values(KeyCase{"ALLINEA", service::AlignmentTable, "ALLINEAMENTO", 1},
                                            KeyCase{"EMISSIONE", service::OutputKindTable, "EMISSIONE", 2},
-                                           KeyCase{"ERRORI", service::ErrorTextsTable, "ERRORI", 2}),
+                                           KeyCase{"ERRORI", service::ErrorTextsTable, "ERRORI", 2},
+                                           KeyCase{"STATI", service::StatesTable, "STATI", 2},
+                                           KeyCase{"LOTTI", service::LotsTable, "LOTTI", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MasterControllerTest, OutputKindsListByDescriptionAndANullDescriptionListsEmpty)
@@ -237,6 +239,39 @@ TEST_F(MasterControllerTest, PrintPassesTheSelectionOfTheKeyShown)
     w.type(0, QStringLiteral("3"));
     w.controller.print();
     EXPECT_EQ(w.view.printed.at(1), QStringLiteral("{Emissione.TIPTES} = '3'"));
+}
+
+TEST_F(MasterControllerTest, APriceTypeKeyLeftEmptiesWhatWasTypedBeforeAndTheKindIsRequired)
+{
+    db().execute(QStringLiteral("INSERT INTO TPREZZI VALUES ('1','Al kg',NULL)"));
+    Window w(service::PriceTypesTable());
+    w.type(1, QStringLiteral("Scritto prima"));
+    w.type(2, QStringLiteral("PZ"));
+    w.type(0, QStringLiteral("9"));
+    w.controller.keyLeft();
+    EXPECT_TRUE(w.description().isEmpty());
+    EXPECT_TRUE(w.view.fieldText(2).isEmpty());
+    w.type(0, QStringLiteral("1"));
+    w.controller.keyLeft();
+    EXPECT_EQ(w.description(), QStringLiteral("Al kg"));
+    ui->answer(ui::mb::OK);
+    EXPECT_EQ(w.controller.save(), SaveOutcome::Refused);
+    EXPECT_EQ(boxText(0), QStringLiteral("Digitare il tipo di calcolo."));
+    w.type(2, QStringLiteral("l'etto"));
+    EXPECT_EQ(w.controller.save(), SaveOutcome::Done);
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT TIPOC FROM TPREZZI WHERE CODPRE = '1'")).toString(), QStringLiteral("l'etto"));
+}
+
+TEST_F(MasterControllerTest, AStateCodeWithAnApostropheIsStoredFoundAndDeleted)
+{
+    Window w(service::StatesTable());
+    w.enter(QStringLiteral("a'b"), QStringLiteral("Con apostrofo"));
+    EXPECT_EQ(w.controller.save(), SaveOutcome::Done);
+    w.controller.listClicked(QStringLiteral("a'b"));
+    EXPECT_EQ(w.description(), QStringLiteral("Con apostrofo"));
+    ui->answer(ui::mb::Yes);
+    w.controller.remove();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM STATI")), 0);
 }
 
 // The VAT rates window.

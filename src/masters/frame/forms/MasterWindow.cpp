@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <cstdlib>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -33,8 +34,15 @@ MasterWindow::MasterWindow(const MasterTableSpec& spec, const MasterLayout& layo
 
     for (const MasterLayout::Caption& c : layout.captions) {
         QLabel* label = common::NamedLabel(this, common::ArrayName("Label1", c.index), QString::fromUtf8(c.text));
-        label->move(Twips(c.left), Twips(c.top));
         label->adjustSize();
+        label->move(Twips(c.left), Twips(c.top));
+        // A caption stands level with the text of the field on its row.
+        for (const MasterLayout::Field& f : layout.fields)
+            if (std::abs(f.top - c.top) <= 60 && f.height <= 300) {
+                label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                label->setGeometry(Twips(c.left), Twips(f.top), label->width(), Twips(f.height));
+                break;
+            }
         Label1[c.index] = label;
     }
     for (const MasterLayout::Field& f : layout.fields) {
@@ -51,8 +59,8 @@ MasterWindow::MasterWindow(const MasterTableSpec& spec, const MasterLayout& layo
         }
         common::MaskEdBox* field = common::NamedMaskField(this, common::ArrayName("Msk1", f.index));
         field->setMask(QString::fromUtf8(f.mask));
-        if (f.index == 0)
-            field->setMaxLength(spec.keyLength);
+        if (f.maxLength > 0)
+            field->setMaxLength(f.maxLength);
         common::PlaceTwips(*field, f.left, f.top, f.width, f.height);
         connect(field, &common::MaskEdBox::Change, this, [this, index = f.index] {
             if (!filling_)

@@ -29,6 +29,7 @@ struct MasterLayout {
         int index;          // the Msk1 index (the spec's descriptionIndex above 99: the text box Text1)
         int left, top, width, height;
         const char* mask;   // "##"; "" for none; "&" repeated for text
+        int maxLength = 0;  // of a field without mask (0: no limit)
     };
     int width, height;
     std::vector<Caption> captions;

@@ -22,6 +22,16 @@ MasterLayout CodeAndDescription(int height)
             840 + listHeight + 120};
 }
 
+// STATI and LOTTI: a key of three characters of any kind, its width the window's.
+MasterLayout StateLike(const char* keyCaption, const char* descriptionCaption, int keyWidth)
+{
+    return {7035, 5235,
+            {{0, keyCaption, 120, 120}, {1, descriptionCaption, 120, 480}},
+            {{0, 1200, 90, keyWidth, 285, "&&&"}, {1, 1200, 450, 5685, 285, kFiftyPlaces}},
+            60, 840, 6825, 3420,
+            4380};
+}
+
 MasterWindow* Named(MasterWindow* window, const char* name)
 {
     window->setObjectName(QString::fromUtf8(name));
@@ -50,6 +60,30 @@ MasterWindow* NewERRORI(QWidget* parent)
                                      60, 960, 8850, 2880,
                                      3960};
     return Named(new MasterWindow(ErrorTextsTable(), layout, parent), "ERRORI");
+}
+
+MasterWindow* NewTPREZZO(QWidget* parent)
+{
+    static const MasterLayout layout{6780, 5250,
+                                     {{0, "Codice", 120, 120}, {2, "Descrizione", 120, 480}, {1, "Calcolo", 120, 840}},
+                                     {{0, 1200, 90, 600, 285, "####"},
+                                      {1, 1200, 450, 5430, 285, kFiftyPlaces},
+                                      {2, 1200, 810, 900, 285, "", 8}},
+                                     60, 1200, 6570, 3180,
+                                     4500};
+    return Named(new MasterWindow(PriceTypesTable(), layout, parent), "TPREZZO");
+}
+
+MasterWindow* NewSTATI(QWidget* parent)
+{
+    static const MasterLayout layout = StateLike("Codice", "Descrizione", 700);
+    return Named(new MasterWindow(StatesTable(), layout, parent), "STATI");
+}
+
+MasterWindow* NewLOTTI(QWidget* parent)
+{
+    static const MasterLayout layout = StateLike("Codice lotto", "Macellato", 2865);
+    return Named(new MasterWindow(LotsTable(), layout, parent), "LOTTI");
 }
 
 }  // namespace talvero::service

@@ -7,5 +7,9 @@ namespace talvero::service {
 masters::MasterWindow* NewALLINEA(QWidget* parent = nullptr);
 masters::MasterWindow* NewEMISSIONE(QWidget* parent = nullptr);
 masters::MasterWindow* NewERRORI(QWidget* parent = nullptr);
+masters::MasterWindow* NewTPREZZO(QWidget* parent = nullptr);
+// STATI and LOTTI open without blocking the other windows (show(), not a modal run).
+masters::MasterWindow* NewSTATI(QWidget* parent = nullptr);
+masters::MasterWindow* NewLOTTI(QWidget* parent = nullptr);
 
 }  // namespace talvero::service

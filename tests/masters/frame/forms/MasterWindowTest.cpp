@@ -24,6 +24,10 @@ protected:
               "INSERT INTO IVA VALUES (0,'Esente',0),(1,'Ridotta',4),(2,'Ridotta 5,5',5.5),(3,'Ordinaria',22)",
               "INSERT INTO ALLINEAMENTO VALUES (0,'Sinistra'),(1,'Centrato'),(2,'Destra')",
               "INSERT INTO EMISSIONE VALUES ('1','STAMPA'),('2','VIDEO'),('3','STAMPA SENZA CONFERMA')",
+              "DELETE FROM TPREZZI", "DELETE FROM STATI", "DELETE FROM LOTTI",
+              "INSERT INTO TPREZZI VALUES ('1','Prezzo al kg','KG'),('2','Prezzo a pezzo','PZ')",
+              "INSERT INTO STATI VALUES ('A','Attivo'),('S','Sospeso')",
+              "INSERT INTO LOTTI VALUES ('L1','12/10/2026'),('L2','14/10/2026')",
               "INSERT INTO ERRORI VALUES ('12','Carta finita'),('31','Testina calda'||char(13)||char(10)||'Attendere')"})
             db().execute(QString::fromUtf8(sql));
     }
@@ -38,7 +42,9 @@ TEST_F(MasterWindows, ScreensOfTheVatAndServiceCodeWindows)
         int rows;
     };
     for (const Case& c : {Case{masters::NewIVA, "3", 4}, Case{service::NewALLINEA, "1", 3},
-                          Case{service::NewEMISSIONE, "3", 3}, Case{service::NewERRORI, "31", 2}}) {
+                          Case{service::NewEMISSIONE, "3", 3}, Case{service::NewERRORI, "31", 2},
+                          Case{service::NewTPREZZO, "2", 2}, Case{service::NewSTATI, "S", 2},
+                          Case{service::NewLOTTI, "L1", 2}}) {
         std::unique_ptr<MasterWindow> window(c.open(nullptr));
         window->show();
         ASSERT_EQ(window->ListView1->itemCount(), c.rows) << qPrintable(window->objectName());
