@@ -16,6 +16,7 @@
 #include "state/ReceiveState.h"
 #include "state/ReferenceState.h"
 #include "state/RunMode.h"
+#include "state/ServiceMode.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
 #include "state/TraceSettings.h"
@@ -51,6 +52,7 @@ void ResetProgramState()
     common::ResetDialogResults();
     common::ResetListGlobals();
     lookups::ResetReferenceState();
+    service::ResetServiceMode();
 }
 
 }  // namespace talvero::state
