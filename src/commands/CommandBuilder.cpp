@@ -134,6 +134,9 @@ private:
             const QString text = pass.record(row);
             if (spec_.oneCall) {
                 collected_ += text;
+            } else if (pass.norvaRecord) {
+                write(pass.norvaRecord(row), 1);
+                write(text, 4094);
             } else if (pass.translatedCopy) {
                 write(text, 1);
                 write(common::TranslateHighChars(text), 4094);

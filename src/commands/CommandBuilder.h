@@ -43,6 +43,9 @@ struct Pass {
     std::function<void(const Row&)> afterRow = {};             // statements run at once for the row
     bool closeGroupAfter = false;                         // the group ends with this pass
     QStringList queueAfter = {};                               // deferred statements queued after it
+    // The Norva copy (mask 1) receives this record and the working folder's copy (mask 4094)
+    // the one of `record`.
+    std::function<QString(const Row&)> norvaRecord = {};
 };
 
 // A builder as a table: its number, its passes, its XML group, its deferred SQL and its box.

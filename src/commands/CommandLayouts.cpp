@@ -4,6 +4,7 @@
 #include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 #include "commands/LabelFlags.h"
+#include "commands/TableLayouts.h"
 #include "state/TransferState.h"
 #include "state/ProgramState.h"
 #include "transfer/ConvFont.h"
@@ -328,12 +329,14 @@ const RecordLayout& Layout243Write()
 
 QList<const RecordLayout*> AllCommandLayouts()
 {
-    return {&HeaderLayout(),     &Layout201(),        &Layout202(),        &Layout279(),       &Layout204Delete(),
+    QList<const RecordLayout*> all{&HeaderLayout(), &Layout201(),        &Layout202(),        &Layout279(),       &Layout204Delete(),
             &Layout204Write(),   &Layout205Delete(),  &Layout205Write(),   &Layout206Delete(), &Layout206Write(),
             &Layout221Delete(),  &Layout221Write(),   &Layout221Closing(), &Layout235Unlock(), &Layout235Lock(),
             &Layout236(0),       &Layout236(1),       &Layout236(2),       &Layout236(3),      &Layout238(),
             &Layout207Delete(),  &Layout207Write(),   &Layout207DeleteAll(), &Layout208(),     &Layout209First(),
             &Layout209Rest(),    &Layout243Delete(),  &Layout243Write()};
+    all.append(TableCommandLayouts());
+    return all;
 }
 
 const RecordLayout* LayoutFor(const QString& line)
@@ -341,7 +344,8 @@ const RecordLayout* LayoutFor(const QString& line)
     static const QHash<QString, const RecordLayout*> byKey = [] {
         QHash<QString, const RecordLayout*> m;
         for (const RecordLayout* l : AllCommandLayouts()) {
-            if (l == &HeaderLayout() || l == &Layout209Rest() || l == &Layout235Lock())
+            if (l == &HeaderLayout() || l == &Layout209Rest() || l == &Layout235Lock() || l == &Layout211(true)
+                || l == &Layout215DeleteWork())
                 continue;
             const auto f = l->fields();
             m.insert(f.at(1).fixed + f.at(2).fixed, l);
@@ -351,6 +355,8 @@ const RecordLayout* LayoutFor(const QString& line)
     const QString key = line.mid(1, 9);
     if (key == QLatin1String("002090000"))
         return line.mid(22, 1) == QLatin1String("1") ? &Layout209Rest() : &Layout209First();
+    if (key == QLatin1String("002110000"))
+        return &Layout211(line.mid(16, 1) == QLatin1String("1"));
     if (key == QLatin1String("002350000"))
         return line.mid(16, 1) == QLatin1String("1") ? &Layout235Lock() : &Layout235Unlock();
     return byKey.value(key, nullptr);

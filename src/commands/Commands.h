@@ -39,6 +39,28 @@ bool Command208(transfer::CommandSink& sink);               // ETIPLU, changed r
 bool Command209(transfer::CommandSink& sink);               // INGREDIENTI, changed rows
 bool Command243(transfer::CommandSink& sink);               // ETIREP
 
+bool Command210(transfer::CommandSink& sink);               // GMERCE
+bool Command214(transfer::CommandSink& sink);               // CODICIEAN
+bool Command215(transfer::CommandSink& sink);               // TARA, writes before deletions
+bool Command218(transfer::CommandSink& sink);               // IVA
+
+bool Command211(transfer::CommandSink& sink);               // TESTOSCO, header and footer
+bool Command212(transfer::CommandSink& sink);               // COMPANY
+bool Command213(transfer::CommandSink& sink);               // REPARTI.DESSCO1
+bool Command219(transfer::CommandSink& sink);               // DATETXT
+bool Command220(transfer::CommandSink& sink);               // MERCHANDIZING
+bool Command229(transfer::CommandSink& sink);               // TDESC
+
+bool Command230(transfer::CommandSink& sink);               // ETIW6
+bool Command242(transfer::CommandSink& sink);               // ETIW6PAR
+bool Command260(transfer::CommandSink& sink);               // ETITOVA
+
+bool Command216(transfer::CommandSink& sink);               // FISSI2
+bool Command233(transfer::CommandSink& sink);               // RKEY and RKEYDEF
+bool Command261(transfer::CommandSink& sink);               // RKEY and RKEYDEF, with the department text
+// PKEY: key keyboards, then (RX5Image) the key images and screen layouts; always false.
+bool Command217(transfer::CommandSink& sink);
+
 // The article's dependent rows that are not deleted become changed rows (errors ignored).
 void MarkEtipluChanged(int32_t department, int32_t article);
 void MarkIngredientiChanged(int32_t department, int32_t article);

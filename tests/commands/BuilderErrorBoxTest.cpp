@@ -65,4 +65,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"Etirep243", Command243, "ETIREP", nullptr, 0, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The code-table, text, label-format and keyboard builders.
+INSTANTIATE_TEST_SUITE_P(
+    TableBuilders, BuilderErrorBoxTest,
+    ::testing::Values(BoxCase{"Gmerce210", Command210, "GMERCE", "Command210_Error Nr.: ", ui::mb::Exclamation, "DEBUG", 1},
+                      BoxCase{"Codiciean214", Command214, "CODICIEAN", "Command214_Error Nr.: ", ui::mb::Exclamation, "Messaggio di Servizio", 1},
+                      BoxCase{"Tara215", Command215, "TARA", "Command215_Error Nr.: ", ui::mb::Exclamation, "DEBUG", 0},
+                      BoxCase{"Iva218", Command218, "IVA", "Command218_Error Nr.: ", ui::mb::Exclamation, "Messaggio di Servizio", 1},
+                      BoxCase{"Testosco211", Command211, "TESTOSCO", "Command211_Error Nr.: ", ui::mb::Exclamation, "Messaggio di Servizio", 1},
+                      BoxCase{"Company212", Command212, "COMPANY", "Command212_Error Nr.: ", ui::mb::Exclamation, "Messaggio di Servizio", 1},
+                      BoxCase{"Reparti213", Command213, "REPARTI", "Command213_Error Nr.: ", ui::mb::Exclamation, "Messaggio di Servizio", 1},
+                      BoxCase{"Datetxt219", Command219, "DATETXT", "Command219_Error Nr.: ", ui::mb::Exclamation, "DEBUG", 1},
+                      BoxCase{"Merch220", Command220, "MERCHANDIZING", "Command220_Error Nr.: ", ui::mb::Exclamation, "Messaggio di Servizio", 0},
+                      BoxCase{"Tdesc229", Command229, "TDESC", "Command229_Error Nr.: ", ui::mb::Exclamation, "Messaggio di Servizio", 0},
+                      BoxCase{"Etiw6230", Command230, "ETIW6", "Command230_Error Nr.: ", ui::mb::Exclamation, "Messaggio di Servizio", 1},
+                      BoxCase{"Etiw6par242", Command242, "ETIW6PAR", "Command242_Error Nr.: ", ui::mb::Exclamation, "Messaggio di Servizio", 1},
+                      BoxCase{"Etitova260", Command260, "ETITOVA", "Command260_Error Nr.: ", ui::mb::Exclamation, "Messaggio di Servizio", 1},
+                      BoxCase{"Fissi216", Command216, "FISSI2", "Command216_Error Nr.:  ", ui::mb::Exclamation, "Messaggio di Servizio", 1},
+                      BoxCase{"Rkey233", Command233, "RKEY", "Command233_Error Nr.: ", ui::mb::Exclamation, "Messaggio di servizio", 0},
+                      BoxCase{"Rkey261", Command261, "RKEY", "Command261_Error Nr.: ", ui::mb::Exclamation, "Messaggio di servizio", 0},
+                      BoxCase{"Pkey217", Command217, "PKEY", "Command217 Error: ", ui::mb::Critical, "DEBUG", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "commands/BuilderFixture.h"
+#include "commands/TableBuilderTables.h"
 
 #include "db/Database.h"
 #include "state/ProgramState.h"
@@ -69,6 +70,8 @@ void BuilderTest::SetUp()
              "INGFONT LONG,ORGTEXT LONG,ADVTEXT LONG,PCKTEXT LONG,SELTEXT LONG,USETEXT LONG,DFLAGS TEXT(4),"
              "DSFLAG TEXT(4),SELOFF LONG,USEOFF LONG,FLAG LONG)"})
         exec(QString::fromLatin1(sql));
+    for (const QString& sql : TableBuilderTables())
+        exec(sql);
 }
 
 void BuilderTest::TearDown()

@@ -91,10 +91,10 @@ void ScaleMemory::store(const StoredRecord& r)
         .bind(1, r.command).bind(2, r.department).bind(3, r.scale).bind(4, r.key).bind(5, r.body).step();
 }
 
-void ScaleMemory::remove(int command, const QString& department, const QString& key)
+void ScaleMemory::remove(int command, const QString& department, const QString& scale, const QString& key)
 {
-    Statement(db_.get(), "DELETE FROM MEMORIA WHERE COMANDO = ? AND REPARTO = ? AND CHIAVE = ?")
-        .bind(1, command).bind(2, department).bind(3, key).step();
+    Statement(db_.get(), "DELETE FROM MEMORIA WHERE COMANDO = ? AND REPARTO = ? AND (? = '00' OR BILANCIA = ?) AND CHIAVE = ?")
+        .bind(1, command).bind(2, department).bind(3, scale).bind(4, scale).bind(5, key).step();
 }
 
 void ScaleMemory::removeAll(int command, const QString& department)
@@ -106,7 +106,7 @@ void ScaleMemory::removeAll(int command, const QString& department)
 QList<StoredRecord> ScaleMemory::records(int command, const QString& department, const QString& scale) const
 {
     Statement s(db_.get(), "SELECT COMANDO, REPARTO, BILANCIA, CHIAVE, RECORD FROM MEMORIA "
-                           "WHERE COMANDO = ? AND (? = '0000' OR REPARTO = ?) AND (? = '00' OR BILANCIA = ?) "
+                           "WHERE COMANDO = ? AND (? = '0000' OR REPARTO = ?) AND (? = '00' OR BILANCIA = ? OR BILANCIA = '00') "
                            "ORDER BY REPARTO, BILANCIA, CHIAVE");
     s.bind(1, command).bind(2, department).bind(3, department).bind(4, scale).bind(5, scale);
     QList<StoredRecord> list;

@@ -26,11 +26,12 @@ public:
     ScaleMemory& operator=(const ScaleMemory&) = delete;
 
     void store(const StoredRecord& record);
-    void remove(int command, const QString& department, const QString& key);
+    // The record of the key; only that scale's when the deletion names one (not "00").
+    void remove(int command, const QString& department, const QString& scale, const QString& key);
     // Every record of the command; department "0000" stands for all of them.
     void removeAll(int command, const QString& department);
     // Records of the command, all departments for "0000" and all scales for "00", by department,
-    // scale and key.
+    // scale and key; a record kept for every scale ("00") answers a request for any scale.
     QList<StoredRecord> records(int command, const QString& department, const QString& scale) const;
 
     // Elements of the touch-screen scales: the child lines of each, by element name and key (the

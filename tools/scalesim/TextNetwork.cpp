@@ -93,7 +93,7 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
             answer << readAll(f, config, memory);
         } else {
             if (f.isDelete())
-                memory.remove(f.command, f.department, f.key);
+                memory.remove(f.command, f.department, f.scale, f.key);
             else if (f.isDeleteAll())
                 memory.removeAll(f.command, f.department);
             else

@@ -2,6 +2,7 @@
 
 #include "ScaleMemory.h"
 #include "SimConfig.h"
+#include "XmlLineSplit.h"
 
 #include "platform/files/NativePath.h"
 #include "platform/files/TextFile.h"
@@ -83,8 +84,7 @@ QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, Sc
     static const QRegularExpression child(QStringLiteral("^<([A-Za-z_]+)>(.*)</\\1>$"));
     QStringList answer;
     QList<OpenElement> open;
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
+    for (const QString& line : OneTagPerLine(lines)) {
         if (const auto m = startWithMode.match(line); m.hasMatch()) {
             OpenElement element;
             element.name = m.captured(1);
@@ -99,7 +99,7 @@ QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, Sc
             OpenElement& e = open.last();
             e.children << line;
             e.values << m.captured(2);
-            if (m.captured(1).endsWith(QStringLiteral("_no")))
+            if (m.captured(1).endsWith(QStringLiteral("_no")) || m.captured(1) == QStringLiteral("item_name"))
                 e.keys << m.captured(2);
             if (m.captured(1) == QStringLiteral("department_no"))
                 e.department = QString::number(m.captured(2).toInt());

@@ -7,6 +7,7 @@ QString errorDescription(long number)
     switch (number) {
     case err::InvalidProcedureCall: return QStringLiteral("Chiamata di routine o argomento non validi");
     case err::Overflow: return QStringLiteral("Overflow");
+    case err::SubscriptOutOfRange: return QStringLiteral("Indice non compreso nell'intervallo");
     case err::TypeMismatch: return QStringLiteral("Tipo non corrispondente");
     case err::FileNotFound: return QStringLiteral("Impossibile trovare il file");
     case err::ObjectNotSet: return QStringLiteral("Variabile oggetto o variabile del blocco With non impostata");

@@ -1,0 +1,187 @@
+#include "commands/ArticleFields.h"
+#include "commands/PictureKeys.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+
+#include <algorithm>
+
+namespace talvero::commands {
+
+namespace {
+
+// Preset, total and page numbers are 16-bit on the scales.
+int checked16(int value)
+{
+    if (value > 32767)
+        basic::raiseError(basic::err::Overflow);
+    return value;
+}
+
+int ceilDiv(int size, int perPage) { return size <= 0 ? 0 : (size + perPage - 1) / perPage; }
+
+int numberOf(const basic::Variant& v) { return v.isNull() ? 0 : basic::CLng(v); }
+
+// The shelf ranges with what follows from them. Pages are the ceiling of the range over the
+// presets per page. A range starts after the nearest earlier range that is on, in presets and in
+// index items alike, so a range that is off divides nothing and no two ranges share a name.
+class Ranges final {
+public:
+    explicit Ranges(const ShelfRanges& r) : r_(r)
+    {
+        int base = 0;
+        int pageOffset = 0;
+        for (int k = 1; k <= 5; ++k) {
+            base_[k] = base;
+            pageOffset_[k] = pageOffset;
+            pages_[k] = on(k) ? ceilDiv(max(k) - base, perPage(k)) : 0;
+            if (on(k)) {
+                base = max(k);
+                pageOffset += pages_[k];
+            }
+        }
+    }
+    bool on(int k) const { return perPage(k) != 0; }
+    bool holds(int k, int shelf) const { return on(k) && r_.min[k - 1] <= shelf && shelf <= max(k); }
+    int min(int k) const { return r_.min[k - 1]; }
+    int max(int k) const { return r_.max[k - 1]; }
+    int perPage(int k) const { return r_.perPage[k - 1]; }
+    int presetOffset(int k) const { return k == 0 ? 0 : base_[k]; }
+    int pageOffset(int k) const { return k == 0 ? 0 : pageOffset_[k]; }
+    int pages(int k) const { return pages_[k]; }
+
+private:
+    ShelfRanges r_;
+    std::array<int, 6> base_{}, pageOffset_{}, pages_{};
+};
+
+QString emptyPreset(const QString& category, int preset)
+{
+    return ScreenItem(QStringLiteral("write"), QStringLiteral("Category") + category + QStringLiteral(".Preset") + QString::number(checked16(preset)),
+                      {{QStringLiteral("disable"), QStringLiteral("1")}});
+}
+
+QString indexItem(int page, const QString* label)
+{
+    const QString name = QStringLiteral("frontpage.Index") + QString::number(checked16(page));
+    if (!label)
+        return ScreenItem(QStringLiteral("write"), name, {{QStringLiteral("disable"), QStringLiteral("1")}});
+    return ScreenItem(QStringLiteral("write"), name, {{QStringLiteral("disable"), QStringLiteral("0")}, {QStringLiteral("label"), *label}});
+}
+
+class PageRun final {
+public:
+    explicit PageRun(const ShelfRanges& ranges) : ranges_(ranges) {}
+
+    QString run(const QList<TouchKey>& keys)
+    {
+        if (!keys.isEmpty())
+            layKeys(keys);
+        emptyRanges();
+        return text_;
+    }
+
+private:
+    void layKeys(const QList<TouchKey>& keys)
+    {
+        const int firstShelf = numberOf(keys.first().shelf);
+        for (int k = 1; k <= 5; ++k)
+            if (ranges_.holds(k, firstShelf))
+                current_ = k;
+        QString category;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const TouchKey& key = keys.at(i);
+            category = QString::number(numberOf(key.categ));
+            if (i > 0 && !advance(numberOf(key.shelf), category))
+                break;
+            place(key);
+        }
+        if (current_ >= 1 && ranges_.on(current_))
+            close(category);
+    }
+
+    // Before a key beyond the current range: closes the range and moves to the next one.
+    // False when the key lies beyond the last range (it and the keys after it are not sent).
+    bool advance(int shelf, const QString& category)
+    {
+        if (current_ >= 1 && current_ <= 4 && ranges_.on(current_) && shelf > ranges_.max(current_)) {
+            close(category);
+            ++current_;
+            keyCount_ = 0;
+            onPage_ = 0;
+            first_.clear();
+            last_.clear();
+            newPage_ = true;
+        } else if (current_ == 5 && ranges_.on(5) && shelf > ranges_.max(5)) {
+            return false;
+        }
+        return true;
+    }
+
+    void place(const TouchKey& key)
+    {
+        ++keyCount_;
+        ++onPage_;
+        const int shelf = numberOf(key.shelf);
+        for (int k = 1; k <= 5; ++k)
+            if (ranges_.holds(k, shelf))
+                used_[k] = true;
+        const QString shelfText = Plain(key.shelf);
+        if (newPage_) {
+            first_.append(shelfText);
+            last_.append(QString());
+            newPage_ = false;
+        }
+        text_ += KeyItem(QStringLiteral("write"), key, QString::number(checked16(keyCount_ + ranges_.presetOffset(current_))));
+        last_.last() = shelfText;
+        const int pageSize = current_ >= 1 && current_ <= 4 ? ranges_.perPage(current_) : ranges_.perPage(5);
+        if (onPage_ == pageSize) {
+            newPage_ = true;
+            onPage_ = 0;
+        }
+    }
+
+    // The range's empty presets up to its highest shelf, then one index item per page.
+    void close(const QString& category)
+    {
+        const int k = current_;
+        const int total = checked16(ranges_.perPage(k) * ranges_.pages(k));
+        for (int n = keyCount_ + 1; n <= total && n + ranges_.presetOffset(k) <= ranges_.max(k); ++n)
+            text_ += emptyPreset(category, n + ranges_.presetOffset(k));
+        for (int p = 1; p <= ranges_.pages(k); ++p) {
+            if (p > first_.size()) {
+                text_ += indexItem(p + ranges_.pageOffset(k), nullptr);
+            } else {
+                const QString label = first_.at(p - 1) + QLatin1Char('-') + last_.at(p - 1);
+                text_ += indexItem(p + ranges_.pageOffset(k), &label);
+            }
+        }
+    }
+
+    // Ranges that no key fell into: all presets and index items switched off.
+    void emptyRanges()
+    {
+        for (int k = 1; k <= 5; ++k) {
+            if (used_[k] || !ranges_.on(k))
+                continue;
+            for (int n = ranges_.min(k); n <= ranges_.max(k); ++n)
+                text_ += emptyPreset(QStringLiteral("1"), n);
+            for (int p = 1; p <= ranges_.pages(k); ++p)
+                text_ += indexItem(p + ranges_.pageOffset(k), nullptr);
+        }
+    }
+
+    Ranges ranges_;
+    QString text_;
+    int current_ = 0;
+    int keyCount_ = 0;
+    int onPage_ = 0;
+    bool newPage_ = true;
+    std::array<bool, 6> used_{};
+    QStringList first_, last_;
+};
+
+}  // namespace
+
+QString PresetPageItems(const QList<TouchKey>& keys, const ShelfRanges& ranges) { return PageRun(ranges).run(keys); }
+
+}  // namespace talvero::commands
