@@ -304,7 +304,10 @@ void MasterController::print()
 {
     ui::HourglassScope hourglass;
     const QString key = keyText();
-    const QString selection = key.isEmpty() ? QString() : spec_.selectionPrefix + key + spec_.selectionSuffix;
+    // A window without a selection prefix prints with no selection formula.
+    const QString selection = key.isEmpty() || spec_.selectionPrefix.isEmpty()
+                                  ? QString()
+                                  : spec_.selectionPrefix + key + spec_.selectionSuffix;
     view_.printReport(spec_.printTitle, selection, settings::setup().CartellaRapporti + spec_.reportFile);
 }
 

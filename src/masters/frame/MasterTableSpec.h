@@ -76,4 +76,25 @@ struct MasterTableSpec {
     QString selectionSuffix;       // "'" where the prefix opens an apostrophe
 };
 
+// The text particulars of an instance as one row; the rest of the spec keeps its defaults.
+struct MasterInstance {
+    const char* caption;
+    const char* table;
+    const char* key;
+    db::KeyKind keyKind;
+    int keyLength;
+    const char* description;
+    int descriptionIndex;
+    int width;                 // of the description, for QuoteSqlCut
+    const char* order;
+    const char* missingKey;
+    const char* missingDescription;
+    const char* deleteQuestion;
+    const char* printTitle;
+    const char* reportFile;
+    const char* selectionPrefix;  // "" for none
+    const char* selectionSuffix;
+};
+MasterTableSpec MakeMasterSpec(const MasterInstance& row);
+
 }  // namespace talvero::masters

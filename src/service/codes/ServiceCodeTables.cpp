@@ -6,41 +6,14 @@ using masters::MasterTableSpec;
 
 namespace {
 
-struct Instance {
-    const char* caption;
-    const char* table;
-    const char* key;
-    db::KeyKind keyKind;
-    const char* description;
-    int width;
-    const char* order;
-    const char* missingKey;
-    const char* missingDescription;
-    const char* deleteQuestion;
-    const char* printTitle;
-    const char* reportFile;
-    const char* selectionPrefix;
-};
-
-MasterTableSpec Make(const Instance& i)
+// A service code table: a four-digit code and its description, printed with a selection.
+MasterTableSpec Make(const char* caption, const char* table, const char* key, db::KeyKind kind, const char* description,
+                     int width, const char* order, const char* missingKey, const char* missingDescription,
+                     const char* deleteQuestion, const char* printTitle, const char* reportFile,
+                     const char* selectionPrefix)
 {
-    MasterTableSpec s;
-    s.caption = QString::fromUtf8(i.caption);
-    s.table = QString::fromUtf8(i.table);
-    s.keyColumn = QString::fromUtf8(i.key);
-    s.keyKind = i.keyKind;
-    s.keyLength = 4;
-    s.descriptionColumn = QString::fromUtf8(i.description);
-    s.descriptionWidth = i.width;
-    s.listOrder = QString::fromUtf8(i.order);
-    s.missingKeyMessage = QString::fromUtf8(i.missingKey);
-    s.missingDescriptionMessage = QString::fromUtf8(i.missingDescription);
-    s.deleteQuestion = QString::fromUtf8(i.deleteQuestion);
-    s.printTitle = QString::fromUtf8(i.printTitle);
-    s.reportFile = QString::fromUtf8(i.reportFile);
-    s.selectionPrefix = QString::fromUtf8(i.selectionPrefix);
-    s.selectionSuffix = QStringLiteral("'");
-    return s;
+    return masters::MakeMasterSpec({caption, table, key, kind, 4, description, 1, width, order, missingKey,
+                                    missingDescription, deleteQuestion, printTitle, reportFile, selectionPrefix, "'"});
 }
 
 }  // namespace
@@ -48,10 +21,10 @@ MasterTableSpec Make(const Instance& i)
 const MasterTableSpec& AlignmentTable()
 {
     static const MasterTableSpec spec = [] {
-        MasterTableSpec s = Make({"Tabella allineamento testo", "ALLINEAMENTO", "CODICE", db::KeyKind::Number,
+        MasterTableSpec s = Make("Tabella allineamento testo", "ALLINEAMENTO", "CODICE", db::KeyKind::Number,
                                   "DESCOD", 60, "CODICE", "Digitare il codice allineamento.",
                                   "Digitare la descrizione.", "Confermare la cancellazione del codice ?",
-                                  "Tabella tipo di allineamento", "\\ALLINEA.RPT", "{Allineamento.CODICE} = '"});
+                                  "Tabella tipo di allineamento", "\\ALLINEA.RPT", "{Allineamento.CODICE} = '");
         s.emptyKeyLooksUp = false;
         return s;
     }();
@@ -61,11 +34,11 @@ const MasterTableSpec& AlignmentTable()
 const MasterTableSpec& OutputKindTable()
 {
     static const MasterTableSpec spec = [] {
-        MasterTableSpec s = Make({"Tabella output di emissione testo", "EMISSIONE", "TIPTES", db::KeyKind::Text,
+        MasterTableSpec s = Make("Tabella output di emissione testo", "EMISSIONE", "TIPTES", db::KeyKind::Text,
                                   "DESTES", 20, "DESTES", "Digitare il codice del tipo di emissione.",
                                   "Digitare la descrizione del tipo di emissione.",
                                   "Confermare la cancellazione del tipo di emissione ?", "Tabella output di emissione",
-                                  "\\EMISSIO.RPT", "{Emissione.TIPTES} = '"});
+                                  "\\EMISSIO.RPT", "{Emissione.TIPTES} = '");
         s.deleteErrorsPassed = {91, 3420};
         return s;
     }();
@@ -75,10 +48,10 @@ const MasterTableSpec& OutputKindTable()
 const MasterTableSpec& ErrorTextsTable()
 {
     static const MasterTableSpec spec = [] {
-        MasterTableSpec s = Make({"Tabella errori", "ERRORI", "CODERR", db::KeyKind::Text, "TERRORE", 100, "CODERR",
+        MasterTableSpec s = Make("Tabella errori", "ERRORI", "CODERR", db::KeyKind::Text, "TERRORE", 100, "CODERR",
                                   "Digitare il codice dell' errore.", "Digitare la descrizione dell'errore.",
                                   "Confermare la cancellazione dell'errore ?", "Tabella errori", "\\ERRORI.RPT",
-                                  "{Errori.CODERR} = '"});
+                                  "{Errori.CODERR} = '");
         s.descriptionIndex = kErrorTextField;
         s.dataChanged = masters::DataChangedRule::KeyLeave;
         return s;
@@ -89,10 +62,10 @@ const MasterTableSpec& ErrorTextsTable()
 const MasterTableSpec& PriceTypesTable()
 {
     static const MasterTableSpec spec = [] {
-        MasterTableSpec s = Make({"Tabella tipo di prezzo", "TPREZZI", "CODPRE", db::KeyKind::Text, "DESPRE", 20,
+        MasterTableSpec s = Make("Tabella tipo di prezzo", "TPREZZI", "CODPRE", db::KeyKind::Text, "DESPRE", 20,
                                   "DESPRE", "Digitare il codice.", "Digitare la descrizione.",
                                   "Confermare la cancellazione del codice ?", "Tabella tipi di prezzo",
-                                  "\\TPREZZI.RPT", "{TPrezzi.CODPRE} = '"});
+                                  "\\TPREZZI.RPT", "{TPrezzi.CODPRE} = '");
         s.fields = {{2, QStringLiteral("TIPOC"), masters::FieldKind::Text, -1,
                      QStringLiteral("Digitare il tipo di calcolo.")}};
         s.clearOnKeyLeave = true;
@@ -107,9 +80,9 @@ namespace {
 MasterTableSpec StateLike(const char* caption, const char* table, const char* printTitle, const char* reportFile,
                           const char* selectionPrefix)
 {
-    MasterTableSpec s = Make({caption, table, "CODSTS", db::KeyKind::Text, "DESSTS", 20, "CODSTS",
+    MasterTableSpec s = Make(caption, table, "CODSTS", db::KeyKind::Text, "DESSTS", 20, "CODSTS",
                               "Digitare il codice dello stato.", "Digitare la descrizione dello stato.",
-                              "Confermare la cancellazione dello stato ?", printTitle, reportFile, selectionPrefix});
+                              "Confermare la cancellazione dello stato ?", printTitle, reportFile, selectionPrefix);
     s.keyLength = 3;
     s.emptyKeyLooksUp = false;
     return s;

@@ -13,9 +13,7 @@ MasterWindow* NewIVA(QWidget* parent)
          {2, 990, 675, 705, 285, ""}},
         45, 990, 6600, 3300,
         4320};
-    auto* window = new MasterWindow(VatRatesTable(), layout, parent);
-    window->setObjectName(QStringLiteral("IVA"));
-    return window;
+    return new MasterWindow("IVA", VatRatesTable(), layout, parent);
 }
 
 }  // namespace talvero::masters

@@ -23,9 +23,10 @@ constexpr int kButtonWidth = 1320, kButtonHeight = 600;
 constexpr int kButtonOrder[5] = {0, 1, 2, 4, 3};  // left to right: save, delete, print, clear, leave
 }  // namespace
 
-MasterWindow::MasterWindow(const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent)
+MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent)
     : QDialog(parent, common::NoControlBoxFlags), controller_(spec, *this)
 {
+    setObjectName(QString::fromUtf8(name));
     common::ApplyDialogLook(*this);
     setWindowTitle(spec.caption);
     // The old sizes count the title bar and the border; the client area holds the button row.

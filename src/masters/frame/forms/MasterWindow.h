@@ -42,7 +42,8 @@ struct MasterLayout {
 // the controller.
 class MasterWindow final : public QDialog, public MasterView {
 public:
-    MasterWindow(const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent = nullptr);
+    // name: the window's name ("IVA"), its objectName.
+    MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent = nullptr);
 
     std::map<int, QLabel*> Label1;
     std::map<int, common::MaskEdBox*> Msk1;

@@ -32,24 +32,18 @@ MasterLayout StateLike(const char* keyCaption, const char* descriptionCaption, i
             4380};
 }
 
-MasterWindow* Named(MasterWindow* window, const char* name)
-{
-    window->setObjectName(QString::fromUtf8(name));
-    return window;
-}
-
 }  // namespace
 
 MasterWindow* NewALLINEA(QWidget* parent)
 {
     static const MasterLayout layout = CodeAndDescription(5175);
-    return Named(new MasterWindow(AlignmentTable(), layout, parent), "ALLINEA");
+    return new MasterWindow("ALLINEA", AlignmentTable(), layout, parent);
 }
 
 MasterWindow* NewEMISSIONE(QWidget* parent)
 {
     static const MasterLayout layout = CodeAndDescription(5250);
-    return Named(new MasterWindow(OutputKindTable(), layout, parent), "EMISSIONE");
+    return new MasterWindow("EMISSIONE", OutputKindTable(), layout, parent);
 }
 
 MasterWindow* NewERRORI(QWidget* parent)
@@ -59,7 +53,7 @@ MasterWindow* NewERRORI(QWidget* parent)
                                      {{0, 1080, 90, 600, 285, "####"}, {kErrorTextField, 1785, 90, 7125, 780, ""}},
                                      60, 960, 8850, 2880,
                                      3960};
-    return Named(new MasterWindow(ErrorTextsTable(), layout, parent), "ERRORI");
+    return new MasterWindow("ERRORI", ErrorTextsTable(), layout, parent);
 }
 
 MasterWindow* NewTPREZZO(QWidget* parent)
@@ -71,19 +65,19 @@ MasterWindow* NewTPREZZO(QWidget* parent)
                                       {2, 1200, 810, 900, 285, "", 8}},
                                      60, 1200, 6570, 3180,
                                      4500};
-    return Named(new MasterWindow(PriceTypesTable(), layout, parent), "TPREZZO");
+    return new MasterWindow("TPREZZO", PriceTypesTable(), layout, parent);
 }
 
 MasterWindow* NewSTATI(QWidget* parent)
 {
     static const MasterLayout layout = StateLike("Codice", "Descrizione", 700);
-    return Named(new MasterWindow(StatesTable(), layout, parent), "STATI");
+    return new MasterWindow("STATI", StatesTable(), layout, parent);
 }
 
 MasterWindow* NewLOTTI(QWidget* parent)
 {
     static const MasterLayout layout = StateLike("Codice lotto", "Macellato", 2865);
-    return Named(new MasterWindow(LotsTable(), layout, parent), "LOTTI");
+    return new MasterWindow("LOTTI", LotsTable(), layout, parent);
 }
 
 }  // namespace talvero::service

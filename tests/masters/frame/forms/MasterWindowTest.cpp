@@ -3,6 +3,7 @@
 #include "common/forms/MaskEdBox.h"
 #include "masters/codes/forms/IVA.h"
 #include "service/codes/forms/ServiceCodeWindows.h"
+#include "texts/codes/forms/TextWindows.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 
@@ -28,6 +29,9 @@ protected:
               "INSERT INTO TPREZZI VALUES ('1','Prezzo al kg','KG'),('2','Prezzo a pezzo','PZ')",
               "INSERT INTO STATI VALUES ('A','Attivo'),('S','Sospeso')",
               "INSERT INTO LOTTI VALUES ('L1','12/10/2026'),('L2','14/10/2026')",
+              "DELETE FROM COMPANY", "DELETE FROM PROMO",
+              "INSERT INTO COMPANY VALUES ('1','Macelleria Rossi'),('2','Via Roma 1 - Torino')",
+              "INSERT INTO PROMO VALUES ('1','Offerta della settimana'),('2','Prodotti tipici')",
               "INSERT INTO ERRORI VALUES ('12','Carta finita'),('31','Testina calda'||char(13)||char(10)||'Attendere')"})
             db().execute(QString::fromUtf8(sql));
     }
@@ -44,7 +48,8 @@ TEST_F(MasterWindows, ScreensOfTheVatAndServiceCodeWindows)
     for (const Case& c : {Case{masters::NewIVA, "3", 4}, Case{service::NewALLINEA, "1", 3},
                           Case{service::NewEMISSIONE, "3", 3}, Case{service::NewERRORI, "31", 2},
                           Case{service::NewTPREZZO, "2", 2}, Case{service::NewSTATI, "S", 2},
-                          Case{service::NewLOTTI, "L1", 2}}) {
+                          Case{service::NewLOTTI, "L1", 2}, Case{texts::NewCompany, "1", 2},
+                          Case{texts::NewPROMO, "2", 2}}) {
         std::unique_ptr<MasterWindow> window(c.open(nullptr));
         window->show();
         ASSERT_EQ(window->ListView1->itemCount(), c.rows) << qPrintable(window->objectName());
