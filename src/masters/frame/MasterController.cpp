@@ -72,23 +72,28 @@ void MasterController::setField(int index, const QString& text)
 
 void MasterController::fieldChanged(int index) { changed(index); }
 
+void MasterController::enableSave(bool enabled) { view_.setSaveEnabled(enabled && !spec_.readOnly); }
+void MasterController::enableDelete(bool enabled) { view_.setDeleteEnabled(enabled && !spec_.readOnly); }
+
 void MasterController::changed(int index)
 {
     const QString text = view_.fieldText(index);
     if (index == spec_.descriptionIndex)
-        view_.setSaveEnabled(!text.trimmed().isEmpty());
-    if (spec_.dataChanged == DataChangedRule::FieldChange && !text.isEmpty())
+        enableSave(!text.trimmed().isEmpty());
+    if (spec_.dataChanged == DataChangedRule::FieldChange && !text.isEmpty() && !spec_.readOnly)
         dataChanged_ = true;
 }
 
 void MasterController::ClearMask()
 {
+    if (spec_.readOnly)
+        setField(0, QString());
     for (int index = 1; index <= 99; ++index)
         setField(index, QString());
     setField(spec_.descriptionIndex, QString());
     view_.setSaveCaption(kInsert);
-    view_.setSaveEnabled(false);
-    view_.setDeleteEnabled(false);
+    enableSave(false);
+    enableDelete(false);
 }
 
 QString MasterController::listCell(const ListColumn& column, const basic::Variant& value) const
@@ -142,8 +147,8 @@ QString MasterController::DesRep()
             view_.setSaveCaption(kInsert);
             for (const MasterField& field : spec_.fields)
                 setField(field.index, QString());
-            view_.setSaveEnabled(false);
-            view_.setDeleteEnabled(false);
+            enableSave(false);
+            enableDelete(false);
             return QString();
         }
         for (const MasterField& field : spec_.fields) {
@@ -155,10 +160,10 @@ QString MasterController::DesRep()
         if (!description.isNull())
             result = description.toString();
         view_.setSaveCaption(kModify);
-        view_.setSaveEnabled(true);
-        view_.setDeleteEnabled(true);
+        enableSave(true);
+        enableDelete(true);
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
+        if (e.number() != 3709 && !spec_.readOnly)
             common::ShowErrorBox(QStringLiteral("DesRep"), e, spec_.errorForm);
     }
     return result;
@@ -169,7 +174,7 @@ void MasterController::fillDescription()
     setField(spec_.descriptionIndex, DesRep());
     // The save button follows the description, also when the text put there was already there.
     if (view_.fieldText(spec_.descriptionIndex).trimmed().isEmpty())
-        view_.setSaveEnabled(false);
+        enableSave(false);
 }
 
 void MasterController::keyLeft()
@@ -224,6 +229,8 @@ bool MasterController::runWrite(const QString& procedure, const QString& stateme
 
 SaveOutcome MasterController::save()
 {
+    if (spec_.readOnly)
+        return SaveOutcome::Refused;
     ui::HourglassScope hourglass;
     SaveOutcome outcome = SaveOutcome::Failed;
     ButtonHandling(spec_, [&] {
@@ -286,6 +293,8 @@ bool MasterController::DeleteData()
 
 void MasterController::remove()
 {
+    if (spec_.readOnly)
+        return;
     ui::HourglassScope hourglass;
     ButtonHandling(spec_, [&] {
         const int answer = ui::MsgBox(spec_.deleteQuestion, ui::mb::YesNo | ui::mb::Question, kServiceTitle);
@@ -324,6 +333,8 @@ void MasterController::leave()
 
 void MasterController::clear()
 {
+    if (spec_.readOnly)
+        return;
     setField(0, QString());
     setField(spec_.descriptionIndex, QString());
     ClearMask();

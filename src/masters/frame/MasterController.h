@@ -38,7 +38,9 @@ public:
 private:
     void setField(int index, const QString& text);
     void changed(int index);
-    void fillDescription();  // the description field gets DesRep's result
+    void fillDescription();
+    void enableSave(bool enabled);    // never in a table the window only shows
+    void enableDelete(bool enabled);  // the description field gets DesRep's result
     QString keyText() const;
     QString keyLiteral() const;       // the key for a WHERE (error 13 when a number key is none)
     QString loadStatement() const;

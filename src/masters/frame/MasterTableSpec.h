@@ -64,6 +64,9 @@ struct MasterTableSpec {
     std::set<long> deleteErrorsPassed;  // DeleteData errors that pass silently
     common::ErrorNumberForm errorForm = common::ErrorNumberForm::WithLeadingBlank;
 
+    // A table the window only shows and prints: save, delete and clear stay disabled, changes are
+    // not kept track of, ClearMask empties the key too and DesRep reports no failure.
+    bool readOnly = false;
     bool clearOnKeyLeave = false;  // leaving the key field empties the other fields first
     bool emptyKeyLooksUp = true;   // false: DesRep with an empty key changes nothing
     DataChangedRule dataChanged = DataChangedRule::FieldChange;

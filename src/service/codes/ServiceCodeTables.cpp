@@ -74,6 +74,19 @@ const MasterTableSpec& PriceTypesTable()
     return spec;
 }
 
+const MasterTableSpec& ScaleTypesTable()
+{
+    static const MasterTableSpec spec = [] {
+        MasterTableSpec s = Make("Tabella tipo di bilancia", "TIPOBILANCIA", "CODICE", db::KeyKind::Text, "DESCOD", -1,
+                                 "CODICE", "", "", "", "Tabella tipo di bilancia", "\\TIPOBILA.RPT",
+                                 "{TipoBilancia.CODICE} = '");
+        s.keyLength = 6;
+        s.readOnly = true;
+        return s;
+    }();
+    return spec;
+}
+
 namespace {
 
 // STATI and LOTTI share their texts; the key admits any three characters.

@@ -11,6 +11,7 @@ const masters::MasterTableSpec& AlignmentTable();   // ALLINEA
 const masters::MasterTableSpec& OutputKindTable();  // EMISSIONE
 const masters::MasterTableSpec& ErrorTextsTable();  // ERRORI
 const masters::MasterTableSpec& PriceTypesTable();  // TPREZZO
+const masters::MasterTableSpec& ScaleTypesTable();  // TIPOBILA, shown and printed only
 const masters::MasterTableSpec& StatesTable();      // STATI
 const masters::MasterTableSpec& LotsTable();        // LOTTI
 

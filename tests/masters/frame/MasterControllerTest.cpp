@@ -274,6 +274,29 @@ TEST_F(MasterControllerTest, AStateCodeWithAnApostropheIsStoredFoundAndDeleted)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM STATI")), 0);
 }
 
+TEST_F(MasterControllerTest, TheScaleTypesAreShownAndPrintedOnly)
+{
+    db().execute(QStringLiteral("DELETE FROM TIPOBILANCIA"));
+    db().execute(QStringLiteral("INSERT INTO TIPOBILANCIA (CODICE, DESCOD) VALUES ('106','Rx5'),('101','Tova W6-1'),"
+                                "('104','Tova Dvo')"));
+    Window w(service::ScaleTypesTable());
+    ASSERT_EQ(w.view.keys(), QStringList({"101", "104", "106"}));
+    w.type(0, QStringLiteral("104"));
+    w.controller.keyLeft();
+    EXPECT_EQ(w.description(), QStringLiteral("Tova Dvo"));
+    EXPECT_EQ(w.view.saveCaption, QStringLiteral("&Modifica"));
+    EXPECT_FALSE(w.view.saveEnabled);
+    EXPECT_FALSE(w.view.deleteEnabled);
+    w.type(0, QStringLiteral("1'0"));  // no row, no error
+    w.controller.keyLeft();
+    EXPECT_TRUE(w.description().isEmpty());
+    EXPECT_EQ(w.controller.save(), SaveOutcome::Refused);
+    w.controller.listClicked(QStringLiteral("101"));
+    EXPECT_FALSE(w.controller.dataChanged());
+    w.controller.leave();  // no question
+    EXPECT_TRUE(w.view.closed);
+}
+
 // The VAT rates window.
 
 TEST_F(MasterControllerTest, VatCodesAboveFifteenAreRefusedOnLeavingTheKey)

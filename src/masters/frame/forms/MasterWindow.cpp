@@ -90,6 +90,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
         common::PlaceTwips(*Command2[kButtonOrder[slot]], gap + slot * (kButtonWidth + gap), layout.buttonsTop,
                            kButtonWidth, kButtonHeight);
 
+    Command2[4]->setEnabled(!spec.readOnly);
     controller_.load();
 }
 

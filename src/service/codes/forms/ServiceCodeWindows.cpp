@@ -68,6 +68,16 @@ MasterWindow* NewTPREZZO(QWidget* parent)
     return new MasterWindow("TPREZZO", PriceTypesTable(), layout, parent);
 }
 
+MasterWindow* NewTIPOBILA(QWidget* parent)
+{
+    static const MasterLayout layout{7080, 6495,
+                                     {{0, "Codice", 120, 120}, {1, "Descrizione", 120, 480}},
+                                     {{0, 1200, 90, 900, 285, "&&&&&&"}, {1, 1200, 450, 5730, 285, kFiftyPlaces}},
+                                     60, 840, 6870, 4620,
+                                     5580};
+    return new MasterWindow("TIPOBILA", ScaleTypesTable(), layout, parent);
+}
+
 MasterWindow* NewSTATI(QWidget* parent)
 {
     static const MasterLayout layout = StateLike("Codice", "Descrizione", 700);

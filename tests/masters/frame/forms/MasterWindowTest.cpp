@@ -29,7 +29,9 @@ protected:
               "INSERT INTO TPREZZI VALUES ('1','Prezzo al kg','KG'),('2','Prezzo a pezzo','PZ')",
               "INSERT INTO STATI VALUES ('A','Attivo'),('S','Sospeso')",
               "INSERT INTO LOTTI VALUES ('L1','12/10/2026'),('L2','14/10/2026')",
-              "DELETE FROM COMPANY", "DELETE FROM PROMO",
+              "DELETE FROM COMPANY", "DELETE FROM PROMO", "DELETE FROM TIPOBILANCIA",
+              "INSERT INTO TIPOBILANCIA (CODICE, DESCOD) VALUES ('101','Tova W6-1'),('102','Tova W6-2'),"
+              "('103','Tova ARC'),('104','Tova Dvo'),('105','Jn'),('106','Rx5'),('107','Norva'),('108','Lusmer')",
               "INSERT INTO COMPANY VALUES ('1','Macelleria Rossi'),('2','Via Roma 1 - Torino')",
               "INSERT INTO PROMO VALUES ('1','Offerta della settimana'),('2','Prodotti tipici')",
               "INSERT INTO ERRORI VALUES ('12','Carta finita'),('31','Testina calda'||char(13)||char(10)||'Attendere')"})
@@ -49,7 +51,7 @@ TEST_F(MasterWindows, ScreensOfTheVatAndServiceCodeWindows)
                           Case{service::NewEMISSIONE, "3", 3}, Case{service::NewERRORI, "31", 2},
                           Case{service::NewTPREZZO, "2", 2}, Case{service::NewSTATI, "S", 2},
                           Case{service::NewLOTTI, "L1", 2}, Case{texts::NewCompany, "1", 2},
-                          Case{texts::NewPROMO, "2", 2}}) {
+                          Case{texts::NewPROMO, "2", 2}, Case{service::NewTIPOBILA, "104", 8}}) {
         std::unique_ptr<MasterWindow> window(c.open(nullptr));
         window->show();
         ASSERT_EQ(window->ListView1->itemCount(), c.rows) << qPrintable(window->objectName());
@@ -57,7 +59,9 @@ TEST_F(MasterWindows, ScreensOfTheVatAndServiceCodeWindows)
             if (window->ListView1->item(r)->text(0) == QString::fromUtf8(c.row))
                 emit window->ListView1->ItemClick(window->ListView1->item(r));
         EXPECT_EQ(window->Command2[0]->text(), QStringLiteral("&Modifica"));
-        EXPECT_TRUE(window->Command2[1]->isEnabled());
+        const bool readOnly = window->controller().spec().readOnly;
+        EXPECT_NE(window->Command2[1]->isEnabled(), readOnly);
+        EXPECT_NE(window->Command2[4]->isEnabled(), readOnly);
         test::SaveScreen(*window, window->objectName());
         EXPECT_EQ(test::ControlsOutOfSight(*window), QStringList()) << qPrintable(window->objectName());
     }
