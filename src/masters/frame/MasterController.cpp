@@ -80,8 +80,18 @@ void MasterController::changed(int index)
     const QString text = view_.fieldText(index);
     if (index == spec_.descriptionIndex)
         enableSave(!text.trimmed().isEmpty());
+    if (isFlag(index))
+        return;
     if (spec_.dataChanged == DataChangedRule::FieldChange && !text.isEmpty() && !spec_.readOnly)
         dataChanged_ = true;
+}
+
+bool MasterController::isFlag(int index) const
+{
+    for (const MasterField& field : spec_.fields)
+        if (field.index == index)
+            return field.kind == FieldKind::Flag;
+    return false;
 }
 
 void MasterController::ClearMask()
@@ -208,7 +218,9 @@ db::SqlRow MasterController::rowOfFields() const
     row.text(spec_.descriptionColumn, view_.fieldText(spec_.descriptionIndex), spec_.descriptionWidth);
     for (const MasterField& field : spec_.fields) {
         const QString text = view_.fieldText(field.index);
-        if (field.kind == FieldKind::Number)  // the workstation's number rules: "4,5" is 4.5
+        if (field.kind == FieldKind::Flag)
+            row.number(field.column, qint64(text == QLatin1String("1") ? 1 : 0));
+        else if (field.kind == FieldKind::Number)  // the workstation's number rules: "4,5" is 4.5
             row.number(field.column, basic::CDbl(basic::Variant(text)));
         else
             row.text(field.column, text, field.width);

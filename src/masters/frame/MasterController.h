@@ -39,6 +39,7 @@ private:
     void setField(int index, const QString& text);
     void changed(int index);
     void fillDescription();
+    bool isFlag(int index) const;
     void enableSave(bool enabled);    // never in a table the window only shows
     void enableDelete(bool enabled);  // the description field gets DesRep's result
     QString keyText() const;

@@ -17,6 +17,7 @@ class MasterView;
 enum class FieldKind {
     Text,    // cut to the field's width, between apostrophes
     Number,  // read with the workstation's number rules, written with a decimal point
+    Flag,    // a tick box: "1" ticked, "0" or empty not; written as 1 or 0, its changes are no edit
 };
 
 // A masked field beyond the key and the description.

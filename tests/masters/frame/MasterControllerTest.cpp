@@ -1,3 +1,4 @@
+#include "masters/codes/MarginClasses.h"
 #include "masters/codes/VatRates.h"
 #include "masters/frame/MasterController.h"
 #include "service/codes/ServiceCodeTables.h"
@@ -52,7 +53,7 @@ class MasterControllerTest : public test::ShopDatabaseTest {
 protected:
     void SetUp() override
     {
-        for (const char* table : {"ALLINEAMENTO", "EMISSIONE", "ERRORI", "IVA", "TPREZZI", "STATI", "LOTTI"})
+        for (const char* table : {"ALLINEAMENTO", "EMISSIONE", "ERRORI", "IVA", "TPREZZI", "STATI", "LOTTI", "COLORI"})
             db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(table)));
     }
     void TearDown() override { ui.verify(); }
@@ -295,6 +296,21 @@ TEST_F(MasterControllerTest, TheScaleTypesAreShownAndPrintedOnly)
     EXPECT_FALSE(w.controller.dataChanged());
     w.controller.leave();  // no question
     EXPECT_TRUE(w.view.closed);
+}
+
+TEST_F(MasterControllerTest, AMarginClassKeepsItsFlagAndTickingIsNoEdit)
+{
+    Window w(masters::MarginClassesTable());
+    w.type(masters::kEnabledField, QStringLiteral("1"));
+    EXPECT_FALSE(w.controller.dataChanged());
+    w.enter(QStringLiteral("1"), QStringLiteral("Verde"));
+    w.type(masters::kEnabledField, QStringLiteral("1"));
+    EXPECT_EQ(w.controller.save(), SaveOutcome::Done);
+    w.enter(QStringLiteral("01"), QStringLiteral("Rosso"));
+    EXPECT_EQ(w.controller.save(), SaveOutcome::Done);
+    EXPECT_EQ(w.view.rows, (std::vector<QStringList>{{"01", "Rosso", "NO"}, {"1", "Verde", "SI"}}));
+    w.controller.listClicked(QStringLiteral("1"));
+    EXPECT_EQ(w.view.fieldText(masters::kEnabledField), QStringLiteral("1"));
 }
 
 // The VAT rates window.

@@ -8,6 +8,7 @@
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/Twips.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <algorithm>
 #include <cstdlib>
@@ -75,6 +76,15 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
         });
         Msk1[f.index] = field;
     }
+    for (const MasterLayout::Tick& t : layout.ticks) {
+        QCheckBox* box = common::NamedCheck(this, QStringLiteral("Check1"), QString::fromUtf8(t.caption));
+        common::PlaceTwips(*box, t.left, t.top, t.width, t.height);
+        connect(box, &QCheckBox::toggled, this, [this, index = t.index] {
+            if (!filling_)
+                controller_.fieldChanged(index);
+        });
+        Check1[t.index] = box;
+    }
     ListView1 = new common::ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     common::PlaceTwips(*ListView1, layout.listLeft, layout.listTop, layout.listWidth, layout.listHeight);
@@ -110,6 +120,8 @@ QString MasterWindow::fieldText(int index) const
 {
     if (Text1 && index == controller_.spec().descriptionIndex)
         return Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));  // as the old box gave it
+    if (const auto tick = Check1.find(index); tick != Check1.end())
+        return tick->second->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     const auto it = Msk1.find(index);
     return it == Msk1.end() ? QString() : it->second->Text();
 }
@@ -119,6 +131,8 @@ void MasterWindow::setFieldText(int index, const QString& text)
     filling_ = true;
     if (Text1 && index == controller_.spec().descriptionIndex)
         Text1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    else if (const auto tick = Check1.find(index); tick != Check1.end())
+        tick->second->setChecked(text == QLatin1String("1"));
     else if (const auto it = Msk1.find(index); it != Msk1.end())
         it->second->setText(text);
     filling_ = false;
@@ -126,7 +140,7 @@ void MasterWindow::setFieldText(int index, const QString& text)
 
 bool MasterWindow::hasField(int index) const
 {
-    return Msk1.contains(index) || (Text1 && index == controller_.spec().descriptionIndex);
+    return Msk1.contains(index) || Check1.contains(index) || (Text1 && index == controller_.spec().descriptionIndex);
 }
 
 void MasterWindow::setList(const QStringList& headers, const std::vector<QStringList>& rows)

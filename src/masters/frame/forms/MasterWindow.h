@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -31,11 +32,17 @@ struct MasterLayout {
         const char* mask;   // "##"; "" for none; "&" repeated for text
         int maxLength = 0;  // of a field without mask (0: no limit)
     };
+    struct Tick {
+        int index;          // the spec's Flag field
+        const char* caption;
+        int left, top, width, height;
+    };
     int width, height;
     std::vector<Caption> captions;
     std::vector<Field> fields;
     int listLeft, listTop, listWidth, listHeight;
     int buttonsTop;
+    std::vector<Tick> ticks = {};  // tick boxes, Check1
 };
 
 // The thin window of a master table: the controls under their own names, every event handed to
@@ -48,6 +55,7 @@ public:
     std::map<int, QLabel*> Label1;
     std::map<int, common::MaskEdBox*> Msk1;
     QPlainTextEdit* Text1 = nullptr;
+    std::map<int, QCheckBox*> Check1;  // by the index of their field
     common::ListView* ListView1 = nullptr;
     QPushButton* Command2[5] = {};
 

@@ -1,6 +1,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
+#include "masters/codes/forms/COLORI.h"
 #include "masters/codes/forms/IVA.h"
 #include "service/codes/forms/ServiceCodeWindows.h"
 #include "texts/codes/forms/TextWindows.h"
@@ -29,6 +30,7 @@ protected:
               "INSERT INTO TPREZZI VALUES ('1','Prezzo al kg','KG'),('2','Prezzo a pezzo','PZ')",
               "INSERT INTO STATI VALUES ('A','Attivo'),('S','Sospeso')",
               "INSERT INTO LOTTI VALUES ('L1','12/10/2026'),('L2','14/10/2026')",
+              "DELETE FROM COLORI", "INSERT INTO COLORI VALUES ('01','Verde',1),('02','Rosso',0)",
               "DELETE FROM COMPANY", "DELETE FROM PROMO", "DELETE FROM TIPOBILANCIA",
               "INSERT INTO TIPOBILANCIA (CODICE, DESCOD) VALUES ('101','Tova W6-1'),('102','Tova W6-2'),"
               "('103','Tova ARC'),('104','Tova Dvo'),('105','Jn'),('106','Rx5'),('107','Norva'),('108','Lusmer')",
@@ -51,7 +53,8 @@ TEST_F(MasterWindows, ScreensOfTheVatAndServiceCodeWindows)
                           Case{service::NewEMISSIONE, "3", 3}, Case{service::NewERRORI, "31", 2},
                           Case{service::NewTPREZZO, "2", 2}, Case{service::NewSTATI, "S", 2},
                           Case{service::NewLOTTI, "L1", 2}, Case{texts::NewCompany, "1", 2},
-                          Case{texts::NewPROMO, "2", 2}, Case{service::NewTIPOBILA, "104", 8}}) {
+                          Case{texts::NewPROMO, "2", 2}, Case{service::NewTIPOBILA, "104", 8},
+                          Case{masters::NewCOLORI, "01", 2}}) {
         std::unique_ptr<MasterWindow> window(c.open(nullptr));
         window->show();
         ASSERT_EQ(window->ListView1->itemCount(), c.rows) << qPrintable(window->objectName());
