@@ -1,3 +1,4 @@
+#include "answers/InterpretRCmd.h"
 #include "platform/ui/forms/Application.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const auto app = talvero::ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
+    talvero::answers::InstallAnswerInterpreter();
     if (interactive)
         talvero::transfer::InstallBatchWindows();
     talvero::transfer::InstallSerialLink();

@@ -28,10 +28,21 @@ ErrorBox SilentBox()
     return box;
 }
 
+ErrorBox SilentLoggedBox()
+{
+    ErrorBox box = SilentBox();
+    box.logged = true;
+    return box;
+}
+
 void ShowErrorBox(const ErrorBox& box, long number, const QString& description)
 {
-    if (box.silent)
+    if (box.silent) {
+        if (box.logged)
+            LogBadRow(transfer::CurrentCommand,
+                      QStringLiteral("ELABORAZIONE INTERROTTA, ERRORE %1 %2").arg(number).arg(description));
         return;
+    }
     if (box.beep)
         ui::Beep();
     ui::MsgBox(box.prefix + QString::number(number) + box.separator + description, box.buttonsAndIcon, box.title);
@@ -141,7 +152,7 @@ private:
                 write(text, 1);
                 write(common::TranslateHighChars(text), 4094);
             } else {
-                write(text, spec_.mask);
+                write(text, pass.mask != 0 ? pass.mask : spec_.mask);
             }
         }
         if (pass.xmlAfterRecord)

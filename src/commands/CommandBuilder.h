@@ -25,10 +25,13 @@ struct ErrorBox {
     QString title;
     bool beep = false;
     bool silent = false;
+    bool logged = false;  // silent: the error still goes to the transfer log as one line
 };
 // Beep and "<procedure>_Error Nr.: <n> <description>", exclamation, "Messaggio di Servizio".
 ErrorBox ProcedureBox(const QString& procedure);
 ErrorBox SilentBox();
+// No box, one transfer-log line: a builder whose stop would otherwise leave no trace.
+ErrorBox SilentLoggedBox();
 void ShowErrorBox(const ErrorBox& box, long number, const QString& description);
 
 // One query of a builder and what each of its rows becomes.
@@ -37,6 +40,7 @@ struct Pass {
     std::function<QString(const Row&)> record = {};            // the row's record(s), each ended by "|"
     std::function<void(const Row&, XmlPiece&)> element = {};   // the row's XML element
     bool xmlAfterRecord = false;
+    int16_t mask = 0;                                          // the records' mask; 0: the builder's
     // The record goes as stored to the Norva copy (mask 1) and through TranslateHighChars to the
     // working folder's copy (mask 4094).
     bool translatedCopy = false;

@@ -11,28 +11,45 @@ namespace talvero::commands {
 using transfer::PadText;
 using transfer::PadZero;
 
-FieldSpec Num(int first, int width, const QString& column) { return {column, first, width, FieldKind::Number}; }
+namespace {
+
+FieldSpec spec(const QString& name, int first, int width, FieldKind kind, bool nullAsEmpty = false)
+{
+    FieldSpec f;
+    f.name = name;
+    f.first = first;
+    f.width = width;
+    f.kind = kind;
+    f.nullAsEmpty = nullAsEmpty;
+    return f;
+}
+
+}  // namespace
+
+FieldSpec Num(int first, int width, const QString& column) { return spec(column, first, width, FieldKind::Number); }
 
 FieldSpec Txt(int first, int width, const QString& column, bool nullAsEmpty)
 {
-    return {column, first, width, FieldKind::Text, {}, nullAsEmpty};
+    return spec(column, first, width, FieldKind::Text, nullAsEmpty);
 }
 
 FieldSpec ScaleTxt(int first, int width, const QString& column, bool nullAsEmpty)
 {
-    return {column, first, width, FieldKind::ScaleText, {}, nullAsEmpty};
+    return spec(column, first, width, FieldKind::ScaleText, nullAsEmpty);
 }
 
-FieldSpec Stored(int first, int width, const QString& column) { return {column, first, width, FieldKind::AsStored}; }
+FieldSpec Stored(int first, int width, const QString& column) { return spec(column, first, width, FieldKind::AsStored); }
 
 FieldSpec Fixed(int first, const QString& name, const QString& text)
 {
-    return {name, first, static_cast<int>(text.size()), FieldKind::Fixed, text};
+    FieldSpec f = spec(name, first, static_cast<int>(text.size()), FieldKind::Fixed);
+    f.fixed = text;
+    return f;
 }
 
 FieldSpec Custom(int first, int width, const QString& name, std::function<QString(const FieldSource&)> make)
 {
-    FieldSpec f{name, first, width, FieldKind::Custom};
+    FieldSpec f = spec(name, first, width, FieldKind::Custom);
     f.custom = std::move(make);
     return f;
 }

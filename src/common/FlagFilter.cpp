@@ -1,13 +1,16 @@
 #include "common/FlagFilter.h"
 
+#include "common/UserDepartments.h"
+
 namespace talvero::common {
 
 void SetFlagFilter(int32_t mode)
 {
+    // A user with departments of their own keeps them also when the filter takes every row.
     if (mode == 0)
-        FlagFilter.clear();
+        FlagFilter = UserDepartmentsIn();
     else if (mode == 1)
-        FlagFilter = QStringLiteral("FLAG <> 0");
+        FlagFilter = QStringLiteral("FLAG <> 0") + UserDepartmentsAnd();
 }
 
 QString GetFlagFilterAnd()

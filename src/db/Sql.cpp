@@ -262,6 +262,16 @@ void ReplaceRow(const QString& deleteStatement, const QString& insertStatement)
     transaction.commit();
 }
 
+void ReplaceRow(const QList<BoundStatement>& statements, const std::function<void()>& before)
+{
+    Transaction transaction;
+    if (before)
+        before();
+    for (const BoundStatement& s : statements)
+        Execute(s.sql, s.values);
+    transaction.commit();
+}
+
 void ReplaceRow(const SqlRow& row)
 {
     const QString remove = row.remove();  // composed first: a row without a key deletes nothing

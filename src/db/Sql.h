@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -148,5 +149,15 @@ private:
 // composed, before anything is deleted.
 void ReplaceRow(const SqlRow& row);
 void ReplaceRow(const QString& deleteStatement, const QString& insertStatement);
+
+// A statement with "?" where its values go; the values are bound, never written into the text.
+struct BoundStatement {
+    QString sql;
+    QList<basic::Variant> values;
+};
+// Replaces rows with bound statements (the deletes of the old rows, then the inserts of the new
+// ones) in one transaction: when one fails nothing of them stays and the error reaches the
+// caller. `before` runs first inside the same transaction (a table emptied for a receive).
+void ReplaceRow(const QList<BoundStatement>& statements, const std::function<void()>& before = {});
 
 }  // namespace talvero::db

@@ -7,6 +7,16 @@ namespace talvero::lots {
 // every settings load and after each lot send; the lot window sets 0 for a full send.
 inline int16_t ChangedLotsOnly = 0;
 
-inline void ResetLotState() { ChangedLotsOnly = 0; }
+// The lot updates the last weight upkeep issued and the RTRC rows they changed (owner: the lot
+// upkeep); the lots server logs them after each cycle.
+inline int16_t LottiVerificati = 0;
+inline int16_t LottiAggiornati = 0;
+
+inline void ResetLotState()
+{
+    ChangedLotsOnly = 0;
+    LottiVerificati = 0;
+    LottiAggiornati = 0;
+}
 
 }  // namespace talvero::lots

@@ -1,12 +1,11 @@
 #pragma once
-#include <functional>
+#include "common/ProgramAbort.h"
 
 namespace talvero::transfer {
 
-// "Abort" in a command-file error box ends the program at once. Before it does, the lock of the
-// batch is given back and "SCALES.ERR" written, so no other workstation is locked out and an
-// outside scheduler sees the failure. The end itself is replaceable (tests).
-void AbortProgram();
-void SetProgramEnd(std::function<void()> end);  // empty: the process exits with code 1
+// The program end of the command-file error boxes (kept in common, where the lot register reaches
+// it too).
+using common::AbortProgram;
+using common::SetProgramEnd;
 
 }  // namespace talvero::transfer

@@ -1,7 +1,7 @@
 #include "transfer/SendToNetworks.h"
 
-#include "answers/AnswerInterpreter.h"
-#include "answers/TransferLogs.h"
+#include "transfer/AnswerInterpreter.h"
+#include "common/TransferLogs.h"
 #include "common/LockFile.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/StepRunner.h"
@@ -28,8 +28,8 @@ namespace talvero::transfer {
 using files::FileExists;
 
 namespace {
-using answers::CopyForUpdateLotti;
-using answers::WriteLogApp;
+using common::CopyForUpdateLotti;
+using common::WriteLogApp;
 using settings::setup;
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -133,8 +133,7 @@ void NetworkRun::runNorva()
     recordNetwork();
     // A converter that leaves no answer is not a failure; a lost link is.
     if (workHas(kRcmdTxt)) {
-        ProcessRCmd();
-        if (LinkErrorFlag)
+        if (!ProcessRCmd() || LinkErrorFlag)
             result_ = false;
         LinkErrorFlag = 0;
     }
@@ -183,7 +182,8 @@ void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& 
         ++tries;
     }
     if (workHas(kRcmdTxt) && tries == 0) {
-        ProcessRCmd();
+        if (!ProcessRCmd())
+            result_ = false;
         // Lines left unsent or unanswered ("&Esci", an error): what came back is kept, but the
         // rows of the batch are not in step with the scales.
         if (!SerialAllAnswered)
@@ -219,7 +219,8 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
             copyForUpdateLotti(FileIn(folder, kRcmdTxt));
             recordNetwork();
         }
-        ProcessRCmd();
+        if (!ProcessRCmd())
+            result_ = false;
     } else {
         driverError(QString::number(result));
     }
@@ -307,18 +308,19 @@ void endRun()
 }
 }  // namespace
 
-void ProcessRCmd()
+bool ProcessRCmd()
 {
     try {
-        answers::InterpretRCmd(FileIn(WorkFolder(), kRcmdTxt));
+        return InterpretRCmd(FileIn(WorkFolder(), kRcmdTxt));
     } catch (const std::exception&) {
+        return false;
     }
 }
 
 void ProcessXmlCmd()
 {
     try {
-        answers::InterpretXmlCmd(FileIn(WorkFolder(), kXmlAnswer), mainwin::InChiusuraSerale);
+        InterpretXmlCmd(FileIn(WorkFolder(), kXmlAnswer), mainwin::InChiusuraSerale);
     } catch (const std::exception&) {
     }
 }

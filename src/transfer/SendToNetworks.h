@@ -8,8 +8,9 @@ namespace talvero::transfer {
 // releases the lock file on every way out. True when every served network succeeded.
 bool SendToNetworks();
 
-// The work folder's answer files handed to the answer interpreter; errors are passed over.
-void ProcessRCmd();
+// The work folder's answer files handed to the answer interpreter. ProcessRCmd gives false when
+// the answer could not be read to its end (the network then fails); other errors are passed over.
+bool ProcessRCmd();
 void ProcessXmlCmd();
 
 }  // namespace talvero::transfer

@@ -34,7 +34,8 @@ const QList<LadderStep>& LadderSteps()
         {40999, 41000, UpgradeTo41000},  // 40004 to 40999
         {41999, 42000, UpgradeTo42000},  // 41000 to 41999
         {42000, 42001, UpgradeTo42001},
-        // 42001 and above: done
+        {42001, 42002, UpgradeTo42002},
+        // 42002 and above: done
     };
     return steps;
 }

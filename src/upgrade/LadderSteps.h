@@ -33,5 +33,6 @@ void UpgradeTo40004(UpgradeRun& run);
 void UpgradeTo41000(UpgradeRun& run);
 void UpgradeTo42000(UpgradeRun& run);
 void UpgradeTo42001(UpgradeRun& run);
+void UpgradeTo42002(UpgradeRun& run);
 
 }  // namespace talvero::db::upgrade

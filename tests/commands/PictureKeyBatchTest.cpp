@@ -1,7 +1,7 @@
 // The picture-key command through a whole transmission to the simulated touch-screen network.
 #include "commands/Commands.h"
 #include "commands/TableBuilderTables.h"
-#include "answers/AnswerInterpreter.h"
+#include "transfer/AnswerInterpreter.h"
 #include "platform/files/TextFile.h"
 #include "state/Setup.h"
 #include "support/RawRows.h"
@@ -40,11 +40,11 @@ protected:
             if (picture.open(QIODevice::WriteOnly))
                 picture.write(name);
         }
-        answers::SetAnswerInterpreter({{}, [this](const QString& path, int16_t&) { answer = files::ReadLines(path); }});
+        transfer::SetAnswerInterpreter({{}, [this](const QString& path, int16_t&) { answer = files::ReadLines(path); }});
     }
     ~PictureKeyBatchTest() override
     {
-        answers::SetAnswerInterpreter({});
+        transfer::SetAnswerInterpreter({});
         QDir::setCurrent(QDir::tempPath());
     }
     QByteArray uploaded(const QString& path) const

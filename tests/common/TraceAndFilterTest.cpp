@@ -2,6 +2,7 @@
 #include "common/SettingDerived.h"
 #include "common/TraceLog.h"
 #include "platform/basic/BasicError.h"
+#include "state/CurrentUser.h"
 #include "state/Setup.h"
 #include "support/ProgramFolder.h"
 
@@ -104,6 +105,17 @@ TEST(FlagFilter, ModesAndAndClause)
     EXPECT_EQ(FlagFilter, QStringLiteral("FLAG <> 0"));
     SetFlagFilter(0);
     EXPECT_TRUE(FlagFilter.isEmpty());
+}
+
+TEST(FlagFilter, AUserWithOwnDepartmentsKeepsThemInEveryMode)
+{
+    settings::RepartiUtente = {QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("x")};
+    SetFlagFilter(0);
+    EXPECT_EQ(FlagFilter, QStringLiteral("CODREP IN (3,7,-1)"));  // an entry that is no number widens nothing
+    SetFlagFilter(1);
+    EXPECT_EQ(GetFlagFilterAnd(), QStringLiteral(" AND FLAG <> 0 AND CODREP IN (3,7,-1)"));
+    settings::RepartiUtente.clear();
+    SetFlagFilter(0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Whole transmissions through the batch against the simulated scale network.
-#include "answers/AnswerInterpreter.h"
+#include "transfer/AnswerInterpreter.h"
 #include "platform/files/TextFile.h"
 #include "state/NetworkState.h"
 #include "state/ReceiveState.h"
@@ -32,19 +32,20 @@ protected:
         transfer::NetworkRunList = QStringList{QString()};
         // The answer interpreter's part that this test needs: each acknowledgement of an article
         // goes to the retry marks, as its handler does.
-        answers::SetAnswerInterpreter({[this](const QString& path) {
+        transfer::SetAnswerInterpreter({[this](const QString& path) {
                                            for (const QString& line : files::ReadLines(path)) {
                                                int32_t slot = 1;
                                                if (line.mid(1, 5) == QStringLiteral("00207"))
                                                    transfer::PendingCmd_MarkLine(slot, line.mid(6, 1), line.mid(9, 1), line);
                                            }
                                            flagsDuringRun = flags(QStringLiteral("PLU"));
+                                           return true;
                                        },
                                        {}});
     }
     ~BatchOverNetworksTest() override
     {
-        answers::SetAnswerInterpreter({});
+        transfer::SetAnswerInterpreter({});
         transfer::NetworkRunList = QStringList{QString()};
         QDir::setCurrent(QDir::tempPath());
     }
@@ -98,7 +99,7 @@ TEST_F(BatchOverNetworksTest, WhatWasSentComesBackToAReceiveRequest)
         ASSERT_TRUE(batch.run(206));
     }
     QStringList received;
-    answers::SetAnswerInterpreter({[&](const QString& path) { received = files::ReadLines(path); }, {}});
+    transfer::SetAnswerInterpreter({[&](const QString& path) { received = files::ReadLines(path); return true; }, {}});
     {
         transfer::TransferBatch batch;
         transfer::Request206(batch);
@@ -116,7 +117,7 @@ TEST_F(BatchOverNetworksTest, LinkStateRequestRunsItsOwnBatchOverBothFamilies)
     settings::setup().RX5 = 1;
     settings::setup().RX5Percorso = rx5.path();
     QStringList text, xml;
-    answers::SetAnswerInterpreter({[&](const QString& path) { text = files::ReadLines(path); },
+    transfer::SetAnswerInterpreter({[&](const QString& path) { text = files::ReadLines(path); return true; },
                                    [&](const QString& path, int16_t&) { xml = files::ReadLines(path); }});
     {
         transfer::TransferBatch batch;

@@ -1,5 +1,5 @@
 #pragma once
-#include "answers/AnswerInterpreter.h"
+#include "transfer/AnswerInterpreter.h"
 #include "state/Setup.h"
 #include "state/NetworkState.h"
 #include "state/ReceiveState.h"
@@ -32,7 +32,7 @@ protected:
     }
     ~NetworkRunTest() override
     {
-        answers::SetAnswerInterpreter({});
+        transfer::SetAnswerInterpreter({});
         transfer::SetSerialLinkWindow({});
         QDir::setCurrent(QDir::tempPath());
     }

@@ -102,7 +102,7 @@ TEST_F(SendToNetworksTest, EthernetAnswerIsCopiedBackAndInterpreted)
     writeCommands({kArticle, record(206, QStringLiteral("0000"), QStringLiteral("0002"), QStringLiteral("00"),
                                     QStringLiteral("0002MACELLERIA"))});
     QString interpreted;
-    answers::SetAnswerInterpreter({[&](const QString& path) { interpreted = path; }, {}});
+    transfer::SetAnswerInterpreter({[&](const QString& path) { interpreted = path; return true; }, {}});
     EXPECT_TRUE(transfer::SendToNetworks());
     EXPECT_EQ(QFileInfo(interpreted).canonicalFilePath(), QFileInfo(work.file(QStringLiteral("RCMD.TXT"))).canonicalFilePath());
     EXPECT_EQ(workAnswer(), (QStringList{QStringLiteral("0002070000000100000123"), QStringLiteral("00020600000002000002")}));
@@ -135,7 +135,7 @@ TEST_F(SendToNetworksTest, Rx5AnswerIsCopiedBackAndRecorded)
 {
     enableRx5();
     QString interpreted;
-    answers::SetAnswerInterpreter({{}, [&](const QString& path, int16_t&) { interpreted = path; }});
+    transfer::SetAnswerInterpreter({{}, [&](const QString& path, int16_t&) { interpreted = path; }});
     EXPECT_TRUE(transfer::SendToNetworks());
     EXPECT_THAT(logTexts(), Contains(QStringLiteral("Rete TransRX5 ") + kDashes));
     EXPECT_THAT(transfer::NetworkRunList, ElementsAre(QString(), QStringLiteral("106")));
@@ -248,7 +248,7 @@ TEST_F(SendToNetworksTest, LusmerNeverFailsAndItsAnswerStaysUninterpreted)
     lusmer.withProgram(QStringLiteral("TRSLUS.EXE")).withConfig({QStringLiteral("[Guasti]"), QStringLiteral("Rifiuti=207 * 1")});
     writeCommands({kArticle});
     bool interpreted = false;
-    answers::SetAnswerInterpreter({[&](const QString&) { interpreted = true; }, {}});
+    transfer::SetAnswerInterpreter({[&](const QString&) { interpreted = true; return true; }, {}});
     EXPECT_TRUE(transfer::SendToNetworks());
     EXPECT_FALSE(interpreted);
     EXPECT_EQ(workAnswer(), QStringList{QStringLiteral("0002071000000100000123")});

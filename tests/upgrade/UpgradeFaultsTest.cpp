@@ -113,8 +113,8 @@ TEST_P(HeldDuringTheUpgrade, StoresNoVersionPastTheStepAndALaterStartCompletesIt
 INSTANTIATE_TEST_SUITE_P(Upgrade, HeldDuringTheUpgrade,
                          ::testing::Values(HeldCase{"InTheBlock", "SALESCAT", 1, {}},
                                            HeldCase{"InALadderStep", "REPFAS", 1, {22001}},
-                                           // the 25 steps store theirs first
-                                           HeldCase{"AtTheProgramVersion", "DELETE FROM WINVERSION", 26, {42001}}),
+                                           // the 26 steps store theirs first
+                                           HeldCase{"AtTheProgramVersion", "DELETE FROM WINVERSION", 27, {42002}}),
                          talvero::test::CaseName{});
 
 TEST_F(UpgradeFaults, AProgramVersionThatCannotBeWrittenLeavesTheStoredOneAndClimbsNothingNext)

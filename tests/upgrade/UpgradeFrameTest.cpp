@@ -87,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
     Frame, LadderWalkOnDatabase,
     ::testing::Values(WalkCase{"FromZero", 0, {21042, 21044, 21045, 21049, 21052, 21053, 21054, 22000, 22001,
                                                22003, 22007, 22011, 22016, 22020, 30000, 31001, 31002, 31004,
-                                               31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002}},
+                                               31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42002}},
                       WalkCase{"FromAVersionNoStepStores", 25000, {30000, 31001, 31002, 31004, 31005, 31006, 40000,
-                                                                   40004, 41000, 42000, 42001, 42002}},
-                      WalkCase{"From31000", 31000, {31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002}},
-                      WalkCase{"AboveTheLadder", 42001, {42002}}),
+                                                                   40004, 41000, 42000, 42001, 42002, 42002}},
+                      WalkCase{"From31000", 31000, {31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42002}},
+                      WalkCase{"AtTheLastStep", 42001, {42002, 42002}}, WalkCase{"AboveTheLadder", 42002, {}}),
     talvero::test::CaseName{});
 
 TEST_F(UpgradeFrame, ADatabaseThatCannotStoreItsVersionEndsTheLadder)

@@ -1,5 +1,6 @@
 #include "TextNetwork.h"
 
+#include "ReadAllAnswer.h"
 #include "ScaleRecordFields.h"
 #include "SaleGenerator.h"
 #include "ScaleMemory.h"
@@ -59,12 +60,7 @@ QStringList readAll(const RecordFields& f, const SimConfig& config, const ScaleM
 {
     if (f.command == 200)
         return scaleRegistry(config);
-    QStringList lines;
-    for (const StoredRecord& r : memory.records(f.command, f.department, f.scale))
-        lines << header(r.command, QStringLiteral("0007"), r.department, r.scale) + r.body;
-    if (lines.isEmpty())  // NESSUN RECORD DISPONIBILE
-        lines << header(f.command, QStringLiteral("2007"), f.department, f.scale);
-    return lines;
+    return StoredRowsAnswer(f, memory);
 }
 
 QString acknowledgement(const QString& record, const RecordFields& f, const QString& error)

@@ -80,7 +80,7 @@ QStringList readXmlCommand(const QString& path)
 
 QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, ScaleMemory& memory)
 {
-    static const QRegularExpression startWithMode(QStringLiteral("^<([A-Za-z_]+) mode=\"([a-z]+)\">$"));
+    static const QRegularExpression startWithMode(QStringLiteral("^<([A-Za-z_]+) mode *= *\"([a-z]+)\">$"));
     static const QRegularExpression child(QStringLiteral("^<([A-Za-z_]+)>(.*)</\\1>$"));
     QStringList answer;
     QList<OpenElement> open;

@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
 #include "state/Setup.h"
 
 #include <cmath>
@@ -20,39 +21,74 @@ QString pairOf(const QString& flags, int n)
     return flags.mid(2 * (n - 1), 2).rightJustified(2, QLatin1Char('0'));
 }
 
-// CODICEn / BCODICEn as the number their text begins with, to the nearest whole number.
-long codeNumber(const db::Recordset& rows, const QString& field)
+QString checksum32(const db::Recordset& rows)
 {
-    const basic::Variant code = rows.field(field);
+    const QString norm = rows.field(QStringLiteral("NORM")).toString();
+    const QString maci = rows.field(QStringLiteral("MACI")).toString();
+    QStringList selected;
+    for (int n = 1; n <= 30; ++n) {
+        const QString number = QString::number(n);
+        if (ColumnSelected(ColumnCounts(norm, maci, n), ColumnCode(rows.field(QStringLiteral("CODICE") + number)),
+                           ColumnCode(rows.field(QStringLiteral("BCODICE") + number))))
+            selected << TrimmedText(rows, RigaField(n));
+    }
+    QStringList tail;
+    if (settings::setup().IngresVincoloData != 0)
+        tail << DayFirstDate(rows.field(QStringLiteral("DATA_CARICO")));
+    for (const char* field : {"PQCCOL", "CODREP", "CODGM"})
+        tail << QString::number(LongOr(rows, QLatin1String(field)));
+    return LotChecksum32(selected, tail);
+}
+
+}  // namespace
+
+long ColumnCode(const basic::Variant& code)
+{
     if (code.isNull() || code.isEmpty())
         return 0;
     return std::lround(std::nearbyint(basic::Val(code)));
 }
 
-QString checksum32(const db::Recordset& rows)
+bool ColumnSelected(bool flagged, long code, long bcode) { return flagged && code != 99 && bcode != 99; }
+
+QString LotChecksum32(const QStringList& selectedTexts, const QStringList& tail)
 {
-    const QString norm = rows.field(QStringLiteral("NORM")).toString();
-    const QString maci = rows.field(QStringLiteral("MACI")).toString();
     int32_t reg = -1;
-    bool taken = false;
-    for (int n = 1; n <= 30; ++n) {
-        const QString number = QString::number(n);
-        if (!ColumnCounts(norm, maci, n) || codeNumber(rows, QStringLiteral("CODICE") + number) == 99 ||
-            codeNumber(rows, QStringLiteral("BCODICE") + number) == 99)
-            continue;
-        reg = CalcCrc32(TrimmedText(rows, RigaField(n)), reg);
-        taken = true;
-    }
-    if (taken) {
-        if (settings::setup().IngresVincoloData != 0)
-            reg = CalcCrc32(DayFirstDate(rows.field(QStringLiteral("DATA_CARICO"))), reg);
-        for (const char* field : {"PQCCOL", "CODREP", "CODGM"})
-            reg = CalcCrc32(QString::number(LongOr(rows, QLatin1String(field))), reg);
+    if (!selectedTexts.isEmpty()) {
+        for (const QString& text : selectedTexts)
+            reg = CalcCrc32(text, reg);
+        for (const QString& part : tail)
+            reg = CalcCrc32(part, reg);
     }
     return HexDigits(~static_cast<uint32_t>(reg), 8);
 }
 
-}  // namespace
+QString CalcChecksum32(const LotEntry& entry, const QString& department, const QString& group, const QString& pqc,
+                       const QString& loadingDay)
+{
+    QStringList selected;
+    for (const LotColumn& c : entry.columns)
+        if (ColumnSelected(c.packaged || c.minced, ColumnCode(c.code), ColumnCode(c.bcode)))
+            selected << basic::Trim(c.text);
+    QStringList tail;
+    if (settings::setup().IngresVincoloData != 0)
+        tail << loadingDay;
+    tail << pqc << department << group;
+    return LotChecksum32(selected, tail);
+}
+
+QString CalcChecksum(const LotEntry& entry)
+{
+    int16_t reg = 0;
+    bool taken = false;
+    for (const LotColumn& c : entry.columns) {
+        if (!c.packaged && !c.minced)
+            continue;
+        reg = CalcCrc16(basic::Trim(c.text), reg);
+        taken = true;
+    }
+    return taken ? HexDigits(static_cast<uint16_t>(reg), 4) : QString();
+}
 
 bool ColumnCounts(const QString& norm, const QString& maci, int n)
 {

@@ -1,13 +1,35 @@
 #pragma once
 #include "db/Recordset.h"
+#include "trace/lots/LotEntry.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace talvero::lots {
 
 // Whether batch column n (1 to 30) counts: one of its two-character pairs of NORM and MACI is
 // not "00" (a pair cut short by the end of the text is padded on the left with "0").
 bool ColumnCounts(const QString& norm, const QString& maci, int n);
+
+// The value of a column's field code (CODICE, BCODICE): the number its text begins with, to the
+// nearest whole number; 0 for Null or blank.
+long ColumnCode(const basic::Variant& code);
+// Whether a column's text enters the lot checksum: a kind flag set and neither code 99.
+bool ColumnSelected(bool flagged, long code, long bcode);
+// The lot checksum, 8 upper-case hex digits of one CRC-32/ISO-HDLC over the selected columns'
+// trimmed texts and then the tail parts (loading day when bound to the day, P.Q.C. flag,
+// department, group); "00000000" when no column is selected. Shared by the lot window and the
+// upgrade's recomputation, so both give the same value for the same lot.
+QString LotChecksum32(const QStringList& selectedTexts, const QStringList& tail);
+
+// The checksum of the lot on screen (the window's CalcChecksum32): department, group, P.Q.C.
+// flag "1"/"0" and loading day "dd/mm/yyyy" as given.
+QString CalcChecksum32(const LotEntry& entry, const QString& department, const QString& group, const QString& pqc,
+                       const QString& loadingDay);
+// The older 16-bit form (CalcChecksum): CRC-16/ARC over the trimmed texts of the flagged columns
+// (codes not considered), 4 hex digits; "" when no column is flagged.
+QString CalcChecksum(const LotEntry& entry);
 
 // The name of traceability column n of RTRC ("RIGA1" ... "RIGA30").
 QString RigaField(int n);

@@ -1,4 +1,4 @@
-#include "transfer/ProgramAbort.h"
+#include "common/ProgramAbort.h"
 
 #include "common/LockFile.h"
 #include "common/MarkerFiles.h"
@@ -8,7 +8,7 @@
 #include <QFile>
 #include <cstdlib>
 
-namespace talvero::transfer {
+namespace talvero::common {
 
 namespace {
 std::function<void()>& programEnd()
@@ -22,13 +22,13 @@ void SetProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
 
 void AbortProgram()
 {
-    common::ReleaseLockFile(settings::setup().LockFile);
+    ReleaseLockFile(settings::setup().LockFile);
     QFile::remove(files::ProgramFile(QStringLiteral("SCALES.OK")));
-    common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
+    WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
     if (programEnd())
         programEnd()();
     else
         std::exit(1);
 }
 
-}  // namespace talvero::transfer
+}  // namespace talvero::common

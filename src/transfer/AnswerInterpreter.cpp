@@ -1,11 +1,11 @@
-#include "answers/AnswerInterpreter.h"
+#include "transfer/AnswerInterpreter.h"
 
-#include "answers/TransferLogs.h"
+#include "common/TransferLogs.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/TextFile.h"
 #include "state/TransferState.h"
 
-namespace talvero::answers {
+namespace talvero::transfer {
 
 namespace {
 AnswerInterpreter& installed()
@@ -16,25 +16,22 @@ AnswerInterpreter& installed()
 
 void logLines(const QStringList& lines, bool sendMode)
 {
-    WriteLogApp(QStringLiteral("INIZIO TRANSAZIONE"));
+    common::WriteLogApp(QStringLiteral("INIZIO TRANSAZIONE"));
     for (const QString& line : lines) {
         if (sendMode && line.startsWith(QStringLiteral("Bilancia IP"))
             && line.contains(QStringLiteral("Errore di collegamento"), Qt::CaseInsensitive))
             transfer::LinkErrorFlag = 1;
-        WriteLogApp(line);
+        common::WriteLogApp(line);
     }
-    WriteLogApp(QStringLiteral("FINE TRANSAZIONE"));
+    common::WriteLogApp(QStringLiteral("FINE TRANSAZIONE"));
 }
 }  // namespace
 
 void SetAnswerInterpreter(AnswerInterpreter interpreter) { installed() = std::move(interpreter); }
 
-void InterpretRCmd(const QString& path)
+bool InterpretRCmd(const QString& path)
 {
-    if (installed().rcmd)
-        installed().rcmd(path);
-    else
-        StandInRCmd(path);
+    return installed().rcmd ? installed().rcmd(path) : StandInRCmd(path);
 }
 
 void InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
@@ -45,10 +42,11 @@ void InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
         StandInXmlCmd(path, inChiusuraSerale);
 }
 
-void StandInRCmd(const QString& path)
+bool StandInRCmd(const QString& path)
 {
     logLines(files::ReadLines(files::ResolveFileNoCase(files::NativePath(path))),
              transfer::CurrentCommand != 0);
+    return true;
 }
 
 void StandInXmlCmd(const QString& path, int16_t& inChiusuraSerale)
@@ -58,4 +56,4 @@ void StandInXmlCmd(const QString& path, int16_t& inChiusuraSerale)
     logLines(files::ReadLines(files::ResolveFileNoCase(files::NativePath(path))), false);
 }
 
-}  // namespace talvero::answers
+}  // namespace talvero::transfer

@@ -1,14 +1,20 @@
 #pragma once
 #include <QString>
 
-namespace talvero::answers {
+namespace talvero::common {
 
 // Appends one line to LOG.APP in the program folder: "dd-mm-yyyy hh:mm:ss ", then the text as it
 // stands (it may be empty or hold line breaks). A log that cannot be written is passed over.
 void WriteLogApp(const QString& text);
+// While the setting server_log is 2 or more, appends "yyyy-mm-dd hh:mm:ss " and the text to
+// UPDATELOTTI.LOG in the program folder. The text "INIT_FILE" writes nothing unless the log has
+// reached 2097152 bytes: then the log becomes UPDATELOTTI.0.LOG (replacing the older one) and the
+// new log starts with "Log file initizialized", which the caller's text then holds. A log that
+// cannot be moved or written is passed over.
+void WriteUpdateLottiLog(QString& text);
 // While the setting server_log is 2 or more, copies the file beside itself with ".UPDATELOTTI"
 // appended, replacing an earlier copy; otherwise does nothing. A failed copy raises error 53 (the
 // file is missing) or 75 (the copy cannot be written) to the caller.
 void CopyForUpdateLotti(const QString& path);
 
-}  // namespace talvero::answers
+}  // namespace talvero::common

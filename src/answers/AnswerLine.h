@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+namespace talvero::answers {
+
+// Columns first..last (1-based, inclusive) of an answer line; shorter or empty past its end.
+QString Cols(const QString& line, int first, int last);
+// The number a field of digits spells; nullopt when the field is empty or holds anything but
+// the digits 0-9 (blanks, signs, letters), so only checked numbers reach a statement.
+std::optional<qint64> DigitsValue(const QString& field);
+// The old numeric reading of a field: the value of its leading digits after leading blanks,
+// 0 when there are none.
+qint64 LeadingValue(const QString& field);
+
+// The texts of an answer's error digit and operation digit (exact upper-case match; any other
+// text gives "").
+QString AnswerErrorText(const QString& digit);
+QString AnswerOperationText(const QString& digit);
+
+}  // namespace talvero::answers

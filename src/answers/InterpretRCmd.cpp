@@ -1,0 +1,109 @@
+#include "answers/InterpretRCmd.h"
+
+#include "answers/AnswerLine.h"
+#include "answers/AnswerTables.h"
+#include "common/TransferLogs.h"
+#include "platform/files/FileChecks.h"
+#include "platform/files/NativePath.h"
+#include "platform/files/TextFile.h"
+#include "platform/ui/Ui.h"
+#include "state/AnswerState.h"
+#include "state/TransferState.h"
+#include "transfer/AnswerInterpreter.h"
+
+#include <exception>
+
+namespace talvero::answers {
+
+namespace {
+
+using common::WriteLogApp;
+
+QHash<int, LineHandler>& salesHandlers()
+{
+    static QHash<int, LineHandler> handlers;
+    return handlers;
+}
+
+// The handler of a number in the table of the current mode; nullptr when the table has no row.
+const LineHandler* handlerFor(int code)
+{
+    if (transfer::CurrentCommand == 0) {
+        const auto& table = ReceiveHandlers();
+        const auto it = table.constFind(code);
+        return it == table.cend() ? nullptr : &it.value();
+    }
+    const auto& sales = salesHandlers();
+    if (const auto it = sales.constFind(code); it != sales.cend())
+        return &it.value();
+    const auto& table = AcknowledgementHandlers();
+    const auto it = table.constFind(code);
+    return it == table.cend() ? nullptr : &it.value();
+}
+
+void unknownLine(const QString& line)
+{
+    if (line.left(11) == QLatin1String("Bilancia IP")) {
+        if (transfer::CurrentCommand != 0 && line.contains(QStringLiteral("Errore di collegamento"), Qt::CaseInsensitive))
+            transfer::LinkErrorFlag = 1;
+        WriteLogApp(line);
+        return;
+    }
+    WriteLogApp(QStringLiteral("COMANDO NON RICONOSCIUTO :") + line);
+}
+
+void handleLine(const QString& line)
+{
+    const QString code = line.mid(1, 5);
+    ui::SetStatusText(3, QStringLiteral("Elaborazione risposta bilance in corso - ") + code + QLatin1Char(' ')
+                             + QString::number(AnswerLineCount + 1) + QStringLiteral(" - Attendere prego"));
+    ++AnswerLineCount;
+    const qint64 number = LeadingValue(code);
+    const LineHandler* handler = number > 0 && number < 100000 ? handlerFor(static_cast<int>(number)) : nullptr;
+    if (!handler)
+        unknownLine(line);
+    else if (*handler)
+        (*handler)(line);
+}
+
+}  // namespace
+
+bool InterpretRCmd(const QString& path)
+{
+    ui::HourglassScope hourglass;
+    const QString file = files::ResolveFileNoCase(files::NativePath(path));
+    WriteLogApp(QStringLiteral("INIZIO TRANSAZIONE"));
+    bool ok = true;
+    try {
+        if (!files::FileExists(file))
+            throw std::runtime_error("file di risposta non trovato");
+        for (const QString& line : files::ReadLines(file)) {
+            ui::DoEvents();
+            handleLine(line);
+        }
+        WriteLogApp(QStringLiteral("FINE TRANSAZIONE"));
+    } catch (const std::exception& e) {
+        // No "FINE TRANSAZIONE": the block of this answer stays open in the log, and the batch
+        // that waited for it fails.
+        WriteLogApp(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path + QStringLiteral(" - ")
+                    + QString::fromUtf8(e.what()));
+        ok = false;
+    }
+    ui::SetStatusText(3, QString());
+    return ok;
+}
+
+void InstallAnswerInterpreter()
+{
+    transfer::SetAnswerInterpreter({[](const QString& path) { return InterpretRCmd(path); }, {}});
+}
+
+void SetSalesAnswerHandler(int code, LineHandler handler)
+{
+    if (handler)
+        salesHandlers().insert(code, std::move(handler));
+    else
+        salesHandlers().remove(code);
+}
+
+}  // namespace talvero::answers

@@ -1,0 +1,79 @@
+// Articles read back (command 207) into PLU.
+#include "answers/ReceiveTable.h"
+
+#include "commands/CommandLayouts.h"
+#include "commands/LabelFlags.h"
+#include "common/AnsiText.h"
+#include "common/lookups/DescriptionLookups.h"
+#include "platform/basic/Strings.h"
+#include "state/ProgramState.h"
+
+namespace talvero::answers {
+
+namespace {
+
+constexpr int kArticleColumns = 207;
+
+struct PricePair {
+    basic::Variant price;
+    basic::Variant quantity;
+};
+
+// A quantity price with its threshold; both Null when either is 0.
+PricePair quantityPrice(qint64 price, qint64 threshold, bool lire)
+{
+    if (price == 0 || threshold == 0)
+        return {basic::Variant::null(), basic::Variant::null()};
+    return {lire ? basic::Variant(price) : basic::Variant(price / 100.0), basic::Variant(threshold)};
+}
+
+}  // namespace
+
+void Receive207(const QString& line)
+{
+    if (!CarriesRow(line))
+        return;
+    ReceivedFields f(line, commands::Layout207Write());
+    if (line.size() < kArticleColumns)
+        f.fail(QStringLiteral("riga corta"));
+    const bool lire = mainwin::ModoLire == 1;
+    const QString description =
+        basic::Trim(f.text(QStringLiteral("DESPLU"))).replace(common::AnsiChar(210), QStringLiteral("|"));
+    const qint64 price1 = f.number(QStringLiteral("PREZZO1E")), price2 = f.number(QStringLiteral("PREZZO2E"));
+    const qint64 quantity1 = f.number(QStringLiteral("PREZZO3E")), quantity2 = f.number(QStringLiteral("PREZZO4E"));
+    const qint64 vat1 = f.number(QStringLiteral("CODIVA1")), vat2 = f.number(QStringLiteral("CODIVA2"));
+    const qint64 san = f.number(QStringLiteral("SAN"));
+    const PricePair pair1 = quantityPrice(quantity1, f.number(QStringLiteral("QTALI1")), lire);
+    const PricePair pair2 = quantityPrice(quantity2, f.number(QStringLiteral("QTALI2")), lire);
+    // The last hexadecimal digit of the option word: bit 1 CODPRE, bit 2 PREFIS; no digit sets both.
+    const QString bits = commands::HexToNibble(f.raw(QStringLiteral("options")).mid(3, 1));
+    const int codpre = bits.isEmpty() || bits.at(3) != QLatin1Char('0') ? 1 : 0;
+    const int prefis = bits.isEmpty() || bits.at(2) != QLatin1Char('0') ? 1 : 0;
+
+    ReceivedRow row{QStringLiteral("PLU"), {}, {QStringLiteral("CODREP"), QStringLiteral("CODPLU")}};
+    row.set(QStringLiteral("CODREP"), f.number(QStringLiteral("CODREP")))
+        .set(QStringLiteral("CODPLU"), f.number(QStringLiteral("CODPLU")))
+        .set(QStringLiteral("DESPLU"), description)
+        .set(QStringLiteral("SAN"), san > 0 ? QString::number(san) : QString());
+    if (lire)
+        row.set(QStringLiteral("PREVEN1"), price1).set(QStringLiteral("PREVEN2"), price2);
+    else
+        row.set(QStringLiteral("PREZZO1E"), price1 / 100.0).set(QStringLiteral("PREZZO2E"), price2 / 100.0);
+    row.set(QStringLiteral("CODIVA1"), vat1)
+        .set(QStringLiteral("CODIVA2"), vat2)
+        .set(QStringLiteral("PREACQ"), f.number(QStringLiteral("PREZZO5E")));
+    row.set(lire ? QStringLiteral("PRELI1") : QStringLiteral("PREZZO3E"), pair1.price)
+        .set(lire ? QStringLiteral("PRELI2") : QStringLiteral("PREZZO4E"), pair2.price)
+        .set(QStringLiteral("QTALI1"), pair1.quantity)
+        .set(QStringLiteral("QTALI2"), pair2.quantity)
+        .set(QStringLiteral("CODGM"), f.number(QStringLiteral("CODGM")))
+        .set(QStringLiteral("CODTARA"), f.number(QStringLiteral("CODTARA")))
+        .set(QStringLiteral("CODPRE"), codpre)
+        .set(QStringLiteral("PREFIS"), prefis);
+    if (f.ok())
+        row.set(QStringLiteral("PERIVA1"), lookups::GetPerIva(QString::number(vat1)))
+            .set(QStringLiteral("PERIVA2"), lookups::GetPerIva(QString::number(vat2)));
+    StoreReceived(f, {row}, {QStringLiteral("PLU")});
+}
+
+}  // namespace talvero::answers

@@ -1,0 +1,21 @@
+#pragma once
+#include "commands/CommandBuilder.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace talvero::commands {
+
+// " WHERE CODREP = d AND FLAG = f" for a department of 1 or more, else " WHERE FLAG = f"; then
+// the user's departments.
+QString FlagWhere(int16_t department, int flag);
+// The reset of a table for that department: "UPDATE <table> SET FLAG = 0" with its WHERE.
+QString ResetFlags(const QString& table, int16_t department);
+// Whether the value's text fits a number field of that width (Null fits: it goes as zeros).
+bool FitsField(const basic::Variant& value, int width);
+// The row with one column's value replaced.
+Row WithValue(const Row& row, const QString& column, const basic::Variant& value);
+// A row value as it stands in a log line ("" for Null).
+QString LogValue(const Row& row, const QString& column);
+
+}  // namespace talvero::commands

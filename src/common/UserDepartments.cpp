@@ -1,0 +1,28 @@
+#include "common/UserDepartments.h"
+
+#include "state/CurrentUser.h"
+
+#include <QStringList>
+
+namespace talvero::common {
+
+QString UserDepartmentsIn()
+{
+    if (settings::RepartiUtente.isEmpty())
+        return {};
+    QStringList codes;
+    for (const QString& code : settings::RepartiUtente) {
+        bool ok = false;
+        const long value = code.trimmed().toLong(&ok);
+        codes << QString::number(ok ? value : -1L);
+    }
+    return QStringLiteral("CODREP IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QString UserDepartmentsAnd()
+{
+    const QString in = UserDepartmentsIn();
+    return in.isEmpty() ? QString() : QStringLiteral(" AND ") + in;
+}
+
+}  // namespace talvero::common

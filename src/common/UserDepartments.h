@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+namespace talvero::common {
+
+// "CODREP IN (3,7)" for the logged-in user's departments, "" when the user has all of them. An
+// entry that is not a whole number stands for no department (-1), so it never widens the list.
+QString UserDepartmentsIn();
+// " AND " followed by UserDepartmentsIn(), or "".
+QString UserDepartmentsAnd();
+
+}  // namespace talvero::common

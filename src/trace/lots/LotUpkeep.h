@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+namespace talvero::lots {
+
+// The date upkeep of the lots, after the weight upkeep when withWeights is 1: lots get their
+// validity and repack dates, expire on the first (STATUS 4, sent again) and leave the scales on
+// the second (FLAG 2). Dates up to the end of today count as past. Stops at the first database
+// error with one transfer-log line. Always 0. "Today" is the program clock's.
+int16_t UpdateRTRCDates(int16_t withWeights, int16_t primaSoglia, int16_t secondaSoglia, int16_t withDates);
+// The weight upkeep (with LimitePeso 1): new sales taken into the lots, the remaining weight
+// into LIMIT1, exhausted lots withdrawn. Counts LottiVerificati and LottiAggiornati. Stops at
+// the first database error with one transfer-log line.
+void UpdateRTRCWeights();
+// The condition (starting " AND ") that keeps the RTRC rows of the traceability level.
+QString LottiFilter();
+
+}  // namespace talvero::lots

@@ -1,0 +1,79 @@
+#include "answers/AnswerFixture.h"
+
+#include "answers/InterpretRCmd.h"
+#include "answers/ReceiveFrame.h"
+#include "db/Database.h"
+#include "state/AnswerState.h"
+#include "state/NetworkState.h"
+#include "state/ProgramState.h"
+#include "state/ReceiveState.h"
+#include "state/Setup.h"
+#include "state/TransferState.h"
+#include "support/RawRows.h"
+#include "support/SimulatedNetwork.h"
+#include "upgrade/UpgradeDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace talvero::answers::test {
+
+namespace {
+
+void resetState()
+{
+    transfer::ResetTransferState();
+    transfer::NetworkStatusList.clear();
+    transfer::ReceiveTablesToEmpty.clear();
+    ResetAnswerState();
+    mainwin::ModoLire = 0;
+    ForgetColumnWidths();
+}
+
+// The upgraded database, made by the first test and copied by the others.
+QString& upgradedTemplate()
+{
+    static QTemporaryDir dir;
+    static QString file;
+    return file.isEmpty() ? (file = dir.filePath(QStringLiteral("upgraded.db")), file) : file;
+}
+
+}  // namespace
+
+AnswerTest::AnswerTest()
+{
+    const QString& upgraded = upgradedTemplate();
+    if (!QFile::exists(upgraded)) {
+        db::upgrade::UpgradeDatabase();
+        db::DbConnection().close();
+        QFile::copy(shop.databaseFile(), upgraded);
+    } else {
+        db::DbConnection().close();
+        QFile::remove(shop.databaseFile());
+        QFile::copy(upgraded, shop.databaseFile());
+    }
+    QFile::setPermissions(shop.databaseFile(), QFile::ReadOwner | QFile::WriteOwner);
+    db::DbConnection().open(QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
+    db::DbCommand().setActiveConnection(&db::DbConnection());
+    settings::setup() = settings::Setup{};
+    settings::setup().DSN = QStringLiteral("talvero");
+    resetState();
+}
+
+AnswerTest::~AnswerTest() { resetState(); }
+
+bool AnswerTest::answer(const QStringList& lines, int16_t currentCommand)
+{
+    const QString path = shop.file(QStringLiteral("RCMD.TXT"));
+    talvero::test::WriteTextLines(path, lines);
+    transfer::CurrentCommand = currentCommand;
+    return InterpretRCmd(path);
+}
+
+QStringList AnswerTest::log() { return talvero::test::TransferLogTexts(); }
+
+void AnswerTest::exec(const QString& sql) { db::DbConnection().execute(sql); }
+
+QList<QStringList> AnswerTest::rows(const QString& sql) { return talvero::test::RawRows(db::DbConnection().handle(), sql); }
+
+}  // namespace talvero::answers::test

@@ -1,0 +1,34 @@
+#pragma once
+#include "support/ScriptedUiScope.h"
+#include "support/CaseName.h"
+#include "support/QtPrint.h"
+#include "support/ShopDatabase.h"
+
+#include <QList>
+#include <QStringList>
+#include <cstdint>
+
+namespace talvero::answers::test {
+
+// A shop database at the program's schema (upgraded once per test run and copied for each test),
+// a scripted ui and the answer interpreter's and transfer engine's program-wide values at their
+// start values.
+class AnswerTest : public ::testing::Test {
+protected:
+    AnswerTest();
+    ~AnswerTest() override;
+    void TearDown() override { ui.verify(); }
+
+    // Writes the lines as RCMD.TXT in the program folder and interprets it with CurrentCommand
+    // set to `currentCommand`; the interpreter's result.
+    bool answer(const QStringList& lines, int16_t currentCommand);
+    // LOG.APP's texts without date and time.
+    static QStringList log();
+    void exec(const QString& sql);
+    QList<QStringList> rows(const QString& sql);
+
+    talvero::test::ShopDatabase shop;
+    talvero::test::ScriptedUiScope ui;
+};
+
+}  // namespace talvero::answers::test

@@ -1,0 +1,138 @@
+// Rows sent to the simulated scale network come back through the read requests, table by table,
+// with the conversions of the receive handlers.
+#include "answers/AnswerFixture.h"
+
+#include "answers/InterpretRCmd.h"
+#include "commands/CommandLayouts.h"
+#include "commands/ReceiveLayouts.h"
+#include "platform/files/TextFile.h"
+#include "state/Setup.h"
+#include "state/TransferState.h"
+#include "support/SimulatedNetwork.h"
+#include "transfer/AnswerInterpreter.h"
+#include "transfer/CommandSink.h"
+#include "transfer/ReceiveRequests.h"
+#include "transfer/SendToNetworks.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace talvero::answers::test {
+namespace {
+
+using commands::MapSource;
+using Rows = QList<QStringList>;
+using Values = QHash<QString, basic::Variant>;
+
+// Appends the queued records to the work folder's CMD.TXT, as the batch does.
+class FileSink final : public transfer::CommandSink {
+public:
+    explicit FileSink(QString path) : path_(std::move(path)) {}
+    bool WriteCommand(int16_t, const QString& text, int16_t) override
+    {
+        files::AppendLines(path_, text.split(QLatin1Char('|'), Qt::SkipEmptyParts));
+        return true;
+    }
+    bool WriteXMLCommand(int16_t, QString& xml) override
+    {
+        xml.clear();
+        return true;
+    }
+    void PendingCmd_Add(int, const QString&) override {}
+
+private:
+    QString path_;
+};
+
+QString record(const commands::RecordLayout& layout, const Values& values) { return layout.compose(MapSource(values)); }
+
+const QString k140a = QStringLiteral("BENVENUTI").leftJustified(140, QLatin1Char(' '));
+const QString k140b = QStringLiteral("GRAZIE E ARRIVEDERCI").leftJustified(140, QLatin1Char(' '));
+
+class ReceiveRoundTrip : public AnswerTest {
+protected:
+    ReceiveRoundTrip()
+    {
+        settings::setup().CartellaLavoro = work.path();
+        settings::setup().TovaDvo = 1;
+        settings::setup().TovaDvoPercorso = ethernet.path();
+        ethernet.withLibrary(QStringLiteral("Pelnix")).withConfig({QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"),
+                                                                  QStringLiteral("Reparti=1")});
+        InstallAnswerInterpreter();
+    }
+    ~ReceiveRoundTrip() override
+    {
+        transfer::SetAnswerInterpreter({});
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    void send(const QStringList& records)
+    {
+        talvero::test::WriteTextLines(work.file(QStringLiteral("CMD.TXT")), records);
+        transfer::CurrentCommand = 207;
+        ASSERT_TRUE(transfer::SendToNetworks());
+    }
+    template <typename... Requests>
+    void receive(Requests... requests)
+    {
+        QFile::remove(work.file(QStringLiteral("CMD.TXT")));
+        FileSink sink(work.file(QStringLiteral("CMD.TXT")));
+        (requests(sink), ...);
+        ASSERT_TRUE(transfer::SendToNetworks());
+    }
+
+    talvero::test::SimulatedNetwork work{shop.path(), QStringLiteral("LAVORO")};
+    talvero::test::SimulatedNetwork ethernet{shop.path(), QStringLiteral("ETH")};
+};
+
+TEST_F(ReceiveRoundTrip, EveryTableComesBackWithItsConversions)
+{
+    const QString ingredients = QString(449, QLatin1Char('S')) + QStringLiteral(" PEPE");
+    send({
+        record(commands::Layout206Write(), {{"CODREP", 1}, {"DESREP", "MACELLERIA"}, {"REPPRI", 0}, {"EANSCO", 2}}),
+        record(commands::Layout207Write(), {{"CODREP", 1}, {"CODPLU", 123}, {"SAN", 0}, {"DESPLU", "PROSCIUTTO D'ORO"},
+                                            {"PREZZO1E", 12.5}, {"PREZZO2E", 0}, {"CODIVA1", 1}, {"CODIVA2", 0},
+                                            {"PREZZO5E", 3.5}, {"PREZZO3E", 0}, {"PREZZO4E", 0}, {"QTALI1", 0}, {"QTALI2", 0},
+                                            {"CODGM", 11}, {"CODTARA", 3}, {"TIPTES", "0"}, {"PREFIS", 1}, {"CODPRE", 0}, {"CODTES", 0}}),
+        record(commands::Layout209First(), {{"CODREP", 1}, {"CODPLU", 123}, {"LISTA", ingredients}}),
+        record(commands::Layout209Rest(), {{"CODREP", 1}, {"CODPLU", 123}, {"LISTA", ingredients}}),
+        record(commands::ReceiveLayout210(), {{"CODREP", 1}, {"CODGM", 11}, {"DESGM", "FORMAGGI"}, {"CODCPR", 2}}),
+        record(commands::ReceiveLayout211(), {{"CODREP", 1}, {"kind", 0}, {"text", k140a}}),
+        record(commands::ReceiveLayout211(), {{"CODREP", 1}, {"kind", 1}, {"text", k140b}}),
+        record(commands::ReceiveLayout215(), {{"CODREP", 1}, {"CODBIL", 0}, {"CODTARA", 3}, {"TARAW", 15}}),
+        record(commands::ReceiveLayout218(), {{"CODIVA", 1}, {"whole", 22}, {"hundredths", 0}}),
+        record(commands::ReceiveLayout216(), {{"CODREPARTO", 1}, {"CODBILANCIA", 1}, {"COD", 5}, {"CODREP1", 1}, {"CODPLU1", 123},
+                                       {"CODREP2", 0}, {"CODPLU2", 0}}),
+        record(commands::ReceiveLayout217(), {{"CODREP", 1}, {"BILANCIA", 1}, {"KEYNUM", 9}, {"KEYREP", 1}, {"KEYPLU", 123}}),
+        record(commands::ReceiveLayout233(), {{"CODREP", 1}, {"BILANCIA", 1}, {"KEYBOARD", 1}, {"NUMFIX", 2}, {"NUMOPE", 3}, {"NUMTAR", 4},
+                                       {"NUMDEP", 5}, {"CODDEP", QString(64, QLatin1Char('0'))}, {"FKEY", "F1F2"}, {"keys", "A001A002"}}),
+    });
+    for (const char* table : {"REPARTI", "PLU", "INGREDIENTI", "GMERCE", "TESTOSCO", "TARA", "IVA", "FISSI2", "PKEY", "RKEY",
+                              "RKEYDEF", "BILANCE", "BILREP"})
+        exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+
+    receive(transfer::Request200, transfer::Request206);
+    receive(transfer::Request218, [](transfer::CommandSink& s) { transfer::Request207(s, {}); }, transfer::Request209,
+            transfer::Request210, transfer::Request211, transfer::Request215, transfer::Request216, transfer::Request217,
+            transfer::Request233);
+
+    EXPECT_EQ(rows("SELECT CODBIL, DESBIL FROM BILANCE"), (Rows{{"1", "BILANCIA 01"}}));
+    // The registry came back before the departments: their names were not there yet.
+    EXPECT_EQ(rows("SELECT CODBIL, CODREP, DESREP FROM BILREP"), (Rows{{"1", "1", "REPARTO NR.0001"}}));
+    EXPECT_EQ(rows("SELECT CODREP, DESREP, EANSCO, FLAG FROM REPARTI"), (Rows{{"1", "MACELLERIA", "2", "0"}}));
+    EXPECT_EQ(rows("SELECT DESPLU, SAN, PREZZO1E, PREACQ, CODIVA1, PERIVA1, CODGM, CODTARA, CODPRE, PREFIS FROM PLU"),
+              (Rows{{"PROSCIUTTO D'ORO", "", "12.5", "350.0", "1", "22", "11", "3", "0", "1"}}));
+    EXPECT_EQ(rows("SELECT LISTA FROM INGREDIENTI"), (Rows{{ingredients}}));
+    EXPECT_EQ(rows("SELECT CODREP, CODGM, TRIM(DESGM), CODCPR FROM GMERCE"), (Rows{{"1", "11", "FORMAGGI", "0"}}));
+    EXPECT_EQ(rows("SELECT CODREP, HEADER, FOOTER FROM TESTOSCO"), (Rows{{"1", k140a, k140b}}));
+    EXPECT_EQ(rows("SELECT CODREP, CODTARA, TARAW FROM TARA"), (Rows{{"1", "3", "15"}}));
+    EXPECT_EQ(rows("SELECT CODIVA, DESIVA, PERIVA FROM IVA"), (Rows{{"1", "IVA", "22"}}));
+    EXPECT_EQ(rows("SELECT CODREPARTO, CODBILANCIA, COD, CODPLU1, TIPOFUNZIONE FROM FISSI2"), (Rows{{"1", "1", "5", "123", "0"}}));
+    EXPECT_EQ(rows("SELECT CODREP, BILANCIA, KEYNUM, KEYPLU FROM PKEY"), (Rows{{"1", "1", "9", "123"}}));
+    EXPECT_EQ(rows("SELECT KEYBOARD, NUMDEP, FKEY FROM RKEY"), (Rows{{"1", "5", "F1F2"}}));
+    EXPECT_EQ(rows("SELECT KEYNUM, KEYTXT FROM RKEYDEF ORDER BY KEYNUM"), (Rows{{"1", "A001"}, {"2", "A002"}}));
+    EXPECT_FALSE(log().join('\n').contains(QStringLiteral("RIGA NON VALIDA"))) << log().join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace talvero::answers::test

@@ -1,0 +1,121 @@
+#include "common/TransferLogs.h"
+
+#include "platform/basic/BasicError.h"
+#include "platform/clock/FixedClock.h"
+#include "platform/files/ProgramFolder.h"
+#include "state/Setup.h"
+#include "support/ProgramFolder.h"
+#include "support/SimulatedNetwork.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+class TransferLogsTest : public ::testing::Test {
+protected:
+    TransferLogsTest() { settings::setup() = settings::Setup{}; }
+    ~TransferLogsTest() override { settings::setup() = settings::Setup{}; }
+    ProgramFolder folder;
+};
+
+TEST_F(TransferLogsTest, LogLineIsStampedAndKeepsTheTextAsItStands)
+{
+    clock::FixedClock now(QDateTime(QDate(2026, 12, 20), QTime(7, 5, 9)));
+    common::WriteLogApp(QString());
+    common::WriteLogApp(QStringLiteral("\r\nRete Ethernet "));
+    QFile log(files::ProgramFile(QStringLiteral("LOG.APP")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), QByteArray("20-12-2026 07:05:09 \r\n20-12-2026 07:05:09 \r\nRete Ethernet \r\n"));
+}
+
+TEST_F(TransferLogsTest, DiagnosticCopyOnlyFromServerLogTwo)
+{
+    const QString file = folder.file(QStringLiteral("CMD.TXT"));
+    const QString copy = file + QStringLiteral(".UPDATELOTTI");
+    WriteTextLines(file, {QStringLiteral("first")});
+    for (int16_t level : {0, 1}) {
+        settings::setup().server_log = level;
+        common::CopyForUpdateLotti(file);
+        EXPECT_FALSE(QFile::exists(copy)) << level;
+    }
+    settings::setup().server_log = 2;
+    common::CopyForUpdateLotti(file);
+    WriteTextLines(file, {QStringLiteral("second")});
+    common::CopyForUpdateLotti(file);  // replaces the earlier copy
+    EXPECT_EQ(ReadTextLines(copy), QStringList{QStringLiteral("second")});
+}
+
+TEST_F(TransferLogsTest, MissingFileReachesTheCaller)
+{
+    settings::setup().server_log = 2;
+    try {
+        common::CopyForUpdateLotti(folder.file(QStringLiteral("RCMD.TXT")));
+        FAIL() << "no error";
+    } catch (const basic::BasicError& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+}
+
+class UpdateLottiLog : public TransferLogsTest {
+protected:
+    UpdateLottiLog() { settings::setup().server_log = 2; }
+    QString log() const { return folder.file(QStringLiteral("UPDATELOTTI.LOG")); }
+    QString older() const { return folder.file(QStringLiteral("UPDATELOTTI.0.LOG")); }
+    void fill(const QString& path, qint64 size) const
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(size, 'x'));
+    }
+};
+
+TEST_F(UpdateLottiLog, NothingBelowServerLogTwo)
+{
+    for (int16_t level : {0, 1}) {
+        settings::setup().server_log = level;
+        QString text = QStringLiteral("riga");
+        common::WriteUpdateLottiLog(text);
+        EXPECT_FALSE(QFile::exists(log())) << level;
+    }
+}
+
+TEST_F(UpdateLottiLog, LinesAreStampedAndGrowWithoutLimitBetweenStarts)
+{
+    clock::FixedClock now(QDateTime(QDate(2026, 12, 20), QTime(7, 5, 9)));
+    fill(log(), 2097152);
+    QString text = QStringLiteral("Server avviato");
+    common::WriteUpdateLottiLog(text);
+    EXPECT_EQ(QFileInfo(log()).size(), 2097152 + 36);
+    EXPECT_FALSE(QFile::exists(older()));
+}
+
+TEST_F(UpdateLottiLog, InitFileRotatesAtTwoMebibytesExactly)
+{
+    clock::FixedClock now(QDateTime(QDate(2026, 12, 20), QTime(7, 5, 9)));
+    fill(log(), 2097151);
+    QString small = QStringLiteral("INIT_FILE");
+    common::WriteUpdateLottiLog(small);
+    EXPECT_EQ(QFileInfo(log()).size(), 2097151);
+    EXPECT_EQ(small, QStringLiteral("INIT_FILE"));
+
+    fill(log(), 2097152);
+    fill(older(), 10);
+    QString full = QStringLiteral("INIT_FILE");
+    common::WriteUpdateLottiLog(full);
+    EXPECT_EQ(full, QStringLiteral("Log file initizialized"));
+    EXPECT_EQ(QFileInfo(older()).size(), 2097152);
+    EXPECT_EQ(ReadTextLines(log()), QStringList{QStringLiteral("2026-12-20 07:05:09 Log file initizialized")});
+}
+
+TEST_F(UpdateLottiLog, InitFileWithoutALogWritesNothing)
+{
+    QString text = QStringLiteral("INIT_FILE");
+    common::WriteUpdateLottiLog(text);
+    EXPECT_FALSE(QFile::exists(log()));
+}
+
+}  // namespace
+}  // namespace talvero::test
