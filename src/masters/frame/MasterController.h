@@ -10,7 +10,7 @@ enum class SaveOutcome { Refused, Failed, Done };
 
 // The master window's behaviour without the window: one controller per open window, driven by
 // the window's events and talking back through MasterView. The text box of a multi-line
-// description is the field of the spec's descriptionIndex like any other.
+// description is the field of the table's descriptionIndex like any other.
 class MasterController final {
 public:
     MasterController(const MasterTableSpec& spec, MasterView& view);

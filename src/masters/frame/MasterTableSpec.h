@@ -80,7 +80,7 @@ struct MasterTableSpec {
     QString selectionSuffix;       // "'" where the prefix opens an apostrophe
 };
 
-// The text particulars of an instance as one row; the rest of the spec keeps its defaults.
+// The text particulars of an instance as one row; the rest of the MasterTableSpec keeps its defaults.
 struct MasterInstance {
     const char* caption;
     const char* table;
