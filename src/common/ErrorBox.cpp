@@ -11,11 +11,23 @@ QString ErrorNumberText(long number, ErrorNumberForm form)
     return (blank ? QStringLiteral(" ") : QString()) + QString::number(number);
 }
 
+namespace {
+void ErrorBox(const QString& procedure, long number, const QString& description, ErrorNumberForm form)
+{
+    ui::MsgBox(procedure + QStringLiteral("_Error Nr.: ") + ErrorNumberText(number, form) + QLatin1Char(' ') + description,
+               ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
+}
+}  // namespace
+
+void ShowErrorBox(const QString& procedure, const basic::BasicError& error, ErrorNumberForm form)
+{
+    ErrorBox(procedure, error.number(), error.description(), form);
+}
+
 void ShowProcedureError(const QString& procedure, long number, const QString& description, ErrorNumberForm form)
 {
     ui::Beep();
-    ui::MsgBox(procedure + QStringLiteral("_Error Nr.: ") + ErrorNumberText(number, form) + QLatin1Char(' ') + description,
-               ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
+    ErrorBox(procedure, number, description, form);
 }
 
 void ShowProcedureError(const QString& procedure, const basic::BasicError& error, ErrorNumberForm form)

@@ -13,6 +13,11 @@ enum class ErrorNumberForm { Plain, WithLeadingBlank };
 
 QString ErrorNumberText(long number, ErrorNumberForm form = ErrorNumberForm::WithLeadingBlank);
 
+// The error box of a procedure without the beep: "<procedure>_Error Nr.: <number> <description>"
+// with the exclamation icon and the title "Messaggio di Servizio".
+void ShowErrorBox(const QString& procedure, const basic::BasicError& error,
+                  ErrorNumberForm form = ErrorNumberForm::Plain);
+
 // The usual error box of a procedure: a beep, then "<procedure>_Error Nr.: <number> <description>"
 // with the exclamation icon and the title "Messaggio di Servizio".
 void ShowProcedureError(const QString& procedure, long number, const QString& description,

@@ -5,6 +5,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/files/TextFile.h"
 #include "platform/inifile/SettingsFile.h"
+#include "settings/accounts/PasswordHash.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,10 @@ QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolde
     QStringList made;
     QDir(programFolder).mkpath(QStringLiteral("LAVORO"));
     inifile::writeValue(ini, QStringLiteral("Setup"), QStringLiteral("CartellaLavoro"), QStringLiteral("C:\\LAVORO\\"));
+    // The demo's service password, in the accounts' hash form only (the README gives it).
+    if (!inifile::writeValue(ini, QStringLiteral("Setup"), QStringLiteral("PasswordServizio"),
+                             accounts::HashPassword(QStringLiteral("24681357"))))
+        fail(QStringLiteral("Impossibile scrivere %1").arg(QDir::toNativeSeparators(ini)));
     for (const DemoNetwork& n : networks) {
         const QString folder = QDir(programFolder).filePath(QString::fromLatin1(n.folder));
         QDir().mkpath(folder);

@@ -194,6 +194,8 @@ const std::vector<SetupKey> kKeys = {
     {S, "DbPassword", "", T, 146, 0, &R::DbPassword},
     // The picture upload's password, provided by the installation.
     {RX, "FTP_Password", "", TR, 147, 0, &R::FTP_Password},
+    // The service password's hash form, written by talvero-setup; the settings window keeps it.
+    {S, "PasswordServizio", "", T, 148, 0, &R::PasswordServizio},
 };
 
 QString toText(const SetupKey& key, const QString& text)

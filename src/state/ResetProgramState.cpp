@@ -17,6 +17,7 @@
 #include "state/ReferenceState.h"
 #include "state/RunMode.h"
 #include "state/ServerState.h"
+#include "state/ServiceMode.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
 #include "state/TraceSettings.h"
@@ -53,6 +54,7 @@ void ResetProgramState()
     common::ResetDialogResults();
     common::ResetListGlobals();
     lookups::ResetReferenceState();
+    service::ResetServiceMode();
 }
 
 }  // namespace talvero::state

@@ -62,6 +62,8 @@ struct Setup {
     // Set in the file by hand; SaveSetup never writes them.
     QString DbUser = QStringLiteral("Admin");
     QString DbPassword;
+    // The service password in the accounts' hash form (never the password itself); empty: none set.
+    QString PasswordServizio;
 
     // [Talvero]
     int16_t NoDeclassamentoPQC = 0;

@@ -1,0 +1,355 @@
+#include "masters/frame/MasterController.h"
+
+#include "db/Sql.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/ui/Ui.h"
+#include "common/ErrorBox.h"
+#include "state/Setup.h"
+
+namespace talvero::masters {
+
+namespace {
+
+const QString kServiceTitle = QStringLiteral("Messaggio di Servizio");
+const QString kInsert = QStringLiteral("&Inserisci");
+const QString kModify = QStringLiteral("&Modifica");
+
+void Notice(const QString& text)
+{
+    ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Exclamation, kServiceTitle);
+}
+
+// A failure of the button handling: its box without the beep, and the handling ends.
+template <typename Handler>
+void ButtonHandling(const MasterTableSpec& spec, Handler handler)
+{
+    try {
+        handler();
+    } catch (const basic::BasicError& e) {
+        common::ShowErrorBox(QStringLiteral("Command2_Click"), e, spec.errorForm);
+    }
+}
+
+}  // namespace
+
+QString LeaveQuestion()
+{
+    return QStringLiteral("Attenzione. Sono state apportate delle modifiche che non sono state salvate.\n"
+                          "Si desidera salvarle?");
+}
+
+MasterController::MasterController(const MasterTableSpec& spec, MasterView& view) : spec_(spec), view_(view) {}
+
+void MasterController::load()
+{
+    ClearMask();
+    ShowData();
+    dataChanged_ = false;
+}
+
+QString MasterController::keyText() const { return view_.fieldText(0); }
+
+QString MasterController::keyLiteral() const
+{
+    return db::Sql(QStringLiteral("%1")).key(keyText(), spec_.keyKind).sql();
+}
+
+QString MasterController::loadStatement() const
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = %3").arg(spec_.table, spec_.keyColumn, keyLiteral());
+}
+
+void MasterController::setField(int index, const QString& text)
+{
+    if (!view_.hasField(index))
+        return;
+    const QString before = view_.fieldText(index);
+    view_.setFieldText(index, text);
+    if (before != text)
+        changed(index);
+}
+
+void MasterController::fieldChanged(int index) { changed(index); }
+
+void MasterController::enableSave(bool enabled) { view_.setSaveEnabled(enabled && !spec_.readOnly); }
+void MasterController::enableDelete(bool enabled) { view_.setDeleteEnabled(enabled && !spec_.readOnly); }
+
+void MasterController::changed(int index)
+{
+    const QString text = view_.fieldText(index);
+    if (index == spec_.descriptionIndex)
+        enableSave(!text.trimmed().isEmpty());
+    if (isFlag(index))
+        return;
+    if (spec_.dataChanged == DataChangedRule::FieldChange && !text.isEmpty() && !spec_.readOnly)
+        dataChanged_ = true;
+}
+
+bool MasterController::isFlag(int index) const
+{
+    for (const MasterField& field : spec_.fields)
+        if (field.index == index)
+            return field.kind == FieldKind::Flag;
+    return false;
+}
+
+void MasterController::ClearMask()
+{
+    if (spec_.readOnly)
+        setField(0, QString());
+    for (int index = 1; index <= 99; ++index)
+        setField(index, QString());
+    setField(spec_.descriptionIndex, QString());
+    view_.setSaveCaption(kInsert);
+    enableSave(false);
+    enableDelete(false);
+}
+
+QString MasterController::listCell(const ListColumn& column, const basic::Variant& value) const
+{
+    if (value.isNull() || value.isEmpty())
+        return QString();  // a Null cell lists as empty, the rows after it are still listed
+    return column.form ? column.form(value) : value.toString().trimmed();
+}
+
+void MasterController::ShowData()
+{
+    ui::HourglassScope hourglass;
+    std::vector<ListColumn> columns = spec_.columns;
+    if (columns.empty())
+        columns = {{QStringLiteral("Codice"), spec_.keyColumn, {}},
+                   {QStringLiteral("Descrizione"), spec_.descriptionColumn, {}}};
+    QStringList headers;
+    for (const ListColumn& column : columns)
+        headers << column.header;
+    std::vector<QStringList> rows;
+    try {
+        db::Recordset rs = db::Select(
+            QStringLiteral("SELECT * FROM %1 ORDER BY %2 ASC").arg(spec_.table, spec_.listOrder));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList row;
+            for (const ListColumn& column : columns)
+                row << listCell(column, rs.field(column.column));
+            rows.push_back(row);
+        }
+    } catch (const basic::BasicError& e) {
+        common::ShowProcedureError(QStringLiteral("ShowData"), e, spec_.errorForm);
+    }
+    view_.setList(headers, rows);  // the rows read before a failure stay listed
+    ClearMask();
+}
+
+QString MasterController::DesRep()
+{
+    ui::HourglassScope hourglass;
+    const QString key = keyText().trimmed();
+    if (key.isEmpty() && !spec_.emptyKeyLooksUp)
+        return QString();
+    QString result;
+    try {
+        // An empty number key names no row: nothing is asked of the database for it.
+        const bool none = key.isEmpty() && spec_.keyKind == db::KeyKind::Number;
+        db::Recordset rs;
+        if (!none)
+            rs = db::Select(loadStatement());
+        if (none || rs.eof()) {
+            view_.setSaveCaption(kInsert);
+            for (const MasterField& field : spec_.fields)
+                setField(field.index, QString());
+            enableSave(false);
+            enableDelete(false);
+            return QString();
+        }
+        for (const MasterField& field : spec_.fields) {
+            const basic::Variant value = rs.field(field.column);
+            if (!value.isNull())
+                setField(field.index, value.toString());
+        }
+        const basic::Variant description = rs.field(spec_.descriptionColumn);
+        if (!description.isNull())
+            result = description.toString();
+        view_.setSaveCaption(kModify);
+        enableSave(true);
+        enableDelete(true);
+    } catch (const basic::BasicError& e) {
+        if (e.number() != 3709 && !spec_.readOnly)
+            common::ShowErrorBox(QStringLiteral("DesRep"), e, spec_.errorForm);
+    }
+    return result;
+}
+
+void MasterController::fillDescription()
+{
+    setField(spec_.descriptionIndex, DesRep());
+    // The save button follows the description, also when the text put there was already there.
+    if (view_.fieldText(spec_.descriptionIndex).trimmed().isEmpty())
+        enableSave(false);
+}
+
+void MasterController::keyLeft()
+{
+    if (spec_.keyLeaveCheck && !spec_.keyLeaveCheck(keyText()))
+        view_.focusKey();
+    if (spec_.clearOnKeyLeave)
+        ClearMask();
+    fillDescription();
+    if (spec_.dataChanged == DataChangedRule::KeyLeave && !keyText().isEmpty())
+        dataChanged_ = true;
+}
+
+void MasterController::descriptionLeft() { changed(spec_.descriptionIndex); }
+
+void MasterController::listClicked(const QString& key)
+{
+    try {
+        ClearMask();
+        setField(0, key);
+        view_.setSaveCaption(kModify);
+        fillDescription();
+    } catch (const basic::BasicError&) {  // the list click passes over a failing step
+    }
+}
+
+db::SqlRow MasterController::rowOfFields() const
+{
+    db::SqlRow row(spec_.table);
+    row.key(spec_.keyColumn, keyText(), spec_.keyKind);
+    row.text(spec_.descriptionColumn, view_.fieldText(spec_.descriptionIndex), spec_.descriptionWidth);
+    for (const MasterField& field : spec_.fields) {
+        const QString text = view_.fieldText(field.index);
+        if (field.kind == FieldKind::Flag)
+            row.number(field.column, qint64(text == QLatin1String("1") ? 1 : 0));
+        else if (field.kind == FieldKind::Number)  // the workstation's number rules: "4,5" is 4.5
+            row.number(field.column, basic::CDbl(basic::Variant(text)));
+        else
+            row.text(field.column, text, field.width);
+    }
+    return row;
+}
+
+bool MasterController::runWrite(const QString& procedure, const QString& statement)
+{
+    try {
+        db::Execute(statement);
+        return true;
+    } catch (const basic::BasicError& e) {
+        common::ShowProcedureError(procedure, e, spec_.errorForm);
+        return false;
+    }
+}
+
+SaveOutcome MasterController::save()
+{
+    if (spec_.readOnly)
+        return SaveOutcome::Refused;
+    ui::HourglassScope hourglass;
+    SaveOutcome outcome = SaveOutcome::Failed;
+    ButtonHandling(spec_, [&] {
+        if (keyText().trimmed().isEmpty()) {
+            Notice(spec_.missingKeyMessage);
+            outcome = SaveOutcome::Refused;
+            return;
+        }
+        if (view_.fieldText(spec_.descriptionIndex).trimmed().isEmpty()) {
+            Notice(spec_.missingDescriptionMessage);
+            outcome = SaveOutcome::Refused;
+            return;
+        }
+        for (const MasterField& field : spec_.fields)
+            if (!field.requiredMessage.isEmpty() && view_.fieldText(field.index).trimmed().isEmpty()) {
+                Notice(field.requiredMessage);
+                outcome = SaveOutcome::Refused;
+                return;
+            }
+        // The table at this moment decides between insert and update, not the caption.
+        const bool exists = !db::Select(loadStatement()).eof();
+        const QString procedure = exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData");
+        QString statement;
+        try {
+            const db::SqlRow row = rowOfFields();
+            statement = exists ? row.update() : row.insert();
+        } catch (const basic::BasicError& e) {  // a value that is no number: nothing is written
+            common::ShowProcedureError(procedure, e, spec_.errorForm);
+            return;
+        }
+        // A refused statement keeps what was typed and the changed-data flag.
+        if (!runWrite(procedure, statement))
+            return;
+        ClearMask();
+        setField(0, QString());
+        ShowData();
+        dataChanged_ = false;
+        outcome = SaveOutcome::Done;
+    });
+    return outcome;
+}
+
+bool MasterController::DeleteData()
+{
+    ui::HourglassScope hourglass;
+    try {
+        const QString where = QStringLiteral("%1 = %2").arg(spec_.keyColumn, keyLiteral());
+        const QString statement = spec_.deleteKind == DeleteKind::Flag2
+                                      ? QStringLiteral("UPDATE %1 SET FLAG = 2 WHERE %2").arg(spec_.table, where)
+                                      : QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where);
+        db::Execute(statement);
+        return true;
+    } catch (const basic::BasicError& e) {
+        if (spec_.deleteErrorsPassed.contains(e.number()))
+            return true;
+        common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
+        return false;
+    }
+}
+
+void MasterController::remove()
+{
+    if (spec_.readOnly)
+        return;
+    ui::HourglassScope hourglass;
+    ButtonHandling(spec_, [&] {
+        const int answer = ui::MsgBox(spec_.deleteQuestion, ui::mb::YesNo | ui::mb::Question, kServiceTitle);
+        if (answer == ui::mb::Yes) {
+            if (!DeleteData())
+                return;  // a refused delete keeps the fields and the flag
+            ShowData();
+        }
+        setField(0, QString());
+        ClearMask();
+        dataChanged_ = false;
+    });
+}
+
+void MasterController::print()
+{
+    ui::HourglassScope hourglass;
+    const QString key = keyText();
+    // A window without a selection prefix prints with no selection formula.
+    const QString selection = key.isEmpty() || spec_.selectionPrefix.isEmpty()
+                                  ? QString()
+                                  : spec_.selectionPrefix + key + spec_.selectionSuffix;
+    view_.printReport(spec_.printTitle, selection, settings::setup().CartellaRapporti + spec_.reportFile);
+}
+
+void MasterController::leave()
+{
+    if (dataChanged_) {
+        if (ui::MsgBox(LeaveQuestion(), ui::mb::YesNo, QStringLiteral("Conferma")) == ui::mb::Yes &&
+            save() != SaveOutcome::Done)
+            return;  // a save refused or failed keeps the window open with what was typed
+    }
+    dataChanged_ = false;
+    view_.closeWindow();
+}
+
+void MasterController::clear()
+{
+    if (spec_.readOnly)
+        return;
+    setField(0, QString());
+    setField(spec_.descriptionIndex, QString());
+    ClearMask();
+}
+
+}  // namespace talvero::masters

@@ -1,0 +1,61 @@
+#pragma once
+#include "masters/frame/MasterTableSpec.h"
+#include "masters/frame/MasterView.h"
+
+#include <QString>
+
+namespace talvero::masters {
+
+enum class SaveOutcome { Refused, Failed, Done };
+
+// The master window's behaviour without the window: one controller per open window, driven by
+// the window's events and talking back through MasterView. The text box of a multi-line
+// description is the field of the table's descriptionIndex like any other.
+class MasterController final {
+public:
+    MasterController(const MasterTableSpec& spec, MasterView& view);
+
+    // Events of the window.
+    void load();                      // Form_Load
+    void fieldChanged(int index);     // the change event of a field the user edited
+    void keyLeft();                   // LostFocus of the key field
+    void descriptionLeft();           // LostFocus of the description field
+    void listClicked(const QString& key);
+    SaveOutcome save();               // "&Inserisci" / "&Modifica"
+    void remove();                    // "&Cancella"
+    void print();                     // "&Stampa"
+    void leave();                     // "&Esci"
+    void clear();                     // "A&nnulla"
+
+    bool dataChanged() const { return dataChanged_; }
+    const MasterTableSpec& spec() const { return spec_; }
+
+    // The pattern's procedures, for the window's hooks.
+    void ClearMask();
+    void ShowData();
+    QString DesRep();
+
+private:
+    void setField(int index, const QString& text);
+    void changed(int index);
+    void fillDescription();
+    bool isFlag(int index) const;
+    void enableSave(bool enabled);    // never in a table the window only shows
+    void enableDelete(bool enabled);  // the description field gets DesRep's result
+    QString keyText() const;
+    QString keyLiteral() const;       // the key for a WHERE (error 13 when a number key is none)
+    QString loadStatement() const;
+    db::SqlRow rowOfFields() const;
+    bool runWrite(const QString& procedure, const QString& statement);
+    bool DeleteData();
+    QString listCell(const ListColumn& column, const basic::Variant& value) const;
+
+    const MasterTableSpec& spec_;
+    MasterView& view_;
+    bool dataChanged_ = false;
+};
+
+// The frame's message texts.
+QString LeaveQuestion();
+
+}  // namespace talvero::masters

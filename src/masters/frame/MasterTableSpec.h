@@ -1,0 +1,104 @@
+#pragma once
+#include "common/ErrorBox.h"
+#include "db/Sql.h"
+#include "platform/basic/Variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace talvero::masters {
+
+class MasterView;
+
+// How a field's text goes into a statement.
+enum class FieldKind {
+    Text,    // cut to the field's width, between apostrophes
+    Number,  // read with the workstation's number rules, written with a decimal point
+    Flag,    // a tick box: "1" ticked, "0" or empty not; written as 1 or 0, its changes are no edit
+};
+
+// A masked field beyond the key and the description.
+struct MasterField {
+    int index = 2;           // the Msk1 index
+    QString column;
+    FieldKind kind = FieldKind::Text;
+    int width = -1;          // cut for a text column
+    QString requiredMessage; // empty: the field may stay empty
+};
+
+// A column of the list: the header and how a cell is written (a Null cell lists as empty).
+struct ListColumn {
+    QString header;
+    QString column;
+    std::function<QString(const basic::Variant&)> form;  // empty: the value as text, trimmed
+};
+
+enum class DeleteKind { Hard, Flag2 };
+
+// Which events set the changed-data flag.
+enum class DataChangedRule {
+    FieldChange,  // a change of any field to a non-empty text
+    KeyLeave,     // leaving the key field while it is not empty
+};
+
+// The particulars of one master window: the frame does the rest.
+struct MasterTableSpec {
+    QString caption;
+    QString table;
+    QString keyColumn;
+    db::KeyKind keyKind = db::KeyKind::Number;
+    int keyLength = 4;             // digit places of the key mask
+    QString descriptionColumn;
+    int descriptionIndex = 1;      // the Msk1 index of the description (-1: a separate text box)
+    int descriptionWidth = -1;     // given to QuoteSqlCut
+    std::vector<MasterField> fields;
+    QString listOrder;             // ORDER BY column, ascending
+    std::vector<ListColumn> columns;  // empty: "Codice" (key) and "Descrizione"
+
+    QString missingKeyMessage;
+    QString missingDescriptionMessage;
+    QString deleteQuestion;
+    DeleteKind deleteKind = DeleteKind::Hard;
+    std::set<long> deleteErrorsPassed;  // DeleteData errors that pass silently
+    common::ErrorNumberForm errorForm = common::ErrorNumberForm::WithLeadingBlank;
+
+    // A table the window only shows and prints: save, delete and clear stay disabled, changes are
+    // not kept track of, ClearMask empties the key too and DesRep reports no failure.
+    bool readOnly = false;
+    bool clearOnKeyLeave = false;  // leaving the key field empties the other fields first
+    bool emptyKeyLooksUp = true;   // false: DesRep with an empty key changes nothing
+    DataChangedRule dataChanged = DataChangedRule::FieldChange;
+    // The window's own check on leaving the key field; false gives the focus back to it.
+    std::function<bool(const QString& key)> keyLeaveCheck;
+
+    QString printTitle;
+    QString reportFile;            // "\IVA.RPT", after the report folder
+    QString selectionPrefix;       // "{Iva.CODIVA} = "
+    QString selectionSuffix;       // "'" where the prefix opens an apostrophe
+};
+
+// The text particulars of an instance as one row; the rest of the MasterTableSpec keeps its defaults.
+struct MasterInstance {
+    const char* caption;
+    const char* table;
+    const char* key;
+    db::KeyKind keyKind;
+    int keyLength;
+    const char* description;
+    int descriptionIndex;
+    int width;                 // of the description, for QuoteSqlCut
+    const char* order;
+    const char* missingKey;
+    const char* missingDescription;
+    const char* deleteQuestion;
+    const char* printTitle;
+    const char* reportFile;
+    const char* selectionPrefix;  // "" for none
+    const char* selectionSuffix;
+};
+MasterTableSpec MakeMasterSpec(const MasterInstance& row);
+
+}  // namespace talvero::masters

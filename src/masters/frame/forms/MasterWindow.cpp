@@ -1,0 +1,180 @@
+#include "masters/frame/forms/MasterWindow.h"
+
+#include "common/forms/ButtonRow.h"
+#include "common/forms/Controls.h"
+#include "common/forms/DialogLook.h"
+#include "common/forms/ListInc.h"
+#include "common/forms/ListView.h"
+#include "common/forms/MaskEdBox.h"
+#include "common/forms/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <algorithm>
+#include <cstdlib>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace talvero::masters {
+
+using common::Twips;
+
+namespace {
+constexpr int kButtonWidth = 1320, kButtonHeight = 600;
+constexpr int kButtonOrder[5] = {0, 1, 2, 4, 3};  // left to right: save, delete, print, clear, leave
+}  // namespace
+
+MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent)
+    : QDialog(parent, common::NoControlBoxFlags), controller_(spec, *this)
+{
+    setObjectName(QString::fromUtf8(name));
+    common::ApplyDialogLook(*this);
+    setWindowTitle(spec.caption);
+    // The old sizes count the title bar and the border; the client area holds the button row.
+    const int width = std::max(layout.width - 90, 5 * kButtonWidth + 6 * 30);
+    setFixedSize(Twips(width), Twips(layout.buttonsTop + kButtonHeight + 75));
+
+    for (const MasterLayout::Caption& c : layout.captions) {
+        QLabel* label = common::NamedLabel(this, common::ArrayName("Label1", c.index), QString::fromUtf8(c.text));
+        label->adjustSize();
+        label->move(Twips(c.left), Twips(c.top));
+        // A caption stands level with the text of the field on its row.
+        for (const MasterLayout::Field& f : layout.fields)
+            if (std::abs(f.top - c.top) <= 60 && f.height <= 300) {
+                label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                label->setGeometry(Twips(c.left), Twips(f.top), label->width(), Twips(f.height));
+                break;
+            }
+        Label1[c.index] = label;
+    }
+    for (const MasterLayout::Field& f : layout.fields) {
+        if (f.index == spec.descriptionIndex && f.index > 99) {
+            Text1 = new QPlainTextEdit(this);
+            Text1->setObjectName(QStringLiteral("Text1"));
+            Text1->setTabChangesFocus(true);
+            common::PlaceTwips(*Text1, f.left, f.top, f.width, f.height);
+            connect(Text1, &QPlainTextEdit::textChanged, this, [this, index = f.index] {
+                if (!filling_)
+                    controller_.fieldChanged(index);
+            });
+            continue;
+        }
+        common::MaskEdBox* field = common::NamedMaskField(this, common::ArrayName("Msk1", f.index));
+        field->setMask(QString::fromUtf8(f.mask));
+        if (f.maxLength > 0)
+            field->setMaxLength(f.maxLength);
+        common::PlaceTwips(*field, f.left, f.top, f.width, f.height);
+        connect(field, &common::MaskEdBox::Change, this, [this, index = f.index] {
+            if (!filling_)
+                controller_.fieldChanged(index);
+        });
+        connect(field, &common::MaskEdBox::LostFocus, this, [this, index = f.index] {
+            if (index == 0)
+                controller_.keyLeft();
+            else if (index == controller_.spec().descriptionIndex)
+                controller_.descriptionLeft();
+        });
+        Msk1[f.index] = field;
+    }
+    for (const MasterLayout::Tick& t : layout.ticks) {
+        QCheckBox* box = common::NamedCheck(this, QStringLiteral("Check1"), QString::fromUtf8(t.caption));
+        common::PlaceTwips(*box, t.left, t.top, t.width, t.height);
+        connect(box, &QCheckBox::toggled, this, [this, index = t.index] {
+            if (!filling_)
+                controller_.fieldChanged(index);
+        });
+        Check1[t.index] = box;
+    }
+    ListView1 = new common::ListView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    common::PlaceTwips(*ListView1, layout.listLeft, layout.listTop, layout.listWidth, layout.listHeight);
+    connect(ListView1, &common::ListView::ItemClick, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            controller_.listClicked(item->text(0));
+    });
+
+    common::MakeButtonRow(this, Command2, "Command2", {"&Inserisci", "&Cancella", "&Stampa", "&Esci", "A&nnulla"},
+                          [this](int i) { Command2_Click(i); });
+    const int gap = (width - 5 * kButtonWidth) / 6;
+    for (int slot = 0; slot < 5; ++slot)
+        common::PlaceTwips(*Command2[kButtonOrder[slot]], gap + slot * (kButtonWidth + gap), layout.buttonsTop,
+                           kButtonWidth, kButtonHeight);
+
+    Command2[4]->setEnabled(!spec.readOnly);
+    controller_.load();
+}
+
+void MasterWindow::Command2_Click(int index)
+{
+    switch (index) {
+    case 0: controller_.save(); break;
+    case 1: controller_.remove(); break;
+    case 2: controller_.print(); break;
+    case 3: controller_.leave(); break;
+    case 4: controller_.clear(); break;
+    default: break;
+    }
+}
+
+QString MasterWindow::fieldText(int index) const
+{
+    if (Text1 && index == controller_.spec().descriptionIndex)
+        return Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));  // as the old box gave it
+    if (const auto tick = Check1.find(index); tick != Check1.end())
+        return tick->second->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    const auto it = Msk1.find(index);
+    return it == Msk1.end() ? QString() : it->second->Text();
+}
+
+void MasterWindow::setFieldText(int index, const QString& text)
+{
+    filling_ = true;
+    if (Text1 && index == controller_.spec().descriptionIndex)
+        Text1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    else if (const auto tick = Check1.find(index); tick != Check1.end())
+        tick->second->setChecked(text == QLatin1String("1"));
+    else if (const auto it = Msk1.find(index); it != Msk1.end())
+        it->second->setText(text);
+    filling_ = false;
+}
+
+bool MasterWindow::hasField(int index) const
+{
+    return Msk1.contains(index) || Check1.contains(index) || (Text1 && index == controller_.spec().descriptionIndex);
+}
+
+void MasterWindow::setList(const QStringList& headers, const std::vector<QStringList>& rows)
+{
+    ListView1->clearItems();
+    ListView1->clearColumns();
+    for (const QString& header : headers)
+        ListView1->addColumn(header);
+    for (const QStringList& row : rows) {
+        QTreeWidgetItem* item = ListView1->addItem(row.value(0));
+        for (int column = 1; column < row.size(); ++column)
+            item->setText(column, row.at(column));
+    }
+    ListView1->hide();
+    common::AutoSizeListView(*ListView1, common::LVSCW_AUTOSIZE_USEHEADER);
+    ListView1->show();
+}
+
+void MasterWindow::setSaveCaption(const QString& caption) { Command2[0]->setText(caption); }
+void MasterWindow::setSaveEnabled(bool enabled) { Command2[0]->setEnabled(enabled); }
+void MasterWindow::setDeleteEnabled(bool enabled) { Command2[1]->setEnabled(enabled); }
+
+void MasterWindow::focusKey()
+{
+    if (const auto it = Msk1.find(0); it != Msk1.end())
+        it->second->setFocus();
+}
+
+void MasterWindow::closeWindow() { done(0); }
+
+void MasterWindow::printReport(const QString& title, const QString& selection, const QString& file)
+{
+    if (onPrint)
+        onPrint(title, selection, file);
+}
+
+}  // namespace talvero::masters

@@ -1,0 +1,83 @@
+#pragma once
+#include "masters/frame/MasterController.h"
+#include "masters/frame/MasterView.h"
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace talvero::common {
+class ListView;
+class MaskEdBox;
+}  // namespace talvero::common
+
+namespace talvero::masters {
+
+// Where a window puts its controls, in twips.
+struct MasterLayout {
+    struct Caption {
+        int index;
+        const char* text;
+        int left, top;
+    };
+    struct Field {
+        int index;          // the Msk1 index (the table's descriptionIndex above 99: the text box Text1)
+        int left, top, width, height;
+        const char* mask;   // "##"; "" for none; "&" repeated for text
+        int maxLength = 0;  // of a field without mask (0: no limit)
+    };
+    struct Tick {
+        int index;          // the table's Flag field
+        const char* caption;
+        int left, top, width, height;
+    };
+    int width, height;
+    std::vector<Caption> captions;
+    std::vector<Field> fields;
+    int listLeft, listTop, listWidth, listHeight;
+    int buttonsTop;
+    std::vector<Tick> ticks = {};  // tick boxes, Check1
+};
+
+// The thin window of a master table: the controls under their own names, every event handed to
+// the controller.
+class MasterWindow final : public QDialog, public MasterView {
+public:
+    // name: the window's name ("IVA"), its objectName.
+    MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent = nullptr);
+
+    std::map<int, QLabel*> Label1;
+    std::map<int, common::MaskEdBox*> Msk1;
+    QPlainTextEdit* Text1 = nullptr;
+    std::map<int, QCheckBox*> Check1;  // by the index of their field
+    common::ListView* ListView1 = nullptr;
+    QPushButton* Command2[5] = {};
+
+    MasterController& controller() { return controller_; }
+    // What "&Stampa" does with the report (the report engine of the main window).
+    std::function<void(const QString& title, const QString& selection, const QString& file)> onPrint;
+
+    QString fieldText(int index) const override;
+    void setFieldText(int index, const QString& text) override;
+    bool hasField(int index) const override;
+    void setList(const QStringList& headers, const std::vector<QStringList>& rows) override;
+    void setSaveCaption(const QString& caption) override;
+    void setSaveEnabled(bool enabled) override;
+    void setDeleteEnabled(bool enabled) override;
+    void focusKey() override;
+    void closeWindow() override;
+    void printReport(const QString& title, const QString& selection, const QString& file) override;
+
+private:
+    void Command2_Click(int index);
+    MasterController controller_;
+    bool filling_ = false;
+};
+
+}  // namespace talvero::masters
