@@ -1,5 +1,5 @@
 #pragma once
-#include "service/password/ServicePassword.h"
+#include "masters/codetables/ServicePassword.h"
 
 #include <QDialog>
 #include <functional>

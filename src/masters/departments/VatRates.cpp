@@ -1,4 +1,4 @@
-#include "masters/codes/VatRates.h"
+#include "masters/departments/VatRates.h"
 
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"

@@ -1,4 +1,4 @@
-#include "texts/codes/TextTables.h"
+#include "masters/texts/TextTables.h"
 
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"

@@ -2,7 +2,7 @@
 #include "commands/TableBuilderTables.h"
 #include "masters/frame/FakeMasterView.h"
 #include "masters/frame/MasterController.h"
-#include "texts/codes/TextTables.h"
+#include "masters/texts/TextTables.h"
 
 using namespace talvero;
 using masters::MasterController;

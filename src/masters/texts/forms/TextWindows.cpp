@@ -1,6 +1,6 @@
-#include "texts/codes/forms/TextWindows.h"
+#include "masters/texts/forms/TextWindows.h"
 
-#include "texts/codes/TextTables.h"
+#include "masters/texts/TextTables.h"
 
 namespace talvero::texts {
 

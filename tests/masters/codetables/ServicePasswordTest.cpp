@@ -1,4 +1,4 @@
-#include "service/password/ServicePassword.h"
+#include "masters/codetables/ServicePassword.h"
 
 #include "platform/files/TextFile.h"
 #include "settings/DemoShop.h"

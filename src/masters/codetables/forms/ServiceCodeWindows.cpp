@@ -1,6 +1,6 @@
-#include "service/codes/forms/ServiceCodeWindows.h"
+#include "masters/codetables/forms/ServiceCodeWindows.h"
 
-#include "service/codes/ServiceCodeTables.h"
+#include "masters/codetables/ServiceCodeTables.h"
 
 namespace talvero::service {
 

@@ -1,6 +1,6 @@
-#include "masters/codes/forms/IVA.h"
+#include "masters/departments/forms/IVA.h"
 
-#include "masters/codes/VatRates.h"
+#include "masters/departments/VatRates.h"
 
 namespace talvero::masters {
 

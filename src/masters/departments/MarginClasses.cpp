@@ -1,4 +1,4 @@
-#include "masters/codes/MarginClasses.h"
+#include "masters/departments/MarginClasses.h"
 
 namespace talvero::masters {
 

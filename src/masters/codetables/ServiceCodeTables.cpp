@@ -1,4 +1,4 @@
-#include "service/codes/ServiceCodeTables.h"
+#include "masters/codetables/ServiceCodeTables.h"
 
 namespace talvero::service {
 

@@ -1,6 +1,6 @@
-#include "masters/codes/forms/COLORI.h"
+#include "masters/departments/forms/COLORI.h"
 
-#include "masters/codes/MarginClasses.h"
+#include "masters/departments/MarginClasses.h"
 
 namespace talvero::masters {
 

@@ -1,4 +1,4 @@
-#include "service/password/ServicePassword.h"
+#include "masters/codetables/ServicePassword.h"
 
 #include "settings/accounts/PasswordHash.h"
 #include "state/Setup.h"

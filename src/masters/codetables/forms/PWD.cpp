@@ -1,4 +1,4 @@
-#include "service/password/forms/PWD.h"
+#include "masters/codetables/forms/PWD.h"
 
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"

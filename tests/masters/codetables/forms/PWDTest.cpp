@@ -1,5 +1,5 @@
 #include "common/forms/FormsTestKit.h"
-#include "service/password/forms/PWD.h"
+#include "masters/codetables/forms/PWD.h"
 #include "settings/accounts/PasswordHash.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
