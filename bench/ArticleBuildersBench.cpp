@@ -43,8 +43,10 @@ public:
 void fill(talvero::db::Connection& c)
 {
     c.execute(QStringLiteral(
-        "CREATE TABLE PLU (CODREP LONG, CODPLU LONG, DESPLU TEXT(100), CODGM LONG, SAN TEXT(13), CODTARA LONG, CODPRE TEXT(4), "
-        "PREACQ DOUBLE, CODIVA1 TEXT(2), CODIVA2 TEXT(2), PREVEN1 LONG, PREVEN2 LONG, PRELI1 LONG, PRELI2 LONG, TIPTES TEXT(4), "
+        "CREATE TABLE PLU (CODREP LONG, CODPLU LONG, DESPLU TEXT(100), CODGM LONG, SAN TEXT(13), CODTARA LONG, CODPRE "
+        "TEXT(4), "
+        "PREACQ DOUBLE, CODIVA1 TEXT(2), CODIVA2 TEXT(2), PREVEN1 LONG, PREVEN2 LONG, PRELI1 LONG, PRELI2 LONG, TIPTES "
+        "TEXT(4), "
         "CODTES TEXT(3), QTALI1 LONG, QTALI2 LONG, PREZZO1E DOUBLE, PREZZO2E DOUBLE, PREZZO3E DOUBLE, PREZZO4E DOUBLE, "
         "PREZZO5E DOUBLE, PREFIS INTEGER, FLAG INTEGER)"));
     c.execute(QStringLiteral(
@@ -58,17 +60,19 @@ void fill(talvero::db::Connection& c)
     for (int i = 1; i <= kArticles; ++i) {
         const QByteArray dep = QByteArray::number(1 + i % 9), plu = QByteArray::number(i);
         sqlite3_exec(db,
-                     ("INSERT INTO PLU VALUES (" + dep + "," + plu + ",'Articolo " + plu + "',1,'80000" + plu +
-                      "',0,'0',0,'1','2',0,0,NULL,NULL,'1','0',0,0," + QByteArray::number(i % 1000) +
-                      ".5,0,NULL,NULL,1,0,1)")
+                     ("INSERT INTO PLU VALUES (" + dep + "," + plu + ",'Articolo " + plu + "',1,'80000" + plu
+                      + "',0,'0',0,'1','2',0,0,NULL,NULL,'1','0',0,0," + QByteArray::number(i % 1000)
+                      + ".5,0,NULL,NULL,1,0,1)")
                          .constData(),
                      nullptr, nullptr, nullptr);
         sqlite3_exec(db,
-                     ("INSERT INTO ETIPLU VALUES (" + dep + "," + plu +
-                      ",1,'0000',1,2,3,4,5,1,2,3,4,5,'0000','0',0,1,1,0,0,0,0,0,0,0,1)")
+                     ("INSERT INTO ETIPLU VALUES (" + dep + "," + plu
+                      + ",1,'0000',1,2,3,4,5,1,2,3,4,5,'0000','0',0,1,1,0,0,0,0,0,0,0,1)")
                          .constData(),
                      nullptr, nullptr, nullptr);
-        sqlite3_exec(db, ("INSERT INTO INGREDIENTI VALUES (" + dep + "," + plu + ",'Farina, acqua, sale " + plu + "',1)").constData(),
+        sqlite3_exec(db,
+                     ("INSERT INTO INGREDIENTI VALUES (" + dep + "," + plu + ",'Farina, acqua, sale " + plu + "',1)")
+                         .constData(),
                      nullptr, nullptr, nullptr);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -87,26 +91,28 @@ void plainRun(sqlite3* db, QString& out)
 {
     const auto line = [&out](const QString& record) { out += record + QStringLiteral("\r\n"); };
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT CODREP, CODPLU, SAN, DESPLU, PREZZO1E, CODIVA1, CODIVA2, PREZZO5E, CODGM, CODTES FROM PLU "
-                       "WHERE FLAG <> 2 AND FLAG <> 0 ORDER BY CODREP,CODPLU",
-                       -1, &s, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT CODREP, CODPLU, SAN, DESPLU, PREZZO1E, CODIVA1, CODIVA2, PREZZO5E, CODGM, CODTES FROM PLU "
+        "WHERE FLAG <> 2 AND FLAG <> 0 ORDER BY CODREP,CODPLU",
+        -1, &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW) {
-        const QString record = QStringLiteral("000207") + QStringLiteral("0000") + pz(col(s, 0), 4) + QStringLiteral("00") +
-                               pz(col(s, 1), 6) + pz(col(s, 2), 13) + pt(col(s, 3), 100) +
-                               pz(QString::number(std::llround(sqlite3_column_double(s, 4) * 100)), 8) +
-                               QStringLiteral("00000000") + col(s, 5) + col(s, 6) +
-                               pz(QString::number(std::llround(sqlite3_column_double(s, 7) * 100)), 8) +
-                               QStringLiteral("0000") + QString(32, QLatin1Char('0')) + pz(col(s, 8), 4) +
-                               QStringLiteral("00") + QStringLiteral("0400") + QStringLiteral("000000") + pz(col(s, 9), 3);
+        const QString record = QStringLiteral("000207") + QStringLiteral("0000") + pz(col(s, 0), 4)
+            + QStringLiteral("00") + pz(col(s, 1), 6) + pz(col(s, 2), 13) + pt(col(s, 3), 100)
+            + pz(QString::number(std::llround(sqlite3_column_double(s, 4) * 100)), 8) + QStringLiteral("00000000")
+            + col(s, 5) + col(s, 6) + pz(QString::number(std::llround(sqlite3_column_double(s, 7) * 100)), 8)
+            + QStringLiteral("0000") + QString(32, QLatin1Char('0')) + pz(col(s, 8), 4) + QStringLiteral("00")
+            + QStringLiteral("0400") + QStringLiteral("000000") + pz(col(s, 9), 3);
         line(record);  // the Norva copy
         line(record);  // the working folder's copy (nothing to translate)
     }
     sqlite3_finalize(s);
-    sqlite3_prepare_v2(db, "SELECT * FROM ETIPLU WHERE FLAG <> 2 AND FLAG <> 0 ORDER BY CODREP, CODPLU", -1, &s, nullptr);
+    sqlite3_prepare_v2(db, "SELECT * FROM ETIPLU WHERE FLAG <> 2 AND FLAG <> 0 ORDER BY CODREP, CODPLU", -1, &s,
+                       nullptr);
     static const int widths[] = {6, 2, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4};
     static const int tail[] = {5, 3, 3, 11, 11, 11, 11, 5, 5, 5};
-    static const int tailColumns[] = {18, 16, 17, 19, 20, 21, 22, 23, 24, 25};  // NUTRI, SELOFF, USEOFF, weights, lengths
+    static const int tailColumns[] = {18, 16, 17, 19, 20,
+                                      21, 22, 23, 24, 25};  // NUTRI, SELOFF, USEOFF, weights, lengths
     while (sqlite3_step(s) == SQLITE_ROW) {
         QString record = QStringLiteral("000208") + QStringLiteral("0000") + pz(col(s, 0), 4) + QStringLiteral("00");
         for (int i = 0; i < 15; ++i)
@@ -118,10 +124,12 @@ void plainRun(sqlite3* db, QString& out)
         line(record);
     }
     sqlite3_finalize(s);
-    sqlite3_prepare_v2(db, "SELECT CODREP, CODPLU, LISTA FROM INGREDIENTI WHERE FLAG <> 2 AND FLAG <> 0  ORDER BY CODREP, CODPLU",
-                       -1, &s, nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT CODREP, CODPLU, LISTA FROM INGREDIENTI WHERE FLAG <> 2 AND FLAG <> 0  ORDER BY CODREP, CODPLU", -1,
+        &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW) {
-        const QString head = QStringLiteral("000209") + QStringLiteral("0000") + pz(col(s, 0), 4) + QStringLiteral("00") + pz(col(s, 1), 6);
+        const QString head = QStringLiteral("000209") + QStringLiteral("0000") + pz(col(s, 0), 4) + QStringLiteral("00")
+            + pz(col(s, 1), 6);
         for (int copy = 0; copy < 2; ++copy) {
             line(head + QLatin1Char('0') + col(s, 2));
             line(head + QLatin1Char('1'));

@@ -32,9 +32,11 @@ struct CommandFilesFixture {
         talvero::mainwin::Unattended = true;
         // An article record: header, codes, description, prices and flags (about 170 characters).
         for (int i = 0; i < kRecords; ++i)
-            records.push_back(QStringLiteral("0002070000%1%2").arg(i % 100, 4, 10, QLatin1Char('0')).arg(i, 6, 10, QLatin1Char('0'))
-                              + QStringLiteral("PROSCIUTTO CRUDO DI PARMA STAGIONATO 24 MESI    ") + QStringLiteral("00001250")
-                              + QStringLiteral("00000990") + QString(60, QLatin1Char('0')) + QStringLiteral("A1B2C3D4E5F6 caff\u00E8|"));
+            records.push_back(
+                QStringLiteral("0002070000%1%2").arg(i % 100, 4, 10, QLatin1Char('0')).arg(i, 6, 10, QLatin1Char('0'))
+                + QStringLiteral("PROSCIUTTO CRUDO DI PARMA STAGIONATO 24 MESI    ") + QStringLiteral("00001250")
+                + QStringLiteral("00000990") + QString(60, QLatin1Char('0'))
+                + QStringLiteral("A1B2C3D4E5F6 caff\u00E8|"));
     }
     void removeFiles() const
     {

@@ -21,7 +21,10 @@ constexpr int kRows = 50000;
 using Clock = std::chrono::steady_clock;
 
 QString nameOf(int i) { return QStringLiteral("Articolo %1").arg(i); }
-double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 struct Times {
     double insertMs = 0;
@@ -34,7 +37,10 @@ Times layerRun(Connection& c, double& checksum)
     auto start = Clock::now();
     c.beginTrans();
     for (int i = 0; i < kRows; ++i)
-        c.execute(Sql("INSERT INTO LAYER (ID, NAME, QTY) VALUES (%1, '%2', %3)").number(i).text(nameOf(i), 20).number(i * 0.5));
+        c.execute(Sql("INSERT INTO LAYER (ID, NAME, QTY) VALUES (%1, '%2', %3)")
+                      .number(i)
+                      .text(nameOf(i), 20)
+                      .number(i * 0.5));
     c.commitTrans();
     t.insertMs = msSince(start);
     start = Clock::now();

@@ -91,8 +91,8 @@ void InsertAndRead100k(benchmark::State& state)
     state.counters["raw_ms"] = rawMs / state.iterations();
     state.counters["layer_ms"] = layerMs / state.iterations();
     state.counters["overhead_ratio"] = ratio;
-    std::printf("layer/raw overhead ratio: %.3f (raw %.1f ms, layer %.1f ms per run)\n", ratio, rawMs / state.iterations(),
-                layerMs / state.iterations());
+    std::printf("layer/raw overhead ratio: %.3f (raw %.1f ms, layer %.1f ms per run)\n", ratio,
+                rawMs / state.iterations(), layerMs / state.iterations());
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ QString version30000()
         for (const upgrade::LadderStep& step : upgrade::LadderSteps())
             if (step.value <= 30000)
                 below.append(step);
-        upgrade::RunLadder(run, [] { return db::GetVersion(); }, below);
+        upgrade::RunLadder(
+            run, [] { return db::GetVersion(); }, below);
         db::DbConnection().execute(QStringLiteral("DELETE FROM WINVERSION"));
         db::DbConnection().execute(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (30000)"));
         shop.close();
@@ -94,15 +95,21 @@ void fillHistory(int batches)
     c.beginTrans();
     const QString flags = QStringLiteral("AA") + QString(18, QLatin1Char('0'));  // NORM and MACI are TEXT(20) here
     for (int lot = 1; lot <= batches; ++lot) {
-        const QString day = QStringLiteral("%1/%2/2009").arg(lot % 28 + 1, 2, 10, QLatin1Char('0')).arg(lot % 12 + 1, 2, 10, QLatin1Char('0'));
-        c.execute(QStringLiteral("INSERT INTO RTRC (RIGA,RIGA1,RIGA2,FLAG,NORM,MACI,DATA_CARICO,IDKEY,PESOET,PESORL,PERSFRIDO,"
-                                 "PESOCL,INSMAN) VALUES (?,?,'IT',0,?,?,?,'K1',0,0,0,0,0)"),
-                  {Variant(int32_t(lot)), Variant(QStringLiteral("MANZO %1").arg(lot)), Variant(flags), Variant(flags), Variant(day)});
+        const QString day = QStringLiteral("%1/%2/2009")
+                                .arg(lot % 28 + 1, 2, 10, QLatin1Char('0'))
+                                .arg(lot % 12 + 1, 2, 10, QLatin1Char('0'));
+        c.execute(QStringLiteral(
+                      "INSERT INTO RTRC (RIGA,RIGA1,RIGA2,FLAG,NORM,MACI,DATA_CARICO,IDKEY,PESOET,PESORL,PERSFRIDO,"
+                      "PESOCL,INSMAN) VALUES (?,?,'IT',0,?,?,?,'K1',0,0,0,0,0)"),
+                  {Variant(int32_t(lot)), Variant(QStringLiteral("MANZO %1").arg(lot)), Variant(flags), Variant(flags),
+                   Variant(day)});
         for (int sale = 0; sale < 3; ++sale)
-            c.execute(QStringLiteral("INSERT INTO SHORTCODE (SCONTRINO,DATA,LOTTO,DESSHORT,COL1,COL2,TST1,TST2,LIMIT1,LIMIT2,"
-                                     "DATA_CARICO,IDKEY,INSMAN,PQCCOL,TOTALEPESO,TIPOTRAN) VALUES (?,'2009-03-02 00:00:00',?,"
-                                     "'Classe',?,'IT','Razza','Origine',750,9,?,'K1',0,1,500,1)"),
-                      {Variant(int32_t(lot * 3 + sale)), Variant(int32_t(lot)), Variant(QStringLiteral("MANZO %1").arg(lot)), Variant(day)});
+            c.execute(
+                QStringLiteral("INSERT INTO SHORTCODE (SCONTRINO,DATA,LOTTO,DESSHORT,COL1,COL2,TST1,TST2,LIMIT1,LIMIT2,"
+                               "DATA_CARICO,IDKEY,INSMAN,PQCCOL,TOTALEPESO,TIPOTRAN) VALUES (?,'2009-03-02 00:00:00',?,"
+                               "'Classe',?,'IT','Razza','Origine',750,9,?,'K1',0,1,500,1)"),
+                {Variant(int32_t(lot * 3 + sale)), Variant(int32_t(lot)), Variant(QStringLiteral("MANZO %1").arg(lot)),
+                 Variant(day)});
     }
     c.commitTrans();
 }
@@ -150,9 +157,11 @@ double replaySchema(const QString& from, const QString& to)
     sqlite3_open_v2(from.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
     QStringList statements;
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(source, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
-                               "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 WHEN 'view' THEN 2 ELSE 3 END, rowid",
-                       -1, &stmt, nullptr);
+    sqlite3_prepare_v2(
+        source,
+        "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
+        "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 WHEN 'view' THEN 2 ELSE 3 END, rowid",
+        -1, &stmt, nullptr);
     while (sqlite3_step(stmt) == SQLITE_ROW)
         statements << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
     sqlite3_finalize(stmt);
@@ -187,8 +196,8 @@ void FreshShopSetUp(benchmark::State& state)
     const double n = state.iterations();
     state.counters["seconds"] = setUp / n;
     state.counters["replay_ratio"] = setUp / replay;
-    std::printf("fresh shop set-up: %.2f s (goal <= 1 s); replaying its schema %.3f s; ratio %.0f\n", setUp / n, replay / n,
-                setUp / replay);
+    std::printf("fresh shop set-up: %.2f s (goal <= 1 s); replaying its schema %.3f s; ratio %.0f\n", setUp / n,
+                replay / n, setUp / replay);
 }
 
 }  // namespace

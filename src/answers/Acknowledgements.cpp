@@ -12,10 +12,10 @@ namespace talvero::answers {
 namespace {
 
 enum class Shape {
-    Keyed,        // title + scope + label + key
-    Scope,        // title + scope
-    DeptScale,    // title + department + " BILANCIA " + scale
-    Custom,       // title + what `middle` makes of the line
+    Keyed,  // title + scope + label + key
+    Scope,  // title + scope
+    DeptScale,  // title + department + " BILANCIA " + scale
+    Custom,  // title + what `middle` makes of the line
 };
 
 struct AckSpec {
@@ -63,13 +63,28 @@ const QList<AckSpec>& specs()
         {{206}, "REPARTO:", S::Keyed, "REPARTO ", 17, 20, {5}},
         {{207}, "ARTICOLI:", S::Keyed, "PLU ", 17, 22, {1}},
         {{208}, "DATI ETIC.PLU:", S::Keyed, "PLU ", 17, 22, {4}},
-        {{209}, "INGREDIENTI:", S::Custom, {}, 0, 0, {2},
-         [](const QString& l) { return scope(l) + QStringLiteral("PLU ") + Cols(l, 17, 22) + QStringLiteral(" BLOCCO ") + Cols(l, 23, 23); }},
-        {{210}, "GRUPPI MERCEOLOGICI:", S::Keyed, "GRUPPO MERCEOLOGICO ", 17, 20, {8}},
-        {{211}, "TESTI CLIENTE: ", S::Custom, {}, 0, 0, {},
+        {{209},
+         "INGREDIENTI:",
+         S::Custom,
+         {},
+         0,
+         0,
+         {2},
          [](const QString& l) {
-             return scope(l) + (LeadingValue(Cols(l, 17, 17)) == 0 ? QStringLiteral(" TESTO CLIENTE INIZIO ")
-                                                                   : QStringLiteral(" TESTO CLIENTE FINE "));
+             return scope(l) + QStringLiteral("PLU ") + Cols(l, 17, 22) + QStringLiteral(" BLOCCO ") + Cols(l, 23, 23);
+         }},
+        {{210}, "GRUPPI MERCEOLOGICI:", S::Keyed, "GRUPPO MERCEOLOGICO ", 17, 20, {8}},
+        {{211},
+         "TESTI CLIENTE: ",
+         S::Custom,
+         {},
+         0,
+         0,
+         {},
+         [](const QString& l) {
+             return scope(l)
+                 + (LeadingValue(Cols(l, 17, 17)) == 0 ? QStringLiteral(" TESTO CLIENTE INIZIO ")
+                                                       : QStringLiteral(" TESTO CLIENTE FINE "));
          }},
         {{212}, "TESTO CLIENTE ETICHETTA:", S::Scope, {}, 0, 0, {}},
         {{213}, "TESTO PUBBLIC. REPARTO:", S::Scope, {}, 0, 0, {}},
@@ -88,21 +103,39 @@ const QList<AckSpec>& specs()
         {{236}, "PULIZIA TURNO LAVORO:", S::Scope, {}, 0, 0, {}},
         {{238}, "DATA/ORA BILANCE:", S::Scope, {}, 0, 0, {}},
         {{242}, "ETICHETTA W6 PARAMETRI:", S::Custom, {}, 0, 0, {}, labelNumber},
-        {{243}, "DATI ETICHETTA REPARTO:", S::Custom, {}, 0, 0, {11},
+        {{243},
+         "DATI ETICHETTA REPARTO:",
+         S::Custom,
+         {},
+         0,
+         0,
+         {11},
          [](const QString& l) { return department(l) + QStringLiteral(" ETICHETTA ") + Cols(l, 17, 17); }},
         {{260}, "ETICHETTA TOVA:", S::Custom, {}, 0, 0, {}, labelNumber},
         {{261}, "CONF. TASTIERA OPERATORE:REPARTO ", S::DeptScale, {}, 0, 0, {}},
         {{269}, "TRC. ASSOC. PLU/TESTO:", S::Keyed, " PLU ", 17, 22, {14}},
-        {{270, 301, 1301}, "TRC. TESTI: ", S::Custom, {}, 0, 0, {6, 15},
+        {{270, 301, 1301},
+         "TRC. TESTI: ",
+         S::Custom,
+         {},
+         0,
+         0,
+         {6, 15},
          [](const QString& l) {
              return (LeadingValue(department(l)) != 0 ? QStringLiteral("REPARTO ") + department(l)
                                                       : QStringLiteral("RETE GENERALE"))
-                    + QStringLiteral(" TESTO ") + traceTextKey(l);
+                 + QStringLiteral(" TESTO ") + traceTextKey(l);
          }},
         {{274}, "FASE EURO:BILANCIA ", S::Custom, {}, 0, 0, {}, scale},
         {{279}, "CFG. TOVA:REPARTO ", S::DeptScale, {}, 0, 0, {}},
         {{287, 302, 1302}, "CODICI BREVI: CODICE ", S::Custom, {}, 0, 0, {6, 12}, shortCodeKey},
-        {{288}, "TRC. ASSOC.: REP ", S::Custom, {}, 0, 0, {3},
+        {{288},
+         "TRC. ASSOC.: REP ",
+         S::Custom,
+         {},
+         0,
+         0,
+         {3},
          [](const QString& l) { return department(l) + QStringLiteral(" PLU ") + Cols(l, 17, 22); }},
     };
     return table;
@@ -111,14 +144,10 @@ const QList<AckSpec>& specs()
 QString middleOf(const AckSpec& spec, const QString& line)
 {
     switch (spec.shape) {
-    case Shape::Keyed:
-        return scope(line) + spec.label + Cols(line, spec.keyFirst, spec.keyLast);
-    case Shape::Scope:
-        return scope(line);
-    case Shape::DeptScale:
-        return department(line) + QStringLiteral(" BILANCIA ") + scale(line);
-    case Shape::Custom:
-        return spec.middle(line);
+    case Shape::Keyed: return scope(line) + spec.label + Cols(line, spec.keyFirst, spec.keyLast);
+    case Shape::Scope: return scope(line);
+    case Shape::DeptScale: return department(line) + QStringLiteral(" BILANCIA ") + scale(line);
+    case Shape::Custom: return spec.middle(line);
     }
     return {};
 }
@@ -159,8 +188,7 @@ void acknowledge(const AckSpec& spec, const QString& line)
         try {
             int32_t s = slot;
             transfer::PendingCmd_MarkLine(s, error, operation, line);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     common::WriteLogApp(spec.title + middleOf(spec, line) + QLatin1Char(' ') + AnswerOperationText(operation)
                         + QLatin1Char(' ') + AnswerErrorText(error));
@@ -170,8 +198,9 @@ void acknowledge(const AckSpec& spec, const QString& line)
 
 void Answer809(const QString& line)
 {
-    common::WriteLogApp(QStringLiteral("CHIUSURA SERALE:") + scope(line) + QLatin1Char(' ')
-                        + (LeadingValue(Cols(line, 10, 10)) != 0 ? QStringLiteral(" NEGATIVA") : QStringLiteral(" POSITIVA")));
+    common::WriteLogApp(
+        QStringLiteral("CHIUSURA SERALE:") + scope(line) + QLatin1Char(' ')
+        + (LeadingValue(Cols(line, 10, 10)) != 0 ? QStringLiteral(" NEGATIVA") : QStringLiteral(" POSITIVA")));
 }
 
 const QHash<int, LineHandler>& AcknowledgementHandlers()

@@ -33,17 +33,16 @@ qint64 LeadingValue(const QString& field)
 
 QString AnswerErrorText(const QString& digit)
 {
-    static const QHash<QString, QString> texts{
-        {QStringLiteral("1"), QStringLiteral("ARCHIVIO NON CREATO")},
-        {QStringLiteral("2"), QStringLiteral("NESSUN RECORD DISPONIBILE")},
-        {QStringLiteral("3"), QStringLiteral("ARCHIVIO CORROTTO")},
-        {QStringLiteral("4"), QStringLiteral("NON TROVATO")},
-        {QStringLiteral("5"), QStringLiteral("CHIAVE ERRATA")},
-        {QStringLiteral("6"), QStringLiteral("CHIAVE DUPLICATA")},
-        {QStringLiteral("C"), QStringLiteral("PARAMETRI ERRATI")},
-        {QStringLiteral("D"), QStringLiteral("ERRORE GENERALE")},
-        {QStringLiteral("E"), QStringLiteral("COMANDO NON DEFINITO")},
-        {QStringLiteral("F"), QStringLiteral("NON ATTUABILE")}};
+    static const QHash<QString, QString> texts{{QStringLiteral("1"), QStringLiteral("ARCHIVIO NON CREATO")},
+                                               {QStringLiteral("2"), QStringLiteral("NESSUN RECORD DISPONIBILE")},
+                                               {QStringLiteral("3"), QStringLiteral("ARCHIVIO CORROTTO")},
+                                               {QStringLiteral("4"), QStringLiteral("NON TROVATO")},
+                                               {QStringLiteral("5"), QStringLiteral("CHIAVE ERRATA")},
+                                               {QStringLiteral("6"), QStringLiteral("CHIAVE DUPLICATA")},
+                                               {QStringLiteral("C"), QStringLiteral("PARAMETRI ERRATI")},
+                                               {QStringLiteral("D"), QStringLiteral("ERRORE GENERALE")},
+                                               {QStringLiteral("E"), QStringLiteral("COMANDO NON DEFINITO")},
+                                               {QStringLiteral("F"), QStringLiteral("NON ATTUABILE")}};
     return texts.value(digit);
 }
 

@@ -44,7 +44,8 @@ const LineHandler* handlerFor(int code)
 void unknownLine(const QString& line)
 {
     if (line.left(11) == QLatin1String("Bilancia IP")) {
-        if (transfer::CurrentCommand != 0 && line.contains(QStringLiteral("Errore di collegamento"), Qt::CaseInsensitive))
+        if (transfer::CurrentCommand != 0
+            && line.contains(QStringLiteral("Errore di collegamento"), Qt::CaseInsensitive))
             transfer::LinkErrorFlag = 1;
         WriteLogApp(line);
         return;
@@ -55,8 +56,9 @@ void unknownLine(const QString& line)
 void handleLine(const QString& line)
 {
     const QString code = line.mid(1, 5);
-    ui::SetStatusText(3, QStringLiteral("Elaborazione risposta bilance in corso - ") + code + QLatin1Char(' ')
-                             + QString::number(AnswerLineCount + 1) + QStringLiteral(" - Attendere prego"));
+    ui::SetStatusText(3,
+                      QStringLiteral("Elaborazione risposta bilance in corso - ") + code + QLatin1Char(' ')
+                          + QString::number(AnswerLineCount + 1) + QStringLiteral(" - Attendere prego"));
     ++AnswerLineCount;
     const qint64 number = LeadingValue(code);
     const LineHandler* handler = number > 0 && number < 100000 ? handlerFor(static_cast<int>(number)) : nullptr;

@@ -45,11 +45,11 @@ void reportEntry(const QString& entry)
     const QString number = entry.left(2);
     const QString description = scaleDescription(*DigitsValue(number));
     const QString scaleText = QStringLiteral("BILANCIA ") + number
-                              + (description.isEmpty() ? QString() : QStringLiteral(" - ") + description);
+        + (description.isEmpty() ? QString() : QStringLiteral(" - ") + description);
     const qint64 state = *DigitsValue(entry.mid(2, 1));
     const QString status = state == 0 ? QStringLiteral(" ATTIVA")
-                           : state == 1 ? QStringLiteral(" NON ATTIVA")
-                                        : QStringLiteral(" DISABILITATA");
+        : state == 1                  ? QStringLiteral(" NON ATTIVA")
+                                      : QStringLiteral(" DISABILITATA");
     common::WriteLogApp(QStringLiteral("RICHIESTA STATO: ") + scaleText + status);
     transfer::NetworkStatusList.append({transfer::CurrentNetworkCode.left(50), scaleText.left(50),
                                         state == 0 ? QStringLiteral("S") : QStringLiteral("N")});

@@ -102,7 +102,9 @@ void Receive211(const QString& line)
         ReceiptHeaderText = text;
     } else if (kind == 1) {
         ReceivedRow row{QStringLiteral("TESTOSCO"), {}, {}};
-        row.set(kCodRep, department).set(QStringLiteral("HEADER"), ReceiptHeaderText).set(QStringLiteral("FOOTER"), text);
+        row.set(kCodRep, department)
+            .set(QStringLiteral("HEADER"), ReceiptHeaderText)
+            .set(QStringLiteral("FOOTER"), text);
         StoreReceived(f, {row}, {QStringLiteral("TESTOSCO")});
         ReceiptHeaderText.clear();
     }
@@ -157,8 +159,7 @@ void Receive215(const QString& line)
     }
     try {
         db::ReplaceRow(statements, [] { transfer::EmptyReceivedTable(QStringLiteral("TARA")); });
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 // The rate with its hundredths: 2205 is 22.05.
@@ -168,7 +169,7 @@ void Receive218(const QString& line)
         return;
     ReceivedFields f(line, commands::ReceiveLayout218());
     const double rate = static_cast<double>(f.number(QStringLiteral("whole")))
-                        + static_cast<double>(f.number(QStringLiteral("hundredths"))) / 100.0;
+        + static_cast<double>(f.number(QStringLiteral("hundredths"))) / 100.0;
     ReceivedRow row{QStringLiteral("IVA"), {}, {QStringLiteral("CODIVA")}};
     row.set(QStringLiteral("CODIVA"), f.number(QStringLiteral("CODIVA")))
         .set(QStringLiteral("DESIVA"), QStringLiteral("IVA"))
@@ -185,7 +186,10 @@ void Receive269(const QString& line)
     if (f.ok() && LeadingValue(list) <= 0)
         return;
     ReceivedRow row{QStringLiteral("PLUTRC"), {}, {kCodRep, kCodPlu}};
-    row.set(kCodRep, f.number(kCodRep)).set(kCodPlu, f.number(kCodPlu)).set(QStringLiteral("TRCDIR"), list).set(QStringLiteral("FLAG"), 1);
+    row.set(kCodRep, f.number(kCodRep))
+        .set(kCodPlu, f.number(kCodPlu))
+        .set(QStringLiteral("TRCDIR"), list)
+        .set(QStringLiteral("FLAG"), 1);
     StoreReceived(f, {row}, {QStringLiteral("PLUTRC")});
 }
 

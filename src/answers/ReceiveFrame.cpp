@@ -14,8 +14,7 @@ namespace talvero::answers {
 
 ReceivedFields::ReceivedFields(const QString& line, const commands::RecordLayout& layout)
     : line_(line), layout_(layout), values_(layout.cut(line))
-{
-}
+{}
 
 namespace {
 
@@ -151,7 +150,8 @@ QList<db::BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows)
                 sets << column + QStringLiteral(" = ?");
                 values << value;
             }
-            db::BoundStatement s = keyedStatement(QStringLiteral("UPDATE ") + row.table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")), row);
+            db::BoundStatement s = keyedStatement(
+                QStringLiteral("UPDATE ") + row.table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")), row);
             s.values = values + s.values;
             statements << s;
             continue;
@@ -162,9 +162,10 @@ QList<db::BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows)
             columns << column;
             values << value;
         }
-        statements << db::BoundStatement{QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(QLatin1Char(','))
-                                         + QStringLiteral(") VALUES (") + placeholders(columns.size()) + QLatin1Char(')'),
-                                     values};
+        statements << db::BoundStatement{QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (")
+                                             + columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                                             + placeholders(columns.size()) + QLatin1Char(')'),
+                                         values};
     }
     return statements;
 }

@@ -14,12 +14,14 @@ void receiveLabelData(int command, const QString& table, const QString& logPrefi
     if (CarriesRow(line)) {
         ReceivedFields f(line, commands::ReceiveLayoutLabelData(command));
         ReceivedRow row{table, {}, {}};
-        row.set(QStringLiteral("ETINUM"), f.number(QStringLiteral("ETINUM"))).set(QStringLiteral("ETIDATA"), f.raw(QStringLiteral("ETIDATA")));
+        row.set(QStringLiteral("ETINUM"), f.number(QStringLiteral("ETINUM")))
+            .set(QStringLiteral("ETIDATA"), f.raw(QStringLiteral("ETIDATA")));
         StoreReceived(f, {row}, {table});
     }
     // Written whatever became of the row.
-    common::WriteLogApp(logPrefix + Cols(line, 17, 18) + QStringLiteral(" COPIATA ") + AnswerOperationText(Cols(line, 10, 10))
-                        + QLatin1Char(' ') + AnswerErrorText(Cols(line, 7, 7)));
+    common::WriteLogApp(logPrefix + Cols(line, 17, 18) + QStringLiteral(" COPIATA ")
+                        + AnswerOperationText(Cols(line, 10, 10)) + QLatin1Char(' ')
+                        + AnswerErrorText(Cols(line, 7, 7)));
 }
 
 constexpr int kKeysFrom = 100;
@@ -56,7 +58,8 @@ void Receive233(const QString& line)
     keyboard.set(QStringLiteral("CODREP"), department).set(QStringLiteral("BILANCIA"), scale);
     for (const char* column : {"KEYBOARD", "NUMFIX", "NUMOPE", "NUMTAR", "NUMDEP"})
         keyboard.set(QLatin1String(column), f.number(QLatin1String(column)));
-    keyboard.set(QStringLiteral("CODDEP"), f.text(QStringLiteral("CODDEP"))).set(QStringLiteral("FKEY"), f.text(QStringLiteral("FKEY")));
+    keyboard.set(QStringLiteral("CODDEP"), f.text(QStringLiteral("CODDEP")))
+        .set(QStringLiteral("FKEY"), f.text(QStringLiteral("FKEY")));
     QList<ReceivedRow> rows{keyboard};
     const QString keys = Cols(line, kKeysFrom, kKeysTo);
     for (qsizetype n = 1; n <= keys.size() / kKeyWidth; ++n)

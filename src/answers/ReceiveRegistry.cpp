@@ -45,12 +45,11 @@ QString departmentName(qint64 department, const QString& digits)
 {
     QString name;
     try {
-        db::Recordset rs = db::DbConnection().openRecordset(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = ?"),
-                                                            false, {basic::Variant(department)});
+        db::Recordset rs = db::DbConnection().openRecordset(
+            QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = ?"), false, {basic::Variant(department)});
         if (!rs.eof() && !rs[QStringLiteral("DESREP")].isNull())
             name = rs[QStringLiteral("DESREP")].toString();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return basic::Trim(name).isEmpty() ? QStringLiteral("REPARTO NR.") + digits : name;
 }
 

@@ -41,7 +41,10 @@ ColumnMap num(const QString& column, const QString& field = {})
 {
     return {column, field.isEmpty() ? column : field, Take::Number};
 }
-ColumnMap txt(const QString& column, const QString& field = {}) { return {column, field.isEmpty() ? column : field, Take::Text}; }
+ColumnMap txt(const QString& column, const QString& field = {})
+{
+    return {column, field.isEmpty() ? column : field, Take::Text};
+}
 ColumnMap trimmed(const QString& column, const QString& field = {})
 {
     return {column, field.isEmpty() ? column : field, Take::Trimmed};
@@ -61,46 +64,98 @@ QList<ColumnMap> nums(const QStringList& columns)
 const QList<ReceiveSpec>& ReceiveSpecs()
 {
     static const QList<ReceiveSpec> specs{
-        {201, commands::Layout201, "SCALECONF",
-         nums({"CODREP", "CODBIL", "NPLU", "NARTG", "NSALLV", "NCHKS", "NCOLS", "NCST", "NSPO", "NPCH", "NPTX"}) + QList{txt("CNFFLG")},
-         {"CODREP", "CODBIL"}, {}},
-        {202, commands::Layout202, "USER_CONF",
-         nums({"CODREP", "CODBIL", "USMODE", "NSYMBOL", "PRINTOUT", "DEFREP", "TLUPRINT"}) + QList{txt("USRCFG1"), txt("USRCFG2")},
-         {}, {}},
+        {201,
+         commands::Layout201,
+         "SCALECONF",
+         nums({"CODREP", "CODBIL", "NPLU", "NARTG", "NSALLV", "NCHKS", "NCOLS", "NCST", "NSPO", "NPCH", "NPTX"})
+             + QList{txt("CNFFLG")},
+         {"CODREP", "CODBIL"},
+         {}},
+        {202,
+         commands::Layout202,
+         "USER_CONF",
+         nums({"CODREP", "CODBIL", "USMODE", "NSYMBOL", "PRINTOUT", "DEFREP", "TLUPRINT"})
+             + QList{txt("USRCFG1"), txt("USRCFG2")},
+         {},
+         {}},
         {204, commands::Layout204Write, "OPER", {num("CODOPE"), txt("DESOPE"), fixed("FLAG", 0)}, {}, {}},
-        {239, commands::ReceiveLayout239, "BILANCE_COM",
-         nums({"CODREP", "CODBIL", "COMPORT", "METHOD"}) + QList{txt("PRFLAG"), num("TIMEOUT"), num("WAITTIME"),
-                                                                 fixed("INSTRING", QString()), fixed("HPSTRING", QString()),
-                                                                 fixed("CNSTRING", QString())},
-         {}, {}, true},
-        {277, commands::ReceiveLayout277, "BILANCE_TOVA2", {num("CODREP"), num("CODBIL"), txt("FLAGBIL"), num("REFCOL"), fixed("FLAG", 0)}, {}, {}, true},
-        {279, commands::ReceiveLayout279Answer, "BILANCE_TOVA",
-         nums({"CODREP", "CODBIL", "NODELC", "NODELE"}) + QList{txt("FLAG")} + nums({"INGLEN", "DTLINES", "DTCOLS", "DTLLEN", "NSHORT"}),
-         {}, {}, true},
-        {206, commands::Layout206Write, "REPARTI", {num("CODREP"), trimmed("DESREP"), num("REPPRI"), num("EANSCO"), fixed("FLAG", 0)}, {}, {}},
-        {210, commands::ReceiveLayout210, "GMERCE", {num("CODREP"), num("CODGM"), txt("DESGM"), fixed("CODCPR", 0)}, {}, {}},
+        {239,
+         commands::ReceiveLayout239,
+         "BILANCE_COM",
+         nums({"CODREP", "CODBIL", "COMPORT", "METHOD"})
+             + QList{txt("PRFLAG"), num("TIMEOUT"), num("WAITTIME"), fixed("INSTRING", QString()),
+                     fixed("HPSTRING", QString()), fixed("CNSTRING", QString())},
+         {},
+         {},
+         true},
+        {277,
+         commands::ReceiveLayout277,
+         "BILANCE_TOVA2",
+         {num("CODREP"), num("CODBIL"), txt("FLAGBIL"), num("REFCOL"), fixed("FLAG", 0)},
+         {},
+         {},
+         true},
+        {279,
+         commands::ReceiveLayout279Answer,
+         "BILANCE_TOVA",
+         nums({"CODREP", "CODBIL", "NODELC", "NODELE"}) + QList{txt("FLAG")}
+             + nums({"INGLEN", "DTLINES", "DTCOLS", "DTLLEN", "NSHORT"}),
+         {},
+         {},
+         true},
+        {206,
+         commands::Layout206Write,
+         "REPARTI",
+         {num("CODREP"), trimmed("DESREP"), num("REPPRI"), num("EANSCO"), fixed("FLAG", 0)},
+         {},
+         {}},
+        {210,
+         commands::ReceiveLayout210,
+         "GMERCE",
+         {num("CODREP"), num("CODGM"), txt("DESGM"), fixed("CODCPR", 0)},
+         {},
+         {}},
         {212, commands::ReceiveLayout212, "COMPANY", {txt("CODCOM"), txt("DESCOM")}, {}, {}},
         {219, commands::ReceiveLayout219, "DATETXT", {num("CODDESC"), txt("DESCRIZIONE")}, {}, {}},
-        {229, commands::ReceiveLayout229, "TDESC", {num("CODREP"), num("CODTES"), trimmed("DESCR1"), fixed("FLAG", 0)}, {}, {}},
-        {208, commands::Layout208, "ETIPLU",
+        {229,
+         commands::ReceiveLayout229,
+         "TDESC",
+         {num("CODREP"), num("CODTES"), trimmed("DESCR1"), fixed("FLAG", 0)},
+         {},
+         {}},
+        {208,
+         commands::Layout208,
+         "ETIPLU",
          nums({"CODREP", "CODPLU", "LABELN"}) + QList{txt("LFLAG")}
              + nums({"TF1", "TF2", "TF3", "TF4", "INGFONT", "ORGTEXT", "ADVTEXT", "PCKTEXT", "SELTEXT", "USETEXT"})
              + QList{txt("DFLAGS"), txt("DSFLAG")}
              + nums({"NUTRI", "SELOFF", "USEOFF", "FIXWHT", "PLSWHT", "MI1WHT", "MI2WHT", "AVELEN", "SPLEN", "LBLPOS"})
              + QList{fixed("FLAG", 0)},
-         {"CODREP", "CODPLU"}, {}},
+         {"CODREP", "CODPLU"},
+         {}},
         // Replaced by its label type, the key of the command's own delete record.
-        {243, commands::Layout243Write, "ETIREP",
+        {243,
+         commands::Layout243Write,
+         "ETIREP",
          nums({"CODREP", "LABELT", "LABELN"}) + QList{txt("LFLAG")}
              + nums({"TF1", "TF2", "TF3", "TF4", "INGFONT", "ORGTEXT", "ADVTEXT", "PCKTEXT", "SELTEXT", "USETEXT"})
              + QList{txt("DFLAGS"), txt("DSFLAG"), num("SELOFF"), num("USEOFF")},
-         {"CODREP", "LABELT"}, {}},
-        {216, commands::ReceiveLayout216, "FISSI2",
-         nums({"CODREPARTO", "CODBILANCIA", "COD", "CODREP1", "CODPLU1", "CODREP2", "CODPLU2"}) + QList{fixed("TIPOFUNZIONE", QStringLiteral("0"))},
-         {"CODREPARTO", "CODBILANCIA", "COD"}, {"FISSI", "FISSI2"}},
+         {"CODREP", "LABELT"},
+         {}},
+        {216,
+         commands::ReceiveLayout216,
+         "FISSI2",
+         nums({"CODREPARTO", "CODBILANCIA", "COD", "CODREP1", "CODPLU1", "CODREP2", "CODPLU2"})
+             + QList{fixed("TIPOFUNZIONE", QStringLiteral("0"))},
+         {"CODREPARTO", "CODBILANCIA", "COD"},
+         {"FISSI", "FISSI2"}},
         // Replaced by department, scale and key number, so a second read does not add the keys again.
-        {217, commands::ReceiveLayout217, "PKEY", nums({"CODREP", "BILANCIA", "KEYNUM", "KEYREP", "KEYPLU"}) + QList{fixed("CATEG", 0)},
-         {"CODREP", "BILANCIA", "KEYNUM", "CATEG"}, {"PITTOGRAMMI", "PKEY"}},
+        {217,
+         commands::ReceiveLayout217,
+         "PKEY",
+         nums({"CODREP", "BILANCIA", "KEYNUM", "KEYREP", "KEYPLU"}) + QList{fixed("CATEG", 0)},
+         {"CODREP", "BILANCIA", "KEYNUM", "CATEG"},
+         {"PITTOGRAMMI", "PKEY"}},
     };
     return specs;
 }

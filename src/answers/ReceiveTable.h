@@ -7,10 +7,10 @@ namespace talvero::answers {
 
 // How a column of a row takes its value from the fields of a line.
 enum class Take {
-    Number,   // the number of a field of digits
-    Text,     // the field's text as it stands, trailing blanks kept
+    Number,  // the number of a field of digits
+    Text,  // the field's text as it stands, trailing blanks kept
     Trimmed,  // the text without blanks at either end
-    Fixed,    // a constant
+    Fixed,  // a constant
 };
 
 struct ColumnMap {
@@ -27,7 +27,7 @@ struct ReceiveSpec {
     QString table;
     QList<ColumnMap> columns;
     QStringList deleteKey;  // the columns of the row it replaces; none: insert only
-    QStringList refilled;   // the tables its read request asked to refill
+    QStringList refilled;  // the tables its read request asked to refill
     bool reportFailure = false;  // a failed insert shows its error in a box
 };
 

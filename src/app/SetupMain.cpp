@@ -14,8 +14,9 @@ int main(int argc, char* argv[])
     QStringList args = app.arguments();
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
     if (args.size() != 2 || args[1].trimmed().isEmpty()) {
-        std::fprintf(stderr, "Uso: talvero-setup [--demo] <cartella del programma>\n"
-                             "Indicare la cartella da preparare, per esempio: talvero-setup build/demo\n");
+        std::fprintf(stderr,
+                     "Uso: talvero-setup [--demo] <cartella del programma>\n"
+                     "Indicare la cartella da preparare, per esempio: talvero-setup build/demo\n");
         return 2;
     }
     const talvero::setup::SetupOutcome outcome =

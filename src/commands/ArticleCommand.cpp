@@ -39,7 +39,8 @@ void writeElement(const Row& r, XmlPiece& x)
     t += XmlField(QStringLiteral("vat2_no"), r(QStringLiteral("CODIVA2")), 1, {});
     t += XmlField(QStringLiteral("purchase_price"), r(QStringLiteral("PREZZO5E")), 100, QStringLiteral("0"));
     t += XmlField(QStringLiteral("price_flag"), r(QStringLiteral("PREFIS")), 1, QStringLiteral("0"));
-    x.child(QStringLiteral("locked_flag"), QStringLiteral("0")).child(QStringLiteral("discount_flag"), QStringLiteral("0"));
+    x.child(QStringLiteral("locked_flag"), QStringLiteral("0"))
+        .child(QStringLiteral("discount_flag"), QStringLiteral("0"));
     t += XmlField(QStringLiteral("tare_no"), r(QStringLiteral("CODTARA")), 1, {});
     t += XmlField(QStringLiteral("plu_type"), r(QStringLiteral("CODPRE")), 1, QStringLiteral("0"));
     x.end(QStringLiteral("article"));
@@ -49,8 +50,8 @@ void writeElement(const Row& r, XmlPiece& x)
 // same batch leaves them out and its deferred SQL removes them.
 void markLabelsDeleted(const Row& r)
 {
-    ExecuteNow(QStringLiteral("UPDATE ETIPLU SET FLAG = 2 WHERE CODREP = ") + SqlNumber(r(kDep)) +
-               QStringLiteral(" AND CODPLU = ") + SqlNumber(r(kPlu)));
+    ExecuteNow(QStringLiteral("UPDATE ETIPLU SET FLAG = 2 WHERE CODREP = ") + SqlNumber(r(kDep))
+               + QStringLiteral(" AND CODPLU = ") + SqlNumber(r(kPlu)));
 }
 
 }  // namespace
@@ -62,11 +63,13 @@ bool Command207(transfer::CommandSink& sink)
     spec.number = 207;
     spec.before = {QStringLiteral("UPDATE PLU SET PREZZO3E = NULL,QTALI1 = 0 WHERE FLAG = 0 AND PREZZO3E = 0"),
                    QStringLiteral("UPDATE PLU SET PREZZO4E = NULL,QTALI2 = 0 WHERE FLAG = 0 AND PREZZO4E = 0")};
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM PLU WHERE FLAG = 2") + filter + QStringLiteral(" ORDER BY CODREP, CODPLU"),
+    spec.passes = {{.select = QStringLiteral("SELECT * FROM PLU WHERE FLAG = 2") + filter
+                        + QStringLiteral(" ORDER BY CODREP, CODPLU"),
                     .record = [](const Row& r) { return Layout207Delete().record(r); },
                     .element = deletionElement,
                     .afterRow = markLabelsDeleted},
-                   {.select = QStringLiteral("SELECT * FROM PLU WHERE FLAG <> 2") + filter + QStringLiteral(" ORDER BY CODREP,CODPLU"),
+                   {.select = QStringLiteral("SELECT * FROM PLU WHERE FLAG <> 2") + filter
+                        + QStringLiteral(" ORDER BY CODREP,CODPLU"),
                     .record = [](const Row& r) { return Layout207Write().record(r); },
                     .element = writeElement,
                     .xmlAfterRecord = true,
@@ -87,18 +90,21 @@ bool Command207ZAP(transfer::CommandSink& sink)
     CommandSpec spec;
     spec.number = 207;
     spec.passes = {{.record = [](const Row& r) { return Layout207DeleteAll().record(r); },
-                    .element = [](const Row&, XmlPiece& x) {
-                        for (const QString& group : {QStringLiteral("articles"), QStringLiteral("quantity_dependent_prices")}) {
-                            const QString element = group == QLatin1String("articles") ? QStringLiteral("article")
-                                                                                       : QStringLiteral("quantity_dependent_price");
-                            x.start(group)
-                                .start(element, QStringLiteral("deleteall"))
-                                .child(QStringLiteral("department_no"), QStringLiteral("0"))
-                                .child(QStringLiteral("plu_no"), QStringLiteral("0"))
-                                .end(element)
-                                .end(group);
-                        }
-                    }}};
+                    .element =
+                        [](const Row&, XmlPiece& x) {
+                            for (const QString& group :
+                                 {QStringLiteral("articles"), QStringLiteral("quantity_dependent_prices")}) {
+                                const QString element = group == QLatin1String("articles")
+                                    ? QStringLiteral("article")
+                                    : QStringLiteral("quantity_dependent_price");
+                                x.start(group)
+                                    .start(element, QStringLiteral("deleteall"))
+                                    .child(QStringLiteral("department_no"), QStringLiteral("0"))
+                                    .child(QStringLiteral("plu_no"), QStringLiteral("0"))
+                                    .end(element)
+                                    .end(group);
+                            }
+                        }}};
     spec.box = ProcedureBox(QStringLiteral("Command207ZAP"));
     spec.passOver94 = true;
     spec.hourglass = true;

@@ -54,8 +54,8 @@ QString XmlField(const QString& name, const basic::Variant& value, int factor, c
     } catch (const basic::BasicError&) {
         text = fallback;
     }
-    return QLatin1Char('<') + name + QLatin1Char('>') + basic::Trim(text) + QStringLiteral("</") + name +
-           QStringLiteral(">\r\n");
+    return QLatin1Char('<') + name + QLatin1Char('>') + basic::Trim(text) + QStringLiteral("</") + name
+        + QStringLiteral(">\r\n");
 }
 
 QString CentsText(const basic::Variant& value)
@@ -72,8 +72,8 @@ QString OptionWord(const basic::Variant& tiptes, const basic::Variant& prefis, c
     }
     const bool priceFlag = prefis.isNull() || basic::Val(prefis) != 0;
     const bool priceType = !codpre.isNull() && codpre.toString() != QLatin1String("0");
-    const QString bits = QStringLiteral("0000") + output + QStringLiteral("00000000") +
-                         QLatin1Char(priceFlag ? '1' : '0') + QLatin1Char(priceType ? '1' : '0');
+    const QString bits = QStringLiteral("0000") + output + QStringLiteral("00000000")
+        + QLatin1Char(priceFlag ? '1' : '0') + QLatin1Char(priceType ? '1' : '0');
     QString word;
     for (int i = 0; i < 16; i += 4)
         word += transfer::BinToHex(bits.mid(i, 4));

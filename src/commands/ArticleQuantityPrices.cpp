@@ -34,7 +34,8 @@ void quantityElement(const Row& r, XmlPiece& x)
     const basic::Variant flag = r(QStringLiteral("FLAG"));
     const bool deleted = !flag.isNull() && basic::CDbl(flag) == 2;
     const bool none = !hasChainPrice(r, QStringLiteral("PREZZO3E")) && !hasChainPrice(r, QStringLiteral("PREZZO4E"));
-    x.start(QStringLiteral("quantity_dependent_price"), deleted || none ? QStringLiteral("delete") : QStringLiteral("write"))
+    x.start(QStringLiteral("quantity_dependent_price"),
+            deleted || none ? QStringLiteral("delete") : QStringLiteral("write"))
         .child(QStringLiteral("department_no"), Plain(r(QStringLiteral("CODREP"))))
         .child(QStringLiteral("plu_no"), Plain(r(QStringLiteral("CODPLU"))));
     if (!deleted) {
@@ -54,15 +55,20 @@ bool Command207XMLSconti(transfer::CommandSink& sink)
     CommandSpec spec;
     spec.number = 207;
     spec.xmlOnly = true;
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM PLU WHERE (PREZZO3E IS NOT NULL OR PREZZO4E IS NOT NULL)") +
-                              filter + QStringLiteral(" ORDER BY CODREP,CODPLU,FLAG"),
+    spec.passes = {{.select = QStringLiteral("SELECT * FROM PLU WHERE (PREZZO3E IS NOT NULL OR PREZZO4E IS NOT NULL)")
+                        + filter + QStringLiteral(" ORDER BY CODREP,CODPLU,FLAG"),
                     .element = quantityElement}};
     spec.xmlGroup = QStringLiteral("quantity_dependent_prices");
     spec.slot = 1;
-    spec.deferred = {QStringLiteral("UPDATE PLU SET PREZZO3E = NULL,QTALI1 = 0 WHERE FLAG = 0 AND PREZZO3E = 0") + filter,
-                     QStringLiteral("UPDATE PLU SET PREZZO4E = NULL,QTALI2 = 0 WHERE FLAG = 0 AND PREZZO4E = 0") + filter};
-    spec.box = {QStringLiteral("Command207XMLSconti Error: "), QStringLiteral("\r"), ui::mb::OKOnly | ui::mb::Critical,
-                QStringLiteral("DEBUG"), false, false};
+    spec.deferred = {
+        QStringLiteral("UPDATE PLU SET PREZZO3E = NULL,QTALI1 = 0 WHERE FLAG = 0 AND PREZZO3E = 0") + filter,
+        QStringLiteral("UPDATE PLU SET PREZZO4E = NULL,QTALI2 = 0 WHERE FLAG = 0 AND PREZZO4E = 0") + filter};
+    spec.box = {QStringLiteral("Command207XMLSconti Error: "),
+                QStringLiteral("\r"),
+                ui::mb::OKOnly | ui::mb::Critical,
+                QStringLiteral("DEBUG"),
+                false,
+                false};
     spec.goOnAfterBox = true;
     spec.passOver94 = true;
     spec.yieldPerRow = true;

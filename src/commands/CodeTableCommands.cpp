@@ -58,14 +58,15 @@ bool Command214(transfer::CommandSink& sink)
     spec.number = 214;
     spec.passes = {{.select = QStringLiteral("SELECT * FROM CODICIEAN"),
                     .record = [](const Row& r) { return Layout214().record(r); },
-                    .element = [](const Row& r, XmlPiece& x) {
-                        x.start(QStringLiteral("barcode"), QStringLiteral("write"))
-                            .child(QStringLiteral("barcode_no"), col(r, "CODEAN"))
-                            .child(QStringLiteral("barcode_type"), QStringLiteral("0"))
-                            .child(QStringLiteral("barcode_definition"),
-                                   common::EncodeXmlText(BarcodeDefinition(r(QStringLiteral("DESEAN")))))
-                            .end(QStringLiteral("barcode"));
-                    }}};
+                    .element =
+                        [](const Row& r, XmlPiece& x) {
+                            x.start(QStringLiteral("barcode"), QStringLiteral("write"))
+                                .child(QStringLiteral("barcode_no"), col(r, "CODEAN"))
+                                .child(QStringLiteral("barcode_type"), QStringLiteral("0"))
+                                .child(QStringLiteral("barcode_definition"),
+                                       common::EncodeXmlText(BarcodeDefinition(r(QStringLiteral("DESEAN")))))
+                                .end(QStringLiteral("barcode"));
+                        }}};
     spec.xmlGroup = QStringLiteral("barcodes");
     spec.box = ProcedureBox(QStringLiteral("Command214"));
     return RunBuilder(spec, sink);
@@ -78,14 +79,15 @@ bool Command215(transfer::CommandSink& sink)
     spec.passes = {
         {.select = QStringLiteral("SELECT * FROM TARA WHERE FLAG < 2 ORDER BY CODREP, CODTARA"),
          .record = [](const Row& r) { return Layout215Write().record(r); },
-         .element = [](const Row& r, XmlPiece& x) {
-             x.start(QStringLiteral("tare"), QStringLiteral("write"))
-                 .child(QStringLiteral("department_no"), col(r, "CODREP"))
-                 .child(QStringLiteral("tare_no"), col(r, "CODTARA"))
-                 .child(QStringLiteral("name"), QStringLiteral("Tara ") + col(r, "CODTARA"))
-                 .child(QStringLiteral("tare_value"), col(r, "TARAW"))
-                 .end(QStringLiteral("tare"));
-         }},
+         .element =
+             [](const Row& r, XmlPiece& x) {
+                 x.start(QStringLiteral("tare"), QStringLiteral("write"))
+                     .child(QStringLiteral("department_no"), col(r, "CODREP"))
+                     .child(QStringLiteral("tare_no"), col(r, "CODTARA"))
+                     .child(QStringLiteral("name"), QStringLiteral("Tara ") + col(r, "CODTARA"))
+                     .child(QStringLiteral("tare_value"), col(r, "TARAW"))
+                     .end(QStringLiteral("tare"));
+             }},
         // The Norva network deletes the tare; the others receive it as a tare of weight 0.
         {.select = QStringLiteral("SELECT * FROM TARA WHERE FLAG = 2 ORDER BY CODREP, CODTARA"),
          .record = [](const Row& r) { return Layout215DeleteWork().record(r); },
@@ -109,7 +111,8 @@ bool Command218(transfer::CommandSink& sink)
 {
     CommandSpec spec;
     spec.number = 218;
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM IVA"), .record = [](const Row& r) { return Layout218().record(r); }}};
+    spec.passes = {
+        {.select = QStringLiteral("SELECT * FROM IVA"), .record = [](const Row& r) { return Layout218().record(r); }}};
     spec.box = ProcedureBox(QStringLiteral("Command218"));
     return RunBuilder(spec, sink);
 }

@@ -8,7 +8,6 @@
 
 namespace talvero::commands {
 
-
 namespace {
 
 // The traceability types of PLUTRC: deletions, then writes; the resets after a good transfer.
@@ -35,7 +34,9 @@ void fromGeneralLot(CommandSpec& spec, basic::Variant& type, bool& found)
                  found = true;
              }},
         {.select = QStringLiteral("SELECT * FROM SHCODE WHERE SHCODE = 101") + common::UserDepartmentsAnd(),
-         .record = [&type](const Row& r) { return Layout269Write().record(WithValue(r, QStringLiteral("TRCDIR"), type)); }}};
+         .record = [&type](const Row& r) {
+             return Layout269Write().record(WithValue(r, QStringLiteral("TRCDIR"), type));
+         }}};
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 namespace talvero::commands {
 
-
 namespace {
 
 constexpr int kSlot = 12;
@@ -37,8 +36,9 @@ public:
         const QString column = tooWide(row, deletion);
         if (column.isEmpty())
             return (deletion ? Layout287Delete() : Layout287Write()).record(row);
-        LogBadRow(287, QStringLiteral("REPARTO %1 CODICE BREVE %2: %3 TROPPO LUNGO, NON INVIATO")
-                           .arg(LogValue(row, QStringLiteral("CODREP")), LogValue(row, QStringLiteral("CODSHS")), column));
+        LogBadRow(287,
+                  QStringLiteral("REPARTO %1 CODICE BREVE %2: %3 TROPPO LUNGO, NON INVIATO")
+                      .arg(LogValue(row, QStringLiteral("CODREP")), LogValue(row, QStringLiteral("CODSHS")), column));
         if (!deletion)
             kept_ += QStringLiteral(" AND NOT (CODREP = %1 AND CODSHS = %2)")
                          .arg(SqlNumber(row(QStringLiteral("CODREP"))), SqlNumber(row(QStringLiteral("CODSHS"))));

@@ -9,7 +9,6 @@
 
 namespace talvero::commands {
 
-
 namespace {
 
 const QString kShcode = QStringLiteral("SHCODE");
@@ -31,10 +30,13 @@ QString recordOf(const Row& row, const basic::Variant& value)
 {
     if (FitsField(value, 3))
         return Layout288().record(WithValue(row, kShcode, value));
-    LogBadRow(288, QStringLiteral("REPARTO %1 PLU %2: CODICE BREVE %3 TROPPO LUNGO, NON INVIATO")
-                       .arg(LogValue(row, QStringLiteral("CODREP")), LogValue(row, QStringLiteral("CODPLU")), value.toString()));
-    ExecuteNow(QStringLiteral("UPDATE SHCODE SET FLAG = FLAG + 100 WHERE CODREP = ") + SqlNumber(row(QStringLiteral("CODREP"))) +
-               QStringLiteral(" AND CODPLU = ") + SqlNumber(row(QStringLiteral("CODPLU"))) + QStringLiteral(" AND FLAG < 100"));
+    LogBadRow(
+        288,
+        QStringLiteral("REPARTO %1 PLU %2: CODICE BREVE %3 TROPPO LUNGO, NON INVIATO")
+            .arg(LogValue(row, QStringLiteral("CODREP")), LogValue(row, QStringLiteral("CODPLU")), value.toString()));
+    ExecuteNow(QStringLiteral("UPDATE SHCODE SET FLAG = FLAG + 100 WHERE CODREP = ")
+               + SqlNumber(row(QStringLiteral("CODREP"))) + QStringLiteral(" AND CODPLU = ")
+               + SqlNumber(row(QStringLiteral("CODPLU"))) + QStringLiteral(" AND FLAG < 100"));
     return {};
 }
 
@@ -75,14 +77,15 @@ bool Command288(transfer::CommandSink& sink)
     spec.yieldPerRow = true;
     // The deletions to both copies; each write to the working folder (with its own numbering) and,
     // as stored, to the Norva copy, so each file holds the rows in the same order.
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM SHCODE WHERE FLAG = 2") + filter + order,
-                    .record = [](const Row& r) { return Layout288().record(WithValue(r, kShcode, QStringLiteral("0"))); }},
-                   {.select = writes,
-                    .record = [](const Row& r) { return recordOf(r, workingValue(r)); },
-                    .element = assignment,
-                    .xmlAfterRecord = true,
-                    .mask = 4094},
-                   {.select = writes, .record = [](const Row& r) { return recordOf(r, r(kShcode)); }, .mask = 1}};
+    spec.passes = {
+        {.select = QStringLiteral("SELECT * FROM SHCODE WHERE FLAG = 2") + filter + order,
+         .record = [](const Row& r) { return Layout288().record(WithValue(r, kShcode, QStringLiteral("0"))); }},
+        {.select = writes,
+         .record = [](const Row& r) { return recordOf(r, workingValue(r)); },
+         .element = assignment,
+         .xmlAfterRecord = true,
+         .mask = 4094},
+        {.select = writes, .record = [](const Row& r) { return recordOf(r, r(kShcode)); }, .mask = 1}};
     spec.xmlGroup = QStringLiteral("article_proof_of_origin_assignments");
     spec.slot = 3;
     spec.deferred = {QStringLiteral("DELETE FROM SHCODE WHERE FLAG = 2") + filter,

@@ -17,8 +17,12 @@ namespace talvero::commands {
 
 ErrorBox ProcedureBox(const QString& procedure)
 {
-    return {procedure + QStringLiteral("_Error Nr.: "), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Exclamation,
-            QStringLiteral("Messaggio di Servizio"), true, false};
+    return {procedure + QStringLiteral("_Error Nr.: "),
+            QStringLiteral(" "),
+            ui::mb::OKOnly | ui::mb::Exclamation,
+            QStringLiteral("Messaggio di Servizio"),
+            true,
+            false};
 }
 
 ErrorBox SilentBox()
@@ -54,10 +58,7 @@ bool XmlOn(bool anyNonZero)
     return anyNonZero ? copy != 0 : copy == 1;
 }
 
-void ExecuteNow(const QString& sql)
-{
-    db::Select(sql);
-}
+void ExecuteNow(const QString& sql) { db::Select(sql); }
 
 QString SqlNumber(const basic::Variant& value) { return QString::number(basic::CLng(value)); }
 
@@ -78,8 +79,7 @@ class BuilderRun final {
 public:
     BuilderRun(const CommandSpec& spec, transfer::CommandSink& sink)
         : spec_(spec), sink_(sink), group_(sink, spec.number, spec.xmlGroup), xml_(XmlOn(spec.xmlOnAnyNonZero))
-    {
-    }
+    {}
 
     void run()
     {
@@ -169,7 +169,8 @@ private:
         pass.element(row, piece);
         if (piece.isEmpty())
             return;
-        const bool ok = spec_.xmlGroup.isEmpty() ? sink_.WriteXMLCommand(spec_.number, piece.text()) : group_.write(piece);
+        const bool ok =
+            spec_.xmlGroup.isEmpty() ? sink_.WriteXMLCommand(spec_.number, piece.text()) : group_.write(piece);
         if (!ok)
             throw WriteStopped{};
     }

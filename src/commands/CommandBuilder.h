@@ -36,17 +36,17 @@ void ShowErrorBox(const ErrorBox& box, long number, const QString& description);
 
 // One query of a builder and what each of its rows becomes.
 struct Pass {
-    QString select = {};                                       // empty: one row from no table
-    std::function<QString(const Row&)> record = {};            // the row's record(s), each ended by "|"
-    std::function<void(const Row&, XmlPiece&)> element = {};   // the row's XML element
+    QString select = {};  // empty: one row from no table
+    std::function<QString(const Row&)> record = {};  // the row's record(s), each ended by "|"
+    std::function<void(const Row&, XmlPiece&)> element = {};  // the row's XML element
     bool xmlAfterRecord = false;
-    int16_t mask = 0;                                          // the records' mask; 0: the builder's
+    int16_t mask = 0;  // the records' mask; 0: the builder's
     // The record goes as stored to the Norva copy (mask 1) and through TranslateHighChars to the
     // working folder's copy (mask 4094).
     bool translatedCopy = false;
-    std::function<void(const Row&)> afterRow = {};             // statements run at once for the row
-    bool closeGroupAfter = false;                         // the group ends with this pass
-    QStringList queueAfter = {};                               // deferred statements queued after it
+    std::function<void(const Row&)> afterRow = {};  // statements run at once for the row
+    bool closeGroupAfter = false;  // the group ends with this pass
+    QStringList queueAfter = {};  // deferred statements queued after it
     // The Norva copy (mask 1) receives this record and the working folder's copy (mask 4094)
     // the one of `record`.
     std::function<QString(const Row&)> norvaRecord = {};
@@ -55,23 +55,23 @@ struct Pass {
 // A builder as a table: its number, its passes, its XML group, its deferred SQL and its box.
 struct CommandSpec {
     int16_t number = 0;
-    QStringList before;            // statements run at once before the first query
+    QStringList before;  // statements run at once before the first query
     QList<Pass> passes;
-    QString xmlGroup;              // empty: elements are written as they are (no group)
+    QString xmlGroup;  // empty: elements are written as they are (no group)
     bool xmlOnAnyNonZero = false;  // XML while the RX5 copy is not 0 (else: while it is 1)
-    bool oneCall = false;          // every record of the builder in one WriteCommand call
-    QString trailer;               // records written alone after the passes
+    bool oneCall = false;  // every record of the builder in one WriteCommand call
+    QString trailer;  // records written alone after the passes
     int slot = 0;
-    QStringList deferred;          // queued in slot after the group has closed
+    QStringList deferred;  // queued in slot after the group has closed
     // Runs after the group has closed, only when it was opened.
     std::function<void(transfer::CommandSink&)> afterGroup;
     ErrorBox box;
-    bool yieldPerRow = false;      // lets the event loop run once per row
-    bool passOver94 = false;       // Null errors skip the rest of the row (or the statement)
+    bool yieldPerRow = false;  // lets the event loop run once per row
+    bool passOver94 = false;  // Null errors skip the rest of the row (or the statement)
     bool hourglass = false;
     int16_t mask = 4095;
-    bool xmlOnly = false;          // nothing at all while XML is off; queues only when the group opened
-    bool goOnAfterBox = false;     // a row's error shows the box and the next row runs
+    bool xmlOnly = false;  // nothing at all while XML is off; queues only when the group opened
+    bool goOnAfterBox = false;  // a row's error shows the box and the next row runs
 };
 
 // Runs the builder: sets CurrentCommand, writes every pass's rows (XML element and record),

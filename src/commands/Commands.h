@@ -24,40 +24,40 @@ bool Command221(transfer::CommandSink& sink);  // MARKDSC, with the closing reco
 // The characters "0".."9" of the text, in their order.
 QString DigitsOnly(const QString& text);
 
-bool Command2350(transfer::CommandSink& sink);              // keyboards unlocked
+bool Command2350(transfer::CommandSink& sink);  // keyboards unlocked
 bool Command2351(transfer::CommandSink& sink, int16_t skip);  // keyboards locked, unless skip
-bool Command236(transfer::CommandSink& sink);               // memory reset, after the retention
-bool Command238(transfer::CommandSink& sink);               // date and time
+bool Command236(transfer::CommandSink& sink);  // memory reset, after the retention
+bool Command238(transfer::CommandSink& sink);  // date and time
 // The retention of old data that Command236 runs first (the sales reports install it).
 void SetApplRetention(std::function<void()> retention);
 
-bool Command207(transfer::CommandSink& sink);               // PLU, changed rows
-bool Command207ZAP(transfer::CommandSink& sink);            // every article deleted
-bool Command207XMLSconti(transfer::CommandSink& sink);      // quantity-dependent prices (XML)
+bool Command207(transfer::CommandSink& sink);  // PLU, changed rows
+bool Command207ZAP(transfer::CommandSink& sink);  // every article deleted
+bool Command207XMLSconti(transfer::CommandSink& sink);  // quantity-dependent prices (XML)
 
-bool Command208(transfer::CommandSink& sink);               // ETIPLU, changed rows
-bool Command209(transfer::CommandSink& sink);               // INGREDIENTI, changed rows
-bool Command243(transfer::CommandSink& sink);               // ETIREP
+bool Command208(transfer::CommandSink& sink);  // ETIPLU, changed rows
+bool Command209(transfer::CommandSink& sink);  // INGREDIENTI, changed rows
+bool Command243(transfer::CommandSink& sink);  // ETIREP
 
-bool Command210(transfer::CommandSink& sink);               // GMERCE
-bool Command214(transfer::CommandSink& sink);               // CODICIEAN
-bool Command215(transfer::CommandSink& sink);               // TARA, writes before deletions
-bool Command218(transfer::CommandSink& sink);               // IVA
+bool Command210(transfer::CommandSink& sink);  // GMERCE
+bool Command214(transfer::CommandSink& sink);  // CODICIEAN
+bool Command215(transfer::CommandSink& sink);  // TARA, writes before deletions
+bool Command218(transfer::CommandSink& sink);  // IVA
 
-bool Command211(transfer::CommandSink& sink);               // TESTOSCO, header and footer
-bool Command212(transfer::CommandSink& sink);               // COMPANY
-bool Command213(transfer::CommandSink& sink);               // REPARTI.DESSCO1
-bool Command219(transfer::CommandSink& sink);               // DATETXT
-bool Command220(transfer::CommandSink& sink);               // MERCHANDIZING
-bool Command229(transfer::CommandSink& sink);               // TDESC
+bool Command211(transfer::CommandSink& sink);  // TESTOSCO, header and footer
+bool Command212(transfer::CommandSink& sink);  // COMPANY
+bool Command213(transfer::CommandSink& sink);  // REPARTI.DESSCO1
+bool Command219(transfer::CommandSink& sink);  // DATETXT
+bool Command220(transfer::CommandSink& sink);  // MERCHANDIZING
+bool Command229(transfer::CommandSink& sink);  // TDESC
 
-bool Command230(transfer::CommandSink& sink);               // ETIW6
-bool Command242(transfer::CommandSink& sink);               // ETIW6PAR
-bool Command260(transfer::CommandSink& sink);               // ETITOVA
+bool Command230(transfer::CommandSink& sink);  // ETIW6
+bool Command242(transfer::CommandSink& sink);  // ETIW6PAR
+bool Command260(transfer::CommandSink& sink);  // ETITOVA
 
-bool Command216(transfer::CommandSink& sink);               // FISSI2
-bool Command233(transfer::CommandSink& sink);               // RKEY and RKEYDEF
-bool Command261(transfer::CommandSink& sink);               // RKEY and RKEYDEF, with the department text
+bool Command216(transfer::CommandSink& sink);  // FISSI2
+bool Command233(transfer::CommandSink& sink);  // RKEY and RKEYDEF
+bool Command261(transfer::CommandSink& sink);  // RKEY and RKEYDEF, with the department text
 // PKEY: key keyboards, then (RX5Image) the key images and screen layouts; always false.
 bool Command217(transfer::CommandSink& sink);
 

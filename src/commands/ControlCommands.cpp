@@ -19,7 +19,8 @@ CommandSpec controlSpec(int16_t number, const QString& record, std::function<voi
 {
     CommandSpec spec;
     spec.number = number;
-    spec.passes = {{.record = [record](const Row&) { return record; }, .element = std::move(xml), .xmlAfterRecord = true}};
+    spec.passes = {
+        {.record = [record](const Row&) { return record; }, .element = std::move(xml), .xmlAfterRecord = true}};
     spec.box = ProcedureBox(QStringLiteral("Command%1").arg(number));
     return spec;
 }
@@ -69,8 +70,12 @@ bool Command236(transfer::CommandSink& sink)
         x.text() = QStringLiteral("<tafs><taf mode=\"deleteall\"><sequence_no>0</sequence_no></taf></tafs>");
     });
     spec.xmlOnAnyNonZero = true;
-    spec.box = {QStringLiteral("Command236_Error Nr.:"), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Critical,
-                QStringLiteral("Errore"), false, false};
+    spec.box = {QStringLiteral("Command236_Error Nr.:"),
+                QStringLiteral(" "),
+                ui::mb::OKOnly | ui::mb::Critical,
+                QStringLiteral("Errore"),
+                false,
+                false};
     return RunBuilder(spec, sink);
 }
 
@@ -79,21 +84,22 @@ bool Command238(transfer::CommandSink& sink)
     // One reading of the clock for the record and the XML, so they never disagree at midnight.
     const QDateTime now = clock::Now();
     const QString two = QStringLiteral("dd");
-    const QHash<QString, basic::Variant> values{
-        {QStringLiteral("day"), now.toString(two)},
-        {QStringLiteral("month"), now.toString(QStringLiteral("MM"))},
-        {QStringLiteral("year"), now.toString(QStringLiteral("yy"))},
-        {QStringLiteral("hours"), now.toString(QStringLiteral("HH"))},
-        {QStringLiteral("minutes"), now.toString(QStringLiteral("mm"))},
-        {QStringLiteral("seconds"), now.toString(QStringLiteral("ss"))}};
+    const QHash<QString, basic::Variant> values{{QStringLiteral("day"), now.toString(two)},
+                                                {QStringLiteral("month"), now.toString(QStringLiteral("MM"))},
+                                                {QStringLiteral("year"), now.toString(QStringLiteral("yy"))},
+                                                {QStringLiteral("hours"), now.toString(QStringLiteral("HH"))},
+                                                {QStringLiteral("minutes"), now.toString(QStringLiteral("mm"))},
+                                                {QStringLiteral("seconds"), now.toString(QStringLiteral("ss"))}};
     const QString record = Layout238().compose(MapSource(values));
-    return RunBuilder(controlSpec(238, record, [now](const Row&, XmlPiece& x) {
-                          x.start(QStringLiteral("date_times"))
-                              .start(QStringLiteral("date_time"), QStringLiteral("write"))
-                              .child(QStringLiteral("date_time_value"), now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
-                              .end(QStringLiteral("date_time"))
-                              .end(QStringLiteral("date_times"));
-                      }),
+    return RunBuilder(controlSpec(238, record,
+                                  [now](const Row&, XmlPiece& x) {
+                                      x.start(QStringLiteral("date_times"))
+                                          .start(QStringLiteral("date_time"), QStringLiteral("write"))
+                                          .child(QStringLiteral("date_time_value"),
+                                                 now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
+                                          .end(QStringLiteral("date_time"))
+                                          .end(QStringLiteral("date_times"));
+                                  }),
                       sink);
 }
 

@@ -23,17 +23,21 @@ bool Command206(transfer::CommandSink& sink)
 {
     CommandSpec spec;
     spec.number = 206;
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM REPARTI"),
-                    .record = [](const Row& r) { return (departmentDeleted(r) ? Layout206Delete() : Layout206Write()).record(r); },
-                    .element = [](const Row& r, XmlPiece& x) {
-                        x.start(QStringLiteral("department"), departmentDeleted(r) ? QStringLiteral("delete") : QStringLiteral("write"))
-                            .child(QStringLiteral("department_no"), Plain(r(QStringLiteral("CODREP"))))
-                            .child(QStringLiteral("name"), common::EncodeXmlText(r(QStringLiteral("DESREP"))))
-                            .end(QStringLiteral("department"));
-                    }}};
+    spec.passes = {
+        {.select = QStringLiteral("SELECT * FROM REPARTI"),
+         .record = [](const Row& r) { return (departmentDeleted(r) ? Layout206Delete() : Layout206Write()).record(r); },
+         .element =
+             [](const Row& r, XmlPiece& x) {
+                 x.start(QStringLiteral("department"),
+                         departmentDeleted(r) ? QStringLiteral("delete") : QStringLiteral("write"))
+                     .child(QStringLiteral("department_no"), Plain(r(QStringLiteral("CODREP"))))
+                     .child(QStringLiteral("name"), common::EncodeXmlText(r(QStringLiteral("DESREP"))))
+                     .end(QStringLiteral("department"));
+             }}};
     spec.xmlGroup = QStringLiteral("departments");
     spec.slot = 5;
-    spec.deferred = {QStringLiteral("DELETE FROM REPARTI WHERE FLAG = 2"), QStringLiteral("UPDATE REPARTI SET FLAG = 0")};
+    spec.deferred = {QStringLiteral("DELETE FROM REPARTI WHERE FLAG = 2"),
+                     QStringLiteral("UPDATE REPARTI SET FLAG = 0")};
     spec.box = ProcedureBox(QStringLiteral("Command206"));
     return RunBuilder(spec, sink);
 }
@@ -50,7 +54,8 @@ bool Command205(transfer::CommandSink& sink)
     };
     spec.slot = 16;
     spec.deferred = {QStringLiteral("DELETE FROM ROVING WHERE FLAG <> 0")};
-    spec.box = {QString(), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Errore"), false, false};
+    spec.box = {QString(), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Errore"), false,
+                false};
     return RunBuilder(spec, sink);
 }
 

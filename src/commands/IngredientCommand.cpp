@@ -43,8 +43,8 @@ bool Command209(transfer::CommandSink& sink)
     const QString filter = common::GetFlagFilterAnd();
     CommandSpec spec;
     spec.number = 209;
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM INGREDIENTI WHERE FLAG <> 2") + filter +
-                              QStringLiteral("  ORDER BY CODREP, CODPLU"),
+    spec.passes = {{.select = QStringLiteral("SELECT * FROM INGREDIENTI WHERE FLAG <> 2") + filter
+                        + QStringLiteral("  ORDER BY CODREP, CODPLU"),
                     .record = [](const Row& r) { return Layout209First().record(r) + Layout209Rest().record(r); },
                     .element = ingredientElement,
                     .translatedCopy = true}};
@@ -52,15 +52,28 @@ bool Command209(transfer::CommandSink& sink)
     spec.slot = 2;
     spec.deferred = {QStringLiteral("DELETE FROM INGREDIENTI WHERE FLAG = 2") + filter,
                      QStringLiteral("UPDATE INGREDIENTI SET FLAG = 0 WHERE FLAG < 100") + filter};
-    spec.box = {QStringLiteral("Command209_Error Nr.: "), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Exclamation,
-                QStringLiteral("DEBUG"), false, false};
+    spec.box = {QStringLiteral("Command209_Error Nr.: "),
+                QStringLiteral(" "),
+                ui::mb::OKOnly | ui::mb::Exclamation,
+                QStringLiteral("DEBUG"),
+                false,
+                false};
     spec.yieldPerRow = true;
     spec.passOver94 = true;
     return RunBuilder(spec, sink);
 }
 
-void MarkEtipluChanged(int32_t department, int32_t article) { markChanged(QStringLiteral("ETIPLU"), department, article); }
-void MarkIngredientiChanged(int32_t department, int32_t article) { markChanged(QStringLiteral("INGREDIENTI"), department, article); }
-void MarkShcodeChanged(int32_t department, int32_t article) { markChanged(QStringLiteral("SHCODE"), department, article); }
+void MarkEtipluChanged(int32_t department, int32_t article)
+{
+    markChanged(QStringLiteral("ETIPLU"), department, article);
+}
+void MarkIngredientiChanged(int32_t department, int32_t article)
+{
+    markChanged(QStringLiteral("INGREDIENTI"), department, article);
+}
+void MarkShcodeChanged(int32_t department, int32_t article)
+{
+    markChanged(QStringLiteral("SHCODE"), department, article);
+}
 
 }  // namespace talvero::commands

@@ -37,8 +37,9 @@ void fixedKeyElement(const Row& r, XmlPiece& x, bool shift)
 // The function codes of a keyboard's keys by ascending key number.
 QString keyCodes(const Row& keyboard, const QString& order)
 {
-    db::Recordset keys = db::Select(QStringLiteral("SELECT * FROM RKEYDEF WHERE CODREP = ") + SqlNumber(keyboard(QStringLiteral("CODREP")))
-                                    + QStringLiteral(" AND BILANCIA = ") + SqlNumber(keyboard(QStringLiteral("BILANCIA"))) + order);
+    db::Recordset keys = db::Select(QStringLiteral("SELECT * FROM RKEYDEF WHERE CODREP = ")
+                                    + SqlNumber(keyboard(QStringLiteral("CODREP"))) + QStringLiteral(" AND BILANCIA = ")
+                                    + SqlNumber(keyboard(QStringLiteral("BILANCIA"))) + order);
     QString codes;
     for (; !keys.eof(); keys.moveNext())
         codes += KeyFunctionCode(keys.field(QStringLiteral("KEYTXT")));
@@ -57,8 +58,12 @@ bool keyboardBuilder(transfer::CommandSink& sink, int16_t number, const RecordLa
                         });
                     }}};
     const QString procedure = QStringLiteral("Command") + QString::number(number);
-    spec.box = {procedure + QStringLiteral("_Error Nr.: "), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Exclamation,
-                QStringLiteral("Messaggio di servizio"), false, false};
+    spec.box = {procedure + QStringLiteral("_Error Nr.: "),
+                QStringLiteral(" "),
+                ui::mb::OKOnly | ui::mb::Exclamation,
+                QStringLiteral("Messaggio di servizio"),
+                false,
+                false};
     return RunBuilder(spec, sink);
 }
 
@@ -70,18 +75,22 @@ bool Command216(transfer::CommandSink& sink)
     spec.number = 216;
     spec.passes = {{.select = QStringLiteral("SELECT * FROM FISSI2 ORDER BY CODREPARTO,CODBILANCIA,COD ASC"),
                     .record = [](const Row& r) { return Layout216().record(r); },
-                    .element = [](const Row& r, XmlPiece& x) {
-                        fixedKeyElement(r, x, false);
-                        if (Positive(r(QStringLiteral("CODREP2"))))
-                            fixedKeyElement(r, x, true);
-                    }}};
+                    .element =
+                        [](const Row& r, XmlPiece& x) {
+                            fixedKeyElement(r, x, false);
+                            if (Positive(r(QStringLiteral("CODREP2"))))
+                                fixedKeyElement(r, x, true);
+                        }}};
     spec.xmlGroup = QStringLiteral("keyboard_layout_configurations");
     spec.box = ProcedureBox(QStringLiteral("Command216"));
     spec.box.prefix += QLatin1Char(' ');
     return RunBuilder(spec, sink);
 }
 
-bool Command233(transfer::CommandSink& sink) { return keyboardBuilder(sink, 233, Layout233(), QStringLiteral(" ORDER BY KEYNUM ASC")); }
+bool Command233(transfer::CommandSink& sink)
+{
+    return keyboardBuilder(sink, 233, Layout233(), QStringLiteral(" ORDER BY KEYNUM ASC"));
+}
 
 bool Command261(transfer::CommandSink& sink)
 {

@@ -22,7 +22,7 @@ const QString kLabel = QStringLiteral("LABELN");
 
 // What tells the article labels (208) from the department labels (243) in their elements.
 struct LabelKind {
-    bool article;            // plu_no, fonts through the U map, formats tied to the label number
+    bool article;  // plu_no, fonts through the U map, formats tied to the label number
 };
 
 QString rowName(const Row& r, const LabelKind& kind)
@@ -60,11 +60,12 @@ void fonts(const Row& r, XmlPiece& x, const LabelKind& kind)
 
 void textNumbers(const Row& r, XmlPiece& x)
 {
-    const QList<QPair<QString, QString>> columns{{QStringLiteral("ORGTEXT"), QStringLiteral("company_text_no")},
-                                                 {QStringLiteral("ADVTEXT"), QStringLiteral("advertising_text_no")},
-                                                 {QStringLiteral("SELTEXT"), QStringLiteral("sell_by_date_text_no")},
-                                                 {QStringLiteral("USETEXT"), QStringLiteral("best_before_date_text_no")},
-                                                 {QStringLiteral("PCKTEXT"), QStringLiteral("packing_date_text_no")}};
+    const QList<QPair<QString, QString>> columns{
+        {QStringLiteral("ORGTEXT"), QStringLiteral("company_text_no")},
+        {QStringLiteral("ADVTEXT"), QStringLiteral("advertising_text_no")},
+        {QStringLiteral("SELTEXT"), QStringLiteral("sell_by_date_text_no")},
+        {QStringLiteral("USETEXT"), QStringLiteral("best_before_date_text_no")},
+        {QStringLiteral("PCKTEXT"), QStringLiteral("packing_date_text_no")}};
     for (const auto& [column, child] : columns)
         if (Positive(r(column)))
             x.child(child, Plain(r(column)));
@@ -83,7 +84,8 @@ void dateFormats(const Row& r, XmlPiece& x, const LabelKind& kind)
     const auto format = [&](const QString& child, std::span<const QString> settings, int i) {
         if (i >= static_cast<int>(settings.size())) {
             LogBadRow(transfer::CurrentCommand,
-                      rowName(r, kind) + QStringLiteral(": INDICE %2 DI %1 SENZA IMPOSTAZIONE, NON INVIATO").arg(child).arg(i));
+                      rowName(r, kind)
+                          + QStringLiteral(": INDICE %2 DI %1 SENZA IMPOSTAZIONE, NON INVIATO").arg(child).arg(i));
             return;
         }
         const QString& text = settings[static_cast<size_t>(i)];
@@ -135,13 +137,13 @@ bool Command208(transfer::CommandSink& sink)
     const QString filter = common::GetFlagFilterAnd();
     CommandSpec spec;
     spec.number = 208;
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM ETIPLU WHERE FLAG <> 2") + filter +
-                              QStringLiteral(" ORDER BY CODREP, CODPLU"),
-                    .record = [](const Row& r) { return Layout208().record(r); },
-                    .element = [](const Row& r, XmlPiece& x) {
-                        labelElement(r, x, QStringLiteral("article_specific_label"), LabelKind{true});
-                    },
-                    .xmlAfterRecord = true}};
+    spec.passes = {
+        {.select = QStringLiteral("SELECT * FROM ETIPLU WHERE FLAG <> 2") + filter
+             + QStringLiteral(" ORDER BY CODREP, CODPLU"),
+         .record = [](const Row& r) { return Layout208().record(r); },
+         .element = [](const Row& r,
+                       XmlPiece& x) { labelElement(r, x, QStringLiteral("article_specific_label"), LabelKind{true}); },
+         .xmlAfterRecord = true}};
     spec.xmlGroup = QStringLiteral("article_specific_labels");
     spec.slot = 4;
     spec.deferred = {QStringLiteral("DELETE FROM ETIPLU WHERE FLAG = 2") + filter,
@@ -157,22 +159,25 @@ bool Command243(transfer::CommandSink& sink)
     spec.number = 243;
     spec.passes = {{.select = QStringLiteral("SELECT * FROM ETIREP WHERE FLAG = 2"),
                     .record = [](const Row& r) { return Layout243Delete().compose(r); },
-                    .element = [](const Row& r, XmlPiece& x) {
-                        x.start(QStringLiteral("department_specific_label"), QStringLiteral("delete"))
-                            .child(QStringLiteral("department_no"), Plain(r(kDep)))
-                            .child(QStringLiteral("label_template"), labelTemplate(r))
-                            .end(QStringLiteral("department_specific_label"));
-                    },
+                    .element =
+                        [](const Row& r, XmlPiece& x) {
+                            x.start(QStringLiteral("department_specific_label"), QStringLiteral("delete"))
+                                .child(QStringLiteral("department_no"), Plain(r(kDep)))
+                                .child(QStringLiteral("label_template"), labelTemplate(r))
+                                .end(QStringLiteral("department_specific_label"));
+                        },
                     .xmlAfterRecord = true,
                     .closeGroupAfter = true},
                    {.select = QStringLiteral("SELECT * FROM ETIREP WHERE FLAG = 1"),
                     .record = [](const Row& r) { return Layout243Write().record(r); },
-                    .element = [](const Row& r, XmlPiece& x) {
-                        labelElement(r, x, QStringLiteral("department_specific_label"), LabelKind{false});
-                    }}};
+                    .element =
+                        [](const Row& r, XmlPiece& x) {
+                            labelElement(r, x, QStringLiteral("department_specific_label"), LabelKind{false});
+                        }}};
     spec.xmlGroup = QStringLiteral("department_specific_labels");
     spec.slot = 11;
-    spec.deferred = {QStringLiteral("DELETE FROM ETIREP WHERE FLAG = 2"), QStringLiteral("UPDATE ETIREP SET FLAG = 0 WHERE FLAG <> 2")};
+    spec.deferred = {QStringLiteral("DELETE FROM ETIREP WHERE FLAG = 2"),
+                     QStringLiteral("UPDATE ETIREP SET FLAG = 0 WHERE FLAG <> 2")};
     spec.box = SilentBox();
     spec.hourglass = true;
     return RunBuilder(spec, sink);

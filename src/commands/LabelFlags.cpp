@@ -48,7 +48,9 @@ DateFormatIndexes DecodeDateFlags(const basic::Variant& dflags)
     QString bits;
     for (int i = 0; i < 4; ++i)
         bits += HexToNibble(word.mid(i, 1));
-    const auto index = [&bits](int from) { return static_cast<int>(basic::Val(NibbleToHex(QLatin1Char('0') + bits.mid(from - 1, 3)))); };
+    const auto index = [&bits](int from) {
+        return static_cast<int>(basic::Val(NibbleToHex(QLatin1Char('0') + bits.mid(from - 1, 3))));
+    };
     return {index(14), index(11), index(8)};
 }
 

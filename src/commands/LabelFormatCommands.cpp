@@ -9,17 +9,20 @@ namespace talvero::commands {
 
 bool Command230(transfer::CommandSink& sink)
 {
-    return OnePassBuilder(sink, 230, QStringLiteral("SELECT * FROM ETIW6"), Layout230(), ProcedureBox(QStringLiteral("Command230")));
+    return OnePassBuilder(sink, 230, QStringLiteral("SELECT * FROM ETIW6"), Layout230(),
+                          ProcedureBox(QStringLiteral("Command230")));
 }
 
 bool Command242(transfer::CommandSink& sink)
 {
-    return OnePassBuilder(sink, 242, QStringLiteral("SELECT * FROM ETIW6PAR"), Layout242(), ProcedureBox(QStringLiteral("Command242")));
+    return OnePassBuilder(sink, 242, QStringLiteral("SELECT * FROM ETIW6PAR"), Layout242(),
+                          ProcedureBox(QStringLiteral("Command242")));
 }
 
 bool Command260(transfer::CommandSink& sink)
 {
-    return OnePassBuilder(sink, 260, QStringLiteral("SELECT * FROM ETITOVA"), Layout260(), ProcedureBox(QStringLiteral("Command260")));
+    return OnePassBuilder(sink, 260, QStringLiteral("SELECT * FROM ETITOVA"), Layout260(),
+                          ProcedureBox(QStringLiteral("Command260")));
 }
 
 }  // namespace talvero::commands

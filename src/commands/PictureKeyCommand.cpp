@@ -15,7 +15,12 @@ namespace {
 
 ErrorBox box217()
 {
-    return {QStringLiteral("Command217 Error: "), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("DEBUG"), true, false};
+    return {QStringLiteral("Command217 Error: "),
+            QStringLiteral(" "),
+            ui::mb::OKOnly | ui::mb::Critical,
+            QStringLiteral("DEBUG"),
+            true,
+            false};
 }
 
 std::function<void(const Row&, XmlPiece&)> keyElement(bool write)
@@ -83,7 +88,8 @@ bool Command217(transfer::CommandSink& sink)
             return false;
         }
     }
-    for (const QString& sql : {QStringLiteral("DELETE FROM PKEY WHERE FLAG = 2"), QStringLiteral("UPDATE PKEY SET FLAG = 0")}) {
+    for (const QString& sql :
+         {QStringLiteral("DELETE FROM PKEY WHERE FLAG = 2"), QStringLiteral("UPDATE PKEY SET FLAG = 0")}) {
         db::SqlText() = sql;
         sink.PendingCmd_Add(7, db::SqlText());
     }

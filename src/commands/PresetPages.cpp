@@ -56,7 +56,9 @@ private:
 
 QString emptyPreset(const QString& category, int preset)
 {
-    return ScreenItem(QStringLiteral("write"), QStringLiteral("Category") + category + QStringLiteral(".Preset") + QString::number(checked16(preset)),
+    return ScreenItem(QStringLiteral("write"),
+                      QStringLiteral("Category") + category + QStringLiteral(".Preset")
+                          + QString::number(checked16(preset)),
                       {{QStringLiteral("disable"), QStringLiteral("1")}});
 }
 
@@ -65,7 +67,8 @@ QString indexItem(int page, const QString* label)
     const QString name = QStringLiteral("frontpage.Index") + QString::number(checked16(page));
     if (!label)
         return ScreenItem(QStringLiteral("write"), name, {{QStringLiteral("disable"), QStringLiteral("1")}});
-    return ScreenItem(QStringLiteral("write"), name, {{QStringLiteral("disable"), QStringLiteral("0")}, {QStringLiteral("label"), *label}});
+    return ScreenItem(QStringLiteral("write"), name,
+                      {{QStringLiteral("disable"), QStringLiteral("0")}, {QStringLiteral("label"), *label}});
 }
 
 class PageRun final {
@@ -131,7 +134,8 @@ private:
             last_.append(QString());
             newPage_ = false;
         }
-        text_ += KeyItem(QStringLiteral("write"), key, QString::number(checked16(keyCount_ + ranges_.presetOffset(current_))));
+        text_ += KeyItem(QStringLiteral("write"), key,
+                         QString::number(checked16(keyCount_ + ranges_.presetOffset(current_))));
         last_.last() = shelfText;
         const int pageSize = current_ >= 1 && current_ <= 4 ? ranges_.perPage(current_) : ranges_.perPage(5);
         if (onPage_ == pageSize) {

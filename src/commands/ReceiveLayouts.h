@@ -23,7 +23,7 @@ const RecordLayout& ReceiveLayout218();
 const RecordLayout& ReceiveLayout219();
 const RecordLayout& ReceiveLayout229();
 const RecordLayout& ReceiveLayoutLabelData(int command);  // 230, 242, 260: ETINUM and the rest of the line
-const RecordLayout& ReceiveLayout233();                   // 233 and 261
+const RecordLayout& ReceiveLayout233();  // 233 and 261
 const RecordLayout& ReceiveLayout239();
 const RecordLayout& ReceiveLayout269();
 const RecordLayout& ReceiveLayout277();

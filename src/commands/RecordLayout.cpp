@@ -38,7 +38,10 @@ FieldSpec ScaleTxt(int first, int width, const QString& column, bool nullAsEmpty
     return spec(column, first, width, FieldKind::ScaleText, nullAsEmpty);
 }
 
-FieldSpec Stored(int first, int width, const QString& column) { return spec(column, first, width, FieldKind::AsStored); }
+FieldSpec Stored(int first, int width, const QString& column)
+{
+    return spec(column, first, width, FieldKind::AsStored);
+}
 
 FieldSpec Fixed(int first, const QString& name, const QString& text)
 {
@@ -83,8 +86,7 @@ FieldSource MapSource(const QHash<QString, basic::Variant>& values)
 
 RecordLayout::RecordLayout(QString name, int length, QList<FieldSpec> fields)
     : name_(std::move(name)), length_(length), fields_(std::move(fields))
-{
-}
+{}
 
 RecordLayout RecordLayout::fromOffsets(QString name, int length, const QList<Offset>& fields)
 {
@@ -106,20 +108,15 @@ QString textOf(const basic::Variant& v, bool nullAsEmpty)
 QString fieldText(const FieldSpec& f, const FieldSource& row)
 {
     switch (f.kind) {
-    case FieldKind::Number:
-        return PadZero(row(f.name), f.width);
-    case FieldKind::Text:
-        return PadText(textOf(row(f.name), f.nullAsEmpty), f.width);
-    case FieldKind::ScaleText:
-        return PadText(ScaleLines(textOf(row(f.name), f.nullAsEmpty)), f.width);
+    case FieldKind::Number: return PadZero(row(f.name), f.width);
+    case FieldKind::Text: return PadText(textOf(row(f.name), f.nullAsEmpty), f.width);
+    case FieldKind::ScaleText: return PadText(ScaleLines(textOf(row(f.name), f.nullAsEmpty)), f.width);
     case FieldKind::AsStored: {
         const basic::Variant v = row(f.name);
         return v.isNull() || v.isEmpty() ? QString() : v.toString();
     }
-    case FieldKind::Fixed:
-        return f.fixed;
-    case FieldKind::Custom:
-        return f.custom(row);
+    case FieldKind::Fixed: return f.fixed;
+    case FieldKind::Custom: return f.custom(row);
     }
     return {};
 }

@@ -13,18 +13,18 @@ namespace talvero::commands {
 using FieldSource = std::function<basic::Variant(const QString& column)>;
 
 enum class FieldKind {
-    Number,     // PadZero: "0"s in front, a longer value keeps its first characters, Null gives zeros
-    Text,       // PadText: blanks behind or cut; Null raises error 94 unless nullAsEmpty
+    Number,  // PadZero: "0"s in front, a longer value keeps its first characters, Null gives zeros
+    Text,  // PadText: blanks behind or cut; Null raises error 94 unless nullAsEmpty
     ScaleText,  // as Text, after every line break and "|" has become the character of code 210
-    AsStored,   // the value's text, no fill and no cut (Null gives ""); width is nominal
-    Fixed,      // a constant text
-    Custom,     // the text a function makes of the row, as it is
+    AsStored,  // the value's text, no fill and no cut (Null gives ""); width is nominal
+    Fixed,  // a constant text
+    Custom,  // the text a function makes of the row, as it is
 };
 
 struct FieldSpec {
-    QString name;    // the column it comes from (or the field's name for Fixed and Custom)
-    int first = 1;   // first column, from 1
-    int width = 0;   // -1: the rest of the line (last field of a variable record)
+    QString name;  // the column it comes from (or the field's name for Fixed and Custom)
+    int first = 1;  // first column, from 1
+    int width = 0;  // -1: the rest of the line (last field of a variable record)
     FieldKind kind = FieldKind::Number;
     QString fixed = {};  // Fixed: the text
     bool nullAsEmpty = false;

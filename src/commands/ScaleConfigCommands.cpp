@@ -12,14 +12,18 @@ CommandSpec configSpec(int16_t number, const QString& table, const RecordLayout&
 {
     CommandSpec spec;
     spec.number = number;
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM ") + table, .record = [&layout](const Row& r) { return layout.record(r); }}};
+    spec.passes = {{.select = QStringLiteral("SELECT * FROM ") + table,
+                    .record = [&layout](const Row& r) { return layout.record(r); }}};
     spec.box = SilentBox();
     return spec;
 }
 
 }  // namespace
 
-bool Command201(transfer::CommandSink& sink) { return RunBuilder(configSpec(201, QStringLiteral("SCALECONF"), Layout201()), sink); }
+bool Command201(transfer::CommandSink& sink)
+{
+    return RunBuilder(configSpec(201, QStringLiteral("SCALECONF"), Layout201()), sink);
+}
 
 bool Command202(transfer::CommandSink& sink)
 {
@@ -29,6 +33,9 @@ bool Command202(transfer::CommandSink& sink)
     return RunBuilder(spec, sink);
 }
 
-bool Command279(transfer::CommandSink& sink) { return RunBuilder(configSpec(279, QStringLiteral("BILANCE_TOVA"), Layout279()), sink); }
+bool Command279(transfer::CommandSink& sink)
+{
+    return RunBuilder(configSpec(279, QStringLiteral("BILANCE_TOVA"), Layout279()), sink);
+}
 
 }  // namespace talvero::commands

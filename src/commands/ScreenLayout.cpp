@@ -43,11 +43,11 @@ QList<TouchKey> keysOf(const QString& select)
 QString ScreenItem(const QString& mode, const QString& itemName, const QList<std::pair<QString, QString>>& properties)
 {
     QString text = QStringLiteral("<screen_layout_assignment mode=\"") + mode + QStringLiteral("\">") + kCrLf
-                   + QStringLiteral("<application_type>2</application_type><layout_type>default</layout_type>") + kCrLf
-                   + QStringLiteral("<item_name>") + itemName + QStringLiteral("</item_name><properties>") + kCrLf;
+        + QStringLiteral("<application_type>2</application_type><layout_type>default</layout_type>") + kCrLf
+        + QStringLiteral("<item_name>") + itemName + QStringLiteral("</item_name><properties>") + kCrLf;
     for (const auto& [name, value] : properties)
         text += QStringLiteral("<property><name>") + name + QStringLiteral("</name><value>") + value
-                + QStringLiteral("</value></property>") + kCrLf;
+            + QStringLiteral("</value></property>") + kCrLf;
     return text + QStringLiteral("</properties>") + kCrLf + QStringLiteral("</screen_layout_assignment>") + kCrLf;
 }
 
@@ -75,13 +75,16 @@ QString ScreenLayoutXml()
             ranges.perPage[k] = s.Preset_Per_Pagina_CAT[k];
         }
         text += PresetPageItems(
-            keysOf(QStringLiteral("SELECT * FROM PKEY WHERE CATEG > 0 AND DISABLED = 0 and FLAG <>2 ORDER BY SHELF_NO, CATEG")),
+            keysOf(QStringLiteral(
+                "SELECT * FROM PKEY WHERE CATEG > 0 AND DISABLED = 0 and FLAG <>2 ORDER BY SHELF_NO, CATEG")),
             ranges);
     } else {
         // Changed keys first, then deleted ones, each with all its properties.
-        db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM PKEY WHERE FLAG > 0 AND CATEG > 0 ORDER BY FLAG ASC"));
+        db::Recordset rs =
+            db::Select(QStringLiteral("SELECT * FROM PKEY WHERE FLAG > 0 AND CATEG > 0 ORDER BY FLAG ASC"));
         for (; !rs.eof(); rs.moveNext()) {
-            const QString mode = basic::CDbl(rs.field(QStringLiteral("FLAG"))) == 1 ? QStringLiteral("write") : QStringLiteral("delete");
+            const QString mode =
+                basic::CDbl(rs.field(QStringLiteral("FLAG"))) == 1 ? QStringLiteral("write") : QStringLiteral("delete");
             text += KeyItem(mode, touchKey(rs), Plain(rs.field(QStringLiteral("KEYNUM"))));
         }
         rs.close();

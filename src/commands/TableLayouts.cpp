@@ -34,15 +34,16 @@ F nums(int first, const QList<QPair<int, QString>>& fields)
 // A text kept as stored (no fill, no cut), with its line breaks and "|" made scale line breaks.
 FieldSpec StoredScaleText(int first, int width, const QString& column)
 {
-    return Custom(first, width, column, [column](const FieldSource& row) { return ScaleLines(row(column).toString()); });
+    return Custom(first, width, column,
+                  [column](const FieldSource& row) { return ScaleLines(row(column).toString()); });
 }
 
 }  // namespace
 
 const RecordLayout& Layout210Delete()
 {
-    static const RecordLayout l =
-        make(QStringLiteral("210 delete"), 20, Header(210, kDelete, QStringLiteral("CODREP")), {Num(17, 4, QStringLiteral("CODGM"))});
+    static const RecordLayout l = make(QStringLiteral("210 delete"), 20, Header(210, kDelete, QStringLiteral("CODREP")),
+                                       {Num(17, 4, QStringLiteral("CODGM"))});
     return l;
 }
 
@@ -56,9 +57,10 @@ const RecordLayout& Layout210Write()
 
 const RecordLayout& Layout214()
 {
-    static const RecordLayout l = make(QStringLiteral("214"), 32, Header(214, kWrite, QStringLiteral("CODREP")),
-                                       {Num(17, 2, QStringLiteral("CODEAN")), Fixed(19, QStringLiteral("type"), QStringLiteral("0")),
-                                        StoredScaleText(20, 13, QStringLiteral("DESEAN"))});
+    static const RecordLayout l =
+        make(QStringLiteral("214"), 32, Header(214, kWrite, QStringLiteral("CODREP")),
+             {Num(17, 2, QStringLiteral("CODEAN")), Fixed(19, QStringLiteral("type"), QStringLiteral("0")),
+              StoredScaleText(20, 13, QStringLiteral("DESEAN"))});
     return l;
 }
 
@@ -78,8 +80,9 @@ const RecordLayout& Layout215DeleteNorva()
 
 const RecordLayout& Layout215DeleteWork()
 {
-    static const RecordLayout l = make(QStringLiteral("215 delete as weight 0"), 26, Header(215, kWrite, QStringLiteral("CODREP")),
-                                       {Num(17, 2, QStringLiteral("CODTARA")), Fixed(19, QStringLiteral("TARAW"), QStringLiteral("00000000"))});
+    static const RecordLayout l =
+        make(QStringLiteral("215 delete as weight 0"), 26, Header(215, kWrite, QStringLiteral("CODREP")),
+             {Num(17, 2, QStringLiteral("CODTARA")), Fixed(19, QStringLiteral("TARAW"), QStringLiteral("00000000"))});
     return l;
 }
 
@@ -119,14 +122,16 @@ const RecordLayout& Layout211(bool footer)
 
 const RecordLayout& Layout212()
 {
-    static const RecordLayout l = make(QStringLiteral("212"), 88, Header(212, kWrite),
-                                       {Num(17, 2, QStringLiteral("CODCOM")), ScaleTxt(19, 70, QStringLiteral("DESCOM"))});
+    static const RecordLayout l =
+        make(QStringLiteral("212"), 88, Header(212, kWrite),
+             {Num(17, 2, QStringLiteral("CODCOM")), ScaleTxt(19, 70, QStringLiteral("DESCOM"))});
     return l;
 }
 
 const RecordLayout& Layout213Delete()
 {
-    static const RecordLayout l = make(QStringLiteral("213 delete"), 16, Header(213, kDelete, QStringLiteral("CODREP")), {});
+    static const RecordLayout l =
+        make(QStringLiteral("213 delete"), 16, Header(213, kDelete, QStringLiteral("CODREP")), {});
     return l;
 }
 
@@ -146,15 +151,17 @@ const RecordLayout& Layout219Delete()
 
 const RecordLayout& Layout219Write()
 {
-    static const RecordLayout l = make(QStringLiteral("219 write"), 48, Header(219, kWrite),
-                                       {Num(17, 2, QStringLiteral("CODDESC")), ScaleTxt(19, 30, QStringLiteral("DESCRIZIONE"))});
+    static const RecordLayout l =
+        make(QStringLiteral("219 write"), 48, Header(219, kWrite),
+             {Num(17, 2, QStringLiteral("CODDESC")), ScaleTxt(19, 30, QStringLiteral("DESCRIZIONE"))});
     return l;
 }
 
 const RecordLayout& Layout220()
 {
-    static const RecordLayout l = make(QStringLiteral("220"), 78, Header(220, kWrite),
-                                       {Num(17, 2, QStringLiteral("CODREP")), ScaleTxt(19, 60, QStringLiteral("DESMER"))});
+    static const RecordLayout l =
+        make(QStringLiteral("220"), 78, Header(220, kWrite),
+             {Num(17, 2, QStringLiteral("CODREP")), ScaleTxt(19, 60, QStringLiteral("DESMER"))});
     return l;
 }
 
@@ -167,8 +174,9 @@ const RecordLayout& Layout229Delete()
 
 const RecordLayout& Layout229Write()
 {
-    static const RecordLayout l = make(QStringLiteral("229 write"), 120, Header(229, kWrite, QStringLiteral("CODREP")),
-                                       {Num(17, 4, QStringLiteral("CODTES")), ScaleTxt(21, 100, QStringLiteral("DESCR1"))});
+    static const RecordLayout l =
+        make(QStringLiteral("229 write"), 120, Header(229, kWrite, QStringLiteral("CODREP")),
+             {Num(17, 4, QStringLiteral("CODTES")), ScaleTxt(21, 100, QStringLiteral("DESCR1"))});
     return l;
 }
 
@@ -203,9 +211,9 @@ const RecordLayout& Layout260()
 
 const RecordLayout& Layout216()
 {
-    static const RecordLayout l =
-        make(QStringLiteral("216"), 39, Header(216, kWrite, QStringLiteral("CODREPARTO"), QStringLiteral("CODBILANCIA")),
-             nums(17, {{3, "COD"}, {4, "CODREP1"}, {6, "CODPLU1"}, {4, "CODREP2"}, {6, "CODPLU2"}}));
+    static const RecordLayout l = make(
+        QStringLiteral("216"), 39, Header(216, kWrite, QStringLiteral("CODREPARTO"), QStringLiteral("CODBILANCIA")),
+        nums(17, {{3, "COD"}, {4, "CODREP1"}, {6, "CODPLU1"}, {4, "CODREP2"}, {6, "CODPLU2"}}));
     return l;
 }
 
@@ -228,14 +236,19 @@ QString KeyPosition(const basic::Variant& keynum)
 
 namespace {
 
-FieldSpec KeyNumber() { return Custom(17, 3, QStringLiteral("KEYNUM"), [](const FieldSource& row) { return KeyPosition(row(QStringLiteral("KEYNUM"))); }); }
+FieldSpec KeyNumber()
+{
+    return Custom(17, 3, QStringLiteral("KEYNUM"),
+                  [](const FieldSource& row) { return KeyPosition(row(QStringLiteral("KEYNUM"))); });
+}
 
 }  // namespace
 
 const RecordLayout& Layout217Delete()
 {
     static const RecordLayout l =
-        make(QStringLiteral("217 delete"), 19, Header(217, kDelete, QStringLiteral("CODREP"), QStringLiteral("BILANCIA")), {KeyNumber()});
+        make(QStringLiteral("217 delete"), 19,
+             Header(217, kDelete, QStringLiteral("CODREP"), QStringLiteral("BILANCIA")), {KeyNumber()});
     return l;
 }
 
@@ -271,7 +284,8 @@ RecordLayout keyboard(int command)
     body.append(Custom(100, -1, QStringLiteral("KEYS"), [command](const FieldSource& row) {
         return row(QStringLiteral("KEYS")).toString() + (command == 261 ? QStringLiteral("00000000") : QString());
     }));
-    return make(QString::number(command), 0, Header(command, kWrite, QStringLiteral("CODREP"), QStringLiteral("BILANCIA")), body);
+    return make(QString::number(command), 0,
+                Header(command, kWrite, QStringLiteral("CODREP"), QStringLiteral("BILANCIA")), body);
 }
 
 }  // namespace
@@ -290,11 +304,11 @@ const RecordLayout& Layout261()
 
 QList<const RecordLayout*> TableCommandLayouts()
 {
-    return {&Layout210Delete(), &Layout210Write(),  &Layout214(),       &Layout215Write(),  &Layout215DeleteNorva(),
-            &Layout215DeleteWork(), &Layout218(),   &Layout211(false),  &Layout211(true),   &Layout212(),
-            &Layout213Delete(), &Layout213Write(),  &Layout219Delete(), &Layout219Write(),  &Layout220(),
-            &Layout229Delete(), &Layout229Write(),  &Layout230(),       &Layout242(),       &Layout260(),
-            &Layout216(),       &Layout217Delete(), &Layout217Write(),  &Layout233(),       &Layout261()};
+    return {&Layout210Delete(),     &Layout210Write(),  &Layout214(),       &Layout215Write(), &Layout215DeleteNorva(),
+            &Layout215DeleteWork(), &Layout218(),       &Layout211(false),  &Layout211(true),  &Layout212(),
+            &Layout213Delete(),     &Layout213Write(),  &Layout219Delete(), &Layout219Write(), &Layout220(),
+            &Layout229Delete(),     &Layout229Write(),  &Layout230(),       &Layout242(),      &Layout260(),
+            &Layout216(),           &Layout217Delete(), &Layout217Write(),  &Layout233(),      &Layout261()};
 }
 
 }  // namespace talvero::commands

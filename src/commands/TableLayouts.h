@@ -12,7 +12,7 @@ const RecordLayout& Layout210Write();
 const RecordLayout& Layout214();
 const RecordLayout& Layout215Write();
 const RecordLayout& Layout215DeleteNorva();  // the Norva copy's deletion
-const RecordLayout& Layout215DeleteWork();   // the working copy's deletion: a tare of weight 0
+const RecordLayout& Layout215DeleteWork();  // the working copy's deletion: a tare of weight 0
 const RecordLayout& Layout218();
 
 const RecordLayout& Layout211(bool footer);

@@ -9,7 +9,8 @@ namespace talvero::commands {
 
 namespace {
 
-void textElement(XmlPiece& x, const QString& mode, const QString& number, const QString& type, const basic::Variant& text)
+void textElement(XmlPiece& x, const QString& mode, const QString& number, const QString& type,
+                 const basic::Variant& text)
 {
     x.start(QStringLiteral("text"), mode)
         .child(QStringLiteral("text_no"), number)
@@ -33,7 +34,8 @@ bool Command211(transfer::CommandSink& sink)
 
 bool Command212(transfer::CommandSink& sink)
 {
-    return OnePassBuilder(sink, 212, QStringLiteral("SELECT * FROM COMPANY"), Layout212(), ProcedureBox(QStringLiteral("Command212")));
+    return OnePassBuilder(sink, 212, QStringLiteral("SELECT * FROM COMPANY"), Layout212(),
+                          ProcedureBox(QStringLiteral("Command212")));
 }
 
 bool Command213(transfer::CommandSink& sink)
@@ -41,14 +43,17 @@ bool Command213(transfer::CommandSink& sink)
     CommandSpec spec;
     spec.number = 213;
     // Every department, deleted ones too; no advertising line (Null) deletes the scale's line.
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM REPARTI"),
-                    .record = [](const Row& r) {
-                        return (r(QStringLiteral("DESSCO1")).isNull() ? Layout213Delete() : Layout213Write()).record(r);
-                    },
-                    .element = [](const Row& r, XmlPiece& x) {
-                        textElement(x, QStringLiteral("write"), Plain(r(QStringLiteral("CODREP"))), QStringLiteral("1"),
-                                    r(QStringLiteral("DESSCO1")));
-                    }}};
+    spec.passes = {
+        {.select = QStringLiteral("SELECT * FROM REPARTI"),
+         .record =
+             [](const Row& r) {
+                 return (r(QStringLiteral("DESSCO1")).isNull() ? Layout213Delete() : Layout213Write()).record(r);
+             },
+         .element =
+             [](const Row& r, XmlPiece& x) {
+                 textElement(x, QStringLiteral("write"), Plain(r(QStringLiteral("CODREP"))), QStringLiteral("1"),
+                             r(QStringLiteral("DESSCO1")));
+             }}};
     spec.xmlGroup = QStringLiteral("texts");
     spec.passOver94 = true;
     spec.box = ProcedureBox(QStringLiteral("Command213"));
@@ -59,12 +64,14 @@ bool Command219(transfer::CommandSink& sink)
 {
     CommandSpec spec;
     spec.number = 219;
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM DATETXT ORDER BY CODDESC"),
-                    .record = [](const Row& r) { return (Deleted(r) ? Layout219Delete() : Layout219Write()).record(r); },
-                    .element = [](const Row& r, XmlPiece& x) {
-                        textElement(x, ModeOf(r), Plain(r(QStringLiteral("CODDESC"))), QStringLiteral("2"),
-                                    r(QStringLiteral("DESCRIZIONE")));
-                    }}};
+    spec.passes = {
+        {.select = QStringLiteral("SELECT * FROM DATETXT ORDER BY CODDESC"),
+         .record = [](const Row& r) { return (Deleted(r) ? Layout219Delete() : Layout219Write()).record(r); },
+         .element =
+             [](const Row& r, XmlPiece& x) {
+                 textElement(x, ModeOf(r), Plain(r(QStringLiteral("CODDESC"))), QStringLiteral("2"),
+                             r(QStringLiteral("DESCRIZIONE")));
+             }}};
     spec.xmlGroup = QStringLiteral("texts");
     spec.slot = 13;
     spec.deferred = {QStringLiteral("DELETE FROM DATETXT WHERE FLAG = 2")};
@@ -75,15 +82,16 @@ bool Command219(transfer::CommandSink& sink)
 bool Command220(transfer::CommandSink& sink)
 {
     return OnePassBuilder(sink, 220, QStringLiteral("SELECT * FROM MERCHANDIZING ORDER BY CODREP"), Layout220(),
-                             TitledBox(QStringLiteral("Command220"), QStringLiteral("Messaggio di Servizio"), false));
+                          TitledBox(QStringLiteral("Command220"), QStringLiteral("Messaggio di Servizio"), false));
 }
 
 bool Command229(transfer::CommandSink& sink)
 {
     CommandSpec spec;
     spec.number = 229;
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM TDESC ORDER BY CODREP, CODTES"),
-                    .record = [](const Row& r) { return (Deleted(r) ? Layout229Delete() : Layout229Write()).record(r); }}};
+    spec.passes = {
+        {.select = QStringLiteral("SELECT * FROM TDESC ORDER BY CODREP, CODTES"),
+         .record = [](const Row& r) { return (Deleted(r) ? Layout229Delete() : Layout229Write()).record(r); }}};
     spec.slot = 18;
     spec.deferred = {QStringLiteral("DELETE * FROM TDESC WHERE FLAG = 2")};
     spec.box = TitledBox(QStringLiteral("Command229"), QStringLiteral("Messaggio di Servizio"), false);

@@ -2,7 +2,6 @@
 
 namespace talvero::commands {
 
-
 namespace {
 
 const QString kWrite = QStringLiteral("0000");
@@ -25,8 +24,9 @@ QString TextColumn(int c) { return QStringLiteral("TESTO") + QString::number(c);
 
 const RecordLayout& Layout269Delete()
 {
-    static const RecordLayout l = make(QStringLiteral("269 delete"), 22,
-                                       with(Header(269, kDelete, QStringLiteral("CODREP")), {Num(17, 6, QStringLiteral("CODPLU"))}));
+    static const RecordLayout l =
+        make(QStringLiteral("269 delete"), 22,
+             with(Header(269, kDelete, QStringLiteral("CODREP")), {Num(17, 6, QStringLiteral("CODPLU"))}));
     return l;
 }
 
@@ -52,8 +52,9 @@ const RecordLayout& Layout270Text()
 
 const RecordLayout& Layout287Delete()
 {
-    static const RecordLayout l = make(QStringLiteral("287 delete"), 19,
-                                       with(Header(287, kDelete, QStringLiteral("CODREP")), {Num(17, 3, QStringLiteral("CODSHS"))}));
+    static const RecordLayout l =
+        make(QStringLiteral("287 delete"), 19,
+             with(Header(287, kDelete, QStringLiteral("CODREP")), {Num(17, 3, QStringLiteral("CODSHS"))}));
     return l;
 }
 
@@ -71,17 +72,17 @@ const RecordLayout& Layout287Write()
 
 const RecordLayout& Layout288()
 {
-    static const RecordLayout l =
-        make(QStringLiteral("288"), 29,
-             with(Header(288, kWrite, QStringLiteral("CODREP")),
-                  {Num(17, 6, QStringLiteral("CODPLU")), Num(23, 3, QStringLiteral("SHCODE")),
-                   Fixed(26, QStringLiteral("filler"), QStringLiteral("0000"))}));
+    static const RecordLayout l = make(QStringLiteral("288"), 29,
+                                       with(Header(288, kWrite, QStringLiteral("CODREP")),
+                                            {Num(17, 6, QStringLiteral("CODPLU")), Num(23, 3, QStringLiteral("SHCODE")),
+                                             Fixed(26, QStringLiteral("filler"), QStringLiteral("0000"))}));
     return l;
 }
 
 QList<const RecordLayout*> AllTraceLayouts()
 {
-    return {&Layout269Delete(), &Layout269Write(), &Layout270Text(), &Layout287Delete(), &Layout287Write(), &Layout288()};
+    return {&Layout269Delete(), &Layout269Write(), &Layout270Text(),
+            &Layout287Delete(), &Layout287Write(), &Layout288()};
 }
 
 }  // namespace talvero::commands

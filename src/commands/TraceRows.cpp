@@ -14,24 +14,22 @@ QString departmentAnd(int16_t department)
 
 QString FlagWhere(int16_t department, int flag)
 {
-    const QString own = department >= 1 ? QStringLiteral("CODREP = ") + QString::number(department) + QStringLiteral(" AND ")
-                                        : QString();
-    return QStringLiteral(" WHERE ") + own + QStringLiteral("FLAG = ") + QString::number(flag) +
-           common::UserDepartmentsAnd();
+    const QString own = department >= 1
+        ? QStringLiteral("CODREP = ") + QString::number(department) + QStringLiteral(" AND ")
+        : QString();
+    return QStringLiteral(" WHERE ") + own + QStringLiteral("FLAG = ") + QString::number(flag)
+        + common::UserDepartmentsAnd();
 }
 
 QString ResetFlags(const QString& table, int16_t department)
 {
     const QString where = departmentAnd(department);
     // The condition's first " AND " becomes the WHERE.
-    return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET FLAG = 0") +
-           (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.mid(5));
+    return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET FLAG = 0")
+        + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.mid(5));
 }
 
-bool FitsField(const basic::Variant& value, int width)
-{
-    return value.isNull() || value.toString().size() <= width;
-}
+bool FitsField(const basic::Variant& value, int width) { return value.isNull() || value.toString().size() <= width; }
 
 Row WithValue(const Row& row, const QString& column, const basic::Variant& value)
 {

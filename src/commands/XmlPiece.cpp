@@ -30,8 +30,7 @@ XmlPiece& XmlPiece::end(const QString& tag) { return line(QStringLiteral("</") +
 
 XmlGroup::XmlGroup(transfer::CommandSink& sink, int16_t command, QString tag)
     : sink_(sink), command_(command), tag_(std::move(tag))
-{
-}
+{}
 
 bool XmlGroup::write(XmlPiece& element)
 {

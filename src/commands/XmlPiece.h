@@ -13,11 +13,11 @@ namespace talvero::commands {
 // command says so.
 class XmlPiece final {
 public:
-    XmlPiece& line(const QString& text);                            // text + CR LF
-    XmlPiece& start(const QString& tag);                            // <tag>
-    XmlPiece& start(const QString& tag, const QString& mode);       // <tag mode="mode">
-    XmlPiece& child(const QString& name, const QString& value);     // <name>value</name>
-    XmlPiece& end(const QString& tag);                              // </tag>
+    XmlPiece& line(const QString& text);  // text + CR LF
+    XmlPiece& start(const QString& tag);  // <tag>
+    XmlPiece& start(const QString& tag, const QString& mode);  // <tag mode="mode">
+    XmlPiece& child(const QString& name, const QString& value);  // <name>value</name>
+    XmlPiece& end(const QString& tag);  // </tag>
     QString& text() { return text_; }
     bool isEmpty() const { return text_.isEmpty(); }
 

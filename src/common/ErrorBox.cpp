@@ -14,7 +14,8 @@ QString ErrorNumberText(long number, ErrorNumberForm form)
 namespace {
 void ErrorBox(const QString& procedure, long number, const QString& description, ErrorNumberForm form)
 {
-    ui::MsgBox(procedure + QStringLiteral("_Error Nr.: ") + ErrorNumberText(number, form) + QLatin1Char(' ') + description,
+    ui::MsgBox(procedure + QStringLiteral("_Error Nr.: ") + ErrorNumberText(number, form) + QLatin1Char(' ')
+                   + description,
                ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
 }
 }  // namespace

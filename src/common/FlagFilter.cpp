@@ -13,9 +13,6 @@ void SetFlagFilter(int32_t mode)
         FlagFilter = QStringLiteral("FLAG <> 0") + UserDepartmentsAnd();
 }
 
-QString GetFlagFilterAnd()
-{
-    return FlagFilter.isEmpty() ? QString() : QStringLiteral(" AND ") + FlagFilter;
-}
+QString GetFlagFilterAnd() { return FlagFilter.isEmpty() ? QString() : QStringLiteral(" AND ") + FlagFilter; }
 
 }  // namespace talvero::common

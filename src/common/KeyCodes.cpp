@@ -10,10 +10,8 @@ bool IsNotFunctionKey(int16_t keyCode)
     case 9:
     case 13:
     case 27:
-    case 108:
-        return false;
-    default:
-        return true;
+    case 108: return false;
+    default: return true;
     }
 }
 

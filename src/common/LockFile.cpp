@@ -10,7 +10,6 @@
 
 namespace talvero::common {
 
-
 namespace {
 constexpr qsizetype kMaxPath = 255;
 

@@ -9,8 +9,8 @@ namespace {
 QString pluPrice(int32_t codRep, int32_t codPlu, const QString& column)
 {
     try {
-        db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + QString::number(codRep) +
-                        QStringLiteral(" AND CODPLU = ") + QString::number(codPlu));
+        db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + QString::number(codRep)
+                                      + QStringLiteral(" AND CODPLU = ") + QString::number(codPlu));
         if (rs.eof())
             return {};
         const basic::Variant v = rs.field(column);

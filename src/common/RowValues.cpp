@@ -17,10 +17,7 @@ QString TextOr(const db::Recordset& rows, const QString& field, const QString& n
     return value.isNull() || value.isEmpty() ? nullText : value.toString();
 }
 
-QString TrimmedText(const db::Recordset& rows, const QString& field)
-{
-    return basic::Trim(TextOr(rows, field));
-}
+QString TrimmedText(const db::Recordset& rows, const QString& field) { return basic::Trim(TextOr(rows, field)); }
 
 int32_t LongOr(const db::Recordset& rows, const QString& field, int32_t nullValue)
 {
@@ -34,10 +31,7 @@ double NumberOr(const db::Recordset& rows, const QString& field, double nullValu
     return value.isNull() || value.isEmpty() ? nullValue : value.toDouble();
 }
 
-QString DayFirstDate(const QDate& date)
-{
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
+QString DayFirstDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QString DayFirstDate(const basic::Variant& value, const QString& nullText)
 {
@@ -50,10 +44,7 @@ QString DayFirstDate(const basic::Variant& value, const QString& nullText)
     return read.isValid() ? DayFirstDate(read.date()) : text;
 }
 
-QString SqlNumber(double value)
-{
-    return QString::number(value, 'g', 15);
-}
+QString SqlNumber(double value) { return QString::number(value, 'g', 15); }
 
 QString HexDigits(uint32_t value, int digits)
 {

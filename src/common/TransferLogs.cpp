@@ -34,8 +34,7 @@ void WriteUpdateLottiLog(QString& text)
             text = QStringLiteral("Log file initizialized");
         }
         files::AppendLine(log, clock::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + text);
-    } catch (const basic::BasicError&) {
-    }
+    } catch (const basic::BasicError&) {}
 }
 
 void CopyForUpdateLotti(const QString& path)
@@ -48,8 +47,7 @@ void CopyForUpdateLotti(const QString& path)
     const QString copy = source + QStringLiteral(".UPDATELOTTI");
     QFile::remove(copy);
     if (!QFile::copy(source, copy))
-        throw basic::BasicError(files::err::PathFileAccess,
-                                basic::errorDescription(files::err::PathFileAccess));
+        throw basic::BasicError(files::err::PathFileAccess, basic::errorDescription(files::err::PathFileAccess));
 }
 
 }  // namespace talvero::common

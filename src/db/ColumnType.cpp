@@ -12,13 +12,13 @@ struct TypeAlias {
 };
 
 constexpr TypeAlias kAliases[] = {
-    {"LONG", "LONG"},         {"INTEGER", "INTEGER"},   {"INT", "INTEGER"},      {"SHORT", "SHORT"},
-    {"SMALLINT", "SHORT"},    {"BYTE", "SHORT"},        {"SINGLE", "SINGLE"},    {"REAL", "SINGLE"},
-    {"DOUBLE", "DOUBLE"},     {"FLOAT", "DOUBLE"},      {"NUMBER", "DOUBLE"},    {"NUMERIC", "DOUBLE"},
-    {"CURRENCY", "DOUBLE"},   {"TEXT", "TEXT"},         {"VARCHAR", "TEXT"},     {"CHAR", "TEXT"},
-    {"STRING", "STRING"},     {"MEMO", "MEMO"},         {"LONGTEXT", "MEMO"},    {"DATE", "DATE"},
-    {"DATETIME", "DATETIME"}, {"TIME", "DATETIME"},     {"YESNO", "YESNO"},      {"BIT", "YESNO"},
-    {"LOGICAL", "YESNO"},     {"COUNTER", "COUNTER"},   {"AUTOINCREMENT", "COUNTER"},
+    {"LONG", "LONG"},         {"INTEGER", "INTEGER"}, {"INT", "INTEGER"},           {"SHORT", "SHORT"},
+    {"SMALLINT", "SHORT"},    {"BYTE", "SHORT"},      {"SINGLE", "SINGLE"},         {"REAL", "SINGLE"},
+    {"DOUBLE", "DOUBLE"},     {"FLOAT", "DOUBLE"},    {"NUMBER", "DOUBLE"},         {"NUMERIC", "DOUBLE"},
+    {"CURRENCY", "DOUBLE"},   {"TEXT", "TEXT"},       {"VARCHAR", "TEXT"},          {"CHAR", "TEXT"},
+    {"STRING", "STRING"},     {"MEMO", "MEMO"},       {"LONGTEXT", "MEMO"},         {"DATE", "DATE"},
+    {"DATETIME", "DATETIME"}, {"TIME", "DATETIME"},   {"YESNO", "YESNO"},           {"BIT", "YESNO"},
+    {"LOGICAL", "YESNO"},     {"COUNTER", "COUNTER"}, {"AUTOINCREMENT", "COUNTER"},
 };
 
 bool isTextual(const QString& type) { return type == QLatin1String("TEXT") || type == QLatin1String("STRING"); }
@@ -82,8 +82,8 @@ QString columnDefinition(const ColumnSpec& column)
     return def;
 }
 
-ColumnSpec specFromDeclared(const QString& name, const QString& declaredType, bool notNull,
-                            const QString& defaultSql, bool counter)
+ColumnSpec specFromDeclared(const QString& name, const QString& declaredType, bool notNull, const QString& defaultSql,
+                            bool counter)
 {
     ColumnSpec spec;
     spec.name = name;
@@ -118,16 +118,23 @@ FieldInfo fieldInfoFromDeclared(const QString& name, const QString& declaredType
     int width = 0;
     if (open >= 0)
         width = decl.mid(open + 1, decl.indexOf(QLatin1Char(')'), open) - open - 1).trimmed().toInt();
-    if (word == QLatin1String("LONG")) info.type = FieldType::Long;
-    else if (word == QLatin1String("INTEGER") || word == QLatin1String("SHORT")) info.type = FieldType::Integer;
-    else if (word == QLatin1String("SINGLE")) info.type = FieldType::Single;
-    else if (word == QLatin1String("DOUBLE")) info.type = FieldType::Double;
+    if (word == QLatin1String("LONG"))
+        info.type = FieldType::Long;
+    else if (word == QLatin1String("INTEGER") || word == QLatin1String("SHORT"))
+        info.type = FieldType::Integer;
+    else if (word == QLatin1String("SINGLE"))
+        info.type = FieldType::Single;
+    else if (word == QLatin1String("DOUBLE"))
+        info.type = FieldType::Double;
     else if (word == QLatin1String("TEXT") || word == QLatin1String("STRING")) {
         info.type = FieldType::Text;
         info.definedSize = width > 0 ? width : 255;
-    } else if (word == QLatin1String("MEMO")) info.type = FieldType::Memo;
-    else if (word == QLatin1String("DATE") || word == QLatin1String("DATETIME")) info.type = FieldType::Date;
-    else if (word == QLatin1String("YESNO")) info.type = FieldType::YesNo;
+    } else if (word == QLatin1String("MEMO"))
+        info.type = FieldType::Memo;
+    else if (word == QLatin1String("DATE") || word == QLatin1String("DATETIME"))
+        info.type = FieldType::Date;
+    else if (word == QLatin1String("YESNO"))
+        info.type = FieldType::YesNo;
     else if (word == QLatin1String("COUNTER")) {
         info.type = FieldType::Counter;
         info.isCounter = true;

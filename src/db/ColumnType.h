@@ -9,11 +9,11 @@ namespace talvero::db {
 // few constraints the shop database uses.
 struct ColumnSpec {
     QString name;
-    QString type;          // canonical old word: LONG, INTEGER, SHORT, SINGLE, DOUBLE, TEXT, STRING, MEMO,
-                           // DATE, DATETIME, YESNO, COUNTER
-    int width = 0;         // TEXT(n); 255 for STRING and a bare TEXT
+    QString type;  // canonical old word: LONG, INTEGER, SHORT, SINGLE, DOUBLE, TEXT, STRING, MEMO,
+        // DATE, DATETIME, YESNO, COUNTER
+    int width = 0;  // TEXT(n); 255 for STRING and a bare TEXT
     bool notNull = false;
-    QString defaultSql;    // DEFAULT expression as SQLite text, empty for none
+    QString defaultSql;  // DEFAULT expression as SQLite text, empty for none
 };
 
 // The canonical word of an old type name, empty when the name is not a type of the dialect.
@@ -25,8 +25,8 @@ QString canonicalType(const QString& word);
 QString columnDefinition(const ColumnSpec& column);
 
 // A column read back from SQLite's own description of a table (PRAGMA table_info).
-ColumnSpec specFromDeclared(const QString& name, const QString& declaredType, bool notNull,
-                            const QString& defaultSql, bool counter);
+ColumnSpec specFromDeclared(const QString& name, const QString& declaredType, bool notNull, const QString& defaultSql,
+                            bool counter);
 
 // Field description of a declared type; expressions have none and give FieldType::Unknown.
 FieldInfo fieldInfoFromDeclared(const QString& name, const QString& declaredType, bool counter);

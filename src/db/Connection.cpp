@@ -22,16 +22,14 @@ const QString kRowidColumn = QStringLiteral("talvero_rowid");
 
 // --- Statements ---------------------------------------------------------------------------
 
-void failOn(sqlite3* db)
-{
-    throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
-}
+void failOn(sqlite3* db) { throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))); }
 
 void prepareInto(sqlite3* db, const QString& sqliteText, PreparedStatement& statement)
 {
     sqlite3_finalize(statement.stmt);
     statement.stmt = nullptr;
-    if (sqlite3_prepare16_v2(db, sqliteText.utf16(), static_cast<int>(sqliteText.size() * 2), &statement.stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare16_v2(db, sqliteText.utf16(), static_cast<int>(sqliteText.size() * 2), &statement.stmt, nullptr)
+        != SQLITE_OK)
         failOn(db);
 }
 
@@ -47,10 +45,7 @@ bool stepRow(sqlite3_stmt* stmt)
 
 // --- Impl -----------------------------------------------------------------------------------
 
-void Connection::Impl::fail(int) const
-{
-    failOn(db);
-}
+void Connection::Impl::fail(int) const { failOn(db); }
 
 void Connection::Impl::requireOpen() const
 {
@@ -205,7 +200,8 @@ void Connection::openDatabaseFile(const QString& file, bool create)
     sqlite3_busy_timeout(db, kBusyWaitMs);
     sqlite3_extended_result_codes(db, 1);
     // A file that is not a database shows itself on the first read.
-    if (const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); probe != SQLITE_OK) {
+    if (const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        probe != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         const int code = sqlite3_extended_errcode(db);
         sqlite3_close(db);
@@ -251,8 +247,7 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
     int rc;
     try {
         impl_->bind(stmt, shaped ? shape.values : params);
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        }
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
     } catch (...) {
         sqlite3_reset(stmt);
         statement->inUse = false;
@@ -292,9 +287,9 @@ QList<std::exception_ptr> Connection::executeEach(const QStringList& statements)
         std::optional<Translation> t;
         try {
             t = translate(statements[i]);
-        } catch (...) {
-        }
-        if (t && changesColumns(*t) && (run.isEmpty() || run.first().table.compare(t->table, Qt::CaseInsensitive) == 0)) {
+        } catch (...) {}
+        if (t && changesColumns(*t)
+            && (run.isEmpty() || run.first().table.compare(t->table, Qt::CaseInsensitive) == 0)) {
             if (run.isEmpty())
                 first = i;
             run.append(*t);
@@ -425,10 +420,11 @@ QStringList Connection::tableNames() const
     impl_->requireOpen();
     QStringList names;
     PreparedStatement statement;
-    prepareInto(impl_->db,
-                QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT GLOB 'sqlite_*' "
-                               "AND name NOT GLOB 'talvero$*' ORDER BY name"),
-                statement);
+    prepareInto(
+        impl_->db,
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT GLOB 'sqlite_*' "
+                       "AND name NOT GLOB 'talvero$*' ORDER BY name"),
+        statement);
     while (stepRow(statement.stmt))
         names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.stmt, 0)));
     return names;
@@ -456,9 +452,9 @@ QList<FieldInfo> Connection::columns(const QString& table) const
         return out;
     }
     for (const StoredColumn& c : tableColumns(impl_->db, stored))
-        out << fieldInfoFromDeclared(c.spec.name,
-                                     c.spec.width > 0 ? QStringLiteral("%1(%2)").arg(c.spec.type).arg(c.spec.width) : c.spec.type,
-                                     c.counter);
+        out << fieldInfoFromDeclared(
+            c.spec.name, c.spec.width > 0 ? QStringLiteral("%1(%2)").arg(c.spec.type).arg(c.spec.width) : c.spec.type,
+            c.counter);
     return out;
 }
 

@@ -50,8 +50,7 @@ public:
     // ran alone. Gives per statement its error, null where it ran.
     QList<std::exception_ptr> executeEach(const QStringList& statements);
     // Runs a SELECT; updatable row sets can add and change rows of their one table.
-    Recordset openRecordset(const QString& sql, bool updatable = false,
-                            const QList<basic::Variant>& params = {});
+    Recordset openRecordset(const QString& sql, bool updatable = false, const QList<basic::Variant>& params = {});
 
     void beginTrans();
     void commitTrans();

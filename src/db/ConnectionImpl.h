@@ -12,7 +12,7 @@ namespace talvero::db {
 struct ColumnMeta {
     QString name;
     FieldInfo info;
-    QString table;   // the table the column comes from, empty for an expression
+    QString table;  // the table the column comes from, empty for an expression
     QString origin;  // its name in that table
 };
 
@@ -94,7 +94,7 @@ struct Recordset::Impl {
     StatementPtr statement;  // while reading live
     std::shared_ptr<const std::vector<ColumnMeta>> columns;
     std::vector<std::vector<basic::Variant>> rows;  // once detached or for updatable sets
-    std::vector<sqlite3_int64> rowids;              // updatable sets: the keyset
+    std::vector<sqlite3_int64> rowids;  // updatable sets: the keyset
     size_t position = 0;
     bool live = false;
     bool eof = true;

@@ -66,7 +66,8 @@ QString resolveDataSource(const QString& name)
             database = QFileInfo(file).absoluteDir().filePath(database);
         return QDir::cleanPath(database);
     }
-    throw makeError(DbFault::DataSourceMissing, name, QStringLiteral("cercato in %1").arg(files.join(QStringLiteral(", "))));
+    throw makeError(DbFault::DataSourceMissing, name,
+                    QStringLiteral("cercato in %1").arg(files.join(QStringLiteral(", "))));
 }
 
 QString connectionValue(const QString& connectString, const QString& key)

@@ -5,7 +5,6 @@
 #include "platform/basic/StepRunner.h"
 #include "platform/ui/Ui.h"
 
-
 namespace talvero::db {
 
 Connection& DbConnection()
@@ -53,7 +52,8 @@ bool OpenData(const DataSourceLogin& source)
         });
     } catch (const basic::BasicError& e) {
         ui::Beep();
-        ui::MsgBox(QStringLiteral("OpenData Error: ") + QString::number(e.number()) + QLatin1Char('\r') + e.description(),
+        ui::MsgBox(QStringLiteral("OpenData Error: ") + QString::number(e.number()) + QLatin1Char('\r')
+                       + e.description(),
                    ui::mb::Critical, QStringLiteral("ERROR"));
     }
     return result;

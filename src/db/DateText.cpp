@@ -65,10 +65,7 @@ bool splitDate(const QString& text, QStringList& parts, QString& timeText)
 
 }  // namespace
 
-QString isoDateText(const QDateTime& value)
-{
-    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
+QString isoDateText(const QDateTime& value) { return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 std::optional<QDateTime> parseIsoDate(const QString& text)
 {

@@ -8,7 +8,8 @@ namespace talvero::db {
 class DbError : public basic::BasicError {
 public:
     DbError(long number, const QString& description, int sqliteCode = 0)
-        : basic::BasicError(number, description), sqliteCode_(sqliteCode) {}
+        : basic::BasicError(number, description), sqliteCode_(sqliteCode)
+    {}
     int sqliteCode() const { return sqliteCode_; }
 
 private:

@@ -46,8 +46,7 @@ constexpr ErrorEntry kErrors[] = {
     {DbFault::DatabaseUnreadable, err::Unspecified, "Impossibile aprire il database '%1'."},
     {DbFault::InvalidUseOfNull, err::InvalidUseOfNull, "Utilizzo non valido di Null."},
     {DbFault::ObjectNotSet, err::ObjectNotSet, "Variabile oggetto o variabile del blocco With non impostata."},
-    {DbFault::ColumnIndexed, err::CommandError,
-     "Impossibile eliminare il campo '%1'. Fa parte di uno o più indici."},
+    {DbFault::ColumnIndexed, err::CommandError, "Impossibile eliminare il campo '%1'. Fa parte di uno o più indici."},
     {DbFault::TwoCounters, err::CommandError, "Una tabella può avere un solo campo contatore ('%1')."},
     {DbFault::NoTransaction, err::NoTransaction, "Nessuna transazione attiva."},
     {DbFault::Other, err::Unspecified, "Errore non specificato."},
@@ -90,10 +89,8 @@ bool IsLockOrDiskError(const basic::BasicError& error)
     case SQLITE_LOCKED:
     case SQLITE_READONLY:
     case SQLITE_IOERR:
-    case SQLITE_FULL:
-        return true;
-    default:
-        return false;
+    case SQLITE_FULL: return true;
+    default: return false;
     }
 }
 

@@ -10,11 +10,11 @@ namespace talvero::db {
 // procedures test (duplicate key, missing object, object states); the texts are the Italian ones
 // the users and technicians knew.
 namespace err {
-inline constexpr long CommandError = -2147217900;       // refused statement, duplicate key, object exists
-inline constexpr long ObjectNotFound = -2147217865;     // table or query missing
-inline constexpr long MissingParameter = -2147217904;   // unknown column name in a statement
-inline constexpr long DataTypeMismatch = -2147217913;   // text that is no number put into a number column
-inline constexpr long Unspecified = -2147467259;        // any other failure of the engine
+inline constexpr long CommandError = -2147217900;  // refused statement, duplicate key, object exists
+inline constexpr long ObjectNotFound = -2147217865;  // table or query missing
+inline constexpr long MissingParameter = -2147217904;  // unknown column name in a statement
+inline constexpr long DataTypeMismatch = -2147217913;  // text that is no number put into a number column
+inline constexpr long Unspecified = -2147467259;  // any other failure of the engine
 inline constexpr long NoCurrentRecord = 3021;
 inline constexpr long ItemNotFound = 3265;
 inline constexpr long ObjectClosed = 3704;
@@ -31,7 +31,7 @@ using basic::err::ObjectNotSet;
 // What went wrong, independent of how the engine words it.
 enum class DbFault {
     DuplicateKey,
-    TooLong,        // a TEXT(n) value longer than n
+    TooLong,  // a TEXT(n) value longer than n
     DataTypeMismatch,
     TableExists,
     IndexExists,
@@ -39,7 +39,7 @@ enum class DbFault {
     TableMissing,
     IndexMissing,
     ColumnMissing,  // in ALTER TABLE or an index definition
-    UnknownName,    // a column a statement names that no table has
+    UnknownName,  // a column a statement names that no table has
     Syntax,
     NoCurrentRecord,
     ItemNotFound,

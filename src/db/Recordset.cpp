@@ -76,7 +76,8 @@ int Recordset::Impl::indexOf(const QString& name) const
     if (dot > 0) {
         const QString table = name.left(dot), column = name.mid(dot + 1);
         for (size_t i = 0; i < cols.size(); ++i)
-            if (cols[i].table.compare(table, Qt::CaseInsensitive) == 0 && cols[i].origin.compare(column, Qt::CaseInsensitive) == 0)
+            if (cols[i].table.compare(table, Qt::CaseInsensitive) == 0
+                && cols[i].origin.compare(column, Qt::CaseInsensitive) == 0)
                 return static_cast<int>(i);
     }
     return -1;
@@ -250,8 +251,7 @@ void runBound(Connection::Impl& connection, const QString& sql, const std::vecto
     const StatementLease statement(connection.cachedSqlite(sql));
     for (size_t i = 0; i < values.size(); ++i)
         bindValue(statement.stmt(), static_cast<int>(i + 1), values[i]);
-    while (stepRow(statement.stmt())) {
-    }
+    while (stepRow(statement.stmt())) {}
 }
 
 // Reads the stored row back (defaults, counters and the stored forms of the values).
@@ -261,8 +261,8 @@ std::vector<Variant> readRow(Connection::Impl& connection, const QString& table,
     QStringList names;
     for (const ColumnMeta& c : columns)
         names << quoteIdentifier(c.origin);
-    const StatementLease statement(
-        connection.cachedSqlite(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(names.join(QLatin1Char(',')), quoteIdentifier(table))));
+    const StatementLease statement(connection.cachedSqlite(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(names.join(QLatin1Char(',')), quoteIdentifier(table))));
     sqlite3_bind_int64(statement.stmt(), 1, rowid);
     std::vector<Variant> row;
     if (stepRow(statement.stmt()))
@@ -290,13 +290,15 @@ void Recordset::update()
         if (!s.changed[i])
             continue;
         names << quoteIdentifier(cols[i].origin);
-        marks << (s.edit == Impl::Edit::Adding ? QStringLiteral("?") : quoteIdentifier(cols[i].origin) + QStringLiteral("=?"));
+        marks << (s.edit == Impl::Edit::Adding ? QStringLiteral("?")
+                                               : quoteIdentifier(cols[i].origin) + QStringLiteral("=?"));
         values.push_back(s.editValues[i]);
     }
     if (s.edit == Impl::Edit::Adding) {
         const QString sql = names.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(s.table))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(s.table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoteIdentifier(s.table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         runBound(connection, sql, values);
         const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db);
         s.rows.push_back(readRow(connection, s.table, cols, rowid));
@@ -306,7 +308,10 @@ void Recordset::update()
     } else if (!names.isEmpty()) {
         const sqlite3_int64 rowid = s.rowids[s.position];
         values.push_back(Variant(static_cast<int64_t>(rowid)));
-        runBound(connection, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoteIdentifier(s.table), marks.join(QLatin1Char(','))), values);
+        runBound(connection,
+                 QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+                     .arg(quoteIdentifier(s.table), marks.join(QLatin1Char(','))),
+                 values);
         s.rows[s.position] = readRow(connection, s.table, cols, rowid);
     }
     s.edit = Impl::Edit::None;

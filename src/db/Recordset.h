@@ -15,8 +15,8 @@ enum class FieldType { Long, Integer, Single, Double, Text, Memo, Date, YesNo, C
 struct FieldInfo {
     QString name;
     FieldType type = FieldType::Unknown;
-    int definedSize = 0;    // TEXT(n) width; 0 where the type has none
-    bool isCounter = false; // COUNTER / AUTOINCREMENT
+    int definedSize = 0;  // TEXT(n) width; 0 where the type has none
+    bool isCounter = false;  // COUNTER / AUTOINCREMENT
 
     // The old data objects' type number: 3 integer, 4 single, 5 double, 7 date, 11 yes/no,
     // 202 text, 203 memo, 12 anything else.
@@ -50,9 +50,9 @@ public:
     QStringList fieldNames() const;
 
     // Updatable row sets (opened with Connection::openRecordset(sql, true)).
-    void addNew();                                            // starts a new row
+    void addNew();  // starts a new row
     void setField(const QString& name, const basic::Variant& value);  // on the new or current row
-    void update();                                            // writes the new or changed row
+    void update();  // writes the new or changed row
     void cancelUpdate();
 
     struct Impl;

@@ -40,13 +40,16 @@ QList<QStringList> query(sqlite3* db, const QString& sql, const QStringList& par
     PreparedStatement statement;
     prepareInto(db, sql, statement);
     for (int i = 0; i < params.size(); ++i)
-        sqlite3_bind_text16(statement.stmt, i + 1, params[i].utf16(), static_cast<int>(params[i].size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(statement.stmt, i + 1, params[i].utf16(), static_cast<int>(params[i].size() * 2),
+                            SQLITE_TRANSIENT);
     QList<QStringList> rows;
     while (stepRow(statement.stmt)) {
         QStringList row;
         for (int c = 0; c < sqlite3_column_count(statement.stmt); ++c) {
             const void* p = sqlite3_column_text16(statement.stmt, c);
-            row << (p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(statement.stmt, c) / 2) : QString());
+            row << (p ? QString::fromUtf16(static_cast<const char16_t*>(p),
+                                           sqlite3_column_bytes16(statement.stmt, c) / 2)
+                      : QString());
         }
         rows << row;
     }
@@ -71,7 +74,9 @@ qsizetype findColumn(const QList<StoredColumn>& columns, const QString& name)
 
 bool indexExists(sqlite3* db, const QString& stored)
 {
-    return !query(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=? COLLATE NOCASE"), {stored}).isEmpty();
+    return !query(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=? COLLATE NOCASE"),
+                  {stored})
+                .isEmpty();
 }
 
 QStringList indexColumns(sqlite3* db, const QString& index)
@@ -98,8 +103,11 @@ bool isWholeType(const QString& type)
     return type == QLatin1String("LONG") || type == QLatin1String("INTEGER") || type == QLatin1String("SHORT");
 }
 
-bool isNumericType(const QString& type) { return isWholeType(type) || type == QLatin1String("SINGLE") || type == QLatin1String("DOUBLE") || type == QLatin1String("YESNO"); }
-
+bool isNumericType(const QString& type)
+{
+    return isWholeType(type) || type == QLatin1String("SINGLE") || type == QLatin1String("DOUBLE")
+        || type == QLatin1String("YESNO");
+}
 
 // A date written as text that is not yet in the stored form (which starts with the year and ends
 // with the seconds).
@@ -115,7 +123,9 @@ QString textDateValue(const QString& value)
 {
     // Every separator becomes '/'; each level then takes off one part: day, month, year (or year,
     // month, day), hour, minute, second; a missing part reads 0.
-    QString level = QStringLiteral("SELECT replace(replace(replace(replace(trim(%1),'.','/'),'-','/'),' ','/'),':','/')||'/' r").arg(value);
+    QString level =
+        QStringLiteral("SELECT replace(replace(replace(replace(trim(%1),'.','/'),'-','/'),' ','/'),':','/')||'/' r")
+            .arg(value);
     QString parts;
     for (const char* part : {"a", "b", "c", "h", "n", "s"}) {
         level = QStringLiteral("SELECT %1substr(r,1,instr(r,'/')-1)+0 %2,substr(r,instr(r,'/')+1) r FROM (%3)")
@@ -124,10 +134,11 @@ QString textDateValue(const QString& value)
     }
     // Two-digit years as the regional rule reads them; an impossible day gives no date.
     // (Put together without arg(): the printf pattern holds %0n.)
-    return QStringLiteral("coalesce((SELECT v FROM (SELECT printf('%04d-%02d-%02d %02d:%02d:%02d',y,b,d,h,n,s) v,y FROM (SELECT "
-                          "CASE WHEN a>99 THEN a WHEN c<30 THEN 2000+c WHEN c<100 THEN 1900+c ELSE c END y,"
-                          "CASE WHEN a>99 THEN c ELSE a END d,b,h,n,s FROM (") +
-           level + QStringLiteral("))) WHERE y>=100 AND datetime(julianday(v))=v),") + value + QLatin1Char(')');
+    return QStringLiteral(
+               "coalesce((SELECT v FROM (SELECT printf('%04d-%02d-%02d %02d:%02d:%02d',y,b,d,h,n,s) v,y FROM (SELECT "
+               "CASE WHEN a>99 THEN a WHEN c<30 THEN 2000+c WHEN c<100 THEN 1900+c ELSE c END y,"
+               "CASE WHEN a>99 THEN c ELSE a END d,b,h,n,s FROM (")
+        + level + QStringLiteral("))) WHERE y>=100 AND datetime(julianday(v))=v),") + value + QLatin1Char(')');
 }
 
 // A fraction rounded to the even neighbour (2.5 to 2, 3.5 to 4), a whole number kept; the column's
@@ -166,8 +177,9 @@ bool hasTextKey(sqlite3* db, const QString& table)
 // reindexes them.
 void refreshValueTriggers(sqlite3* db, const QString& table)
 {
-    const QList<QStringList> old = query(
-        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"), {table});
+    const QList<QStringList> old =
+        query(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"),
+              {table});
     for (const QStringList& t : old)
         if (t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
             exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(t[0])));
@@ -198,10 +210,13 @@ void refreshValueTriggers(sqlite3* db, const QString& table)
     if (conditions.isEmpty())
         return;
     const QString when = conditions.join(QStringLiteral(" OR "));
-    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
-                 .arg(quoteIdentifier(table + QStringLiteral("$values$upd")), qt, when, body.join(QLatin1Char(' '))));
-    exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3 BEGIN UPDATE %2 SET rowid=rowid WHERE rowid=NEW.rowid; END")
-                 .arg(quoteIdentifier(table + QStringLiteral("$values$ins")), qt, when));
+    exec(db,
+         QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
+             .arg(quoteIdentifier(table + QStringLiteral("$values$upd")), qt, when, body.join(QLatin1Char(' '))));
+    exec(db,
+         QStringLiteral(
+             "CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3 BEGIN UPDATE %2 SET rowid=rowid WHERE rowid=NEW.rowid; END")
+             .arg(quoteIdentifier(table + QStringLiteral("$values$ins")), qt, when));
 }
 
 QString definitions(const QList<ColumnSpec>& columns)
@@ -219,9 +234,11 @@ void logTextInNumbers(sqlite3* db, const QString& table, const QString& rebuilt,
         if (!isNumericType(c.type))
             continue;
         const QString col = quoteIdentifier(c.name);
-        for (const QStringList& row : query(db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1)='text'").arg(col, rebuilt)))
-            files::AppendTransferLog(QStringLiteral("Tabella %1, riga %2: il campo %3 contiene '%4', che non è un numero")
-                                         .arg(table, row[0], c.name, row[1]));
+        for (const QStringList& row :
+             query(db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1)='text'").arg(col, rebuilt)))
+            files::AppendTransferLog(
+                QStringLiteral("Tabella %1, riga %2: il campo %3 contiene '%4', che non è un numero")
+                    .arg(table, row[0], c.name, row[1]));
     }
 }
 
@@ -234,10 +251,16 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
 {
     checkCounters(columns, table);
     const QList<QStringList> indexes =
-        query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"), {table});
+        query(db,
+              QStringLiteral(
+                  "SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"),
+              {table});
     // Triggers other than the layer's own (a database may have its own) go with the table too.
     QList<QStringList> triggers;
-    for (const QStringList& t : query(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"), {table}))
+    for (const QStringList& t :
+         query(db,
+               QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"),
+               {table}))
         if (!t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
             triggers << t;
     const QString temp = QStringLiteral("temp.") + quoteIdentifier(table + QStringLiteral("$rebuild"));
@@ -252,12 +275,17 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
     try {
         // Columns without a type: the values wait exactly as read, the new columns convert them.
         exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, held.join(QLatin1Char(','))));
-        exec(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3").arg(temp, reads.join(QLatin1Char(',')), quoteIdentifier(table)));
-        exec(db, QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));  // views naming the table stay as they are
+        exec(db,
+             QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3")
+                 .arg(temp, reads.join(QLatin1Char(',')), quoteIdentifier(table)));
+        exec(db,
+             QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));  // views naming the table stay as they are
         exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table), definitions(columns)));
         // Rows stored before the number columns refused text are kept as they are, and listed.
         exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
-        exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3").arg(quoteIdentifier(table), targets.join(QLatin1Char(',')), temp));
+        exec(db,
+             QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3")
+                 .arg(quoteIdentifier(table), targets.join(QLatin1Char(',')), temp));
         exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
         exec(db, QStringLiteral("DROP TABLE %1").arg(temp));
         logTextInNumbers(db, table, quoteIdentifier(table), columns);
@@ -310,7 +338,8 @@ void createTable(sqlite3* db, const Translation& d)
 bool fewRows(sqlite3* db, const QString& table)
 {
     constexpr int kFew = 2000;
-    return query(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1 OFFSET %2").arg(quoteIdentifier(table)).arg(kFew)).isEmpty();
+    return query(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1 OFFSET %2").arg(quoteIdentifier(table)).arg(kFew))
+        .isEmpty();
 }
 
 void addColumns(sqlite3* db, const Translation& d)
@@ -372,8 +401,8 @@ void dropColumns(sqlite3* db, const Translation& d)
 {
     const QString table = requireTable(db, d.table);
     QList<StoredColumn> remaining = tableColumns(db, table);
-    const QList<QStringList> indexes =
-        query(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE"), {table});
+    const QList<QStringList> indexes = query(
+        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE"), {table});
     for (const QString& name : d.names) {
         const qsizetype at = findColumn(remaining, name);
         if (at < 0)
@@ -458,9 +487,10 @@ void createIndex(sqlite3* db, const Translation& d)
             throw makeError(DbFault::ColumnMissing, column);
     }
     atomically(db, [&] {
-        exec(db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                     .arg(d.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(stored), quoteIdentifier(table),
-                          d.names.join(QLatin1Char(','))));
+        exec(db,
+             QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                 .arg(d.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(stored), quoteIdentifier(table),
+                      d.names.join(QLatin1Char(','))));
         refreshValueTriggers(db, table);  // a text key may be new
     });
 }
@@ -483,8 +513,10 @@ void dropTable(sqlite3* db, const Translation& d)
     const QString type = objectType(db, d.table, &stored);
     if (type.isEmpty())
         throw makeError(DbFault::TableMissing, d.table);
-    exec(db, QStringLiteral("DROP %1 %2").arg(type == QLatin1String("view") ? QStringLiteral("VIEW") : QStringLiteral("TABLE"),
-                                             quoteIdentifier(stored)));
+    exec(db,
+         QStringLiteral("DROP %1 %2")
+             .arg(type == QLatin1String("view") ? QStringLiteral("VIEW") : QStringLiteral("TABLE"),
+                  quoteIdentifier(stored)));
 }
 
 void createView(sqlite3* db, const Translation& d)
@@ -507,7 +539,9 @@ void dropView(sqlite3* db, const Translation& d)
 QString objectType(sqlite3* db, const QString& name, QString* storedName)
 {
     const QList<QStringList> rows = query(
-        db, QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table','view') AND name=? COLLATE NOCASE"), {name});
+        db,
+        QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table','view') AND name=? COLLATE NOCASE"),
+        {name});
     if (rows.isEmpty())
         return {};
     if (storedName)
@@ -519,11 +553,14 @@ QList<StoredColumn> tableColumns(sqlite3* db, const QString& table)
 {
     const QList<QStringList> master =
         query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name=? COLLATE NOCASE"), {table});
-    const bool autoincrement = !master.isEmpty() && master[0][0].contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+    const bool autoincrement =
+        !master.isEmpty() && master[0][0].contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
     QList<StoredColumn> out;
-    for (const QStringList& row : query(db, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"), {table})) {
+    for (const QStringList& row : query(
+             db, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"), {table})) {
         StoredColumn c;
-        c.counter = autoincrement && row[4] == QLatin1String("1") && row[1].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        c.counter = autoincrement && row[4] == QLatin1String("1")
+            && row[1].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
         c.spec = specFromDeclared(row[0], row[1], row[2] == QLatin1String("1"), row[3], c.counter);
         out << c;
     }
@@ -534,7 +571,8 @@ void refreshTableChecks(sqlite3* db, const QString& table)
 {
     const QString stored = requireTable(db, table);
     const QList<StoredColumn> columns = tableColumns(db, stored);
-    const QString sql = query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name=? COLLATE NOCASE"), {stored})[0][0];
+    const QString sql =
+        query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name=? COLLATE NOCASE"), {stored})[0][0];
     bool unchecked = false;
     for (const StoredColumn& c : columns)
         unchecked = unchecked || (isNumericType(c.spec.type) && !c.counter);
@@ -556,14 +594,16 @@ bool refreshLayerSchema(sqlite3* db)
     const int format = query(db, QStringLiteral("PRAGMA user_version"))[0][0].toInt();
     if (format >= kLayerFormat) {
         const QString marker = quoteIdentifier(reindexMarkerTable());
-        if (objectType(db, reindexMarkerTable()).isEmpty() || query(db, QStringLiteral("SELECT 1 FROM %1").arg(marker)).isEmpty())
+        if (objectType(db, reindexMarkerTable()).isEmpty()
+            || query(db, QStringLiteral("SELECT 1 FROM %1").arg(marker)).isEmpty())
             return false;
         exec(db, QStringLiteral("REINDEX NOCASE"));
         exec(db, QStringLiteral("DELETE FROM %1").arg(marker));
         return true;
     }
-    const QList<QStringList> tables = query(
-        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT GLOB 'sqlite_*' AND name NOT GLOB 'talvero$*'"));
+    const QList<QStringList> tables = query(db,
+                                            QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name "
+                                                           "NOT GLOB 'sqlite_*' AND name NOT GLOB 'talvero$*'"));
     for (const QStringList& table : tables)
         refreshTableChecks(db, table[0]);
     // Indexes made before were ordered by ASCII folding.
@@ -574,10 +614,7 @@ bool refreshLayerSchema(sqlite3* db)
     return true;
 }
 
-void markLayerFormat(sqlite3* db)
-{
-    exec(db, QStringLiteral("PRAGMA user_version=%1").arg(kLayerFormat));
-}
+void markLayerFormat(sqlite3* db) { exec(db, QStringLiteral("PRAGMA user_version=%1").arg(kLayerFormat)); }
 
 bool changesColumns(const Translation& d)
 {
@@ -599,7 +636,8 @@ QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translat
     plan.columns = tableColumns(db, table);
     plan.sources = sameColumns(plan.columns);
     for (const QStringList& index :
-         query(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE"), {table}))
+         query(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE"),
+               {table}))
         plan.indexColumns << indexColumns(db, index[0]);
     bool applied = false;
     for (qsizetype i = 0; i < definitions.size(); ++i) {

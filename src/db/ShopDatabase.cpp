@@ -39,7 +39,8 @@ QString baseSqlFolder()
     for (const QString& c : candidates)
         if (QFileInfo(c + QStringLiteral("/01-master.sql")).isFile())
             return QDir::cleanPath(c);
-    throw makeError(DbFault::Other, {}, QStringLiteral("cartella data/base non trovata (%1)").arg(candidates.join(QStringLiteral(", "))));
+    throw makeError(DbFault::Other, {},
+                    QStringLiteral("cartella data/base non trovata (%1)").arg(candidates.join(QStringLiteral(", "))));
 }
 
 void runSqlScript(Connection& connection, const QString& script)

@@ -52,10 +52,7 @@ std::optional<Variant> SelectField(const QString& text, const QString& field)
     return rows.field(field);
 }
 
-QString QuotedText(const QString& text)
-{
-    return QLatin1Char('\'') + QuoteSql(text) + QLatin1Char('\'');
-}
+QString QuotedText(const QString& text) { return QLatin1Char('\'') + QuoteSql(text) + QLatin1Char('\''); }
 
 QString NumberText(const QString& text)
 {
@@ -93,7 +90,8 @@ QString cutQuoted(const QString& value, int width)
 
 QString keyLiteral(const QString& value, KeyKind kind, int width)
 {
-    return kind == KeyKind::Number ? NumberText(value) : QLatin1Char('\'') + cutQuoted(value, width) + QLatin1Char('\'');
+    return kind == KeyKind::Number ? NumberText(value)
+                                   : QLatin1Char('\'') + cutQuoted(value, width) + QLatin1Char('\'');
 }
 
 QString doubleLiteral(double value) { return QString::number(value, 'g', 15); }

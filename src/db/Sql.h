@@ -59,15 +59,15 @@ public:
     explicit Sql(QString pattern);
     Sql(const char* pattern) : Sql(QString::fromUtf8(pattern)) {}
 
-    Sql& text(const QString& value, int width = -1);     // cut to width, then apostrophes doubled
-    Sql& number(const QString& value);                   // parsed first, else error 13
+    Sql& text(const QString& value, int width = -1);  // cut to width, then apostrophes doubled
+    Sql& number(const QString& value);  // parsed first, else error 13
     Sql& number(qint64 value);
     Sql& number(int value) { return number(qint64(value)); }
     Sql& number(double value);
     Sql& key(const QString& value, KeyKind kind, int width = -1);  // a number, or a quoted text
-    Sql& date(const QString& value);                     // #value#: digits and separators only
-    Sql& identifier(const QString& table);               // a table of the database, as [name]
-    Sql& part(const Sql& composed);                      // a piece composed the same way
+    Sql& date(const QString& value);  // #value#: digits and separators only
+    Sql& identifier(const QString& table);  // a table of the database, as [name]
+    Sql& part(const Sql& composed);  // a piece composed the same way
 
     // The statement; a place without its value or a value without its place is a fault of the
     // code and raises a syntax error before anything runs.
@@ -100,7 +100,7 @@ public:
     const QString& table() const { return table_; }
     QString insert() const;  // INSERT INTO t (a,b) VALUES (1,'x')
     QString update() const;  // UPDATE t SET b = 'x' WHERE a = 1
-    QString where() const;   // a = 1 AND c = 'y'
+    QString where() const;  // a = 1 AND c = 'y'
     QString remove() const;  // DELETE FROM t WHERE a = 1
 
 private:

@@ -58,7 +58,9 @@ void result(sqlite3_context* ctx, const Variant& v)
     case Variant::Type::Boolean: sqlite3_result_int(ctx, std::get<bool>(s) ? -1 : 0); return;
     case Variant::Type::Integer: sqlite3_result_int(ctx, std::get<int16_t>(s)); return;
     case Variant::Type::Long: sqlite3_result_int(ctx, std::get<int32_t>(s)); return;
-    case Variant::Type::Single: sqlite3_result_double(ctx, QString::number(std::get<float>(s), 'g', 7).toDouble()); return;
+    case Variant::Type::Single:
+        sqlite3_result_double(ctx, QString::number(std::get<float>(s), 'g', 7).toDouble());
+        return;
     case Variant::Type::Double: {
         const double d = std::get<double>(s);
         if (std::floor(d) == d && std::fabs(d) < 9.0e15)
@@ -115,7 +117,8 @@ Variant nz(int argc, sqlite3_value** argv)
 Variant val(int, sqlite3_value** argv) { return Variant(basic::Val(valueOf(argv[0]))); }
 Variant mid(int argc, sqlite3_value** argv)
 {
-    return Variant(argc > 2 ? basic::Mid(text(argv[0]), whole(argv[1]), whole(argv[2])) : basic::Mid(text(argv[0]), whole(argv[1])));
+    return Variant(argc > 2 ? basic::Mid(text(argv[0]), whole(argv[1]), whole(argv[2]))
+                            : basic::Mid(text(argv[0]), whole(argv[1])));
 }
 Variant left(int, sqlite3_value** argv) { return Variant(basic::Left(text(argv[0]), whole(argv[1]))); }
 Variant right(int, sqlite3_value** argv) { return Variant(basic::Right(text(argv[0]), whole(argv[1]))); }
@@ -151,7 +154,10 @@ Variant instr(int argc, sqlite3_value** argv)
     return Variant(int32_t(basic::InStr(1, text(argv[0]), text(argv[1]), basic::Compare::Text)));
 }
 Variant cdate(int, sqlite3_value** argv) { return Variant(basic::CDate(valueOf(argv[0]))); }
-Variant dateValue(int, sqlite3_value** argv) { return Variant(QDateTime(basic::CDate(valueOf(argv[0])).date(), QTime(0, 0))); }
+Variant dateValue(int, sqlite3_value** argv)
+{
+    return Variant(QDateTime(basic::CDate(valueOf(argv[0])).date(), QTime(0, 0)));
+}
 
 // A column retyped to a date keeps what is no date as it was.
 Variant toDate(int, sqlite3_value** argv)
@@ -166,14 +172,21 @@ template <int Part>
 Variant datePart(int, sqlite3_value** argv)
 {
     const QDateTime d = basic::CDate(valueOf(argv[0]));
-    const int values[] = {d.date().year(), d.date().month(), d.date().day(), d.time().hour(), d.time().minute(), d.time().second()};
+    const int values[] = {d.date().year(), d.date().month(),  d.date().day(),
+                          d.time().hour(), d.time().minute(), d.time().second()};
     return Variant(int32_t(values[Part]));
 }
 
-QDateTime wholeSeconds(const QDateTime& d) { return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute(), d.time().second())); }
+QDateTime wholeSeconds(const QDateTime& d)
+{
+    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute(), d.time().second()));
+}
 Variant now(int, sqlite3_value**) { return Variant(wholeSeconds(QDateTime::currentDateTime())); }
 Variant today(int, sqlite3_value**) { return Variant(QDateTime(QDate::currentDate(), QTime(0, 0))); }
-Variant timeNow(int, sqlite3_value**) { return Variant(QDateTime(QDate(1899, 12, 30), wholeSeconds(QDateTime::currentDateTime()).time())); }
+Variant timeNow(int, sqlite3_value**)
+{
+    return Variant(QDateTime(QDate(1899, 12, 30), wholeSeconds(QDateTime::currentDateTime()).time()));
+}
 
 Variant dateSerial(int, sqlite3_value** argv)
 {
@@ -284,21 +297,50 @@ struct FunctionEntry {
 };
 
 constexpr FunctionEntry kFunctions[] = {
-    {"jet_cat", -1, fn<cat, false>, true},     {"jet_nz", 1, fn<nz, false>, true},       {"jet_nz", 2, fn<nz, false>, true},
-    {"jet_val", 1, fn<val>, true},             {"jet_mid", 2, fn<mid>, true},            {"jet_mid", 3, fn<mid>, true},
-    {"jet_left", 2, fn<left>, true},           {"jet_right", 2, fn<right>, true},        {"jet_len", 1, fn<len>, true},
-    {"jet_ucase", 1, fn<ucase>, true},         {"jet_lcase", 1, fn<lcase>, true},        {"jet_trim", 1, fn<trim>, true},
-    {"jet_ltrim", 1, fn<ltrim>, true},         {"jet_rtrim", 1, fn<rtrim>, true},        {"jet_int", 1, fn<intPart>, true},
-    {"jet_fix", 1, fn<fix>, true},             {"jet_clng", 1, fn<clng>, true},          {"jet_cint", 1, fn<cint>, true},
-    {"jet_cdbl", 1, fn<cdbl>, true},           {"jet_csng", 1, fn<csng>, true},          {"jet_cstr", 1, fn<cstr>, true},
-    {"jet_str", 1, fn<str>, true},             {"jet_isnull", 1, fn<isNullFn, false>, true}, {"jet_sgn", 1, fn<sgn>, true},
-    {"jet_space", 1, fn<space>, true},         {"jet_string", 2, fn<string>, true},      {"jet_instr", 2, fn<instr, false>, true},
-    {"jet_instr", 3, fn<instr, false>, true},  {"jet_cdate", 1, fn<cdate>, true},        {"jet_datevalue", 1, fn<dateValue>, true},
-    {"jet_todate", 1, fn<toDate>, true},       {"jet_year", 1, fn<datePart<0>>, true},   {"jet_month", 1, fn<datePart<1>>, true},
-    {"jet_day", 1, fn<datePart<2>>, true},     {"jet_hour", 1, fn<datePart<3>>, true},   {"jet_minute", 1, fn<datePart<4>>, true},
-    {"jet_second", 1, fn<datePart<5>>, true},  {"jet_now", 0, fn<now, false>, false},    {"jet_date", 0, fn<today, false>, false},
-    {"jet_time", 0, fn<timeNow, false>, false}, {"jet_dateserial", 3, fn<dateSerial, false>, true},
-    {"jet_format", 1, fn<format>, true},       {"jet_format", 2, fn<format>, true},      {"like", 2, fnLike, true},
+    {"jet_cat", -1, fn<cat, false>, true},
+    {"jet_nz", 1, fn<nz, false>, true},
+    {"jet_nz", 2, fn<nz, false>, true},
+    {"jet_val", 1, fn<val>, true},
+    {"jet_mid", 2, fn<mid>, true},
+    {"jet_mid", 3, fn<mid>, true},
+    {"jet_left", 2, fn<left>, true},
+    {"jet_right", 2, fn<right>, true},
+    {"jet_len", 1, fn<len>, true},
+    {"jet_ucase", 1, fn<ucase>, true},
+    {"jet_lcase", 1, fn<lcase>, true},
+    {"jet_trim", 1, fn<trim>, true},
+    {"jet_ltrim", 1, fn<ltrim>, true},
+    {"jet_rtrim", 1, fn<rtrim>, true},
+    {"jet_int", 1, fn<intPart>, true},
+    {"jet_fix", 1, fn<fix>, true},
+    {"jet_clng", 1, fn<clng>, true},
+    {"jet_cint", 1, fn<cint>, true},
+    {"jet_cdbl", 1, fn<cdbl>, true},
+    {"jet_csng", 1, fn<csng>, true},
+    {"jet_cstr", 1, fn<cstr>, true},
+    {"jet_str", 1, fn<str>, true},
+    {"jet_isnull", 1, fn<isNullFn, false>, true},
+    {"jet_sgn", 1, fn<sgn>, true},
+    {"jet_space", 1, fn<space>, true},
+    {"jet_string", 2, fn<string>, true},
+    {"jet_instr", 2, fn<instr, false>, true},
+    {"jet_instr", 3, fn<instr, false>, true},
+    {"jet_cdate", 1, fn<cdate>, true},
+    {"jet_datevalue", 1, fn<dateValue>, true},
+    {"jet_todate", 1, fn<toDate>, true},
+    {"jet_year", 1, fn<datePart<0>>, true},
+    {"jet_month", 1, fn<datePart<1>>, true},
+    {"jet_day", 1, fn<datePart<2>>, true},
+    {"jet_hour", 1, fn<datePart<3>>, true},
+    {"jet_minute", 1, fn<datePart<4>>, true},
+    {"jet_second", 1, fn<datePart<5>>, true},
+    {"jet_now", 0, fn<now, false>, false},
+    {"jet_date", 0, fn<today, false>, false},
+    {"jet_time", 0, fn<timeNow, false>, false},
+    {"jet_dateserial", 3, fn<dateSerial, false>, true},
+    {"jet_format", 1, fn<format>, true},
+    {"jet_format", 2, fn<format>, true},
+    {"like", 2, fnLike, true},
 };
 
 }  // namespace

@@ -57,7 +57,8 @@ SqlToken escapeToken(const QString& s, qsizetype& i)
     i = close + 1;
     const qsizetype quote = inner.indexOf(QLatin1Char('\''));
     const QString kind = inner.left(quote).trimmed().toLower();
-    if (quote < 0 || !inner.endsWith(QLatin1Char('\'')) || (kind != QLatin1String("d") && kind != QLatin1String("ts") && kind != QLatin1String("t")))
+    if (quote < 0 || !inner.endsWith(QLatin1Char('\''))
+        || (kind != QLatin1String("d") && kind != QLatin1String("ts") && kind != QLatin1String("t")))
         syntax(QStringLiteral("{%1}").arg(inner));
     QString value = inner.mid(quote + 1, inner.size() - quote - 2);
     auto date = parseIsoDate(value.left(19));
@@ -113,7 +114,9 @@ SqlTokens tokenize(const QString& s)
             while (i < n && (s[i].isDigit() || s[i] == QLatin1Char('.')))
                 ++i;
             if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E')) && i + 1 < n
-                && (s[i + 1].isDigit() || ((s[i + 1] == QLatin1Char('+') || s[i + 1] == QLatin1Char('-')) && i + 2 < n && s[i + 2].isDigit()))) {
+                && (s[i + 1].isDigit()
+                    || ((s[i + 1] == QLatin1Char('+') || s[i + 1] == QLatin1Char('-')) && i + 2 < n
+                        && s[i + 2].isDigit()))) {
                 i += 2;
                 while (i < n && s[i].isDigit())
                     ++i;

@@ -19,16 +19,16 @@ using T = SqlToken::Type;
 const QSet<QString>& renamedFunctions()
 {
     static const QSet<QString> names = {
-        QStringLiteral("val"),   QStringLiteral("nz"),     QStringLiteral("mid"),      QStringLiteral("left"),
-        QStringLiteral("right"), QStringLiteral("len"),    QStringLiteral("ucase"),    QStringLiteral("lcase"),
-        QStringLiteral("trim"),  QStringLiteral("ltrim"),  QStringLiteral("rtrim"),    QStringLiteral("int"),
-        QStringLiteral("fix"),   QStringLiteral("clng"),   QStringLiteral("cint"),     QStringLiteral("cdbl"),
-        QStringLiteral("csng"),  QStringLiteral("cstr"),   QStringLiteral("format"),   QStringLiteral("cdate"),
-        QStringLiteral("datevalue"), QStringLiteral("year"), QStringLiteral("month"),  QStringLiteral("day"),
-        QStringLiteral("hour"),  QStringLiteral("minute"), QStringLiteral("second"),   QStringLiteral("now"),
-        QStringLiteral("date"),  QStringLiteral("time"),   QStringLiteral("str"),      QStringLiteral("instr"),
-        QStringLiteral("sgn"),      QStringLiteral("isnull"),
-        QStringLiteral("space"), QStringLiteral("string"), QStringLiteral("dateserial"),
+        QStringLiteral("val"),        QStringLiteral("nz"),     QStringLiteral("mid"),    QStringLiteral("left"),
+        QStringLiteral("right"),      QStringLiteral("len"),    QStringLiteral("ucase"),  QStringLiteral("lcase"),
+        QStringLiteral("trim"),       QStringLiteral("ltrim"),  QStringLiteral("rtrim"),  QStringLiteral("int"),
+        QStringLiteral("fix"),        QStringLiteral("clng"),   QStringLiteral("cint"),   QStringLiteral("cdbl"),
+        QStringLiteral("csng"),       QStringLiteral("cstr"),   QStringLiteral("format"), QStringLiteral("cdate"),
+        QStringLiteral("datevalue"),  QStringLiteral("year"),   QStringLiteral("month"),  QStringLiteral("day"),
+        QStringLiteral("hour"),       QStringLiteral("minute"), QStringLiteral("second"), QStringLiteral("now"),
+        QStringLiteral("date"),       QStringLiteral("time"),   QStringLiteral("str"),    QStringLiteral("instr"),
+        QStringLiteral("sgn"),        QStringLiteral("isnull"), QStringLiteral("space"),  QStringLiteral("string"),
+        QStringLiteral("dateserial"),
     };
     return names;
 }
@@ -37,16 +37,16 @@ const QSet<QString>& renamedFunctions()
 const QSet<QString>& operandStops()
 {
     static const QSet<QString> words = {
-        QStringLiteral("AND"),   QStringLiteral("OR"),     QStringLiteral("NOT"),   QStringLiteral("XOR"),
-        QStringLiteral("SELECT"), QStringLiteral("FROM"),  QStringLiteral("WHERE"), QStringLiteral("SET"),
-        QStringLiteral("VALUES"), QStringLiteral("AS"),    QStringLiteral("THEN"),  QStringLiteral("ELSE"),
-        QStringLiteral("WHEN"),  QStringLiteral("CASE"),   QStringLiteral("END"),   QStringLiteral("ON"),
-        QStringLiteral("HAVING"), QStringLiteral("BY"),    QStringLiteral("GROUP"), QStringLiteral("ORDER"),
-        QStringLiteral("LIKE"),  QStringLiteral("IS"),     QStringLiteral("IN"),    QStringLiteral("BETWEEN"),
-        QStringLiteral("DISTINCT"), QStringLiteral("ALL"), QStringLiteral("UNION"), QStringLiteral("INTO"),
-        QStringLiteral("JOIN"),  QStringLiteral("INNER"),  QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),
-        QStringLiteral("OUTER"), QStringLiteral("ASC"),    QStringLiteral("DESC"),  QStringLiteral("LIMIT"),
-        QStringLiteral("TOP"),   QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("INSERT"),
+        QStringLiteral("AND"),      QStringLiteral("OR"),     QStringLiteral("NOT"),    QStringLiteral("XOR"),
+        QStringLiteral("SELECT"),   QStringLiteral("FROM"),   QStringLiteral("WHERE"),  QStringLiteral("SET"),
+        QStringLiteral("VALUES"),   QStringLiteral("AS"),     QStringLiteral("THEN"),   QStringLiteral("ELSE"),
+        QStringLiteral("WHEN"),     QStringLiteral("CASE"),   QStringLiteral("END"),    QStringLiteral("ON"),
+        QStringLiteral("HAVING"),   QStringLiteral("BY"),     QStringLiteral("GROUP"),  QStringLiteral("ORDER"),
+        QStringLiteral("LIKE"),     QStringLiteral("IS"),     QStringLiteral("IN"),     QStringLiteral("BETWEEN"),
+        QStringLiteral("DISTINCT"), QStringLiteral("ALL"),    QStringLiteral("UNION"),  QStringLiteral("INTO"),
+        QStringLiteral("JOIN"),     QStringLiteral("INNER"),  QStringLiteral("LEFT"),   QStringLiteral("RIGHT"),
+        QStringLiteral("OUTER"),    QStringLiteral("ASC"),    QStringLiteral("DESC"),   QStringLiteral("LIMIT"),
+        QStringLiteral("TOP"),      QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("INSERT"),
     };
     return words;
 }
@@ -55,8 +55,9 @@ bool isComparison(const SqlToken& t)
 {
     if (t.type != T::Op)
         return false;
-    static const QSet<QString> ops = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("!="), QStringLiteral("<"),
-                                      QStringLiteral(">"), QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("==")};
+    static const QSet<QString> ops = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("!="),
+                                      QStringLiteral("<"),  QStringLiteral(">"),  QStringLiteral("<="),
+                                      QStringLiteral(">="), QStringLiteral("==")};
     return ops.contains(t.text);
 }
 
@@ -65,14 +66,11 @@ bool endsOperand(const SqlTokens& all, qsizetype i)
     const SqlToken& t = all[i];
     switch (t.type) {
     case T::Comma:
-    case T::Semi:
-        return true;
-    case T::Op:
-        return isComparison(t) || t.text == QLatin1String("&");
+    case T::Semi: return true;
+    case T::Op: return isComparison(t) || t.text == QLatin1String("&");
     case T::Word:  // LEFT( is a function, LEFT JOIN a keyword
         return operandStops().contains(t.raw.toUpper()) && !(i + 1 < all.size() && all[i + 1].type == T::Open);
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -102,8 +100,8 @@ QList<qsizetype> closings(const SqlTokens& t)
 void concatenationLevel(const SqlTokens& t, const QList<qsizetype>& close, qsizetype from, qsizetype to, SqlTokens& out)
 {
     qsizetype operand = out.size();  // where the current operand begins in out
-    qsizetype chain = -1;            // where the current & chain begins, -1 for none
-    bool empty = true;               // the current operand has no token yet
+    qsizetype chain = -1;  // where the current & chain begins, -1 for none
+    bool empty = true;  // the current operand has no token yet
     const auto endChain = [&] {
         if (chain < 0)
             return;
@@ -209,9 +207,12 @@ void rewriteTop(SqlTokens& t)
         int depth = 0;
         qsizetype end = k;
         for (; end < t.size(); ++end) {
-            if (t[end].type == T::Open) ++depth;
-            else if (t[end].type == T::Close && --depth < 0) break;
-            else if (t[end].type == T::Semi && depth == 0) break;
+            if (t[end].type == T::Open)
+                ++depth;
+            else if (t[end].type == T::Close && --depth < 0)
+                break;
+            else if (t[end].type == T::Semi && depth == 0)
+                break;
         }
         t.insert(end, {T::Number, count, count});
         t.insert(end, {T::Word, QStringLiteral("LIMIT"), QStringLiteral("LIMIT")});

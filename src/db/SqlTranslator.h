@@ -12,16 +12,16 @@ namespace talvero::db {
 // (ALTER COLUMN, DROP INDEX ... ON, several columns in one ADD) have no single SQLite statement.
 struct Translation {
     enum class Kind {
-        Rows,         // `sql` is the SQLite statement
+        Rows,  // `sql` is the SQLite statement
         CreateTable,  // table, columns
-        AddColumns,   // table, columns (all or none)
+        AddColumns,  // table, columns (all or none)
         AlterColumn,  // table, columns[0]
         DropColumns,  // table, names
         CreateIndex,  // object (index), table, names (key columns with ASC/DESC), unique
-        DropIndex,    // object, table
-        DropTable,    // table (a view of that name is dropped too)
-        CreateView,   // object (view), sql (the SQLite CREATE VIEW)
-        DropView,     // object
+        DropIndex,  // object, table
+        DropTable,  // table (a view of that name is dropped too)
+        CreateView,  // object (view), sql (the SQLite CREATE VIEW)
+        DropView,  // object
     };
     Kind kind = Kind::Rows;
     QString sql;

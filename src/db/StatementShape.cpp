@@ -136,7 +136,8 @@ private:
             ++i_;
         const QChar e = at(i_);
         if ((e == QLatin1Char('e') || e == QLatin1Char('E'))
-            && (at(i_ + 1).isDigit() || ((at(i_ + 1) == QLatin1Char('+') || at(i_ + 1) == QLatin1Char('-')) && at(i_ + 2).isDigit()))) {
+            && (at(i_ + 1).isDigit()
+                || ((at(i_ + 1) == QLatin1Char('+') || at(i_ + 1) == QLatin1Char('-')) && at(i_ + 2).isDigit()))) {
             i_ += 2;
             while (i_ < n_ && s_[i_].isDigit())
                 ++i_;
@@ -181,8 +182,8 @@ private:
         const QChar c = s_[i_];
         const QChar d = at(i_ + 1);
         const bool two = (c == QLatin1Char('<') && (d == QLatin1Char('=') || d == QLatin1Char('>')))
-                         || (c == QLatin1Char('>') && d == QLatin1Char('=')) || (c == QLatin1Char('!') && d == QLatin1Char('='))
-                         || (c == QLatin1Char('=') && d == QLatin1Char('='));
+            || (c == QLatin1Char('>') && d == QLatin1Char('=')) || (c == QLatin1Char('!') && d == QLatin1Char('='))
+            || (c == QLatin1Char('=') && d == QLatin1Char('='));
         const bool comparison = two || c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>');
         i_ += two ? 2 : 1;
         prev_ = comparison ? Prev::Comparison : Prev::Other;
@@ -199,7 +200,7 @@ private:
             return true;
         }
         const bool signedNumber = (c == QLatin1Char('-') || c == QLatin1Char('+')) && prev_ != Prev::Other
-                                  && (at(i_ + 1).isDigit() || (at(i_ + 1) == QLatin1Char('.') && at(i_ + 2).isDigit()));
+            && (at(i_ + 1).isDigit() || (at(i_ + 1) == QLatin1Char('.') && at(i_ + 2).isDigit()));
         if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
             return quoted(c);
         if (c == QLatin1Char('#'))
@@ -250,7 +251,7 @@ private:
     bool took_ = false;
     bool listWord_ = false;
     Prev prev_ = Prev::Other;
-    QVarLengthArray<bool, 16> parens_;      // per open parenthesis: a VALUES or IN list
+    QVarLengthArray<bool, 16> parens_;  // per open parenthesis: a VALUES or IN list
     QVarLengthArray<qsizetype, 8> selects_;  // the depth of each select list still open
 };
 
@@ -263,7 +264,8 @@ bool isRowStatement(const QString& s)
     while (end < s.size() && isWordChar(s[end]))
         ++end;
     const QStringView first = QStringView(s).mid(i, end - i);
-    return sameWord(first, "SELECT") || sameWord(first, "INSERT") || sameWord(first, "UPDATE") || sameWord(first, "DELETE");
+    return sameWord(first, "SELECT") || sameWord(first, "INSERT") || sameWord(first, "UPDATE")
+        || sameWord(first, "DELETE");
 }
 
 }  // namespace

@@ -43,25 +43,27 @@ Variant columnValue(sqlite3_stmt* stmt, int index, FieldType type)
         return Variant::null();
     switch (type) {
     case FieldType::Text:
-    case FieldType::Memo:
-        return Variant(columnText(stmt, index));
+    case FieldType::Memo: return Variant(columnText(stmt, index));
     case FieldType::Single:
-        if (storage == SQLITE_TEXT) return Variant(columnText(stmt, index));
+        if (storage == SQLITE_TEXT)
+            return Variant(columnText(stmt, index));
         return Variant(static_cast<float>(sqlite3_column_double(stmt, index)));
     case FieldType::Double:
-        if (storage == SQLITE_TEXT) return Variant(columnText(stmt, index));
+        if (storage == SQLITE_TEXT)
+            return Variant(columnText(stmt, index));
         return Variant(sqlite3_column_double(stmt, index));
     case FieldType::YesNo:
-        if (storage == SQLITE_TEXT) return Variant(columnText(stmt, index));
+        if (storage == SQLITE_TEXT)
+            return Variant(columnText(stmt, index));
         return Variant(sqlite3_column_double(stmt, index) != 0);
     case FieldType::Date:
-        if (storage == SQLITE_TEXT) return textOrDate(columnText(stmt, index), false);
+        if (storage == SQLITE_TEXT)
+            return textOrDate(columnText(stmt, index), false);
         return dayNumber(sqlite3_column_double(stmt, index));
     case FieldType::Long:
     case FieldType::Integer:
     case FieldType::Counter:
-    case FieldType::Unknown:
-        break;
+    case FieldType::Unknown: break;
     }
     switch (storage) {
     case SQLITE_INTEGER: return Variant(static_cast<int64_t>(sqlite3_column_int64(stmt, index)));
@@ -75,24 +77,14 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value)
     const Variant::Storage& s = value.storage();
     switch (value.type()) {
     case Variant::Type::Empty:
-    case Variant::Type::Null:
-        sqlite3_bind_null(stmt, index);
-        return;
-    case Variant::Type::Boolean:
-        sqlite3_bind_int(stmt, index, std::get<bool>(s) ? -1 : 0);
-        return;
-    case Variant::Type::Integer:
-        sqlite3_bind_int(stmt, index, std::get<int16_t>(s));
-        return;
-    case Variant::Type::Long:
-        sqlite3_bind_int(stmt, index, std::get<int32_t>(s));
-        return;
+    case Variant::Type::Null: sqlite3_bind_null(stmt, index); return;
+    case Variant::Type::Boolean: sqlite3_bind_int(stmt, index, std::get<bool>(s) ? -1 : 0); return;
+    case Variant::Type::Integer: sqlite3_bind_int(stmt, index, std::get<int16_t>(s)); return;
+    case Variant::Type::Long: sqlite3_bind_int(stmt, index, std::get<int32_t>(s)); return;
     case Variant::Type::Single:  // through its 7 significant digits, so 0.1 stays 0.1
         sqlite3_bind_double(stmt, index, QString::number(std::get<float>(s), 'g', 7).toDouble());
         return;
-    case Variant::Type::Double:
-        sqlite3_bind_double(stmt, index, std::get<double>(s));
-        return;
+    case Variant::Type::Double: sqlite3_bind_double(stmt, index, std::get<double>(s)); return;
     case Variant::Type::Date: {
         const QString iso = isoDateText(std::get<QDateTime>(s));
         sqlite3_bind_text16(stmt, index, iso.utf16(), static_cast<int>(iso.size() * 2), SQLITE_TRANSIENT);
@@ -125,8 +117,9 @@ const std::vector<ColumnMeta>& columnsOf(sqlite3* db, PreparedStatement& stateme
             meta.table = QString::fromUtf8(table);
             meta.origin = QString::fromUtf8(origin);
             int primaryKey = 0, autoinc = 0;
-            if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(stmt, i), table, origin, nullptr, nullptr,
-                                              nullptr, &primaryKey, &autoinc) == SQLITE_OK)
+            if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(stmt, i), table, origin, nullptr,
+                                              nullptr, nullptr, &primaryKey, &autoinc)
+                == SQLITE_OK)
                 counter = primaryKey && autoinc;
         }
         meta.info = fieldInfoFromDeclared(meta.name, decl ? QString::fromUtf8(decl) : QString(), counter);

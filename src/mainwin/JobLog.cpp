@@ -24,8 +24,8 @@ void LogJobStart(const QString& job, const QString& commandLine)
     QString systemUser = qEnvironmentVariable("USER");
     if (systemUser.isEmpty())
         systemUser = qEnvironmentVariable("USERNAME");
-    const QString departments = settings::RepartiUtente.isEmpty() ? QStringLiteral("tutti")
-                                                                  : settings::RepartiUtente.join(QLatin1Char(','));
+    const QString departments =
+        settings::RepartiUtente.isEmpty() ? QStringLiteral("tutti") : settings::RepartiUtente.join(QLatin1Char(','));
     WriteJobLog(QStringLiteral("Lavoro %1, riga di comando \"%2\", utente di sistema %3, utente Talvero %4, reparti %5")
                     .arg(job, commandLine.trimmed(), systemUser.isEmpty() ? QStringLiteral("-") : systemUser,
                          settings::UtenteCorrente.isEmpty() ? QStringLiteral("-") : settings::UtenteCorrente,

@@ -83,11 +83,11 @@ bool available(const Service& service, const QString& name)
 
 struct JobSpec {
     JobSpec(const char* w, bool t, std::function<bool()> b) : what(w), transmits(t), body(std::move(b)) {}
-    const char* what;           // for the summary line
+    const char* what;  // for the summary line
     bool transmits = true;
     std::function<bool()> body;
     std::function<void()> before;  // before the semaphore
-    std::function<void()> after;   // after it is cleared
+    std::function<void()> after;  // after it is cleared
     bool waitForJobRunning = true;
 };
 
@@ -223,18 +223,20 @@ bool deleteTotals(bool shortCodes)
     QFile::remove(programFile("LOG.APP"));
     const bool today = HasSwitch(shortCodes ? QStringLiteral("/DELSHSDAY") : QStringLiteral("/DELGENDAY"));
     if (today && basic::Val(basic::Variant(settings::setup().Online)) > 0) {
-        files::AppendTransferLog(shortCodes
-                                     ? QStringLiteral("ERRORE: Non e' possibile cancellare totali lotti recuperati da Quorvia")
-                                     : QStringLiteral("ERRORE: Non e' possibile cancellare totali recuperati da Quorvia"));
+        files::AppendTransferLog(
+            shortCodes ? QStringLiteral("ERRORE: Non e' possibile cancellare totali lotti recuperati da Quorvia")
+                       : QStringLiteral("ERRORE: Non e' possibile cancellare totali recuperati da Quorvia"));
         writeFailureMarker();
         return false;
     }
     const QString dayNumber = QString::number(basic::DayNumber(clock::Today()));
-    const QString dayLiteral = QLatin1Char('#') + clock::Today().toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('#');
+    const QString dayLiteral =
+        QLatin1Char('#') + clock::Today().toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('#');
     QStringList statements;
     QString done;
     if (shortCodes) {
-        statements << (today ? QStringLiteral("DELETE FROM SHORTCODE WHERE DATA = ") + dayLiteral : QStringLiteral("DELETE FROM SHORTCODE"));
+        statements << (today ? QStringLiteral("DELETE FROM SHORTCODE WHERE DATA = ") + dayLiteral
+                             : QStringLiteral("DELETE FROM SHORTCODE"));
         done = today ? QStringLiteral("Totali lotti odierni cancellati") : QStringLiteral("Totali lotti cancellati");
     } else if (today) {
         statements << QStringLiteral("DELETE FROM RP_GEN WHERE DATANR = ") + dayNumber
@@ -266,7 +268,8 @@ std::optional<JobSpec> builtJob(const QString& name)
     if (name == QLatin1String("RESEND"))
         return JobSpec{"invio di tutti gli articoli", true, [] { return sendArticles(0, QStringLiteral("RESEND")); }};
     if (name == QLatin1String("SENDVAR"))
-        return JobSpec{"invio degli articoli modificati", true, [] { return sendArticles(1, QStringLiteral("SENDVAR")); }};
+        return JobSpec{"invio degli articoli modificati", true,
+                       [] { return sendArticles(1, QStringLiteral("SENDVAR")); }};
     if (name == QLatin1String("ZAP"))
         return JobSpec{"cancellazione di tutti gli articoli sulle bilance", true, zap};
     if (name == QLatin1String("SENDTRC") && available(svc.UpdateLotti, QStringLiteral("UpdateLotti"))
@@ -275,7 +278,8 @@ std::optional<JobSpec> builtJob(const QString& name)
     if (name == QLatin1String("SENDTARE"))
         return JobSpec{"invio delle tare", true, [] {
                            return sendWithBuilder(commands::Command215, 0, [] {
-                               basic::StepRunner().run([] { db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1")); });
+                               basic::StepRunner().run(
+                                   [] { db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1")); });
                            });
                        }};
     if (name == QLatin1String("NIGHTCLOSE"))
@@ -365,7 +369,8 @@ void applyModem()
 
 int NotBuilt(const QString& batchJob)
 {
-    files::AppendTransferLog(QStringLiteral("Lavoro %1 non disponibile in questa versione del programma").arg(batchJob));
+    files::AppendTransferLog(
+        QStringLiteral("Lavoro %1 non disponibile in questa versione del programma").arg(batchJob));
     writeFailureMarker();
     std::printf("%s: non disponibile in questa versione del programma (SCALES.ERR). Registro: %s\n",
                 batchJob.toLocal8Bit().constData(), programFile("LOG.APP").toLocal8Bit().constData());

@@ -37,7 +37,10 @@ void onSignal(int signal) { RequestServerClose(signal == SIGTERM ? 2 : 0); }
 
 QString versionText()
 {
-    return QStringLiteral("%1.%2.%3").arg(TALVERO_VERSION_MAJOR).arg(TALVERO_VERSION_MINOR).arg(TALVERO_VERSION_REVISION);
+    return QStringLiteral("%1.%2.%3")
+        .arg(TALVERO_VERSION_MAJOR)
+        .arg(TALVERO_VERSION_MINOR)
+        .arg(TALVERO_VERSION_REVISION);
 }
 
 void yieldProcessor() { QThread::yieldCurrentThread(); }
@@ -87,13 +90,17 @@ void lotCycle()
 {
     const auto& updateLotti = laterServices().UpdateLotti;
     if (!updateLotti) {
-        WriteUpdateLottiLog(QStringLiteral("SequenzaInvioRTRC: checked=%1, updated=%2").arg(lots::LottiVerificati).arg(lots::LottiAggiornati));
+        WriteUpdateLottiLog(QStringLiteral("SequenzaInvioRTRC: checked=%1, updated=%2")
+                                .arg(lots::LottiVerificati)
+                                .arg(lots::LottiAggiornati));
         JobRunning = false;
         return;
     }
     transfer::TransferBatch batch;
     const bool queued = updateLotti(0, batch);
-    WriteUpdateLottiLog(QStringLiteral("SequenzaInvioRTRC: checked=%1, updated=%2").arg(lots::LottiVerificati).arg(lots::LottiAggiornati));
+    WriteUpdateLottiLog(QStringLiteral("SequenzaInvioRTRC: checked=%1, updated=%2")
+                            .arg(lots::LottiVerificati)
+                            .arg(lots::LottiAggiornati));
     if (queued)
         batch.run(270);
 }
@@ -127,7 +134,9 @@ void serverLoop()
             Unattended = JobRunning = SemaphoreHeld = true;
             if (common::AcquireLockFile(s.LockFile) == -1) {
                 wait = std::max<int>(1, s.talvero_time_server_sem);
-                WriteUpdateLottiLog(QStringLiteral("SequenzaInvioRTRC: locked %1 retry in %2s").arg(s.LockFile).arg(s.talvero_time_server_sem));
+                WriteUpdateLottiLog(QStringLiteral("SequenzaInvioRTRC: locked %1 retry in %2s")
+                                        .arg(s.LockFile)
+                                        .arg(s.talvero_time_server_sem));
             } else {
                 lotCycle();
                 while (JobRunning) {
@@ -166,17 +175,10 @@ void LogChiusuraHalvo(int16_t NumLog, int16_t numfunz)
     if (numfunz == 1)
         WriteUpdateLottiLog(QStringLiteral("Server Lotti stop working "));
     switch (NumLog) {
-    case 2:
-        WriteUpdateLottiLog(QStringLiteral("Close Windows: Server Lotti done "));
-        break;
-    case 3:
-        WriteUpdateLottiLog(QStringLiteral("Close TaskManager: Server Lotti done "));
-        break;
-    case 5:
-        WriteUpdateLottiLog(QStringLiteral("Close Owner: Server Lotti done "));
-        break;
-    default:
-        WriteUpdateLottiLog(QStringLiteral("Close with code=%1: Server Lotti done ").arg(NumLog));
+    case 2: WriteUpdateLottiLog(QStringLiteral("Close Windows: Server Lotti done ")); break;
+    case 3: WriteUpdateLottiLog(QStringLiteral("Close TaskManager: Server Lotti done ")); break;
+    case 5: WriteUpdateLottiLog(QStringLiteral("Close Owner: Server Lotti done ")); break;
+    default: WriteUpdateLottiLog(QStringLiteral("Close with code=%1: Server Lotti done ").arg(NumLog));
     }
 }
 
@@ -235,7 +237,9 @@ int ServerLotti()
     if (s.server_log == 1)
         s.server_log = 2;
     WriteUpdateLottiLog(QStringLiteral("INIT_FILE"));
-    WriteUpdateLottiLog(QStringLiteral("ServerLotti v%1 start ---------- check every %2s").arg(versionText()).arg(s.talvero_time_server));
+    WriteUpdateLottiLog(QStringLiteral("ServerLotti v%1 start ---------- check every %2s")
+                            .arg(versionText())
+                            .arg(s.talvero_time_server));
     SemaphoreHeld = false;
     addTray();
     InstallServerSignalHandlers();

@@ -71,7 +71,8 @@ void loadEntityTable()
     bool loaded = false;
     basic::StepRunner().run([&] { loaded = common::LoadIso8859(); });
     if (!loaded)
-        ui::MsgBox(QStringLiteral("Tabella ISO 8859 non trovata, non saranno disponibili i caratteri specialie sulle bilance RX5 / Norva"));
+        ui::MsgBox(QStringLiteral(
+            "Tabella ISO 8859 non trovata, non saranno disponibili i caratteri specialie sulle bilance RX5 / Norva"));
 }
 
 }  // namespace

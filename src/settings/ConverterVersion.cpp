@@ -17,13 +17,14 @@ int32_t GetFileVersionNumber(const QString& path)
         return 0;
     const auto half = [](uint32_t word, int shift) { return int32_t(int16_t(uint16_t(word >> shift))); };
     return half(version->fileVersionMS, 16) * 10000 + half(version->fileVersionMS, 0) * 1000
-           + half(version->fileVersionLS, 0);
+        + half(version->fileVersionLS, 0);
 }
 
 void CheckW6ToNorvaVersion()
 {
     Setup& s = setup();
-    const QString path = files::ResolveFileNoCase(files::NativePath(s.NorvaPercorso + QStringLiteral("\\W6TONORVA.EXE")));
+    const QString path =
+        files::ResolveFileNoCase(files::NativePath(s.NorvaPercorso + QStringLiteral("\\W6TONORVA.EXE")));
     if (s.Norva <= 0 || !QFileInfo(path).isFile())
         return;
     if (GetFileVersionNumber(path) >= kMinW6ToNorvaVersion)

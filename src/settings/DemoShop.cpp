@@ -13,16 +13,14 @@
 namespace talvero::settings {
 
 namespace {
-[[noreturn]] void fail(const QString& what)
-{
-    throw basic::BasicError(files::err::PathFileAccess, what);
-}
+[[noreturn]] void fail(const QString& what) { throw basic::BasicError(files::err::PathFileAccess, what); }
 
 QString copyTool(const QString& from, const QString& to)
 {
     QFile::remove(to);
     if (!QFile::copy(from, to))
-        fail(QStringLiteral("Impossibile copiare %1 in %2").arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
+        fail(QStringLiteral("Impossibile copiare %1 in %2")
+                 .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
     return to;
 }
 
@@ -39,8 +37,8 @@ struct DemoNetwork {
     const char* enableKey;
     const char* folderKey;
     const char* folder;
-    const char* tool;       // the file of the built simulator
-    const char* driverName; // its name in the network folder
+    const char* tool;  // the file of the built simulator
+    const char* driverName;  // its name in the network folder
     QStringList config;
 };
 }  // namespace
@@ -50,10 +48,18 @@ QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolde
     db::runSqlScript(db::DbConnection(), demoScript());
     const QString ini = QDir(programFolder).filePath(QStringLiteral("TALVERO.INI"));
     const QList<DemoNetwork> networks{
-        {"TovaDvo", "TovaDvoPercorso", "RETE104", "libPelnix.so", "libPelnix.so",
+        {"TovaDvo",
+         "TovaDvoPercorso",
+         "RETE104",
+         "libPelnix.so",
+         "libPelnix.so",
          {"[Rete]", "Bilance=1,2", "Reparti=1,2,3,4", "[Guasti]", "Codice=0", "NessunaRisposta=0",
           "ErroreCollegamento=", "Ritardo=0", "Rifiuti="}},
-        {"RX5", "RX5Percorso", "RETE106", "talvero-scalesim", "TRANSRX5.EXE",
+        {"RX5",
+         "RX5Percorso",
+         "RETE106",
+         "talvero-scalesim",
+         "TRANSRX5.EXE",
          {"[Rete]", "Bilance=1", "[Guasti]", "NessunaRisposta=0", "Ritardo=0", "RifiutiXml="}}};
     QStringList made;
     QDir(programFolder).mkpath(QStringLiteral("LAVORO"));

@@ -28,7 +28,11 @@ struct AfterKey {
 
 const AfterKey kAfterKeys[] = {
     // A drive root ("C:\") keeps its drive only: users append "\" and the template.
-    {"LogComandi", [](Setup& s) { if (s.CartellaRapporti.size() == 3) s.CartellaRapporti.truncate(2); }},
+    {"LogComandi",
+     [](Setup& s) {
+         if (s.CartellaRapporti.size() == 3)
+             s.CartellaRapporti.truncate(2);
+     }},
     {"NoDeclassamentoPQC", [](Setup&) { lots::ChangedLotsOnly = 1; }},
     {"Online", [](Setup& s) { s.XmlScalesOn = s.RX5; }},
     {"Macinato",
@@ -36,7 +40,8 @@ const AfterKey kAfterKeys[] = {
          s.Confezionato = encodeDenomination(s.ConfezionatoRaw);
          s.Macinato = encodeDenomination(s.MacinatoRaw);
      }},
-    {"talvero_time_server_sem", [](Setup& s) { s.talvero_time_server_sem = std::max<int16_t>(s.talvero_time_server_sem, 1); }},
+    {"talvero_time_server_sem",
+     [](Setup& s) { s.talvero_time_server_sem = std::max<int16_t>(s.talvero_time_server_sem, 1); }},
     {"TovaEncode",
      [](Setup& s) {
          if (s.TovaEncode.isEmpty())
@@ -72,7 +77,8 @@ void ApplyTovaEncode(const QString& text, std::array<int16_t, 256>& table)
         if (from <= 0)
             continue;
         if (codes.size() < 2 || from > 255)
-            throw basic::BasicError(basic::err::SubscriptOutOfRange, QStringLiteral("Indice non compreso nell'intervallo"));
+            throw basic::BasicError(basic::err::SubscriptOutOfRange,
+                                    QStringLiteral("Indice non compreso nell'intervallo"));
         result[from] = basic::CInt(codes.at(1));
     }
     table = result;

@@ -65,7 +65,11 @@ std::vector<RegistryValue> registryValues()
         {"Setup", "Server", "0", toNumber(s.ModoServer)},
         {"Setup", "Euro", "0", toNumber(mainwin::ModoLire)},
         {"Setup", "File Lock", "", toKey("LockFile")},
-        {"Setup", "EAN128", "0", [&s](const QString& t) { s.EAN128 = ToNumber(t); s.EAN128CodiciBrevi = 0; }},
+        {"Setup", "EAN128", "0",
+         [&s](const QString& t) {
+             s.EAN128 = ToNumber(t);
+             s.EAN128CodiciBrevi = 0;
+         }},
         {"Setup", "Tracciabilit\u00e0 reparto", "0", toKey("LivelloTracciabilita")},
         {"Setup", "Tipo stampa tracciabilit\u00e0", "0", toKey("TipoStampanteTracciabilita")},
         {"Setup", "Tipo scanner", "0", toKey("TipoScanner")},
@@ -102,16 +106,54 @@ std::vector<RegistryValue> registryValues()
 
 // The keys the registry step fills, in the order they are written.
 constexpr const char* kRegistryKeys[] = {
-    "OutputReportIF", "DSN", "TovaW6-1Percorso", "TovaArcPercorso", "TovaDvoPercorso", "RX5Percorso", "TovaW6-1",
-    "TovaArc", "TovaDvo", "RX5", "PuntoVendita", "CartellaLavoro", "CartellaRapporti", "LockFile", "EAN128",
-    "LivelloTracciabilita", "TipoStampanteTracciabilita", "TipoScanner", "PQC", "TipoRapporti", "TovaW6-2",
-    "TovaW6-2Percorso", "LogComandi",
-    "PW72ComPort", "PW72BaudRate", "PW72Parity", "PW72BitsPerByte", "PW72StopBit",
-    "ScannerComPort", "ScannerBaudRate", "ScannerParity", "ScannerBitsPerByte", "ScannerStopBit",
-    "EAN128CharSeparator", "ScannerReceiveTimeOut", "EAN13Lenght", "LimitePeso", "LimiteInPercentuale",
-    "UpDateLottiFineGiorno", "SorgentePeso", "SommaEtichette",
-    "LabelPrinterName", "LabelPrinterHeaderFontName", "LabelPrinterDetailFontName", "LabelPrinterFooterFontName",
-    "LabelPrinterHeaderFontSize", "LabelPrinterDetailFontSize", "LabelPrinterFooterFontSize",
+    "OutputReportIF",
+    "DSN",
+    "TovaW6-1Percorso",
+    "TovaArcPercorso",
+    "TovaDvoPercorso",
+    "RX5Percorso",
+    "TovaW6-1",
+    "TovaArc",
+    "TovaDvo",
+    "RX5",
+    "PuntoVendita",
+    "CartellaLavoro",
+    "CartellaRapporti",
+    "LockFile",
+    "EAN128",
+    "LivelloTracciabilita",
+    "TipoStampanteTracciabilita",
+    "TipoScanner",
+    "PQC",
+    "TipoRapporti",
+    "TovaW6-2",
+    "TovaW6-2Percorso",
+    "LogComandi",
+    "PW72ComPort",
+    "PW72BaudRate",
+    "PW72Parity",
+    "PW72BitsPerByte",
+    "PW72StopBit",
+    "ScannerComPort",
+    "ScannerBaudRate",
+    "ScannerParity",
+    "ScannerBitsPerByte",
+    "ScannerStopBit",
+    "EAN128CharSeparator",
+    "ScannerReceiveTimeOut",
+    "EAN13Lenght",
+    "LimitePeso",
+    "LimiteInPercentuale",
+    "UpDateLottiFineGiorno",
+    "SorgentePeso",
+    "SommaEtichette",
+    "LabelPrinterName",
+    "LabelPrinterHeaderFontName",
+    "LabelPrinterDetailFontName",
+    "LabelPrinterFooterFontName",
+    "LabelPrinterHeaderFontSize",
+    "LabelPrinterDetailFontSize",
+    "LabelPrinterFooterFontSize",
 };
 
 constexpr const char* kRx5ImageKeys[] = {"Cancella_Immagine", "Cartella_Immagini", "Immagini_Destinazione",
@@ -135,8 +177,8 @@ bool migrateSerialLine(const QString& fileName, const QString& line)
         if (path.isEmpty())
             return;
         const QStringList lines = files::ReadLines(path);
-        static constexpr const char* kFields[] = {"ComPort", "BaudRate", "Parity", "BitsPerByte", "StopBit",
-                                                  "ReceiveTimeOut"};
+        static constexpr const char* kFields[] = {"ComPort",     "BaudRate", "Parity",
+                                                  "BitsPerByte", "StopBit",  "ReceiveTimeOut"};
         const QString prefix = QStringLiteral("TovaW6-") + line;
         for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), 6); ++i)
             *KeyTextField(*FindSetupKey(prefix + QString::fromLatin1(kFields[i])), setup()) = lines.at(i);
@@ -238,13 +280,13 @@ void MigrateSetup()
     try {
         migrate = ToNumber(common::ReadIni(SettingsFilePath(), QStringLiteral("Setup"), QStringLiteral("Migrazione"),
                                            QStringLiteral("0")))
-                  == 0;
+            == 0;
     } catch (const basic::BasicError& e) {
         showFailure(e.number(), e.description());
     }
     if (migrate) {
         const bool done = ReadRegistrySetup() && SaveRegistrySetupToIni() && MigrateRx5ImageIni() && Migrate144Key()
-                          && MigrateSerialCfg() && MigrateSerialCf2() && MigrateTalveroCfg();
+            && MigrateSerialCfg() && MigrateSerialCf2() && MigrateTalveroCfg();
         if (done)
             common::WriteIni(QStringLiteral("Setup"), QStringLiteral("Migrazione"), QStringLiteral("1"),
                              SettingsFilePath());

@@ -27,8 +27,8 @@ const std::array<ParameterTexts, 4> kParameters = {{
 }};
 
 constexpr const char* kPW72Keys[] = {"PW72ComPort", "PW72BaudRate", "PW72Parity", "PW72BitsPerByte", "PW72StopBit"};
-constexpr const char* kScannerKeys[] = {"ScannerComPort", "ScannerBaudRate", "ScannerParity",
-                                        "ScannerBitsPerByte", "ScannerStopBit"};
+constexpr const char* kScannerKeys[] = {"ScannerComPort", "ScannerBaudRate", "ScannerParity", "ScannerBitsPerByte",
+                                        "ScannerStopBit"};
 constexpr const char* kW6Suffixes[] = {"ComPort", "BaudRate", "Parity", "BitsPerByte", "StopBit", "ReceiveTimeOut"};
 
 template <std::size_t N>

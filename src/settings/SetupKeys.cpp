@@ -17,12 +17,18 @@ namespace talvero::settings {
 namespace {
 
 template <auto Member, std::size_t Index>
-QString* textAt(Setup& s) { return &(s.*Member)[Index]; }
+QString* textAt(Setup& s)
+{
+    return &(s.*Member)[Index];
+}
 template <auto Member, std::size_t Index>
-int16_t* numberAt(Setup& s) { return &(s.*Member)[Index]; }
+int16_t* numberAt(Setup& s)
+{
+    return &(s.*Member)[Index];
+}
 
-constexpr Form T = Form::Text, TR = Form::Trimmed, N = Form::Number, L = Form::Long,
-               NT = Form::NumberText, B = Form::Truth;
+constexpr Form T = Form::Text, TR = Form::Trimmed, N = Form::Number, L = Form::Long, NT = Form::NumberText,
+               B = Form::Truth;
 constexpr const char* S = "Setup";
 constexpr const char* TV = "Talvero";
 constexpr const char* PW = "Setup_PW72";
@@ -198,10 +204,7 @@ const std::vector<SetupKey> kKeys = {
     {S, "PasswordServizio", "", T, 148, 0, &R::PasswordServizio},
 };
 
-QString toText(const SetupKey& key, const QString& text)
-{
-    return key.form == Form::Trimmed ? text.trimmed() : text;
-}
+QString toText(const SetupKey& key, const QString& text) { return key.form == Form::Trimmed ? text.trimmed() : text; }
 
 }  // namespace
 
@@ -209,8 +212,8 @@ const std::vector<SetupKey>& SetupKeys() { return kKeys; }
 
 const SetupKey* FindSetupKey(const QString& name)
 {
-    const auto it = std::find_if(kKeys.begin(), kKeys.end(),
-                                 [&name](const SetupKey& k) { return name == QLatin1String(k.key); });
+    const auto it =
+        std::find_if(kKeys.begin(), kKeys.end(), [&name](const SetupKey& k) { return name == QLatin1String(k.key); });
     return it == kKeys.end() ? nullptr : &*it;
 }
 
@@ -282,8 +285,8 @@ bool LoadKey(const SetupKey& key, Setup& record)
 
 bool SaveKey(const SetupKey& key, const Setup& record)
 {
-    return common::WriteIni(QString::fromLatin1(key.section), QString::fromLatin1(key.key),
-                            KeySaveText(key, record), SettingsFilePath());
+    return common::WriteIni(QString::fromLatin1(key.section), QString::fromLatin1(key.key), KeySaveText(key, record),
+                            SettingsFilePath());
 }
 
 bool SaveKey(const QString& name)

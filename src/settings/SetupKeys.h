@@ -10,8 +10,8 @@
 namespace talvero::settings {
 
 // Where a key's value lives in the record.
-using FieldRef = std::variant<QString Setup::*, int16_t Setup::*, int32_t Setup::*, bool Setup::*,
-                              QString* (*)(Setup&), int16_t* (*)(Setup&)>;
+using FieldRef = std::variant<QString Setup::*, int16_t Setup::*, int32_t Setup::*, bool Setup::*, QString* (*)(Setup&),
+                              int16_t* (*)(Setup&)>;
 
 // One key of TALVERO.INI, declared once: the load, save and default all come from here.
 struct SetupKey {

@@ -35,8 +35,9 @@ QString fileReason(const QFile& file)
     case QFileDevice::WriteError:
     case QFileDevice::ResourceError: return QStringLiteral("scrittura non riuscita (disco pieno?)");
     default:
-        return QFileInfo(file.fileName()).absoluteDir().exists() ? QStringLiteral("permesso negato o cartella in sola lettura")
-                                                                  : QStringLiteral("la cartella non esiste");
+        return QFileInfo(file.fileName()).absoluteDir().exists()
+            ? QStringLiteral("permesso negato o cartella in sola lettura")
+            : QStringLiteral("la cartella non esiste");
     }
 }
 
@@ -185,9 +186,10 @@ SetupOutcome PrepareProgramFolder(const QString& folderArgument, const QString& 
     try {
         if (!dir.exists()) {
             if (!QDir().mkpath(folder))
-                throw Refusal{QStringLiteral("Impossibile creare la cartella %1: permesso negato o percorso non valido. "
-                                             "Scegliere una cartella in cui si può scrivere.")
-                                  .arg(native(folder))};
+                throw Refusal{
+                    QStringLiteral("Impossibile creare la cartella %1: permesso negato o percorso non valido. "
+                                   "Scegliere una cartella in cui si può scrivere.")
+                        .arg(native(folder))};
             undo.madeFolder(folder);
         }
         // The upgrade reads and writes the settings of this folder; a file that was there gets

@@ -8,9 +8,9 @@ namespace talvero::transfer {
 
 // One device a network reported in its last run (texts of up to 50 characters).
 struct NetworkStatusRow {
-    QString RETE;         // network code
+    QString RETE;  // network code
     QString DESCRIZIONE;  // "BILANCIA nn" and, when known, " - " and its description
-    QString ATTIVA;       // "S" for an active device
+    QString ATTIVA;  // "S" for an active device
 };
 
 // The outcome of the current network run. The network run owns them: it empties

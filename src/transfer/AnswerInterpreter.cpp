@@ -29,10 +29,7 @@ void logLines(const QStringList& lines, bool sendMode)
 
 void SetAnswerInterpreter(AnswerInterpreter interpreter) { installed() = std::move(interpreter); }
 
-bool InterpretRCmd(const QString& path)
-{
-    return installed().rcmd ? installed().rcmd(path) : StandInRCmd(path);
-}
+bool InterpretRCmd(const QString& path) { return installed().rcmd ? installed().rcmd(path) : StandInRCmd(path); }
 
 void InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
 {
@@ -44,8 +41,7 @@ void InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
 
 bool StandInRCmd(const QString& path)
 {
-    logLines(files::ReadLines(files::ResolveFileNoCase(files::NativePath(path))),
-             transfer::CurrentCommand != 0);
+    logLines(files::ReadLines(files::ResolveFileNoCase(files::NativePath(path))), transfer::CurrentCommand != 0);
     return true;
 }
 

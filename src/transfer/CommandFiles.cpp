@@ -41,8 +41,8 @@ bool untilWritten(const char* procedure, files::AppendFile& file, Attempt&& atte
             attempt();
             return true;
         } catch (const basic::BasicError& e) {
-            const int answer = EngineBox(QLatin1String(procedure) + QStringLiteral(" Error: ") + QString::number(e.number())
-                                             + QLatin1Char('\r') + e.description(),
+            const int answer = EngineBox(QLatin1String(procedure) + QStringLiteral(" Error: ")
+                                             + QString::number(e.number()) + QLatin1Char('\r') + e.description(),
                                          ui::mb::AbortRetryIgnore | ui::mb::Critical, QStringLiteral("DEBUG"));
             if (answer == ui::mb::Retry)
                 continue;
@@ -127,7 +127,10 @@ QString xmlFile() { return WorkFile(QStringLiteral("xmlcmd.xml")); }
 
 }  // namespace
 
-QString WorkFile(const QString& name) { return files::NativePath(settings::setup().CartellaLavoro + QLatin1Char('\\') + name); }
+QString WorkFile(const QString& name)
+{
+    return files::NativePath(settings::setup().CartellaLavoro + QLatin1Char('\\') + name);
+}
 
 QString NorvaCommandFile() { return files::NativePath(settings::setup().NorvaPercorso + QStringLiteral("\\CMD.TXT")); }
 
@@ -186,18 +189,22 @@ bool CloseCommandFiles()
     bool written = true;
     for (auto* file : {&open.norva, &open.work}) {
         if (file->isOpen() || file->hasPending())
-            written = untilWritten("WriteCommand", *file, [&] {
-                          if (!file->isOpen())
-                              file->open(file->path());
-                          file->close();
-                      }) && written;
+            written = untilWritten("WriteCommand", *file,
+                                   [&] {
+                                       if (!file->isOpen())
+                                           file->open(file->path());
+                                       file->close();
+                                   })
+                && written;
     }
     if (open.xml.isOpen() || open.xml.hasPending())
-        written = untilWritten("WriteXMLCommand", open.xml, [&] {
-                      if (!open.xml.isOpen())
-                          open.xml.open(open.xml.path());
-                      open.xml.close();
-                  }) && written;
+        written = untilWritten("WriteXMLCommand", open.xml,
+                               [&] {
+                                   if (!open.xml.isOpen())
+                                       open.xml.open(open.xml.path());
+                                   open.xml.close();
+                               })
+            && written;
     return written;
 }
 

@@ -16,14 +16,15 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 void stepFailed(const ftp::FtpClient& client, const QString& context)
 {
-    FtpErrorBox(client.lastError(), context, client.lastErrorText(), client.serverRefused() ? client.lastResponse() : QString());
+    FtpErrorBox(client.lastError(), context, client.lastErrorText(),
+                client.serverRefused() ? client.lastResponse() : QString());
 }
 
 // A name that could leave the pictures' folder, on either side, is not a picture name.
 bool safeName(const QString& name)
 {
     return !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QStringLiteral("..")) && !name.contains(QLatin1Char(':'));
+        && !name.contains(QStringLiteral("..")) && !name.contains(QLatin1Char(':'));
 }
 
 bool hasControl(const QString& text)
@@ -69,14 +70,16 @@ QString upload(ftp::FtpClient& client, const QString& name, QString& result)
     if (client.putFile(files::NativePath(folder + name), name))
         result = host;
     else
-        stepFailed(client, QStringLiteral("Impossibile trasferire ") + folder + name + QStringLiteral(" su FTP server"));
+        stepFailed(client,
+                   QStringLiteral("Impossibile trasferire ") + folder + name + QStringLiteral(" su FTP server"));
     return result;
 }
 }  // namespace
 
 void FtpErrorBox(int32_t code, const QString& context, const QString& text, const QString& serverReply)
 {
-    ui::MsgBox(context + kCrLf + QStringLiteral("error code: ") + QString::number(code) + QStringLiteral(" Message: ") + text,
+    ui::MsgBox(context + kCrLf + QStringLiteral("error code: ") + QString::number(code) + QStringLiteral(" Message: ")
+                   + text,
                ui::mb::OKOnly | ui::mb::Information, kTitle);
     if (!serverReply.isEmpty())
         ui::MsgBox(serverReply, ui::mb::OKOnly | ui::mb::Information, kTitle);
@@ -85,7 +88,8 @@ void FtpErrorBox(int32_t code, const QString& context, const QString& text, cons
 QString fTrasferimentoFTP(const QString& name)
 {
     if (!safeName(name)) {
-        ui::MsgBox(QStringLiteral("Nome di immagine non valido: \"") + name + QStringLiteral("\".\r\nL'immagine non viene trasferita."),
+        ui::MsgBox(QStringLiteral("Nome di immagine non valido: \"") + name
+                       + QStringLiteral("\".\r\nL'immagine non viene trasferita."),
                    ui::mb::OKOnly | ui::mb::Information, kTitle);
         return {};
     }

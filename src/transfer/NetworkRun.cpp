@@ -5,7 +5,8 @@
 namespace talvero::transfer {
 
 namespace {
-NetworkRunner& installed() {
+NetworkRunner& installed()
+{
     static NetworkRunner runner;
     return runner;
 }

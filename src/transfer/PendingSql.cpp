@@ -35,8 +35,9 @@ QString chars(const QString& line, int first, int count) { return line.mid(first
 void markArticle(int32_t slot, qint64 department, qint64 article)
 {
     db::RunCommand(QStringLiteral("UPDATE ") + PendingTableName(slot) + QStringLiteral(" SET FLAG = FLAG + 100 ")
-                 + QStringLiteral(" WHERE CODREP = ") + QString::number(department) + QStringLiteral("   AND CODPLU = ")
-                 + QString::number(article) + QStringLiteral("   AND FLAG < 100"));
+                   + QStringLiteral(" WHERE CODREP = ") + QString::number(department)
+                   + QStringLiteral("   AND CODPLU = ") + QString::number(article)
+                   + QStringLiteral("   AND FLAG < 100"));
 }
 
 // The width of the lot row number in an answer line of the lot commands; 0 for other commands.
@@ -126,7 +127,7 @@ void PendingCmd_Reset(int16_t mode)
     db::RunCommand(QStringLiteral("UPDATE PLU SET FLAG = 1 WHERE FLAG = 103"));
     for (const char* table : {"PLU", "INGREDIENTI", "ETIPLU", "SHCODE", "RTRC"})
         db::RunCommand(QStringLiteral("UPDATE ") + QLatin1String(table)
-                     + QStringLiteral(" SET FLAG = FLAG - 100 WHERE FLAG >= 100"));
+                       + QStringLiteral(" SET FLAG = FLAG - 100 WHERE FLAG >= 100"));
 }
 
 void PendingCmd_Add(int32_t slot, const QString& sql)
@@ -151,9 +152,9 @@ void PendingCmd_MarkLine(int32_t& slot, const QString& errorDigit, const QString
         const int width = lotRowWidth(wholeNumber(chars(line, 2, 5)));
         if (width == 0)
             return;
-        db::RunCommand(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE CODREP = ") + QString::number(department)
-                     + QStringLiteral("   AND RIGA = ") + QString::number(wholeNumber(chars(line, 17, width)))
-                     + QStringLiteral("   AND FLAG < 100"));
+        db::RunCommand(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE CODREP = ")
+                       + QString::number(department) + QStringLiteral("   AND RIGA = ")
+                       + QString::number(wholeNumber(chars(line, 17, width))) + QStringLiteral("   AND FLAG < 100"));
     } else {
         PendingSql[static_cast<size_t>(s)].clear();
     }
@@ -175,7 +176,7 @@ void PendingCmd_MarkKey(int32_t& slot, const QString& errorNumber, const QString
         const qint64 r = wholeNumber(lotRow);
         if (r > 0)
             db::RunCommand(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE RIGA = ") + QString::number(r)
-                         + QStringLiteral("   AND FLAG < 100"));
+                           + QStringLiteral("   AND FLAG < 100"));
     } else {
         PendingSql[static_cast<size_t>(s)].clear();
     }
@@ -207,8 +208,8 @@ void WriteToPendingLogFile(const QString& operation)
         files::WriteLines(path, {pendingLogHeader()});
         const QDateTime now = clock::Now();
         const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(';')
-                              + now.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(';')
-                              + operation.left(10).leftJustified(10, QLatin1Char(' ')) + QLatin1Char(';');
+            + now.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(';')
+            + operation.left(10).leftJustified(10, QLatin1Char(' ')) + QLatin1Char(';');
         db::Recordset departments = db::DbConnection().openRecordset(QStringLiteral("SELECT DISTINCT CODREP FROM PLU"));
         for (; !departments.eof(); departments.moveNext()) {
             const basic::Variant code = departments.field(0);

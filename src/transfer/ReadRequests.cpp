@@ -68,7 +68,8 @@ void Command5(CommandSink& batch, const std::function<void()>& runBatch)
     try {
         begin(5);
         batch.WriteCommand(5, header(5, 0) + QLatin1Char('|'), kBothCopies);
-        for (const char* text : {"<network_maps>", "<network_map mode=\"read\">", "</network_map>", "</network_maps>"}) {
+        for (const char* text :
+             {"<network_maps>", "<network_map mode=\"read\">", "</network_map>", "</network_maps>"}) {
             QString xml = QString::fromLatin1(text) + kCrLf;
             batch.WriteXMLCommand(5, xml);
         }
@@ -109,8 +110,9 @@ void Command408(CommandSink& batch)
     // Its box differs from the others' and it leaves the pointer alone.
     try {
         begin(408);
-        batch.WriteCommand(408, header(408, 7) + QString(19, QLatin1Char('0')) + QString(10, QLatin1Char(' ')) + QLatin1Char('|'),
-                           kBothCopies);
+        batch.WriteCommand(
+            408, header(408, 7) + QString(19, QLatin1Char('0')) + QString(10, QLatin1Char(' ')) + QLatin1Char('|'),
+            kBothCopies);
     } catch (const basic::BasicError& e) {
         ui::MsgBox(QStringLiteral("Command408_Error nr.:") + QString::number(e.number()) + QLatin1Char(' ')
                        + e.description(),

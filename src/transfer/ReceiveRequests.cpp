@@ -21,11 +21,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 enum class Records { One, Two, PerScale, PerDepartment, FirstLLScale };
 
 struct ReceiveRequest {
-    int16_t number;        // the request, and the code it queues with
+    int16_t number;  // the request, and the code it queues with
     int16_t recordNumber;  // the command in its records (217 asks with 216)
-    QStringList tables;    // the tables its answers replace
+    QStringList tables;  // the tables its answers replace
     Records records;
-    QString body;          // for Two: the first record's; the second has "1"
+    QString body;  // for Two: the first record's; the second has "1"
 };
 
 QString prefix(int16_t command) { return QStringLiteral("0") + PadZero(command, 5) + QStringLiteral("0007"); }
@@ -45,12 +45,12 @@ QString firstLLScaleRequests(const QString& pre, const QString& body)
     for (; !departments.eof(); departments.moveNext()) {
         const basic::Variant department = departments[QStringLiteral("CODREP")];
         bool llSeen = false, otherSeen = false;
-        db::Recordset served = db.openRecordset(QStringLiteral("SELECT * FROM BILREP WHERE CODREP = ?"), false,
-                                                {department});
+        db::Recordset served =
+            db.openRecordset(QStringLiteral("SELECT * FROM BILREP WHERE CODREP = ?"), false, {department});
         for (; !served.eof(); served.moveNext()) {
             const basic::Variant scale = served[QStringLiteral("CODBIL")];
-            db::Recordset found = db.openRecordset(QStringLiteral("SELECT * FROM BILANCE WHERE CODBIL = ?"), false,
-                                                   {scale});
+            db::Recordset found =
+                db.openRecordset(QStringLiteral("SELECT * FROM BILANCE WHERE CODBIL = ?"), false, {scale});
             if (found.eof())
                 continue;
             const bool ll = isLLScale(found[QStringLiteral("FIRMWARE")]);
@@ -68,16 +68,12 @@ QString recordsOf(const ReceiveRequest& r)
 {
     const QString pre = prefix(r.recordNumber);
     switch (r.records) {
-    case Records::One:
-        return pre + QStringLiteral("000000") + r.body + QLatin1Char('|');
+    case Records::One: return pre + QStringLiteral("000000") + r.body + QLatin1Char('|');
     case Records::Two:
         return pre + QStringLiteral("000000") + r.body + QLatin1Char('|') + pre + QStringLiteral("0000001|");
-    case Records::PerScale:
-        return BuildScaleRequests(pre, r.body);
-    case Records::PerDepartment:
-        return BuildDepartmentRequests(pre, r.body);
-    case Records::FirstLLScale:
-        return firstLLScaleRequests(pre, r.body);
+    case Records::PerScale: return BuildScaleRequests(pre, r.body);
+    case Records::PerDepartment: return BuildDepartmentRequests(pre, r.body);
+    case Records::FirstLLScale: return firstLLScaleRequests(pre, r.body);
     }
     return {};
 }
@@ -113,12 +109,14 @@ QString departmentOf(const QString& jobText)
 
 QString readAllXml(const QString& group, const QString& element, const QString& department)
 {
-    return QStringList{QStringLiteral("<%1>").arg(group), QStringLiteral("<%1 mode=\"readall\">").arg(element),
+    return QStringList{QStringLiteral("<%1>").arg(group),
+                       QStringLiteral("<%1 mode=\"readall\">").arg(element),
                        QStringLiteral("<department_no>%1</department_no>").arg(department),
-                       QStringLiteral("<plu_no>0</plu_no>"), QStringLiteral("</%1>").arg(element),
+                       QStringLiteral("<plu_no>0</plu_no>"),
+                       QStringLiteral("</%1>").arg(element),
                        QStringLiteral("</%1>").arg(group)}
                .join(kCrLf)
-           + kCrLf;
+        + kCrLf;
 }
 
 QString scaleRecords(const QString& select, const QString& pre, const QString& body, bool withScale)
@@ -127,8 +125,7 @@ QString scaleRecords(const QString& select, const QString& pre, const QString& b
     db::Recordset rs = db::DbConnection().openRecordset(select);
     for (; !rs.eof(); rs.moveNext())
         records += pre + PadZero(rs[QStringLiteral("CODREP")], 4)
-                   + (withScale ? PadZero(rs[QStringLiteral("CODBIL")], 2) : QStringLiteral("00")) + body
-                   + QLatin1Char('|');
+            + (withScale ? PadZero(rs[QStringLiteral("CODBIL")], 2) : QStringLiteral("00")) + body + QLatin1Char('|');
     return records;
 }
 }  // namespace
@@ -169,8 +166,8 @@ void Request207(CommandSink& b, const QString& jobText)
     basic::StepRunner steps;
     QString articles = readAllXml(QStringLiteral("articles"), QStringLiteral("article"), department);
     steps.run([&] { b.WriteXMLCommand(207, articles); });
-    QString prices = readAllXml(QStringLiteral("quantity_dependent_prices"), QStringLiteral("quantity_dependent_price"),
-                                department);
+    QString prices =
+        readAllXml(QStringLiteral("quantity_dependent_prices"), QStringLiteral("quantity_dependent_price"), department);
     steps.run([&] { b.WriteXMLCommand(207, prices); });
 }
 

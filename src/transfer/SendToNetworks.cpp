@@ -37,10 +37,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Ends the run at once; the end steps still run.
 struct RunEnded {};
 
-void writeHeader(const QString& header)
-{
-    WriteLogApp(kCrLf + kCrLf + header + QString(78, QLatin1Char('-')) + kCrLf);
-}
+void writeHeader(const QString& header) { WriteLogApp(kCrLf + kCrLf + header + QString(78, QLatin1Char('-')) + kCrLf); }
 
 void recordNetwork() { NetworkRunList.append(CurrentNetworkCode); }
 
@@ -75,9 +72,8 @@ private:
     void runNorva();
     void runLusmer();
     void runSerial(const QString& code, bool secondLine, const QString& setting, const QString& header);
-    void runLibrary(const QString& code, const QString& setting, const QString& header,
-                    const QString& notFound, const QString& library, const char* function,
-                    const QString& commandLine);
+    void runLibrary(const QString& code, const QString& setting, const QString& header, const QString& notFound,
+                    const QString& library, const char* function, const QString& commandLine);
     void runRx5();
 
     void bringCommandInto(const QString& folder) const;
@@ -155,8 +151,7 @@ void NetworkRun::runLusmer()
     writeHeader(QStringLiteral("Rete Lusmer "));
 }
 
-void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& setting,
-                           const QString& header)
+void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& setting, const QString& header)
 {
     const QString folder = NetworkFolder(setting, false);
     CurrentNetworkCode = code;
@@ -193,9 +188,8 @@ void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& 
     }
 }
 
-void NetworkRun::runLibrary(const QString& code, const QString& setting, const QString& header,
-                            const QString& notFound, const QString& library, const char* function,
-                            const QString& commandLine)
+void NetworkRun::runLibrary(const QString& code, const QString& setting, const QString& header, const QString& notFound,
+                            const QString& library, const char* function, const QString& commandLine)
 {
     const QString folder = NetworkFolder(setting, true);
     CurrentNetworkCode = code;
@@ -263,8 +257,7 @@ void NetworkRun::runRx5()
         recordNetwork();
         ProcessXmlCmd();
     } else {
-        WriteLogApp(QStringLiteral("ERRORE Driver di comunicazione: file di risposta non generato.") + kCrLf
-                    + kCrLf);
+        WriteLogApp(QStringLiteral("ERRORE Driver di comunicazione: file di risposta non generato.") + kCrLf + kCrLf);
         result_ = false;
     }
 }
@@ -277,8 +270,7 @@ bool NetworkRun::run()
     if (s.TovaW6_1 > 0 && workHas(kCmdTxt))
         runSerial(QStringLiteral("101"), false, s.TovaW6_1Percorso, QStringLiteral("Rete W6 "));
     if (s.TovaW6_2 == 1 && workHas(kCmdTxt))
-        runSerial(QStringLiteral("102"), true, s.TovaW6_2Percorso,
-                  QStringLiteral("Rete W6 connessione secondaria "));
+        runSerial(QStringLiteral("102"), true, s.TovaW6_2Percorso, QStringLiteral("Rete W6 connessione secondaria "));
     if (s.TovaArc > 0 && workHas(kCmdTxt))
         runLibrary(QStringLiteral("103"), s.TovaArcPercorso, QStringLiteral("Rete Arcnet "),
                    QStringLiteral("Driver Arcnet non trovato"), QStringLiteral("Murvalt"), "MURVALT",
@@ -321,8 +313,7 @@ void ProcessXmlCmd()
 {
     try {
         InterpretXmlCmd(FileIn(WorkFolder(), kXmlAnswer), mainwin::InChiusuraSerale);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 bool SendToNetworks()

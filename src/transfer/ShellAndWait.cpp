@@ -42,13 +42,12 @@ void writeDebugLines(int lastWait)
         return yesNo(FileExists(QDir(folder).filePath(QString::fromLatin1(name))));
     };
     try {
-        files::AppendLines(files::ProgramFile(QStringLiteral("DebugRX5.txt")),
-                           {stamp + QStringLiteral(" WaitForSingleObject Uscita:") + QString::number(lastWait),
-                            stamp + QStringLiteral(" Xmlcmd_rd.xml presente ") + present("xmlcmd_rd.xml"),
-                            stamp + QStringLiteral(" Xmlcmd_rd_status.xml presente ")
-                                + present("xmlcmd_rd_status.xml")});
-    } catch (const basic::BasicError&) {
-    }
+        files::AppendLines(
+            files::ProgramFile(QStringLiteral("DebugRX5.txt")),
+            {stamp + QStringLiteral(" WaitForSingleObject Uscita:") + QString::number(lastWait),
+             stamp + QStringLiteral(" Xmlcmd_rd.xml presente ") + present("xmlcmd_rd.xml"),
+             stamp + QStringLiteral(" Xmlcmd_rd_status.xml presente ") + present("xmlcmd_rd_status.xml")});
+    } catch (const basic::BasicError&) {}
 }
 }  // namespace
 

@@ -153,7 +153,8 @@ void SQLCall(const QString& sql)
     } catch (const basic::BasicError& e) {
         if (!Unattended)
             ui::Beep();
-        EngineBox(QStringLiteral("SQLCall_Error Nr.: ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+        EngineBox(QStringLiteral("SQLCall_Error Nr.: ") + QString::number(e.number()) + QLatin1Char(' ')
+                      + e.description(),
                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
     }
     ui::SetHourglass(false);

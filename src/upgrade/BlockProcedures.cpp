@@ -67,8 +67,8 @@ void SeedKeyboard(UpgradeRun& run)
     for (const KeySeed& seed : kKeyboardSeeds) {
         // Without its unique index the table would take the models again on every run.
         bool present = false;
-        if (auto rows = run.select(QStringLiteral("SELECT CODICE FROM KEYBOARD WHERE CODICE = ") +
-                                   QString::number(seed.code)))
+        if (auto rows =
+                run.select(QStringLiteral("SELECT CODICE FROM KEYBOARD WHERE CODICE = ") + QString::number(seed.code)))
             run.step([&] {
                 present = !rows->eof();
                 rows->close();

@@ -29,12 +29,11 @@ struct BlockSection {
 };
 
 // A table whose first step is its CREATE, followed by further steps.
-BlockSection tableSection(const QString& name, const QString& create,
-                          const QList<QList<BlockStatement>>& more = {});
+BlockSection tableSection(const QString& name, const QString& create, const QList<QList<BlockStatement>>& more = {});
 
 // The sections, one list per group of tables.
-QList<BlockSection> traceSections();   // RTRC, the short-code tables, trace reference tables
-QList<BlockSection> salesSections();   // SCONTRINO, MOVIMENTI, report tables, WINVERSION
+QList<BlockSection> traceSections();  // RTRC, the short-code tables, trace reference tables
+QList<BlockSection> salesSections();  // SCONTRINO, MOVIMENTI, report tables, WINVERSION
 QList<BlockSection> masterSections();  // master data, keyboards, scale configuration, labels, users
 
 }  // namespace talvero::db::upgrade

@@ -14,7 +14,11 @@ const QList<BlockRun>& BlockOrder()
     static const QList<BlockRun> order = {
         {"MOVIMENTI", 1, 1},  // the first statement: drop the primary key
         // run 1 of the master tables
-        {"SALESCAT", 1, 1}, {"ETIREP", 1, 1}, {"MARKDSC", 1, 1}, {"ETIPLU", 1, 1}, {"ROVING", 1, 1},
+        {"SALESCAT", 1, 1},
+        {"ETIREP", 1, 1},
+        {"MARKDSC", 1, 1},
+        {"ETIPLU", 1, 1},
+        {"ROVING", 1, 1},
         {"RP_daily", 1, 2},
         {"RTRC", 1, 10},
         {"GMERCE", 1, 2},  // run 2
@@ -32,26 +36,55 @@ const QList<BlockRun>& BlockOrder()
         {"RKEY", 2, 2},  // run 5
         {"SCONTRINO", 2, 2},
         // run 6
-        {"RKEYDEF", 1, 2}, {"RKEYTAB", 1, 1}, {"KEYBOARD", 1, 1}, {"KEYTYPE", 1, 1}, {"SCALECONF", 1, 1},
-        {"KEYBOARD", 2, 2}, {"KEYTYPE", 2, 2}, {"BILANCE", 1, 1}, {"BILANCE_COM", 1, 1},
-        {"BILANCE_TOVA", 1, 1}, {"BILANCE_TOVA2", 1, 1}, {"USER_CONF", 1, 1}, {"REPARTI", 1, 2},
-        {"TARA", 1, 2}, {"CODICIEAN", 1, 2}, {"TDESC", 1, 2}, {"OPER", 1, 2},
+        {"RKEYDEF", 1, 2},
+        {"RKEYTAB", 1, 1},
+        {"KEYBOARD", 1, 1},
+        {"KEYTYPE", 1, 1},
+        {"SCALECONF", 1, 1},
+        {"KEYBOARD", 2, 2},
+        {"KEYTYPE", 2, 2},
+        {"BILANCE", 1, 1},
+        {"BILANCE_COM", 1, 1},
+        {"BILANCE_TOVA", 1, 1},
+        {"BILANCE_TOVA2", 1, 1},
+        {"USER_CONF", 1, 1},
+        {"REPARTI", 1, 2},
+        {"TARA", 1, 2},
+        {"CODICIEAN", 1, 2},
+        {"TDESC", 1, 2},
+        {"OPER", 1, 2},
         {"SCONTRINO", 3, 3},
         {"PLU", 1, 1},  // run 7
         {"SHORTCODE", 2, 3},
-        {"KEYBOARD", 3, 3}, {"KEYTYPE", 3, 3}, {"RKEY", 3, 3}, {"REPARTI", 3, 3},  // run 8
+        {"KEYBOARD", 3, 3},
+        {"KEYTYPE", 3, 3},
+        {"RKEY", 3, 3},
+        {"REPARTI", 3, 3},  // run 8
         {"SCONTRINO", 4, 4},
         {"OPER", 3, 3},  // run 9
         {"SHORTCODE", 4, 4},
         {"SHCODE", 2, 3},
-        {"ETIW6", 1, 1}, {"ETIW6PAR", 1, 1}, {"ETITOVA", 1, 1},  // run 10
+        {"ETIW6", 1, 1},
+        {"ETIW6PAR", 1, 1},
+        {"ETITOVA", 1, 1},  // run 10
         {"SHORTCODE", 5, 5},
         {"RTRC", 13, 13},
         {"RPSHS", 3, 4},
-        {"DESCTRC", 1, 1}, {"LOGTRC", 1, 1}, {"TRCISO", 1, 2}, {"TRCREAD", 1, 2}, {"VELLAN", 1, 3},
-        {"ASSCOL", 1, 1}, {"CATEGORIE", 1, 1}, {"PLUTRC", 1, 1}, {"TXTDIR", 1, 2},
-        {"UTENTI", 1, 2}, {"UTENTI_REPARTI", 1, 2}, {"UTENTI", 3, 3},  // run 11
-        {"OPESISA", 1, 4}, {"OPESISAT", 1, 5}, {"OPEFAS", 1, 4},
+        {"DESCTRC", 1, 1},
+        {"LOGTRC", 1, 1},
+        {"TRCISO", 1, 2},
+        {"TRCREAD", 1, 2},
+        {"VELLAN", 1, 3},
+        {"ASSCOL", 1, 1},
+        {"CATEGORIE", 1, 1},
+        {"PLUTRC", 1, 1},
+        {"TXTDIR", 1, 2},
+        {"UTENTI", 1, 2},
+        {"UTENTI_REPARTI", 1, 2},
+        {"UTENTI", 3, 3},  // run 11
+        {"OPESISA", 1, 4},
+        {"OPESISAT", 1, 5},
+        {"OPEFAS", 1, 4},
         {"RP_work", 1, 6},
         {"MOVIMENTI", 2, 3},
         {"RP_daily", 5, 5},

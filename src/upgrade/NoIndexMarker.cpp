@@ -6,10 +6,7 @@
 
 namespace talvero::db::upgrade {
 
-bool NoIndexMarkerPresent()
-{
-    return files::FileExists(files::ProgramFile(QStringLiteral("NOINDEX")));
-}
+bool NoIndexMarkerPresent() { return files::FileExists(files::ProgramFile(QStringLiteral("NOINDEX"))); }
 
 void DropMarkedIndexes(UpgradeRun& run)
 {

@@ -25,8 +25,7 @@ struct PendingRow {
     std::optional<QStringList> keyValues;
 };
 
-QList<PendingRow> readRows(UpgradeRun& run, Recordset& rows, const QList<NullFill>& fills,
-                           const QStringList& keys)
+QList<PendingRow> readRows(UpgradeRun& run, Recordset& rows, const QList<NullFill>& fills, const QStringList& keys)
 {
     QList<PendingRow> pending;
     for (;;) {
@@ -81,8 +80,8 @@ std::optional<QString> SqlNumber(const basic::Variant& value)
         value.storage());
 }
 
-void FillNullsByKey(UpgradeRun& run, Recordset& rows, const QString& table,
-                    const QList<NullFill>& fills, const QStringList& keys)
+void FillNullsByKey(UpgradeRun& run, Recordset& rows, const QString& table, const QList<NullFill>& fills,
+                    const QStringList& keys)
 {
     const QList<PendingRow> pending = readRows(run, rows, fills, keys);
     for (const PendingRow& row : pending) {
@@ -90,16 +89,15 @@ void FillNullsByKey(UpgradeRun& run, Recordset& rows, const QString& table,
             continue;
         QString where;
         for (int k = 0; k < keys.size(); ++k)
-            where += (k ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + keys[k] +
-                     QStringLiteral(" = ") + (*row.keyValues)[k];
+            where += (k ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + keys[k] + QStringLiteral(" = ")
+                + (*row.keyValues)[k];
         for (int i : row.fills)
-            run.connection(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + fills[i].column +
-                           QStringLiteral(" = ") + fills[i].value + where);
+            run.connection(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + fills[i].column
+                           + QStringLiteral(" = ") + fills[i].value + where);
     }
 }
 
-void FillNullsByKey(UpgradeRun& run, const QString& table, const QList<NullFill>& fills,
-                    const QStringList& keys)
+void FillNullsByKey(UpgradeRun& run, const QString& table, const QList<NullFill>& fills, const QStringList& keys)
 {
     if (auto rows = run.select(QStringLiteral("SELECT * FROM ") + table))
         FillNullsByKey(run, *rows, table, fills, keys);

@@ -22,11 +22,10 @@ struct NullFill {
 // row's key values as plain numbers. The update goes by key, so it reaches every row that shares
 // the key. A row whose key is Null or not a number gets no statement and keeps its Null. The rows
 // are read before the first update, so no row set stays open while the table changes.
-void FillNullsByKey(UpgradeRun& run, Recordset& rows, const QString& table,
-                    const QList<NullFill>& fills, const QStringList& keys);
-// The same over "SELECT * FROM <table>" run through DbCommand; skipped when that SELECT fails.
-void FillNullsByKey(UpgradeRun& run, const QString& table, const QList<NullFill>& fills,
+void FillNullsByKey(UpgradeRun& run, Recordset& rows, const QString& table, const QList<NullFill>& fills,
                     const QStringList& keys);
+// The same over "SELECT * FROM <table>" run through DbCommand; skipped when that SELECT fails.
+void FillNullsByKey(UpgradeRun& run, const QString& table, const QList<NullFill>& fills, const QStringList& keys);
 
 // A field value written as a bare decimal number for SQL; none for Null, Empty or a text that
 // is not a number, so nothing but a number reaches the statement.

@@ -37,10 +37,10 @@ BlockSection dailyReports()
                                 QStringLiteral("RP_OPE"), QStringLiteral("RP_DEP")};
     QList<BlockStatement> creates;
     for (const QString& table : shared)
-        creates.append(cmd(QStringLiteral("CREATE TABLE ") + table +
-                           QStringLiteral(" (DATA_ACQUIS DATE,IEURO INTEGER,REC_TYPE INTEGER,DEP_CODE INTEGER,"
-                                          "DEP_DESC TEXT(20),PLU_CODE INTEGER,PLU_DESC TEXT(20),AMOUNT LONG,"
-                                          "WEIGHT LONG,NITEMS LONG,MARGIN LONG)")));
+        creates.append(cmd(QStringLiteral("CREATE TABLE ") + table
+                           + QStringLiteral(" (DATA_ACQUIS DATE,IEURO INTEGER,REC_TYPE INTEGER,DEP_CODE INTEGER,"
+                                            "DEP_DESC TEXT(20),PLU_CODE INTEGER,PLU_DESC TEXT(20),AMOUNT LONG,"
+                                            "WEIGHT LONG,NITEMS LONG,MARGIN LONG)")));
     return {QStringLiteral("RP_daily"),
             {
                 creates,
@@ -136,10 +136,10 @@ BlockSection opefas()
 // columns.
 BlockStatement createWorkTable(const QString& table, const QString& grouping, const QString& article = {})
 {
-    return cmd(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (DATA_IN TEXT(10),DATA_OUT TEXT(10),") +
-               grouping + QStringLiteral(",TIPO INTEGER,OPERAZIONE INTEGER,DESOPERAZIONE TEXT(20),") +
-               (article.isEmpty() ? QString() : article + QLatin1Char(',')) +
-               QStringLiteral("CLIENTI LONG,PESO LONG,PEZZI LONG,TOTALE LONG,MARGINE LONG)"));
+    return cmd(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (DATA_IN TEXT(10),DATA_OUT TEXT(10),")
+               + grouping + QStringLiteral(",TIPO INTEGER,OPERAZIONE INTEGER,DESOPERAZIONE TEXT(20),")
+               + (article.isEmpty() ? QString() : article + QLatin1Char(','))
+               + QStringLiteral("CLIENTI LONG,PESO LONG,PEZZI LONG,TOTALE LONG,MARGINE LONG)"));
 }
 
 // DATANR, COSTO and MARGINEPER, which three of the work tables take right after their CREATE.
@@ -156,25 +156,27 @@ BlockSection reportWorkTables()
     auto reparti = withCostColumns(
         QStringLiteral("RPREPARTI"),
         createWorkTable(QStringLiteral("RPREPARTI"), QStringLiteral("REPARTO INTEGER,DESCRIZIONE TEXT(20)")));
-    reparti.append(addColumn(QStringLiteral("RPREPARTI"),
-                             QStringLiteral("INCREPOPR LONG,TOTREPARTO LONG,INCREPARTO LONG")));
+    reparti.append(
+        addColumn(QStringLiteral("RPREPARTI"), QStringLiteral("INCREPOPR LONG,TOTREPARTO LONG,INCREPARTO LONG")));
     auto operatori = withCostColumns(
         QStringLiteral("RPOPERATORI"),
         createWorkTable(QStringLiteral("RPOPERATORI"), QStringLiteral("OPERATORE INTEGER,DESCRIZIONE TEXT(20)")));
-    operatori.append(addColumn(QStringLiteral("RPOPERATORI"),
-                               QStringLiteral("INCREPOPR LONG,TOTOPERATORE LONG,INCOPERATORE LONG")));
+    operatori.append(
+        addColumn(QStringLiteral("RPOPERATORI"), QStringLiteral("INCREPOPR LONG,TOTOPERATORE LONG,INCOPERATORE LONG")));
     const QString generale = QStringLiteral("RPGENERALE");
-    return {QStringLiteral("RP_work"),
-            {
-                reparti,
-                operatori,
-                withCostColumns(QStringLiteral("RPGRUPPI"), createWorkTable(QStringLiteral("RPGRUPPI"), groupColumns)),
-                {createWorkTable(generale, groupColumns, QStringLiteral("PLU LONG,DESPLU TEXT(200)"))},
-                addToEach({QStringLiteral("RPGRUPPI"), QStringLiteral("RPOPERATORI"), QStringLiteral("RPREPARTI")},
-                          QStringLiteral("IMPORTO_NETTO LONG")),
-                {addColumn(generale, QStringLiteral("COSTO LONG")), addColumn(generale, QStringLiteral("IMPORTO_NETTO LONG")),
-                 addColumn(generale, QStringLiteral("PLU LONG")), addColumn(generale, QStringLiteral("DESPLU TEXT(100)"))},
-            }};
+    return {
+        QStringLiteral("RP_work"),
+        {
+            reparti,
+            operatori,
+            withCostColumns(QStringLiteral("RPGRUPPI"), createWorkTable(QStringLiteral("RPGRUPPI"), groupColumns)),
+            {createWorkTable(generale, groupColumns, QStringLiteral("PLU LONG,DESPLU TEXT(200)"))},
+            addToEach({QStringLiteral("RPGRUPPI"), QStringLiteral("RPOPERATORI"), QStringLiteral("RPREPARTI")},
+                      QStringLiteral("IMPORTO_NETTO LONG")),
+            {addColumn(generale, QStringLiteral("COSTO LONG")),
+             addColumn(generale, QStringLiteral("IMPORTO_NETTO LONG")), addColumn(generale, QStringLiteral("PLU LONG")),
+             addColumn(generale, QStringLiteral("DESPLU TEXT(100)"))},
+        }};
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace talvero::db::upgrade {
 
 namespace {
 
-constexpr int kEngineBusy = 5;    // SQLITE_BUSY
+constexpr int kEngineBusy = 5;  // SQLITE_BUSY
 constexpr int kEngineLocked = 6;  // SQLITE_LOCKED
 
 const char* const kShcodeColumns = "(CODREP LONG,CODPLU LONG,SHCODE LONG,FLAG LONG,GMERCE INTEGER)";
@@ -28,10 +28,10 @@ bool rebuildSteps(UpgradeRun& run)
     if (!run.connection(QStringLiteral("CREATE TABLE SHCODE_REBUILD ") + QLatin1String(kShcodeColumns)))
         return false;
     copyRows(run);
-    return run.connection(QStringLiteral("DROP TABLE SHCODE")) &&
-           run.connection(QStringLiteral("CREATE TABLE SHCODE ") + QLatin1String(kShcodeColumns)) &&
-           run.connection(QStringLiteral("INSERT INTO SHCODE SELECT * FROM SHCODE_REBUILD")) &&
-           run.connection(QStringLiteral("DROP TABLE SHCODE_REBUILD"));
+    return run.connection(QStringLiteral("DROP TABLE SHCODE"))
+        && run.connection(QStringLiteral("CREATE TABLE SHCODE ") + QLatin1String(kShcodeColumns))
+        && run.connection(QStringLiteral("INSERT INTO SHCODE SELECT * FROM SHCODE_REBUILD"))
+        && run.connection(QStringLiteral("DROP TABLE SHCODE_REBUILD"));
 }
 
 }  // namespace

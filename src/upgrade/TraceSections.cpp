@@ -16,13 +16,12 @@ QString numberedColumns(const QString& prefix, int count, const QString& type)
 }
 
 // One ADD COLUMN statement per numbered column, in number order.
-QList<BlockStatement> addNumberedColumns(const QString& table, const QString& prefix, int count,
-                                         const QString& type)
+QList<BlockStatement> addNumberedColumns(const QString& table, const QString& prefix, int count, const QString& type)
 {
     QList<BlockStatement> statements;
     for (int n = 1; n <= count; ++n)
-        statements.append(cmd(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2%3 %4")
-                                  .arg(table, prefix, QString::number(n), type)));
+        statements.append(
+            cmd(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2%3 %4").arg(table, prefix, QString::number(n), type)));
     return statements;
 }
 
@@ -37,9 +36,9 @@ BlockSection rtrc()
 {
     return {QStringLiteral("RTRC"),
             {
-                {cmd(QStringLiteral("CREATE TABLE RTRC (RIGA LONG,") +
-                     numberedColumns(QStringLiteral("RIGA"), 10, QStringLiteral("TEXT(20)")) +
-                     QStringLiteral(",FLAG INTEGER)"))},
+                {cmd(QStringLiteral("CREATE TABLE RTRC (RIGA LONG,")
+                     + numberedColumns(QStringLiteral("RIGA"), 10, QStringLiteral("TEXT(20)"))
+                     + QStringLiteral(",FLAG INTEGER)"))},
                 {cmd(QStringLiteral("ALTER TABLE RTRC ADD COLUMN PQCCOL INTEGER"))},
                 {cmd(QStringLiteral("ALTER TABLE RTRC ADD COLUMN DATANR COUNTER"))},
                 addNumberedColumns(QStringLiteral("RTRC"), QStringLiteral("CODICE"), 10, QStringLiteral("TEXT(5)")),
@@ -84,9 +83,9 @@ BlockSection shcode()
 // The short-code class tables share their columns after the key.
 QString shortCodeClassColumns()
 {
-    return QStringLiteral("CODSHS LONG,DESSHS TEXT(20),") +
-           numberedColumns(QStringLiteral("COL"), 10, QStringLiteral("LONG")) +
-           QStringLiteral(",LIMIT1 LONG,LIMIT2 LONG,FLAG LONG");
+    return QStringLiteral("CODSHS LONG,DESSHS TEXT(20),")
+        + numberedColumns(QStringLiteral("COL"), 10, QStringLiteral("LONG"))
+        + QStringLiteral(",LIMIT1 LONG,LIMIT2 LONG,FLAG LONG");
 }
 
 BlockSection shcodet()
@@ -97,12 +96,12 @@ BlockSection shcodet()
 
 BlockSection shcoderep()
 {
-    return {QStringLiteral("SHCODEREP"),
-            {
-                {cmd(QStringLiteral("CREATE TABLE SHCODEREP (CODREP LONG,") + shortCodeClassColumns() +
-                     QLatin1Char(')'))},
-                {cmd(QStringLiteral("CREATE UNIQUE INDEX UNO ON SHCODEREP(CODREP,CODSHS);"))},
-            }};
+    return {
+        QStringLiteral("SHCODEREP"),
+        {
+            {cmd(QStringLiteral("CREATE TABLE SHCODEREP (CODREP LONG,") + shortCodeClassColumns() + QLatin1Char(')'))},
+            {cmd(QStringLiteral("CREATE UNIQUE INDEX UNO ON SHCODEREP(CODREP,CODSHS);"))},
+        }};
 }
 
 BlockSection shortcode()
@@ -111,10 +110,10 @@ BlockSection shortcode()
         QStringLiteral("CREATE TABLE SHORTCODE (SCONTRINO LONG,DATA DATE,DATANR LONG,ORA DATE,REPARTO LONG,"
                        "BILANCIA LONG,OPERATORE LONG,TRANSAZIONE LONG,TIPOTRAN LONG,PESOPEZZO LONG,"
                        "TOTALEARTICOLI LONG,TOTALEPESO LONG,TOTALE LONG,PLU LONG,LOTTO LONG,"
-                       "DESPLU TEXT(100),DESSHORT TEXT(20),") +
-        numberedColumns(QStringLiteral("COL"), 10, QStringLiteral("TEXT(20)")) +
-        QStringLiteral(",LIMIT1 LONG,LIMIT2 LONG,") +
-        numberedColumns(QStringLiteral("TST"), 10, QStringLiteral("TEXT(20)")) + QLatin1Char(')');
+                       "DESPLU TEXT(100),DESSHORT TEXT(20),")
+        + numberedColumns(QStringLiteral("COL"), 10, QStringLiteral("TEXT(20)"))
+        + QStringLiteral(",LIMIT1 LONG,LIMIT2 LONG,")
+        + numberedColumns(QStringLiteral("TST"), 10, QStringLiteral("TEXT(20)")) + QLatin1Char(')');
     return {QStringLiteral("SHORTCODE"),
             {
                 {cmd(create)},
@@ -141,28 +140,29 @@ QList<BlockSection> traceSections()
         shcoderep(),
         shortcode(),
         tableSection(QStringLiteral("DESCTRC"),
-               QStringLiteral("CREATE TABLE DESCTRC (BESINDEX LONG,EANCODE LONG,EANDESC TEXT(150))")),
+                     QStringLiteral("CREATE TABLE DESCTRC (BESINDEX LONG,EANCODE LONG,EANDESC TEXT(150))")),
         {QStringLiteral("LOGTRC"), {{cmd(QStringLiteral("ALTER TABLE LOGTRC ADD COLUMN LOTTO INTEGER"))}}},
         tableSection(QStringLiteral("TRCISO"),
-               QStringLiteral("CREATE TABLE TRCISO (CODISON TEXT(3),CODISOA1 TEXT(2),CODISOA2 TEXT(3),"
-                              "DESISO TEXT(27))"),
-               {{cmd(QStringLiteral("CREATE INDEX UNO ON TRCISO (CODISON)"))}}),
+                     QStringLiteral("CREATE TABLE TRCISO (CODISON TEXT(3),CODISOA1 TEXT(2),CODISOA2 TEXT(3),"
+                                    "DESISO TEXT(27))"),
+                     {{cmd(QStringLiteral("CREATE INDEX UNO ON TRCISO (CODISON)"))}}),
         tableSection(QStringLiteral("TRCREAD"), QStringLiteral("CREATE TABLE TRCREAD (DATANR LONG,RDTEXT TEXT(250))"),
-               {{cmd(QStringLiteral("CREATE INDEX UNO ON TRCREAD (RDTEXT)"))}}),
+                     {{cmd(QStringLiteral("CREATE INDEX UNO ON TRCREAD (RDTEXT)"))}}),
         tableSection(QStringLiteral("VELLAN"),
-               QStringLiteral("CREATE TABLE VELLAN (CODTER TEXT(3),RAZZA TEXT(27),DESCRIZIONE MEMO)"),
-               {{cmd(QStringLiteral("CREATE INDEX UNO ON VELLAN (CODTER)"))},
-                {cmd(QStringLiteral("ALTER TABLE VELLAN ADD COLUMN SFRIDO INTEGER"))}}),
+                     QStringLiteral("CREATE TABLE VELLAN (CODTER TEXT(3),RAZZA TEXT(27),DESCRIZIONE MEMO)"),
+                     {{cmd(QStringLiteral("CREATE INDEX UNO ON VELLAN (CODTER)"))},
+                      {cmd(QStringLiteral("ALTER TABLE VELLAN ADD COLUMN SFRIDO INTEGER"))}}),
         tableSection(QStringLiteral("ASSCOL"),
-               QStringLiteral("CREATE TABLE ASSCOL (CODICE TEXT(5),DESCRIZIONE TEXT(30),STAMPA INTEGER)")),
+                     QStringLiteral("CREATE TABLE ASSCOL (CODICE TEXT(5),DESCRIZIONE TEXT(30),STAMPA INTEGER)")),
         tableSection(QStringLiteral("CATEGORIE"),
-               QStringLiteral("CREATE TABLE CATEGORIE (CODICE TEXT(1),DESCRIZIONE TEXT(30))")),
-        tableSection(QStringLiteral("PLUTRC"),
-               QStringLiteral("CREATE TABLE PLUTRC (CODREP INTEGER,CODPLU INTEGER,TRCDIR TEXT(20),FLAG INTEGER)")),
+                     QStringLiteral("CREATE TABLE CATEGORIE (CODICE TEXT(1),DESCRIZIONE TEXT(30))")),
+        tableSection(
+            QStringLiteral("PLUTRC"),
+            QStringLiteral("CREATE TABLE PLUTRC (CODREP INTEGER,CODPLU INTEGER,TRCDIR TEXT(20),FLAG INTEGER)")),
         tableSection(QStringLiteral("TXTDIR"),
-               QStringLiteral("CREATE TABLE TXTDIR (CODREP INTEGER,RIGA INTEGER,COLONNA INTEGER,TESTO TEXT(20),"
-                              "FLAG INTEGER)"),
-               {{cmd(QStringLiteral("CREATE UNIQUE INDEX UNO ON TXTDIR (CODREP,RIGA,COLONNA)"))}}),
+                     QStringLiteral("CREATE TABLE TXTDIR (CODREP INTEGER,RIGA INTEGER,COLONNA INTEGER,TESTO TEXT(20),"
+                                    "FLAG INTEGER)"),
+                     {{cmd(QStringLiteral("CREATE UNIQUE INDEX UNO ON TXTDIR (CODREP,RIGA,COLONNA)"))}}),
     };
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 // Tables of the shipped base database; a file with none of them is no shop database (a 0-byte or
 // empty file included), and upgrading it would hide the loss.
-const char* const kBaseTables[] = {"PLU", "REPARTI", "GMERCE", "TARA", "CODICIEAN", "TDESC",
-                                   "OPER", "BILANCE", "SCONTRINO", "MOVIMENTI", "LOGTRC", "TABELLEDB"};
+const char* const kBaseTables[] = {"PLU",  "REPARTI", "GMERCE",    "TARA",      "CODICIEAN", "TDESC",
+                                   "OPER", "BILANCE", "SCONTRINO", "MOVIMENTI", "LOGTRC",    "TABELLEDB"};
 
 bool holdsBaseTables()
 {
@@ -32,8 +32,8 @@ bool holdsBaseTables()
 
 bool refused(const QString& reason)
 {
-    ui::MsgBox(QStringLiteral("Non è stato possibile aggiornare il database di Talvero: ") + reason +
-                   QStringLiteral(". Non è possibile continuare"),
+    ui::MsgBox(QStringLiteral("Non è stato possibile aggiornare il database di Talvero: ") + reason
+                   + QStringLiteral(". Non è possibile continuare"),
                ui::mb::Critical, QStringLiteral("Errore"));
     return false;
 }
@@ -45,7 +45,9 @@ QString reasonOf(const basic::BasicError& error)
     QString reason = error.description();
     switch (dbError ? dbError->sqliteCode() & 0xff : 0) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: reason = QStringLiteral("il database è in uso da un'altra postazione; riprovare più tardi"); break;
+    case SQLITE_LOCKED:
+        reason = QStringLiteral("il database è in uso da un'altra postazione; riprovare più tardi");
+        break;
     case SQLITE_READONLY: reason = QStringLiteral("il database è di sola lettura"); break;
     case SQLITE_IOERR: reason = QStringLiteral("errore di lettura o scrittura sul disco"); break;
     case SQLITE_FULL: reason = QStringLiteral("il disco è pieno"); break;
@@ -54,10 +56,7 @@ QString reasonOf(const basic::BasicError& error)
     return reason + QStringLiteral(" (errore ") + QString::number(error.number()) + QLatin1Char(')');
 }
 
-bool refused(const basic::BasicError& error)
-{
-    return refused(reasonOf(error));
-}
+bool refused(const basic::BasicError& error) { return refused(reasonOf(error)); }
 
 // Each part commits whole or not at all.
 template <class Part>

@@ -58,12 +58,10 @@ std::optional<Recordset> UpgradeRun::select(const QString& sql)
 bool UpgradeRun::storeVersion(const QString& valueText)
 {
     const bool deleted = connection(QStringLiteral("DELETE FROM WINVERSION"));
-    return connection(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (") + valueText + QLatin1Char(')')) && deleted;
+    return connection(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (") + valueText + QLatin1Char(')'))
+        && deleted;
 }
 
-bool UpgradeRun::storeVersion(int32_t value)
-{
-    return storeVersion(QString::number(value));
-}
+bool UpgradeRun::storeVersion(int32_t value) { return storeVersion(QString::number(value)); }
 
 }  // namespace talvero::db::upgrade

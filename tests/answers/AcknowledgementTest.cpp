@@ -18,7 +18,12 @@ protected:
         exec(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 123, 'A', 1)"));
         exec(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 1, 'B', 1)"));
     }
-    QString flags() { return rows(QStringLiteral("SELECT GROUP_CONCAT(CODPLU || '=' || FLAG) FROM PLU ORDER BY CODPLU")).value(0).value(0); }
+    QString flags()
+    {
+        return rows(QStringLiteral("SELECT GROUP_CONCAT(CODPLU || '=' || FLAG) FROM PLU ORDER BY CODPLU"))
+            .value(0)
+            .value(0);
+    }
     // The sentence of one line, sent in send mode.
     QString sentence(const QString& line)
     {
@@ -41,21 +46,31 @@ TEST_P(Sentence, IsBuiltFromTheMembersRow) { EXPECT_EQ(sentence(GetParam().line)
 INSTANTIATE_TEST_SUITE_P(
     , Sentence,
     ::testing::Values(
-        SentenceCase{"Refused", "0002071000000101000123", "ARTICOLI:REPARTO 0001 PLU 000123 INSERITO/MODIFICATO ARCHIVIO NON CREATO"},
+        SentenceCase{"Refused", "0002071000000101000123",
+                     "ARTICOLI:REPARTO 0001 PLU 000123 INSERITO/MODIFICATO ARCHIVIO NON CREATO"},
         SentenceCase{"Written", "0002070000000101000123", "ARTICOLI:REPARTO 0001 PLU 000123 INSERITO/MODIFICATO "},
-        SentenceCase{"DeleteNotFound", "0002074001000101000123", "ARTICOLI:REPARTO 0001 PLU 000123 CANCELLATO NON TROVATO"},
+        SentenceCase{"DeleteNotFound", "0002074001000101000123",
+                     "ARTICOLI:REPARTO 0001 PLU 000123 CANCELLATO NON TROVATO"},
         SentenceCase{"WholeNetwork", "00020600000000000012", "REPARTO:RETE GENERALE REPARTO 0012 INSERITO/MODIFICATO "},
-        SentenceCase{"LabelWithBlankLeavesTwoBlanks", "0002140000000201AB", "CODICI EAN REPARTO:REPARTO 0002  CODICE EAN AB INSERITO/MODIFICATO "},
-        SentenceCase{"DepartmentAndScale", "0002010000000203", "CFG. BILANCIA:REPARTO 0002 BILANCIA 03 INSERITO/MODIFICATO "},
-        SentenceCase{"IngredientBlock", "00020900000001010001231", "INGREDIENTI:REPARTO 0001 PLU 000123 BLOCCO 1 INSERITO/MODIFICATO "},
-        SentenceCase{"ReceiptFooter", "00021100000001011", "TESTI CLIENTE: REPARTO 0001  TESTO CLIENTE FINE  INSERITO/MODIFICATO "},
-        SentenceCase{"ReceiptHeaderBlank", "0002110000000101 ", "TESTI CLIENTE: REPARTO 0001  TESTO CLIENTE INIZIO  INSERITO/MODIFICATO "},
-        SentenceCase{"TraceTextsWholeNetwork", "0002700000000000070000", "TRC. TESTI: RETE GENERALE TESTO 07 INSERITO/MODIFICATO "},
-        SentenceCase{"LotTextsFourDigits", "0013010000000100123400", "TRC. TESTI: REPARTO 0001 TESTO 1234 INSERITO/MODIFICATO "},
+        SentenceCase{"LabelWithBlankLeavesTwoBlanks", "0002140000000201AB",
+                     "CODICI EAN REPARTO:REPARTO 0002  CODICE EAN AB INSERITO/MODIFICATO "},
+        SentenceCase{"DepartmentAndScale", "0002010000000203",
+                     "CFG. BILANCIA:REPARTO 0002 BILANCIA 03 INSERITO/MODIFICATO "},
+        SentenceCase{"IngredientBlock", "00020900000001010001231",
+                     "INGREDIENTI:REPARTO 0001 PLU 000123 BLOCCO 1 INSERITO/MODIFICATO "},
+        SentenceCase{"ReceiptFooter", "00021100000001011",
+                     "TESTI CLIENTE: REPARTO 0001  TESTO CLIENTE FINE  INSERITO/MODIFICATO "},
+        SentenceCase{"ReceiptHeaderBlank", "0002110000000101 ",
+                     "TESTI CLIENTE: REPARTO 0001  TESTO CLIENTE INIZIO  INSERITO/MODIFICATO "},
+        SentenceCase{"TraceTextsWholeNetwork", "0002700000000000070000",
+                     "TRC. TESTI: RETE GENERALE TESTO 07 INSERITO/MODIFICATO "},
+        SentenceCase{"LotTextsFourDigits", "0013010000000100123400",
+                     "TRC. TESTI: REPARTO 0001 TESTO 1234 INSERITO/MODIFICATO "},
         SentenceCase{"ShortCodes302", "0003020000000100123400", "CODICI BREVI: CODICE 1234 INSERITO/MODIFICATO "},
         SentenceCase{"ShortCodes287", "0002870000000100123400", "CODICI BREVI: CODICE 123 INSERITO/MODIFICATO "},
         SentenceCase{"LabelFormat", "000230000000000007", "ETICHETTA W6: ETICHETTA 07 INSERITO/MODIFICATO "},
-        SentenceCase{"DepartmentLabel", "00024300000003002", "DATI ETICHETTA REPARTO:0003 ETICHETTA 2 INSERITO/MODIFICATO "},
+        SentenceCase{"DepartmentLabel", "00024300000003002",
+                     "DATI ETICHETTA REPARTO:0003 ETICHETTA 2 INSERITO/MODIFICATO "},
         SentenceCase{"EuroPhase", "0002740000000002", "FASE EURO:BILANCIA 02 INSERITO/MODIFICATO "},
         SentenceCase{"UnknownDigitsKeepTheBlanks", "000238700Z000100", "DATA/ORA BILANCE:REPARTO 0001   "},
         SentenceCase{"ShortLine", "0002070000000101", "ARTICOLI:REPARTO 0001 PLU  INSERITO/MODIFICATO "}),
@@ -86,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(, Mark,
 
 TEST_F(AcknowledgementTest, KeyWithSqlStillWritesItsSentence)
 {
-    EXPECT_EQ(sentence(QStringLiteral("00020710000001011 OR 1")), QStringLiteral("ARTICOLI:REPARTO 0001 PLU 1 OR 1 INSERITO/MODIFICATO ARCHIVIO NON CREATO"));
+    EXPECT_EQ(sentence(QStringLiteral("00020710000001011 OR 1")),
+              QStringLiteral("ARTICOLI:REPARTO 0001 PLU 1 OR 1 INSERITO/MODIFICATO ARCHIVIO NON CREATO"));
 }
 
 TEST_F(AcknowledgementTest, RefusalOfATableWithoutMarksDropsItsDeferredSql)
@@ -124,7 +140,8 @@ protected:
     }
     static QString stateLine(const QString& outcome, const QString& count, const QString& entries)
     {
-        return QStringLiteral("000005") + outcome + QStringLiteral("000000") + count + entries.leftJustified(66, QLatin1Char('0'));
+        return QStringLiteral("000005") + outcome + QStringLiteral("000000") + count
+            + entries.leftJustified(66, QLatin1Char('0'));
     }
 };
 

@@ -74,6 +74,9 @@ QStringList AnswerTest::log() { return talvero::test::TransferLogTexts(); }
 
 void AnswerTest::exec(const QString& sql) { db::DbConnection().execute(sql); }
 
-QList<QStringList> AnswerTest::rows(const QString& sql) { return talvero::test::RawRows(db::DbConnection().handle(), sql); }
+QList<QStringList> AnswerTest::rows(const QString& sql)
+{
+    return talvero::test::RawRows(db::DbConnection().handle(), sql);
+}
 
 }  // namespace talvero::answers::test

@@ -66,15 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
     , Dispatch,
     ::testing::Values(
         DispatchCase{"EmptyLine", 207, "", {"COMANDO NON RICONOSCIUTO :"}, 0},
-        DispatchCase{"NetworkStateWhenReceiving", 0, "0000510000000000", {"COMANDO NON RICONOSCIUTO :0000510000000000"}, 0},
+        DispatchCase{
+            "NetworkStateWhenReceiving", 0, "0000510000000000", {"COMANDO NON RICONOSCIUTO :0000510000000000"}, 0},
         DispatchCase{"MarkUpsWhenReceiving", 0, "0002210000000001", {"COMANDO NON RICONOSCIUTO :0002210000000001"}, 0},
         DispatchCase{"RegistryWhenSendingIsIgnored", 207, "000200000000000001", {}, 0},
         DispatchCase{"SerialSettingsWhenSendingAreIgnored", 207, "000239000000000001", {}, 0},
         DispatchCase{"AdvertisingTextsWhenReceivingAreIgnored", 0, "00022000070001000112", {}, 0},
         DispatchCase{"LostLinkWhenSending", 207, kIpLost, {kIpLost}, 1},
         DispatchCase{"LostLinkWhenReceiving", 0, kIpLost, {kIpLost}, 0},
-        DispatchCase{"LinkLineInCapitals", 207, "BILANCIA IP 10.0.0.7 Errore di collegamento",
-                     {"COMANDO NON RICONOSCIUTO :BILANCIA IP 10.0.0.7 Errore di collegamento"}, 0},
+        DispatchCase{"LinkLineInCapitals",
+                     207,
+                     "BILANCIA IP 10.0.0.7 Errore di collegamento",
+                     {"COMANDO NON RICONOSCIUTO :BILANCIA IP 10.0.0.7 Errore di collegamento"},
+                     0},
         DispatchCase{"TraceTextsWhenReceiving", 0, "0002700007000100", {"TRC. TESTI: RICEZIONE NON ABILITATA"}, 0},
         DispatchCase{"EveningClose", 809, "0008090001000300", {"CHIUSURA SERALE:REPARTO 0003   NEGATIVA"}, 0}),
     talvero::test::CaseName{});

@@ -107,7 +107,8 @@ TEST_P(BadArticleLine, LeavesTheStoredRowAndLogsOneLine)
 {
     exec(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 123, 'KEEP', 0)"));
     answer({GetParam().line}, 0);
-    EXPECT_EQ(rows(QStringLiteral("SELECT CODREP, CODPLU, DESPLU FROM PLU ORDER BY CODPLU")), (Rows{{"1", "123", "KEEP"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CODREP, CODPLU, DESPLU FROM PLU ORDER BY CODPLU")),
+              (Rows{{"1", "123", "KEEP"}}));
     const QStringList lines = log();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1], QStringLiteral("RIGA NON VALIDA (%1): %2").arg(GetParam().reason, GetParam().line));

@@ -56,8 +56,8 @@ protected:
         settings::setup().CartellaLavoro = work.path();
         settings::setup().TovaDvo = 1;
         settings::setup().TovaDvoPercorso = ethernet.path();
-        ethernet.withLibrary(QStringLiteral("Pelnix")).withConfig({QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"),
-                                                                  QStringLiteral("Reparti=1")});
+        ethernet.withLibrary(QStringLiteral("Pelnix"))
+            .withConfig({QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"), QStringLiteral("Reparti=1")});
         InstallAnswerInterpreter();
     }
     ~ReceiveRoundTrip() override
@@ -90,10 +90,26 @@ TEST_F(ReceiveRoundTrip, EveryTableComesBackWithItsConversions)
     const QString ingredients = QString(449, QLatin1Char('S')) + QStringLiteral(" PEPE");
     send({
         record(commands::Layout206Write(), {{"CODREP", 1}, {"DESREP", "MACELLERIA"}, {"REPPRI", 0}, {"EANSCO", 2}}),
-        record(commands::Layout207Write(), {{"CODREP", 1}, {"CODPLU", 123}, {"SAN", 0}, {"DESPLU", "PROSCIUTTO D'ORO"},
-                                            {"PREZZO1E", 12.5}, {"PREZZO2E", 0}, {"CODIVA1", 1}, {"CODIVA2", 0},
-                                            {"PREZZO5E", 3.5}, {"PREZZO3E", 0}, {"PREZZO4E", 0}, {"QTALI1", 0}, {"QTALI2", 0},
-                                            {"CODGM", 11}, {"CODTARA", 3}, {"TIPTES", "0"}, {"PREFIS", 1}, {"CODPRE", 0}, {"CODTES", 0}}),
+        record(commands::Layout207Write(),
+               {{"CODREP", 1},
+                {"CODPLU", 123},
+                {"SAN", 0},
+                {"DESPLU", "PROSCIUTTO D'ORO"},
+                {"PREZZO1E", 12.5},
+                {"PREZZO2E", 0},
+                {"CODIVA1", 1},
+                {"CODIVA2", 0},
+                {"PREZZO5E", 3.5},
+                {"PREZZO3E", 0},
+                {"PREZZO4E", 0},
+                {"QTALI1", 0},
+                {"QTALI2", 0},
+                {"CODGM", 11},
+                {"CODTARA", 3},
+                {"TIPTES", "0"},
+                {"PREFIS", 1},
+                {"CODPRE", 0},
+                {"CODTES", 0}}),
         record(commands::Layout209First(), {{"CODREP", 1}, {"CODPLU", 123}, {"LISTA", ingredients}}),
         record(commands::Layout209Rest(), {{"CODREP", 1}, {"CODPLU", 123}, {"LISTA", ingredients}}),
         record(commands::ReceiveLayout210(), {{"CODREP", 1}, {"CODGM", 11}, {"DESGM", "FORMAGGI"}, {"CODCPR", 2}}),
@@ -101,20 +117,37 @@ TEST_F(ReceiveRoundTrip, EveryTableComesBackWithItsConversions)
         record(commands::ReceiveLayout211(), {{"CODREP", 1}, {"kind", 1}, {"text", k140b}}),
         record(commands::ReceiveLayout215(), {{"CODREP", 1}, {"CODBIL", 0}, {"CODTARA", 3}, {"TARAW", 15}}),
         record(commands::ReceiveLayout218(), {{"CODIVA", 1}, {"whole", 22}, {"hundredths", 0}}),
-        record(commands::ReceiveLayout216(), {{"CODREPARTO", 1}, {"CODBILANCIA", 1}, {"COD", 5}, {"CODREP1", 1}, {"CODPLU1", 123},
-                                       {"CODREP2", 0}, {"CODPLU2", 0}}),
-        record(commands::ReceiveLayout217(), {{"CODREP", 1}, {"BILANCIA", 1}, {"KEYNUM", 9}, {"KEYREP", 1}, {"KEYPLU", 123}}),
-        record(commands::ReceiveLayout233(), {{"CODREP", 1}, {"BILANCIA", 1}, {"KEYBOARD", 1}, {"NUMFIX", 2}, {"NUMOPE", 3}, {"NUMTAR", 4},
-                                       {"NUMDEP", 5}, {"CODDEP", QString(64, QLatin1Char('0'))}, {"FKEY", "F1F2"}, {"keys", "A001A002"}}),
+        record(commands::ReceiveLayout216(),
+               {{"CODREPARTO", 1},
+                {"CODBILANCIA", 1},
+                {"COD", 5},
+                {"CODREP1", 1},
+                {"CODPLU1", 123},
+                {"CODREP2", 0},
+                {"CODPLU2", 0}}),
+        record(commands::ReceiveLayout217(),
+               {{"CODREP", 1}, {"BILANCIA", 1}, {"KEYNUM", 9}, {"KEYREP", 1}, {"KEYPLU", 123}}),
+        record(commands::ReceiveLayout233(),
+               {{"CODREP", 1},
+                {"BILANCIA", 1},
+                {"KEYBOARD", 1},
+                {"NUMFIX", 2},
+                {"NUMOPE", 3},
+                {"NUMTAR", 4},
+                {"NUMDEP", 5},
+                {"CODDEP", QString(64, QLatin1Char('0'))},
+                {"FKEY", "F1F2"},
+                {"keys", "A001A002"}}),
     });
-    for (const char* table : {"REPARTI", "PLU", "INGREDIENTI", "GMERCE", "TESTOSCO", "TARA", "IVA", "FISSI2", "PKEY", "RKEY",
-                              "RKEYDEF", "BILANCE", "BILREP"})
+    for (const char* table : {"REPARTI", "PLU", "INGREDIENTI", "GMERCE", "TESTOSCO", "TARA", "IVA", "FISSI2", "PKEY",
+                              "RKEY", "RKEYDEF", "BILANCE", "BILREP"})
         exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
 
     receive(transfer::Request200, transfer::Request206);
-    receive(transfer::Request218, [](transfer::CommandSink& s) { transfer::Request207(s, {}); }, transfer::Request209,
-            transfer::Request210, transfer::Request211, transfer::Request215, transfer::Request216, transfer::Request217,
-            transfer::Request233);
+    receive(
+        transfer::Request218, [](transfer::CommandSink& s) { transfer::Request207(s, {}); }, transfer::Request209,
+        transfer::Request210, transfer::Request211, transfer::Request215, transfer::Request216, transfer::Request217,
+        transfer::Request233);
 
     EXPECT_EQ(rows("SELECT CODBIL, DESBIL FROM BILANCE"), (Rows{{"1", "BILANCIA 01"}}));
     // The registry came back before the departments: their names were not there yet.
@@ -127,7 +160,8 @@ TEST_F(ReceiveRoundTrip, EveryTableComesBackWithItsConversions)
     EXPECT_EQ(rows("SELECT CODREP, HEADER, FOOTER FROM TESTOSCO"), (Rows{{"1", k140a, k140b}}));
     EXPECT_EQ(rows("SELECT CODREP, CODTARA, TARAW FROM TARA"), (Rows{{"1", "3", "15"}}));
     EXPECT_EQ(rows("SELECT CODIVA, DESIVA, PERIVA FROM IVA"), (Rows{{"1", "IVA", "22"}}));
-    EXPECT_EQ(rows("SELECT CODREPARTO, CODBILANCIA, COD, CODPLU1, TIPOFUNZIONE FROM FISSI2"), (Rows{{"1", "1", "5", "123", "0"}}));
+    EXPECT_EQ(rows("SELECT CODREPARTO, CODBILANCIA, COD, CODPLU1, TIPOFUNZIONE FROM FISSI2"),
+              (Rows{{"1", "1", "5", "123", "0"}}));
     EXPECT_EQ(rows("SELECT CODREP, BILANCIA, KEYNUM, KEYPLU FROM PKEY"), (Rows{{"1", "1", "9", "123"}}));
     EXPECT_EQ(rows("SELECT KEYBOARD, NUMDEP, FKEY FROM RKEY"), (Rows{{"1", "5", "F1F2"}}));
     EXPECT_EQ(rows("SELECT KEYNUM, KEYTXT FROM RKEYDEF ORDER BY KEYNUM"), (Rows{{"1", "A001"}, {"2", "A002"}}));

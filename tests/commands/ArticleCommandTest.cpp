@@ -24,15 +24,32 @@ protected:
     {
         BuilderTest::SetUp();
         common::SetFlagFilter(1);
-        exec(kArticle + "(1, 123, '8001234567890', 'PROSCIUTTO|COTTO', 1.5, 0, '1', NULL, 0.75, NULL, NULL, 0, 0, 12, "
-                        "3, '2', 1, '1', '7', 3000, 1)");
+        exec(kArticle
+             + "(1, 123, '8001234567890', 'PROSCIUTTO|COTTO', 1.5, 0, '1', NULL, 0.75, NULL, NULL, 0, 0, 12, "
+               "3, '2', 1, '1', '7', 3000, 1)");
     }
     // The write record the golden row gives.
     static QString goldenRecord()
     {
-        return "0002070000000100" "000123" "8001234567890" + ("PROSCIUTTO" + S + "COTTO").leftJustified(100) +
-               "00000150" "00000000" "1" "0" "00000075" "0000" "00000000" "00000000" "00000000" "00000000" "0012" "03"
-               "0803" "000000" "007";
+        return "0002070000000100"
+               "000123"
+               "8001234567890"
+            + ("PROSCIUTTO" + S + "COTTO").leftJustified(100)
+            + "00000150"
+              "00000000"
+              "1"
+              "0"
+              "00000075"
+              "0000"
+              "00000000"
+              "00000000"
+              "00000000"
+              "00000000"
+              "0012"
+              "03"
+              "0803"
+              "000000"
+              "007";
     }
 };
 
@@ -58,13 +75,14 @@ TEST_F(Command207Test, XmlElementCarriesEuroCentsEvenInLireMode)
     mainwin::ModoLire = 1;
     Command207(sink);
     EXPECT_EQ(sink.work[0].mid(135, 8), "00003000");  // PREVEN1 as stored
-    EXPECT_EQ(sink.xmlLines(),
-              (QStringList{"<articles>", "<article mode=\"write\">", "<department_no>1</department_no>",
-                           "<plu_no>123</plu_no>", "<uan>8001234567890</uan>", "<name>PROSCIUTTO&#xA;COTTO</name>",
-                           "<price1>150</price1>", "<price2></price2>", "<article_group_no>12</article_group_no>",
-                           "<vat1_no>1</vat1_no>", "<vat2_no></vat2_no>", "<purchase_price>75</purchase_price>",
-                           "<price_flag>1</price_flag>", "<locked_flag>0</locked_flag>", "<discount_flag>0</discount_flag>",
-                           "<tare_no>3</tare_no>", "<plu_type>1</plu_type>", "</article>", "</articles>"}));
+    EXPECT_EQ(
+        sink.xmlLines(),
+        (QStringList{"<articles>", "<article mode=\"write\">", "<department_no>1</department_no>",
+                     "<plu_no>123</plu_no>", "<uan>8001234567890</uan>", "<name>PROSCIUTTO&#xA;COTTO</name>",
+                     "<price1>150</price1>", "<price2></price2>", "<article_group_no>12</article_group_no>",
+                     "<vat1_no>1</vat1_no>", "<vat2_no></vat2_no>", "<purchase_price>75</purchase_price>",
+                     "<price_flag>1</price_flag>", "<locked_flag>0</locked_flag>", "<discount_flag>0</discount_flag>",
+                     "<tare_no>3</tare_no>", "<plu_type>1</plu_type>", "</article>", "</articles>"}));
 }
 
 TEST_F(Command207Test, DeletionsGoFirstAndMarkTheirLabelRowsAtOnce)
@@ -75,12 +93,16 @@ TEST_F(Command207Test, DeletionsGoFirstAndMarkTheirLabelRowsAtOnce)
     exec("INSERT INTO ETIPLU (CODREP, CODPLU, FLAG) VALUES (1, 123, 1)");
     Command207(sink);
     ASSERT_EQ(sink.work.size(), 2);
-    EXPECT_EQ(sink.work[0], "0002070001000200000009" "0000000000000" + QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(sink.work[0],
+              "0002070001000200000009"
+              "0000000000000"
+                  + QString(10, QLatin1Char(' ')));
     EXPECT_EQ(sink.norva.size(), 2);
     EXPECT_EQ(rows("SELECT CODPLU, FLAG FROM ETIPLU ORDER BY CODPLU"), (QList<QStringList>{{"9", "2"}, {"123", "1"}}));
     const QStringList xml = sink.xmlLines();
-    EXPECT_EQ(xml.mid(0, 5), (QStringList{"<articles>", "<article mode=\"delete\">", "<department_no>2</department_no>",
-                                          "<plu_no>9</plu_no>", "</article>"}));
+    EXPECT_EQ(xml.mid(0, 5),
+              (QStringList{"<articles>", "<article mode=\"delete\">", "<department_no>2</department_no>",
+                           "<plu_no>9</plu_no>", "</article>"}));
     EXPECT_EQ(xml.count("<articles>"), 1);  // one container for both passes
 }
 
@@ -91,7 +113,8 @@ TEST_F(Command207Test, NormalisesZeroQuantityPricesOfRowsInStepEvenWhenNothingIs
     EXPECT_TRUE(Command207(sink));
     EXPECT_TRUE(sink.work.isEmpty());
     EXPECT_EQ(sink.deferred.value(1).size(), 2);
-    EXPECT_EQ(rows("SELECT PREZZO3E, QTALI1, PREZZO4E, QTALI2 FROM PLU"), (QList<QStringList>{{"<null>", "0", "2.5", "20"}}));
+    EXPECT_EQ(rows("SELECT PREZZO3E, QTALI1, PREZZO4E, QTALI2 FROM PLU"),
+              (QList<QStringList>{{"<null>", "0", "2.5", "20"}}));
 }
 
 TEST_F(Command207Test, HighCharactersReachTheNorvaCopyAsStoredAndTheWorkCopyTranslated)
@@ -146,17 +169,17 @@ TEST_P(NumFieldTest, PadsScalesAndFallsBack)
     EXPECT_EQ(NumField(c.value, c.factor, c.width, c.fallback), QString::fromLatin1(c.field));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumFieldTest,
-    ::testing::Values(NumCase{"EuroPrice", 1.5, 100, 8, "0", "00000150"}, NumCase{"ZeroPrice", 0.0, 100, 8, "0", "00000000"},
-                      NumCase{"NullPrice", basic::Variant::null(), 100, 8, "0", "00000000"},
-                      NumCase{"FractionalCentsRounded", 12.345, 100, 8, "0", "00001235"},
-                      NumCase{"HalfCentDown", 0.004, 100, 8, "0", "00000000"},
-                      NumCase{"LongPriceKeepsFirstDigits", 123456789.0, 100, 8, "0", "12345678"},
-                      NumCase{"EmptyGroupGivesDefault", "", 1, 4, "1", "0001"},
-                      NumCase{"NullGroupGivesZeros", basic::Variant::null(), 1, 4, "1", "0000"},
-                      NumCase{"NotANumberGivesDefault", "X1", 100, 8, "0", "00000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NumFieldTest,
+                         ::testing::Values(NumCase{"EuroPrice", 1.5, 100, 8, "0", "00000150"},
+                                           NumCase{"ZeroPrice", 0.0, 100, 8, "0", "00000000"},
+                                           NumCase{"NullPrice", basic::Variant::null(), 100, 8, "0", "00000000"},
+                                           NumCase{"FractionalCentsRounded", 12.345, 100, 8, "0", "00001235"},
+                                           NumCase{"HalfCentDown", 0.004, 100, 8, "0", "00000000"},
+                                           NumCase{"LongPriceKeepsFirstDigits", 123456789.0, 100, 8, "0", "12345678"},
+                                           NumCase{"EmptyGroupGivesDefault", "", 1, 4, "1", "0001"},
+                                           NumCase{"NullGroupGivesZeros", basic::Variant::null(), 1, 4, "1", "0000"},
+                                           NumCase{"NotANumberGivesDefault", "X1", 100, 8, "0", "00000000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct XmlCase {
     const char* name;
@@ -169,7 +192,8 @@ class XmlFieldTest : public ::testing::TestWithParam<XmlCase> {};
 
 TEST_P(XmlFieldTest, ZeroAndNullGiveTheDefault)
 {
-    EXPECT_EQ(XmlField("price1", GetParam().value, 100, GetParam().fallback), QString::fromLatin1(GetParam().line) + "\r\n");
+    EXPECT_EQ(XmlField("price1", GetParam().value, 100, GetParam().fallback),
+              QString::fromLatin1(GetParam().line) + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XmlFieldTest,

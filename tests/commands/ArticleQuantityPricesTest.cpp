@@ -50,10 +50,11 @@ TEST_F(QuantityPricesTest, OneChainPerPriceAboveZeroWithItsThreshold)
     article(2, "1.555", "5", "-1", "8", 1);
     article(3, "2", "NULL", "3", "20", 1);
     Command207XMLSconti(sink);
-    EXPECT_EQ(element(1), (QStringList{"<quantity_dependent_price mode=\"write\">", "<department_no>1</department_no>",
-                                       "<plu_no>1</plu_no>", "<quantity_price_chains>", "<quantity_price_chain>",
-                                       "<quantity_threshold>10</quantity_threshold>", "<price1>150</price1>",
-                                       "</quantity_price_chain>", "</quantity_price_chains>", "</quantity_dependent_price>"}));
+    EXPECT_EQ(element(1),
+              (QStringList{"<quantity_dependent_price mode=\"write\">", "<department_no>1</department_no>",
+                           "<plu_no>1</plu_no>", "<quantity_price_chains>", "<quantity_price_chain>",
+                           "<quantity_threshold>10</quantity_threshold>", "<price1>150</price1>",
+                           "</quantity_price_chain>", "</quantity_price_chains>", "</quantity_dependent_price>"}));
     EXPECT_TRUE(element(2).contains("<price1>155.5</price1>"));
     EXPECT_EQ(element(2).count("<quantity_price_chain>"), 1);  // a price below 0 gives no chain
     EXPECT_EQ(element(3).count("<quantity_price_chain>"), 1);  // nor a price without threshold
@@ -70,8 +71,9 @@ TEST_F(QuantityPricesTest, DeletedOrZeroPricedArticlesAreDeletions)
     article(3, "0", "10", "2", "5", 1);
     article(4, "NULL", "0", "NULL", "0", 2);  // not read at all
     Command207XMLSconti(sink);
-    EXPECT_EQ(element(1), (QStringList{"<quantity_dependent_price mode=\"delete\">", "<department_no>1</department_no>",
-                                       "<plu_no>1</plu_no>", "</quantity_dependent_price>"}));
+    EXPECT_EQ(element(1),
+              (QStringList{"<quantity_dependent_price mode=\"delete\">", "<department_no>1</department_no>",
+                           "<plu_no>1</plu_no>", "</quantity_dependent_price>"}));
     EXPECT_EQ(element(2).first(), "<quantity_dependent_price mode=\"delete\">");
     EXPECT_TRUE(element(2).contains("<quantity_price_chains>"));
     EXPECT_EQ(element(3).first(), "<quantity_dependent_price mode=\"write\">");  // the second price still applies

@@ -20,14 +20,16 @@ protected:
     ArticleSendBatchTest()
     {
         exec("DROP TABLE ETIPLU");
-        exec("CREATE TABLE ETIPLU (CODREP LONG,CODPLU LONG,LABELN LONG,LFLAG TEXT(4),TF1 LONG,TF2 LONG,TF3 LONG,TF4 LONG,"
+        exec("CREATE TABLE ETIPLU (CODREP LONG,CODPLU LONG,LABELN LONG,LFLAG TEXT(4),TF1 LONG,TF2 LONG,TF3 LONG,TF4 "
+             "LONG,"
              "INGFONT LONG,ORGTEXT LONG,ADVTEXT LONG,PCKTEXT LONG,SELTEXT LONG,USETEXT LONG,DFLAGS TEXT(16),"
              "DSFLAG TEXT(16),SELOFF LONG,USEOFF LONG,NUTRI LONG,FIXWHT LONG,PLSWHT LONG,MI1WHT LONG,MI2WHT LONG,"
              "AVELEN LONG,SPLEN LONG,LBLPOS LONG,FLAG LONG)");
         // Ten changed articles, two deleted ones, one in step; each with its label and ingredients.
         for (int plu = 1; plu <= 13; ++plu) {
             const int flag = plu <= 10 ? 1 : plu <= 12 ? 2 : 0;
-            exec(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, FLAG) VALUES (1, %1, 'ART %1', 1.5, %2)")
+            exec(QStringLiteral(
+                     "INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, FLAG) VALUES (1, %1, 'ART %1', 1.5, %2)")
                      .arg(plu)
                      .arg(flag));
             exec(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU, LABELN, TF1, TF2, TF3, TF4, INGFONT, FLAG) "
@@ -92,7 +94,8 @@ TEST_F(ArticleSendBatchTest, TouchScreenFamilyReceivesTheArticleGroupsInTheXmlFi
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
-    const QString xml = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const QString xml =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-16\" ?>\r\n<scaledata>\r\n<articles>\r\n"));
     EXPECT_EQ(xml.count("<article mode=\"delete\">"), 2);
     EXPECT_EQ(xml.count("<article mode=\"write\">"), 10);

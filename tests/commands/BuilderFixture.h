@@ -21,7 +21,7 @@ public:
     QStringList xmlLines() const;  // the XML split at CR LF
 
     QStringList norva;  // mask bit 0
-    QStringList work;   // the other bits
+    QStringList work;  // the other bits
     QString xml;
     QMap<int, QStringList> deferred;
     int writeCalls = 0;

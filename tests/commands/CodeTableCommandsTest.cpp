@@ -23,7 +23,8 @@ TEST_F(CodeTableTest, TareRecordsAndTheDeletionsTwoCopies)
     exec(QStringLiteral("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (1, 9, 20, 0)"));
     EXPECT_TRUE(Command215(sink));
     // Writes first (every tare not deleted, by department and code), then the deletions.
-    EXPECT_EQ(sink.norva, (QStringList{"00021500000001000900000020", "00021500000002000300000150", "000215000100020004"}));
+    EXPECT_EQ(sink.norva,
+              (QStringList{"00021500000001000900000020", "00021500000002000300000150", "000215000100020004"}));
     EXPECT_EQ(sink.work,
               (QStringList{"00021500000001000900000020", "00021500000002000300000150", "00021500000002000400000000"}));
     EXPECT_EQ(sink.deferred.value(9), (QStringList{"DELETE FROM TARA WHERE FLAG = 2", "UPDATE TARA SET FLAG = 0"}));
@@ -47,10 +48,11 @@ TEST_F(CodeTableTest, TareXmlWritesThenDeletionsInOneGroup)
     exec(QStringLiteral("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (1, 3, 150, 0)"));
     exec(QStringLiteral("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (1, 5, 10, 2)"));
     Command215(sink);
-    EXPECT_EQ(sink.xmlLines(),
-              (QStringList{"<tares>", "<tare mode=\"write\">", "<department_no>1</department_no>", "<tare_no>3</tare_no>",
-                           "<name>Tara 3</name>", "<tare_value>150</tare_value>", "</tare>", "<tare mode=\"delete\">",
-                           "<department_no>1</department_no>", "<tare_no>5</tare_no>", "</tare>", "</tares>"}));
+    EXPECT_EQ(
+        sink.xmlLines(),
+        (QStringList{"<tares>", "<tare mode=\"write\">", "<department_no>1</department_no>", "<tare_no>3</tare_no>",
+                     "<name>Tara 3</name>", "<tare_value>150</tare_value>", "</tare>", "<tare mode=\"delete\">",
+                     "<department_no>1</department_no>", "<tare_no>5</tare_no>", "</tare>", "</tares>"}));
 }
 
 TEST_F(CodeTableTest, EmptyTablesWriteNothingButQueueTheirStatements)
@@ -86,12 +88,16 @@ TEST_F(CodeTableTest, GroupNameWithBarAndLineBreakStaysOneRecordAndLongNameIsWho
 {
     xmlOn();
     exec(QStringLiteral("INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (1, 1, 'A|B', 0, 1)"));
-    rawExec(QStringLiteral("INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (1, 2, 'C' || char(13, 10) || 'D', 0, 1)"));
-    rawExec(QStringLiteral("INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (1, 3, 'ABCDEFGHIJKLMNOPQRSTUV', 0, 1)"));
+    rawExec(QStringLiteral(
+        "INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (1, 2, 'C' || char(13, 10) || 'D', 0, 1)"));
+    rawExec(QStringLiteral(
+        "INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (1, 3, 'ABCDEFGHIJKLMNOPQRSTUV', 0, 1)"));
     Command210(sink);
     ASSERT_EQ(sink.work.size(), 3);
-    EXPECT_EQ(sink.work.at(0), QStringLiteral("0002100000000100") + "0001" + "A" + kLineBreak + "B" + blanks(17) + "0000");
-    EXPECT_EQ(sink.work.at(1), QStringLiteral("0002100000000100") + "0002" + "C" + kLineBreak + "D" + blanks(17) + "0000");
+    EXPECT_EQ(sink.work.at(0),
+              QStringLiteral("0002100000000100") + "0001" + "A" + kLineBreak + "B" + blanks(17) + "0000");
+    EXPECT_EQ(sink.work.at(1),
+              QStringLiteral("0002100000000100") + "0002" + "C" + kLineBreak + "D" + blanks(17) + "0000");
     EXPECT_EQ(sink.work.at(2), QStringLiteral("0002100000000100") + "0003" + "ABCDEFGHIJKLMNOPQRST" + "0000");
     EXPECT_TRUE(sink.xml.contains(QStringLiteral("<name>ABCDEFGHIJKLMNOPQRSTUV</name>")));
 }
@@ -103,13 +109,15 @@ TEST_F(CodeTableTest, BarcodeKeepsItsCheckMarkInTheRecordOnly)
     exec(QStringLiteral("INSERT INTO CODICIEAN (CODREP, CODEAN, DESEAN) VALUES (3, '6', '22PPPPPIIIIIc')"));
     EXPECT_TRUE(Command214(sink));
     // FLAG plays no part: every layout is a write.
-    EXPECT_EQ(sink.work, (QStringList{QStringLiteral("0002140000000300") + "05" + "0" + "21PPPPPIIIIIC",
-                                      QStringLiteral("0002140000000300") + "06" + "0" + "22PPPPPIIIIIc"}));
+    EXPECT_EQ(sink.work,
+              (QStringList{QStringLiteral("0002140000000300") + "05" + "0" + "21PPPPPIIIIIC",
+                           QStringLiteral("0002140000000300") + "06" + "0" + "22PPPPPIIIIIc"}));
     EXPECT_EQ(sink.xmlLines(),
-              (QStringList{"<barcodes>", "<barcode mode=\"write\">", "<barcode_no>5</barcode_no>", "<barcode_type>0</barcode_type>",
-                           "<barcode_definition>21PPPPPIIIII</barcode_definition>", "</barcode>", "<barcode mode=\"write\">",
-                           "<barcode_no>6</barcode_no>", "<barcode_type>0</barcode_type>",
-                           "<barcode_definition>22PPPPPIIIII</barcode_definition>", "</barcode>", "</barcodes>"}));
+              (QStringList{"<barcodes>", "<barcode mode=\"write\">", "<barcode_no>5</barcode_no>",
+                           "<barcode_type>0</barcode_type>", "<barcode_definition>21PPPPPIIIII</barcode_definition>",
+                           "</barcode>", "<barcode mode=\"write\">", "<barcode_no>6</barcode_no>",
+                           "<barcode_type>0</barcode_type>", "<barcode_definition>22PPPPPIIIII</barcode_definition>",
+                           "</barcode>", "</barcodes>"}));
     EXPECT_TRUE(sink.deferred.isEmpty());
 }
 
@@ -119,7 +127,8 @@ TEST_F(CodeTableTest, EmptyBarcodeWithXmlOnEndsTheBuilder)
     exec(QStringLiteral("INSERT INTO CODICIEAN (CODREP, CODEAN, DESEAN) VALUES (3, '5', '')"));
     ui->answer(ui::mb::OK);
     EXPECT_FALSE(Command214(sink));
-    EXPECT_EQ(ui->boxes().at(0).text, QStringLiteral("Command214_Error Nr.: 5 Chiamata di routine o argomento non validi"));
+    EXPECT_EQ(ui->boxes().at(0).text,
+              QStringLiteral("Command214_Error Nr.: 5 Chiamata di routine o argomento non validi"));
     EXPECT_TRUE(sink.work.isEmpty());
 }
 
@@ -133,7 +142,8 @@ class VatRateTest : public TableBuilderTest, public ::testing::WithParamInterfac
 
 TEST_P(VatRateTest, RateGoesAsWholePartAndHundredths)
 {
-    exec(QStringLiteral("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (1, 'IVA', %1)").arg(GetParam().rate, 0, 'g', 17));
+    exec(QStringLiteral("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (1, 'IVA', %1)")
+             .arg(GetParam().rate, 0, 'g', 17));
     EXPECT_TRUE(Command218(sink));
     EXPECT_EQ(sink.work, QStringList{QStringLiteral("000218000000000001") + QLatin1String(GetParam().field)});
     EXPECT_EQ(sink.norva, sink.work);

@@ -21,13 +21,15 @@ TEST_F(DepartmentCommandsTest, Command206DecidesPerRowInTheOrderOfTheTable)
     exec("INSERT INTO REPARTI (CODREP, DESREP, REPPRI, EANSCO, FLAG) VALUES (2, 'PESCE', '2', NULL, 2)");
     exec("INSERT INTO REPARTI (CODREP, DESREP, REPPRI, EANSCO, FLAG) VALUES (3, 'PANE|DOLCI', '3', '12', 0)");
     EXPECT_TRUE(Command206(sink));
-    EXPECT_EQ(sink.work, (QStringList{"00020600000000000001CARNE" + blanks(15) + "000103", "00020600010000000002",
-                                      "00020600000000000003PANE" + S + "DOLCI" + blanks(10) + "000312"}));
-    EXPECT_EQ(sink.xmlLines().mid(0, 6), (QStringList{"<departments>", "<department mode=\"write\">",
-                                                      "<department_no>1</department_no>", "<name>CARNE</name>",
-                                                      "</department>", "<department mode=\"delete\">"}));
+    EXPECT_EQ(sink.work,
+              (QStringList{"00020600000000000001CARNE" + blanks(15) + "000103", "00020600010000000002",
+                           "00020600000000000003PANE" + S + "DOLCI" + blanks(10) + "000312"}));
+    EXPECT_EQ(sink.xmlLines().mid(0, 6),
+              (QStringList{"<departments>", "<department mode=\"write\">", "<department_no>1</department_no>",
+                           "<name>CARNE</name>", "</department>", "<department mode=\"delete\">"}));
     EXPECT_EQ(sink.xmlLines().last(), "</departments>");
-    EXPECT_EQ(sink.deferred.value(5), (QStringList{"DELETE FROM REPARTI WHERE FLAG = 2", "UPDATE REPARTI SET FLAG = 0"}));
+    EXPECT_EQ(sink.deferred.value(5),
+              (QStringList{"DELETE FROM REPARTI WHERE FLAG = 2", "UPDATE REPARTI SET FLAG = 0"}));
 }
 
 TEST_F(DepartmentCommandsTest, Command206SendsADepartmentWithoutStateAsAWrite)
@@ -85,10 +87,10 @@ TEST_F(DepartmentCommandsTest, Command221SendsMarkUpsAndItsClosingRecord)
     exec("INSERT INTO MARKDSC VALUES (1, 'RICARICO', 'RIC', '+', 12345, 0)");
     exec("INSERT INTO MARKDSC VALUES (3, 'X', 'X', '+', 1, 1)");
     EXPECT_TRUE(Command221(sink));
-    EXPECT_EQ(sink.work, (QStringList{"00022100010000003",
-                                      "00022100000000001RICARICO" + blanks(12) + "RIC" + blanks(17) + "+1234",
-                                      "00022100000000002SCONTO" + blanks(14) + "SCONTO 10" + blanks(11) + "-0010",
-                                      "00026200000000000001"}));
+    EXPECT_EQ(sink.work,
+              (QStringList{"00022100010000003", "00022100000000001RICARICO" + blanks(12) + "RIC" + blanks(17) + "+1234",
+                           "00022100000000002SCONTO" + blanks(14) + "SCONTO 10" + blanks(11) + "-0010",
+                           "00026200000000000001"}));
     EXPECT_EQ(sink.deferred.value(17), QStringList{"DELETE * FROM MARKDSC WHERE FLAG <> 0"});
 }
 

@@ -11,8 +11,12 @@ using namespace talvero::commands::test;
 namespace {
 
 const QString S = QString(QChar(0xD2));
-const QString kFirst = QStringLiteral("0002090000000100" "000042" "0");
-const QString kRest = QStringLiteral("0002090000000100" "000042" "1");
+const QString kFirst = QStringLiteral("0002090000000100"
+                                      "000042"
+                                      "0");
+const QString kRest = QStringLiteral("0002090000000100"
+                                     "000042"
+                                     "1");
 
 class Command209Test : public BuilderTest {
 protected:
@@ -57,11 +61,12 @@ TEST_F(Command209Test, SeparatorsBecomeCode210InTheRecordsAndStayInTheXml)
     ingredients(QStringLiteral("SALE|PEPE\r\nAGLIO\tFRESCO  \r\n  "));
     Command209(sink);
     EXPECT_EQ(sink.work[0], kFirst + "SALE" + S + "PEPE" + S + "AGLIOFRESCO");
-    EXPECT_EQ(sink.xmlLines(),
-              (QStringList{"<articles_ingredients>", "<article_ingredient mode=\"write\">", "<department_no>1</department_no>",
-                           "<plu_no>42</plu_no>", "<ingredients_no>1</ingredients_no>", "<name>Ingredienti PLU:42</name>",
-                           "<ingredients>SALE&#xA;PEPE", "AGLIO\tFRESCO  ", "</ingredients>", "</article_ingredient>",
-                           "</articles_ingredients>"}));
+    EXPECT_EQ(
+        sink.xmlLines(),
+        (QStringList{"<articles_ingredients>", "<article_ingredient mode=\"write\">",
+                     "<department_no>1</department_no>", "<plu_no>42</plu_no>", "<ingredients_no>1</ingredients_no>",
+                     "<name>Ingredienti PLU:42</name>", "<ingredients>SALE&#xA;PEPE", "AGLIO\tFRESCO  ",
+                     "</ingredients>", "</article_ingredient>", "</articles_ingredients>"}));
 }
 
 TEST_F(Command209Test, EmptyOrNullTextGivesAnEmptyFirstPart)
@@ -89,8 +94,9 @@ TEST_F(Command209Test, DeletedRowsAreNotSentAndWaitForTheirDeferredDelete)
     ingredients(QStringLiteral("X"), 2);
     EXPECT_TRUE(Command209(sink));
     EXPECT_TRUE(sink.work.isEmpty());
-    EXPECT_EQ(sink.deferred.value(2), (QStringList{"DELETE FROM INGREDIENTI WHERE FLAG = 2 AND FLAG <> 0",
-                                                   "UPDATE INGREDIENTI SET FLAG = 0 WHERE FLAG < 100 AND FLAG <> 0"}));
+    EXPECT_EQ(sink.deferred.value(2),
+              (QStringList{"DELETE FROM INGREDIENTI WHERE FLAG = 2 AND FLAG <> 0",
+                           "UPDATE INGREDIENTI SET FLAG = 0 WHERE FLAG < 100 AND FLAG <> 0"}));
 }
 
 TEST_F(Command209Test, MarksLeaveDeletedRowsDeletedAndIgnoreAMissingTable)

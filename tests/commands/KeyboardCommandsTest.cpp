@@ -25,10 +25,11 @@ TEST_F(LabelFormatTest, FormatsArePaddedToTheirFieldAndSettingsZeroPadded)
     EXPECT_TRUE(Command230(sink));
     EXPECT_TRUE(Command242(sink));
     EXPECT_TRUE(Command260(sink));
-    EXPECT_EQ(sink.work, (QStringList{QStringLiteral("000230000000000003ABCDEFGHIJ") + blanks(619), "000242000000000012004711",
-                                      "000242000000000013123456", "000242000000000014000000",
-                                      QStringLiteral("000260000000000001") + QString(629, 'T'),
-                                      QStringLiteral("000260000000000002A") + QChar(0xD2) + "B" + blanks(626)}));
+    EXPECT_EQ(sink.work,
+              (QStringList{QStringLiteral("000230000000000003ABCDEFGHIJ") + blanks(619), "000242000000000012004711",
+                           "000242000000000013123456", "000242000000000014000000",
+                           QStringLiteral("000260000000000001") + QString(629, 'T'),
+                           QStringLiteral("000260000000000002A") + QChar(0xD2) + "B" + blanks(626)}));
     EXPECT_EQ(sink.norva, sink.work);
     EXPECT_TRUE(sink.deferred.isEmpty());
 }
@@ -49,7 +50,13 @@ protected:
     {
         exec(QStringLiteral("INSERT INTO FISSI2 (CODREPARTO, CODBILANCIA, COD, CODREP1, CODPLU1, CODREP2, CODPLU2) "
                             "VALUES (%1, %2, %3, %4, %5, %6, %7)")
-                 .arg(dep).arg(scale).arg(key).arg(rep1).arg(plu1).arg(rep2).arg(plu2));
+                 .arg(dep)
+                 .arg(scale)
+                 .arg(key)
+                 .arg(rep1)
+                 .arg(plu1)
+                 .arg(rep2)
+                 .arg(plu2));
     }
 };
 
@@ -59,16 +66,18 @@ TEST_F(FixedKeyTest, RecordsByKeyboardAndShiftLayerOnlyWithItsDepartment)
     addKey(1, 2, 7, 1, 123, 0, 55);
     addKey(1, 1, 4, 1, 9, 3, 77);
     EXPECT_TRUE(Command216(sink));
-    EXPECT_EQ(sink.work, (QStringList{"000216000000010100400010000090003000077", "000216000000010200700010001230000000055"}));
+    EXPECT_EQ(sink.work,
+              (QStringList{"000216000000010100400010000090003000077", "000216000000010200700010001230000000055"}));
     EXPECT_EQ(sink.norva, sink.work);
     const QStringList xml = sink.xmlLines();
     ASSERT_EQ(xml.size(), 1 + 17 * 3 + 1);
     EXPECT_EQ(xml.mid(0, 18),
               (QStringList{"<keyboard_layout_configurations>", "<keyboard_layout_configuration mode=\"write\">",
-                           "<keyboard_type>KeyboardtypeAsIs</keyboard_type>", "<keyboard_no>1</keyboard_no>", "<key_no>4</key_no>",
-                           "<key_shift_state>0</key_shift_state>", "<key_type>PluKey</key_type>", "<properties>", "<property>",
-                           "<name>department_no</name>", "<value>1</value>", "</property>", "<property>", "<name>plu_no</name>",
-                           "<value>9</value>", "</property>", "</properties>", "</keyboard_layout_configuration>"}));
+                           "<keyboard_type>KeyboardtypeAsIs</keyboard_type>", "<keyboard_no>1</keyboard_no>",
+                           "<key_no>4</key_no>", "<key_shift_state>0</key_shift_state>", "<key_type>PluKey</key_type>",
+                           "<properties>", "<property>", "<name>department_no</name>", "<value>1</value>",
+                           "</property>", "<property>", "<name>plu_no</name>", "<value>9</value>", "</property>",
+                           "</properties>", "</keyboard_layout_configuration>"}));
     EXPECT_EQ(xml.at(18 + 4), QStringLiteral("<key_shift_state>1</key_shift_state>"));
     EXPECT_EQ(xml.at(18 + 9), QStringLiteral("<value>3</value>"));
     EXPECT_EQ(xml.at(18 + 13), QStringLiteral("<value>77</value>"));
@@ -80,8 +89,9 @@ protected:
     void SetUp() override
     {
         TableBuilderTest::SetUp();
-        exec(QStringLiteral("INSERT INTO RKEY (CODREP, BILANCIA, KEYBOARD, NUMFIX, NUMOPE, NUMTAR, NUMDEP, CODDEP, FKEY) "
-                            "VALUES (2, 1, 5, 10, 4, 3, 2, 'SALUMERIA', 'A0F1')"));
+        exec(QStringLiteral(
+            "INSERT INTO RKEY (CODREP, BILANCIA, KEYBOARD, NUMFIX, NUMOPE, NUMTAR, NUMDEP, CODDEP, FKEY) "
+            "VALUES (2, 1, 5, 10, 4, 3, 2, 'SALUMERIA', 'A0F1')"));
         for (const char* key : {"(2, 1, 3, 'X')", "(2, 1, 1, '12')", "(2, 1, 2, '0007')", "(2, 2, 1, '99')"})
             exec(QStringLiteral("INSERT INTO RKEYDEF (CODREP, BILANCIA, KEYNUM, KEYTXT) VALUES ") + QLatin1String(key));
     }

@@ -14,9 +14,10 @@ using namespace talvero::commands::test;
 
 namespace {
 
-const char* kEtiplu = "INSERT INTO ETIPLU (CODREP, CODPLU, LABELN, LFLAG, TF1, TF2, TF3, TF4, INGFONT, ORGTEXT, ADVTEXT, "
-                      "PCKTEXT, SELTEXT, USETEXT, DFLAGS, DSFLAG, NUTRI, SELOFF, USEOFF, FIXWHT, PLSWHT, MI1WHT, "
-                      "MI2WHT, AVELEN, SPLEN, LBLPOS, FLAG) VALUES ";
+const char* kEtiplu =
+    "INSERT INTO ETIPLU (CODREP, CODPLU, LABELN, LFLAG, TF1, TF2, TF3, TF4, INGFONT, ORGTEXT, ADVTEXT, "
+    "PCKTEXT, SELTEXT, USETEXT, DFLAGS, DSFLAG, NUTRI, SELOFF, USEOFF, FIXWHT, PLSWHT, MI1WHT, "
+    "MI2WHT, AVELEN, SPLEN, LBLPOS, FLAG) VALUES ";
 
 class LabelDataTest : public BuilderTest {
 protected:
@@ -33,8 +34,10 @@ protected:
     // The Part's example row, with changes.
     void label(int plu, const QString& changes = {})
     {
-        exec(QString::fromLatin1(kEtiplu) +
-             QStringLiteral("(1, %1, 5, '0001', 1, 2, 3, 4, 6, 1, 2, 3, 4, 5, '0093', '5', 0, 3, 10, 0, 0, 0, 0, 0, 0, 0, 1)").arg(plu));
+        exec(QString::fromLatin1(kEtiplu)
+             + QStringLiteral(
+                   "(1, %1, 5, '0001', 1, 2, 3, 4, 6, 1, 2, 3, 4, 5, '0093', '5', 0, 3, 10, 0, 0, 0, 0, 0, 0, 0, 1)")
+                   .arg(plu));
         if (!changes.isEmpty())
             exec(QStringLiteral("UPDATE ETIPLU SET %1 WHERE CODPLU = %2").arg(changes).arg(plu));
     }
@@ -45,9 +48,23 @@ protected:
     }
     static QString goldenRecord()
     {
-        return QStringLiteral("0" "00208" "0000" "0001" "00" "000123" "05" "0001" "0102030406" "0102030405" "0093" "0005" "0000"
-                              "00000" "003" "010") +
-               QString(44, QLatin1Char('0')) + QString(15, QLatin1Char('0'));
+        return QStringLiteral("0"
+                              "00208"
+                              "0000"
+                              "0001"
+                              "00"
+                              "000123"
+                              "05"
+                              "0001"
+                              "0102030406"
+                              "0102030405"
+                              "0093"
+                              "0005"
+                              "0000"
+                              "00000"
+                              "003"
+                              "010")
+            + QString(44, QLatin1Char('0')) + QString(15, QLatin1Char('0'));
     }
 };
 
@@ -58,7 +75,8 @@ TEST_F(LabelDataTest, Command208GoldenRecordAndDeferredStatements)
     EXPECT_EQ(sink.work, QStringList{goldenRecord()});
     EXPECT_EQ(sink.work[0].size(), 130);
     EXPECT_EQ(sink.deferred.value(4),
-              (QStringList{"DELETE FROM ETIPLU WHERE FLAG = 2", "UPDATE ETIPLU SET FLAG = 0 WHERE FLAG <> 2 AND FLAG < 100"}));
+              (QStringList{"DELETE FROM ETIPLU WHERE FLAG = 2",
+                           "UPDATE ETIPLU SET FLAG = 0 WHERE FLAG <> 2 AND FLAG < 100"}));
     EXPECT_TRUE(sink.xml.isEmpty());
 }
 
@@ -68,19 +86,30 @@ TEST_F(LabelDataTest, Command208ElementOfTheExample)
     label(123);
     Command208(sink);
     EXPECT_EQ(sink.xmlLines(),
-              (QStringList{"<article_specific_labels>", "<article_specific_label mode=\"write\">",
-                           "<department_no>1</department_no>", "<plu_no>123</plu_no>", "<label_template>ETI5.xml</label_template>",
-                           "<tlu_1_font>1</tlu_1_font>", "<tlu_2_font>2</tlu_2_font>", "<tlu_3_font>3</tlu_3_font>",
-                           "<tlu_4_font>4</tlu_4_font>", "<font_ingredients>6</font_ingredients>",
-                           "<company_text_no>1</company_text_no>", "<advertising_text_no>2</advertising_text_no>",
+              (QStringList{"<article_specific_labels>",
+                           "<article_specific_label mode=\"write\">",
+                           "<department_no>1</department_no>",
+                           "<plu_no>123</plu_no>",
+                           "<label_template>ETI5.xml</label_template>",
+                           "<tlu_1_font>1</tlu_1_font>",
+                           "<tlu_2_font>2</tlu_2_font>",
+                           "<tlu_3_font>3</tlu_3_font>",
+                           "<tlu_4_font>4</tlu_4_font>",
+                           "<font_ingredients>6</font_ingredients>",
+                           "<company_text_no>1</company_text_no>",
+                           "<advertising_text_no>2</advertising_text_no>",
                            "<sell_by_date_text_no>4</sell_by_date_text_no>",
                            "<best_before_date_text_no>5</best_before_date_text_no>",
-                           "<packing_date_text_no>3</packing_date_text_no>", "<sell_by_date_format>DD/MM/YY</sell_by_date_format>",
-                           "<packing_date_format>DD.MM</packing_date_format>", "<sell_by_date_offset>3</sell_by_date_offset>",
+                           "<packing_date_text_no>3</packing_date_text_no>",
+                           "<sell_by_date_format>DD/MM/YY</sell_by_date_format>",
+                           "<packing_date_format>DD.MM</packing_date_format>",
+                           "<sell_by_date_offset>3</sell_by_date_offset>",
                            "<best_before_date_offset>10</best_before_date_offset>",
                            "<sell_by_date_offset_unit>0</sell_by_date_offset_unit>",
-                           "<best_before_date_offset_unit>0</best_before_date_offset_unit>", "<barcode_no>7</barcode_no>",
-                           "</article_specific_label>", "</article_specific_labels>"}));
+                           "<best_before_date_offset_unit>0</best_before_date_offset_unit>",
+                           "<barcode_no>7</barcode_no>",
+                           "</article_specific_label>",
+                           "</article_specific_labels>"}));
 }
 
 TEST_F(LabelDataTest, Command208MapsFontsThroughTheBMapInTheRecordAndTheUMapInTheElement)
@@ -148,9 +177,10 @@ TEST_F(LabelDataTest, Command208LeavesDeletedRowsToItsDeferredDeleteAndCarriesTh
     EXPECT_TRUE(Command208(sink));
     EXPECT_TRUE(sink.work.isEmpty());
     EXPECT_TRUE(sink.xml.isEmpty());
-    EXPECT_EQ(sink.deferred.value(4),
-              (QStringList{"DELETE FROM ETIPLU WHERE FLAG = 2 AND FLAG <> 0 AND CODREP IN(1)",
-                           "UPDATE ETIPLU SET FLAG = 0 WHERE FLAG <> 2 AND FLAG < 100 AND FLAG <> 0 AND CODREP IN(1)"}));
+    EXPECT_EQ(
+        sink.deferred.value(4),
+        (QStringList{"DELETE FROM ETIPLU WHERE FLAG = 2 AND FLAG <> 0 AND CODREP IN(1)",
+                     "UPDATE ETIPLU SET FLAG = 0 WHERE FLAG <> 2 AND FLAG < 100 AND FLAG <> 0 AND CODREP IN(1)"}));
 }
 
 class Command243Test : public LabelDataTest {
@@ -175,13 +205,25 @@ TEST_F(Command243Test, DeletionsThenWritesInTwoListsWithUnmappedFonts)
     common::SetFlagFilter(1);
     common::FlagFilter += " AND CODREP IN(1)";  // never applied here
     EXPECT_TRUE(Command243(sink));
-    EXPECT_EQ(sink.work, (QStringList{"0002430001000400" "2",
-                                      "0002430000000400" "2" "07" "0001" "0102030406" "0102030405" "0093" "0005" "003" "010"}));
+    EXPECT_EQ(sink.work,
+              (QStringList{"0002430001000400"
+                           "2",
+                           "0002430000000400"
+                           "2"
+                           "07"
+                           "0001"
+                           "0102030406"
+                           "0102030405"
+                           "0093"
+                           "0005"
+                           "003"
+                           "010"}));
     EXPECT_EQ(sink.work[1].size(), 57);
     const QStringList xml = sink.xmlLines();
-    EXPECT_EQ(xml.mid(0, 6), (QStringList{"<department_specific_labels>", "<department_specific_label mode=\"delete\">",
-                                          "<department_no>4</department_no>", "<label_template>ETI7.xml</label_template>",
-                                          "</department_specific_label>", "</department_specific_labels>"}));
+    EXPECT_EQ(xml.mid(0, 6),
+              (QStringList{"<department_specific_labels>", "<department_specific_label mode=\"delete\">",
+                           "<department_no>4</department_no>", "<label_template>ETI7.xml</label_template>",
+                           "</department_specific_label>", "</department_specific_labels>"}));
     EXPECT_EQ(xml.count("<department_specific_labels>"), 2);
     EXPECT_TRUE(xml.contains("<tlu_1_font>1</tlu_1_font>"));
     EXPECT_FALSE(xml.contains("<barcode_no>"));  // the department has no EANSCO

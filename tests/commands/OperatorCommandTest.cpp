@@ -39,14 +39,15 @@ TEST_F(Command204Test, XmlGroupHoldsOneElementPerRowInSendOrder)
     xmlOn();
     exec(QStringLiteral("UPDATE OPER SET DESOPE = 'ANNA|MARIA' WHERE CODOPE = 5"));
     Command204(sink);
-    EXPECT_EQ(sink.xmlLines(), (QStringList{
-                                   "<operators>", "<operator mode=\"delete\">", "<operator_no>7</operator_no>",
-                                   "<name>LUIGI</name>", "</operator>", "<operator mode=\"write\">",
-                                   "<operator_no>5</operator_no>", "<name>ANNA&#xA;MARIA</name>", "</operator>",
-                                   "</operators>"}));
+    EXPECT_EQ(
+        sink.xmlLines(),
+        (QStringList{"<operators>", "<operator mode=\"delete\">", "<operator_no>7</operator_no>", "<name>LUIGI</name>",
+                     "</operator>", "<operator mode=\"write\">", "<operator_no>5</operator_no>",
+                     "<name>ANNA&#xA;MARIA</name>", "</operator>", "</operators>"}));
     // The "|" of the name cannot reach the record: it would end it.
-    EXPECT_EQ(sink.work.at(1), QStringLiteral("0002040000000000005ANNA") + QChar(0xD2) + QStringLiteral("MARIA") +
-                                   QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(sink.work.at(1),
+              QStringLiteral("0002040000000000005ANNA") + QChar(0xD2) + QStringLiteral("MARIA")
+                  + QString(10, QLatin1Char(' ')));
 }
 
 TEST_F(Command204Test, EmptyTableWritesNothingButQueuesItsStatement)
@@ -64,7 +65,8 @@ TEST_F(Command204Test, LongNameIsCutInTheRecordAndWholeInTheXmlAndLongCodeKeepsI
     xmlOn();
     exec(QStringLiteral("DELETE FROM OPER"));
     exec(QStringLiteral("INSERT INTO OPER (CODOPE, DESOPE, FLAG) VALUES (1234, 'ABCDEFGHIJKLMNOPQRST', 1)"));
-    rawExec(QStringLiteral("UPDATE OPER SET DESOPE = DESOPE || 'UV'"));  // past the column's width, as an old file may hold
+    rawExec(
+        QStringLiteral("UPDATE OPER SET DESOPE = DESOPE || 'UV'"));  // past the column's width, as an old file may hold
     Command204(sink);
     EXPECT_EQ(sink.work, QStringList{QStringLiteral("0002040000000000123ABCDEFGHIJKLMNOPQRST")});
     EXPECT_TRUE(sink.xml.contains(QStringLiteral("<name>ABCDEFGHIJKLMNOPQRSTUV</name>")));

@@ -40,7 +40,8 @@ protected:
             if (picture.open(QIODevice::WriteOnly))
                 picture.write(name);
         }
-        transfer::SetAnswerInterpreter({{}, [this](const QString& path, int16_t&) { answer = files::ReadLines(path); }});
+        transfer::SetAnswerInterpreter(
+            {{}, [this](const QString& path, int16_t&) { answer = files::ReadLines(path); }});
     }
     ~PictureKeyBatchTest() override
     {
@@ -61,10 +62,12 @@ protected:
 TEST_F(PictureKeyBatchTest, KeysImagesAndLayoutsGoOutAndTheFlagsFollowAGoodTransfer)
 {
     exec(QStringLiteral("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYPLU, FLAG, CATEG) VALUES (1, 1, 7, 44, 1, 0)"));
-    exec(QStringLiteral("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, DISABLED, SHORTTEXT, "
-                        "SHELF_NO) VALUES (1, 1, 3, 1, 55, 1, 2, 'salame.jpg', 0, 'SALAME', 4)"));
-    exec(QStringLiteral("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, DISABLED, SHORTTEXT, "
-                        "SHELF_NO) VALUES (1, 1, 4, 1, 56, 2, 2, 'coppa.jpg', 0, 'COPPA', 5)"));
+    exec(QStringLiteral(
+        "INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, DISABLED, SHORTTEXT, "
+        "SHELF_NO) VALUES (1, 1, 3, 1, 55, 1, 2, 'salame.jpg', 0, 'SALAME', 4)"));
+    exec(QStringLiteral(
+        "INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, DISABLED, SHORTTEXT, "
+        "SHELF_NO) VALUES (1, 1, 4, 1, 56, 2, 2, 'coppa.jpg', 0, 'COPPA', 5)"));
     if (!LocalFtpServer::Available())
         GTEST_SKIP() << "python3-pyftpdlib non installato: manca il server FTP locale dei test";
     LocalFtpServer server(root.path(), QStringLiteral("negozio@x.it"));
@@ -77,11 +80,13 @@ TEST_F(PictureKeyBatchTest, KeysImagesAndLayoutsGoOutAndTheFlagsFollowAGoodTrans
     // Both pictures on the server, the deleted key's too.
     EXPECT_EQ(uploaded(QStringLiteral("TASTI/salame.jpg")), QByteArray("salame.jpg"));
     EXPECT_EQ(uploaded(QStringLiteral("TASTI/coppa.jpg")), QByteArray("coppa.jpg"));
-    EXPECT_THAT(ReadTextLines(workFile(QStringLiteral("CMD.TXT"))), Contains(QStringLiteral("00021700000001010070001000044")));
+    EXPECT_THAT(ReadTextLines(workFile(QStringLiteral("CMD.TXT"))),
+                Contains(QStringLiteral("00021700000001010070001000044")));
     // Every element acknowledged: the key, two images, two layout items.
     EXPECT_EQ(answer.count(QStringLiteral("<error_no>0</error_no>")), 5);
-    EXPECT_THAT(answer,
-                Contains(QStringLiteral("<source>ftp://") + server.host() + QStringLiteral("\\TASTI\\salame.jpg</source>")));
+    EXPECT_THAT(
+        answer,
+        Contains(QStringLiteral("<source>ftp://") + server.host() + QStringLiteral("\\TASTI\\salame.jpg</source>")));
     EXPECT_THAT(answer, Contains(QStringLiteral("<item_name>Category2.Preset3</item_name>")));
     // Slot 7 ran: the deleted key is gone, the others are in step.
     EXPECT_EQ(RawRows(shop.connection().handle(), QStringLiteral("SELECT KEYNUM, FLAG FROM PKEY ORDER BY KEYNUM")),

@@ -23,14 +23,26 @@ protected:
     }
     void keyKey(int dep, int scale, int key, int plu, int flag)
     {
-        exec(QStringLiteral("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYPLU, FLAG, CATEG) VALUES (%1, %2, %3, %4, %5, 0)")
-                 .arg(dep).arg(scale).arg(key).arg(plu).arg(flag));
+        exec(QStringLiteral(
+                 "INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYPLU, FLAG, CATEG) VALUES (%1, %2, %3, %4, %5, 0)")
+                 .arg(dep)
+                 .arg(scale)
+                 .arg(key)
+                 .arg(plu)
+                 .arg(flag));
     }
-    void touchKey(int categ, int key, int flag, const QString& image, int shelf = 0, const QString& caption = QStringLiteral("C"))
+    void touchKey(int categ, int key, int flag, const QString& image, int shelf = 0,
+                  const QString& caption = QStringLiteral("C"))
     {
-        exec(QStringLiteral("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, DISABLED, "
-                            "SHORTTEXT, SHELF_NO) VALUES (1, 1, %1, 2, %2, %3, %4, '%5', 0, '%6', %7)")
-                 .arg(key).arg(100 + key).arg(flag).arg(categ).arg(image, caption).arg(shelf));
+        exec(QStringLiteral(
+                 "INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, DISABLED, "
+                 "SHORTTEXT, SHELF_NO) VALUES (1, 1, %1, 2, %2, %3, %4, '%5', 0, '%6', %7)")
+                 .arg(key)
+                 .arg(100 + key)
+                 .arg(flag)
+                 .arg(categ)
+                 .arg(image, caption)
+                 .arg(shelf));
     }
     // Uploads that answer from a script by picture name; every call recorded.
     void uploads(QHash<QString, QString> answers)
@@ -62,20 +74,23 @@ TEST_F(PictureKeyTest, KeyKeyboardsGoToTheWorkingCopyWithThe144KeyPositions)
     keyKey(3, 1, 21, 0, 0);  // in step: not sent
     EXPECT_FALSE(Command217(sink));
     EXPECT_TRUE(sink.norva.isEmpty());
-    EXPECT_EQ(sink.work, (QStringList{"0002170001000301080", "00021700000003010730003000044", "00021700000003010070003000055",
-                                      "00021700000003021390003000066"}));
+    EXPECT_EQ(sink.work,
+              (QStringList{"0002170001000301080", "00021700000003010730003000044", "00021700000003010070003000055",
+                           "00021700000003021390003000066"}));
     const QStringList xml = sink.xmlLines();
-    EXPECT_EQ(xml.mid(0, 7), (QStringList{"<selfservice_keyboard_layout_configurations>",
-                                          "<selfservice_keyboard_layout_configuration mode=\"delete\">",
-                                          "<keyboard_type>KeyboardtypeAsIs</keyboard_type>", "<keyboard_no>3</keyboard_no>",
-                                          "<key_no>20</key_no>", "</selfservice_keyboard_layout_configuration>",
-                                          "</selfservice_keyboard_layout_configurations>"}));
-    EXPECT_EQ(xml.mid(7, 15), (QStringList{"<selfservice_keyboard_layout_configurations>",
-                                           "<selfservice_keyboard_layout_configuration mode=\"write\">",
-                                           "<keyboard_type>KeyboardtypeAsIs</keyboard_type>", "<keyboard_no>3</keyboard_no>",
-                                           "<key_no>7</key_no>", "<properties>", "<property>", "<name>department_no</name>",
-                                           "<value>3</value>", "</property>", "<property>", "<name>plu_no</name>",
-                                           "<value>44</value>", "</property>", "</properties>"}));
+    EXPECT_EQ(xml.mid(0, 7),
+              (QStringList{"<selfservice_keyboard_layout_configurations>",
+                           "<selfservice_keyboard_layout_configuration mode=\"delete\">",
+                           "<keyboard_type>KeyboardtypeAsIs</keyboard_type>", "<keyboard_no>3</keyboard_no>",
+                           "<key_no>20</key_no>", "</selfservice_keyboard_layout_configuration>",
+                           "</selfservice_keyboard_layout_configurations>"}));
+    EXPECT_EQ(xml.mid(7, 15),
+              (QStringList{"<selfservice_keyboard_layout_configurations>",
+                           "<selfservice_keyboard_layout_configuration mode=\"write\">",
+                           "<keyboard_type>KeyboardtypeAsIs</keyboard_type>", "<keyboard_no>3</keyboard_no>",
+                           "<key_no>7</key_no>", "<properties>", "<property>", "<name>department_no</name>",
+                           "<value>3</value>", "</property>", "<property>", "<name>plu_no</name>", "<value>44</value>",
+                           "</property>", "</properties>"}));
     EXPECT_EQ(xml.at(7 + 15 + 4), QStringLiteral("<key_no>13</key_no>"));
     EXPECT_EQ(sink.deferred.value(7), deferred7());
     EXPECT_TRUE(ui->boxes().empty());
@@ -83,7 +98,8 @@ TEST_F(PictureKeyTest, KeyKeyboardsGoToTheWorkingCopyWithThe144KeyPositions)
 
 TEST_F(PictureKeyTest, PositionMapInterleavesTheHalves)
 {
-    const QList<std::pair<int, int>> cases{{1, 1}, {6, 6}, {7, 73}, {12, 78}, {13, 7}, {19, 79}, {133, 67}, {138, 72}, {139, 139}, {144, 144}};
+    const QList<std::pair<int, int>> cases{{1, 1},   {6, 6},    {7, 73},   {12, 78},   {13, 7},
+                                           {19, 79}, {133, 67}, {138, 72}, {139, 139}, {144, 144}};
     for (const auto& [key, position] : cases)
         EXPECT_EQ(Tova144Position(key), position) << key;
     settings::setup().Tova144Pitto = 0;
@@ -124,17 +140,19 @@ TEST_F(PictureKeyTest, ImagesThenPerKeyLayoutsInOneXmlPieceWithoutTheRx5Copy)
     EXPECT_FALSE(Command217(sink));
     EXPECT_EQ(uploaded, (QStringList{"new.jpg", "old.jpg"}));  // changed keys first, the deleted one too
     const QStringList xml = sink.xmlLines();
-    EXPECT_EQ(xml.mid(0, 12), (QStringList{"<images>", "<image mode=\"write\">", "<originator>backoffice@talvero.invalid</originator>",
-                                           "<source>ftp://ftp.shop\\new.jpg</source>", "<destination>new.jpg</destination>",
-                                           "</image>", "<image mode=\"delete\">", "<originator>backoffice@talvero.invalid</originator>",
-                                           "<source>old.jpg</source>", "<destination>xxx</destination>", "</image>", "</images>"}));
+    EXPECT_EQ(xml.mid(0, 12),
+              (QStringList{"<images>", "<image mode=\"write\">", "<originator>backoffice@talvero.invalid</originator>",
+                           "<source>ftp://ftp.shop\\new.jpg</source>", "<destination>new.jpg</destination>", "</image>",
+                           "<image mode=\"delete\">", "<originator>backoffice@talvero.invalid</originator>",
+                           "<source>old.jpg</source>", "<destination>xxx</destination>", "</image>", "</images>"}));
     // Two categories changed: one item per changed key, then the deleted one.
     EXPECT_EQ(xml.at(12), QStringLiteral("<screen_layout_assignments><screen_layout_assignment mode=\"write\">"));
     EXPECT_TRUE(sink.xml.contains(QStringLiteral("<item_name>Category2.Preset5</item_name>")));
     EXPECT_TRUE(sink.xml.contains(QStringLiteral("<item_name>Category2.Preset6</item_name>")));
     const qsizetype deleted = sink.xml.indexOf(QStringLiteral("<screen_layout_assignment mode=\"delete\">"));
     EXPECT_GT(deleted, sink.xml.indexOf(QStringLiteral("Category2.Preset6")));
-    EXPECT_TRUE(sink.xml.mid(deleted).contains(QStringLiteral("<property><name>image</name><value>old.jpg</value></property>")));
+    EXPECT_TRUE(sink.xml.mid(deleted).contains(
+        QStringLiteral("<property><name>image</name><value>old.jpg</value></property>")));
     EXPECT_EQ(xml.last(), QStringLiteral("</screen_layout_assignments>"));
     EXPECT_EQ(sink.deferred.value(7), deferred7());
 }
@@ -176,7 +194,8 @@ TEST_F(PictureKeyTest, NoServerMeansNoImagesGroupButTheLayouts)
     uploads({});
     Command217(sink);
     EXPECT_TRUE(uploaded.isEmpty());
-    EXPECT_TRUE(sink.xml.startsWith(QStringLiteral("<screen_layout_assignments><screen_layout_assignment mode=\"write\">")));
+    EXPECT_TRUE(
+        sink.xml.startsWith(QStringLiteral("<screen_layout_assignments><screen_layout_assignment mode=\"write\">")));
 
     // Nothing changed: the group's tags alone.
     exec(QStringLiteral("UPDATE PKEY SET FLAG = 0"));

@@ -105,45 +105,54 @@ INSTANTIATE_TEST_SUITE_P(
                      + presets(31, 60, " off")
                      + QStringList{"frontpage.Index4 off", "frontpage.Index5 off", "frontpage.Index6 off"}},
         // The key on shelf 35 closes range 1 and becomes preset 31 of range 2.
-        PageCase{"KeyBeyondTheFirstRange", ranges({{1, 30, 10}, {31, 60, 10}}), {1, 2, 35},
+        PageCase{"KeyBeyondTheFirstRange",
+                 ranges({{1, 30, 10}, {31, 60, 10}}),
+                 {1, 2, 35},
                  presets(1, 2) + presets(3, 30, " off")
                      + QStringList{"frontpage.Index1 1-2", "frontpage.Index2 off", "frontpage.Index3 off"}
                      + QStringList{"Category1.Preset31"} + presets(32, 60, " off")
                      + QStringList{"frontpage.Index4 35-35", "frontpage.Index5 off", "frontpage.Index6 off"}},
         // Twelve shelves at five per page: three pages, every key with its index button.
         PageCase{"TwelveAtFivePerPage", ranges({{1, 12, 5}}), shelves(1, 12),
-                 presets(1, 12) + QStringList{"frontpage.Index1 1-5", "frontpage.Index2 6-10", "frontpage.Index3 11-12"}},
+                 presets(1, 12)
+                     + QStringList{"frontpage.Index1 1-5", "frontpage.Index2 6-10", "frontpage.Index3 11-12"}},
         // A key beyond the last range is not sent, nor are those after it.
-        PageCase{"BeyondTheLastRange", ranges({{1, 2, 2}, {3, 4, 2}, {5, 6, 2}, {7, 8, 2}, {9, 10, 2}}), {1, 3, 5, 7, 9, 11, 12},
-                 QStringList{"Category1.Preset1", "Category1.Preset2 off", "frontpage.Index1 1-1",
-                             "Category1.Preset3", "Category1.Preset4 off", "frontpage.Index2 3-3",
-                             "Category1.Preset5", "Category1.Preset6 off", "frontpage.Index3 5-5",
-                             "Category1.Preset7", "Category1.Preset8 off", "frontpage.Index4 7-7",
-                             "Category1.Preset9", "Category1.Preset10 off", "frontpage.Index5 9-9"}},
+        PageCase{"BeyondTheLastRange",
+                 ranges({{1, 2, 2}, {3, 4, 2}, {5, 6, 2}, {7, 8, 2}, {9, 10, 2}}),
+                 {1, 3, 5, 7, 9, 11, 12},
+                 QStringList{"Category1.Preset1", "Category1.Preset2 off", "frontpage.Index1 1-1", "Category1.Preset3",
+                             "Category1.Preset4 off", "frontpage.Index2 3-3", "Category1.Preset5",
+                             "Category1.Preset6 off", "frontpage.Index3 5-5", "Category1.Preset7",
+                             "Category1.Preset8 off", "frontpage.Index4 7-7", "Category1.Preset9",
+                             "Category1.Preset10 off", "frontpage.Index5 9-9"}},
         // Range 1 off: range 2 starts its index at 1 instead of dividing by zero.
-        PageCase{"FirstRangeOffStartsTheSecond", ranges({{0, 0, 0}, {1, 12, 5}}), {1, 2},
+        PageCase{"FirstRangeOffStartsTheSecond",
+                 ranges({{0, 0, 0}, {1, 12, 5}}),
+                 {1, 2},
                  presets(1, 2) + presets(3, 12, " off")
                      + QStringList{"frontpage.Index1 1-2", "frontpage.Index2 off", "frontpage.Index3 off"}},
         // Range 2 off and range 3 empty: its index follows range 1's.
-        PageCase{"EmptyRangeAfterOneThatIsOff", ranges({{1, 10, 5}, {0, 0, 0}, {11, 20, 5}}), {1},
+        PageCase{"EmptyRangeAfterOneThatIsOff",
+                 ranges({{1, 10, 5}, {0, 0, 0}, {11, 20, 5}}),
+                 {1},
                  presets(1, 1) + presets(2, 10, " off") + QStringList{"frontpage.Index1 1-1", "frontpage.Index2 off"}
                      + presets(11, 20, " off") + QStringList{"frontpage.Index3 off", "frontpage.Index4 off"}},
         // Keys before the first range keep the whole run in no range at all.
-        PageCase{"FirstKeyInNoRange", ranges({{5, 10, 2}}), {1, 6},
-                 presets(1, 2)}),
+        PageCase{"FirstKeyInNoRange", ranges({{5, 10, 2}}), {1, 6}, presets(1, 2)}),
     talvero::test::CaseName{});
 
 TEST(PresetPages, KeyItemCarriesItsPropertiesAndHugeRangesOverflow)
 {
     QList<TouchKey> keys{{3, basic::Variant::null(), 0, 7, 4711, QStringLiteral("A&B"), QStringLiteral("x.png")}};
     const QString text = PresetPageItems(keys, {});
-    EXPECT_TRUE(text.startsWith(QStringLiteral("<screen_layout_assignment mode=\"write\">\r\n"
-                                               "<application_type>2</application_type><layout_type>default</layout_type>\r\n"
-                                               "<item_name>Category3.Preset1</item_name><properties>\r\n"
-                                               "<property><name>disable</name><value>0</value></property>\r\n"
-                                               "<property><name>event</name><value>PLU_KEY</value></property>\r\n"
-                                               "<property><name>department</name><value>7</value></property>\r\n"
-                                               "<property><name>plu</name><value>4711</value></property>\r\n")))
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("<screen_layout_assignment mode=\"write\">\r\n"
+                                       "<application_type>2</application_type><layout_type>default</layout_type>\r\n"
+                                       "<item_name>Category3.Preset1</item_name><properties>\r\n"
+                                       "<property><name>disable</name><value>0</value></property>\r\n"
+                                       "<property><name>event</name><value>PLU_KEY</value></property>\r\n"
+                                       "<property><name>department</name><value>7</value></property>\r\n"
+                                       "<property><name>plu</name><value>4711</value></property>\r\n")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("<property><name>shelf_id</name><value></value></property>")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("</properties>\r\n</screen_layout_assignment>\r\n")));

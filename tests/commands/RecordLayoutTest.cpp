@@ -27,9 +27,10 @@ TEST(RecordLayout, ProblemsNameTheGapTheOverlapAndTheWrongLength)
 
 TEST(RecordLayout, ComposesByKindAndCutsTheSameFieldsBack)
 {
-    const RecordLayout layout("t", 14,
-                              {Fixed(1, "prefix", "0"), Num(2, 3, "N"), Txt(5, 4, "T"), Stored(9, 1, "S"),
-                               Custom(10, 5, "C", [](const FieldSource& row) { return row("N").toString().repeated(5).left(5); })});
+    const RecordLayout layout(
+        "t", 14,
+        {Fixed(1, "prefix", "0"), Num(2, 3, "N"), Txt(5, 4, "T"), Stored(9, 1, "S"),
+         Custom(10, 5, "C", [](const FieldSource& row) { return row("N").toString().repeated(5).left(5); })});
     const QString line = layout.compose(MapSource({{"N", 7}, {"T", "AB"}, {"S", "X"}}));
     EXPECT_EQ(line, QStringLiteral("0007AB  X77777"));
     const auto back = layout.cut(line);
@@ -67,9 +68,14 @@ TEST(RecordLayout, LayoutForFindsTheLayoutOfAWrittenLine)
 {
     EXPECT_EQ(LayoutFor("0002040001000000007"), &Layout204Delete());
     EXPECT_EQ(LayoutFor(QStringLiteral("0002070000000100000123")), &Layout207Write());
-    EXPECT_EQ(LayoutFor(QStringLiteral("0002090000000100" "000123" "1")), &Layout209Rest());
+    EXPECT_EQ(LayoutFor(QStringLiteral("0002090000000100"
+                                       "000123"
+                                       "1")),
+              &Layout209Rest());
     EXPECT_EQ(LayoutFor(QStringLiteral("0002360C0000000000000000000")), &Layout236(3));
-    EXPECT_EQ(LayoutFor(QStringLiteral("0002350000000000" "1Bilance Bloccate")), &Layout235Lock());
+    EXPECT_EQ(LayoutFor(QStringLiteral("0002350000000000"
+                                       "1Bilance Bloccate")),
+              &Layout235Lock());
     EXPECT_EQ(LayoutFor(QStringLiteral("0009990000000000")), nullptr);
 }
 
@@ -81,10 +87,7 @@ struct ScaleLinesCase {
 
 class ScaleLinesTest : public ::testing::TestWithParam<ScaleLinesCase> {};
 
-TEST_P(ScaleLinesTest, SeparatorsBecomeCode210)
-{
-    EXPECT_EQ(ScaleLines(GetParam().text), GetParam().expected);
-}
+TEST_P(ScaleLinesTest, SeparatorsBecomeCode210) { EXPECT_EQ(ScaleLines(GetParam().text), GetParam().expected); }
 
 const QString S = QString(QChar(0xD2));
 

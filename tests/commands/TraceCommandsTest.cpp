@@ -13,8 +13,8 @@
 
 using namespace talvero;
 using namespace talvero::commands;
-using ::testing::ElementsAre;
 using settings::setup;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -60,12 +60,15 @@ TEST_F(TraceCommands, ShortCodeAssignmentGoesNumberedForTheWorkingFolderAndAsSto
     shcode(1, 45, "7", 0);  // in step: not within the filter
     shcode(2, 9, "12", 2);
     EXPECT_TRUE(Command288(sink));
-    EXPECT_THAT(sink.work, ElementsAre("00028800000002000000090000000", "00028800000001000000421350000",
-                                       "00028800000001000000430000000", "00028800000001000000440000000"));
-    EXPECT_THAT(sink.norva, ElementsAre("00028800000002000000090000000", "00028800000001000000420050000",
-                                        "00028800000001000000430000000", "00028800000001000000440000000"));
-    EXPECT_THAT(sink.deferred[3], ElementsAre("DELETE FROM SHCODE WHERE FLAG = 2 AND FLAG <> 0",
-                                              "UPDATE SHCODE SET FLAG = 0 WHERE FLAG < 100 AND FLAG <> 0"));
+    EXPECT_THAT(sink.work,
+                ElementsAre("00028800000002000000090000000", "00028800000001000000421350000",
+                            "00028800000001000000430000000", "00028800000001000000440000000"));
+    EXPECT_THAT(sink.norva,
+                ElementsAre("00028800000002000000090000000", "00028800000001000000420050000",
+                            "00028800000001000000430000000", "00028800000001000000440000000"));
+    EXPECT_THAT(sink.deferred[3],
+                ElementsAre("DELETE FROM SHCODE WHERE FLAG = 2 AND FLAG <> 0",
+                            "UPDATE SHCODE SET FLAG = 0 WHERE FLAG < 100 AND FLAG <> 0"));
     EXPECT_EQ(sink.xml, QString());
 }
 
@@ -96,12 +99,13 @@ TEST_F(TraceCommands, ShortCodeAssignmentXmlFollowsTheProofOfOriginTypes)
     const QString d = "<article_proof_of_origin_assignment mode = \"delete\">";
     const QString e = "</article_proof_of_origin_assignment>";
     EXPECT_THAT(sink.xmlLines(),
-                ElementsAre("<article_proof_of_origin_assignments>", w, "<department_no>1</department_no>", "<plu_no>1</plu_no>",
-                            "<proof_of_origin_type>CONF&#200;</proof_of_origin_type>", "<use_trace_type>1</use_trace_type>", e, w,
-                            "<department_no>1</department_no>", "<plu_no>2</plu_no>",
-                            "<proof_of_origin_type>MACINATO</proof_of_origin_type>", "<use_trace_type>1</use_trace_type>", e, d,
-                            "<department_no>1</department_no>", "<plu_no>3</plu_no>", "<proof_of_origin_type></proof_of_origin_type>",
-                            e, "</article_proof_of_origin_assignments>"));
+                ElementsAre("<article_proof_of_origin_assignments>", w, "<department_no>1</department_no>",
+                            "<plu_no>1</plu_no>", "<proof_of_origin_type>CONF&#200;</proof_of_origin_type>",
+                            "<use_trace_type>1</use_trace_type>", e, w, "<department_no>1</department_no>",
+                            "<plu_no>2</plu_no>", "<proof_of_origin_type>MACINATO</proof_of_origin_type>",
+                            "<use_trace_type>1</use_trace_type>", e, d, "<department_no>1</department_no>",
+                            "<plu_no>3</plu_no>", "<proof_of_origin_type></proof_of_origin_type>", e,
+                            "</article_proof_of_origin_assignments>"));
     sink.xml.clear();
     setup().PQC = 1;
     EXPECT_TRUE(Command288(sink));
@@ -126,8 +130,9 @@ TEST_F(TraceCommands, SendAllShortCodesOfARestrictedUserKeepsToTheUsersDepartmen
     shcode(2, 42, "5", 1);
     EXPECT_TRUE(Command288(sink));
     EXPECT_THAT(sink.work, ElementsAre("00028800000001000000420050000"));
-    EXPECT_THAT(sink.deferred[3], ElementsAre("DELETE FROM SHCODE WHERE FLAG = 2 AND CODREP IN (1)",
-                                              "UPDATE SHCODE SET FLAG = 0 WHERE FLAG < 100 AND CODREP IN (1)"));
+    EXPECT_THAT(sink.deferred[3],
+                ElementsAre("DELETE FROM SHCODE WHERE FLAG = 2 AND CODREP IN (1)",
+                            "UPDATE SHCODE SET FLAG = 0 WHERE FLAG < 100 AND CODREP IN (1)"));
 }
 
 TEST_F(TraceCommands, TraceabilityTypesGoAsDeletionsThenWrites)
@@ -137,8 +142,9 @@ TEST_F(TraceCommands, TraceabilityTypesGoAsDeletionsThenWrites)
     exec("INSERT INTO PLUTRC (CODREP, CODPLU, TRCDIR, FLAG) VALUES (2, 7, '01', 2)");
     exec("INSERT INTO PLUTRC (CODREP, CODPLU, TRCDIR, FLAG) VALUES (2, 8, '01', 0)");
     EXPECT_TRUE(Command269(sink));
-    EXPECT_THAT(sink.work, ElementsAre("0002690001000200000007", "000269000000010000004200000000000000000102",
-                                       "000269000000010000004300000000000000000000"));
+    EXPECT_THAT(sink.work,
+                ElementsAre("0002690001000200000007", "000269000000010000004200000000000000000102",
+                            "000269000000010000004300000000000000000000"));
     EXPECT_EQ(sink.norva, sink.work);
     EXPECT_THAT(sink.deferred[14], ElementsAre("DELETE FROM PLUTRC WHERE FLAG = 2", "UPDATE PLUTRC SET FLAG = 0"));
 }
@@ -169,10 +175,12 @@ TEST_F(TraceCommands, DepartmentShortCodesGoWithTheirColumnsAndLimits)
     exec("INSERT INTO SHCODEREP (CODREP, CODSHS, DESSHS, FLAG) VALUES (6, 11, 'X', 1)");
     EXPECT_TRUE(Command287Rep(sink, 5));
     EXPECT_THAT(sink.work,
-                ElementsAre("0002870001000500011", "0002870000000500012ABC" + QString(17, ' ') + "07" + QString(18, '0') + "00025000000000",
+                ElementsAre("0002870001000500011",
+                            "0002870000000500012ABC" + QString(17, ' ') + "07" + QString(18, '0') + "00025000000000",
                             "0002870000000500013" + QString(20, ' ') + QString(20, '0') + QString(14, '0')));
-    EXPECT_THAT(sink.deferred[12], ElementsAre("DELETE FROM SHCODEREP WHERE CODREP = 5 AND FLAG = 2",
-                                               "UPDATE SHCODEREP SET FLAG = 0 WHERE CODREP = 5"));
+    EXPECT_THAT(sink.deferred[12],
+                ElementsAre("DELETE FROM SHCODEREP WHERE CODREP = 5 AND FLAG = 2",
+                            "UPDATE SHCODEREP SET FLAG = 0 WHERE CODREP = 5"));
 }
 
 TEST_F(TraceCommands, DepartmentShortCodeThatDoesNotFitIsKeptOutOfTheReset)
@@ -184,11 +192,13 @@ TEST_F(TraceCommands, DepartmentShortCodeThatDoesNotFitIsKeptOutOfTheReset)
     EXPECT_TRUE(Command287Rep(sink, 0));
     ASSERT_EQ(sink.work.size(), 1);
     EXPECT_TRUE(sink.work.first().startsWith("0002870000000600004D"));
-    EXPECT_EQ(sink.deferred[12].at(1), "UPDATE SHCODEREP SET FLAG = 0 WHERE NOT (CODREP = 5 AND CODSHS = 1000)"
-                                       " AND NOT (CODREP = 6 AND CODSHS = 2) AND NOT (CODREP = 6 AND CODSHS = 3)");
+    EXPECT_EQ(sink.deferred[12].at(1),
+              "UPDATE SHCODEREP SET FLAG = 0 WHERE NOT (CODREP = 5 AND CODSHS = 1000)"
+              " AND NOT (CODREP = 6 AND CODSHS = 2) AND NOT (CODREP = 6 AND CODSHS = 3)");
     sink.deferred.clear();
     EXPECT_TRUE(Command287Rep(sink, 5));
-    EXPECT_EQ(sink.deferred[12].at(1), "UPDATE SHCODEREP SET FLAG = 0 WHERE CODREP = 5 AND NOT (CODREP = 5 AND CODSHS = 1000)");
+    EXPECT_EQ(sink.deferred[12].at(1),
+              "UPDATE SHCODEREP SET FLAG = 0 WHERE CODREP = 5 AND NOT (CODREP = 5 AND CODSHS = 1000)");
 }
 
 TEST_F(TraceCommands, DirectTextRowsGoRowByRowAcrossDepartments)
@@ -222,8 +232,9 @@ TEST_F(TraceCommands, DirectTextRowWithOnlyItsFirstCellChangedCarriesBlanksForTh
     cell(4, 6, 1, "'SENZA COLONNA 0'", 1);  // its column 0 is not changed: the row does not go
     EXPECT_TRUE(C270_2002(sink, 4));
     EXPECT_THAT(sink.work, ElementsAre("000270000000040005" + QString("PRIMO").leftJustified(200)));
-    EXPECT_THAT(sink.deferred[15], ElementsAre("DELETE FROM TXTDIR WHERE CODREP = 4 AND FLAG = 2",
-                                               "UPDATE TXTDIR SET FLAG = 0 WHERE CODREP = 4"));
+    EXPECT_THAT(
+        sink.deferred[15],
+        ElementsAre("DELETE FROM TXTDIR WHERE CODREP = 4 AND FLAG = 2", "UPDATE TXTDIR SET FLAG = 0 WHERE CODREP = 4"));
 }
 
 TEST_F(TraceCommands, AllDepartmentsOfARestrictedUserAreTheUsersOnly)
@@ -238,8 +249,9 @@ TEST_F(TraceCommands, AllDepartmentsOfARestrictedUserAreTheUsersOnly)
     EXPECT_TRUE(Command269(sink));
     ASSERT_EQ(sink.work.size(), 1);
     EXPECT_TRUE(sink.work.first().startsWith("000270000000010001"));
-    EXPECT_THAT(sink.deferred[15], ElementsAre("DELETE FROM TXTDIR WHERE FLAG = 2 AND CODREP IN (1)",
-                                               "UPDATE TXTDIR SET FLAG = 0 WHERE CODREP IN (1)"));
+    EXPECT_THAT(sink.deferred[15],
+                ElementsAre("DELETE FROM TXTDIR WHERE FLAG = 2 AND CODREP IN (1)",
+                            "UPDATE TXTDIR SET FLAG = 0 WHERE CODREP IN (1)"));
     EXPECT_EQ(sink.deferred[12].at(1), "UPDATE SHCODEREP SET FLAG = 0 WHERE CODREP IN (1)");
     EXPECT_EQ(sink.deferred[14].at(1), "UPDATE PLUTRC SET FLAG = 0 WHERE CODREP IN (1)");
 }

@@ -47,18 +47,19 @@ protected:
         // The interpreter's part these commands need: a refused record marks its row or keeps
         // its table's flags, by the command's slot.
         transfer::SetAnswerInterpreter({[](const QString& path) {
-                                           for (const QString& line : files::ReadLines(path)) {
-                                               const int command = line.mid(1, 5).toInt();
-                                               int32_t slot = command == 288   ? 3
-                                                              : command == 287 ? 12
-                                                              : command == 270 ? 15
-                                                              : command == 269 ? 14
-                                                                               : 0;
-                                               transfer::PendingCmd_MarkLine(slot, line.mid(6, 1), line.mid(9, 1), line);
-                                           }
-                                           return true;
-                                       },
-                                       {}});
+                                            for (const QString& line : files::ReadLines(path)) {
+                                                const int command = line.mid(1, 5).toInt();
+                                                int32_t slot = command == 288 ? 3
+                                                    : command == 287          ? 12
+                                                    : command == 270          ? 15
+                                                    : command == 269          ? 14
+                                                                              : 0;
+                                                transfer::PendingCmd_MarkLine(slot, line.mid(6, 1), line.mid(9, 1),
+                                                                              line);
+                                            }
+                                            return true;
+                                        },
+                                        {}});
     }
     ~TraceSendBatch() override
     {
@@ -113,7 +114,9 @@ TEST_F(TraceSendBatch, GoodTransferLeavesTheScalesAndTheRowsInStep)
     EXPECT_THAT(held(ethernet, 288), ElementsAre("0001 0000421350000", "0001 0000432310000", "0001 0000440000000"));
     EXPECT_THAT(held(norva, 288), ElementsAre("0001 0000420050000", "0001 0000431010000", "0001 0000440000000"));
     EXPECT_THAT(held(ethernet, 269), ElementsAre("0001 00004200000000000000000102"));
-    EXPECT_THAT(held(ethernet, 287), ElementsAre("0005 012ABC                 07000000000000000000" "00025000000000"));
+    EXPECT_THAT(held(ethernet, 287),
+                ElementsAre("0005 012ABC                 07000000000000000000"
+                            "00025000000000"));
     EXPECT_THAT(held(ethernet, 270), ElementsAre("0003 07", "0003 08NUOVO"));
     scalesim::ScaleMemory xml(rx5.path());
     EXPECT_EQ(xml.elements(QStringLiteral("article_proof_of_origin_assignment"), QStringLiteral("0")).size(), 1);
@@ -150,7 +153,8 @@ TEST_F(TraceSendBatch, ARestrictedUserNeitherSendsNorResetsOtherDepartments)
         exec(QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, FLAG) VALUES (%1, 42, 5, 1)").arg(dept));
         exec(QStringLiteral("INSERT INTO PLUTRC (CODREP, CODPLU, TRCDIR, FLAG) VALUES (%1, 42, '01', 1)").arg(dept));
         exec(QStringLiteral("INSERT INTO SHCODEREP (CODREP, CODSHS, DESSHS, FLAG) VALUES (%1, 12, 'A', 1)").arg(dept));
-        exec(QStringLiteral("INSERT INTO TXTDIR (CODREP, RIGA, COLONNA, TESTO, FLAG) VALUES (%1, 1, 0, 'T', 1)").arg(dept));
+        exec(QStringLiteral("INSERT INTO TXTDIR (CODREP, RIGA, COLONNA, TESTO, FLAG) VALUES (%1, 1, 0, 'T', 1)")
+                 .arg(dept));
     }
     ASSERT_TRUE(send());
     for (int command : {288, 269, 287, 270})

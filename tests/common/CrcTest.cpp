@@ -8,7 +8,10 @@ using namespace talvero::common;
 
 namespace {
 
-QString hex(uint32_t v, int digits) { return QString::number(v, 16).toUpper().rightJustified(digits, QLatin1Char('0')); }
+QString hex(uint32_t v, int digits)
+{
+    return QString::number(v, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
 
 TEST(Crc32, CheckValueAndComplement)
 {

@@ -21,7 +21,8 @@ protected:
     {
         db().execute(QStringLiteral("CREATE TABLE ISO8859(CODASCII INTEGER,CODIFICA TEXT(20));"));
         const auto add = [&](int code, const QString& name) {
-            db().execute(QStringLiteral("INSERT INTO ISO8859 (CODASCII, CODIFICA) VALUES (%1, '%2')").arg(code).arg(name));
+            db().execute(
+                QStringLiteral("INSERT INTO ISO8859 (CODASCII, CODIFICA) VALUES (%1, '%2')").arg(code).arg(name));
         };
         add(34, QStringLiteral("&quot"));
         add(38, QStringLiteral("&amp"));
@@ -64,8 +65,10 @@ TEST_F(DatabaseHelpersTest, LoadIso8859StopsAtABadRowKeepingEarlierSlots)
 
 TEST_F(DatabaseHelpersTest, PriceLookups)
 {
-    db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, PREZZO5E) VALUES (1, 10, 'MELE', 12.5, 8)"));
-    db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, PREZZO5E) VALUES (1, 11, 'PERE', NULL, NULL)"));
+    db().execute(
+        QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, PREZZO5E) VALUES (1, 10, 'MELE', 12.5, 8)"));
+    db().execute(QStringLiteral(
+        "INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, PREZZO5E) VALUES (1, 11, 'PERE', NULL, NULL)"));
     EXPECT_EQ(GetPrezzo1E(1, 10), QStringLiteral("12,5"));
     EXPECT_EQ(GetPrezzo5E(1, 10), QStringLiteral("8"));
     EXPECT_EQ(db::SqlText(), QStringLiteral("SELECT * FROM PLU WHERE CODREP = 1 AND CODPLU = 10"));

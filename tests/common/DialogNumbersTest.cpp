@@ -11,7 +11,7 @@ namespace {
 struct FieldCase {
     const char* name;
     const char* text;
-    bool port;      // 1..64, else the time-out 0..3000
+    bool port;  // 1..64, else the time-out 0..3000
     bool accepted;
 };
 

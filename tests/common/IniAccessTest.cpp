@@ -66,7 +66,8 @@ TEST_F(IniAccessTest, ReadCases)
     EXPECT_EQ(CutAtControlChar(QStringLiteral("ab\rcd")), QStringLiteral("ab\rcd"));  // 13 does not cut
     EXPECT_EQ(read("Plain"), QStringLiteral("valore"));
     EXPECT_EQ(read("Missing"), QStringLiteral("DEF"));
-    EXPECT_EQ(ReadIni(ini, QStringLiteral("Nessuna"), QStringLiteral("Plain"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(ReadIni(ini, QStringLiteral("Nessuna"), QStringLiteral("Plain"), QStringLiteral("d")),
+              QStringLiteral("d"));
 }
 
 TEST_F(IniAccessTest, MissingFileGivesTheDefault)
@@ -93,7 +94,9 @@ TEST(CutAtControlChar, Cases)
 {
     EXPECT_EQ(CutAtControlChar(QString()), QString());
     EXPECT_EQ(CutAtControlChar(QStringLiteral("abc")), QStringLiteral("abc"));
-    EXPECT_EQ(CutAtControlChar(QStringLiteral("ab\x0C" "cd")), QStringLiteral("ab"));
+    EXPECT_EQ(CutAtControlChar(QStringLiteral("ab\x0C"
+                                              "cd")),
+              QStringLiteral("ab"));
     EXPECT_EQ(CutAtControlChar(QString(QChar(0)) + QStringLiteral("x")), QString());
     EXPECT_EQ(CutAtControlChar(QStringLiteral("ab\rcd")), QStringLiteral("ab\rcd"));
 }

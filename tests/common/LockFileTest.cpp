@@ -16,7 +16,6 @@ namespace {
 
 class LockFileTest : public ::testing::Test {
 protected:
-
     // Runs AcquireLockFile in a separate process; true when that process got the lock. The
     // process ends without releasing, as one that died holding the lock would.
     static pid_t startContender(const QString& path, int barrierFd)

@@ -18,7 +18,8 @@ QChar ch(int code) { return AnsiChar(static_cast<unsigned char>(code)); }
 TEST(ConvertScaleMarkup, FirstOccurrenceOfEachMarker)
 {
     const QString text = QString(ch(211)) + QStringLiteral("a") + ch(211) + ch(230) + ch(249) + ch(243);
-    const QString expected = QString(QChar(5)) + QStringLiteral("1a") + ch(211) + QChar(5) + QStringLiteral("K") + ch(249) + ch(243);
+    const QString expected =
+        QString(QChar(5)) + QStringLiteral("1a") + ch(211) + QChar(5) + QStringLiteral("K") + ch(249) + ch(243);
     EXPECT_EQ(ConvertScaleMarkup(text), expected);
     EXPECT_EQ(ConvertScaleMarkup(QString(ch(220))), QString(QChar(5)) + QStringLiteral("A"));
 }
@@ -34,11 +35,16 @@ TEST(SplitEan128Field, Cases)
     auto& sep = settings::setup().EAN128CharSeparator;
     sep = 29;
     const QString gs(QChar(29));
-    struct { QString in; int16_t max; QString field, rest; } cases[] = {
+    struct {
+        QString in;
+        int16_t max;
+        QString field, rest;
+    } cases[] = {
         {QStringLiteral("AB") + gs + QStringLiteral("CD"), 20, QStringLiteral("AB"), gs + QStringLiteral("CD")},
         {QStringLiteral("ABCDEFGH"), 6, QStringLiteral("ABCDEF"), QStringLiteral("GH")},
         {QStringLiteral("ABC"), 6, QStringLiteral("ABC"), QString()},
-        {QStringLiteral("ABCDEFGH") + gs + QStringLiteral("X"), 3, QStringLiteral("ABC"), QStringLiteral("DEFGH") + gs + QStringLiteral("X")},
+        {QStringLiteral("ABCDEFGH") + gs + QStringLiteral("X"), 3, QStringLiteral("ABC"),
+         QStringLiteral("DEFGH") + gs + QStringLiteral("X")},
         {QStringLiteral("ABC") + gs, 3, QStringLiteral("ABC"), gs},
     };
     for (const auto& c : cases) {
@@ -56,8 +62,11 @@ TEST(SplitEan128Field, Cases)
 
 TEST(Tags, SplitAtTheFirstAngleBracket)
 {
-    struct { const char* in; const char* before; const char* from; } cases[] = {
-        {"<a>", "", "<a>"}, {"12<b>", "12", "<b>"}, {"abc", "", "abc"}, {"", "", ""}};
+    struct {
+        const char* in;
+        const char* before;
+        const char* from;
+    } cases[] = {{"<a>", "", "<a>"}, {"12<b>", "12", "<b>"}, {"abc", "", "abc"}, {"", "", ""}};
     for (const auto& c : cases) {
         const QString in = QString::fromUtf8(c.in);
         EXPECT_EQ(TextBeforeTag(in), QString::fromUtf8(c.before)) << c.in;
@@ -94,7 +103,8 @@ TEST_F(EncodeXmlTextTest, WithTheTableLoaded)
     EXPECT_EQ(enc(QStringLiteral("A&B <1>")), QStringLiteral("A&#38;B &#60;1&#62;"));
     EXPECT_EQ(enc(QStringLiteral("RIGA1|RIGA2")), QStringLiteral("RIGA1&#xA;RIGA2"));
     EXPECT_EQ(enc(QStringLiteral("L'ORO")), QStringLiteral("L'ORO"));
-    EXPECT_EQ(enc(QString::fromUtf8("perché \"sì\" €")), QStringLiteral("perch&#233; &#34;s&#236;&#34; ") + QChar(0x20AC));
+    EXPECT_EQ(enc(QString::fromUtf8("perché \"sì\" €")),
+              QStringLiteral("perch&#233; &#34;s&#236;&#34; ") + QChar(0x20AC));
     EXPECT_EQ(EncodeXmlText(basic::Variant::null()), QString());
     EXPECT_EQ(EncodeXmlText(basic::Variant(12.5)), QStringLiteral("12,5"));
 }

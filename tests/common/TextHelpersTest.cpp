@@ -100,7 +100,8 @@ TEST_F(Helpers, ControlEANCountsBeyondSixteenBitsFailWithTheErrorBox)
 
 TEST(ReplaceCharCode, ReplacesByAnsiCode)
 {
-    EXPECT_EQ(ReplaceCharCode(QStringLiteral("A|B|"), '|', 210), QStringLiteral("A") + ansi({210}) + QStringLiteral("B") + ansi({210}));
+    EXPECT_EQ(ReplaceCharCode(QStringLiteral("A|B|"), '|', 210),
+              QStringLiteral("A") + ansi({210}) + QStringLiteral("B") + ansi({210}));
     EXPECT_EQ(ReplaceCharCode(QString(QChar(0x20AC)), 128, 'E'), QStringLiteral("E"));  // euro sign is 128
     EXPECT_EQ(ReplaceCharCode(QStringLiteral("A|B"), '|', 300), QStringLiteral("A|B"));
     EXPECT_EQ(ReplaceCharCode(QStringLiteral("A|B"), '|', -1), QStringLiteral("A|B"));

@@ -52,9 +52,10 @@ TEST_F(LogTraceTest, OnAppendsLinesAndCounts)
     LogTraceEvento = 0;
     EXPECT_TRUE(LogTrace(QString()));
     EXPECT_TRUE(LogTrace(QString::fromUtf8("Terminato: 21-12-2026 18:00:00 è")));
-    EXPECT_EQ(log(), QByteArray("LOTTO GIA' ESISTENTE SULLA RIGA:4 AGGIUNTA PESO g 480\r\n"
-                                "ETICHETTA INSERITA\r\n"
-                                "Terminato: 21-12-2026 18:00:00 \xE8\r\n"));
+    EXPECT_EQ(log(),
+              QByteArray("LOTTO GIA' ESISTENTE SULLA RIGA:4 AGGIUNTA PESO g 480\r\n"
+                         "ETICHETTA INSERITA\r\n"
+                         "Terminato: 21-12-2026 18:00:00 \xE8\r\n"));
     EXPECT_EQ(LogTraceCount, 4);
 }
 
@@ -77,11 +78,14 @@ TEST_F(LogTraceTest, FileThatCannotBeWrittenRaisesToTheCaller)
 TEST(SettingDerived, ShortcodeDigitsAndLimitAndPqc)
 {
     auto& s = settings::setup();
-    for (auto [max, digits] : std::vector<std::pair<int, int>>{{-5, 2}, {0, 2}, {99, 2}, {100, 3}, {999, 3}, {1000, 4}, {9999, 4}}) {
+    for (auto [max, digits] :
+         std::vector<std::pair<int, int>>{{-5, 2}, {0, 2}, {99, 2}, {100, 3}, {999, 3}, {1000, 4}, {9999, 4}}) {
         s.MaxShortcode = max;
         EXPECT_EQ(GetShortcodeDigits(), digits) << max;
     }
-    struct { int tova, testi, limit; } limits[] = {{229, 2, 114}, {229, 1, 229}, {99, 2, 99}, {114, 2, 114}};
+    struct {
+        int tova, testi, limit;
+    } limits[] = {{229, 2, 114}, {229, 1, 229}, {99, 2, 99}, {114, 2, 114}};
     for (auto l : limits) {
         s.MaxShortcodeTova = l.tova;
         s.TestiDirettiCompleti = static_cast<int16_t>(l.testi);

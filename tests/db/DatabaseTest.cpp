@@ -20,7 +20,10 @@ namespace {
 
 class FailingReport final : public db::ReportConnection {
 public:
-    void setConnect(const QString&) override { throw basic::BasicError(20599, QStringLiteral("Impossibile aprire il motore di stampa")); }
+    void setConnect(const QString&) override
+    {
+        throw basic::BasicError(20599, QStringLiteral("Impossibile aprire il motore di stampa"));
+    }
 };
 
 class OpenDataTest : public test::ShopDatabaseTest {
@@ -146,17 +149,22 @@ TEST_F(DataSourceTest, ProgramFolderFirstThenOdbcIni)
     const QString other = folder.file(QStringLiteral("sub/other.ini"));
     QDir(folder.path()).mkpath(QStringLiteral("sub"));
     write(other, QStringLiteral("[Negozio]\nDatabase = negozio.db\n[talvero]\nDatabase=/elsewhere.db\n"));
-    write(folder.file(QStringLiteral("odbc.ini")), QStringLiteral("; comment\n[TALVERO]\nDriver=x\nDATABASE=talvero.db\n"));
+    write(folder.file(QStringLiteral("odbc.ini")),
+          QStringLiteral("; comment\n[TALVERO]\nDriver=x\nDATABASE=talvero.db\n"));
     qputenv("ODBCINI", other.toLocal8Bit());
-    EXPECT_EQ(db::resolveDataSource(QStringLiteral("talvero")), QDir::cleanPath(folder.file(QStringLiteral("talvero.db"))));
-    EXPECT_EQ(db::resolveDataSource(QStringLiteral("negozio")), QDir::cleanPath(folder.file(QStringLiteral("sub/negozio.db"))));
+    EXPECT_EQ(db::resolveDataSource(QStringLiteral("talvero")),
+              QDir::cleanPath(folder.file(QStringLiteral("talvero.db"))));
+    EXPECT_EQ(db::resolveDataSource(QStringLiteral("negozio")),
+              QDir::cleanPath(folder.file(QStringLiteral("sub/negozio.db"))));
 }
 
 TEST_F(DataSourceTest, MissingNamesAndFilesFailLikeAMissingDataSource)
 {
     qputenv("ODBCINI", folder.file(QStringLiteral("none.ini")).toLocal8Bit());
-    write(folder.file(QStringLiteral("odbc.ini")), QStringLiteral("[vuoto]\nDatabase=\n[perso]\nDatabase=perso.db\n[rotto]\nDatabase=rotto.db\n"));
-    write(folder.file(QStringLiteral("rotto.db")), QStringLiteral("questo non è un database, ma un testo abbastanza lungo da leggere"));
+    write(folder.file(QStringLiteral("odbc.ini")),
+          QStringLiteral("[vuoto]\nDatabase=\n[perso]\nDatabase=perso.db\n[rotto]\nDatabase=rotto.db\n"));
+    write(folder.file(QStringLiteral("rotto.db")),
+          QStringLiteral("questo non è un database, ma un testo abbastanza lungo da leggere"));
     EXPECT_EQ(openError(QStringLiteral("DSN=assente;UID=Admin;PWD=;")), db::err::Unspecified);
     EXPECT_EQ(openError(QStringLiteral("DSN=vuoto")), db::err::Unspecified);
     EXPECT_EQ(openError(QStringLiteral("DSN=perso")), db::err::Unspecified);
@@ -189,7 +197,8 @@ class BaseDatabase : public test::ShopDatabaseTest {};
 TEST_F(BaseDatabase, HoldsTheShippedTablesAndRows)
 {
     EXPECT_EQ(db().tableNames().size(), 50);
-    for (const char* t : {"PLU", "REPARTI", "SCONTRINO", "MOVIMENTI", "TABELLEDB", "LOGTRC", "FissiFunzione", "TIPOBILANCIA"})
+    for (const char* t :
+         {"PLU", "REPARTI", "SCONTRINO", "MOVIMENTI", "TABELLEDB", "LOGTRC", "FissiFunzione", "TIPOBILANCIA"})
         EXPECT_TRUE(db().tableExists(QString::fromLatin1(t))) << t;
     for (const char* t : {"WINVERSION", "DATIETIC", "RTRC", "SHORTCODE"})
         EXPECT_FALSE(db().tableExists(QString::fromLatin1(t))) << t;
@@ -198,13 +207,18 @@ TEST_F(BaseDatabase, HoldsTheShippedTablesAndRows)
     EXPECT_EQ(plu[0].name, QStringLiteral("CODREP"));
     EXPECT_EQ(plu[1].name, QStringLiteral("CODPLU"));
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM TipiFunzione")).toLong(), 4);
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM TABELLEDB WHERE NOMETABELLA IN ('Magazzini', 'DatiEtic')")).toLong(), 0);
+    EXPECT_EQ(
+        shop.scalar(QStringLiteral("SELECT COUNT(*) FROM TABELLEDB WHERE NOMETABELLA IN ('Magazzini', 'DatiEtic')"))
+            .toLong(),
+        0);
     // A received article leaves FLAG to its default.
     db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU) VALUES (1, 1)"));
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT FLAG FROM PLU")).toLong(), 0);
     EXPECT_TRUE(shop.scalar(QStringLiteral("SELECT PREZZO3E FROM PLU")).isNull());
-    db().execute(QStringLiteral("INSERT INTO FISSI2 (CODREPARTO, CODBILANCIA, COD, TIPOFUNZIONE) VALUES (1, 2, 3, '800H')"));
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DescFunzione FROM FissiFunzione WHERE Cod = 3")).toString(), QStringLiteral("Tasto Operatore"));
+    db().execute(
+        QStringLiteral("INSERT INTO FISSI2 (CODREPARTO, CODBILANCIA, COD, TIPOFUNZIONE) VALUES (1, 2, 3, '800H')"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DescFunzione FROM FissiFunzione WHERE Cod = 3")).toString(),
+              QStringLiteral("Tasto Operatore"));
 }
 
 }  // namespace

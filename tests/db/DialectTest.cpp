@@ -43,8 +43,10 @@ TEST_F(Dialect, DateWrittenAsTextIsStoredAsDate)
     db().execute(QStringLiteral("INSERT INTO T (ID, D) VALUES (4, '21/12/2026')"));
     db().execute(QStringLiteral("UPDATE T SET D = '01/02/2000 08:15' WHERE ID = 1"));
     db().execute(QStringLiteral("INSERT INTO T (ID, D) VALUES (5, 'mai')"));  // kept as given
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT D FROM T WHERE ID = 4")).toDate(), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT D FROM T WHERE ID = 1")).toDate(), QDateTime(QDate(2000, 2, 1), QTime(8, 15)));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT D FROM T WHERE ID = 4")).toDate(),
+              QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT D FROM T WHERE ID = 1")).toDate(),
+              QDateTime(QDate(2000, 2, 1), QTime(8, 15)));
     EXPECT_EQ(number(QStringLiteral("SELECT ID FROM T WHERE D > #2026/12/20# AND D < #2026/12/22#")), 4);
     EXPECT_EQ(text(QStringLiteral("SELECT D FROM T WHERE ID = 5")), QStringLiteral("mai"));
 }
@@ -96,10 +98,11 @@ struct LikeCase {
 
 TEST_F(Dialect, LikeTakesTheOldWildcards)
 {
-    const LikeCase cases[] = {{"a*", 1}, {"%A%", 3}, {"?eta", 1}, {"_ETA", 1}, {"[ab]*", 2}, {"[!ab]*", 1},
-                              {"GAMMA[*]", 1}, {"GAMMA#", 0}, {"*[*]", 1}};
+    const LikeCase cases[] = {{"a*", 1},     {"%A%", 3},      {"?eta", 1},   {"_ETA", 1}, {"[ab]*", 2},
+                              {"[!ab]*", 1}, {"GAMMA[*]", 1}, {"GAMMA#", 0}, {"*[*]", 1}};
     for (const LikeCase& c : cases)
-        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE '%1'").arg(QLatin1String(c.pattern))), c.matches)
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE '%1'").arg(QLatin1String(c.pattern))),
+                  c.matches)
             << c.pattern;
 }
 
@@ -111,8 +114,12 @@ TEST_F(Dialect, LikeWithManyStarsAndLongPatterns)
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE '*a*a*a*a*a*a*a*a*a*a*b'")), 0);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE '*a*a*a*a*a*a*a*a*a*a*'")), 1);
     const QString stars = QString(100000, QLatin1Char('*'));
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE ?"), {Variant(stars + QStringLiteral("?eta"))}), 1);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE ?"), {Variant(QString(50000, QLatin1Char('?')))}), 0);
+    EXPECT_EQ(
+        number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE ?"), {Variant(stars + QStringLiteral("?eta"))}),
+        1);
+    EXPECT_EQ(
+        number(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAME LIKE ?"), {Variant(QString(50000, QLatin1Char('?')))}),
+        0);
 }
 
 TEST_F(Dialect, DeeplyNestedConcatenation)
@@ -127,7 +134,8 @@ TEST_F(Dialect, DeeplyNestedConcatenation)
     expression = QStringLiteral("NAME");
     for (int i = 0; i < 15; ++i)
         expression = QStringLiteral("(%1 & 'x')").arg(expression);
-    EXPECT_EQ(text(QStringLiteral("SELECT %1 FROM T WHERE ID = 1").arg(expression)), QStringLiteral("Alfa") + QString(15, QLatin1Char('x')));
+    EXPECT_EQ(text(QStringLiteral("SELECT %1 FROM T WHERE ID = 1").arg(expression)),
+              QStringLiteral("Alfa") + QString(15, QLatin1Char('x')));
 }
 
 struct FunctionCase {
@@ -138,15 +146,32 @@ struct FunctionCase {
 TEST_F(Dialect, FunctionsOfTheOldDialect)
 {
     const FunctionCase cases[] = {
-        {"IIF(ID = 1, 'uno', 'altro')", "uno"},   {"Val(' 12 3abc')", "123"},      {"Val('abc')", "0"},
-        {"Nz(M, 'vuoto')", "vuoto"},              {"Nz(X, 0) + 1", "2,5"},         {"Mid(NAME, 2, 2)", "lf"},
-        {"Mid(NAME, 3)", "fa"},                   {"Left(NAME, 2)", "Al"},         {"Right(NAME, 2)", "fa"},
-        {"Len(NAME)", "4"},                       {"UCase(NAME)", "ALFA"},         {"LCase(NAME)", "alfa"},
-        {"Int(-1.5)", "-2"},                      {"Fix(-1.5)", "-1"},             {"CLng(2.5)", "2"},
-        {"CLng(3.5)", "4"},                       {"Format(D, 'dd/mm/yyyy')", "07/03/2024"},
-        {"Format(ID, '0000')", "0001"},           {"Format(X, '0.00')", "1,50"},  {"Year(D) * 100 + Month(D)", "202403"},
-        {"Day(CDate('25/12/2023'))", "25"},       {"Trim('  a  ')", "a"},         {"InStr(NAME, 'F')", "3"},
-        {"Len(M)", "<null>"},                     {"Str(ID)", " 1"},              {"Len(Format(Now(), 'yyyy'))", "4"},
+        {"IIF(ID = 1, 'uno', 'altro')", "uno"},
+        {"Val(' 12 3abc')", "123"},
+        {"Val('abc')", "0"},
+        {"Nz(M, 'vuoto')", "vuoto"},
+        {"Nz(X, 0) + 1", "2,5"},
+        {"Mid(NAME, 2, 2)", "lf"},
+        {"Mid(NAME, 3)", "fa"},
+        {"Left(NAME, 2)", "Al"},
+        {"Right(NAME, 2)", "fa"},
+        {"Len(NAME)", "4"},
+        {"UCase(NAME)", "ALFA"},
+        {"LCase(NAME)", "alfa"},
+        {"Int(-1.5)", "-2"},
+        {"Fix(-1.5)", "-1"},
+        {"CLng(2.5)", "2"},
+        {"CLng(3.5)", "4"},
+        {"Format(D, 'dd/mm/yyyy')", "07/03/2024"},
+        {"Format(ID, '0000')", "0001"},
+        {"Format(X, '0.00')", "1,50"},
+        {"Year(D) * 100 + Month(D)", "202403"},
+        {"Day(CDate('25/12/2023'))", "25"},
+        {"Trim('  a  ')", "a"},
+        {"InStr(NAME, 'F')", "3"},
+        {"Len(M)", "<null>"},
+        {"Str(ID)", " 1"},
+        {"Len(Format(Now(), 'yyyy'))", "4"},
     };
     for (const FunctionCase& c : cases) {
         const Variant v = shop.scalar(QStringLiteral("SELECT %1 FROM T WHERE ID = 1").arg(QLatin1String(c.expression)));
@@ -200,10 +225,12 @@ TEST_F(Dialect, UnknownColumnAndMissingTable)
 TEST_F(Dialect, BoundParametersAreValuesOnly)
 {
     const QString hostile = QStringLiteral("x'); DROP TABLE T; --");
-    db().execute(QStringLiteral("INSERT INTO T (ID, NAME, D) VALUES (?, ?, ?)"),
-                 {Variant(int32_t(7)), Variant(hostile.left(10)), Variant(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)))});
+    db().execute(
+        QStringLiteral("INSERT INTO T (ID, NAME, D) VALUES (?, ?, ?)"),
+        {Variant(int32_t(7)), Variant(hostile.left(10)), Variant(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)))});
     EXPECT_EQ(text(QStringLiteral("SELECT NAME FROM T WHERE ID = 7")), hostile.left(10));
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT D FROM T WHERE ID = 7")).toDate(), QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT D FROM T WHERE ID = 7")).toDate(),
+              QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
     EXPECT_THROW(db().execute(QStringLiteral("DELETE FROM T WHERE ID = ?")), DbError);  // a value is missing
 }
 

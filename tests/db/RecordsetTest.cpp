@@ -45,8 +45,9 @@ TEST_F(RowSets, ReadByNameWithoutCaseAndWalkToTheEnd)
 TEST_F(RowSets, MoveFirstReturnsToTheFirstRow)
 {
     for (const bool updatable : {false, true}) {
-        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT CODREP FROM REPARTI WHERE CODREP > ? ORDER BY CODREP"),
-                                              updatable, {Variant(int32_t(0))});
+        db::Recordset rs =
+            db().openRecordset(QStringLiteral("SELECT CODREP FROM REPARTI WHERE CODREP > ? ORDER BY CODREP"), updatable,
+                               {Variant(int32_t(0))});
         rs.moveNext();
         rs.moveFirst();
         EXPECT_EQ(rs.field(0).toLong(), 1) << updatable;
@@ -61,8 +62,8 @@ TEST_F(RowSets, MoveFirstReturnsToTheFirstRow)
 TEST_F(RowSets, JoinedColumnsByTableAndName)
 {
     db().execute(QStringLiteral("INSERT INTO GMERCE (CODREP, CODGM, DESGM) VALUES (2, 7, 'Prosciutti')"));
-    db::Recordset rs = db().openRecordset(
-        QStringLiteral("SELECT * FROM REPARTI LEFT JOIN GMERCE ON REPARTI.CODREP = GMERCE.CODREP WHERE REPARTI.CODREP = 2"));
+    db::Recordset rs = db().openRecordset(QStringLiteral(
+        "SELECT * FROM REPARTI LEFT JOIN GMERCE ON REPARTI.CODREP = GMERCE.CODREP WHERE REPARTI.CODREP = 2"));
     EXPECT_EQ(rs[QStringLiteral("gmerce.codrep")].toLong(), 2);
     EXPECT_EQ(rs[QStringLiteral("REPARTI.DESREP")].toString(), QStringLiteral("Salumeria"));
     EXPECT_EQ(rs[QStringLiteral("DESGM")].toString(), QStringLiteral("Prosciutti"));
@@ -102,8 +103,10 @@ TEST_F(RowSets, UpdatableAddsAndChangesRows)
         EXPECT_EQ(test::ErrorOf([&] { rs.update(); }), db::err::CommandError);
         rs.cancelUpdate();
     }
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 1")).toString(), QStringLiteral("Carni"));
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 3")).toString(), QStringLiteral("Pesce"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 1")).toString(),
+              QStringLiteral("Carni"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 3")).toString(),
+              QStringLiteral("Pesce"));
 }
 
 TEST_F(RowSets, DateIntoATextFieldIsItsText)
@@ -123,14 +126,17 @@ TEST_F(RowSets, MovingOffAChangedRowSavesIt)
     db::Recordset rs = db().openRecordset(QStringLiteral("SELECT CODREP, DESREP FROM REPARTI ORDER BY CODREP"), true);
     for (; !rs.eof(); rs.moveNext())
         rs.setField(QStringLiteral("DESREP"), Variant(rs[QStringLiteral("DESREP")].toString().toUpper()));
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM REPARTI WHERE DESREP IN ('MACELLERIA', 'SALUMERIA')")).toLong(), 2);
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM REPARTI WHERE DESREP IN ('MACELLERIA', 'SALUMERIA')"))
+                  .toLong(),
+              2);
 }
 
 TEST_F(RowSets, ReadOnlySetRefusesChanges)
 {
     db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM REPARTI"));
     EXPECT_EQ(test::ErrorOf([&] { rs.addNew(); }), db::err::ReadOnly);
-    EXPECT_EQ(test::ErrorOf([&] { db().openRecordset(QStringLiteral("SELECT COUNT(*) FROM REPARTI"), true); }), db::err::ReadOnly);
+    EXPECT_EQ(test::ErrorOf([&] { db().openRecordset(QStringLiteral("SELECT COUNT(*) FROM REPARTI"), true); }),
+              db::err::ReadOnly);
 }
 
 TEST_F(RowSets, WritesWhileReadingKeepTheReadingIntact)
@@ -139,7 +145,8 @@ TEST_F(RowSets, WritesWhileReadingKeepTheReadingIntact)
     db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM REPARTI ORDER BY CODREP"));
     int seen = 0;
     for (; !rs.eof(); rs.moveNext()) {
-        db().execute(QStringLiteral("UPDATE REPARTI SET PRECON = 0 WHERE CODREP = %1").arg(rs[QStringLiteral("CODREP")].toLong()));
+        db().execute(QStringLiteral("UPDATE REPARTI SET PRECON = 0 WHERE CODREP = %1")
+                         .arg(rs[QStringLiteral("CODREP")].toLong()));
         db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP) VALUES (99)"));
         ++seen;
     }
@@ -157,8 +164,10 @@ TEST_F(RowSets, ManyDifferentTextsBesideARepeatedOne)
     // More texts than the statement cache keeps, with a row set reading one of them meanwhile.
     db::Recordset reading = db().openRecordset(QStringLiteral("SELECT CODREP FROM REPARTI ORDER BY CODREP"));
     for (int i = 0; i < 500; ++i) {
-        db().execute(QStringLiteral("INSERT INTO TARA (CODREP, CODTARA) VALUES (%1, ?)").arg(i % 250), {Variant(int32_t(i))});
-        db().execute(QStringLiteral("UPDATE TARA SET TARAW = ? WHERE CODTARA = ?"), {Variant(int32_t(2 * i)), Variant(int32_t(i))});
+        db().execute(QStringLiteral("INSERT INTO TARA (CODREP, CODTARA) VALUES (%1, ?)").arg(i % 250),
+                     {Variant(int32_t(i))});
+        db().execute(QStringLiteral("UPDATE TARA SET TARAW = ? WHERE CODTARA = ?"),
+                     {Variant(int32_t(2 * i)), Variant(int32_t(i))});
     }
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT SUM(TARAW) FROM TARA")).toLong(), 499 * 500);
     reading.moveNext();
@@ -171,7 +180,8 @@ TEST_F(RowSets, RollbackUndoesAndCommitKeeps)
     db().execute(QStringLiteral("DELETE FROM REPARTI WHERE CODREP = 1"));
     db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (1, 'Nuovo')"));
     db().rollbackTrans();
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 1")).toString(), QStringLiteral("Macelleria"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP = 1")).toString(),
+              QStringLiteral("Macelleria"));
 
     db().beginTrans();
     db().execute(QStringLiteral("DELETE FROM REPARTI WHERE CODREP = 1"));
@@ -212,7 +222,11 @@ public:
         sqlite3_prepare_v2(db_, "SELECT * FROM REPARTI", -1, &reading_, nullptr);
         sqlite3_step(reading_);
     }
-    ~Reader() { done(); sqlite3_close(db_); }
+    ~Reader()
+    {
+        done();
+        sqlite3_close(db_);
+    }
     void done()
     {
         sqlite3_finalize(reading_);
@@ -272,7 +286,8 @@ TEST_F(RowSets, ARowThatCannotBeReadBackFailsTheUpdate)
 
 TEST_F(RowSets, AnUpdatableSetOverDistinctRowsIsReadOnly)
 {
-    EXPECT_EQ(test::ErrorOf([&] { db().openRecordset(QStringLiteral("SELECT DISTINCT CODREP FROM REPARTI"), true); }), db::err::ReadOnly);
+    EXPECT_EQ(test::ErrorOf([&] { db().openRecordset(QStringLiteral("SELECT DISTINCT CODREP FROM REPARTI"), true); }),
+              db::err::ReadOnly);
 }
 
 TEST_F(RowSets, TableNamesFailWhenTheSchemaCannotBeRead)

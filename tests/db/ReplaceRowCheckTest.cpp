@@ -21,7 +21,8 @@ TEST_F(ReplaceRowCheck, AValueThatIsNoNumberKeepsTheOldRow)
                            .number(QStringLiteral("PERIVA"), QStringLiteral("dieci")));
     });
     EXPECT_EQ(error, basic::err::TypeMismatch);
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESIVA FROM IVA WHERE CODIVA = 3")).toString(), QStringLiteral("Ridotta"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESIVA FROM IVA WHERE CODIVA = 3")).toString(),
+              QStringLiteral("Ridotta"));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ protected:
     {
         QStringList names;
         db::Recordset rs = db().openRecordset(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' ORDER BY name").arg(table));
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' ORDER BY name")
+                .arg(table));
         for (; !rs.eof(); rs.moveNext())
             names << rs.field(0).toString();
         return names;
@@ -84,8 +85,9 @@ TEST_F(SchemaEdit, UniqueIndexOverDuplicatesFailsAndLeavesNone)
 
 TEST_F(SchemaEdit, SeveralColumnsInOneAddAreAllOrNone)
 {
-    const QString add = QStringLiteral("ALTER TABLE BILANCE ADD COLUMN CODNET INTEGER,DESNET TEXT(20),CODROV INTEGER,DESROV "
-                                       "TEXT(20),CODCIR INTEGER,DESCIR TEXT(40),FIRMWARE TEXT(11),SCTYPE TEXT(1);");
+    const QString add =
+        QStringLiteral("ALTER TABLE BILANCE ADD COLUMN CODNET INTEGER,DESNET TEXT(20),CODROV INTEGER,DESROV "
+                       "TEXT(20),CODCIR INTEGER,DESCIR TEXT(40),FIRMWARE TEXT(11),SCTYPE TEXT(1);");
     db().execute(QStringLiteral("ALTER TABLE BILANCE ADD COLUMN FIRMWARE TEXT(11)"));
     EXPECT_NE(failureOf(add), 0);
     EXPECT_EQ(db().columns(QStringLiteral("BILANCE")).size(), 6);
@@ -102,7 +104,8 @@ TEST_F(SchemaEdit, AlterColumnKeepsRowsAndIndexes)
     db().execute(QStringLiteral("CREATE VIEW RV AS SELECT RIGA, RIGA1 FROM RTRC"));
     db().execute(QStringLiteral("INSERT INTO RTRC VALUES (1, 'corto', '01/02/2000', 0)"));
     db().execute(QStringLiteral("INSERT INTO RTRC VALUES (2, NULL, 'non data', 1)"));
-    EXPECT_THROW(db().execute(QStringLiteral("UPDATE RTRC SET RIGA1 = '%1'").arg(QString(30, QLatin1Char('x')))), DbError);
+    EXPECT_THROW(db().execute(QStringLiteral("UPDATE RTRC SET RIGA1 = '%1'").arg(QString(30, QLatin1Char('x')))),
+                 DbError);
 
     db().execute(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN RIGA1 TEXT(100)"));
     db().execute(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN DATA_CARICO DATETIME"));
@@ -113,7 +116,8 @@ TEST_F(SchemaEdit, AlterColumnKeepsRowsAndIndexes)
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM RV")).toLong(), 2);
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DATA_CARICO FROM RTRC WHERE RIGA = 1")).toDate(),
               QDateTime(QDate(2000, 2, 1), QTime(0, 0)));
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DATA_CARICO FROM RTRC WHERE RIGA = 2")).toString(), QStringLiteral("non data"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DATA_CARICO FROM RTRC WHERE RIGA = 2")).toString(),
+              QStringLiteral("non data"));
     db().execute(QStringLiteral("UPDATE RTRC SET RIGA1 = '%1'").arg(QString(30, QLatin1Char('x'))));
     db().execute(QStringLiteral("UPDATE RTRC SET DATA_CARICO = '05/06/2007' WHERE RIGA = 2"));  // now a date column
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DATA_CARICO FROM RTRC WHERE RIGA = 2")).toDate(),
@@ -152,8 +156,9 @@ TEST_F(SchemaEdit, CounterAddedToATableNumbersItsRows)
 
 TEST_F(SchemaEdit, ColumnTypesReadBack)
 {
-    db().execute(QStringLiteral("CREATE TABLE K (A LONG, B INTEGER, C SINGLE, D DOUBLE, E TEXT(7), F STRING, G MEMO, H DATE, "
-                                "I DATETIME, J YESNO, L COUNTER)"));
+    db().execute(
+        QStringLiteral("CREATE TABLE K (A LONG, B INTEGER, C SINGLE, D DOUBLE, E TEXT(7), F STRING, G MEMO, H DATE, "
+                       "I DATETIME, J YESNO, L COUNTER)"));
     const QList<db::FieldInfo> cols = db().columns(QStringLiteral("K"));
     const FieldType types[] = {FieldType::Long, FieldType::Integer, FieldType::Single, FieldType::Double,
                                FieldType::Text, FieldType::Text,    FieldType::Memo,   FieldType::Date,
@@ -189,12 +194,14 @@ TEST_F(SchemaEdit, ATextColumnNamedWithAPlaceholderKeepsItsWidth)
 
 TEST_F(SchemaEdit, ViewsWithIifAndGroupBy)
 {
-    db().execute(QStringLiteral("CREATE TABLE RTRC_REG (SERIALNUMBER LONG, TIPOPESO INTEGER, PESOET LONG, DATAOP DATETIME)"));
+    db().execute(
+        QStringLiteral("CREATE TABLE RTRC_REG (SERIALNUMBER LONG, TIPOPESO INTEGER, PESOET LONG, DATAOP DATETIME)"));
     db().execute(QStringLiteral("INSERT INTO RTRC_REG VALUES (1, 1, 100, #2024/01/02#)"));
     db().execute(QStringLiteral("INSERT INTO RTRC_REG VALUES (1, 2, 50, #2024/01/05#)"));
     db().execute(QStringLiteral("INSERT INTO RTRC_REG VALUES (2, 1, 10, #2024/01/03#)"));
     const QString view = QStringLiteral(
-        "CREATE VIEW RTRC_REG_IN_VIEW  AS SELECT  SERIALNUMBER, COUNT(*) AS NUMREC, SUM(IIF(TIPOPESO = 1, 1, 0)) AS NUMET"
+        "CREATE VIEW RTRC_REG_IN_VIEW  AS SELECT  SERIALNUMBER, COUNT(*) AS NUMREC, SUM(IIF(TIPOPESO = 1, 1, 0)) AS "
+        "NUMET"
         ", SUM(PESOET) AS PESOET0, MAX(DATAOP) AS DATAOP1 FROM RTRC_REG  WHERE TIPOPESO < 100 GROUP BY SERIALNUMBER;");
     EXPECT_EQ(failureOf(view), 0);
     EXPECT_NE(failureOf(view), 0);
@@ -252,19 +259,23 @@ TEST_F(SchemaEdit, ARunOfColumnChangesEndsAsTheStatementsOneByOne)
 {
     const QStringList tables{QStringLiteral("UNOAUNO"), QStringLiteral("INSIEME")};
     for (const QString& t : tables) {
-        db().execute(QStringLiteral("CREATE TABLE %1 (ID COUNTER, CODICE TEXT(5), QTA TEXT(10), GIORNO TEXT(10), NOTA TEXT(20))").arg(t));
+        db().execute(
+            QStringLiteral("CREATE TABLE %1 (ID COUNTER, CODICE TEXT(5), QTA TEXT(10), GIORNO TEXT(10), NOTA TEXT(20))")
+                .arg(t));
         db().execute(QStringLiteral("CREATE INDEX PERCODICE ON %1 (CODICE)").arg(t));
-        db().execute(QStringLiteral("INSERT INTO %1 (CODICE, QTA, GIORNO, NOTA) VALUES ('A''1', '12', '21/12/2026', 'x')").arg(t));
+        db().execute(
+            QStringLiteral("INSERT INTO %1 (CODICE, QTA, GIORNO, NOTA) VALUES ('A''1', '12', '21/12/2026', 'x')")
+                .arg(t));
         db().execute(QStringLiteral("INSERT INTO %1 (CODICE, QTA, GIORNO, NOTA) VALUES ('B', Null, Null, 'y')").arg(t));
     }
     const QStringList run{
         QStringLiteral("ALTER TABLE %1 ADD COLUMN PESO LONG"),
-        QStringLiteral("ALTER TABLE %1 ADD COLUMN PESO LONG"),       // exists
+        QStringLiteral("ALTER TABLE %1 ADD COLUMN PESO LONG"),  // exists
         QStringLiteral("ALTER TABLE %1 ALTER COLUMN QTA LONG"),
         QStringLiteral("ALTER TABLE %1 ALTER COLUMN GIORNO DATETIME"),
-        QStringLiteral("ALTER TABLE %1 DROP COLUMN CODICE"),         // indexed
+        QStringLiteral("ALTER TABLE %1 DROP COLUMN CODICE"),  // indexed
         QStringLiteral("ALTER TABLE %1 DROP COLUMN NOTA"),
-        QStringLiteral("ALTER TABLE %1 DROP COLUMN NOTA"),           // gone
+        QStringLiteral("ALTER TABLE %1 DROP COLUMN NOTA"),  // gone
         QStringLiteral("ALTER TABLE %1 ALTER COLUMN PESO TEXT(3)"),  // a column of this run
     };
     QList<long> oneByOne, together;

@@ -25,23 +25,21 @@ TEST_P(QuoteSqlCutCases, CutsTheTextThenDoublesApostrophes)
     EXPECT_EQ(QuoteSqlCut(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuoteSqlCutCases,
-    ::testing::Values(CutCase{"Apostrophe", "L'ORO", 20, "L''ORO"},
-                      CutCase{"LongerThanWidth", "ABCDEFGH", 5, "ABCDE"},
-                      CutCase{"ExactlyWidth", "ABCDE", 5, "ABCDE"},
-                      // The width is the column's: the stored value "L'OR" has 4 characters.
-                      CutCase{"ApostropheCountsOnce", "L'ORO", 4, "L''OR"},
-                      // A cut right after an apostrophe keeps it doubled, never a lone one.
-                      CutCase{"CutAfterApostrophe", "DELL'ARTE", 5, "DELL''"},
-                      // A text ending in an apostrophe is cut like any other.
-                      CutCase{"EndsInApostropheLong", "ABCDEFG'", 4, "ABCD"},
-                      CutCase{"EndsInApostropheFits", "ABC'", 4, "ABC''"},
-                      CutCase{"OnlyApostrophes", "''''", 2, "''''"},
-                      CutCase{"WidthZero", "ABC", 0, ""},
-                      CutCase{"EmptyText", "", 5, ""},
-                      CutCase{"NegativeWidth", "A'B", -1, "A''B"}),
-    talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, QuoteSqlCutCases,
+                         ::testing::Values(CutCase{"Apostrophe", "L'ORO", 20, "L''ORO"},
+                                           CutCase{"LongerThanWidth", "ABCDEFGH", 5, "ABCDE"},
+                                           CutCase{"ExactlyWidth", "ABCDE", 5, "ABCDE"},
+                                           // The width is the column's: the stored value "L'OR" has 4 characters.
+                                           CutCase{"ApostropheCountsOnce", "L'ORO", 4, "L''OR"},
+                                           // A cut right after an apostrophe keeps it doubled, never a lone one.
+                                           CutCase{"CutAfterApostrophe", "DELL'ARTE", 5, "DELL''"},
+                                           // A text ending in an apostrophe is cut like any other.
+                                           CutCase{"EndsInApostropheLong", "ABCDEFG'", 4, "ABCD"},
+                                           CutCase{"EndsInApostropheFits", "ABC'", 4, "ABC''"},
+                                           CutCase{"OnlyApostrophes", "''''", 2, "''''"},
+                                           CutCase{"WidthZero", "ABC", 0, ""}, CutCase{"EmptyText", "", 5, ""},
+                                           CutCase{"NegativeWidth", "A'B", -1, "A''B"}),
+                         talvero::test::CaseName{});
 
 TEST(QuoteSql, DoublesEveryApostrophe)
 {

@@ -36,7 +36,8 @@ const FillCase kFills[] = {
      "WHERE CODTER = 'L''ORO'"},
     {"TextCutBeforeDoubling", [] { return Sql("SET RAZZA = '%1'").text(QStringLiteral("AB'CD"), 3).sql(); },
      "SET RAZZA = 'AB'''"},
-    {"NumberTextTrimmedAndSigned", [] { return Sql("CODREP = %1").number(QStringLiteral(" +12 ")).sql(); }, "CODREP = 12"},
+    {"NumberTextTrimmedAndSigned", [] { return Sql("CODREP = %1").number(QStringLiteral(" +12 ")).sql(); },
+     "CODREP = 12"},
     {"NumberTextDecimal", [] { return Sql("PESO = %1").number(QStringLiteral("1.50")).sql(); }, "PESO = 1.5"},
     {"NumberWhole", [] { return Sql("RIGA = %1").number(qint64(-7)).sql(); }, "RIGA = -7"},
     {"NumberDouble", [] { return Sql("PESO = %1").number(0.125).sql(); }, "PESO = 0.125"},
@@ -44,11 +45,18 @@ const FillCase kFills[] = {
     {"KeyText", [] { return Sql("CODCOM = %1").key(QStringLiteral("O'K"), KeyKind::Text).sql(); }, "CODCOM = 'O''K'"},
     {"Date", [] { return Sql("DATAOP = %1").date(QStringLiteral("2026/12/21")).sql(); }, "DATAOP = #2026/12/21#"},
     // A value that looks like a place is not filled again.
-    {"ValueHoldingAPlaceStaysText", [] { return Sql("A = '%1' AND B = %2").text(QStringLiteral("%2")).number(qint64(5)).sql(); },
+    {"ValueHoldingAPlaceStaysText",
+     [] { return Sql("A = '%1' AND B = %2").text(QStringLiteral("%2")).number(qint64(5)).sql(); },
      "A = '%2' AND B = 5"},
     {"PlaceUsedTwice", [] { return Sql("A = %1 OR B = %1").number(qint64(1)).sql(); }, "A = 1 OR B = 1"},
     {"PercentWithoutDigitKept", [] { return Sql("LIKE '%%1%'").text(QStringLiteral("x")).sql(); }, "LIKE '%x%'"},
-    {"PieceComposedTheSameWay", [] { return Sql("UPDATE T SET %1 WHERE K = %2").part(Sql("A = '%1'").text(QStringLiteral("'"))).number(qint64(2)).sql(); },
+    {"PieceComposedTheSameWay",
+     [] {
+         return Sql("UPDATE T SET %1 WHERE K = %2")
+             .part(Sql("A = '%1'").text(QStringLiteral("'")))
+             .number(qint64(2))
+             .sql();
+     },
      "UPDATE T SET A = '''' WHERE K = 2"},
 };
 
@@ -62,10 +70,7 @@ struct RefusedCase {
 
 class ComposerRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(ComposerRefuses, RaisesBeforeAnythingRuns)
-{
-    EXPECT_EQ(test::ErrorOf(GetParam().compose), GetParam().error);
-}
+TEST_P(ComposerRefuses, RaisesBeforeAnythingRuns) { EXPECT_EQ(test::ErrorOf(GetParam().compose), GetParam().error); }
 
 const RefusedCase kRefused[] = {
     {"NumberWithLetters", [] { Sql("A = %1").number(QStringLiteral("12a")).sql(); }, 13},
@@ -88,8 +93,12 @@ TEST(SqlRowTest, OneColumnListGivesInsertUpdateAndWhere)
         .text(QStringLiteral("DESTAR"), QStringLiteral("Vaschetta d'oro"), 10)
         .number(QStringLiteral("TARAW"), 12.5)
         .null(QStringLiteral("FLAG"));
-    EXPECT_EQ(row.insert(), QStringLiteral("INSERT INTO TARA (CODREP,CODTARA,DESTAR,TARAW,FLAG) VALUES (1,7,'Vaschetta ',12.5,Null)"));
-    EXPECT_EQ(row.update(), QStringLiteral("UPDATE TARA SET DESTAR = 'Vaschetta ', TARAW = 12.5, FLAG = Null WHERE CODREP = 1 AND CODTARA = 7"));
+    EXPECT_EQ(
+        row.insert(),
+        QStringLiteral("INSERT INTO TARA (CODREP,CODTARA,DESTAR,TARAW,FLAG) VALUES (1,7,'Vaschetta ',12.5,Null)"));
+    EXPECT_EQ(row.update(),
+              QStringLiteral(
+                  "UPDATE TARA SET DESTAR = 'Vaschetta ', TARAW = 12.5, FLAG = Null WHERE CODREP = 1 AND CODTARA = 7"));
     EXPECT_EQ(row.remove(), QStringLiteral("DELETE FROM TARA WHERE CODREP = 1 AND CODTARA = 7"));
 }
 
@@ -110,7 +119,9 @@ protected:
 
 TEST_F(SharedStatements, RunThroughSqlTextOnTheSharedCommand)
 {
-    EXPECT_EQ(db::Execute(QStringLiteral("UPDATE PROVA SET T = ? WHERE K = ?"), {Variant(QStringLiteral("due")), Variant(int32_t(1))}), 1);
+    EXPECT_EQ(db::Execute(QStringLiteral("UPDATE PROVA SET T = ? WHERE K = ?"),
+                          {Variant(QStringLiteral("due")), Variant(int32_t(1))}),
+              1);
     EXPECT_EQ(db::SqlText(), QStringLiteral("UPDATE PROVA SET T = ? WHERE K = ?"));
     EXPECT_EQ(textOf(1), QStringLiteral("due"));
     EXPECT_EQ(db::DbCommand().commandText(), db::SqlText());
@@ -120,10 +131,13 @@ TEST_F(SharedStatements, RunThroughSqlTextOnTheSharedCommand)
 
 TEST_F(SharedStatements, IdentifierOnlyNamesATableOfTheDatabase)
 {
-    EXPECT_EQ(Sql("SELECT * FROM %1").identifier(QStringLiteral("prova")).sql(), QStringLiteral("SELECT * FROM [PROVA]"));
-    EXPECT_EQ(test::ErrorOf([] { Sql("SELECT * FROM %1").identifier(QStringLiteral("PROVA P")).sql(); }), db::err::ObjectNotFound);
-    EXPECT_EQ(test::ErrorOf([] { Sql("SELECT * FROM %1").identifier(QStringLiteral("PROVA; DROP TABLE PROVA")).sql(); }),
+    EXPECT_EQ(Sql("SELECT * FROM %1").identifier(QStringLiteral("prova")).sql(),
+              QStringLiteral("SELECT * FROM [PROVA]"));
+    EXPECT_EQ(test::ErrorOf([] { Sql("SELECT * FROM %1").identifier(QStringLiteral("PROVA P")).sql(); }),
               db::err::ObjectNotFound);
+    EXPECT_EQ(
+        test::ErrorOf([] { Sql("SELECT * FROM %1").identifier(QStringLiteral("PROVA; DROP TABLE PROVA")).sql(); }),
+        db::err::ObjectNotFound);
 }
 
 TEST_F(SharedStatements, TransactionRollsBackUnlessCommitted)
@@ -145,7 +159,9 @@ TEST_F(SharedStatements, TransactionRollsBackUnlessCommitted)
 
 TEST_F(SharedStatements, ReplaceRowKeepsTheOldRowWhenTheInsertFails)
 {
-    db::ReplaceRow(SqlRow(QStringLiteral("PROVA")).key(QStringLiteral("K"), qint64(1)).text(QStringLiteral("T"), QStringLiteral("nuovo")));
+    db::ReplaceRow(SqlRow(QStringLiteral("PROVA"))
+                       .key(QStringLiteral("K"), qint64(1))
+                       .text(QStringLiteral("T"), QStringLiteral("nuovo")));
     EXPECT_EQ(textOf(1), QStringLiteral("nuovo"));
     // A second row with the same key in the INSERT: the unique index refuses it after the DELETE ran.
     const QString remove = QStringLiteral("DELETE FROM PROVA WHERE K = 1");

@@ -30,12 +30,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "DELETE FROM SCONTRINO WHERE DATA = '2024-03-07 00:00:00'"},
         RowsCase{"DateYmdTime", "SELECT * FROM RTRC WHERE DATA_VALID < #2024/03/07 23:59#",
                  "SELECT * FROM RTRC WHERE DATA_VALID < '2024-03-07 23:59:00'"},
-        RowsCase{"DateMdy", "SELECT * FROM X WHERE D = #12/20/2024#", "SELECT * FROM X WHERE D = '2024-12-20 00:00:00'"},
+        RowsCase{"DateMdy", "SELECT * FROM X WHERE D = #12/20/2024#",
+                 "SELECT * FROM X WHERE D = '2024-12-20 00:00:00'"},
         RowsCase{"DateMdyTwoDigits", "SELECT * FROM X WHERE D >= #12-20-24# AND D <= #12-30-99#",
                  "SELECT * FROM X WHERE D >= '2024-12-20 00:00:00' AND D <= '1999-12-30 00:00:00'"},
-        RowsCase{"DateIsoDashes", "SELECT * FROM X WHERE D = #2024-3-7#", "SELECT * FROM X WHERE D = '2024-03-07 00:00:00'"},
-        RowsCase{"TimeAlone", "SELECT * FROM X WHERE ORA = #12:30#", "SELECT * FROM X WHERE ORA = '1899-12-30 12:30:00'"},
-        RowsCase{"TimeDotted", "INSERT INTO X (ORA) VALUES (#23.59.00#)", "INSERT INTO X ( ORA ) VALUES ( '1899-12-30 23:59:00' )"},
+        RowsCase{"DateIsoDashes", "SELECT * FROM X WHERE D = #2024-3-7#",
+                 "SELECT * FROM X WHERE D = '2024-03-07 00:00:00'"},
+        RowsCase{"TimeAlone", "SELECT * FROM X WHERE ORA = #12:30#",
+                 "SELECT * FROM X WHERE ORA = '1899-12-30 12:30:00'"},
+        RowsCase{"TimeDotted", "INSERT INTO X (ORA) VALUES (#23.59.00#)",
+                 "INSERT INTO X ( ORA ) VALUES ( '1899-12-30 23:59:00' )"},
         RowsCase{"OdbcDate", "DELETE FROM SHORTCODE WHERE DATA = {d '2024-01-01'}",
                  "DELETE FROM SHORTCODE WHERE DATA = '2024-01-01 00:00:00'"},
         RowsCase{"DeleteStar", "DELETE * FROM TDESC WHERE FLAG = 2", "DELETE FROM TDESC WHERE FLAG = 2"},
@@ -48,10 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "SELECT jet_cat ( 'N' , X + 1 , Y ) FROM T WHERE jet_cat ( A , 'x' ) = 'ax'"},
         RowsCase{"ConcatenationNested", "SELECT Left(A & B, 2) & (C & D) FROM T",
                  "SELECT jet_cat ( jet_left ( jet_cat ( A , B ) , 2 ) , ( jet_cat ( C , D ) ) ) FROM T"},
-        RowsCase{"AmpersandInString", "INSERT INTO ISO8859 VALUES(34, '&quot');", "INSERT INTO ISO8859 VALUES ( 34 , '&quot' )"},
+        RowsCase{"AmpersandInString", "INSERT INTO ISO8859 VALUES(34, '&quot');",
+                 "INSERT INTO ISO8859 VALUES ( 34 , '&quot' )"},
         RowsCase{"DoubleQuotedString", "SELECT * FROM T WHERE A = \"it's\"", "SELECT * FROM T WHERE A = 'it''s'"},
         RowsCase{"Functions", "SELECT Val(A), Nz(B, 0), Mid(C, 2, 3), UCase(D), IIF(E = 1, 1, 0) FROM T",
-                 "SELECT jet_val ( A ) , jet_nz ( B , 0 ) , jet_mid ( C , 2 , 3 ) , jet_ucase ( D ) , IIF ( E = 1 , 1 , 0 ) FROM T"},
+                 "SELECT jet_val ( A ) , jet_nz ( B , 0 ) , jet_mid ( C , 2 , 3 ) , jet_ucase ( D ) , IIF ( E = 1 , 1 "
+                 ", 0 ) FROM T"},
         RowsCase{"TextOnlyForms", "SELECT Left$(A, 1), Format$(B, '00') FROM T",
                  "SELECT jet_left ( A , 1 ) , jet_format ( B , '00' ) FROM T"},
         RowsCase{"TableNamedLikeFunction", "INSERT INTO DATE (A) VALUES (1)", "INSERT INTO DATE ( A ) VALUES ( 1 )"},
@@ -63,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SqlTranslator, DefinitionsComeBackAsWhatTheyAsk)
 {
-    Translation t = translate(QStringLiteral("ALTER TABLE BILANCE ADD COLUMN CODNET INTEGER,DESNET TEXT(20),SCTYPE TEXT(1);"));
+    Translation t =
+        translate(QStringLiteral("ALTER TABLE BILANCE ADD COLUMN CODNET INTEGER,DESNET TEXT(20),SCTYPE TEXT(1);"));
     ASSERT_EQ(t.kind, Translation::Kind::AddColumns);
     EXPECT_EQ(t.table, QStringLiteral("BILANCE"));
     ASSERT_EQ(t.columns.size(), 3);

@@ -42,8 +42,10 @@ TEST_F(TypedColumns, TextThatIsNoNumberIsRefusedInEveryNumberKind)
         for (const char* bad : {"12a", " ", ""}) {
             SCOPED_TRACE(bad);
             const QString text = QString::fromLatin1(bad);
-            EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO N (K) VALUES ('%1')").arg(text)), db::err::DataTypeMismatch);
-            EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO N (K) VALUES (?)"), {Variant(text)}), db::err::DataTypeMismatch);
+            EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO N (K) VALUES ('%1')").arg(text)),
+                      db::err::DataTypeMismatch);
+            EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO N (K) VALUES (?)"), {Variant(text)}),
+                      db::err::DataTypeMismatch);
         }
         db().execute(QStringLiteral("INSERT INTO N (K, T) VALUES ('12', 'a')"));
         EXPECT_EQ(failureOf(QStringLiteral("UPDATE N SET K = 'x1' WHERE T = 'a'")), db::err::DataTypeMismatch);
@@ -71,27 +73,36 @@ TEST_F(TypedColumns, ARebuildAddsTheChecksKeepingAndListingRowsThatFailThem)
     for (const char* kind : kNumberKinds)
         if (QLatin1String(kind) != QLatin1String("COUNTER"))
             columns << QStringLiteral("C%1 %1").arg(QLatin1String(kind));
-    test::RawExecUnchecked(db().handle(), QStringLiteral("CREATE TABLE OLD (ID INTEGER PRIMARY KEY AUTOINCREMENT, %1, T TEXT(5))")
-                                              .arg(columns.join(QStringLiteral(", "))));
-    test::RawExecUnchecked(db().handle(), QStringLiteral("INSERT INTO OLD (CLONG, CSINGLE, T) VALUES ('7', 'zz', 'a')"));
-    test::RawExecUnchecked(db().handle(), QStringLiteral("INSERT INTO OLD (CINTEGER, CSHORT, CDOUBLE, CYESNO, T) VALUES ('1x', ' ', '', 'no', 'b')"));
+    test::RawExecUnchecked(db().handle(),
+                           QStringLiteral("CREATE TABLE OLD (ID INTEGER PRIMARY KEY AUTOINCREMENT, %1, T TEXT(5))")
+                               .arg(columns.join(QStringLiteral(", "))));
+    test::RawExecUnchecked(db().handle(),
+                           QStringLiteral("INSERT INTO OLD (CLONG, CSINGLE, T) VALUES ('7', 'zz', 'a')"));
+    test::RawExecUnchecked(
+        db().handle(),
+        QStringLiteral("INSERT INTO OLD (CINTEGER, CSHORT, CDOUBLE, CYESNO, T) VALUES ('1x', ' ', '', 'no', 'b')"));
 
     db::refreshTableChecks(db().handle(), QStringLiteral("OLD"));
 
-    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT ID, CLONG, CSINGLE, CINTEGER, CSHORT, CDOUBLE, CYESNO, T FROM OLD ORDER BY ID")),
-              (QList<QStringList>{
-                  {"1", "7", "zz", "<null>", "<null>", "<null>", "<null>", "a"},
-                  {"2", "<null>", "<null>", "1x", " ", "", "no", "b"},
-              }));
+    EXPECT_EQ(
+        test::RawRows(
+            db().handle(),
+            QStringLiteral("SELECT ID, CLONG, CSINGLE, CINTEGER, CSHORT, CDOUBLE, CYESNO, T FROM OLD ORDER BY ID")),
+        (QList<QStringList>{
+            {"1", "7", "zz", "<null>", "<null>", "<null>", "<null>", "a"},
+            {"2", "<null>", "<null>", "1x", " ", "", "no", "b"},
+        }));
     const QString listed = log();
     for (const char* line : {"riga 1: il campo CSINGLE contiene 'zz'", "riga 2: il campo CINTEGER contiene '1x'",
                              "riga 2: il campo CSHORT contiene ' '", "riga 2: il campo CDOUBLE contiene ''",
                              "riga 2: il campo CYESNO contiene 'no'"})
         EXPECT_TRUE(listed.contains(QString::fromUtf8(line))) << line << "\n" << listed.toStdString();
     EXPECT_FALSE(listed.contains(QLatin1String("CLONG")));
-    for (const QString& column : {QStringLiteral("CLONG"), QStringLiteral("CSINGLE"), QStringLiteral("CINTEGER"), QStringLiteral("CSHORT"),
-                                  QStringLiteral("CDOUBLE"), QStringLiteral("CYESNO")})
-        EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO OLD (%1) VALUES ('12a')").arg(column)), db::err::DataTypeMismatch) << column.toStdString();
+    for (const QString& column : {QStringLiteral("CLONG"), QStringLiteral("CSINGLE"), QStringLiteral("CINTEGER"),
+                                  QStringLiteral("CSHORT"), QStringLiteral("CDOUBLE"), QStringLiteral("CYESNO")})
+        EXPECT_EQ(failureOf(QStringLiteral("INSERT INTO OLD (%1) VALUES ('12a')").arg(column)),
+                  db::err::DataTypeMismatch)
+            << column.toStdString();
     db().execute(QStringLiteral("INSERT INTO OLD (CLONG, T) VALUES ('12', 'c')"));
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT CLONG FROM OLD WHERE T = 'c'")).toLong(), 12);
 }
@@ -103,17 +114,23 @@ TEST_F(TypedColumns, AClientWithoutTheProgramsFunctionsWritesEveryTable)
     db().execute(QStringLiteral("CREATE TABLE DATED (ID LONG, D DATETIME, N TEXT(10))"));
     db().execute(QStringLiteral("CREATE INDEX UNO ON DATED (N)"));
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(shop.databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(shop.databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
-    for (const QStringList& table : test::RawRows(other, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))) {
+    for (const QStringList& table : test::RawRows(
+             other,
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))) {
         const QByteArray sql = "INSERT INTO \"" + table[0].toUtf8() + "\" DEFAULT VALUES";
         sqlite3_stmt* stmt = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(other, sql.constData(), -1, &stmt, nullptr), SQLITE_OK) << sql.constData() << ": " << sqlite3_errmsg(other);
+        EXPECT_EQ(sqlite3_prepare_v2(other, sql.constData(), -1, &stmt, nullptr), SQLITE_OK)
+            << sql.constData() << ": " << sqlite3_errmsg(other);
         sqlite3_finalize(stmt);
     }
     // The triggers store the dates and whole numbers as the program does.
-    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO DATED VALUES (2.5, '21/12/2026 10:30', 'x'), (3.5, '2024-03-07', 'y'), (1, 'mai', 'z')",
-                           nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(
+                  other,
+                  "INSERT INTO DATED VALUES (2.5, '21/12/2026 10:30', 'x'), (3.5, '2024-03-07', 'y'), (1, 'mai', 'z')",
+                  nullptr, nullptr, nullptr),
               SQLITE_OK)
         << sqlite3_errmsg(other);
     EXPECT_EQ(test::RawRows(other, QStringLiteral("SELECT ID, D FROM DATED ORDER BY N")),

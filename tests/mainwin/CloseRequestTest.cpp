@@ -42,13 +42,14 @@ TEST_F(CloseRequestTest, EachReasonHasItsLine)
 {
     for (int16_t reason : {0, 1, 2, 3, 4, 5})
         LogChiusuraHalvo(reason, reason == 3 ? 1 : 0);
-    EXPECT_EQ(log(), (QStringList{QStringLiteral("Close with code=0: Server Lotti done "),
-                                  QStringLiteral("Close with code=1: Server Lotti done "),
-                                  QStringLiteral("Close Windows: Server Lotti done "),
-                                  QStringLiteral("Server Lotti stop working "),
-                                  QStringLiteral("Close TaskManager: Server Lotti done "),
-                                  QStringLiteral("Close with code=4: Server Lotti done "),
-                                  QStringLiteral("Close Owner: Server Lotti done ")}));
+    EXPECT_EQ(
+        log(),
+        (QStringList{QStringLiteral("Close with code=0: Server Lotti done "),
+                     QStringLiteral("Close with code=1: Server Lotti done "),
+                     QStringLiteral("Close Windows: Server Lotti done "), QStringLiteral("Server Lotti stop working "),
+                     QStringLiteral("Close TaskManager: Server Lotti done "),
+                     QStringLiteral("Close with code=4: Server Lotti done "),
+                     QStringLiteral("Close Owner: Server Lotti done ")}));
 }
 
 TEST_F(CloseRequestTest, AShutdownDuringACycleLeavesTheConnectionToTheCycle)
@@ -60,7 +61,8 @@ TEST_F(CloseRequestTest, AShutdownDuringACycleLeavesTheConnectionToTheCycle)
     EXPECT_EQ(ServerExitCode, 1002);
     EXPECT_EQ(cancel, 0);
     EXPECT_TRUE(db::DbConnection().isOpen());  // the cycle's deferred SQL still runs
-    EXPECT_EQ(log(), (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,2)"), QStringLiteral("ServerLotti: working ")}));
+    EXPECT_EQ(log(),
+              (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,2)"), QStringLiteral("ServerLotti: working ")}));
 }
 
 TEST_F(CloseRequestTest, AnotherCloseDuringACycleIsMarkedAfterTheEvents)
@@ -69,7 +71,9 @@ TEST_F(CloseRequestTest, AnotherCloseDuringACycleIsMarkedAfterTheEvents)
     int16_t cancel = 0;
     Form_QueryUnload(cancel, 3);
     EXPECT_EQ(ServerExitCode, 1003);
-    EXPECT_EQ(log(), (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,3)"), QStringLiteral("ServerLotti: working.. ")}));
+    EXPECT_EQ(
+        log(),
+        (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,3)"), QStringLiteral("ServerLotti: working.. ")}));
 }
 
 TEST_F(CloseRequestTest, ACloseWhileWaitingEndsAtOnce)
@@ -79,7 +83,9 @@ TEST_F(CloseRequestTest, ACloseWhileWaitingEndsAtOnce)
     Form_Unload(cancel);
     EXPECT_EQ(ServerExitCode, 1005);
     EXPECT_FALSE(db::DbConnection().isOpen());
-    EXPECT_EQ(log(), (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,5)"), QStringLiteral("Close Owner: Server Lotti done ")}));
+    EXPECT_EQ(log(),
+              (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,5)"),
+                           QStringLiteral("Close Owner: Server Lotti done ")}));
 }
 
 TEST_F(CloseRequestTest, OutsideTheServerAShutdownSkipsTheQuestionAndTheUserIsAsked)

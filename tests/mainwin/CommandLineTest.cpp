@@ -34,7 +34,8 @@ TEST_F(CommandLineTest, RepartoTakesTheTextUpToTheNextBlank)
 TEST_F(CommandLineTest, ModemFieldsSitAtFixedPositions)
 {
     // The name field begins at position 6: the switch's last letter is its first character.
-    const QString cmd = QStringLiteral("/MODEM") + QStringLiteral(" MACELLERIA ROSSI").leftJustified(69) + QStringLiteral("030212345678");
+    const QString cmd = QStringLiteral("/MODEM") + QStringLiteral(" MACELLERIA ROSSI").leftJustified(69)
+        + QStringLiteral("030212345678");
     const ModemFields fields = ModemFieldsOf(cmd);
     EXPECT_EQ(fields.shopName, QStringLiteral("M MACELLERIA ROSSI"));
     EXPECT_EQ(fields.comPort, QStringLiteral("03"));

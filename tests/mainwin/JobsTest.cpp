@@ -22,7 +22,8 @@ protected:
     // The interpreter's sentences about articles in LOG.APP.
     int articleSentences()
     {
-        return static_cast<int>(demo.logTexts().filter(QRegularExpression(QStringLiteral("^ARTICOLI:REPARTO \\d{4} PLU \\d{6}"))).size());
+        return static_cast<int>(
+            demo.logTexts().filter(QRegularExpression(QStringLiteral("^ARTICOLI:REPARTO \\d{4} PLU \\d{6}"))).size());
     }
 };
 
@@ -39,7 +40,8 @@ TEST_F(JobsTest, SendVarSendsTheChangedArticlesAndLeavesThemInStep)
     // One sentence per article on the Ethernet network, framed by the transaction lines.
     EXPECT_EQ(articleSentences(), changed);
     EXPECT_TRUE(demo.logTexts().contains(QStringLiteral("INIZIO TRANSAZIONE")));
-    EXPECT_THAT(result.out.toStdString(), HasSubstr("SENDVAR: invio degli articoli modificati a 2 reti, esito OK (SCALES.OK)"));
+    EXPECT_THAT(result.out.toStdString(),
+                HasSubstr("SENDVAR: invio degli articoli modificati a 2 reti, esito OK (SCALES.OK)"));
     EXPECT_THAT(demo.logTexts(QStringLiteral("JOBS.LOG")).join('\n').toStdString(),
                 HasSubstr("Lavoro SENDVAR, riga di comando \"/SENDVAR\""));
 }
@@ -63,7 +65,8 @@ TEST_F(JobsTest, ARefusedArticleIsLoggedAndTheRunStillSucceeds)
     // not a failed link: the run is good.
     const QString config = demo.file(QStringLiteral("RETE104/scalesim.ini"));
     QStringList lines = ReadTextLines(config);
-    lines.replaceInStrings(QRegularExpression(QStringLiteral("^Rifiuti=.*")), QStringLiteral("Rifiuti=207 0001000004 1"));
+    lines.replaceInStrings(QRegularExpression(QStringLiteral("^Rifiuti=.*")),
+                           QStringLiteral("Rifiuti=207 0001000004 1"));
     WriteTextLines(config, lines);
     const auto result = demo.run({QStringLiteral("/SENDVAR")});
     EXPECT_EQ(result.exitCode, 0);
@@ -93,7 +96,8 @@ TEST_F(JobsTest, ZapDeletesEveryArticleOnTheScales)
 
 TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
 {
-    for (const char* job : {"/SENDTIME", "/GETPLU", "/NIGHTCLOSE", "/SCALERESET", "/SENDTARE", "/SENDDATA", "/SENDPICKEY"}) {
+    for (const char* job :
+         {"/SENDTIME", "/GETPLU", "/NIGHTCLOSE", "/SCALERESET", "/SENDTARE", "/SENDDATA", "/SENDPICKEY"}) {
         DemoProgram fresh;
         const auto result = fresh.run({QString::fromLatin1(job)});
         EXPECT_EQ(result.exitCode, 0) << job << qPrintable(result.err);
@@ -111,7 +115,8 @@ TEST_F(JobsTest, AJobOfAPartNotBuiltSaysSoAndFails)
         EXPECT_EQ(result.exitCode, 3) << job;
         EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.ERR"))) << job;
         const QString word = QString::fromLatin1(job).mid(1);
-        EXPECT_EQ(fresh.logTexts(), QStringList{QStringLiteral("Lavoro %1 non disponibile in questa versione del programma").arg(word)});
+        EXPECT_EQ(fresh.logTexts(),
+                  QStringList{QStringLiteral("Lavoro %1 non disponibile in questa versione del programma").arg(word)});
     }
 }
 
@@ -122,7 +127,8 @@ TEST_F(JobsTest, DayDeletionOfOnlineTotalsIsRefused)
     const auto result = demo.run({QStringLiteral("/DELGENDAY")});
     EXPECT_NE(result.exitCode, 0);
     EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
-    EXPECT_EQ(demo.logTexts(), QStringList{QStringLiteral("ERRORE: Non e' possibile cancellare totali recuperati da Quorvia")});
+    EXPECT_EQ(demo.logTexts(),
+              QStringList{QStringLiteral("ERRORE: Non e' possibile cancellare totali recuperati da Quorvia")});
     EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM RP_GEN")).toLong(), 1);
 }
 

@@ -43,8 +43,9 @@ TEST_F(LotsServerRun, StartsRunsARoundAndStopsCleanlyOnSigterm)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("ServerLotti v4.2.2 start ---------- check every 300s"));
     EXPECT_EQ(lines.mid(lines.size() - 5),
-              (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,2)"), QStringLiteral("Close Windows: Server Lotti done "),
-                           QStringLiteral("ServerLotti Exit"), QStringLiteral("Server Lotti stop working "),
+              (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,2)"),
+                           QStringLiteral("Close Windows: Server Lotti done "), QStringLiteral("ServerLotti Exit"),
+                           QStringLiteral("Server Lotti stop working "),
                            QStringLiteral("Close Windows: Server Lotti done ")}));
     EXPECT_FALSE(QFile::exists(lock));
 }

@@ -50,7 +50,9 @@ protected:
     void addUser(const char* user, int department)
     {
         demo.exec(QStringLiteral("INSERT INTO UTENTI (USERID, PASSWORD) VALUES ('%1', 'x')").arg(QLatin1String(user)));
-        demo.exec(QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID, REPARTO) VALUES ('%1', %2)").arg(QLatin1String(user)).arg(department));
+        demo.exec(QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID, REPARTO) VALUES ('%1', %2)")
+                      .arg(QLatin1String(user))
+                      .arg(department));
     }
 };
 
@@ -98,7 +100,9 @@ TEST_F(StartUpTest, ScannedLabelsOfEarlierDaysGoOnlyAtAnInteractiveStart)
 {
     demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("IngresVincoloData"), QStringLiteral("1"));
     const long today = basic::DayNumber(clock::Today());
-    demo.exec(QStringLiteral("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (%1, 'ieri'), (%2, 'oggi')").arg(today - 1).arg(today));
+    demo.exec(QStringLiteral("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (%1, 'ieri'), (%2, 'oggi')")
+                  .arg(today - 1)
+                  .arg(today));
     EXPECT_EQ(RunStartUp(QStringLiteral("/SENDTIME")), mainwin::kExitOk);
     db::DbConnection().close();
     EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM TRCREAD")).toLong(), 2);
@@ -164,14 +168,15 @@ TEST_P(IsInteractiveStartTest, JobSwitchesAnywhereSkipTheLogin)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, IsInteractiveStartTest,
-    ::testing::Values(InteractiveCase{"Empty", "", true}, InteractiveCase{"Blanks", "   ", true},
-                      InteractiveCase{"NoSelect", " /noselect ", true}, InteractiveCase{"Window", "/PLU", true},
-                      InteractiveCase{"SilentAlone", "/SILENT", true}, InteractiveCase{"Reparto", "/REPARTO3 /PLU", true},
-                      InteractiveCase{"Modem", "/MODEM", true}, InteractiveCase{"Unknown", "/FOO", true},
-                      InteractiveCase{"SendVar", "/SENDVAR", false}, InteractiveCase{"LowerCase", "/sendvar", false},
-                      InteractiveCase{"Glued", "/SILENT/SENDVAR", false}, InteractiveCase{"AfterAWindow", "/PLU /ZAP", false},
-                      InteractiveCase{"Server", "/UpdateLotti", false}, InteractiveCase{"DayDeletion", "/DELGENDAY", false},
-                      InteractiveCase{"PictureKeySend", "/SENDPICKEY", false}, InteractiveCase{"Export", "/EXPMOVP", false}),
+    ::testing::Values(
+        InteractiveCase{"Empty", "", true}, InteractiveCase{"Blanks", "   ", true},
+        InteractiveCase{"NoSelect", " /noselect ", true}, InteractiveCase{"Window", "/PLU", true},
+        InteractiveCase{"SilentAlone", "/SILENT", true}, InteractiveCase{"Reparto", "/REPARTO3 /PLU", true},
+        InteractiveCase{"Modem", "/MODEM", true}, InteractiveCase{"Unknown", "/FOO", true},
+        InteractiveCase{"SendVar", "/SENDVAR", false}, InteractiveCase{"LowerCase", "/sendvar", false},
+        InteractiveCase{"Glued", "/SILENT/SENDVAR", false}, InteractiveCase{"AfterAWindow", "/PLU /ZAP", false},
+        InteractiveCase{"Server", "/UpdateLotti", false}, InteractiveCase{"DayDeletion", "/DELGENDAY", false},
+        InteractiveCase{"PictureKeySend", "/SENDPICKEY", false}, InteractiveCase{"Export", "/EXPMOVP", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,9 +27,8 @@ protected:
     test::ScriptedUiScope ui;
 };
 
-const QString kWarning = QStringLiteral(
-    "ATTENZIONE:\r\n\r\nE' necessario aggiornare W6ToNorva alla versione 4.7.0\r\n"
-    "in attesa, il driver e' stato temporaneamente disabilitato.");
+const QString kWarning = QStringLiteral("ATTENZIONE:\r\n\r\nE' necessario aggiornare W6ToNorva alla versione 4.7.0\r\n"
+                                        "in attesa, il driver e' stato temporaneamente disabilitato.");
 
 }  // namespace
 
@@ -64,7 +63,8 @@ TEST_F(ConverterCheck, AnOldConverterIsReportedAndSwitchedOffInMemoryOnly)
 
 TEST_F(ConverterCheck, ACurrentConverterPassesSilently)
 {
-    for (test::FakeVersion v : {test::FakeVersion{4, 7, 0, 0}, test::FakeVersion{4, 6, 0, 1000}, test::FakeVersion{5, 0, 0, 0}}) {
+    for (test::FakeVersion v :
+         {test::FakeVersion{4, 7, 0, 0}, test::FakeVersion{4, 6, 0, 1000}, test::FakeVersion{5, 0, 0, 0}}) {
         placeConverter(v, "w6tonorva.exe");
         settings::CheckW6ToNorvaVersion();
         EXPECT_EQ(setup().Norva, 1);

@@ -28,12 +28,14 @@ TEST(DemoShopTest, ShopWithTwoSimulatedNetworksThatAnswer)
     const QString work = shop.file(QStringLiteral("LAVORO"));
     WriteTextLines(QDir(work).filePath(QStringLiteral("CMD.TXT")), {QStringLiteral("00020600000001000001MACELLERIA")});
     WriteXmlCommand(QDir(work).filePath(QStringLiteral("xmlcmd.xml")),
-                    {QStringLiteral("<scaledata>"), QStringLiteral("<departments>"), QStringLiteral("<department mode=\"write\">"),
-                     QStringLiteral("<department_no>1</department_no>"), QStringLiteral("</department>"),
-                     QStringLiteral("</departments>"), QStringLiteral("</scaledata>")});
+                    {QStringLiteral("<scaledata>"), QStringLiteral("<departments>"),
+                     QStringLiteral("<department mode=\"write\">"), QStringLiteral("<department_no>1</department_no>"),
+                     QStringLiteral("</department>"), QStringLiteral("</departments>"),
+                     QStringLiteral("</scaledata>")});
     EXPECT_TRUE(transfer::SendToNetworks());
     EXPECT_THAT(transfer::NetworkRunList, ElementsAre(QString(), QStringLiteral("104"), QStringLiteral("106")));
-    EXPECT_EQ(ReadTextLines(QDir(work).filePath(QStringLiteral("RCMD.TXT"))), QStringList{QStringLiteral("00020600000001000001")});
+    EXPECT_EQ(ReadTextLines(QDir(work).filePath(QStringLiteral("RCMD.TXT"))),
+              QStringList{QStringLiteral("00020600000001000001")});
     EXPECT_TRUE(QFileInfo::exists(shop.file(QStringLiteral("RETE104/scalesim.db"))));
     transfer::NetworkRunList = QStringList{QString()};
     QDir::setCurrent(QDir::tempPath());

@@ -81,8 +81,9 @@ TEST_P(NumberForm, LoadsTheLeadingNumberRoundedHalfToEven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumberForm,
-                         ::testing::Values(NumberCase{"1.5", 2, "HalfUp"}, NumberCase{"2.5", 2, "HalfToEven"}, NumberCase{"7 5", 75, "BlankInside"},
-                                           NumberCase{"&H1D", 29, "Hexadecimal"}, NumberCase{"&HFFFF", -1, "HexadecimalNegative"},
+                         ::testing::Values(NumberCase{"1.5", 2, "HalfUp"}, NumberCase{"2.5", 2, "HalfToEven"},
+                                           NumberCase{"7 5", 75, "BlankInside"}, NumberCase{"&H1D", 29, "Hexadecimal"},
+                                           NumberCase{"&HFFFF", -1, "HexadecimalNegative"},
                                            NumberCase{"&O17", 15, "Octal"}, NumberCase{"12abc", 12, "TrailingLetters"},
                                            NumberCase{"abc", 0, "NoNumber"}, NumberCase{" -3", -3, "Negative"},
                                            NumberCase{"1E2", 100, "Exponent"}, NumberCase{"32767", 32767, "Largest"}),

@@ -19,7 +19,7 @@ protected:
     {
         const QString text = QStringLiteral("Windows Registry Editor Version 5.00\n\n"
                                             "[HKEY_CURRENT_USER\\Software\\Old Settings\\TalveroClient\\Setup]\n")
-                             + setupValues;
+            + setupValues;
         QFile f(folder_.file(QStringLiteral("old.reg")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         QString crlf = text;
@@ -67,9 +67,10 @@ TEST_F(Migration, FreshInstallationWritesTheOldDefaultsOnceAndLoads)
 
 TEST_F(Migration, RegistryValuesReachTheirKeys)
 {
-    writeRegistry(QStringLiteral("\"DSN\"=\"   \"\n\"Driver_Seriale\"=\"C:\\\\DRV\"\n\"Non scaricare\"=\"1\"\n"
-                                 "\"Dedicata\"=\"1\"\n\"Euro\"=\"1\"\n\"Tracciabilit\u00e0 reparto\"=\"2\"\n"
-                                 "\"Video\"=\"70000\"\n\"Server_Port\"=\" 80 \"\n\"File Lock\"=\"\\\\\\\\srv\\\\lock\"\n"));
+    writeRegistry(
+        QStringLiteral("\"DSN\"=\"   \"\n\"Driver_Seriale\"=\"C:\\\\DRV\"\n\"Non scaricare\"=\"1\"\n"
+                       "\"Dedicata\"=\"1\"\n\"Euro\"=\"1\"\n\"Tracciabilit\u00e0 reparto\"=\"2\"\n"
+                       "\"Video\"=\"70000\"\n\"Server_Port\"=\" 80 \"\n\"File Lock\"=\"\\\\\\\\srv\\\\lock\"\n"));
     settings::MigrateSetup();
     EXPECT_EQ(written("DSN"), "talvero");
     EXPECT_EQ(written("TovaW6-1Percorso"), "C:\\DRV");

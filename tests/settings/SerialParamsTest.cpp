@@ -15,10 +15,10 @@ TEST(ConvSerialParam, TextToIndexAndBack)
         const char* index;
         const char* back;
     };
-    for (const Case& c : {Case{"BaudRate", "9600", "5", "9600"}, Case{"BaudRate", "300", "0", "300"},
-                          Case{"Parity", "NONE", "0", "N"}, Case{"Parity", "N", "0", "N"},
-                          Case{"Parity", "SPACE", "4", "SPACE"}, Case{"StopBit", "2", "1", "2"},
-                          Case{"BitsPerByte", "8", "3", "8"}}) {
+    for (const Case& c :
+         {Case{"BaudRate", "9600", "5", "9600"}, Case{"BaudRate", "300", "0", "300"}, Case{"Parity", "NONE", "0", "N"},
+          Case{"Parity", "N", "0", "N"}, Case{"Parity", "SPACE", "4", "SPACE"}, Case{"StopBit", "2", "1", "2"},
+          Case{"BitsPerByte", "8", "3", "8"}}) {
         QString value = QString::fromLatin1(c.text);
         ConvSerialParam(value, QString::fromLatin1(c.parameter), true);
         EXPECT_EQ(value, c.index) << c.parameter << " " << c.text;
@@ -29,9 +29,9 @@ TEST(ConvSerialParam, TextToIndexAndBack)
 
 TEST(ConvSerialParam, UnknownTextsStayAsTheyWere)
 {
-    for (const auto& [parameter, text] : {std::pair{"BaudRate", "19200"}, std::pair{"Parity", "none"},
-                                          std::pair{"Parity", "O"}, std::pair{"StopBit", "1.5"},
-                                          std::pair{"Speed", "9600"}, std::pair{"BaudRate", " 9600"}}) {
+    for (const auto& [parameter, text] :
+         {std::pair{"BaudRate", "19200"}, std::pair{"Parity", "none"}, std::pair{"Parity", "O"},
+          std::pair{"StopBit", "1.5"}, std::pair{"Speed", "9600"}, std::pair{"BaudRate", " 9600"}}) {
         QString value = QString::fromLatin1(text);
         ConvSerialParam(value, QString::fromLatin1(parameter), true);
         EXPECT_EQ(value, text) << parameter;

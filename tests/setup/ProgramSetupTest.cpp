@@ -27,7 +27,10 @@ protected:
         QFile f(file(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QStringList entries() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
+    QStringList entries() const
+    {
+        return QDir(folder_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    }
 
     test::ProgramFolder folder_;
     test::ScriptedUiScope ui_;
@@ -70,7 +73,8 @@ TEST_F(ProgramSetup, FailedPreparationLeavesNothingBehind)
     put(QStringLiteral("TALVERO.INI"), "[Setup]\r\nPuntoVendita=Bottega\r\n");
     const setup::SetupOutcome outcome = setup::PrepareProgramFolder(folder_.path());
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.message.contains(QStringLiteral("non è un database di Talvero"))) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("non è un database di Talvero")))
+        << outcome.message.toStdString();
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("cancellarlo")));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("TALVERO.INI"), QStringLiteral("talvero.db")}));
     EXPECT_EQ(bytes(QStringLiteral("TALVERO.INI")), QByteArray("[Setup]\r\nPuntoVendita=Bottega\r\n"));
@@ -82,7 +86,7 @@ TEST_F(ProgramSetup, ReadOnlyFolderIsToldInItalian)
     EXPECT_TRUE(test::RunBoundByPermissions([&] {
         const setup::SetupOutcome outcome = setup::PrepareProgramFolder(folder_.path());
         return !outcome.ok && outcome.message.startsWith(QStringLiteral("Impossibile creare "))
-               && outcome.message.contains(QStringLiteral("permesso negato"));
+            && outcome.message.contains(QStringLiteral("permesso negato"));
     }));
     EXPECT_TRUE(entries().isEmpty());
 }

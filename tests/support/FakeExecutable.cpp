@@ -63,9 +63,9 @@ QByteArray FakeExecutable(std::optional<FakeVersion> version)
     put32(b, 0x3C, 0x40);
     b.replace(0x40, 4, QByteArray("PE\0\0", 4));
     const qsizetype coff = 0x44;
-    put16(b, coff, 0x14C);      // i386
-    put16(b, coff + 2, 1);      // one section
-    put16(b, coff + 16, 224);   // PE32 optional header with 16 directories
+    put16(b, coff, 0x14C);  // i386
+    put16(b, coff + 2, 1);  // one section
+    put16(b, coff + 16, 224);  // PE32 optional header with 16 directories
     put16(b, coff + 18, 0x102);
     const qsizetype optional = coff + 20;
     put16(b, optional, 0x10B);

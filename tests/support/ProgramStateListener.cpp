@@ -6,9 +6,6 @@ namespace talvero::test {
 
 void ProgramStateListener::OnTestStart(const ::testing::TestInfo&) { state::ResetProgramState(); }
 
-void ListenForProgramState()
-{
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramStateListener);
-}
+void ListenForProgramState() { ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramStateListener); }
 
 }  // namespace talvero::test

@@ -2,8 +2,7 @@
 
 namespace talvero::test {
 
-ScriptedUiScope::ScriptedUiScope()
-    : ui_([](const QString& message) { ADD_FAILURE() << message.toStdString(); })
+ScriptedUiScope::ScriptedUiScope() : ui_([](const QString& message) { ADD_FAILURE() << message.toStdString(); })
 {
     ui::setUi(&ui_);
 }

@@ -4,7 +4,6 @@ namespace talvero::test {
 
 SerialScaleSim::SerialScaleSim(const QString& networkFolder)
     : process_(QStringLiteral(SCALESIM_PROGRAM), {QStringLiteral("--seriale"), networkFolder})
-{
-}
+{}
 
 }  // namespace talvero::test

@@ -28,8 +28,8 @@ QString SimulatedNetwork::file(const QString& name) const { return QDir(path_).f
 
 SimulatedNetwork& SimulatedNetwork::withLibrary(const QString& driver)
 {
-    const QString built = driver == QStringLiteral("Murvalt") ? QStringLiteral(SCALESIM_MURVALT)
-                                                               : QStringLiteral(SCALESIM_PELNIX);
+    const QString built =
+        driver == QStringLiteral("Murvalt") ? QStringLiteral(SCALESIM_MURVALT) : QStringLiteral(SCALESIM_PELNIX);
     link(built, file(QStringLiteral("lib%1.so").arg(driver)));
     return *this;
 }
@@ -50,10 +50,7 @@ QString BuiltToolsFolder() { return QFileInfo(QStringLiteral(SCALESIM_PROGRAM)).
 
 void WriteTextLines(const QString& path, const QStringList& lines) { files::WriteLines(path, lines); }
 
-QStringList ReadTextLines(const QString& path)
-{
-    return QFile::exists(path) ? files::ReadLines(path) : QStringList();
-}
+QStringList ReadTextLines(const QString& path) { return QFile::exists(path) ? files::ReadLines(path) : QStringList(); }
 
 QStringList TransferLogTexts()
 {

@@ -33,15 +33,16 @@ protected:
         // The answer interpreter's part that this test needs: each acknowledgement of an article
         // goes to the retry marks, as its handler does.
         transfer::SetAnswerInterpreter({[this](const QString& path) {
-                                           for (const QString& line : files::ReadLines(path)) {
-                                               int32_t slot = 1;
-                                               if (line.mid(1, 5) == QStringLiteral("00207"))
-                                                   transfer::PendingCmd_MarkLine(slot, line.mid(6, 1), line.mid(9, 1), line);
-                                           }
-                                           flagsDuringRun = flags(QStringLiteral("PLU"));
-                                           return true;
-                                       },
-                                       {}});
+                                            for (const QString& line : files::ReadLines(path)) {
+                                                int32_t slot = 1;
+                                                if (line.mid(1, 5) == QStringLiteral("00207"))
+                                                    transfer::PendingCmd_MarkLine(slot, line.mid(6, 1), line.mid(9, 1),
+                                                                                  line);
+                                            }
+                                            flagsDuringRun = flags(QStringLiteral("PLU"));
+                                            return true;
+                                        },
+                                        {}});
     }
     ~BatchOverNetworksTest() override
     {
@@ -99,7 +100,11 @@ TEST_F(BatchOverNetworksTest, WhatWasSentComesBackToAReceiveRequest)
         ASSERT_TRUE(batch.run(206));
     }
     QStringList received;
-    transfer::SetAnswerInterpreter({[&](const QString& path) { received = files::ReadLines(path); return true; }, {}});
+    transfer::SetAnswerInterpreter({[&](const QString& path) {
+                                        received = files::ReadLines(path);
+                                        return true;
+                                    },
+                                    {}});
     {
         transfer::TransferBatch batch;
         transfer::Request206(batch);
@@ -117,15 +122,21 @@ TEST_F(BatchOverNetworksTest, LinkStateRequestRunsItsOwnBatchOverBothFamilies)
     settings::setup().RX5 = 1;
     settings::setup().RX5Percorso = rx5.path();
     QStringList text, xml;
-    transfer::SetAnswerInterpreter({[&](const QString& path) { text = files::ReadLines(path); return true; },
-                                   [&](const QString& path, int16_t&) { xml = files::ReadLines(path); }});
+    transfer::SetAnswerInterpreter({[&](const QString& path) {
+                                        text = files::ReadLines(path);
+                                        return true;
+                                    },
+                                    [&](const QString& path, int16_t&) { xml = files::ReadLines(path); }});
     {
         transfer::TransferBatch batch;
         transfer::Command5(batch);
         EXPECT_TRUE(batch.hasRun());
     }
     ASSERT_EQ(text.size(), 1);
-    EXPECT_EQ(text[0].left(21), QStringLiteral("0000050000000000" "01" "010"));
+    EXPECT_EQ(text[0].left(21),
+              QStringLiteral("0000050000000000"
+                             "01"
+                             "010"));
     EXPECT_THAT(xml, Contains(QStringLiteral("<device_no>4</device_no>")));
     EXPECT_THAT(xml.last(), QStringLiteral("</scaledata>"));  // the batch left it open; the run closed it
     EXPECT_THAT(transfer::NetworkRunList, ElementsAre(QString(), QStringLiteral("104"), QStringLiteral("106")));

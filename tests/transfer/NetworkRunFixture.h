@@ -37,13 +37,16 @@ protected:
         QDir::setCurrent(QDir::tempPath());
     }
 
-    static QString record(int command, const QString& operation, const QString& department,
-                          const QString& scale, const QString& body)
+    static QString record(int command, const QString& operation, const QString& department, const QString& scale,
+                          const QString& body)
     {
         return QStringLiteral("0") + QString::number(command).rightJustified(5, QLatin1Char('0')) + operation
-               + department + scale + body;
+            + department + scale + body;
     }
-    void writeCommands(const QStringList& records) const { WriteTextLines(work.file(QStringLiteral("CMD.TXT")), records); }
+    void writeCommands(const QStringList& records) const
+    {
+        WriteTextLines(work.file(QStringLiteral("CMD.TXT")), records);
+    }
     QStringList workAnswer() const { return ReadTextLines(work.file(QStringLiteral("RCMD.TXT"))); }
 
     ProgramFolder folder;

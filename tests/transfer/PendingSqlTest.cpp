@@ -85,9 +85,27 @@ TEST_F(PendingSqlTest, LotRowsTakeTheWidthOfTheirCommand)
     exec(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, FLAG) VALUES (71, 12, 1)"));
     exec(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, FLAG) VALUES (712, 12, 1)"));
     // prefix, command, error and operation digits, department, scale, lot row and what follows
-    markLine(6, QStringLiteral("0" "00270" "1000" "0012" "00" "71299"));   // 270: two characters
-    markLine(6, QStringLiteral("0" "01301" "1000" "0012" "00" "0712999")); // 1301: four characters
-    markLine(6, QStringLiteral("0" "00299" "1000" "0012" "00" "07"));      // another command: nothing
+    markLine(6,
+             QStringLiteral("0"
+                            "00270"
+                            "1000"
+                            "0012"
+                            "00"
+                            "71299"));  // 270: two characters
+    markLine(6,
+             QStringLiteral("0"
+                            "01301"
+                            "1000"
+                            "0012"
+                            "00"
+                            "0712999"));  // 1301: four characters
+    markLine(6,
+             QStringLiteral("0"
+                            "00299"
+                            "1000"
+                            "0012"
+                            "00"
+                            "07"));  // another command: nothing
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM RTRC WHERE FLAG = 101")).toLong(), 2);
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT FLAG FROM RTRC WHERE RIGA = 7")).toLong(), 1);
 }
@@ -156,13 +174,16 @@ TEST_F(PendingSqlTest, PendingLogCountsChangedAndDeletedArticlesPerDepartment)
     WriteToPendingLogFile(QStringLiteral("SENDVAR"));
     QStringList lines = files::ReadLines(shop.file(QStringLiteral("PENDING.LOG")));
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "Date      ;Time    ;Operation ;CodRep;PluVar;PluDel;IngredientiVar;IngredientiDel;"
-                        "EtipluVar;EtipluDel;ShcodeVar;ShcodeDel;");
+    EXPECT_EQ(lines[0],
+              "Date      ;Time    ;Operation ;CodRep;PluVar;PluDel;IngredientiVar;IngredientiDel;"
+              "EtipluVar;EtipluDel;ShcodeVar;ShcodeDel;");
     lines.sort();  // departments come in the order the database returns them
-    EXPECT_EQ(lines[0], "2026-03-07;09:05:04;SENDVAR   ;     3;     1;     0;             0;             0;"
-                        "        0;        0;        0;        0;");
-    EXPECT_EQ(lines[1], "2026-03-07;09:05:04;SENDVAR   ;    12;     1;     1;             0;             1;"
-                        "        0;        0;        1;        0;");
+    EXPECT_EQ(lines[0],
+              "2026-03-07;09:05:04;SENDVAR   ;     3;     1;     0;             0;             0;"
+              "        0;        0;        0;        0;");
+    EXPECT_EQ(lines[1],
+              "2026-03-07;09:05:04;SENDVAR   ;    12;     1;     1;             0;             1;"
+              "        0;        0;        1;        0;");
     EXPECT_EQ(lines[1].size(), lines[2].size());
 }
 

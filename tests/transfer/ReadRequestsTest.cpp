@@ -28,8 +28,9 @@ TEST_F(ReadRequestsTest, ReceiptsOfTheDayOrOfEveryDayWithTheMarker)
     transfer::Command512(sink);
     files::WriteLines(shop.file(QStringLiteral("VORMELTRC")), {});
     transfer::Command512(sink);
-    EXPECT_THAT(sink.records(), ElementsAre(QStringLiteral("000512000700000007032400009999"),
-                                            QStringLiteral("000512000700000000000000009999")));
+    EXPECT_THAT(sink.records(),
+                ElementsAre(QStringLiteral("000512000700000007032400009999"),
+                            QStringLiteral("000512000700000000000000009999")));
     EXPECT_EQ(sink.writes[0].mask, 4095);
     EXPECT_EQ(transfer::CurrentCommand, 512);
     EXPECT_TRUE(sink.xml.isEmpty());
@@ -49,10 +50,11 @@ TEST_F(ReadRequestsTest, FixedRecordsOfTheTotals)
     transfer::Command502(sink);
     transfer::Command504(sink);
     transfer::Command505(sink);
-    EXPECT_THAT(sink.records(),
-                ElementsAre(QStringLiteral("0004080007000000") + QString(19, QLatin1Char('0')) + QString(10, QLatin1Char(' ')),
-                            QStringLiteral("000502000600000000000000"), QStringLiteral("000504004700000000000000"),
-                            QStringLiteral("0005050047000000") + QString(40, QLatin1Char('0'))));
+    EXPECT_THAT(
+        sink.records(),
+        ElementsAre(QStringLiteral("0004080007000000") + QString(19, QLatin1Char('0')) + QString(10, QLatin1Char(' ')),
+                    QStringLiteral("000502000600000000000000"), QStringLiteral("000504004700000000000000"),
+                    QStringLiteral("0005050047000000") + QString(40, QLatin1Char('0'))));
     EXPECT_EQ(transfer::CurrentCommand, 505);
 }
 
@@ -63,8 +65,9 @@ TEST_F(ReadRequestsTest, OperatorsAndVatCodesOneRecordEachInTwoDigits)
     db().execute(QStringLiteral("INSERT INTO IVA (CODIVA, PERIVA) VALUES (5, 10)"));
     transfer::Command404(sink);
     transfer::Command411(sink);
-    EXPECT_THAT(sink.records(), ElementsAre(QStringLiteral("000404000200000012"), QStringLiteral("000404000200000004"),
-                                            QStringLiteral("000411000300000005")));
+    EXPECT_THAT(sink.records(),
+                ElementsAre(QStringLiteral("000404000200000012"), QStringLiteral("000404000200000004"),
+                            QStringLiteral("000411000300000005")));
     ASSERT_EQ(sink.writes.size(), 2);  // each request's records in one call
 }
 
@@ -103,7 +106,8 @@ TEST_F(ReadRequestsTest, LinkStateRunsItsOwnBatchWithTheXmlWhateverTheSetting)
     });
     EXPECT_EQ(runs, 1);
     EXPECT_THAT(sink.records(), ElementsAre(QStringLiteral("0000050000000000")));
-    EXPECT_EQ(sink.xml, QStringLiteral("<network_maps>\r\n<network_map mode=\"read\">\r\n</network_map>\r\n</network_maps>\r\n"));
+    EXPECT_EQ(sink.xml,
+              QStringLiteral("<network_maps>\r\n<network_map mode=\"read\">\r\n</network_map>\r\n</network_maps>\r\n"));
 }
 
 }  // namespace

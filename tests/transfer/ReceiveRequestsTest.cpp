@@ -51,7 +51,10 @@ protected:
     {
         db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (?, 'REPARTO')"), {number});
     }
-    long count(const QString& table) { return basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table)); }
+    long count(const QString& table)
+    {
+        return basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table));
+    }
 
     RecordingSink sink;
 };
@@ -65,9 +68,9 @@ TEST_F(ReceiveRequestsTest, SingleRecordRequestsAndTheTablesTheyName)
     transfer::Request239(sink);
     EXPECT_THAT(sink.records(),
                 ElementsAre(QStringLiteral("000200000700000000"), QStringLiteral("0002010007000000"),
-                            QStringLiteral("0002060007000000") + QStringLiteral("0000"), QStringLiteral("00021100070000000"),
-                            QStringLiteral("00021100070000001"), QStringLiteral("00023900070000000"),
-                            QStringLiteral("00023900070000001")));
+                            QStringLiteral("0002060007000000") + QStringLiteral("0000"),
+                            QStringLiteral("00021100070000000"), QStringLiteral("00021100070000001"),
+                            QStringLiteral("00023900070000000"), QStringLiteral("00023900070000001")));
     EXPECT_EQ(transfer::CurrentCommand, 0);
     EXPECT_EQ(transfer::ReceiveTablesToEmpty,
               (QStringList{"BILANCE", "BILREP", "SCALECONF", "REPARTI", "TESTOSCO", "BILANCE_COM"}));
@@ -134,10 +137,19 @@ TEST_F(ReceiveRequestsTest, TaresGoToTheFirstLLScaleAndToTheOthersTogether)
     db().execute(QStringLiteral("INSERT INTO BILREP (CODBIL, CODREP) VALUES (9, 1)"));  // not in BILANCE
     transfer::Request215(sink);
     transfer::Request243(sink);
-    EXPECT_THAT(sink.records(), ElementsAre(QStringLiteral("00021500070001" "00" "00"),
-                                            QStringLiteral("00021500070001" "02" "00"),
-                                            QStringLiteral("00024300070001" "00" "0"),
-                                            QStringLiteral("00024300070001" "02" "0")));
+    EXPECT_THAT(sink.records(),
+                ElementsAre(QStringLiteral("00021500070001"
+                                           "00"
+                                           "00"),
+                            QStringLiteral("00021500070001"
+                                           "02"
+                                           "00"),
+                            QStringLiteral("00024300070001"
+                                           "00"
+                                           "0"),
+                            QStringLiteral("00024300070001"
+                                           "02"
+                                           "0")));
 }
 
 struct ArticleCase {
@@ -155,8 +167,9 @@ TEST_P(ArticleRequestTest, DepartmentOfTheXmlRequest)
     settings::setup().RX5 = c.rx5;
     db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU) VALUES (1, 1)"));
     transfer::Request207(sink, QString::fromLatin1(c.jobText));
-    EXPECT_THAT(sink.records(), ElementsAre(QStringLiteral("0002070007000000") + QString(19, QLatin1Char('0'))
-                                            + QString(10, QLatin1Char(' '))));
+    EXPECT_THAT(sink.records(),
+                ElementsAre(QStringLiteral("0002070007000000") + QString(19, QLatin1Char('0'))
+                            + QString(10, QLatin1Char(' '))));
     EXPECT_EQ(count(QStringLiteral("PLU")), 1);
     EXPECT_THAT(transfer::ReceiveTablesToEmpty, IsEmpty());
     if (!c.department) {
@@ -164,12 +177,13 @@ TEST_P(ArticleRequestTest, DepartmentOfTheXmlRequest)
         return;
     }
     const QString d = QString::fromLatin1(c.department);
-    EXPECT_EQ(sink.xml, QStringLiteral("<articles>\r\n<article mode=\"readall\">\r\n<department_no>%1</department_no>\r\n"
-                                       "<plu_no>0</plu_no>\r\n</article>\r\n</articles>\r\n"
-                                       "<quantity_dependent_prices>\r\n<quantity_dependent_price mode=\"readall\">\r\n"
-                                       "<department_no>%1</department_no>\r\n<plu_no>0</plu_no>\r\n"
-                                       "</quantity_dependent_price>\r\n</quantity_dependent_prices>\r\n")
-                            .arg(d));
+    EXPECT_EQ(sink.xml,
+              QStringLiteral("<articles>\r\n<article mode=\"readall\">\r\n<department_no>%1</department_no>\r\n"
+                             "<plu_no>0</plu_no>\r\n</article>\r\n</articles>\r\n"
+                             "<quantity_dependent_prices>\r\n<quantity_dependent_price mode=\"readall\">\r\n"
+                             "<department_no>%1</department_no>\r\n<plu_no>0</plu_no>\r\n"
+                             "</quantity_dependent_price>\r\n</quantity_dependent_prices>\r\n")
+                  .arg(d));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ArticleRequestTest,

@@ -30,27 +30,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FieldCase{"HeaderOfArticleRecord", CommandHeader("0", 207, 1, 12, 3), "0002070001001203"},
         FieldCase{"HeaderCutsLongDepartment", CommandHeader("0", "207", 1, 12345, 3), "0002070001123403"},
-        FieldCase{"HeaderNullFieldsAreZeros", CommandHeader("0", Variant::null(), Variant::null(), 0, Variant()), "0000000000000000"},
+        FieldCase{"HeaderNullFieldsAreZeros", CommandHeader("0", Variant::null(), Variant::null(), 0, Variant()),
+                  "0000000000000000"},
         FieldCase{"PadZeroKeepsFirstCharacters", PadZero("12345", 4), "1234"},
         FieldCase{"PadZeroFillsNumber", PadZero(7, 3), "007"},
         FieldCase{"PadZeroOfNullIsZeros", PadZero(Variant::null(), 2), "00"},
-        FieldCase{"PadZeroNegativeWidth", PadZero(7, -1), ""},
-        FieldCase{"PadTextFills", PadText("AB", 4), "AB  "},
-        FieldCase{"PadTextCuts", PadText("ABCDE", 3), "ABC"},
-        FieldCase{"PadTextNegativeWidth", PadText("AB", -2), ""},
-        FieldCase{"PercentHalf", FormatPercent(22.5), "2250"},
-        FieldCase{"PercentTenths", FormatPercent(4.1), "0410"},
+        FieldCase{"PadZeroNegativeWidth", PadZero(7, -1), ""}, FieldCase{"PadTextFills", PadText("AB", 4), "AB  "},
+        FieldCase{"PadTextCuts", PadText("ABCDE", 3), "ABC"}, FieldCase{"PadTextNegativeWidth", PadText("AB", -2), ""},
+        FieldCase{"PercentHalf", FormatPercent(22.5), "2250"}, FieldCase{"PercentTenths", FormatPercent(4.1), "0410"},
         FieldCase{"PercentStoredHundredths", FormatPercent(22.05), "2205"},
         FieldCase{"PercentSingleHundredths", FormatPercent(static_cast<double>(22.05f)), "2205"},
         FieldCase{"PercentWhole", FormatPercent(10), "1000"},
         FieldCase{"PercentHundredthsCarry", FormatPercent(4.999), "0500"},
         FieldCase{"PercentHalfHundredthUp", FormatPercent(21.005), "2101"},
-        FieldCase{"PercentZero", FormatPercent(0), "0000"},
-        FieldCase{"HexA", BinToHex("1010"), "A"},
-        FieldCase{"HexZero", BinToHex("0000"), "0"},
-        FieldCase{"HexF", BinToHex("1111"), "F"},
-        FieldCase{"HexNotBinary", BinToHex("2"), ""},
-        FieldCase{"HexTooShort", BinToHex("101"), ""},
+        FieldCase{"PercentZero", FormatPercent(0), "0000"}, FieldCase{"HexA", BinToHex("1010"), "A"},
+        FieldCase{"HexZero", BinToHex("0000"), "0"}, FieldCase{"HexF", BinToHex("1111"), "F"},
+        FieldCase{"HexNotBinary", BinToHex("2"), ""}, FieldCase{"HexTooShort", BinToHex("101"), ""},
         FieldCase{"HexOtherDigit", BinToHex("1021"), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -58,7 +53,10 @@ class ConvFontTest : public ::testing::Test {
 protected:
     ConvFontTest() { ResetTransferState(); }
     ~ConvFontTest() override { ResetTransferState(); }
-    void writeTable(const QStringList& lines) { files::WriteLines(files::ProgramFile(QStringLiteral("CONVFONT.CSV")), lines); }
+    void writeTable(const QStringList& lines)
+    {
+        files::WriteLines(files::ProgramFile(QStringLiteral("CONVFONT.CSV")), lines);
+    }
     test::ProgramFolder folder;
 };
 

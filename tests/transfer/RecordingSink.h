@@ -27,7 +27,10 @@ public:
         xml.clear();
         return true;
     }
-    void PendingCmd_Add(int slot, const QString& sql) override { pending.append(QString::number(slot) + QLatin1Char(':') + sql); }
+    void PendingCmd_Add(int slot, const QString& sql) override
+    {
+        pending.append(QString::number(slot) + QLatin1Char(':') + sql);
+    }
 
     // The records written, in order, each without its "|".
     QStringList records() const

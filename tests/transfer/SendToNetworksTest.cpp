@@ -69,7 +69,8 @@ TEST_P(MurvaltNetworkTest, DriverWithoutAnswerFailsWithCodeZero)
     const MurvaltCase& c = GetParam();
     settings::setup().*c.enable = 1;
     settings::setup().*c.folder = arcnet.path();
-    arcnet.withLibrary(QStringLiteral("Murvalt")).withConfig({QStringLiteral("[Guasti]"), QStringLiteral("NessunaRisposta=1")});
+    arcnet.withLibrary(QStringLiteral("Murvalt"))
+        .withConfig({QStringLiteral("[Guasti]"), QStringLiteral("NessunaRisposta=1")});
     writeCommands({kArticle});
     EXPECT_FALSE(transfer::SendToNetworks());
     const QStringList log = logTexts();
@@ -81,9 +82,10 @@ TEST_P(MurvaltNetworkTest, DriverWithoutAnswerFailsWithCodeZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(, MurvaltNetworkTest,
-                         ::testing::Values(MurvaltCase{"Arcnet", &settings::Setup::TovaArc, &settings::Setup::TovaArcPercorso,
-                                                       "Rete Arcnet "},
-                                           MurvaltCase{"Jn", &settings::Setup::JN, &settings::Setup::JNPercorso, "Rete JN "}),
+                         ::testing::Values(MurvaltCase{"Arcnet", &settings::Setup::TovaArc,
+                                                       &settings::Setup::TovaArcPercorso, "Rete Arcnet "},
+                                           MurvaltCase{"Jn", &settings::Setup::JN, &settings::Setup::JNPercorso,
+                                                       "Rete JN "}),
                          CaseName{});
 
 TEST_F(SendToNetworksTest, DriverCodeOtherThanZeroFailsEvenWithAnAnswer)
@@ -99,13 +101,20 @@ TEST_F(SendToNetworksTest, DriverCodeOtherThanZeroFailsEvenWithAnAnswer)
 TEST_F(SendToNetworksTest, EthernetAnswerIsCopiedBackAndInterpreted)
 {
     enableEthernet();
-    writeCommands({kArticle, record(206, QStringLiteral("0000"), QStringLiteral("0002"), QStringLiteral("00"),
-                                    QStringLiteral("0002MACELLERIA"))});
+    writeCommands({kArticle,
+                   record(206, QStringLiteral("0000"), QStringLiteral("0002"), QStringLiteral("00"),
+                          QStringLiteral("0002MACELLERIA"))});
     QString interpreted;
-    transfer::SetAnswerInterpreter({[&](const QString& path) { interpreted = path; return true; }, {}});
+    transfer::SetAnswerInterpreter({[&](const QString& path) {
+                                        interpreted = path;
+                                        return true;
+                                    },
+                                    {}});
     EXPECT_TRUE(transfer::SendToNetworks());
-    EXPECT_EQ(QFileInfo(interpreted).canonicalFilePath(), QFileInfo(work.file(QStringLiteral("RCMD.TXT"))).canonicalFilePath());
-    EXPECT_EQ(workAnswer(), (QStringList{QStringLiteral("0002070000000100000123"), QStringLiteral("00020600000002000002")}));
+    EXPECT_EQ(QFileInfo(interpreted).canonicalFilePath(),
+              QFileInfo(work.file(QStringLiteral("RCMD.TXT"))).canonicalFilePath());
+    EXPECT_EQ(workAnswer(),
+              (QStringList{QStringLiteral("0002070000000100000123"), QStringLiteral("00020600000002000002")}));
     EXPECT_THAT(transfer::NetworkRunList, ElementsAre(QString(), QStringLiteral("104")));
     EXPECT_EQ(transfer::CurrentNetworkCode, QStringLiteral("104"));
     EXPECT_THAT(logTexts(), Contains(QStringLiteral("Rete Ethernet ") + kDashes));
@@ -128,7 +137,8 @@ TEST_F(SendToNetworksTest, RefusalFromTheSettingsComesBackWithItsErrorDigit)
     ethernet.withConfig({QStringLiteral("[Guasti]"), QStringLiteral("Rifiuti=207 0001000123 1")});
     writeCommands({kArticle, QStringLiteral("0002070000000100000124")});
     EXPECT_TRUE(transfer::SendToNetworks());
-    EXPECT_EQ(workAnswer(), (QStringList{QStringLiteral("0002071000000100000123"), QStringLiteral("0002070000000100000124")}));
+    EXPECT_EQ(workAnswer(),
+              (QStringList{QStringLiteral("0002071000000100000123"), QStringLiteral("0002070000000100000124")}));
 }
 
 TEST_F(SendToNetworksTest, Rx5AnswerIsCopiedBackAndRecorded)
@@ -187,7 +197,8 @@ TEST_F(SendToNetworksTest, NorvaSerialAndEthernetGiveTheRunListOfAnsweredNetwork
     EXPECT_THAT(transfer::NetworkRunList, ElementsAre(QString(), QStringLiteral("107"), QStringLiteral("104")));
     const QStringList log = logTexts();
     EXPECT_LT(log.indexOf(QStringLiteral("Rete Norva ") + kDashes), log.indexOf(QStringLiteral("Rete W6 ") + kDashes));
-    EXPECT_LT(log.indexOf(QStringLiteral("Rete W6 ") + kDashes), log.indexOf(QStringLiteral("Rete Ethernet ") + kDashes));
+    EXPECT_LT(log.indexOf(QStringLiteral("Rete W6 ") + kDashes),
+              log.indexOf(QStringLiteral("Rete Ethernet ") + kDashes));
 }
 
 TEST_F(SendToNetworksTest, NorvaFailsOnlyOnALostLink)
@@ -245,10 +256,15 @@ TEST_F(SendToNetworksTest, LusmerNeverFailsAndItsAnswerStaysUninterpreted)
     SimulatedNetwork lusmer(folder.path(), QStringLiteral("LUSMER"));
     settings::setup().Lusmer = 1;
     settings::setup().LusmerPercorso = lusmer.path();
-    lusmer.withProgram(QStringLiteral("TRSLUS.EXE")).withConfig({QStringLiteral("[Guasti]"), QStringLiteral("Rifiuti=207 * 1")});
+    lusmer.withProgram(QStringLiteral("TRSLUS.EXE"))
+        .withConfig({QStringLiteral("[Guasti]"), QStringLiteral("Rifiuti=207 * 1")});
     writeCommands({kArticle});
     bool interpreted = false;
-    transfer::SetAnswerInterpreter({[&](const QString&) { interpreted = true; return true; }, {}});
+    transfer::SetAnswerInterpreter({[&](const QString&) {
+                                        interpreted = true;
+                                        return true;
+                                    },
+                                    {}});
     EXPECT_TRUE(transfer::SendToNetworks());
     EXPECT_FALSE(interpreted);
     EXPECT_EQ(workAnswer(), QStringList{QStringLiteral("0002071000000100000123")});
@@ -363,7 +379,8 @@ TEST_F(SendToNetworksTest, SilentNorvaConverterGetsHide)
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\necho \"Bilancia IP $*\" > \"$(dirname \"$0\")/RCMD.TXT\"\n");
     }
-    QFile::setPermissions(norva.file(QStringLiteral("W6TONORVA.EXE")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(norva.file(QStringLiteral("W6TONORVA.EXE")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     WriteTextLines(norva.file(QStringLiteral("CMD.TXT")), {kArticle});
     mainwin::SilentMode = true;
     EXPECT_TRUE(transfer::SendToNetworks());

@@ -18,7 +18,11 @@ protected:
         settings::setup().TovaW6_1 = 1;
         settings::setup().TovaW6_1Percorso = serial.path();
         writeCommands({kRecord, kRecord});
-        transfer::SetAnswerInterpreter({[&](const QString& path) { interpreted << test::ReadTextLines(path); return true; }, {}});
+        transfer::SetAnswerInterpreter({[&](const QString& path) {
+                                            interpreted << test::ReadTextLines(path);
+                                            return true;
+                                        },
+                                        {}});
     }
     test::SimulatedNetwork serial{folder.path(), QStringLiteral("W6")};
     QStringList interpreted;

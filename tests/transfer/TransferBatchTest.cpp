@@ -56,8 +56,9 @@ protected:
     void buildArticles(CommandSink& sink)
     {
         CurrentCommand = 207;
-        ASSERT_TRUE(sink.WriteCommand(207, QStringLiteral("0002070001001200000036|0002070000001200000034|"
-                                                          "0002070000001200000035|"),
+        ASSERT_TRUE(sink.WriteCommand(207,
+                                      QStringLiteral("0002070001001200000036|0002070000001200000034|"
+                                                     "0002070000001200000035|"),
                                       4095));
         sink.PendingCmd_Add(1, QStringLiteral("DELETE FROM PLU WHERE FLAG = 2"));
         sink.PendingCmd_Add(1, QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE FLAG < 100"));
@@ -78,7 +79,8 @@ TEST_F(BatchTest, GoodRunResetsTheAcceptedRowsAndKeepsTheRefusedOne)
     }
     EXPECT_TRUE(ok);
     EXPECT_EQ(network.calls, 1);
-    EXPECT_EQ(network.commandFile, QByteArray("0002070001001200000036\r\n0002070000001200000034\r\n0002070000001200000035\r\n"));
+    EXPECT_EQ(network.commandFile,
+              QByteArray("0002070001001200000036\r\n0002070000001200000034\r\n0002070000001200000035\r\n"));
     EXPECT_EQ(network.flagsDuringRun, "12,34=101;12,35=1;12,36=2");
     EXPECT_EQ(flags(QStringLiteral("PLU")), "12,34=1;12,35=0");
     EXPECT_TRUE(marker("SCALES.OK"));
@@ -174,8 +176,9 @@ TEST_F(BatchTest, CommandLogHoldsStartAndEndOfTheRun)
         buildArticles(batch);
         batch.run(207);
     }
-    EXPECT_EQ(files::ReadLines(shop.file(QStringLiteral("CMLOG.TXT"))),
-              QStringList({"07/03/2026 09:05:04 Esecuzione Comando 207", "07/03/2026 09:05:04 Fine esecuzione Comando 207"}));
+    EXPECT_EQ(
+        files::ReadLines(shop.file(QStringLiteral("CMLOG.TXT"))),
+        QStringList({"07/03/2026 09:05:04 Esecuzione Comando 207", "07/03/2026 09:05:04 Fine esecuzione Comando 207"}));
     settings::setup().LogComandi = 0;
     QFile::remove(shop.file(QStringLiteral("CMLOG.TXT")));
     TransferBatch batch;

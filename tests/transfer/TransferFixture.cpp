@@ -64,7 +64,7 @@ QString TransferTest::flags(const QString& table)
                                                         + QStringLiteral(" ORDER BY CODREP, CODPLU"));
     for (; !rs.eof(); rs.moveNext())
         rows << rs.field(0).toString() + QLatin1Char(',') + rs.field(1).toString() + QLatin1Char('=')
-                    + rs.field(2).toString();
+                + rs.field(2).toString();
     return rows.join(QLatin1Char(';'));
 }
 

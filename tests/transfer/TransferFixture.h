@@ -18,7 +18,7 @@ protected:
     void TearDown() override { ui.verify(); }
 
 public:
-    QString flags(const QString& table);          // "CODREP,CODPLU=FLAG;..." in key order
+    QString flags(const QString& table);  // "CODREP,CODPLU=FLAG;..." in key order
 
 protected:
     QString workFile(const QString& name) const;
@@ -37,8 +37,8 @@ struct FakeNetwork {
     QStringList answer;
     bool ok = true;
     int calls = 0;
-    QByteArray commandFile;     // CMD.TXT as the network found it
-    QString flagsDuringRun;     // PLU flags after the answers were marked
+    QByteArray commandFile;  // CMD.TXT as the network found it
+    QString flagsDuringRun;  // PLU flags after the answers were marked
     void install(TransferTest& test);
 };
 

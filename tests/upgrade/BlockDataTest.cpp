@@ -41,9 +41,9 @@ TEST_F(BlockData, NullReteBecomesZeroByDayAndShortCode)
     exec(QStringLiteral("INSERT INTO RPSHS (DATANR,SHCODE,RETE) VALUES (45001,3,5)"));
     exec(QStringLiteral("INSERT INTO RPSHS (DATANR,SHCODE,RETE) VALUES (NULL,4,NULL)"));
     UpgradeDatabase();
-    EXPECT_EQ(rows(QStringLiteral("SELECT DATANR, SHCODE, RETE FROM RPSHS ORDER BY SHCODE, DATANR, RETE")),
-              (QList<QStringList>{{"45000", "3", "0"}, {"45000", "3", "0"}, {"45001", "3", "5"},
-                                  {"<null>", "4", "<null>"}}));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT DATANR, SHCODE, RETE FROM RPSHS ORDER BY SHCODE, DATANR, RETE")),
+        (QList<QStringList>{{"45000", "3", "0"}, {"45000", "3", "0"}, {"45001", "3", "5"}, {"<null>", "4", "<null>"}}));
 }
 
 TEST_F(BlockData, GroupFlagsAreFilledByKeyOnly)
@@ -126,7 +126,7 @@ TEST_F(BlockData, AKeyboardTableWithoutItsIndexTakesNoSecondCopyOfTheModels)
 }
 
 const QStringList kSecondRkeyLayout = {"CODREP", "BILANCIA", "KEYBOARD", "NUMFIX", "NUMOPE",
-                                       "NUMTAR", "NUMDEP",  "CODDEP",   "FKEY"};
+                                       "NUMTAR", "NUMDEP",   "CODDEP",   "FKEY"};
 
 struct RkeyCase {
     const char* name;

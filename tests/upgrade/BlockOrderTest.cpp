@@ -79,21 +79,21 @@ TEST_P(BlockAnchors, StepFollowsItsAnchorStatement)
 
 INSTANTIATE_TEST_SUITE_P(
     MasterRuns, BlockAnchors,
-    ::testing::Values(
-        Anchor{"MOVIMENTI", 1, "DROP INDEX PRIMARYKEY ON MOVIMENTI", "SALESCAT", 1},
-        Anchor{"RTRC", 10, "UPDATE RTRC SET PESOCL = 0 WHERE RIGA > 0 AND PESOCL IS NULL ", "GMERCE", 1},
-        Anchor{"SHCODEREP", 2, "CREATE UNIQUE INDEX UNO ON SHCODEREP(CODREP,CODSHS);", "PKEY", 1},
-        Anchor{"SHORTCODE", 1, nullptr, "RKEY", 1},
-        Anchor{"RPSHS", 2, "ALTER TABLE RPSHS ADD COLUMN PESOCL LONG", "RKEY", 2},
-        Anchor{"SCONTRINO", 2, "ALTER TABLE SCONTRINO ADD COLUMN GMERCE LONG", "RKEYDEF", 1},
-        Anchor{"SCONTRINO", 3, "ALTER TABLE SCONTRINO ADD COLUMN ORANR INTEGER;", "PLU", 1},
-        Anchor{"SHORTCODE", 3, "CREATE UNIQUE INDEX UNO ON SHORTCODE (SCONTRINO,DATA,ORA,REPARTO,BILANCIA,PLU,LOTTO);",
-               "KEYBOARD", 3},
-        Anchor{"SCONTRINO", 4, "CREATE INDEX LOTTO ON SCONTRINO (LOTTO);", "OPER", 3},
-        Anchor{"SHORTCODE", 4, "ALTER TABLE SHORTCODE ADD COLUMN GMERCE INTEGER", "SHCODE", 2},
-        Anchor{"SHCODE", 3, nullptr, "ETIW6", 1},
-        Anchor{"TXTDIR", 2, "CREATE UNIQUE INDEX UNO ON TXTDIR (CODREP,RIGA,COLONNA)", "UTENTI", 1},
-        Anchor{"RPMODIFICHE", 2, "ALTER TABLE RPMODIFICHE ADD COLUMN DATANR LONG", "ETIPLU", 2}));
+    ::testing::Values(Anchor{"MOVIMENTI", 1, "DROP INDEX PRIMARYKEY ON MOVIMENTI", "SALESCAT", 1},
+                      Anchor{"RTRC", 10, "UPDATE RTRC SET PESOCL = 0 WHERE RIGA > 0 AND PESOCL IS NULL ", "GMERCE", 1},
+                      Anchor{"SHCODEREP", 2, "CREATE UNIQUE INDEX UNO ON SHCODEREP(CODREP,CODSHS);", "PKEY", 1},
+                      Anchor{"SHORTCODE", 1, nullptr, "RKEY", 1},
+                      Anchor{"RPSHS", 2, "ALTER TABLE RPSHS ADD COLUMN PESOCL LONG", "RKEY", 2},
+                      Anchor{"SCONTRINO", 2, "ALTER TABLE SCONTRINO ADD COLUMN GMERCE LONG", "RKEYDEF", 1},
+                      Anchor{"SCONTRINO", 3, "ALTER TABLE SCONTRINO ADD COLUMN ORANR INTEGER;", "PLU", 1},
+                      Anchor{"SHORTCODE", 3,
+                             "CREATE UNIQUE INDEX UNO ON SHORTCODE (SCONTRINO,DATA,ORA,REPARTO,BILANCIA,PLU,LOTTO);",
+                             "KEYBOARD", 3},
+                      Anchor{"SCONTRINO", 4, "CREATE INDEX LOTTO ON SCONTRINO (LOTTO);", "OPER", 3},
+                      Anchor{"SHORTCODE", 4, "ALTER TABLE SHORTCODE ADD COLUMN GMERCE INTEGER", "SHCODE", 2},
+                      Anchor{"SHCODE", 3, nullptr, "ETIW6", 1},
+                      Anchor{"TXTDIR", 2, "CREATE UNIQUE INDEX UNO ON TXTDIR (CODREP,RIGA,COLONNA)", "UTENTI", 1},
+                      Anchor{"RPMODIFICHE", 2, "ALTER TABLE RPMODIFICHE ADD COLUMN DATANR LONG", "ETIPLU", 2}));
 
 }  // namespace
 }  // namespace talvero::db::upgrade

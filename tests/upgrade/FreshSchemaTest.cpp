@@ -68,8 +68,7 @@ QList<TableCase> expectedTables()
          ""},
         {"SHCODE", false, "CODREP LONG,CODPLU LONG,SHCODE LONG,FLAG LONG,GMERCE INTEGER", ""},
         {"SHCODET", false, "CODSHS LONG,DESSHS TEXT(20),COL1..10 LONG,LIMIT1 LONG,LIMIT2 LONG,FLAG LONG", ""},
-        {"SHCODEREP", false,
-         "CODREP LONG,CODSHS LONG,DESSHS TEXT(20),COL1..10 LONG,LIMIT1 LONG,LIMIT2 LONG,FLAG LONG",
+        {"SHCODEREP", false, "CODREP LONG,CODSHS LONG,DESSHS TEXT(20),COL1..10 LONG,LIMIT1 LONG,LIMIT2 LONG,FLAG LONG",
          "!UNO(CODREP,CODSHS)"},
         {"SHORTCODE", false,
          "SCONTRINO LONG,DATA DATE,DATANR LONG,ORA DATE,REPARTO LONG,BILANCIA LONG,OPERATORE LONG,TRANSAZIONE LONG,"
@@ -108,31 +107,31 @@ QList<TableCase> expectedTables()
         {"OPESISA", false,
          QLatin1String(kOperatorAnalysis) + ",PEZZI LONG,UTILE LONG,COSTO LONG,MARPER LONG,IMPORTO_NETTO LONG", ""},
         {"OPESISAT", false,
-         QLatin1String(kOperatorAnalysis) +
-             ",PERTOT DOUBLE,PERREP DOUBLE,TOTREP DOUBLE,TOTALE DOUBLE,PEZZI LONG,SCOEURO LONG,UTILE LONG,"
-             "COSTO LONG,MARPER LONG,IMPORTO_NETTO LONG",
+         QLatin1String(kOperatorAnalysis)
+             + ",PERTOT DOUBLE,PERREP DOUBLE,TOTREP DOUBLE,TOTALE DOUBLE,PEZZI LONG,SCOEURO LONG,UTILE LONG,"
+               "COSTO LONG,MARPER LONG,IMPORTO_NETTO LONG",
          ""},
         {"OPEFAS", false,
          "ORAST TEXT(5),ORAEN TEXT(5),OPERATORE INTEGER,DATA TEXT(10),PESO LONG,IMPORTO DOUBLE,UTILE DOUBLE,"
          "INCTOT LONG,COSTO LONG,MARPER LONG,PEZZI LONG,IMPORTO_NETTO LONG",
          ""},
         {"RPREPARTI", false,
-         work + "REPARTO INTEGER,DESCRIZIONE TEXT(20)," + join({kWorkTail, kWorkTotals}) +
-             ",DATANR LONG,COSTO LONG,MARGINEPER LONG,INCREPOPR LONG,TOTREPARTO LONG,INCREPARTO LONG,"
-             "IMPORTO_NETTO LONG",
+         work + "REPARTO INTEGER,DESCRIZIONE TEXT(20)," + join({kWorkTail, kWorkTotals})
+             + ",DATANR LONG,COSTO LONG,MARGINEPER LONG,INCREPOPR LONG,TOTREPARTO LONG,INCREPARTO LONG,"
+               "IMPORTO_NETTO LONG",
          ""},
         {"RPOPERATORI", false,
-         work + "OPERATORE INTEGER,DESCRIZIONE TEXT(20)," + join({kWorkTail, kWorkTotals}) +
-             ",DATANR LONG,COSTO LONG,MARGINEPER LONG,INCREPOPR LONG,TOTOPERATORE LONG,INCOPERATORE LONG,"
-             "IMPORTO_NETTO LONG",
+         work + "OPERATORE INTEGER,DESCRIZIONE TEXT(20)," + join({kWorkTail, kWorkTotals})
+             + ",DATANR LONG,COSTO LONG,MARGINEPER LONG,INCREPOPR LONG,TOTOPERATORE LONG,INCOPERATORE LONG,"
+               "IMPORTO_NETTO LONG",
          ""},
         {"RPGRUPPI", false,
-         work + "REPARTO INTEGER,DESCRIZIONE TEXT(20),GRUPPO INTEGER,DESGRUPPO TEXT(20)," +
-             join({kWorkTail, kWorkTotals}) + ",DATANR LONG,COSTO LONG,MARGINEPER LONG,IMPORTO_NETTO LONG",
+         work + "REPARTO INTEGER,DESCRIZIONE TEXT(20),GRUPPO INTEGER,DESGRUPPO TEXT(20),"
+             + join({kWorkTail, kWorkTotals}) + ",DATANR LONG,COSTO LONG,MARGINEPER LONG,IMPORTO_NETTO LONG",
          ""},
         {"RPGENERALE", false,
-         work + "REPARTO INTEGER,DESCRIZIONE TEXT(20),GRUPPO INTEGER,DESGRUPPO TEXT(20)," + kWorkTail +
-             ",PLU LONG,DESPLU TEXT(200)," + kWorkTotals + ",COSTO LONG,IMPORTO_NETTO LONG",
+         work + "REPARTO INTEGER,DESCRIZIONE TEXT(20),GRUPPO INTEGER,DESGRUPPO TEXT(20)," + kWorkTail
+             + ",PLU LONG,DESPLU TEXT(200)," + kWorkTotals + ",COSTO LONG,IMPORTO_NETTO LONG",
          ""},
         {"CLSSERALE", false, "DATANR LONG", ""},
         {"RPMODIFICHE", false,
@@ -143,26 +142,25 @@ QList<TableCase> expectedTables()
         // master-data, keyboard, scale-configuration, label and user tables
         {"SALESCAT", false, "CODICE INTEGER,DESCRIZIONE TEXT(20),IVA INTEGER", ""},
         {"ETIREP", false,
-         QStringLiteral("CODREP LONG,LABELN LONG,LABELT LONG,") + kLabelFields +
-             ",DFLAGS TEXT(4),DSFLAG TEXT(4),SELOFF LONG,USEOFF LONG,FLAG LONG",
+         QStringLiteral("CODREP LONG,LABELN LONG,LABELT LONG,") + kLabelFields
+             + ",DFLAGS TEXT(4),DSFLAG TEXT(4),SELOFF LONG,USEOFF LONG,FLAG LONG",
          ""},
         {"MARKDSC", false, "CODMRK LONG,TXTDSP TEXT(20),TXTPRN TEXT(20),MYSIGN TEXT(1),MRKDSC DOUBLE,FLAG LONG", ""},
         {"ETIPLU", false,
-         QStringLiteral("CODREP LONG,CODPLU LONG,LABELN LONG,") + kLabelFields +
-             ",DFLAGS TEXT(16),DSFLAG TEXT(16),SELOFF LONG,USEOFF LONG,NUTRI LONG,FIXWHT LONG,PLSWHT LONG,"
-             "MI1WHT LONG,MI2WHT LONG,AVELEN LONG,SPLEN LONG,LBLPOS LONG,FLAG LONG",
+         QStringLiteral("CODREP LONG,CODPLU LONG,LABELN LONG,") + kLabelFields
+             + ",DFLAGS TEXT(16),DSFLAG TEXT(16),SELOFF LONG,USEOFF LONG,NUTRI LONG,FIXWHT LONG,PLSWHT LONG,"
+               "MI1WHT LONG,MI2WHT LONG,AVELEN LONG,SPLEN LONG,LBLPOS LONG,FLAG LONG",
          ""},
         {"ROVING", false, "CODBIL LONG,CDGROUP LONG,DSGROUP TEXT(20),FLAG INTEGER", ""},
         {"GMERCE", true, "FLAG INTEGER", ""},
-        {"PKEY", false, "CODREP LONG,BILANCIA LONG,KEYNUM LONG,KEYREP LONG,KEYPLU LONG,FLAG INTEGER,CATEG INTEGER",
-         ""},
+        {"PKEY", false, "CODREP LONG,BILANCIA LONG,KEYNUM LONG,KEYREP LONG,KEYPLU LONG,FLAG INTEGER,CATEG INTEGER", ""},
         {"RKEY", false,
          "CODREP LONG,BILANCIA LONG,KEYBOARD LONG,NUMFIX LONG,NUMOPE LONG,NUMTAR LONG,NUMDEP LONG,CODDEP TEXT(64),"
          "FKEY TEXT(4)",
          ""},
         {"RKEYDEF", false, "CODREP LONG,BILANCIA LONG,KEYNUM LONG,KEYTXT TEXT(4),KEYTXTS TEXT(4)", ""},
-        {"RKEYTAB", false,
-         "CODREP LONG,BILANCIA LONG,KEYNUM LONG,KEYTYPE LONG,COD1 LONG,COD2 LONG,COD3 LONG,COD4 LONG", ""},
+        {"RKEYTAB", false, "CODREP LONG,BILANCIA LONG,KEYNUM LONG,KEYTYPE LONG,COD1 LONG,COD2 LONG,COD3 LONG,COD4 LONG",
+         ""},
         {"KEYBOARD", false, "CODICE LONG,DESKEY TEXT(50),NUMKEY LONG", "!UNO(CODICE)"},
         {"KEYTYPE", false, "CODICE LONG,DESKEY TEXT(25),FVALUE LONG", "!UNO(CODICE)"},
         {"SCALECONF", false,
@@ -256,15 +254,15 @@ QStringList actualIndexes(const QString& table)
         for (const QStringList& column : RawRows(QStringLiteral("PRAGMA index_info(\"%1\")").arg(index.value(1))))
             keys.append(column.value(2).toUpper());
         QString name = index.value(1);
-        for (const QString& candidate : {QStringLiteral("UNO"), QStringLiteral("DUE"), QStringLiteral("LOTTO"),
-                                         QStringLiteral("CLUSTER"), QStringLiteral("EXFLAG"), QStringLiteral("EXFLAG2"),
-                                         QStringLiteral("MOVIMENTO"), QStringLiteral("MOVIMENTOD"),
-                                         QStringLiteral("RPGENIND"), QStringLiteral("RPGRPIND"),
-                                         QStringLiteral("PRIMARYKEY")})
+        for (const QString& candidate :
+             {QStringLiteral("UNO"), QStringLiteral("DUE"), QStringLiteral("LOTTO"), QStringLiteral("CLUSTER"),
+              QStringLiteral("EXFLAG"), QStringLiteral("EXFLAG2"), QStringLiteral("MOVIMENTO"),
+              QStringLiteral("MOVIMENTOD"), QStringLiteral("RPGENIND"), QStringLiteral("RPGRPIND"),
+              QStringLiteral("PRIMARYKEY")})
             if (storedIndexName(table, candidate).compare(name, Qt::CaseInsensitive) == 0)
                 name = candidate;
-        indexes.append((index.value(2) == QLatin1String("1") ? QStringLiteral("!") : QString()) + name +
-                       QLatin1Char('(') + keys.join(QLatin1Char(',')) + QLatin1Char(')'));
+        indexes.append((index.value(2) == QLatin1String("1") ? QStringLiteral("!") : QString()) + name
+                       + QLatin1Char('(') + keys.join(QLatin1Char(',')) + QLatin1Char(')'));
     }
     return indexes;
 }

@@ -53,7 +53,9 @@ protected:
         // An old shop database with rows in the tables the early steps rebuild and copy, made by an
         // earlier version of the layer.
         for (int i = 1; i <= 6; ++i) {
-            db().execute(QStringLiteral("INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) VALUES (1, %1, 'sale, pepe %1', 0)").arg(i));
+            db().execute(QStringLiteral(
+                             "INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) VALUES (1, %1, 'sale, pepe %1', 0)")
+                             .arg(i));
             db().execute(QStringLiteral("INSERT INTO DATETXT (CODDESC, DESCRIZIONE) VALUES (%1, 'testo %1')").arg(i));
             db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU) VALUES (1, %1)").arg(i));
         }
@@ -84,10 +86,12 @@ protected:
     static QStringList contents()
     {
         QStringList out;
-        for (const QStringList& table :
-             talvero::test::RawRows(DbConnection().handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
+        for (const QStringList& table : talvero::test::RawRows(
+                 DbConnection().handle(),
+                 QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
             QStringList rows;
-            for (const QStringList& row : talvero::test::RawRows(DbConnection().handle(), QStringLiteral("SELECT * FROM \"%1\"").arg(table[0])))
+            for (const QStringList& row :
+                 talvero::test::RawRows(DbConnection().handle(), QStringLiteral("SELECT * FROM \"%1\"").arg(table[0])))
                 rows << row.join(QLatin1Char('|'));
             rows.sort();
             if (!rows.isEmpty())
@@ -126,20 +130,24 @@ TEST_P(InterruptedUpgrade, TheRestartEndsWithTheRowsOfAnUninterruptedUpgrade)
     EXPECT_EQ(restarted.size(), reference.size());
     for (qsizetype i = 0; i < std::min(restarted.size(), reference.size()); ++i)
         if (restarted[i] != reference[i]) {
-            ADD_FAILURE() << "first difference: " << restarted[i].toStdString() << " instead of " << reference[i].toStdString();
+            ADD_FAILURE() << "first difference: " << restarted[i].toStdString() << " instead of "
+                          << reference[i].toStdString();
             break;
         }
     DbConnection().close();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Upgrade, InterruptedUpgrade,
-    ::testing::Values(KillCase{"InATableRebuild", "$rebuild", 5, 0}, KillCase{"InTheBlock", "SALESCAT", 1, 0},
-                      KillCase{"InTheIngredientsCopyBack", "SELECT * FROM ING2", 1, 0},
-                      KillCase{"AmongTheCharacterEntities", "ISO8859", 50, 0}, KillCase{"AtAStepsVersion", "VALUES ( 30000", 1, 0},
-                      KillCase{"InsideTheStepTo40000", "RTRC_REG", 3, 0}, KillCase{"AtTheProgramVersion", "42002", 1, 0},
-                      KillCase{"AFifthIn", nullptr, 0, 0.2}, KillCase{"HalfWay", nullptr, 0, 0.5}, KillCase{"NearTheEnd", nullptr, 0, 0.9}),
-    talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Upgrade, InterruptedUpgrade,
+                         ::testing::Values(KillCase{"InATableRebuild", "$rebuild", 5, 0},
+                                           KillCase{"InTheBlock", "SALESCAT", 1, 0},
+                                           KillCase{"InTheIngredientsCopyBack", "SELECT * FROM ING2", 1, 0},
+                                           KillCase{"AmongTheCharacterEntities", "ISO8859", 50, 0},
+                                           KillCase{"AtAStepsVersion", "VALUES ( 30000", 1, 0},
+                                           KillCase{"InsideTheStepTo40000", "RTRC_REG", 3, 0},
+                                           KillCase{"AtTheProgramVersion", "42002", 1, 0},
+                                           KillCase{"AFifthIn", nullptr, 0, 0.2}, KillCase{"HalfWay", nullptr, 0, 0.5},
+                                           KillCase{"NearTheEnd", nullptr, 0, 0.9}),
+                         talvero::test::CaseName{});
 
 }  // namespace
 }  // namespace talvero::db::upgrade::test

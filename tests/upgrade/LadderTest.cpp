@@ -19,21 +19,21 @@ TEST_P(LadderEntry, StoredVersionEntersItsStep)
     EXPECT_EQ(step ? step->value : 0, GetParam().enters);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StepTable, LadderEntry,
-    ::testing::Values(EntryCase{-5, 21042}, EntryCase{0, 21042}, EntryCase{21041, 21042}, EntryCase{21042, 21044},
-                      EntryCase{21043, 21044}, EntryCase{21044, 21045}, EntryCase{21045, 21049},
-                      EntryCase{21048, 21049}, EntryCase{21049, 21052}, EntryCase{21052, 21053},
-                      EntryCase{21053, 21054}, EntryCase{21054, 22000}, EntryCase{21999, 22000},
-                      EntryCase{22000, 22001}, EntryCase{22001, 22003}, EntryCase{22002, 22003},
-                      EntryCase{22003, 22007}, EntryCase{22007, 22011}, EntryCase{22011, 22016},
-                      EntryCase{22016, 22020}, EntryCase{22020, 30000}, EntryCase{25000, 30000},
-                      EntryCase{30000, 31001}, EntryCase{30999, 31001}, EntryCase{31000, 31002},
-                      EntryCase{31001, 31002}, EntryCase{31002, 31004}, EntryCase{31003, 31004},
-                      EntryCase{31004, 31005}, EntryCase{31005, 31006}, EntryCase{31006, 40000},
-                      EntryCase{39999, 40000}, EntryCase{40000, 40004}, EntryCase{40003, 40004},
-                      EntryCase{40004, 41000}, EntryCase{40999, 41000}, EntryCase{41000, 42000},
-                      EntryCase{41999, 42000}, EntryCase{42000, 42001}, EntryCase{42001, 42002}, EntryCase{42002, 0}, EntryCase{99999, 0}));
+INSTANTIATE_TEST_SUITE_P(StepTable, LadderEntry,
+                         ::testing::Values(EntryCase{-5, 21042}, EntryCase{0, 21042}, EntryCase{21041, 21042},
+                                           EntryCase{21042, 21044}, EntryCase{21043, 21044}, EntryCase{21044, 21045},
+                                           EntryCase{21045, 21049}, EntryCase{21048, 21049}, EntryCase{21049, 21052},
+                                           EntryCase{21052, 21053}, EntryCase{21053, 21054}, EntryCase{21054, 22000},
+                                           EntryCase{21999, 22000}, EntryCase{22000, 22001}, EntryCase{22001, 22003},
+                                           EntryCase{22002, 22003}, EntryCase{22003, 22007}, EntryCase{22007, 22011},
+                                           EntryCase{22011, 22016}, EntryCase{22016, 22020}, EntryCase{22020, 30000},
+                                           EntryCase{25000, 30000}, EntryCase{30000, 31001}, EntryCase{30999, 31001},
+                                           EntryCase{31000, 31002}, EntryCase{31001, 31002}, EntryCase{31002, 31004},
+                                           EntryCase{31003, 31004}, EntryCase{31004, 31005}, EntryCase{31005, 31006},
+                                           EntryCase{31006, 40000}, EntryCase{39999, 40000}, EntryCase{40000, 40004},
+                                           EntryCase{40003, 40004}, EntryCase{40004, 41000}, EntryCase{40999, 41000},
+                                           EntryCase{41000, 42000}, EntryCase{41999, 42000}, EntryCase{42000, 42001},
+                                           EntryCase{42001, 42002}, EntryCase{42002, 0}, EntryCase{99999, 0}));
 
 TEST(LadderTable, RangesRiseWithoutGapsAndEachStepStoresAVersionAboveItsRange)
 {
@@ -58,10 +58,7 @@ void recordStep(UpgradeRun&)
     gStored = Value;
 }
 
-void stuckStep(UpgradeRun&)
-{
-    gEntered.append(-1);
-}
+void stuckStep(UpgradeRun&) { gEntered.append(-1); }
 
 TEST(LadderWalk, WalksFromTheStoredVersionOneStepPerPassUntilDone)
 {
@@ -70,12 +67,13 @@ TEST(LadderWalk, WalksFromTheStoredVersionOneStepPerPassUntilDone)
                                      {30999, 31001, recordStep<31001>},
                                      {41999, 42000, recordStep<42000>}};
     UpgradeRun run;
-    for (auto [start, expected] : {std::pair{0, QList<int32_t>{21042, 30000, 31001, 42000}},
-                                   std::pair{25000, QList<int32_t>{30000, 31001, 42000}},
-                                   std::pair{42000, QList<int32_t>{}}}) {
+    for (auto [start, expected] :
+         {std::pair{0, QList<int32_t>{21042, 30000, 31001, 42000}},
+          std::pair{25000, QList<int32_t>{30000, 31001, 42000}}, std::pair{42000, QList<int32_t>{}}}) {
         gStored = start;
         gEntered.clear();
-        EXPECT_TRUE(RunLadder(run, [] { return gStored; }, steps));
+        EXPECT_TRUE(RunLadder(
+            run, [] { return gStored; }, steps));
         EXPECT_EQ(gEntered, expected) << "from " << start;
     }
 }
@@ -86,7 +84,8 @@ TEST(LadderWalk, EndsWhenAStepCannotStoreItsValue)
     UpgradeRun run;
     gStored = 0;
     gEntered.clear();
-    EXPECT_FALSE(RunLadder(run, [] { return gStored; }, steps));
+    EXPECT_FALSE(RunLadder(
+        run, [] { return gStored; }, steps));
     EXPECT_EQ(gEntered, (QList<int32_t>{21042, -1}));
 }
 

@@ -33,13 +33,18 @@ TEST_F(LayerSchema, TextKeysWrittenByAnotherClientAreReorderedAtTheNextStart)
     exec(QStringLiteral("CREATE UNIQUE INDEX UNO ON CHIAVI (K)"));
     ASSERT_TRUE(UpgradeDatabase());
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(folder_.file(QStringLiteral("shop.db")).toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(folder_.file(QStringLiteral("shop.db")).toUtf8().constData(), &other,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
     // ASCII folding orders these otherwise than the program's NOCASE.
-    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO CHIAVI VALUES ('Èa'), ('éb'), ('z'), ('èc')", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO CHIAVI VALUES ('Èa'), ('éb'), ('z'), ('èc')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(other);
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(reindexMarkerTable())), (QList<QStringList>{{"1"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(reindexMarkerTable())),
+              (QList<QStringList>{{"1"}}));
     ASSERT_TRUE(UpgradeDatabase());
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(reindexMarkerTable())), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(reindexMarkerTable())),
+              (QList<QStringList>{{"0"}}));
     EXPECT_EQ(rows(QStringLiteral("PRAGMA integrity_check")), (QList<QStringList>{{"ok"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT K FROM CHIAVI WHERE K = 'ÈC'")), (QList<QStringList>{{"èc"}}));
 }

@@ -27,16 +27,15 @@ TEST_P(ShcodeRebuildDecision, OnlyAnUnreadableTableIsRebuilt)
     EXPECT_EQ(ShcodeNeedsRebuild(GetParam().error, GetParam().engineCode), GetParam().rebuild);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shcode, ShcodeRebuildDecision,
-    ::testing::Values(RebuildCase{"Unspecified", kUnspecifiedError, 0, true},
-                      RebuildCase{"Corrupt", kUnspecifiedError, SQLITE_CORRUPT, true},
-                      RebuildCase{"Busy", kUnspecifiedError, SQLITE_BUSY, false},
-                      RebuildCase{"BusySnapshot", kUnspecifiedError, SQLITE_BUSY_SNAPSHOT, false},
-                      RebuildCase{"Locked", kUnspecifiedError, SQLITE_LOCKED, false},
-                      RebuildCase{"TableMissing", -2147217865, SQLITE_ERROR, false},
-                      RebuildCase{"NoError", 0, 0, false}),
-    talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Shcode, ShcodeRebuildDecision,
+                         ::testing::Values(RebuildCase{"Unspecified", kUnspecifiedError, 0, true},
+                                           RebuildCase{"Corrupt", kUnspecifiedError, SQLITE_CORRUPT, true},
+                                           RebuildCase{"Busy", kUnspecifiedError, SQLITE_BUSY, false},
+                                           RebuildCase{"BusySnapshot", kUnspecifiedError, SQLITE_BUSY_SNAPSHOT, false},
+                                           RebuildCase{"Locked", kUnspecifiedError, SQLITE_LOCKED, false},
+                                           RebuildCase{"TableMissing", -2147217865, SQLITE_ERROR, false},
+                                           RebuildCase{"NoError", 0, 0, false}),
+                         talvero::test::CaseName{});
 
 using ShcodeCheck = UpgradeTest;
 
@@ -77,10 +76,7 @@ struct NumberCase {
 
 class SqlNumberText : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(SqlNumberText, OnlyNumbersReachTheStatement)
-{
-    EXPECT_EQ(SqlNumber(GetParam().value), GetParam().text);
-}
+TEST_P(SqlNumberText, OnlyNumbersReachTheStatement) { EXPECT_EQ(SqlNumber(GetParam().value), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SqlNumberText,

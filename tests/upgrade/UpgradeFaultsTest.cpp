@@ -17,13 +17,19 @@ namespace {
 // Another station's connection to the same file.
 class OtherStation final {
 public:
-    explicit OtherStation(const QString& file) { sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr); }
+    explicit OtherStation(const QString& file)
+    {
+        sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    }
     ~OtherStation()
     {
         release();
         sqlite3_close(db_);
     }
-    void hold(const char* how) { ASSERT_EQ(sqlite3_exec(db_, how, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_); }
+    void hold(const char* how)
+    {
+        ASSERT_EQ(sqlite3_exec(db_, how, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
     void release() { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
 
 private:
@@ -43,7 +49,8 @@ protected:
     {
         ASSERT_EQ(ui->boxes().size(), 1u);
         const ui::RecordedBox& box = ui->boxes()[0];
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Non è stato possibile aggiornare il database di Talvero: "))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Non è stato possibile aggiornare il database di Talvero: ")))
+            << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(QString::fromUtf8(part))) << box.text.toStdString();
         EXPECT_TRUE(box.text.endsWith(QStringLiteral("Non è possibile continuare")));
         EXPECT_EQ(box.icon, ui::mb::Critical);
@@ -74,9 +81,9 @@ int takeLockAt(unsigned, void* context, void* statement, void*)
 
 struct HeldCase {
     const char* name;
-    const char* needle;        // the statement at which the other station takes the lock
+    const char* needle;  // the statement at which the other station takes the lock
     int occurrence;
-    QList<int> storedAfter;    // WINVERSION once the start has given up; empty: no WINVERSION
+    QList<int> storedAfter;  // WINVERSION once the start has given up; empty: no WINVERSION
 };
 
 class HeldDuringTheUpgrade : public UpgradeFaults, public ::testing::WithParamInterface<HeldCase> {};
@@ -121,7 +128,8 @@ TEST_F(UpgradeFaults, AProgramVersionThatCannotBeWrittenLeavesTheStoredOneAndCli
 {
     setStoredVersion(42001);
     rawExec(QStringLiteral("CREATE TABLE WRITTEN (VERSIONE INTEGER)"));
-    rawExec(QStringLiteral("CREATE TRIGGER KEEP AFTER INSERT ON WINVERSION BEGIN INSERT INTO WRITTEN VALUES (NEW.VERSIONE); END"));
+    rawExec(QStringLiteral(
+        "CREATE TRIGGER KEEP AFTER INSERT ON WINVERSION BEGIN INSERT INTO WRITTEN VALUES (NEW.VERSIONE); END"));
     rawExec(QStringLiteral("CREATE TRIGGER NO42002 BEFORE INSERT ON WINVERSION WHEN NEW.VERSIONE = 42002 "
                            "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
     for (int start = 1; start <= 2; ++start) {

@@ -11,10 +11,7 @@ namespace {
 using UpgradeFrame = UpgradeTest;
 
 // A table only the block creates: present when the block ran.
-bool blockRan(UpgradeTest& t)
-{
-    return t.tableExists(QStringLiteral("SALESCAT"));
-}
+bool blockRan(UpgradeTest& t) { return t.tableExists(QStringLiteral("SALESCAT")); }
 
 TEST_F(UpgradeFrame, WithoutWinversionTheBlockRunsAndTheProgramVersionIsStored)
 {
@@ -85,13 +82,15 @@ TEST_P(LadderWalkOnDatabase, StoresEveryStepInOrderThenTheProgramVersion)
 
 INSTANTIATE_TEST_SUITE_P(
     Frame, LadderWalkOnDatabase,
-    ::testing::Values(WalkCase{"FromZero", 0, {21042, 21044, 21045, 21049, 21052, 21053, 21054, 22000, 22001,
-                                               22003, 22007, 22011, 22016, 22020, 30000, 31001, 31002, 31004,
-                                               31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42002}},
-                      WalkCase{"FromAVersionNoStepStores", 25000, {30000, 31001, 31002, 31004, 31005, 31006, 40000,
-                                                                   40004, 41000, 42000, 42001, 42002, 42002}},
-                      WalkCase{"From31000", 31000, {31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42002}},
-                      WalkCase{"AtTheLastStep", 42001, {42002, 42002}}, WalkCase{"AboveTheLadder", 42002, {}}),
+    ::testing::Values(
+        WalkCase{"FromZero", 0, {21042, 21044, 21045, 21049, 21052, 21053, 21054, 22000, 22001,
+                                 22003, 22007, 22011, 22016, 22020, 30000, 31001, 31002, 31004,
+                                 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42002}},
+        WalkCase{"FromAVersionNoStepStores",
+                 25000,
+                 {30000, 31001, 31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42002}},
+        WalkCase{"From31000", 31000, {31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42002}},
+        WalkCase{"AtTheLastStep", 42001, {42002, 42002}}, WalkCase{"AboveTheLadder", 42002, {}}),
     talvero::test::CaseName{});
 
 TEST_F(UpgradeFrame, ADatabaseThatCannotStoreItsVersionEndsTheLadder)

@@ -12,10 +12,7 @@
 
 namespace talvero::db::upgrade::test {
 
-QList<QStringList> RawRows(const QString& sql)
-{
-    return talvero::test::RawRows(DbConnection().handle(), sql);
-}
+QList<QStringList> RawRows(const QString& sql) { return talvero::test::RawRows(DbConnection().handle(), sql); }
 
 namespace {
 
@@ -72,10 +69,7 @@ void UpgradeTest::rawExec(const QString& sql)
     }
 }
 
-QList<QStringList> UpgradeTest::rows(const QString& sql)
-{
-    return RawRows(sql);
-}
+QList<QStringList> UpgradeTest::rows(const QString& sql) { return RawRows(sql); }
 
 QStringList UpgradeTest::columnNames(const QString& table)
 {
@@ -123,9 +117,6 @@ void UpgradeTest::makeNoIndexFile()
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
 }
 
-void UpgradeTest::makeNoIndexFolder()
-{
-    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("NOINDEX")));
-}
+void UpgradeTest::makeNoIndexFolder() { ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("NOINDEX"))); }
 
 }  // namespace talvero::db::upgrade::test

@@ -23,7 +23,6 @@ protected:
     void skipDiskWaits();
 
 public:
-
     // Runs a statement on DbConnection; the test fails when it raises.
     void exec(const QString& sql);
     // Runs SQL on the raw SQLite handle, past the layer (for states the layer would not make).

@@ -9,7 +9,8 @@ namespace {
 
 QString header(int command, const QString& operation, const QString& department, const QString& scale)
 {
-    return QLatin1Char('0') + QString::number(command).rightJustified(5, QLatin1Char('0')) + operation + department + scale;
+    return QLatin1Char('0') + QString::number(command).rightJustified(5, QLatin1Char('0')) + operation + department
+        + scale;
 }
 
 bool readByKind(int command) { return command == 211 || command == 239; }

@@ -47,14 +47,14 @@ QStringList receipts(const RecordFields& request, const std::map<QString, QList<
 {
     const QString asked = request.body.left(6);
     const QString day = asked == QStringLiteral("000000") || asked.size() < 6
-                            ? QDate::currentDate().toString(QStringLiteral("ddMMyy"))
-                            : asked;
+        ? QDate::currentDate().toString(QStringLiteral("ddMMyy"))
+        : asked;
     QStringList lines;
     int receipt = 0;
     for (const auto& [department, list] : byDepartment) {
         ++receipt;
-        const QString common = digits(receipt, 4) + day + QStringLiteral("1030") + department + QStringLiteral("0101")
-                               + QLatin1Char('0');
+        const QString common =
+            digits(receipt, 4) + day + QStringLiteral("1030") + department + QStringLiteral("0101") + QLatin1Char('0');
         qint64 totalWeight = 0, totalAmount = 0;
         for (const Article& a : list.mid(0, 3)) {
             const QString f = figures(seed, 512, day + a.department + a.code);
@@ -62,10 +62,10 @@ QStringList receipts(const RecordFields& request, const std::map<QString, QList<
             totalWeight += weight;
             totalAmount += amount;
             lines << header(512, department) + QStringLiteral("001") + common + QStringLiteral("10") + a.code
-                         + digits(weight, 11) + digits(amount, 11);
+                    + digits(weight, 11) + digits(amount, 11);
         }
         lines << header(512, department) + QStringLiteral("003") + common + QLatin1Char('1')
-                     + digits(qMin<qsizetype>(list.size(), 3), 11) + digits(totalWeight, 11) + digits(totalAmount, 11);
+                + digits(qMin<qsizetype>(list.size(), 3), 11) + digits(totalWeight, 11) + digits(totalAmount, 11);
     }
     return lines;
 }
@@ -84,18 +84,18 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
         // One line for the operator or VAT code of the request.
         const QString code = request.body.left(2);
         lines << header(request.command, QStringLiteral("0000")) + code
-                     + figures(seed, request.command, code).left(request.command == 404 ? 33 : 11);
+                + figures(seed, request.command, code).left(request.command == 404 ? 33 : 11);
         break;
     }
     case 408:
         for (const Article& a : sold)
             lines << header(408, a.department) + a.code + QString(13, QLatin1Char(' ')) + a.description
-                         + figures(seed, 408, a.department + a.code);
+                    + figures(seed, 408, a.department + a.code);
         break;
     case 502:
         for (const auto& [department, list] : byDepartment) {
             lines << header(502, QStringLiteral("0000")) + QStringLiteral("000") + department
-                         + QStringLiteral("REPARTO ").append(department).leftJustified(20, QLatin1Char(' '));
+                    + QStringLiteral("REPARTO ").append(department).leftJustified(20, QLatin1Char(' '));
             lines << header(502, QStringLiteral("0000")) + QStringLiteral("001") + figures(seed, 502, department);
         }
         break;
@@ -114,14 +114,11 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
             lines << header(505, department) + QStringLiteral("000") + department + QString(20, QLatin1Char(' '));
             for (const Article& a : list)
                 lines << header(505, department) + QStringLiteral("001") + a.code + QString(13, QLatin1Char(' '))
-                             + a.description + figures(seed, 505, a.department + a.code);
+                        + a.description + figures(seed, 505, a.department + a.code);
         }
         break;
-    case 512:
-        lines << receipts(request, byDepartment, seed);
-        break;
-    default:
-        break;
+    case 512: lines << receipts(request, byDepartment, seed); break;
+    default: break;
     }
     return lines;
 }

@@ -88,26 +88,41 @@ void ScaleMemory::commit() { exec("COMMIT"); }
 void ScaleMemory::store(const StoredRecord& r)
 {
     Statement(db_.get(), "INSERT OR REPLACE INTO MEMORIA VALUES (?, ?, ?, ?, ?)")
-        .bind(1, r.command).bind(2, r.department).bind(3, r.scale).bind(4, r.key).bind(5, r.body).step();
+        .bind(1, r.command)
+        .bind(2, r.department)
+        .bind(3, r.scale)
+        .bind(4, r.key)
+        .bind(5, r.body)
+        .step();
 }
 
 void ScaleMemory::remove(int command, const QString& department, const QString& scale, const QString& key)
 {
-    Statement(db_.get(), "DELETE FROM MEMORIA WHERE COMANDO = ? AND REPARTO = ? AND (? = '00' OR BILANCIA = ?) AND CHIAVE = ?")
-        .bind(1, command).bind(2, department).bind(3, scale).bind(4, scale).bind(5, key).step();
+    Statement(db_.get(),
+              "DELETE FROM MEMORIA WHERE COMANDO = ? AND REPARTO = ? AND (? = '00' OR BILANCIA = ?) AND CHIAVE = ?")
+        .bind(1, command)
+        .bind(2, department)
+        .bind(3, scale)
+        .bind(4, scale)
+        .bind(5, key)
+        .step();
 }
 
 void ScaleMemory::removeAll(int command, const QString& department)
 {
     Statement(db_.get(), "DELETE FROM MEMORIA WHERE COMANDO = ? AND (? = '0000' OR REPARTO = ?)")
-        .bind(1, command).bind(2, department).bind(3, department).step();
+        .bind(1, command)
+        .bind(2, department)
+        .bind(3, department)
+        .step();
 }
 
 QList<StoredRecord> ScaleMemory::records(int command, const QString& department, const QString& scale) const
 {
-    Statement s(db_.get(), "SELECT COMANDO, REPARTO, BILANCIA, CHIAVE, RECORD FROM MEMORIA "
-                           "WHERE COMANDO = ? AND (? = '0000' OR REPARTO = ?) AND (? = '00' OR BILANCIA = ? OR BILANCIA = '00') "
-                           "ORDER BY REPARTO, BILANCIA, CHIAVE");
+    Statement s(db_.get(),
+                "SELECT COMANDO, REPARTO, BILANCIA, CHIAVE, RECORD FROM MEMORIA "
+                "WHERE COMANDO = ? AND (? = '0000' OR REPARTO = ?) AND (? = '00' OR BILANCIA = ? OR BILANCIA = '00') "
+                "ORDER BY REPARTO, BILANCIA, CHIAVE");
     s.bind(1, command).bind(2, department).bind(3, department).bind(4, scale).bind(5, scale);
     QList<StoredRecord> list;
     while (s.step())
@@ -119,12 +134,19 @@ void ScaleMemory::storeElement(const QString& element, const QString& key, const
                                const QStringList& children)
 {
     Statement(db_.get(), "INSERT OR REPLACE INTO MEMORIAXML VALUES (?, ?, ?, ?)")
-        .bind(1, element).bind(2, key).bind(3, department).bind(4, children.join(QLatin1Char('\n'))).step();
+        .bind(1, element)
+        .bind(2, key)
+        .bind(3, department)
+        .bind(4, children.join(QLatin1Char('\n')))
+        .step();
 }
 
 void ScaleMemory::removeElement(const QString& element, const QString& key)
 {
-    Statement(db_.get(), "DELETE FROM MEMORIAXML WHERE ELEMENTO = ? AND CHIAVE = ?").bind(1, element).bind(2, key).step();
+    Statement(db_.get(), "DELETE FROM MEMORIAXML WHERE ELEMENTO = ? AND CHIAVE = ?")
+        .bind(1, element)
+        .bind(2, key)
+        .step();
 }
 
 void ScaleMemory::removeElements(const QString& element)
@@ -134,7 +156,8 @@ void ScaleMemory::removeElements(const QString& element)
 
 QList<QStringList> ScaleMemory::elements(const QString& element, const QString& department) const
 {
-    Statement s(db_.get(), "SELECT FIGLI FROM MEMORIAXML WHERE ELEMENTO = ? AND (? = '0' OR REPARTO = ?) ORDER BY CHIAVE");
+    Statement s(db_.get(),
+                "SELECT FIGLI FROM MEMORIAXML WHERE ELEMENTO = ? AND (? = '0' OR REPARTO = ?) ORDER BY CHIAVE");
     s.bind(1, element).bind(2, department).bind(3, department);
     QList<QStringList> list;
     while (s.step())

@@ -36,7 +36,8 @@ public:
 
     // Elements of the touch-screen scales: the child lines of each, by element name and key (the
     // values of its "..._no" children).
-    void storeElement(const QString& element, const QString& key, const QString& department, const QStringList& children);
+    void storeElement(const QString& element, const QString& key, const QString& department,
+                      const QStringList& children);
     void removeElement(const QString& element, const QString& key);
     void removeElements(const QString& element);
     // The children of every stored element of that name, of one department or, for "0", of all.

@@ -10,11 +10,11 @@ namespace talvero::scalesim {
 struct RecordFields {
     int command = 0;
     QString commandText;  // columns 2-6 as they stand
-    QString operation;    // columns 7-10
-    QString department;   // columns 11-14
-    QString scale;        // columns 15-16
-    QString body;         // from column 17
-    QString key;          // the key columns of the command from column 17 (may be empty)
+    QString operation;  // columns 7-10
+    QString department;  // columns 11-14
+    QString scale;  // columns 15-16
+    QString body;  // from column 17
+    QString key;  // the key columns of the command from column 17 (may be empty)
 
     bool isReadAll() const { return operation == QStringLiteral("0007"); }
     bool isDelete() const { return operation == QStringLiteral("0001"); }

@@ -41,8 +41,7 @@ QString setting(const QString& folder, const char* section, const char* key, con
 
 SerialPeer::SerialPeer(const QString& folder, std::function<void(const QByteArray&)> send)
     : folder_(folder), send_(std::move(send))
-{
-}
+{}
 
 void SerialPeer::log(const QByteArray& line) const
 {

@@ -9,7 +9,7 @@ namespace talvero::scalesim {
 struct Refusal {
     QString command;  // "207" for a text record, an element name ("article") for XML
     QString key;
-    QString error;    // one digit for the text networks, a number for XML
+    QString error;  // one digit for the text networks, a number for XML
 };
 
 struct SimScale {

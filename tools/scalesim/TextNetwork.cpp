@@ -29,7 +29,7 @@ QString networkState(const SimConfig& config)
     for (const SimScale& s : config.scales.mid(0, 22))
         entries += number(s.number, 2) + (s.active ? QLatin1Char('0') : QLatin1Char('1'));
     return header(5, QStringLiteral("0000"), QStringLiteral("0000"), QStringLiteral("00"))
-           + number(static_cast<int>(config.scales.size()), 2) + entries.leftJustified(66, QLatin1Char('0'));
+        + number(static_cast<int>(config.scales.size()), 2) + entries.leftJustified(66, QLatin1Char('0'));
 }
 
 // One record per scale: number, its departments, network mode 1, roving 00, network type 4, the
@@ -41,20 +41,16 @@ QStringList scaleRegistry(const SimConfig& config)
         QString departments;
         for (int d : config.departments.mid(0, 16))
             departments += number(d, 4);
-        lines << header(200, QStringLiteral("0007"), QStringLiteral("0000"), number(s.number, 2))
-                     + number(s.number, 2) + QStringLiteral("00")
-                     + number(static_cast<int>(qMin<qsizetype>(config.departments.size(), 16)), 2)
-                     + departments.leftJustified(64, QLatin1Char('0')) + QStringLiteral("1004")
-                     + QStringLiteral("ST SIM 1.0").leftJustified(11, QLatin1Char(' ')) + QLatin1Char('0');
+        lines << header(200, QStringLiteral("0007"), QStringLiteral("0000"), number(s.number, 2)) + number(s.number, 2)
+                + QStringLiteral("00") + number(static_cast<int>(qMin<qsizetype>(config.departments.size(), 16)), 2)
+                + departments.leftJustified(64, QLatin1Char('0')) + QStringLiteral("1004")
+                + QStringLiteral("ST SIM 1.0").leftJustified(11, QLatin1Char(' ')) + QLatin1Char('0');
     }
     return lines;
 }
 
 // The totals and receipts requests, answered by the sale generator.
-bool isSalesRequest(int command)
-{
-    return command == 289 || (command >= 400 && command <= 512);
-}
+bool isSalesRequest(int command) { return command == 289 || (command >= 400 && command <= 512); }
 
 QStringList readAll(const RecordFields& f, const SimConfig& config, const ScaleMemory& memory)
 {
@@ -77,8 +73,7 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
         if (record.trimmed().isEmpty())
             continue;
         const RecordFields f = ReadRecordFields(record);
-        const QString error =
-            config.refusalOf(config.refusals, QString::number(f.command), f.department + f.key);
+        const QString error = config.refusalOf(config.refusals, QString::number(f.command), f.department + f.key);
         if (f.command == 5) {
             answer << networkState(config);
         } else if (!error.isEmpty()) {

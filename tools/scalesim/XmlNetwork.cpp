@@ -19,8 +19,8 @@ struct OpenElement {
     QString name;
     QString mode;
     QStringList children;  // its child lines as sent
-    QStringList values;    // their values, for the refusals
-    QStringList keys;      // the values of its "..._no" children
+    QStringList values;  // their values, for the refusals
+    QStringList keys;  // the values of its "..._no" children
     QString department = QStringLiteral("0");
 };
 
@@ -58,8 +58,8 @@ QStringList remember(const OpenElement& e, ScaleMemory& memory)
         return {};
     QStringList held;
     for (const QStringList& children : memory.elements(e.name, e.department))
-        held << QStringLiteral("<%1 mode=\"readall\">").arg(e.name) << children << QStringLiteral("<error_no>0</error_no>")
-             << QStringLiteral("</%1>").arg(e.name);
+        held << QStringLiteral("<%1 mode=\"readall\">").arg(e.name) << children
+             << QStringLiteral("<error_no>0</error_no>") << QStringLiteral("</%1>").arg(e.name);
     return held;
 }
 
@@ -136,8 +136,9 @@ int16_t RunXmlNetwork(const QString& folder)
     const QStringList answer = AnswerXmlLines(lines, config, memory);
     memory.commit();
     files::WriteLines(QDir(folder).filePath(QStringLiteral("xmlcmd_rd.xml")), answer);
-    files::WriteLines(QDir(folder).filePath(QStringLiteral("xmlcmd_rd_status.xml")),
-                      {QStringLiteral("<status>"), QStringLiteral("<error_no>0</error_no>"), QStringLiteral("</status>")});
+    files::WriteLines(
+        QDir(folder).filePath(QStringLiteral("xmlcmd_rd_status.xml")),
+        {QStringLiteral("<status>"), QStringLiteral("<error_no>0</error_no>"), QStringLiteral("</status>")});
     return config.code;
 }
 

@@ -7,8 +7,9 @@
 
 namespace talvero::common {
 
-void MakeButtonRow(QWidget* parent, QPushButton** buttons, const char* name, std::initializer_list<const char*> captions,
-                   const std::function<void(int)>& onClick, QBoxLayout* row)
+void MakeButtonRow(QWidget* parent, QPushButton** buttons, const char* name,
+                   std::initializer_list<const char*> captions, const std::function<void(int)>& onClick,
+                   QBoxLayout* row)
 {
     int i = 0;
     for (const char* caption : captions) {

@@ -23,8 +23,7 @@ CALENDA::CALENDA(QWidget* owner) : QDialog(owner)
     MonthView1->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     MonthView1->setFirstDayOfWeek(Qt::Monday);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Command1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                               QStringLiteral("&Esci"), this);
+    Command1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Esci"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     connect(MonthView1, &QCalendarWidget::clicked, this, &CALENDA::MonthView1_DateClick);
     connect(MonthView1, &QCalendarWidget::activated, this, &CALENDA::MonthView1_DateClick);
@@ -52,9 +51,6 @@ void CALENDA::MonthView1_DateClick(const QDate& date)
     accept();
 }
 
-void CALENDA::Command1_Click()
-{
-    reject();
-}
+void CALENDA::Command1_Click() { reject(); }
 
 }  // namespace talvero::common

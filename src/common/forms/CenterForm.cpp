@@ -36,8 +36,7 @@ void CenterOnOwner(QWidget& window, const QWidget& owner)
 {
     const QRect area = owner.frameGeometry();
     const QSize size = window.frameGeometry().size();
-    window.move(area.left() + (area.width() - size.width()) / 2,
-                area.top() + (area.height() - size.height()) / 2);
+    window.move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
 }
 
 void CenterOnOwnerOrScreen(QWidget& window, const QWidget* owner)

@@ -149,14 +149,10 @@ void FFind::Command1_Click(int index)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
-void FFind::reject()
-{
-    Command1_Click(1);
-}
+void FFind::reject() { Command1_Click(1); }
 
 }  // namespace talvero::common

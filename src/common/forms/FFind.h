@@ -19,7 +19,7 @@ public:
     bool SearchList(const QString& text);
     void ShowList();
     void Command1_Click(int index);  // 0 "&Accetta", 1 "&Esci", 2 (hidden), 3 "&Ricerca"
-    void reject() override;          // closing by the keyboard counts as "&Esci"
+    void reject() override;  // closing by the keyboard counts as "&Esci"
 
     ListView* ListView1 = nullptr;
     QPushButton* Command1[4] = {};

@@ -48,8 +48,7 @@ void FieldBindings::text(QLineEdit& field, QString& setting, std::function<QStri
     watch(field);
 }
 
-void FieldBindings::numberField(QLineEdit& field, int16_t& setting,
-                                  std::optional<int16_t> (*convert)(const QString&))
+void FieldBindings::numberField(QLineEdit& field, int16_t& setting, std::optional<int16_t> (*convert)(const QString&))
 {
     custom([&field, &setting] { field.setText(QString::number(setting)); },
            [&field, &setting, convert] {
@@ -70,8 +69,11 @@ void FieldBindings::tick(QCheckBox& box, int16_t& setting)
 
 void FieldBindings::tickText(QCheckBox& box, QString& setting)
 {
-    custom([&box, &setting] { ShowTick(box, setting == u"1" ? 1 : setting == u"0" ? 0 : -1); },
-           [&box, &setting] { setting = TickValue(box) == 1 ? QStringLiteral("1") : QStringLiteral("0"); });
+    custom(
+        [&box, &setting] {
+            ShowTick(box, setting == u"1" ? 1 : setting == u"0" ? 0 : -1);
+        },
+        [&box, &setting] { setting = TickValue(box) == 1 ? QStringLiteral("1") : QStringLiteral("0"); });
     watch(box);
 }
 

@@ -60,9 +60,15 @@ void CaricaListaCodiciEan(ListView& list, const QString& department)
 {
     FillListView(list, lists::CaricaListaCodiciEan(department));
 }
-void CaricaListaEtiRep(ListView& list, const QString& department) { FillListView(list, lists::CaricaListaEtiRep(department)); }
+void CaricaListaEtiRep(ListView& list, const QString& department)
+{
+    FillListView(list, lists::CaricaListaEtiRep(department));
+}
 void CaricaListaMerchandizing(ListView& list) { FillListView(list, lists::CaricaListaMerchandizing()); }
-void CaricaListaReparti(ListView& list, const QString& filter) { FillListView(list, lists::CaricaListaReparti(filter)); }
+void CaricaListaReparti(ListView& list, const QString& filter)
+{
+    FillListView(list, lists::CaricaListaReparti(filter));
+}
 void CaricaListaCarat(ListView& list) { FillListView(list, lists::CaricaListaCarat()); }
 void CaricaListaGMerce(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaGMerce(department)); }
 void CaricaListaIva(ListView& list) { FillListView(list, lists::CaricaListaIva()); }
@@ -74,7 +80,10 @@ void CaricaListaPluPrezzi(ListView& list, int16_t department, const QString& fil
 {
     FillListView(list, lists::CaricaListaPluPrezzi(department, filter), images);
 }
-void CaricaListaShCodeRep(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaShCodeRep(department)); }
+void CaricaListaShCodeRep(ListView& list, int16_t department)
+{
+    FillListView(list, lists::CaricaListaShCodeRep(department));
+}
 void CaricaListaKeyboard(ListView& list) { FillListView(list, lists::CaricaListaKeyboard()); }
 void CaricaListaOper(ListView& list) { FillListView(list, lists::CaricaListaOper()); }
 void CaricaListaDConf(ListView& list) { FillListView(list, lists::CaricaListaDConf()); }

@@ -20,9 +20,7 @@ void SetListViewColumnWidth(ListView& list, int32_t column, int32_t width)
     const int index = column - 1;
     const bool last = column == list.columnHeaderCount();
     switch (width) {
-    case LVSCW_AUTOSIZE:
-        list.setColumnWidth(index, list.fittingWidth(index, false));
-        break;
+    case LVSCW_AUTOSIZE: list.setColumnWidth(index, list.fittingWidth(index, false)); break;
     case LVSCW_AUTOSIZE_USEHEADER: {
         int fit = list.fittingWidth(index, true);
         if (last)

@@ -6,7 +6,7 @@ namespace talvero::common {
 class ListView;
 
 // Width values of the old list-view column message.
-inline constexpr int32_t LVSCW_AUTOSIZE = -1;            // fit the entries
+inline constexpr int32_t LVSCW_AUTOSIZE = -1;  // fit the entries
 inline constexpr int32_t LVSCW_AUTOSIZE_USEHEADER = -2;  // fit entries and caption; the last column takes the rest
 
 // Switches extended style bits on (enable) or flips them (not enable); true when the style the

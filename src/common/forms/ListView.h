@@ -55,7 +55,7 @@ public:
     void setExtendedStyle(uint32_t style);
 
 signals:
-    void ColumnClick(int column);       // 0-based column whose header was clicked
+    void ColumnClick(int column);  // 0-based column whose header was clicked
     void ItemClick(QTreeWidgetItem* item);
     void DblClick();
 

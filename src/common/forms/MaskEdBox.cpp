@@ -22,10 +22,7 @@ bool fitsPlace(QChar place, QChar c)
     }
 }
 
-bool isPlaceholder(QChar place)
-{
-    return QStringLiteral("#9?Aa&C").contains(place);
-}
+bool isPlaceholder(QChar place) { return QStringLiteral("#9?Aa&C").contains(place); }
 
 // Refuses typing that does not fit the mask; the program's own writes bypass it, as in QLineEdit.
 class MaskValidator final : public QValidator {
@@ -108,8 +105,7 @@ void MaskEdBox::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
     const qsizetype typed = text().size();
-    if (mask_.isEmpty() || typed >= mask_.size() || echoMode() != QLineEdit::Normal
-        || !(alignment() & Qt::AlignLeft))
+    if (mask_.isEmpty() || typed >= mask_.size() || echoMode() != QLineEdit::Normal || !(alignment() & Qt::AlignLeft))
         return;
     // The empty places show the prompt character, or the mask's literal where it has one.
     QString rest;
@@ -125,8 +121,7 @@ void MaskEdBox::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(QRect(x, area.top(), area.right() - x, area.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, rest);
+    painter.drawText(QRect(x, area.top(), area.right() - x, area.height()), Qt::AlignLeft | Qt::AlignVCenter, rest);
 }
 
 }  // namespace talvero::common

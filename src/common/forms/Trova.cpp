@@ -40,17 +40,14 @@ Trova::Trova(QWidget* parent) : QDialog(parent)
     CenterOnScreen(*this);
 }
 
-bool Trova::stateColumn() const
-{
-    return TrovaCampo.toUpper() == QLatin1String("STATO");
-}
+bool Trova::stateColumn() const { return TrovaCampo.toUpper() == QLatin1String("STATO"); }
 
 void Trova::Form_Load()
 {
     cmbStato->clear();
     if (stateColumn()) {
-        cmbStato->addItems({QString(), QStringLiteral("ABILITATI"), QStringLiteral("DISABILITATI"),
-                            QStringLiteral("ENTRAMBI")});
+        cmbStato->addItems(
+            {QString(), QStringLiteral("ABILITATI"), QStringLiteral("DISABILITATI"), QStringLiteral("ENTRAMBI")});
         cmbStato->setCurrentIndex(-1);
         cmbStato->show();
         Text1->hide();
@@ -81,9 +78,6 @@ void Trova::Command2_Click(int index)
     }
 }
 
-void Trova::reject()
-{
-    Command2_Click(1);
-}
+void Trova::reject() { Command2_Click(1); }
 
 }  // namespace talvero::common

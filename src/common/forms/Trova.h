@@ -18,7 +18,7 @@ public:
     explicit Trova(QWidget* parent = nullptr);
 
     void Command2_Click(int index);  // 0 "&Ricerca", 1 "&Esci"
-    void reject() override;          // closing by the keyboard counts as "&Esci"
+    void reject() override;  // closing by the keyboard counts as "&Esci"
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;

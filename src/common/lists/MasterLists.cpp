@@ -21,8 +21,7 @@ ListQuery fieldList(QStringList captions, QString sql, const QStringList& fields
     return query;
 }
 
-ListQuery codeDescription(const QString& sql, const QString& code, const QString& description,
-                          ListPointer pointer)
+ListQuery codeDescription(const QString& sql, const QString& code, const QString& description, ListPointer pointer)
 {
     return fieldList({kCodice, kDescrizione}, sql, {code, description}, pointer);
 }
@@ -49,8 +48,8 @@ QString TareText(const QString& weight, bool isOne)
 
 ListQuery CaricaListaTPrezzi()
 {
-    return codeDescription(QStringLiteral("SELECT * FROM TPREZZI"), QStringLiteral("CODPRE"),
-                           QStringLiteral("DESPRE"), ListPointer::Arrow);
+    return codeDescription(QStringLiteral("SELECT * FROM TPREZZI"), QStringLiteral("CODPRE"), QStringLiteral("DESPRE"),
+                           ListPointer::Arrow);
 }
 
 ListQuery CaricaListaEmissione()
@@ -61,8 +60,8 @@ ListQuery CaricaListaEmissione()
 
 ListQuery CaricaListaColori()
 {
-    return codeDescription(QStringLiteral("SELECT * FROM COLORI"), QStringLiteral("CODCOL"),
-                           QStringLiteral("DESCOL"), ListPointer::Untouched);
+    return codeDescription(QStringLiteral("SELECT * FROM COLORI"), QStringLiteral("CODCOL"), QStringLiteral("DESCOL"),
+                           ListPointer::Untouched);
 }
 
 ListQuery CaricaListaDateTxt()
@@ -84,8 +83,8 @@ ListQuery CaricaListaEtiRep(const QString& department)
     const auto code = CodeText(department);
     ListQuery query{{kCodice, QStringLiteral("TIPO")}, {}, {}, {}, ListPointer::Hourglass};
     if (code)
-        query.sql = QStringLiteral("SELECT * FROM ETIREP WHERE CODREP = ") + *code +
-                    QStringLiteral(" AND FLAG <> 2 ORDER BY LABELN ASC");
+        query.sql = QStringLiteral("SELECT * FROM ETIREP WHERE CODREP = ") + *code
+            + QStringLiteral(" AND FLAG <> 2 ORDER BY LABELN ASC");
     query.cells << FieldCell(QStringLiteral("LABELN"));
     query.cells << ListCell{[](const db::Recordset& rs) {
         const basic::Variant kind = rs.field(QStringLiteral("LABELT"));
@@ -111,8 +110,9 @@ ListQuery CaricaListaReparti(const QString& filter)
                 codes << *code;
         }
         // A user limited to departments none of which reads as a code sees none, never all.
-        sql += codes.isEmpty() ? QStringLiteral(" WHERE 1 = 2 ")
-                               : QStringLiteral(" WHERE CODREP IN(") + codes.join(QLatin1Char(',')) + QStringLiteral(") ");
+        sql += codes.isEmpty()
+            ? QStringLiteral(" WHERE 1 = 2 ")
+            : QStringLiteral(" WHERE CODREP IN(") + codes.join(QLatin1Char(',')) + QStringLiteral(") ");
         sql += filter;
     } else if (!filter.isEmpty()) {
         sql += QStringLiteral(" WHERE 1 = 1 ") + filter;
@@ -143,7 +143,8 @@ ListQuery CaricaListaIva()
 
 ListQuery CaricaListaPlu(int16_t department, const QString& filter)
 {
-    const QString head = QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + n(department) + QStringLiteral(" AND FLAG <> 2");
+    const QString head =
+        QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + n(department) + QStringLiteral(" AND FLAG <> 2");
     const QString sql = filter.isEmpty() ? head + QStringLiteral(" ORDER BY CODPLU ASC")
                                          : head + QLatin1Char(' ') + filter + QStringLiteral(" ORDER BY CODPLU ASC");
     ListQuery query = codeDescription(sql, QStringLiteral("CODPLU"), QStringLiteral("DESPLU"), ListPointer::Hourglass);
@@ -157,7 +158,10 @@ ListQuery CaricaListaPluPrezzi(int16_t department, const QString& filter)
     // Rows of every FLAG value; two blanks before ORDER without a filter, as the statement always read.
     const QString sql = filter.isEmpty() ? head + QStringLiteral("  ORDER BY CODPLU ASC")
                                          : head + QLatin1Char(' ') + filter + QStringLiteral(" ORDER BY CODPLU ASC");
-    ListQuery query{{kCodice, kDescrizione, QStringLiteral("PREZZO I"), QStringLiteral("PREZZO II")}, sql, {}, {},
+    ListQuery query{{kCodice, kDescrizione, QStringLiteral("PREZZO I"), QStringLiteral("PREZZO II")},
+                    sql,
+                    {},
+                    {},
                     ListPointer::Hourglass};
     query.cells << FieldCell(QStringLiteral("CODPLU")) << FieldCell(QStringLiteral("DESPLU"))
                 << PriceCell(QStringLiteral("PREVEN1"), QStringLiteral("PREZZO1E"))
@@ -168,8 +172,8 @@ ListQuery CaricaListaPluPrezzi(int16_t department, const QString& filter)
 
 ListQuery CaricaListaShCodeRep(int16_t department)
 {
-    return codeDescription(QStringLiteral("SELECT * FROM SHCODEREP WHERE CODREP = ") + n(department) +
-                               QStringLiteral(" AND FLAG <> 2"),
+    return codeDescription(QStringLiteral("SELECT * FROM SHCODEREP WHERE CODREP = ") + n(department)
+                               + QStringLiteral(" AND FLAG <> 2"),
                            QStringLiteral("CODSHS"), QStringLiteral("DESSHS"), ListPointer::Hourglass);
 }
 
@@ -205,8 +209,8 @@ ListQuery CaricaListaDScad()
 
 ListQuery CaricaListaTare(int16_t department)
 {
-    const QString sql = QStringLiteral("SELECT * FROM TARA WHERE CODREP = ") + n(department) +
-                        QStringLiteral("              AND FLAG <> 2") + QStringLiteral(" ORDER BY CODTARA");
+    const QString sql = QStringLiteral("SELECT * FROM TARA WHERE CODREP = ") + n(department)
+        + QStringLiteral("              AND FLAG <> 2") + QStringLiteral(" ORDER BY CODTARA");
     ListQuery query{{kCodice, QStringLiteral("TARA")}, sql, {}, {}, ListPointer::Arrow};
     query.cells << FieldCell(QStringLiteral("CODTARA"));
     query.cells << ListCell{[](const db::Recordset& rs) {
@@ -225,7 +229,8 @@ ListQuery CaricaListaTDesc(int16_t department)
 
 ListQuery CaricaListaKeyType()
 {
-    return fieldList({kCodice, QStringLiteral("FUNZIONE")}, QStringLiteral("SELECT CODICE,DESKEY AS FUNZIONE FROM KEYTYPE"),
+    return fieldList({kCodice, QStringLiteral("FUNZIONE")},
+                     QStringLiteral("SELECT CODICE,DESKEY AS FUNZIONE FROM KEYTYPE"),
                      {kCodice, QStringLiteral("FUNZIONE")}, ListPointer::Hourglass);
 }
 

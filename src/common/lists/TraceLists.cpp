@@ -12,7 +12,9 @@ constexpr int kTextColumns = 10;
 
 ListQuery traceList(QStringList captions, QString sql)
 {
-    return ListQuery{.captions = std::move(captions), .sql = std::move(sql), .pointer = ListPointer::Arrow,
+    return ListQuery{.captions = std::move(captions),
+                     .sql = std::move(sql),
+                     .pointer = ListPointer::Arrow,
                      .hideWhileSizing = false};
 }
 
@@ -39,9 +41,9 @@ void addGridText(const db::Recordset& rs, ListTable& table)
 ListQuery CaricaListaLotti(int16_t column)
 {
     ListQuery query = traceList({QStringLiteral("RIGA"), QStringLiteral("TESTO")},
-                                QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE RIGA > 0 AND STATUS < ") +
-                                    QString::number(10) + QStringLiteral("   AND CODREP = 0 AND CODGM = 0") +
-                                    QStringLiteral(" ORDER BY RIGA"));
+                                QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE RIGA > 0 AND STATUS < ")
+                                    + QString::number(10) + QStringLiteral("   AND CODREP = 0 AND CODGM = 0")
+                                    + QStringLiteral(" ORDER BY RIGA"));
     query.cells << FieldCell(QStringLiteral("RIGA")) << FieldCell(QStringLiteral("RIGA") + QString::number(column));
     return query;
 }
@@ -51,8 +53,9 @@ ListQuery CaricaListaTxtDir(int16_t department)
     QStringList captions{QStringLiteral("RIGA")};
     for (int c = 1; c <= kTextColumns; ++c)
         captions << QStringLiteral("COLONNA ") + QString::number(c);
-    ListQuery query = traceList(captions, QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ") + QString::number(department) +
-                                              QStringLiteral(" AND RIGA > 0 ORDER BY RIGA,COLONNA ASC"));
+    ListQuery query = traceList(captions,
+                                QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ") + QString::number(department)
+                                    + QStringLiteral(" AND RIGA > 0 ORDER BY RIGA,COLONNA ASC"));
     query.addRow = addGridText;
     return query;
 }
@@ -60,9 +63,9 @@ ListQuery CaricaListaTxtDir(int16_t department)
 ListQuery CaricaListaTestiColonna(int16_t department, int16_t column)
 {
     ListQuery query = traceList({QStringLiteral("DESCRIZIONE")},
-                                QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ") + QString::number(department) +
-                                    QStringLiteral(" AND RIGA > 0 AND COLONNA = ") + QString::number(column) +
-                                    QStringLiteral(" AND FLAG <> 2 ORDER BY RIGA ASC"));
+                                QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ") + QString::number(department)
+                                    + QStringLiteral(" AND RIGA > 0 AND COLONNA = ") + QString::number(column)
+                                    + QStringLiteral(" AND FLAG <> 2 ORDER BY RIGA ASC"));
     query.cells << FieldCell(QStringLiteral("TESTO"));
     return query;
 }

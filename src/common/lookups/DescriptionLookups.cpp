@@ -85,14 +85,16 @@ QString GetDesRep(const QString& department, int16_t quote)
 int16_t GetEanSco(int32_t department)
 {
     return lookup<int16_t>(Pointer::Busy, 0, [&] {
-        const auto v = db::SelectField(kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + num(department), QStringLiteral("EANSCO"));
+        const auto v = db::SelectField(kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + num(department),
+                                       QStringLiteral("EANSCO"));
         return v ? v->toInt() : int16_t(0);
     });
 }
 
 QString GetDsGroup(int16_t group)
 {
-    return textField(Pointer::Busy, kSelect + QStringLiteral("ROVING WHERE CDGROUP = ") + num(group), QStringLiteral("DSGROUP"));
+    return textField(Pointer::Busy, kSelect + QStringLiteral("ROVING WHERE CDGROUP = ") + num(group),
+                     QStringLiteral("DSGROUP"));
 }
 
 QString GetDesMer(const QString& number)
@@ -104,8 +106,8 @@ QString GetDesMer(const QString& number)
 QString GetDesTara(int16_t department, int16_t tare)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
-        const QString sql = kSelect + QStringLiteral("TARA WHERE CODREP = ") + num(department) + QStringLiteral(" AND CODTARA = ")
-                            + num(tare) + QStringLiteral("              AND FLAG <> 2");
+        const QString sql = kSelect + QStringLiteral("TARA WHERE CODREP = ") + num(department)
+            + QStringLiteral(" AND CODTARA = ") + num(tare) + QStringLiteral("              AND FLAG <> 2");
         const auto v = db::SelectField(sql, QStringLiteral("TARAW"));
         if (!v)
             return QString();
@@ -142,18 +144,22 @@ QString GetDesEan(const QString& department, const QString& layout)
 QString GetDesTDesc(int16_t department, const QString& text)
 {
     return textFieldByKeys(Pointer::Busy, QStringLiteral("DESCR1"), [&] {
-        return withKey(kSelect + QStringLiteral("TDESC WHERE CODREP = ") + num(department) + QStringLiteral(" AND CODTES = "), text);
+        return withKey(kSelect + QStringLiteral("TDESC WHERE CODREP = ") + num(department)
+                           + QStringLiteral(" AND CODTES = "),
+                       text);
     });
 }
 
 QString GetSanPlu(const QString& department, const QString& article)
 {
-    return textFieldByKeys(Pointer::Untouched, QStringLiteral("SAN"), [&] { return pluSqlFromText(department, article); });
+    return textFieldByKeys(Pointer::Untouched, QStringLiteral("SAN"),
+                           [&] { return pluSqlFromText(department, article); });
 }
 
 QString GetCodGMPluText(const QString& department, const QString& article)
 {
-    return textFieldByKeys(Pointer::Untouched, QStringLiteral("CODGM"), [&] { return pluSqlFromText(department, article); });
+    return textFieldByKeys(Pointer::Untouched, QStringLiteral("CODGM"),
+                           [&] { return pluSqlFromText(department, article); });
 }
 
 QString GetDesPlu(int32_t department, int32_t article)
@@ -164,7 +170,8 @@ QString GetDesPlu(int32_t department, int32_t article)
 
 QString GetDesPluSql(int16_t department, int32_t article)
 {
-    return QuoteSql(basic::Trim(textField(Pointer::Busy, pluSql(num(department), num(article)), QStringLiteral("DesPLU"))));
+    return QuoteSql(
+        basic::Trim(textField(Pointer::Busy, pluSql(num(department), num(article)), QStringLiteral("DesPLU"))));
 }
 
 int32_t GetPrezzoCent(int16_t department, int32_t article)
@@ -177,17 +184,20 @@ int32_t GetPrezzoCent(int16_t department, int32_t article)
 
 QString GetDesBil(int16_t scale)
 {
-    return textField(Pointer::Busy, kSelect + QStringLiteral("BILANCE WHERE CODBIL = ") + num(scale), QStringLiteral("DESBIL"));
+    return textField(Pointer::Busy, kSelect + QStringLiteral("BILANCE WHERE CODBIL = ") + num(scale),
+                     QStringLiteral("DESBIL"));
 }
 
 QString GetDesOpe(int16_t oper)
 {
-    return textField(Pointer::Busy, kSelect + QStringLiteral("OPER WHERE CODOPE = ") + num(oper), QStringLiteral("DESOPE"));
+    return textField(Pointer::Busy, kSelect + QStringLiteral("OPER WHERE CODOPE = ") + num(oper),
+                     QStringLiteral("DESOPE"));
 }
 
 QString GetDesKeyboard(int16_t keyboard)
 {
-    return textField(Pointer::Busy, kSelect + QStringLiteral("KEYBOARD WHERE CODICE = ") + num(keyboard), QStringLiteral("DESKEY"));
+    return textField(Pointer::Busy, kSelect + QStringLiteral("KEYBOARD WHERE CODICE = ") + num(keyboard),
+                     QStringLiteral("DESKEY"));
 }
 
 int16_t FoldKeyFunction(int16_t value)
@@ -212,7 +222,8 @@ int16_t FoldKeyFunction(int16_t value)
 
 QString GetDesKeyFunction(int16_t functionValue)
 {
-    return textField(Pointer::Busy, kSelect + QStringLiteral("KEYTYPE WHERE FVALUE = ") + num(FoldKeyFunction(functionValue)),
+    return textField(Pointer::Busy,
+                     kSelect + QStringLiteral("KEYTYPE WHERE FVALUE = ") + num(FoldKeyFunction(functionValue)),
                      QStringLiteral("DESKEY"));
 }
 
@@ -239,7 +250,8 @@ int32_t GetFValueKeyType(const QString& keyType)
 
 QString GetDesCom(const QString& code)
 {
-    return textField(Pointer::Busy, kSelect + QStringLiteral("COMPANY WHERE CODCOM = ") + db::QuotedText(code), QStringLiteral("DESCOM"));
+    return textField(Pointer::Busy, kSelect + QStringLiteral("COMPANY WHERE CODCOM = ") + db::QuotedText(code),
+                     QStringLiteral("DESCOM"));
 }
 
 QString GetDesDateTxt(const QString& code)
@@ -262,8 +274,8 @@ QString GetCaratText(const QString& code)
             const Variant v = rows.field(QString::fromLatin1(name));
             return v.isNull() ? QString() : v.toString();
         };
-        return QStringLiteral("CODICE ") + code + QStringLiteral(";ALTEZZA ") + part("Altezza") + QStringLiteral(";CARATTERI ")
-               + part("NumCar");
+        return QStringLiteral("CODICE ") + code + QStringLiteral(";ALTEZZA ") + part("Altezza")
+            + QStringLiteral(";CARATTERI ") + part("NumCar");
     });
 }
 
@@ -280,12 +292,14 @@ float GetPerIva(const QString& vatCode)
 
 QString GetDesPre(const QString& priceType)
 {
-    return textField(Pointer::Arrow, kSelect + QStringLiteral("TPREZZI WHERE CODPRE = ") + db::QuotedText(priceType), QStringLiteral("DESPRE"));
+    return textField(Pointer::Arrow, kSelect + QStringLiteral("TPREZZI WHERE CODPRE = ") + db::QuotedText(priceType),
+                     QStringLiteral("DESPRE"));
 }
 
 QString GetDesTes(const QString& outputType)
 {
-    return textField(Pointer::Arrow, kSelect + QStringLiteral("EMISSIONE WHERE TIPTES = ") + db::QuotedText(outputType), QStringLiteral("DESTES"));
+    return textField(Pointer::Arrow, kSelect + QStringLiteral("EMISSIONE WHERE TIPTES = ") + db::QuotedText(outputType),
+                     QStringLiteral("DESTES"));
 }
 
 }  // namespace talvero::lookups

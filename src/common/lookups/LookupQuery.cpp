@@ -25,9 +25,6 @@ QString requireWholeNumber(const QString& text)
     basic::raiseError(basic::err::TypeMismatch);
 }
 
-QString textOf(const std::optional<basic::Variant>& value)
-{
-    return value ? value->toString() : QString();
-}
+QString textOf(const std::optional<basic::Variant>& value) { return value ? value->toString() : QString(); }
 
 }  // namespace talvero::lookups

@@ -13,8 +13,8 @@ namespace talvero::lookups {
 // What a lookup does with the mouse pointer.
 enum class Pointer {
     Untouched,  // leaves it alone
-    Busy,       // hourglass while it runs, arrow when it ends
-    Arrow,      // sets the arrow when it ends
+    Busy,  // hourglass while it runs, arrow when it ends
+    Arrow,  // sets the arrow when it ends
 };
 
 class PointerScope final {

@@ -61,10 +61,7 @@ QString tableIdentifier(const QString& name)
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
-db::Recordset run(const QString& sql)
-{
-    return db::Select(sql);
-}
+db::Recordset run(const QString& sql) { return db::Select(sql); }
 
 QList<db::FieldInfo> columnsOf(const db::Recordset& rows)
 {
@@ -132,8 +129,8 @@ bool FindField(const std::array<QString, 12>& arguments)
         const QString groupSize = arguments[10];
         fields.groupSize = groupSize.trimmed().isEmpty() ? 0 : Variant(groupSize).toInt();
 
-        db::Recordset tables = run(QStringLiteral("SELECT * FROM TABELLEDB WHERE NOMETABELLA <> '") + db::QuoteSql(ownTable)
-                                   + QStringLiteral("' ORDER BY NOMETABELLA ASC"));
+        db::Recordset tables = run(QStringLiteral("SELECT * FROM TABELLEDB WHERE NOMETABELLA <> '")
+                                   + db::QuoteSql(ownTable) + QStringLiteral("' ORDER BY NOMETABELLA ASC"));
         // An object that is not there or no longer valid skips its table; any other error fails the check.
         basic::StepRunner steps({db::err::ObjectNotSet, db::err::ObjectInvalid});
         for (; !tables.eof(); tables.moveNext()) {
@@ -146,7 +143,8 @@ bool FindField(const std::array<QString, 12>& arguments)
                 const QString condition = ReferenceCondition(columnsOf(whole), fields);
                 if (condition.isEmpty() || run(QStringLiteral("SELECT * FROM ") + table + condition).eof())
                     return;
-                ElencoTabelle += QLatin1Char(' ') + nullAsEmpty(tables.field(QStringLiteral("DESTABELLA"))) + QLatin1Char('\r');
+                ElencoTabelle +=
+                    QLatin1Char(' ') + nullAsEmpty(tables.field(QStringLiteral("DESTABELLA"))) + QLatin1Char('\r');
                 found = true;
             });
         }

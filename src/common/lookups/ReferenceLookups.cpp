@@ -34,8 +34,9 @@ std::optional<Variant> breedField(const QString& breed, const QString& field)
 QString GetTestoTxtDir(int16_t department, int16_t row, int16_t column)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
-        const QString sql = kSelect + QStringLiteral("TXTDIR WHERE CODREP = ") + num(department) + QStringLiteral(" AND RIGA = ")
-                            + num(row) + QStringLiteral(" AND COLONNA = ") + num(column) + QStringLiteral(" AND FLAG <> 2");
+        const QString sql = kSelect + QStringLiteral("TXTDIR WHERE CODREP = ") + num(department)
+            + QStringLiteral(" AND RIGA = ") + num(row) + QStringLiteral(" AND COLONNA = ") + num(column)
+            + QStringLiteral(" AND FLAG <> 2");
         return textOf(db::SelectField(sql, QStringLiteral("TESTO")));
     });
 }
@@ -71,7 +72,7 @@ int16_t GetCodGMPlu(const QString& department, const QString& article)
 {
     return lookup<int16_t>(Pointer::Untouched, 0, [&] {
         const QString sql = kSelect + QStringLiteral("PLU WHERE CODREP = ") + requireWholeNumber(department)
-                            + QStringLiteral(" AND CODPLU = ") + requireWholeNumber(article);
+            + QStringLiteral(" AND CODPLU = ") + requireWholeNumber(article);
         const auto v = db::SelectField(sql, QStringLiteral("CODGM"));
         return v ? v->toInt() : int16_t(0);
     });
@@ -81,14 +82,15 @@ QString GetDesCategoria(const QString& category)
 {
     return lookup<QString>(Pointer::Arrow, {}, [&] {
         return textOf(db::SelectField(kSelect + QStringLiteral("CATEGORIE WHERE CODICE = ") + db::QuotedText(category),
-                                 QStringLiteral("DESCRIZIONE")));
+                                      QStringLiteral("DESCRIZIONE")));
     });
 }
 
 QString GetDesReparto(int32_t department)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
-        return textOf(db::SelectField(kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + num(department), QStringLiteral("DESREP")));
+        return textOf(db::SelectField(kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + num(department),
+                                      QStringLiteral("DESREP")));
     });
 }
 
@@ -97,7 +99,8 @@ int16_t GetPQCPeso(const QString& userId)
     return lookup<int16_t>(Pointer::Untouched, 0, [&] {
         // The user ID is typed at login: it reaches the database only as a bound value, cut to the
         // width of USERID.
-        db::Recordset rows = db::Select(kSelect + QStringLiteral("UTENTI WHERE USERID = ?"), {Variant(userId.left(20))});
+        db::Recordset rows =
+            db::Select(kSelect + QStringLiteral("UTENTI WHERE USERID = ?"), {Variant(userId.left(20))});
         return rows.eof() ? int16_t(0) : rows.field(QStringLiteral("PQCPESO")).toInt();
     });
 }
@@ -105,8 +108,8 @@ int16_t GetPQCPeso(const QString& userId)
 QString GetDesShs(int16_t department, int16_t shortCode)
 {
     return lookup<QString>(Pointer::Busy, {}, [&] {
-        const QString sql = kSelect + QStringLiteral("SHCODEREP WHERE CODREP = ") + num(department) + QStringLiteral(" AND CODSHS = ")
-                            + num(shortCode);
+        const QString sql = kSelect + QStringLiteral("SHCODEREP WHERE CODREP = ") + num(department)
+            + QStringLiteral(" AND CODSHS = ") + num(shortCode);
         return textOf(db::SelectField(sql, QStringLiteral("DESSHS")));
     });
 }

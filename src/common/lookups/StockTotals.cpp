@@ -26,12 +26,15 @@ std::optional<QDate> userDate(const QString& text)
 }
 
 // The engine reads #a/b/c# month first; year first leaves no doubt.
-QString dateLiteral(const QDate& date) { return QLatin1Char('#') + date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('#'); }
+QString dateLiteral(const QDate& date)
+{
+    return QLatin1Char('#') + date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('#');
+}
 
 double sumOf(const QString& condition, const char* kind)
 {
-    db::Recordset rows = db::Select(QStringLiteral("SELECT SUM(QTA) AS QTATOT ") + condition + QStringLiteral(" AND CARICO = '")
-                    + QLatin1String(kind) + QLatin1Char('\''));
+    db::Recordset rows = db::Select(QStringLiteral("SELECT SUM(QTA) AS QTATOT ") + condition
+                                    + QStringLiteral(" AND CARICO = '") + QLatin1String(kind) + QLatin1Char('\''));
     if (rows.eof())
         return 0;
     const basic::Variant total = rows.field(QStringLiteral("QTATOT"));
@@ -49,12 +52,13 @@ void TotalForMovements(const QString& store, const QString& department, const QS
     PointerScope pointer(Pointer::Busy);
     try {
         QString condition = QStringLiteral("FROM MOVIMENTI WHERE CODMAG = ") + requireWholeNumber(store)
-                            + QStringLiteral(" AND CODREP = ") + requireWholeNumber(department)
-                            + QStringLiteral(" AND CODPLU = ") + requireWholeNumber(article);
+            + QStringLiteral(" AND CODREP = ") + requireWholeNumber(department) + QStringLiteral(" AND CODPLU = ")
+            + requireWholeNumber(article);
         const auto from = userDate(dateFrom);
         const auto to = userDate(dateTo);
         if (from && to)
-            condition += QStringLiteral(" AND DATA >= ") + dateLiteral(*from) + QStringLiteral(" AND DATA <= ") + dateLiteral(*to);
+            condition += QStringLiteral(" AND DATA >= ") + dateLiteral(*from) + QStringLiteral(" AND DATA <= ")
+                + dateLiteral(*to);
         // An object that is not there or no longer valid skips its statement, as elsewhere.
         basic::StepRunner steps({db::err::ObjectNotSet, db::err::ObjectInvalid});
         double loaded = 0, unloaded = 0;

@@ -65,7 +65,8 @@ QString GetTestoRTRC(const QString& row, int16_t column)
 QString GetTestoRTRCGenerale(const QString& row, int16_t column)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
-        const QString sql = kSelectRtrc + requireWholeNumber(row) + QStringLiteral(" AND STATUS < 10 AND CODREP = 0 AND CODGM = 0");
+        const QString sql =
+            kSelectRtrc + requireWholeNumber(row) + QStringLiteral(" AND STATUS < 10 AND CODREP = 0 AND CODGM = 0");
         return textOf(db::SelectField(sql, columnName(column)));
     });
 }
@@ -87,8 +88,10 @@ QString GetCampoRTRC(const QString& row, int16_t selector)
 QString GetLottoRTRC(const QString& row, const QString& department)
 {
     return lookup<QString>(Pointer::Busy, {}, [&] {
-        const QString owner = settings::setup().LivelloTracciabilita == 2 ? requireWholeNumber(department) : QStringLiteral("0");
-        db::Recordset rows = db::Select(kSelectRtrc + requireWholeNumber(row) + QStringLiteral(" AND STATUS < 10 AND CODREP = ") + owner);
+        const QString owner =
+            settings::setup().LivelloTracciabilita == 2 ? requireWholeNumber(department) : QStringLiteral("0");
+        db::Recordset rows = db::Select(kSelectRtrc + requireWholeNumber(row)
+                                        + QStringLiteral(" AND STATUS < 10 AND CODREP = ") + owner);
         if (rows.eof())
             return QString();
         const int16_t column = lotColumn(rows);

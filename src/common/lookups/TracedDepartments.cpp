@@ -37,8 +37,9 @@ ListFill fill(Read read)
 
 void addTracedDepartments(QStringList& items)
 {
-    for (db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM REPARTI WHERE TRACC = -1") + userDepartmentsCondition()
-                    + QStringLiteral(" ORDER BY CODREP ASC")); !rows.eof(); rows.moveNext()) {
+    for (db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM REPARTI WHERE TRACC = -1")
+                                         + userDepartmentsCondition() + QStringLiteral(" ORDER BY CODREP ASC"));
+         !rows.eof(); rows.moveNext()) {
         const Variant description = rows.field(QStringLiteral("DESREP"));
         QString item = QString::number(rows.field(QStringLiteral("CODREP")).toLong());
         if (!description.isNull())
@@ -68,8 +69,10 @@ ListFill RepTraccUtenteItems()
 ListFill TestiTxtDirItems(int16_t department, int16_t column)
 {
     return fill([&](QStringList& items) {
-        for (db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ") + QString::number(department)
-                        + QStringLiteral(" AND COLONNA = ") + QString::number(column) + QStringLiteral(" AND RIGA > 0 AND FLAG <> 2")); !rows.eof(); rows.moveNext())
+        for (db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ")
+                                             + QString::number(department) + QStringLiteral(" AND COLONNA = ")
+                                             + QString::number(column) + QStringLiteral(" AND RIGA > 0 AND FLAG <> 2"));
+             !rows.eof(); rows.moveNext())
             items << rows.field(QStringLiteral("TESTO")).toString();
     });
 }

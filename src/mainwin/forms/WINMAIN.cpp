@@ -38,7 +38,8 @@ WINMAIN::WINMAIN(QWidget* parent) : QMainWindow(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setText(QStringLiteral("TALVERO"));
-    Image1->setStyleSheet(QStringLiteral("QLabel { background: #1f4e79; color: white; font-size: 48pt; font-weight: bold; }"));
+    Image1->setStyleSheet(
+        QStringLiteral("QLabel { background: #1f4e79; color: white; font-size: 48pt; font-weight: bold; }"));
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setFixedHeight(kStatusBarHeight + 4);
     for (int i = 0; i < 4; ++i) {

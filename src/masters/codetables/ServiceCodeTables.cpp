@@ -21,10 +21,10 @@ MasterTableSpec Make(const char* caption, const char* table, const char* key, db
 const MasterTableSpec& AlignmentTable()
 {
     static const MasterTableSpec spec = [] {
-        MasterTableSpec s = Make("Tabella allineamento testo", "ALLINEAMENTO", "CODICE", db::KeyKind::Number,
-                                  "DESCOD", 60, "CODICE", "Digitare il codice allineamento.",
-                                  "Digitare la descrizione.", "Confermare la cancellazione del codice ?",
-                                  "Tabella tipo di allineamento", "\\ALLINEA.RPT", "{Allineamento.CODICE} = '");
+        MasterTableSpec s = Make("Tabella allineamento testo", "ALLINEAMENTO", "CODICE", db::KeyKind::Number, "DESCOD",
+                                 60, "CODICE", "Digitare il codice allineamento.", "Digitare la descrizione.",
+                                 "Confermare la cancellazione del codice ?", "Tabella tipo di allineamento",
+                                 "\\ALLINEA.RPT", "{Allineamento.CODICE} = '");
         s.emptyKeyLooksUp = false;
         return s;
     }();
@@ -34,11 +34,11 @@ const MasterTableSpec& AlignmentTable()
 const MasterTableSpec& OutputKindTable()
 {
     static const MasterTableSpec spec = [] {
-        MasterTableSpec s = Make("Tabella output di emissione testo", "EMISSIONE", "TIPTES", db::KeyKind::Text,
-                                  "DESTES", 20, "DESTES", "Digitare il codice del tipo di emissione.",
-                                  "Digitare la descrizione del tipo di emissione.",
-                                  "Confermare la cancellazione del tipo di emissione ?", "Tabella output di emissione",
-                                  "\\EMISSIO.RPT", "{Emissione.TIPTES} = '");
+        MasterTableSpec s =
+            Make("Tabella output di emissione testo", "EMISSIONE", "TIPTES", db::KeyKind::Text, "DESTES", 20, "DESTES",
+                 "Digitare il codice del tipo di emissione.", "Digitare la descrizione del tipo di emissione.",
+                 "Confermare la cancellazione del tipo di emissione ?", "Tabella output di emissione", "\\EMISSIO.RPT",
+                 "{Emissione.TIPTES} = '");
         s.deleteErrorsPassed = {91, 3420};
         return s;
     }();
@@ -48,10 +48,10 @@ const MasterTableSpec& OutputKindTable()
 const MasterTableSpec& ErrorTextsTable()
 {
     static const MasterTableSpec spec = [] {
-        MasterTableSpec s = Make("Tabella errori", "ERRORI", "CODERR", db::KeyKind::Text, "TERRORE", 100, "CODERR",
-                                  "Digitare il codice dell' errore.", "Digitare la descrizione dell'errore.",
-                                  "Confermare la cancellazione dell'errore ?", "Tabella errori", "\\ERRORI.RPT",
-                                  "{Errori.CODERR} = '");
+        MasterTableSpec s =
+            Make("Tabella errori", "ERRORI", "CODERR", db::KeyKind::Text, "TERRORE", 100, "CODERR",
+                 "Digitare il codice dell' errore.", "Digitare la descrizione dell'errore.",
+                 "Confermare la cancellazione dell'errore ?", "Tabella errori", "\\ERRORI.RPT", "{Errori.CODERR} = '");
         s.descriptionIndex = kErrorTextField;
         s.dataChanged = masters::DataChangedRule::KeyLeave;
         return s;
@@ -62,12 +62,12 @@ const MasterTableSpec& ErrorTextsTable()
 const MasterTableSpec& PriceTypesTable()
 {
     static const MasterTableSpec spec = [] {
-        MasterTableSpec s = Make("Tabella tipo di prezzo", "TPREZZI", "CODPRE", db::KeyKind::Text, "DESPRE", 20,
-                                  "DESPRE", "Digitare il codice.", "Digitare la descrizione.",
-                                  "Confermare la cancellazione del codice ?", "Tabella tipi di prezzo",
-                                  "\\TPREZZI.RPT", "{TPrezzi.CODPRE} = '");
-        s.fields = {{2, QStringLiteral("TIPOC"), masters::FieldKind::Text, -1,
-                     QStringLiteral("Digitare il tipo di calcolo.")}};
+        MasterTableSpec s =
+            Make("Tabella tipo di prezzo", "TPREZZI", "CODPRE", db::KeyKind::Text, "DESPRE", 20, "DESPRE",
+                 "Digitare il codice.", "Digitare la descrizione.", "Confermare la cancellazione del codice ?",
+                 "Tabella tipi di prezzo", "\\TPREZZI.RPT", "{TPrezzi.CODPRE} = '");
+        s.fields = {
+            {2, QStringLiteral("TIPOC"), masters::FieldKind::Text, -1, QStringLiteral("Digitare il tipo di calcolo.")}};
         s.clearOnKeyLeave = true;
         return s;
     }();
@@ -77,9 +77,9 @@ const MasterTableSpec& PriceTypesTable()
 const MasterTableSpec& ScaleTypesTable()
 {
     static const MasterTableSpec spec = [] {
-        MasterTableSpec s = Make("Tabella tipo di bilancia", "TIPOBILANCIA", "CODICE", db::KeyKind::Text, "DESCOD", -1,
-                                 "CODICE", "", "", "", "Tabella tipo di bilancia", "\\TIPOBILA.RPT",
-                                 "{TipoBilancia.CODICE} = '");
+        MasterTableSpec s =
+            Make("Tabella tipo di bilancia", "TIPOBILANCIA", "CODICE", db::KeyKind::Text, "DESCOD", -1, "CODICE", "",
+                 "", "", "Tabella tipo di bilancia", "\\TIPOBILA.RPT", "{TipoBilancia.CODICE} = '");
         s.keyLength = 6;
         s.readOnly = true;
         return s;
@@ -94,8 +94,8 @@ MasterTableSpec StateLike(const char* caption, const char* table, const char* pr
                           const char* selectionPrefix)
 {
     MasterTableSpec s = Make(caption, table, "CODSTS", db::KeyKind::Text, "DESSTS", 20, "CODSTS",
-                              "Digitare il codice dello stato.", "Digitare la descrizione dello stato.",
-                              "Confermare la cancellazione dello stato ?", printTitle, reportFile, selectionPrefix);
+                             "Digitare il codice dello stato.", "Digitare la descrizione dello stato.",
+                             "Confermare la cancellazione dello stato ?", printTitle, reportFile, selectionPrefix);
     s.keyLength = 3;
     s.emptyKeyLooksUp = false;
     return s;

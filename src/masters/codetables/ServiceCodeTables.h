@@ -7,12 +7,12 @@ namespace talvero::service {
 inline constexpr int kErrorTextField = 100;
 
 // The service code tables: text alignments, output kinds of the descriptive text, error texts.
-const masters::MasterTableSpec& AlignmentTable();   // ALLINEA
+const masters::MasterTableSpec& AlignmentTable();  // ALLINEA
 const masters::MasterTableSpec& OutputKindTable();  // EMISSIONE
 const masters::MasterTableSpec& ErrorTextsTable();  // ERRORI
 const masters::MasterTableSpec& PriceTypesTable();  // TPREZZO
 const masters::MasterTableSpec& ScaleTypesTable();  // TIPOBILA, shown and printed only
-const masters::MasterTableSpec& StatesTable();      // STATI
-const masters::MasterTableSpec& LotsTable();        // LOTTI
+const masters::MasterTableSpec& StatesTable();  // STATI
+const masters::MasterTableSpec& LotsTable();  // LOTTI
 
 }  // namespace talvero::service

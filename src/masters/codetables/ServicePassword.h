@@ -14,7 +14,7 @@ class ServicePasswordTries final {
 public:
     enum class Outcome { Right, Wrong, WrongLast };
     Outcome confirm(const QString& entry);  // a press of "&Conferma" or Enter
-    void leave() { ++tries_; }              // a press of "&Esci"
+    void leave() { ++tries_; }  // a press of "&Esci"
     int16_t tries() const { return tries_; }
 
 private:

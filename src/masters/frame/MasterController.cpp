@@ -15,10 +15,7 @@ const QString kServiceTitle = QStringLiteral("Messaggio di Servizio");
 const QString kInsert = QStringLiteral("&Inserisci");
 const QString kModify = QStringLiteral("&Modifica");
 
-void Notice(const QString& text)
-{
-    ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Exclamation, kServiceTitle);
-}
+void Notice(const QString& text) { ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Exclamation, kServiceTitle); }
 
 // A failure of the button handling: its box without the beep, and the handling ends.
 template <typename Handler>
@@ -125,8 +122,8 @@ void MasterController::ShowData()
         headers << column.header;
     std::vector<QStringList> rows;
     try {
-        db::Recordset rs = db::Select(
-            QStringLiteral("SELECT * FROM %1 ORDER BY %2 ASC").arg(spec_.table, spec_.listOrder));
+        db::Recordset rs =
+            db::Select(QStringLiteral("SELECT * FROM %1 ORDER BY %2 ASC").arg(spec_.table, spec_.listOrder));
         for (; !rs.eof(); rs.moveNext()) {
             QStringList row;
             for (const ListColumn& column : columns)
@@ -291,8 +288,8 @@ bool MasterController::DeleteData()
     try {
         const QString where = QStringLiteral("%1 = %2").arg(spec_.keyColumn, keyLiteral());
         const QString statement = spec_.deleteKind == DeleteKind::Flag2
-                                      ? QStringLiteral("UPDATE %1 SET FLAG = 2 WHERE %2").arg(spec_.table, where)
-                                      : QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where);
+            ? QStringLiteral("UPDATE %1 SET FLAG = 2 WHERE %2").arg(spec_.table, where)
+            : QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where);
         db::Execute(statement);
         return true;
     } catch (const basic::BasicError& e) {
@@ -327,16 +324,16 @@ void MasterController::print()
     const QString key = keyText();
     // A window without a selection prefix prints with no selection formula.
     const QString selection = key.isEmpty() || spec_.selectionPrefix.isEmpty()
-                                  ? QString()
-                                  : spec_.selectionPrefix + key + spec_.selectionSuffix;
+        ? QString()
+        : spec_.selectionPrefix + key + spec_.selectionSuffix;
     view_.printReport(spec_.printTitle, selection, settings::setup().CartellaRapporti + spec_.reportFile);
 }
 
 void MasterController::leave()
 {
     if (dataChanged_) {
-        if (ui::MsgBox(LeaveQuestion(), ui::mb::YesNo, QStringLiteral("Conferma")) == ui::mb::Yes &&
-            save() != SaveOutcome::Done)
+        if (ui::MsgBox(LeaveQuestion(), ui::mb::YesNo, QStringLiteral("Conferma")) == ui::mb::Yes
+            && save() != SaveOutcome::Done)
             return;  // a save refused or failed keeps the window open with what was typed
     }
     dataChanged_ = false;

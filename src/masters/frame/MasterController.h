@@ -16,16 +16,16 @@ public:
     MasterController(const MasterTableSpec& spec, MasterView& view);
 
     // Events of the window.
-    void load();                      // Form_Load
-    void fieldChanged(int index);     // the change event of a field the user edited
-    void keyLeft();                   // LostFocus of the key field
-    void descriptionLeft();           // LostFocus of the description field
+    void load();  // Form_Load
+    void fieldChanged(int index);  // the change event of a field the user edited
+    void keyLeft();  // LostFocus of the key field
+    void descriptionLeft();  // LostFocus of the description field
     void listClicked(const QString& key);
-    SaveOutcome save();               // "&Inserisci" / "&Modifica"
-    void remove();                    // "&Cancella"
-    void print();                     // "&Stampa"
-    void leave();                     // "&Esci"
-    void clear();                     // "A&nnulla"
+    SaveOutcome save();  // "&Inserisci" / "&Modifica"
+    void remove();  // "&Cancella"
+    void print();  // "&Stampa"
+    void leave();  // "&Esci"
+    void clear();  // "A&nnulla"
 
     bool dataChanged() const { return dataChanged_; }
     const MasterTableSpec& spec() const { return spec_; }
@@ -40,10 +40,10 @@ private:
     void changed(int index);
     void fillDescription();
     bool isFlag(int index) const;
-    void enableSave(bool enabled);    // never in a table the window only shows
+    void enableSave(bool enabled);  // never in a table the window only shows
     void enableDelete(bool enabled);  // the description field gets DesRep's result
     QString keyText() const;
-    QString keyLiteral() const;       // the key for a WHERE (error 13 when a number key is none)
+    QString keyLiteral() const;  // the key for a WHERE (error 13 when a number key is none)
     QString loadStatement() const;
     db::SqlRow rowOfFields() const;
     bool runWrite(const QString& procedure, const QString& statement);

@@ -15,18 +15,18 @@ class MasterView;
 
 // How a field's text goes into a statement.
 enum class FieldKind {
-    Text,    // cut to the field's width, between apostrophes
+    Text,  // cut to the field's width, between apostrophes
     Number,  // read with the workstation's number rules, written with a decimal point
-    Flag,    // a tick box: "1" ticked, "0" or empty not; written as 1 or 0, its changes are no edit
+    Flag,  // a tick box: "1" ticked, "0" or empty not; written as 1 or 0, its changes are no edit
 };
 
 // A masked field beyond the key and the description.
 struct MasterField {
-    int index = 2;           // the Msk1 index
+    int index = 2;  // the Msk1 index
     QString column;
     FieldKind kind = FieldKind::Text;
-    int width = -1;          // cut for a text column
-    QString requiredMessage; // empty: the field may stay empty
+    int width = -1;  // cut for a text column
+    QString requiredMessage;  // empty: the field may stay empty
 };
 
 // A column of the list: the header and how a cell is written (a Null cell lists as empty).
@@ -41,7 +41,7 @@ enum class DeleteKind { Hard, Flag2 };
 // Which events set the changed-data flag.
 enum class DataChangedRule {
     FieldChange,  // a change of any field to a non-empty text
-    KeyLeave,     // leaving the key field while it is not empty
+    KeyLeave,  // leaving the key field while it is not empty
 };
 
 // The particulars of one master window: the frame does the rest.
@@ -50,12 +50,12 @@ struct MasterTableSpec {
     QString table;
     QString keyColumn;
     db::KeyKind keyKind = db::KeyKind::Number;
-    int keyLength = 4;             // digit places of the key mask
+    int keyLength = 4;  // digit places of the key mask
     QString descriptionColumn;
-    int descriptionIndex = 1;      // the Msk1 index of the description (-1: a separate text box)
-    int descriptionWidth = -1;     // given to QuoteSqlCut
+    int descriptionIndex = 1;  // the Msk1 index of the description (-1: a separate text box)
+    int descriptionWidth = -1;  // given to QuoteSqlCut
     std::vector<MasterField> fields;
-    QString listOrder;             // ORDER BY column, ascending
+    QString listOrder;  // ORDER BY column, ascending
     std::vector<ListColumn> columns;  // empty: "Codice" (key) and "Descrizione"
 
     QString missingKeyMessage;
@@ -69,15 +69,15 @@ struct MasterTableSpec {
     // not kept track of, ClearMask empties the key too and DesRep reports no failure.
     bool readOnly = false;
     bool clearOnKeyLeave = false;  // leaving the key field empties the other fields first
-    bool emptyKeyLooksUp = true;   // false: DesRep with an empty key changes nothing
+    bool emptyKeyLooksUp = true;  // false: DesRep with an empty key changes nothing
     DataChangedRule dataChanged = DataChangedRule::FieldChange;
     // The window's own check on leaving the key field; false gives the focus back to it.
     std::function<bool(const QString& key)> keyLeaveCheck;
 
     QString printTitle;
-    QString reportFile;            // "\IVA.RPT", after the report folder
-    QString selectionPrefix;       // "{Iva.CODIVA} = "
-    QString selectionSuffix;       // "'" where the prefix opens an apostrophe
+    QString reportFile;  // "\IVA.RPT", after the report folder
+    QString selectionPrefix;  // "{Iva.CODIVA} = "
+    QString selectionSuffix;  // "'" where the prefix opens an apostrophe
 };
 
 // The text particulars of an instance as one row; the rest of the MasterTableSpec keeps its defaults.
@@ -89,7 +89,7 @@ struct MasterInstance {
     int keyLength;
     const char* description;
     int descriptionIndex;
-    int width;                 // of the description, for QuoteSqlCut
+    int width;  // of the description, for QuoteSqlCut
     const char* order;
     const char* missingKey;
     const char* missingDescription;

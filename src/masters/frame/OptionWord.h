@@ -13,9 +13,9 @@ public:
     OptionWord() : bits_(16, QLatin1Char('0')) {}
     static OptionWord fromHex(const QString& word);
 
-    bool at(int position) const;           // 1 to 16
+    bool at(int position) const;  // 1 to 16
     void set(int position, bool on);
-    QString toHex() const;                  // four upper-case hex digits
+    QString toHex() const;  // four upper-case hex digits
     const QString& bits() const { return bits_; }
 
 private:

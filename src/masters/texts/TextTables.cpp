@@ -13,7 +13,8 @@ bool SixteenTexts(const QString& code)
 {
     if (basic::Val(code) <= 15)
         return true;
-    ui::MsgBox(QStringLiteral("Massimo 16 testi"), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Messaggio di servizio"));
+    ui::MsgBox(QStringLiteral("Massimo 16 testi"), ui::mb::OKOnly | ui::mb::Critical,
+               QStringLiteral("Messaggio di servizio"));
     return false;
 }
 
@@ -23,8 +24,9 @@ MasterTableSpec TextWindow(const char* caption, const char* table, const char* k
                            const char* missingKey, const char* missingText, const char* deleteQuestion,
                            const char* printTitle, const char* reportFile)
 {
-    MasterTableSpec s = masters::MakeMasterSpec({caption, table, key, db::KeyKind::Text, 2, text, 2, 60, key, missingKey,
-                                                 missingText, deleteQuestion, printTitle, reportFile, "", ""});
+    MasterTableSpec s =
+        masters::MakeMasterSpec({caption, table, key, db::KeyKind::Text, 2, text, 2, 60, key, missingKey, missingText,
+                                 deleteQuestion, printTitle, reportFile, "", ""});
     s.errorForm = common::ErrorNumberForm::Plain;
     return s;
 }
@@ -34,10 +36,10 @@ MasterTableSpec TextWindow(const char* caption, const char* table, const char* k
 const MasterTableSpec& CustomerTextsTable()
 {
     static const MasterTableSpec spec = [] {
-        MasterTableSpec s = TextWindow("Gestione testi cliente", "COMPANY", "CODCOM", "DESCOM",
-                                       "Digitare il codice Testo Company.", "Digitare la descrizione del Testo.",
-                                       "Confermare la cancellazione del codice Testo ?", "Lista Codici Testi Company",
-                                       "\\company.RPT");
+        MasterTableSpec s =
+            TextWindow("Gestione testi cliente", "COMPANY", "CODCOM", "DESCOM", "Digitare il codice Testo Company.",
+                       "Digitare la descrizione del Testo.", "Confermare la cancellazione del codice Testo ?",
+                       "Lista Codici Testi Company", "\\company.RPT");
         s.keyLeaveCheck = SixteenTexts;
         return s;
     }();

@@ -9,7 +9,8 @@ namespace talvero::basic {
 class BasicError : public std::runtime_error {
 public:
     BasicError(long number, const QString& description)
-        : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+        : std::runtime_error(description.toStdString()), number_(number), description_(description)
+    {}
     long number() const { return number_; }
     const QString& description() const { return description_; }
 

@@ -97,8 +97,7 @@ bool IsNumeric(const Variant& v)
 {
     switch (v.type()) {
     case Variant::Type::Null:
-    case Variant::Type::Date:
-        return false;
+    case Variant::Type::Date: return false;
     case Variant::Type::String: {
         double d = 0;
         try {
@@ -107,8 +106,7 @@ bool IsNumeric(const Variant& v)
             return false;
         }
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 

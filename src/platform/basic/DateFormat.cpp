@@ -8,20 +8,18 @@ namespace {
 
 const QStringList& monthNames()
 {
-    static const QStringList names{
-        QStringLiteral("gennaio"), QStringLiteral("febbraio"), QStringLiteral("marzo"),
-        QStringLiteral("aprile"), QStringLiteral("maggio"), QStringLiteral("giugno"),
-        QStringLiteral("luglio"), QStringLiteral("agosto"), QStringLiteral("settembre"),
-        QStringLiteral("ottobre"), QStringLiteral("novembre"), QStringLiteral("dicembre")};
+    static const QStringList names{QStringLiteral("gennaio"), QStringLiteral("febbraio"), QStringLiteral("marzo"),
+                                   QStringLiteral("aprile"),  QStringLiteral("maggio"),   QStringLiteral("giugno"),
+                                   QStringLiteral("luglio"),  QStringLiteral("agosto"),   QStringLiteral("settembre"),
+                                   QStringLiteral("ottobre"), QStringLiteral("novembre"), QStringLiteral("dicembre")};
     return names;
 }
 
 const QStringList& dayNames()  // Monday first, as QDate::dayOfWeek counts
 {
-    static const QStringList names{
-        QStringLiteral("lunedì"), QStringLiteral("martedì"), QStringLiteral("mercoledì"),
-        QStringLiteral("giovedì"), QStringLiteral("venerdì"), QStringLiteral("sabato"),
-        QStringLiteral("domenica")};
+    static const QStringList names{QStringLiteral("lunedì"),  QStringLiteral("martedì"), QStringLiteral("mercoledì"),
+                                   QStringLiteral("giovedì"), QStringLiteral("venerdì"), QStringLiteral("sabato"),
+                                   QStringLiteral("domenica")};
     return names;
 }
 

@@ -74,8 +74,7 @@ QString DateText(const QDateTime& dateTime)
 
 QDateTime parseRegionalDate(const QString& text)
 {
-    static const QRegularExpression datePart(
-        QStringLiteral(R"(^(\d{1,4})([/.-])(\d{1,2})\2(\d{1,4})(?:\s+|$))"));
+    static const QRegularExpression datePart(QStringLiteral(R"(^(\d{1,4})([/.-])(\d{1,2})\2(\d{1,4})(?:\s+|$))"));
     static const QRegularExpression timePart(QStringLiteral(R"(^(\d{1,2})[:.](\d{1,2})(?:[:.](\d{1,2}))?$)"));
     QString rest = text.trimmed();
     QDate date = dayZero();

@@ -49,8 +49,7 @@ QString Format(const Variant& value, const QString& pattern)
         raiseError(err::InvalidUseOfNull);
     if (pattern.isEmpty())
         return value.toString();
-    const auto text = pattern::isDatePattern(pattern) ? formatAsDate(value, pattern)
-                                                      : formatAsNumber(value, pattern);
+    const auto text = pattern::isDatePattern(pattern) ? formatAsDate(value, pattern) : formatAsNumber(value, pattern);
     if (text)
         return *text;
     qWarning().noquote() << "Format: pattern not supported, general format used:" << pattern;

@@ -15,7 +15,7 @@ bool isPlainLiteral(QChar c) { return QStringLiteral(" -+()$:/").contains(c); }
 // One section of a number pattern: literal text around one numeric field.
 struct NumberSection {
     QString prefix, suffix;
-    int minWhole = 0;    // "0"s in the whole part
+    int minWhole = 0;  // "0"s in the whole part
     bool grouped = false;
     bool point = false;  // the pattern writes a decimal separator
     int minDecimals = 0, maxDecimals = 0;

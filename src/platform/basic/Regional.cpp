@@ -136,8 +136,8 @@ NumberParse readCForm(const std::string& text, double& value)
         const std::string mantissa = text.substr(0, e);
         const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
         const std::size_t first = mantissa.find_first_of("123456789");
-        const long magnitude = (e == std::string::npos ? 0 : std::atol(text.c_str() + e + 1)) +
-                               static_cast<long>(point) - static_cast<long>(first);
+        const long magnitude = (e == std::string::npos ? 0 : std::atol(text.c_str() + e + 1)) + static_cast<long>(point)
+            - static_cast<long>(first);
         if (magnitude > 0)
             return NumberParse::Overflow;
         v = 0;

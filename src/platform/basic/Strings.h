@@ -5,7 +5,7 @@ namespace talvero::basic {
 
 // The old language's text functions on QString, with 1-based positions. A start below 1 or a
 // negative count raises error 5; a count beyond the end takes what there is.
-QString Mid(const QString& text, int start);             // from start to the end
+QString Mid(const QString& text, int start);  // from start to the end
 QString Mid(const QString& text, int start, int length);
 QString Left(const QString& text, int length);
 QString Right(const QString& text, int length);

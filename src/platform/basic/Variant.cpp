@@ -74,10 +74,8 @@ bool Variant::isNumber() const
     case Type::Integer:
     case Type::Long:
     case Type::Single:
-    case Type::Double:
-        return true;
-    default:
-        return false;
+    case Type::Double: return true;
+    default: return false;
     }
 }
 

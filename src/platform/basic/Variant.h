@@ -21,12 +21,13 @@ public:
     Variant(int64_t v);  // stored as Double when outside 32 bits
     // Other whole-number types (long long, unsigned, 8-bit) go through the 64-bit constructor.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, int16_t> && !std::same_as<T, int32_t> &&
-                 !std::same_as<T, int64_t> && !std::same_as<T, char> && !std::same_as<T, char16_t> &&
-                 !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
-    Variant(T v) : Variant(static_cast<int64_t>(v))
-    {
-    }
+    requires(
+        !std::same_as<
+            T,
+            bool> && !std::same_as<T, int16_t> && !std::same_as<T, int32_t> && !std::same_as<T, int64_t> && !std::same_as<T, char> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
+        Variant(T v)
+        : Variant(static_cast<int64_t>(v))
+    {}
     Variant(float v);
     Variant(double v);
     Variant(const QDateTime& v);
@@ -44,13 +45,13 @@ public:
     // Italian regional settings ("1.234,5"); text that is not a number raises error 13, a value
     // outside the target's range error 6. CInt and CLng round a half to the even neighbour.
     // True is -1. A date is its day number plus the fraction of the day.
-    bool toBool() const;       // text: "True"/"False", "Vero"/"Falso" or a number
+    bool toBool() const;  // text: "True"/"False", "Vero"/"Falso" or a number
     int16_t toInt() const;
     int32_t toLong() const;
     float toSingle() const;
     double toDouble() const;
     QString toString() const;  // decimal comma, 7 significant digits for a Single, 15 for a Double;
-                               // True "Vero"; dates as DateText; Empty ""
+        // True "Vero"; dates as DateText; Empty ""
     QDateTime toDate() const;  // text as parseRegionalDate
 
     // The raw stored value, for code that must see it unconverted (the database layer).

@@ -4,10 +4,7 @@
 
 namespace talvero::clock {
 
-FixedClock::FixedClock(const QDateTime& moment)
-    : moment_(moment), previous_(setSource([this] { return moment_; }))
-{
-}
+FixedClock::FixedClock(const QDateTime& moment) : moment_(moment), previous_(setSource([this] { return moment_; })) {}
 
 FixedClock::~FixedClock() { setSource(std::move(previous_)); }
 

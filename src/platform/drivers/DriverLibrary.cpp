@@ -49,9 +49,9 @@ int16_t CallDriverLibrary(const QString& name, const char* function, const QStri
                                     .arg(name));
     QLibrary* library = loaded(path);
     if (!library->isLoaded() && !library->load())
-        throw basic::BasicError(err::LibraryNotLoaded,
-                                QStringLiteral("Impossibile caricare la libreria del driver %1: %2")
-                                    .arg(name, library->errorString()));
+        throw basic::BasicError(
+            err::LibraryNotLoaded,
+            QStringLiteral("Impossibile caricare la libreria del driver %1: %2").arg(name, library->errorString()));
     auto entry = reinterpret_cast<DriverEntry>(library->resolve(function));
     if (!entry)
         throw basic::BasicError(err::EntryNotFound,

@@ -10,8 +10,8 @@ using DriverEntry = int16_t (*)(const char* commandLine);
 
 // Error numbers of a driver library that cannot be used.
 namespace err {
-inline constexpr long LibraryNotLoaded = 48;   // no such library, or it cannot be loaded
-inline constexpr long EntryNotFound = 453;     // the library lacks the function
+inline constexpr long LibraryNotLoaded = 48;  // no such library, or it cannot be loaded
+inline constexpr long EntryNotFound = 453;  // the library lacks the function
 }  // namespace err
 
 // Calls `function` of the library `name` ("Murvalt" is libMurvalt.so, Murvalt.so or

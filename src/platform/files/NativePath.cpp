@@ -10,8 +10,7 @@ namespace talvero::files {
 namespace {
 bool startsWithDrive(const QString& path)
 {
-    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter()
-           && path.at(0).unicode() < 0x80;
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter() && path.at(0).unicode() < 0x80;
 }
 }  // namespace
 

@@ -16,8 +16,7 @@ void AppendTransferLog(const QString& text)
 {
     try {
         AppendLine(ProgramFile(QStringLiteral("LOG.APP")), TransferLogLine(clock::Now(), text));
-    } catch (const basic::BasicError&) {
-    }
+    } catch (const basic::BasicError&) {}
 }
 
 }  // namespace talvero::files

@@ -19,7 +19,10 @@ class Bytes {
 public:
     explicit Bytes(const QByteArray& data) : data_(data) {}
     uint64_t size() const { return uint64_t(data_.size()); }
-    bool has(uint64_t at, uint64_t size) const { return at <= uint64_t(data_.size()) && size <= uint64_t(data_.size()) - at; }
+    bool has(uint64_t at, uint64_t size) const
+    {
+        return at <= uint64_t(data_.size()) && size <= uint64_t(data_.size()) - at;
+    }
     std::optional<uint32_t> u16(uint64_t at) const { return read(at, 2); }
     std::optional<uint32_t> u32(uint64_t at) const { return read(at, 4); }
 
@@ -55,7 +58,8 @@ public:
         // type RT_VERSION, then its first name and first language
         auto entry = findEntry(*base, 0, kVersionResourceType);
         for (int level = 0; entry && level < 2; ++level)
-            entry = (*entry & kSubdirectoryBit) ? findEntry(*base, *entry & ~kSubdirectoryBit, std::nullopt) : std::nullopt;
+            entry =
+                (*entry & kSubdirectoryBit) ? findEntry(*base, *entry & ~kSubdirectoryBit, std::nullopt) : std::nullopt;
         if (!entry || (*entry & kSubdirectoryBit))
             return std::nullopt;
         const auto dataRva = bytes_.u32(*base + *entry);
@@ -87,7 +91,8 @@ private:
         const uint64_t sectionTable = optional + *optionalSize;
         for (uint32_t i = 0; i < *sectionCount; ++i) {
             const uint64_t s = sectionTable + uint64_t(i) * 40;
-            const auto va = bytes_.u32(s + 12), vs = bytes_.u32(s + 8), rs = bytes_.u32(s + 16), rp = bytes_.u32(s + 20);
+            const auto va = bytes_.u32(s + 12), vs = bytes_.u32(s + 8), rs = bytes_.u32(s + 16),
+                       rp = bytes_.u32(s + 20);
             if (!va || !vs || !rs || !rp)
                 return std::nullopt;
             sections_.push_back({*va, *vs, *rs, *rp});

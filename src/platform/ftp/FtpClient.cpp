@@ -26,7 +26,8 @@ void globalInit()
 QString remotePath(const QString& folder)
 {
     QStringList parts;
-    for (const QString& p : QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts))
+    for (const QString& p :
+         QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts))
         parts << QString::fromLatin1(QUrl::toPercentEncoding(p));
     return parts.join(QLatin1Char('/'));
 }
@@ -64,10 +65,7 @@ QString FtpClient::lastErrorText() const
     return QString::fromLatin1(curl_easy_strerror(static_cast<CURLcode>(lastError_)));
 }
 
-QString FtpClient::url(const QString& path) const
-{
-    return QStringLiteral("ftp://") + host_ + QLatin1Char('/') + path;
-}
+QString FtpClient::url(const QString& path) const { return QStringLiteral("ftp://") + host_ + QLatin1Char('/') + path; }
 
 // One libcurl transfer on the session's handle (the control connection stays open between them).
 bool FtpClient::perform(const QString& path, bool upload, const QString& quote, const QString& localPath)
@@ -148,13 +146,15 @@ bool FtpClient::createDirectory(const QString& folder)
     QString entry = entryPath_;
     if (!entry.endsWith(QLatin1Char('/')))
         entry += QLatin1Char('/');
-    return perform({}, false, QStringLiteral("MKD ") + entry + QUrl::fromPercentEncoding(remotePath(folder).toLatin1()), {});
+    return perform({}, false, QStringLiteral("MKD ") + entry + QUrl::fromPercentEncoding(remotePath(folder).toLatin1()),
+                   {});
 }
 
 bool FtpClient::putFile(const QString& localPath, const QString& remoteName)
 {
     const QString name = QString::fromLatin1(QUrl::toPercentEncoding(remoteName));
-    return perform(current_.isEmpty() ? name : current_ + QLatin1Char('/') + name, true, {}, files::NativePath(localPath));
+    return perform(current_.isEmpty() ? name : current_ + QLatin1Char('/') + name, true, {},
+                   files::NativePath(localPath));
 }
 
 }  // namespace talvero::ftp

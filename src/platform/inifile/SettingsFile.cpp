@@ -35,7 +35,7 @@ QString foldName(const QByteArray& raw) { return fromAnsi(trimBlanks(raw)).toCas
 // One line of the file as far as the layout goes.
 struct Line {
     enum class Kind { Other, Section, Key } kind = Kind::Other;
-    QString name;    // folded section or key name
+    QString name;  // folded section or key name
     QByteArray raw;  // the line's bytes without its line end
     QByteArray eol = "\r\n";  // the line end as found; new lines end CR LF
 };
@@ -179,7 +179,7 @@ bool isSafeKey(const QString& key)
 {
     const QString name = key.trimmed();
     return !name.isEmpty() && fitsOneLine(name) && !name.contains(u'=') && !name.contains(u'[')
-           && !name.startsWith(u';');
+        && !name.startsWith(u';');
 }
 
 bool writeValue(const QString& settingsFile, const QString& section, const QString& key, const QString& value)

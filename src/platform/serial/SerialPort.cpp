@@ -8,8 +8,8 @@ namespace talvero::serial {
 QString ComPortDevice(int number)
 {
     const QString key = QStringLiteral("COM") + QString::number(number);
-    const auto configured = inifile::readValue(files::ProgramFile(QStringLiteral("TALVERO.INI")),
-                                               QStringLiteral("PorteSeriali"), key);
+    const auto configured =
+        inifile::readValue(files::ProgramFile(QStringLiteral("TALVERO.INI")), QStringLiteral("PorteSeriali"), key);
     if (configured && !configured->trimmed().isEmpty())
         return configured->trimmed();
 #ifdef Q_OS_WIN

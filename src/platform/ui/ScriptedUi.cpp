@@ -39,8 +39,13 @@ bool ScriptedUi::verify()
 
 int ScriptedUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
 {
-    RecordedBox box{text, ButtonSetOf(buttonsAndIcon), IconOf(buttonsAndIcon), DefaultIndexOf(buttonsAndIcon),
-                    title, 0, answers_.empty()};
+    RecordedBox box{text,
+                    ButtonSetOf(buttonsAndIcon),
+                    IconOf(buttonsAndIcon),
+                    DefaultIndexOf(buttonsAndIcon),
+                    title,
+                    0,
+                    answers_.empty()};
     if (box.unexpected) {
         box.answer = UnattendedAnswer(buttonsAndIcon);
         fail(QStringLiteral("unexpected message box: \"%1\"").arg(text));

@@ -13,11 +13,11 @@ namespace talvero::ui {
 struct RecordedBox {
     QString text;
     int buttons = mb::OKOnly;  // the button set (mb::OKOnly ... mb::RetryCancel)
-    int icon = 0;              // mb::Critical ... mb::Information, or 0
-    int defaultIndex = 0;      // 0 = first button, 1 = DefaultButton2, 2 = DefaultButton3
+    int icon = 0;  // mb::Critical ... mb::Information, or 0
+    int defaultIndex = 0;  // 0 = first button, 1 = DefaultButton2, 2 = DefaultButton3
     QString title;
     int answer = 0;
-    bool unexpected = false;   // no answer was queued for it
+    bool unexpected = false;  // no answer was queued for it
 };
 
 // The test double of the ui service: boxes take queued answers in order, every box and window is

@@ -47,12 +47,12 @@ bool SaveUtenti(const QString& userId, const QString& password, int16_t keyboard
         const Variant right(keyboardWeightRight);
         if (!exists)
             db::Execute(QStringLiteral("INSERT INTO UTENTI (USERID,PASSWORD,PQCPESO) VALUES (?,?,?)"),
-                     {userId, HashPassword(password), right});
+                        {userId, HashPassword(password), right});
         else if (password.isEmpty())
             db::Execute(QStringLiteral("UPDATE UTENTI SET PQCPESO = ? WHERE USERID = ?"), {right, userId});
         else
             db::Execute(QStringLiteral("UPDATE UTENTI SET PQCPESO = ?, PASSWORD = ? WHERE USERID = ?"),
-                     {right, HashPassword(password), userId});
+                        {right, HashPassword(password), userId});
     });
 }
 
@@ -70,7 +70,8 @@ DeleteOutcome DeleteUtenti(const QString& userId)
 bool SaveRepartiUtente(const QString& userId, int32_t department)
 {
     return succeeds([&] {
-        db::Execute(QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID,REPARTO) VALUES (?,?)"), {userId, Variant(department)});
+        db::Execute(QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID,REPARTO) VALUES (?,?)"),
+                    {userId, Variant(department)});
     });
 }
 
@@ -79,7 +80,7 @@ DeleteOutcome DeleteRepartiUtente(const QString& userId, int32_t department)
     long rows = 0;
     const bool ok = succeeds([&] {
         rows = db::Execute(QStringLiteral("DELETE FROM UTENTI_REPARTI WHERE USERID = ? AND REPARTO = ?"),
-                        {userId, Variant(department)});
+                           {userId, Variant(department)});
     });
     return ok ? outcome(rows) : DeleteOutcome::Failed;
 }

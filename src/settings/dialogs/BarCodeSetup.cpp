@@ -26,8 +26,9 @@ void SaveSetupBarCode()
     SaveKeys({QStringLiteral("EAN128CharSeparator"), QStringLiteral("ScannerReceiveTimeOut"),
               QStringLiteral("EAN13Lenght"), QStringLiteral("LimitePeso"), QStringLiteral("LimiteInPercentuale"),
               QStringLiteral("UpDateLottiFineGiorno"), QStringLiteral("SorgentePeso"), QStringLiteral("SommaEtichette"),
-              QStringLiteral("IngresVincoloData"), QStringLiteral("PesoDaTastiera"), QStringLiteral("NoDeclassamentoPQC"),
-              QStringLiteral("PrimaSogliaGiorni"), QStringLiteral("SecondaSogliaGiorni")});
+              QStringLiteral("IngresVincoloData"), QStringLiteral("PesoDaTastiera"),
+              QStringLiteral("NoDeclassamentoPQC"), QStringLiteral("PrimaSogliaGiorni"),
+              QStringLiteral("SecondaSogliaGiorni")});
     TestChangeTrace();
 }
 

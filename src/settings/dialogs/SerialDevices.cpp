@@ -16,7 +16,8 @@ constexpr const char* kSuffixes[] = {"ComPort", "BaudRate", "Parity", "BitsPerBy
 
 QString keyName(SerialDevice device, int part)
 {
-    return QString::fromLatin1(device == SerialDevice::PW72 ? "PW72" : "Scanner") + QString::fromLatin1(kSuffixes[part]);
+    return QString::fromLatin1(device == SerialDevice::PW72 ? "PW72" : "Scanner")
+        + QString::fromLatin1(kSuffixes[part]);
 }
 
 int16_t& fieldOf(SerialDevice device, int part)
@@ -36,8 +37,8 @@ int16_t& fieldOf(SerialDevice device, int part)
 int16_t readKey(const SetupKey& key)
 {
     const QString fallback = QString::fromLatin1(key.defaultValue);
-    const QString text = common::ReadIni(SettingsFilePath(), QString::fromLatin1(key.section),
-                                         QString::fromLatin1(key.key), fallback);
+    const QString text =
+        common::ReadIni(SettingsFilePath(), QString::fromLatin1(key.section), QString::fromLatin1(key.key), fallback);
     try {
         return ToNumber(text);
     } catch (const basic::BasicError&) {

@@ -39,17 +39,19 @@ SetupCheckResult CheckSetupData(const SetupCheckInput& input)
         if (folder.compare(input.workFolder, Qt::CaseInsensitive) == 0) {
             clashes.push_back(i);
         } else if (missingFolder(folder)) {
-            SetupCheckResult result = refusal(
-                CheckedField::DriverFolder, folder + kTwoLines + QStringLiteral("non e' un percorso di driver bilance valido."));
+            SetupCheckResult result =
+                refusal(CheckedField::DriverFolder,
+                        folder + kTwoLines + QStringLiteral("non e' un percorso di driver bilance valido."));
             result.driver = i;
             result.clashes = clashes;
             return result;
         }
     }
     if (!clashes.empty()) {
-        SetupCheckResult result = refusal(CheckedField::DriverFolder,
-                                          input.workFolder + kTwoLines + QStringLiteral("come percorso di driver bilance\r")
-                                              + QStringLiteral("non puo' essere uguale al percorso di lavoro."));
+        SetupCheckResult result =
+            refusal(CheckedField::DriverFolder,
+                    input.workFolder + kTwoLines + QStringLiteral("come percorso di driver bilance\r")
+                        + QStringLiteral("non puo' essere uguale al percorso di lavoro."));
         result.clashes = clashes;
         return result;
     }

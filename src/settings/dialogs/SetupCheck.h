@@ -9,7 +9,7 @@ struct SetupCheckInput {
     QString workFolder;
     QString reportFolder;
     std::vector<QString> driverFolders;  // the networks tested, in the order they are looked at
-    QString maxShortcode;                // "Max codici brevi totali" as typed
+    QString maxShortcode;  // "Max codici brevi totali" as typed
 };
 
 // Which field a refusal names.
@@ -17,10 +17,10 @@ enum class CheckedField { None, WorkFolder, ReportFolder, DriverFolder, MaxShort
 
 struct SetupCheckResult {
     bool accepted = true;
-    QString message;                // the text of the "Errore" box
+    QString message;  // the text of the "Errore" box
     CheckedField field = CheckedField::None;
-    int driver = -1;                // the driver folder refused as missing
-    std::vector<int> clashes;       // driver folders equal to the work folder
+    int driver = -1;  // the driver folder refused as missing
+    std::vector<int> clashes;  // driver folders equal to the work folder
 };
 
 // The rules of the check: existing folders (an empty one passes), no driver folder equal to the

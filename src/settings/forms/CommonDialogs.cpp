@@ -62,10 +62,16 @@ QString BrwFld(QWidget* parent, const QString& start, const QString& title)
 }
 void SetFolderBrowser(FolderBrowser browser) { folderBrowser() = browser ? std::move(browser) : qtFolderBrowser; }
 
-std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& preset) { return fontChooser()(parent, preset); }
+std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& preset)
+{
+    return fontChooser()(parent, preset);
+}
 void SetFontChooser(FontChooser chooser) { fontChooser() = chooser ? std::move(chooser) : qtFontChooser; }
 
-std::optional<QString> ChoosePrinter(QWidget* parent, const QString& current) { return printerChooser()(parent, current); }
+std::optional<QString> ChoosePrinter(QWidget* parent, const QString& current)
+{
+    return printerChooser()(parent, current);
+}
 void SetPrinterChooser(PrinterChooser chooser) { printerChooser() = chooser ? std::move(chooser) : qtPrinterChooser; }
 
 }  // namespace talvero::settings

@@ -98,9 +98,6 @@ void LOGIN::Command1_Click(int index)
     ui::MsgBox(QStringLiteral("Identificazione errata"), ui::mb::Critical, QStringLiteral("Errore"));
 }
 
-void LOGIN::reject()
-{
-    Command1_Click(1);
-}
+void LOGIN::reject() { Command1_Click(1); }
 
 }  // namespace talvero::settings

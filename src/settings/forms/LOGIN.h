@@ -18,7 +18,7 @@ public:
     explicit LOGIN(QWidget* parent = nullptr);
 
     void Command1_Click(int index);  // 0 "&OK", 1 "&Esci"
-    void reject() override;          // Esc counts as "&Esci"
+    void reject() override;  // Esc counts as "&Esci"
 
     QLabel* Label1[2] = {};
     QLineEdit* TextLogin1 = nullptr;  // user ID

@@ -69,7 +69,8 @@ void SETUPBCODE::buildWindow()
     ean->addWidget(Label1[4], 3, 0);
     ean->addWidget(Option1[0], 3, 1);
     ean->addWidget(Option1[1], 3, 2);
-    Check4 = NamedCheck(AcquisizioneEan, QStringLiteral("Check4"), QStringLiteral("Consenti modifica peso da tastiera"));
+    Check4 =
+        NamedCheck(AcquisizioneEan, QStringLiteral("Check4"), QStringLiteral("Consenti modifica peso da tastiera"));
     ean->addWidget(Check4, 4, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
     ean->setColumnStretch(3, 1);
     layout->addWidget(AcquisizioneEan);
@@ -99,9 +100,11 @@ void SETUPBCODE::buildWindow()
     weight->addWidget(PercPeso);
     weight->addStretch();
     limits->addLayout(weight, 0, 0, 1, 3);
-    LabelPrimaSoglia = NamedLabel(VincoliLotto, QStringLiteral("LabelPrimaSoglia"), QStringLiteral("Giorni all'esaurimento"));
+    LabelPrimaSoglia =
+        NamedLabel(VincoliLotto, QStringLiteral("LabelPrimaSoglia"), QStringLiteral("Giorni all'esaurimento"));
     PrimaSogliaGgEdBox = DigitField(VincoliLotto, QStringLiteral("PrimaSogliaGgEdBox"), 3);
-    LabelSecondaSoglia = NamedLabel(VincoliLotto, QStringLiteral("LabelSecondaSoglia"), QStringLiteral("Giorni riettichettatura"));
+    LabelSecondaSoglia =
+        NamedLabel(VincoliLotto, QStringLiteral("LabelSecondaSoglia"), QStringLiteral("Giorni riettichettatura"));
     SecondaSogliaGgEdBox = DigitField(VincoliLotto, QStringLiteral("SecondaSogliaGgEdBox"), 3);
     limits->addWidget(LabelPrimaSoglia, 1, 0);
     limits->addWidget(PrimaSogliaGgEdBox, 1, 1);
@@ -124,7 +127,8 @@ void SETUPBCODE::buildWindow()
     layout->addWidget(SommaLotto);
 
     auto* buttons = new QHBoxLayout;
-    common::MakeButtonRow(this, Command1, "Command1", {"&Accetta", "&Esci"}, [this](int i) { Command1_Click(i); }, buttons);
+    common::MakeButtonRow(
+        this, Command1, "Command1", {"&Accetta", "&Esci"}, [this](int i) { Command1_Click(i); }, buttons);
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -164,16 +168,19 @@ void SETUPBCODE::bindSettings()
     bindings_.watch(*Option1[0]);
     bindings_.watch(*Option1[1]);
 
-    bindings_.custom([this, &s] { OptionSommaDati[SummingOption({s.SommaEtichette, s.IngresVincoloData})]->setChecked(true); },
-                     [this, &s] {
-                         for (int i = 0; i < 3; ++i) {
-                             if (OptionSommaDati[i]->isChecked()) {
-                                 const LabelSumming values = SummingOf(i);
-                                 s.SommaEtichette = values.SommaEtichette;
-                                 s.IngresVincoloData = values.IngresVincoloData;
-                             }
-                         }
-                     });
+    bindings_.custom(
+        [this, &s] {
+            OptionSommaDati[SummingOption({s.SommaEtichette, s.IngresVincoloData})]->setChecked(true);
+        },
+        [this, &s] {
+            for (int i = 0; i < 3; ++i) {
+                if (OptionSommaDati[i]->isChecked()) {
+                    const LabelSumming values = SummingOf(i);
+                    s.SommaEtichette = values.SommaEtichette;
+                    s.IngresVincoloData = values.IngresVincoloData;
+                }
+            }
+        });
     for (QRadioButton* option : OptionSommaDati)
         bindings_.watch(*option);
 
@@ -185,8 +192,8 @@ void SETUPBCODE::bindSettings()
 void SETUPBCODE::Form_Load()
 {
     ComboDeclassamento->clear();
-    ComboDeclassamento->addItems({QStringLiteral("0 - Consentito"), QStringLiteral("1 - Non consentito"),
-                                  QStringLiteral("2 - Non gestito")});
+    ComboDeclassamento->addItems(
+        {QStringLiteral("0 - Consentito"), QStringLiteral("1 - Non consentito"), QStringLiteral("2 - Non gestito")});
     ComboDeclassamento->setCurrentIndex(-1);
     bindings_.fill();
     AcquisizioneEan->setEnabled(ean128Ticked_);

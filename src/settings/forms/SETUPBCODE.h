@@ -28,7 +28,7 @@ public:
     SETUPBCODE(bool ean128Ticked, int traceType, QWidget* parent = nullptr);
 
     void Command1_Click(int index);  // 0 "&Accetta", 1 "&Esci"
-    void reject() override;          // the Esc key counts as "&Esci"
+    void reject() override;  // the Esc key counts as "&Esci"
 
     QGroupBox* AcquisizioneEan = nullptr;
     QGroupBox* SelezPQC = nullptr;

@@ -81,8 +81,8 @@ SETUPPRT::SETUPPRT(QWidget* parent) : QDialog(parent)
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    common::MakeButtonRow(this, Command2, "Command2", {"&Accetta", "&Esci", "&Reset"},
-                          [this](int i) { Command2_Click(i); }, buttons);
+    common::MakeButtonRow(
+        this, Command2, "Command2", {"&Accetta", "&Esci", "&Reset"}, [this](int i) { Command2_Click(i); }, buttons);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -158,14 +158,9 @@ void SETUPPRT::Command2_Click(int index)
         done(QDialog::Accepted);
         break;
     }
-    case 1:
-        done(QDialog::Rejected);
-        break;
-    case 2:
-        ClearMask();
-        break;
-    default:
-        break;
+    case 1: done(QDialog::Rejected); break;
+    case 2: ClearMask(); break;
+    default: break;
     }
 }
 

@@ -17,7 +17,7 @@ public:
 
     void Command1_Click(int index);  // 0 printer, 1 heading font, 2 information font, 3 short-code font
     void Command2_Click(int index);  // 0 "&Accetta", 1 "&Esci", 2 "&Reset"
-    void reject() override;          // the Esc key counts as "&Esci"
+    void reject() override;  // the Esc key counts as "&Esci"
     void ClearMask();
 
     // Label1(0..6) the captions; Label2(0) the printer, (1)/(3)/(5) the fonts, (2)/(4)/(6) their sizes.

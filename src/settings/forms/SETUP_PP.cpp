@@ -79,15 +79,21 @@ SETUP_PP::SETUP_PP(QWidget* parent) : QDialog(parent)
     layout->addWidget(sstGenerale);
 
     auto* buttons = new QHBoxLayout;
-    common::MakeButtonRow(this, Command2, "Command2", {"&Accetta", "&Esci", "A&pplica"},
-                          [this](int i) { Command2_Click(i); }, buttons);
+    common::MakeButtonRow(
+        this, Command2, "Command2", {"&Accetta", "&Esci", "A&pplica"}, [this](int i) { Command2_Click(i); }, buttons);
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (int i = 0; i < 2; ++i) {
-        connect(Option4[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) Option4_Click(i); });
-        connect(Option5[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) Option5_Click(i); });
+        connect(Option4[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Option4_Click(i);
+        });
+        connect(Option5[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Option5_Click(i);
+        });
     }
     watchChanges();
     bindSettings();
@@ -126,12 +132,16 @@ void SETUP_PP::CaricaCombo()
         list->addItems(items);
         list->setCurrentIndex(selected);
     };
-    fill(Combo1, {QStringLiteral("Tastiere tattili"), QStringLiteral("Tastiere touch"), QStringLiteral("Entrambe")}, -1);
+    fill(Combo1, {QStringLiteral("Tastiere tattili"), QStringLiteral("Tastiere touch"), QStringLiteral("Entrambe")},
+         -1);
     fill(Combo3, {QStringLiteral("99"), QStringLiteral("229")}, -1);
     fill(cboTestiDiretti, {QStringLiteral("No"), QStringLiteral("200 car."), QStringLiteral("400 car.")}, -1);
-    fill(SelezTrace, {QStringLiteral("Obbligatoria"), QStringLiteral("Volontaria"), QStringLiteral("Con stili RX5"),
-                      QStringLiteral("Scanner cumulativo")}, 0);
-    fill(SelezLivelloTraccia, {QStringLiteral("Disabilitato"), QStringLiteral("Generale"), QStringLiteral("Reparto")}, 0);
+    fill(SelezTrace,
+         {QStringLiteral("Obbligatoria"), QStringLiteral("Volontaria"), QStringLiteral("Con stili RX5"),
+          QStringLiteral("Scanner cumulativo")},
+         0);
+    fill(SelezLivelloTraccia, {QStringLiteral("Disabilitato"), QStringLiteral("Generale"), QStringLiteral("Reparto")},
+         0);
 }
 
 void SETUP_PP::Form_Load()
@@ -153,10 +163,7 @@ void SETUP_PP::Check1_Click(int)
 }
 
 // Both run when an option becomes selected, and put the choice into the record at once.
-void SETUP_PP::Option4_Click(int index)
-{
-    setup().TipoStampanteTracciabilita = index == 0 ? 0 : 1;
-}
+void SETUP_PP::Option4_Click(int index) { setup().TipoStampanteTracciabilita = index == 0 ? 0 : 1; }
 
 void SETUP_PP::Option5_Click(int index)
 {
@@ -271,7 +278,8 @@ bool SETUP_PP::CheckData()
     } catch (const basic::BasicError& error) {
         common::ShowProcedureError(QStringLiteral("CheckData"), error);
     } catch (const std::exception& error) {
-        common::ShowProcedureError(QStringLiteral("CheckData"), basic::err::ApplicationDefined, QString::fromLocal8Bit(error.what()));
+        common::ShowProcedureError(QStringLiteral("CheckData"), basic::err::ApplicationDefined,
+                                   QString::fromLocal8Bit(error.what()));
     }
     return false;  // after an unexpected failure the dialog stays open; nothing is copied or saved
 }

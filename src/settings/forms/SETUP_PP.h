@@ -26,14 +26,14 @@ public:
     explicit SETUP_PP(QWidget* parent = nullptr);
 
     void Command2_Click(int index);  // 0 "&Accetta", 1 "&Esci", 2 "A&pplica"
-    void reject() override;          // the Esc key counts as "&Esci"
+    void reject() override;  // the Esc key counts as "&Esci"
     bool CheckData();
     void Command1_Click(int index);  // the folder pickers, 1 to 13
-    void Command3_Click();           // label printer settings
-    void Command4_Click();           // scanner settings
-    void Command5_Click();           // traceability acquisition settings
-    void Command6_Click();           // W6 line 1
-    void Command7_Click();           // W6 line 2
+    void Command3_Click();  // label printer settings
+    void Command4_Click();  // scanner settings
+    void Command5_Click();  // traceability acquisition settings
+    void Command6_Click();  // W6 line 1
+    void Command7_Click();  // W6 line 2
     void Check1_Click(int index);
     void Option4_Click(int index);
     void Option5_Click(int index);

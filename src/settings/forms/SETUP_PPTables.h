@@ -12,10 +12,9 @@ struct NetworkTab {
     int picker;
 };
 inline constexpr NetworkTab kNetworkTabs[8] = {
-    {" RX5  ", 3, "RX5", 14, 7},          {"Norva ", 6, "Norva", 17, 10},
-    {"Jv/Tova Dvo ", 2, "Jv/Tova Dvo", 3, 3}, {" Jn  ", 5, "Jn", 16, 9},
-    {"Tova W6-1", 0, "Tova W6-1", 1, 1},  {"Tova W6-2", 4, "Tova W6-2", 15, 8},
-    {"Tova ARC", 1, "Tova ARC", 2, 2},    {"Lusmer", 7, "Lusmer", 18, 11},
+    {" RX5  ", 3, "RX5", 14, 7},       {"Norva ", 6, "Norva", 17, 10},      {"Jv/Tova Dvo ", 2, "Jv/Tova Dvo", 3, 3},
+    {" Jn  ", 5, "Jn", 16, 9},         {"Tova W6-1", 0, "Tova W6-1", 1, 1}, {"Tova W6-2", 4, "Tova W6-2", 15, 8},
+    {"Tova ARC", 1, "Tova ARC", 2, 2}, {"Lusmer", 7, "Lusmer", 18, 11},
 };
 
 // The driver folders the check looks at, in its order (the W6 lines take no part).

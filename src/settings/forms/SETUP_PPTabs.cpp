@@ -188,7 +188,8 @@ QWidget* SETUP_PP::tabTracciabilita()
     labelsRow->addWidget(label(labels, "N. etichette mezzena"));
     labelsRow->addWidget(textField(labels, 25, kMax60));
     common::FitDigits(*Text1[25], 5);
-    CheckStampaChiusuraTrace = NamedCheck(labels, QStringLiteral("CheckStampaChiusuraTrace"), QStringLiteral("Stampa chiusura"));
+    CheckStampaChiusuraTrace =
+        NamedCheck(labels, QStringLiteral("CheckStampaChiusuraTrace"), QStringLiteral("Stampa chiusura"));
     labelsRow->addWidget(CheckStampaChiusuraTrace);
     labelsRow->addStretch();
     layout->addWidget(labels, 1, 0, 1, 2);
@@ -227,7 +228,8 @@ QWidget* SETUP_PP::tabTracciabilita()
     auto* reportGrid = new QGridLayout(report);
     reportGrid->addWidget(label(report, "Nome file"), 0, 0);
     reportGrid->addWidget(textField(report, 20, kMax60), 0, 1);
-    Check5 = NamedCheck(report, QStringLiteral("Check5"), QStringLiteral("Operazioni di rietichettatura incluse nei report"));
+    Check5 = NamedCheck(report, QStringLiteral("Check5"),
+                        QStringLiteral("Operazioni di rietichettatura incluse nei report"));
     reportGrid->addWidget(Check5, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     layout->addWidget(report, 4, 0, 1, 2);
     layout->setRowStretch(5, 1);
@@ -253,7 +255,8 @@ QWidget* SETUP_PP::tabNetwork(int network)
         line = NamedButton(tab, QString::fromLatin1(n.check == 0 ? "Command6" : "Command7"),
                            QStringLiteral("Parametri di configurazione"));
         grid->addWidget(line, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
-        connect(line, &QPushButton::clicked, this, n.check == 0 ? &SETUP_PP::Command6_Click : &SETUP_PP::Command7_Click);
+        connect(line, &QPushButton::clicked, this,
+                n.check == 0 ? &SETUP_PP::Command6_Click : &SETUP_PP::Command7_Click);
     }
     const int index = n.check;
     connect(Check1[index], &QCheckBox::stateChanged, this, [this, index] { Check1_Click(index); });

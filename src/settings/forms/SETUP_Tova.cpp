@@ -19,10 +19,10 @@ std::array<QString*, 6> lineFields(const QString& tipo)
 {
     Setup& s = setup();
     if (tipo == u"1")
-        return {&s.TovaW6_1ComPort, &s.TovaW6_1BaudRate, &s.TovaW6_1Parity, &s.TovaW6_1BitsPerByte,
-                &s.TovaW6_1StopBit, &s.TovaW6_1ReceiveTimeOut};
-    return {&s.TovaW6_2ComPort, &s.TovaW6_2BaudRate, &s.TovaW6_2Parity, &s.TovaW6_2BitsPerByte,
-            &s.TovaW6_2StopBit, &s.TovaW6_2ReceiveTimeOut};
+        return {&s.TovaW6_1ComPort,     &s.TovaW6_1BaudRate, &s.TovaW6_1Parity,
+                &s.TovaW6_1BitsPerByte, &s.TovaW6_1StopBit,  &s.TovaW6_1ReceiveTimeOut};
+    return {&s.TovaW6_2ComPort,     &s.TovaW6_2BaudRate, &s.TovaW6_2Parity,
+            &s.TovaW6_2BitsPerByte, &s.TovaW6_2StopBit,  &s.TovaW6_2ReceiveTimeOut};
 }
 
 // Empties a field whose text is not blank and not a number in the range, after telling why.

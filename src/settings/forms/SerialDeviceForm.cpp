@@ -50,13 +50,11 @@ bool SerialDeviceForm::Accept()
 SETUPPW72::SETUPPW72(QWidget* parent)
     : SerialDeviceForm(parent, SerialDevice::PW72, QStringLiteral("Parametri di configurazione - Brenzo PW72"),
                        QStringLiteral("SETUPPW72"))
-{
-}
+{}
 
 SETUPSCN::SETUPSCN(QWidget* parent)
     : SerialDeviceForm(parent, SerialDevice::Scanner, QStringLiteral("Parametri di configurazione - Scanner"),
                        QStringLiteral("SETUPSCN"))
-{
-}
+{}
 
 }  // namespace talvero::settings

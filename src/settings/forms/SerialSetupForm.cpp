@@ -80,15 +80,13 @@ SerialSetupForm::SerialSetupForm(QWidget* parent, QLineEdit* portField, bool wit
     }
 
     auto* buttons = new QHBoxLayout;
-    common::MakeButtonRow(this, Command2, "Command2", {"&Accetta", "&Esci"}, [this](int i) { Command2_Click(i); }, buttons);
+    common::MakeButtonRow(
+        this, Command2, "Command2", {"&Accetta", "&Esci"}, [this](int i) { Command2_Click(i); }, buttons);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-int SerialSetupForm::SelectedOption(int group) const
-{
-    return groups_[group]->checkedId();
-}
+int SerialSetupForm::SelectedOption(int group) const { return groups_[group]->checkedId(); }
 
 void SerialSetupForm::SelectOption(int group, int index)
 {

@@ -17,7 +17,7 @@ class SerialSetupForm : public QDialog {
 
 public:
     void Command2_Click(int index);  // 0 "&Accetta", 1 "&Esci"
-    void reject() override;          // the Esc key counts as "&Esci"
+    void reject() override;  // the Esc key counts as "&Esci"
 
     // The option selected in a group (0 speed, 1 parity, 2 data bits, 3 stop bits), -1 for none.
     int SelectedOption(int group) const;

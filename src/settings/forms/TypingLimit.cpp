@@ -24,9 +24,6 @@ private:
 
 }  // namespace
 
-void LimitTyping(QLineEdit& field, int length)
-{
-    field.setValidator(new LengthValidator(field, length));
-}
+void LimitTyping(QLineEdit& field, int length) { field.setValidator(new LengthValidator(field, length)); }
 
 }  // namespace talvero::settings

@@ -133,15 +133,13 @@ void Utenti::buildControls()
     common::PlaceTwips(*ListView2, 120, 4200, 5760, 1920);
     connect(ListView2, &common::ListView::ItemClick, this, [this] { ListView2_Click(); });
 
-    common::MakeButtonRow(this, Command3, "Command3", {"&Inserisci", "&Cancella"}, [this](int i) { Command3_Click(i); });
+    common::MakeButtonRow(this, Command3, "Command3", {"&Inserisci", "&Cancella"},
+                          [this](int i) { Command3_Click(i); });
     for (int i = 0; i < 2; ++i)
         place(*Command3[i], {120 + i * 1950, 6300, 1860, 450});
 }
 
-void Utenti::Form_Load()
-{
-    ClearMask();
-}
+void Utenti::Form_Load() { ClearMask(); }
 
 void Utenti::ClearMask()
 {
@@ -188,14 +186,9 @@ void Utenti::Command2_Click(int index)
             failure(QStringLiteral("E' accaduto un'errore durante l'inserimento dell'utente"));
         ClearMask();
         break;
-    case 1:
-        deleteUser();
-        break;
-    case 2:
-        close();
-        break;
-    default:
-        break;
+    case 1: deleteUser(); break;
+    case 2: close(); break;
+    default: break;
     }
 }
 

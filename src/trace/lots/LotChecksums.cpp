@@ -16,10 +16,7 @@ using namespace common;
 
 namespace {
 
-QString pairOf(const QString& flags, int n)
-{
-    return flags.mid(2 * (n - 1), 2).rightJustified(2, QLatin1Char('0'));
-}
+QString pairOf(const QString& flags, int n) { return flags.mid(2 * (n - 1), 2).rightJustified(2, QLatin1Char('0')); }
 
 QString checksum32(const db::Recordset& rows)
 {
@@ -95,25 +92,23 @@ bool ColumnCounts(const QString& norm, const QString& maci, int n)
     return pairOf(norm, n) != QLatin1String("00") || pairOf(maci, n) != QLatin1String("00");
 }
 
-QString RigaField(int n)
-{
-    return QStringLiteral("RIGA") + QString::number(n);
-}
+QString RigaField(int n) { return QStringLiteral("RIGA") + QString::number(n); }
 
 void StoreChecksum(const db::Recordset& rows, const QString& digits)
 {
     // The serial number goes in as the engine reads it: a Null one makes the statement invalid.
-    db::Execute(QStringLiteral("UPDATE RTRC SET CHECKSUM = '") + digits + QLatin1Char('\'') +
-                QStringLiteral(" WHERE SERIALNUMBER = ") + rows.field(QStringLiteral("SERIALNUMBER")).toString());
+    db::Execute(QStringLiteral("UPDATE RTRC SET CHECKSUM = '") + digits + QLatin1Char('\'')
+                + QStringLiteral(" WHERE SERIALNUMBER = ") + rows.field(QStringLiteral("SERIALNUMBER")).toString());
 }
 
 void UpdateRTRC_Checksum32(bool onlyOpen)
 {
     try {
         const db::WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
-        db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 ") +
-                        (onlyOpen ? QStringLiteral(" AND STATUS < ") + QStringLiteral("10") : QString()) +
-                        QStringLiteral(" ORDER BY RIGA"));
+        db::Recordset rows =
+            db::Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 ")
+                       + (onlyOpen ? QStringLiteral(" AND STATUS < ") + QStringLiteral("10") : QString())
+                       + QStringLiteral(" ORDER BY RIGA"));
         for (; !rows.eof(); rows.moveNext())
             StoreChecksum(rows, checksum32(rows));
         rows.close();

@@ -24,7 +24,9 @@ qint64 today() { return basic::DayNumber(clock::Today()); }
 db::Sql labelQuery(const QString& text)
 {
     if (settings::setup().IngresVincoloData != 0)
-        return db::Sql("SELECT * FROM TRCREAD WHERE DATANR = %1 AND RDTEXT = '%2'").number(today()).text(text, kLabelWidth);
+        return db::Sql("SELECT * FROM TRCREAD WHERE DATANR = %1 AND RDTEXT = '%2'")
+            .number(today())
+            .text(text, kLabelWidth);
     return db::Sql("SELECT * FROM TRCREAD WHERE RDTEXT = '%1'").text(text, kLabelWidth);
 }
 
@@ -47,21 +49,22 @@ bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumb
         rs.close();
         return false;
     }
-    const QString checksum = CalcChecksum32(entry, entry.department, entry.group, entry.pqc ? QStringLiteral("1") : QStringLiteral("0"),
-                                            common::DayFirstDate(clock::Today()));
+    const QString checksum =
+        CalcChecksum32(entry, entry.department, entry.group, entry.pqc ? QStringLiteral("1") : QStringLiteral("0"),
+                       common::DayFirstDate(clock::Today()));
     try {
         const db::Sql which = serialNumber != 0 ? db::Sql("SERIALNUMBER = %1").number(qint64(serialNumber))
                                                 : db::Sql("FLAG <> 2 AND STATUS < 10");
-        rs = db::Select(db::Sql("SELECT * FROM RTRC WHERE RIGA > 0 AND %1 AND CODREP = %2 AND CODGM = %3 AND CHECKSUM = '%4' "
-                                "ORDER BY SERIALNUMBER DESC")
-                            .part(which)
-                            .number(qint64(*department))
-                            .number(qint64(*group))
-                            .text(checksum));
+        rs = db::Select(
+            db::Sql("SELECT * FROM RTRC WHERE RIGA > 0 AND %1 AND CODREP = %2 AND CODGM = %3 AND CHECKSUM = '%4' "
+                    "ORDER BY SERIALNUMBER DESC")
+                .part(which)
+                .number(qint64(*department))
+                .number(qint64(*group))
+                .text(checksum));
         if (!rs.eof())
             return true;
-    } catch (const basic::BasicError&) {
-    }
+    } catch (const basic::BasicError&) {}
     rs.close();
     return false;
 }
@@ -79,8 +82,7 @@ bool CheckExist(const LotEntry& entry, const QString& label)
     bool found = false;
     try {
         found = !db::Select(labelQuery(text)).eof();
-    } catch (const basic::BasicError&) {
-    }
+    } catch (const basic::BasicError&) {}
     ui::SetHourglass(false);
     return found;
 }
@@ -91,7 +93,8 @@ void SalvaLettura(const QString& label)
     if (text.isEmpty())
         return;
     try {
-        db::Execute(db::Sql("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (%1, '%2')").number(today()).text(text, kLabelWidth));
+        db::Execute(
+            db::Sql("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (%1, '%2')").number(today()).text(text, kLabelWidth));
     } catch (const basic::BasicError&) {
         // A label that cannot be stored is simply not recorded.
     }

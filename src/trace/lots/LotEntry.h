@@ -10,7 +10,7 @@ struct LotColumn {
     QString text;
     bool packaged = false;
     bool minced = false;
-    QString code;   // CODICE
+    QString code;  // CODICE
     QString bcode;  // BCODICE
 };
 
@@ -19,9 +19,9 @@ struct LotColumn {
 struct LotEntry {
     std::array<LotColumn, 30> columns;
     QString department;  // RepartoCorrente
-    QString group;       // GruppoCorrente
-    QString row;         // the row field
-    bool pqc = false;    // PQCLot
+    QString group;  // GruppoCorrente
+    QString row;  // the row field
+    bool pqc = false;  // PQCLot
 };
 
 }  // namespace talvero::lots

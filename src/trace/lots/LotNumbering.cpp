@@ -28,11 +28,11 @@ QString firstText(const QString& sql, const QString& none)
 std::optional<long> newestRow(const QString& column, const QString& department, const QString& group)
 {
     // The column is the code's own ("RIGA", "RIGA + 1"); department and group go in as numbers.
-    db::Recordset rs = db::Select(
-        db::Sql(QStringLiteral("SELECT ") + column +
-                QStringLiteral(" FROM RTRC WHERE SERIALNUMBER = (SELECT MAX(SERIALNUMBER) FROM RTRC WHERE CODREP = %1 AND CODGM = %2)"))
-            .number(department)
-            .number(group));
+    db::Recordset rs = db::Select(db::Sql(QStringLiteral("SELECT ") + column
+                                          + QStringLiteral(" FROM RTRC WHERE SERIALNUMBER = (SELECT MAX(SERIALNUMBER) "
+                                                           "FROM RTRC WHERE CODREP = %1 AND CODGM = %2)"))
+                                      .number(department)
+                                      .number(group));
     if (rs.eof() || rs.field(0).isNull())
         return std::nullopt;
     return basic::CLng(rs.field(0));
@@ -53,8 +53,9 @@ int16_t shortcode(const QString& column, const QString& department, const QStrin
 
 long waitingLots()
 {
-    const QString query = QStringLiteral("SELECT COUNT(*) AS NUM FROM RTRC WHERE RIGA > 0 AND (FLAG > 0 OR FLGUPD > 0) AND STATUS < ") +
-                    QStringLiteral("10");
+    const QString query =
+        QStringLiteral("SELECT COUNT(*) AS NUM FROM RTRC WHERE RIGA > 0 AND (FLAG > 0 OR FLGUPD > 0) AND STATUS < ")
+        + QStringLiteral("10");
     return basic::CLng(db::Select(query).field(QStringLiteral("NUM")));
 }
 
@@ -64,15 +65,17 @@ QString GetNextRTRCSerialNumber()
 {
     try {
         QString best = firstText(QStringLiteral("SELECT MAX(SERIALNUMBER) + 1 FROM SHORTCODE"), QStringLiteral("0"));
-        for (const auto& [sql, none] : {std::pair{QStringLiteral("SELECT MAX(SERIALNUMBER) + 1 FROM RTRC_REG"), QStringLiteral("0")},
-                                       std::pair{QStringLiteral("SELECT MAX(SERIALNUMBER) + 1 FROM RTRC"), QStringLiteral("1")}}) {
+        for (const auto& [sql, none] :
+             {std::pair{QStringLiteral("SELECT MAX(SERIALNUMBER) + 1 FROM RTRC_REG"), QStringLiteral("0")},
+              std::pair{QStringLiteral("SELECT MAX(SERIALNUMBER) + 1 FROM RTRC"), QStringLiteral("1")}}) {
             const QString next = firstText(sql, none);
             if (basic::Val(next) > basic::Val(best))
                 best = next;
         }
         return best;
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("FATAL ERROR in GetNextRTRCSerialNumber()"));
+        ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical,
+                   QStringLiteral("FATAL ERROR in GetNextRTRCSerialNumber()"));
         common::AbortProgram();
         return {};
     }
@@ -92,7 +95,9 @@ int16_t GetLastRTRCShortcode(const QString& department, const QString& group)
 bool isRigaZero(const QString& department, const QString& group)
 {
     try {
-        return !db::Select(db::Sql("SELECT RIGA FROM RTRC WHERE RIGA = 0 AND CODREP = %1 AND CODGM = %2").number(department).number(group))
+        return !db::Select(db::Sql("SELECT RIGA FROM RTRC WHERE RIGA = 0 AND CODREP = %1 AND CODGM = %2")
+                               .number(department)
+                               .number(group))
                     .eof();
     } catch (const basic::BasicError&) {
         return false;
@@ -108,7 +113,8 @@ int16_t seTrasmissione()
     if (waitingLots() > 0)
         return 1;
     if (ui::MsgBox(QStringLiteral("Non ci sono variazioni, Vuoi fare la trasmissione globale ? "),
-                   ui::mb::OKCancel | ui::mb::Question, QStringLiteral("Messaggio di servizio")) != ui::mb::OK)
+                   ui::mb::OKCancel | ui::mb::Question, QStringLiteral("Messaggio di servizio"))
+        != ui::mb::OK)
         return 0;
     ChangedLotsOnly = 0;
     return 1;

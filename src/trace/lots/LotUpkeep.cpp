@@ -17,7 +17,10 @@ namespace talvero::lots {
 
 namespace {
 
-QString dateLiteral(const QDate& date) { return QLatin1Char('#') + date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('#'); }
+QString dateLiteral(const QDate& date)
+{
+    return QLatin1Char('#') + date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('#');
+}
 
 // Every date up to the end of today counts as past.
 QString endOfToday(const QDate& today)
@@ -25,10 +28,7 @@ QString endOfToday(const QDate& today)
     return QLatin1Char('#') + today.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" 23:59#");
 }
 
-long run(const QString& sql)
-{
-    return db::Execute(sql);
-}
+long run(const QString& sql) { return db::Execute(sql); }
 
 // A stop of the upkeep leaves the lots not yet done as they were; the log says so.
 void logStop(const QString& procedure, const basic::BasicError& e)
@@ -44,28 +44,30 @@ const QString kLive = QStringLiteral(" WHERE RIGA > 0 AND FLAG <> 2");
 // Lots in use without dates get them from their loading day.
 void fillMissingDates(int16_t primaSoglia, int16_t secondaSoglia)
 {
-    const QString query = QStringLiteral("SELECT SERIALNUMBER, DATA_CARICO FROM RTRC") + kLive +
-                    QStringLiteral(" AND STATUS < 4 AND DATA_VALID IS NULL AND DATA_CARICO IS NOT NULL");
+    const QString query = QStringLiteral("SELECT SERIALNUMBER, DATA_CARICO FROM RTRC") + kLive
+        + QStringLiteral(" AND STATUS < 4 AND DATA_VALID IS NULL AND DATA_CARICO IS NOT NULL");
     QList<QPair<long, QDate>> lots;
     for (db::Recordset rs = db::Select(query); !rs.eof(); rs.moveNext())
-        lots.append({basic::CLng(rs.field(QStringLiteral("SERIALNUMBER"))), basic::CDate(rs.field(QStringLiteral("DATA_CARICO"))).date()});
+        lots.append({basic::CLng(rs.field(QStringLiteral("SERIALNUMBER"))),
+                     basic::CDate(rs.field(QStringLiteral("DATA_CARICO"))).date()});
     for (const auto& [serial, loaded] : lots)
-        run(QStringLiteral("UPDATE RTRC SET DATA_VALID = ") + dateLiteral(loaded.addDays(primaSoglia)) +
-            QStringLiteral(", DATA_REPAC = ") + dateLiteral(loaded.addDays(primaSoglia + secondaSoglia)) + kLive +
-            QStringLiteral(" AND STATUS < 4 AND DATA_VALID IS NULL AND SERIALNUMBER = ") + QString::number(serial));
+        run(QStringLiteral("UPDATE RTRC SET DATA_VALID = ") + dateLiteral(loaded.addDays(primaSoglia))
+            + QStringLiteral(", DATA_REPAC = ") + dateLiteral(loaded.addDays(primaSoglia + secondaSoglia)) + kLive
+            + QStringLiteral(" AND STATUS < 4 AND DATA_VALID IS NULL AND SERIALNUMBER = ") + QString::number(serial));
 }
 
 void dates(int16_t withWeights, int16_t primaSoglia, int16_t secondaSoglia, const QDate& today)
 {
     if (primaSoglia != 0) {
         fillMissingDates(primaSoglia, secondaSoglia);
-        run(QStringLiteral("UPDATE RTRC SET FLAG = 1, STATUS = 4, FLGUPD = 1") + kLive +
-            QStringLiteral(" AND STATUS < 4 AND DATA_VALID IS NOT NULL AND DATA_VALID <= ") + endOfToday(today));
+        run(QStringLiteral("UPDATE RTRC SET FLAG = 1, STATUS = 4, FLGUPD = 1") + kLive
+            + QStringLiteral(" AND STATUS < 4 AND DATA_VALID IS NOT NULL AND DATA_VALID <= ") + endOfToday(today));
     }
     if (withWeights != 0 || primaSoglia != 0 || secondaSoglia != 0)
-        run(QStringLiteral("UPDATE RTRC SET FLAG = 2, STATUS = 4") + kLive +
-            QStringLiteral(" AND STATUS <= 4 AND DATA_VALID IS NOT NULL AND DATA_REPAC IS NOT NULL AND DATA_REPAC <= ") +
-            endOfToday(today));
+        run(QStringLiteral("UPDATE RTRC SET FLAG = 2, STATUS = 4") + kLive
+            + QStringLiteral(
+                " AND STATUS <= 4 AND DATA_VALID IS NOT NULL AND DATA_REPAC IS NOT NULL AND DATA_REPAC <= ")
+            + endOfToday(today));
 }
 
 // The sales stored since the last run mark their lots changed.
@@ -86,12 +88,14 @@ struct LotWeights {
 
 QList<LotWeights> lotsToWeigh()
 {
-    const QString query =
-        QStringLiteral("SELECT SERIALNUMBER, "
-                       "(SELECT SUM(PESOCL) FROM RTRC_REG WHERE RTRC_REG.SERIALNUMBER = RTRC.SERIALNUMBER AND TIPOPESO < 100) AS PESOIN, "
-                       "(SELECT SUM(TOTALEPESO) FROM SHORTCODE WHERE SHORTCODE.SERIALNUMBER = RTRC.SERIALNUMBER AND TIPOTRAN = 12) "
-                       "AS PESOOUT FROM RTRC WHERE RIGA > 0 AND STATUS < 4") +
-        (ChangedLotsOnly == 1 ? QStringLiteral(" AND (FLAG = 1 OR FLGUPD > 0)") : QString()) + QStringLiteral(" ORDER BY RIGA");
+    const QString query = QStringLiteral("SELECT SERIALNUMBER, "
+                                         "(SELECT SUM(PESOCL) FROM RTRC_REG WHERE RTRC_REG.SERIALNUMBER = "
+                                         "RTRC.SERIALNUMBER AND TIPOPESO < 100) AS PESOIN, "
+                                         "(SELECT SUM(TOTALEPESO) FROM SHORTCODE WHERE SHORTCODE.SERIALNUMBER = "
+                                         "RTRC.SERIALNUMBER AND TIPOTRAN = 12) "
+                                         "AS PESOOUT FROM RTRC WHERE RIGA > 0 AND STATUS < 4")
+        + (ChangedLotsOnly == 1 ? QStringLiteral(" AND (FLAG = 1 OR FLGUPD > 0)") : QString())
+        + QStringLiteral(" ORDER BY RIGA");
     QList<LotWeights> lots;
     for (db::Recordset rs = db::Select(query); !rs.eof(); rs.moveNext()) {
         const basic::Variant in = rs.field(QStringLiteral("PESOIN"));
@@ -131,15 +135,16 @@ void applyRemaining(const LotWeights& lot, long remaining, const QDate& today)
     const QString serial = QString::number(lot.serial);
     if (remaining >= 2) {
         const QString r = QString::number(remaining);
-        count(run(QStringLiteral("UPDATE RTRC SET LIMIT1 = ") + r + QStringLiteral(", FLGUPD = 1 WHERE SERIALNUMBER = ") + serial +
-                  QStringLiteral(" AND (LIMIT1 IS NULL OR LIMIT1 <> ") + r + QStringLiteral(")")));
+        count(run(QStringLiteral("UPDATE RTRC SET LIMIT1 = ") + r + QStringLiteral(", FLGUPD = 1 WHERE SERIALNUMBER = ")
+                  + serial + QStringLiteral(" AND (LIMIT1 IS NULL OR LIMIT1 <> ") + r + QStringLiteral(")")));
         return;
     }
     const int16_t seconda = settings::setup().SecondaSogliaGiorni;
     const QString closing = seconda != 0 ? QStringLiteral("FLGUPD = 1") : QStringLiteral("FLAG = 2");
-    count(run(QStringLiteral("UPDATE RTRC SET ") + closing + QStringLiteral(", LIMIT1 = 1, STATUS = 4, DATA_VALID = ") +
-              dateLiteral(today) + QStringLiteral(", DATA_REPAC = ") + dateLiteral(today.addDays(seconda)) +
-              QStringLiteral(" WHERE SERIALNUMBER = ") + serial + (lot.limitNull ? QString() : QStringLiteral(" AND STATUS < 4"))));
+    count(run(QStringLiteral("UPDATE RTRC SET ") + closing + QStringLiteral(", LIMIT1 = 1, STATUS = 4, DATA_VALID = ")
+              + dateLiteral(today) + QStringLiteral(", DATA_REPAC = ") + dateLiteral(today.addDays(seconda))
+              + QStringLiteral(" WHERE SERIALNUMBER = ") + serial
+              + (lot.limitNull ? QString() : QStringLiteral(" AND STATUS < 4"))));
 }
 
 // A lot with nothing registered is not sent for a weight change; the list goes in parts small
@@ -148,8 +153,8 @@ void clearNoWeight(const QStringList& serials)
 {
     constexpr int kPart = 500;
     for (qsizetype i = 0; i < serials.size(); i += kPart)
-        run(QStringLiteral("UPDATE RTRC SET FLGUPD = 0 WHERE SERIALNUMBER IN (") + serials.mid(i, kPart).join(QLatin1Char(',')) +
-            QLatin1Char(')'));
+        run(QStringLiteral("UPDATE RTRC SET FLGUPD = 0 WHERE SERIALNUMBER IN (")
+            + serials.mid(i, kPart).join(QLatin1Char(',')) + QLatin1Char(')'));
 }
 
 }  // namespace

@@ -16,9 +16,8 @@
 namespace talvero::transfer {
 
 namespace {
-const char* const kCaptions[] = {"Porta",          "Velocità",       "Parità",         "Word",
-                                 "Stop Bit",       "Timeout",        "Bytes spediti",  "Bytes ricevuti",
-                                 "Bytes ricevuti", "Tentativo nr."};
+const char* const kCaptions[] = {"Porta",   "Velocità",      "Parità",         "Word",           "Stop Bit",
+                                 "Timeout", "Bytes spediti", "Bytes ricevuti", "Bytes ricevuti", "Tentativo nr."};
 }  // namespace
 
 Monitor::Monitor(QWidget* owner) : QDialog(owner)
@@ -57,7 +56,8 @@ FMSerial::FMSerial(serial::SerialPort& COMM1, QWidget* owner) : QDialog(owner)
     for (int i = 0; i < 3; ++i) {
         Command1[i] = new QPushButton(QString::fromLatin1(buttons[i]), this);
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[i]->setGeometry(common::Twips(240 + i * 1440), common::Twips(3360), common::Twips(1320), common::Twips(495));
+        Command1[i]->setGeometry(common::Twips(240 + i * 1440), common::Twips(3360), common::Twips(1320),
+                                 common::Twips(495));
         Command1[i]->setAutoDefault(false);
     }
     Command1[0]->hide();

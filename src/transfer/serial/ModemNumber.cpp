@@ -11,8 +11,8 @@ std::optional<QString> DialNumber(const QString& phoneNumber)
     for (const QChar c : phoneNumber.trimmed()) {
         if (c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('(') || c == QLatin1Char(')'))
             continue;
-        const bool dial = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                          || QStringLiteral(",WPT*#").contains(c.toUpper());
+        const bool dial =
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral(",WPT*#").contains(c.toUpper());
         if (!dial)
             return std::nullopt;
         number += c;

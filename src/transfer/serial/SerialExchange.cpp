@@ -90,10 +90,10 @@ bool SerialExchange::OpenConfig()
 {
     const auto& s = settings::setup();
     const bool second = SerialSecondLine != 0;
-    config_ = second ? LinkConfig{s.TovaW6_2ComPort, s.TovaW6_2BaudRate, s.TovaW6_2Parity,
-                                  s.TovaW6_2BitsPerByte, s.TovaW6_2StopBit, s.TovaW6_2ReceiveTimeOut}
-                     : LinkConfig{s.TovaW6_1ComPort, s.TovaW6_1BaudRate, s.TovaW6_1Parity,
-                                  s.TovaW6_1BitsPerByte, s.TovaW6_1StopBit, s.TovaW6_1ReceiveTimeOut};
+    config_ = second ? LinkConfig{s.TovaW6_2ComPort,     s.TovaW6_2BaudRate, s.TovaW6_2Parity,
+                                  s.TovaW6_2BitsPerByte, s.TovaW6_2StopBit,  s.TovaW6_2ReceiveTimeOut}
+                     : LinkConfig{s.TovaW6_1ComPort,     s.TovaW6_1BaudRate, s.TovaW6_1Parity,
+                                  s.TovaW6_1BitsPerByte, s.TovaW6_1StopBit,  s.TovaW6_1ReceiveTimeOut};
     settings::ConvSerialParam(config_.speed, QStringLiteral("BaudRate"), false);
     settings::ConvSerialParam(config_.parity, QStringLiteral("Parity"), false);
     settings::ConvSerialParam(config_.dataBits, QStringLiteral("BitsPerByte"), false);
@@ -115,8 +115,8 @@ void SerialExchange::Activate()
     OpenConfig();  // it cannot fail: the settings record always holds the six values
     if (mainwin::ModemMode)
         config_.port = mainwin::ModemComPort;
-    const QString values[] = {config_.port, config_.speed, config_.parity, config_.dataBits, config_.stopBits,
-                              config_.timeOut};
+    const QString values[] = {config_.port,     config_.speed,    config_.parity,
+                              config_.dataBits, config_.stopBits, config_.timeOut};
     for (int i = kPort; i <= kTimeout; ++i)
         host_.showValue(i, values[i]);
     host_.showValue(kTry, QString::number(SerialTry + 1));
@@ -144,10 +144,7 @@ void SerialExchange::FlushCOM()
     }
 }
 
-QString SerialExchange::stamp() const
-{
-    return clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-}
+QString SerialExchange::stamp() const { return clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
 
 void SerialExchange::trace(const QString& text) { host_.addTrace(stamp() + text); }
 
@@ -208,8 +205,7 @@ bool SerialExchange::ReceiveChar()
             WaitMes = false;
             lineAnswered_ = true;
             break;
-        case ModemReply::None:
-            break;
+        case ModemReply::None: break;
         }
         receiving_ = true;
         return false;
@@ -222,8 +218,7 @@ bool SerialExchange::ReceiveChar()
         const QByteArray answer = CleanString(AnswerText(RSTRING));
         try {
             files::AppendLine(answerFile(), files::FromWindows1252(answer));
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         WriteToSerial(QByteArray(1, ctl::ACK));
         if (EndsAnswer(answer)) {
             WaitMes = false;

@@ -32,16 +32,16 @@ void InitRTRC_Checksum()
 {
     try {
         const WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
-        Recordset rows = Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 AND STATUS < ") +
-                              QStringLiteral("6") + QStringLiteral(" ORDER BY RIGA"));
+        Recordset rows = Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 AND STATUS < ")
+                                + QStringLiteral("6") + QStringLiteral(" ORDER BY RIGA"));
         for (; !rows.eof(); rows.moveNext())
             lots::StoreChecksum(rows, checksum16(rows));
         rows.close();
     } catch (const basic::BasicError& e) {
         if (db::IsLockOrDiskError(e))
             throw;  // the upgrade stops there (UpgradeRun)
-        ui::MsgBox(QStringLiteral("InitRTRC_Checksum Error: ") + QString::number(e.number()) + QLatin1Char('\r') +
-                       e.description(),
+        ui::MsgBox(QStringLiteral("InitRTRC_Checksum Error: ") + QString::number(e.number()) + QLatin1Char('\r')
+                       + e.description(),
                    ui::mb::Critical, QStringLiteral("DEBUG"));
     }
 }

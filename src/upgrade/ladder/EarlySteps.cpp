@@ -87,8 +87,8 @@ void UpgradeTo22007(UpgradeRun& run)
 
 void UpgradeTo22011(UpgradeRun& run)
 {
-    for (const char* column : {"IMGNAME TEXT(255)", "DISABLED LONG", "PLUTEXT LONG", "SHORTTEXT TEXT(30)",
-                               "SHELF_NO LONG", "PFLAG LONG"})
+    for (const char* column :
+         {"IMGNAME TEXT(255)", "DISABLED LONG", "PLUTEXT LONG", "SHORTTEXT TEXT(30)", "SHELF_NO LONG", "PFLAG LONG"})
         run.command(QStringLiteral("ALTER TABLE PKEY ADD COLUMN %1;").arg(QLatin1String(column)));
     WalkRowsForUpdate(run, QStringLiteral("SELECT * FROM PKEY"), [](Recordset& key) {
         if (IsNullField(key, QStringLiteral("CATEG"))) {
@@ -109,7 +109,8 @@ void UpgradeTo22020(UpgradeRun& run)
 {
     for (const char* column : {"DESPLU TEXT(100)", "PLISTINO LONG"})
         for (const char* table : {"OPESISA", "OPESISAT"})
-            run.connection(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QLatin1String(table), QLatin1String(column)));
+            run.connection(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QLatin1String(table), QLatin1String(column)));
     run.storeVersion(22020);
 }
 

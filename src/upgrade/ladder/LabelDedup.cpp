@@ -17,7 +17,8 @@ void keepNewestLabel(UpgradeRun& run, const QString& department, const QString& 
     std::optional<int32_t> newest;
     bool found = false;
     run.step([&] {
-        Recordset rows = Select(QStringLiteral("SELECT * FROM ETIPLU") + where + QStringLiteral(" ORDER BY IDINDEX DESC"));
+        Recordset rows =
+            Select(QStringLiteral("SELECT * FROM ETIPLU") + where + QStringLiteral(" ORDER BY IDINDEX DESC"));
         if (rows.eof())
             return;
         found = true;
@@ -26,8 +27,8 @@ void keepNewestLabel(UpgradeRun& run, const QString& department, const QString& 
         rows.close();
     });
     if (found && newest)
-        run.connection(QStringLiteral("DELETE FROM ETIPLU") + where + QStringLiteral(" AND LABELN <> ") +
-                       QString::number(*newest));
+        run.connection(QStringLiteral("DELETE FROM ETIPLU") + where + QStringLiteral(" AND LABELN <> ")
+                       + QString::number(*newest));
 }
 
 }  // namespace

@@ -12,10 +12,7 @@ QStringList Numbered(const QString& pattern, int from, int to)
     return statements;
 }
 
-void ConnectionEach(UpgradeRun& run, const QStringList& statements)
-{
-    run.connectionEach(statements);
-}
+void ConnectionEach(UpgradeRun& run, const QStringList& statements) { run.connectionEach(statements); }
 
 namespace {
 
@@ -39,12 +36,14 @@ void walk(UpgradeRun& run, const std::function<Recordset()>& open, const std::fu
 
 void WalkRows(UpgradeRun& run, const QString& sql, const std::function<void(Recordset&)>& perRow)
 {
-    walk(run, [&] { return Select(sql); }, perRow);
+    walk(
+        run, [&] { return Select(sql); }, perRow);
 }
 
 void WalkRowsForUpdate(UpgradeRun& run, const QString& sql, const std::function<void(Recordset&)>& perRow)
 {
-    walk(run, [&] { return Select(sql, {}, true); }, perRow);
+    walk(
+        run, [&] { return Select(sql, {}, true); }, perRow);
 }
 
 }  // namespace talvero::db::upgrade::ladder

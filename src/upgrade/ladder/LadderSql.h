@@ -23,5 +23,4 @@ void WalkRows(UpgradeRun& run, const QString& sql, const std::function<void(Reco
 // The same over a row set that can write its rows back.
 void WalkRowsForUpdate(UpgradeRun& run, const QString& sql, const std::function<void(Recordset&)>& perRow);
 
-
 }  // namespace talvero::db::upgrade::ladder

@@ -18,8 +18,8 @@ void UpgradeTo40004(UpgradeRun& run)
 {
     run.connection(QStringLiteral("INSERT INTO EMISSIONE (TIPTES,DESTES) VALUES ('3', 'STAMPA SENZA CONFERMA')"));
     run.connection(QStringLiteral("DROP TABLE RP_HALVO"));
-    QString create = QStringLiteral("CREATE TABLE RP_HALVO (") + QStringLiteral("  COMPUTERNAME TEXT(100)") +
-                     QStringLiteral(", DATE1 DATETIME") + QStringLiteral(", CODE1 INTEGER");
+    QString create = QStringLiteral("CREATE TABLE RP_HALVO (") + QStringLiteral("  COMPUTERNAME TEXT(100)")
+        + QStringLiteral(", DATE1 DATETIME") + QStringLiteral(", CODE1 INTEGER");
     create += Numbered(QStringLiteral(", TEXT%1  MEMO"), 1, 9).join(QString());
     create += Numbered(QStringLiteral(", VAL%1 LONG"), 1, 5).join(QString());
     run.connection(create + QStringLiteral(");"));
@@ -32,18 +32,20 @@ void UpgradeTo40004(UpgradeRun& run)
 
 void UpgradeTo41000(UpgradeRun& run)
 {
-    InsVellan1(QStringLiteral("MTC"), QStringLiteral("INCROCIO CHIANINA"), QStringLiteral("METICCIO/INCROCIO DI CHIANINA"));
+    InsVellan1(QStringLiteral("MTC"), QStringLiteral("INCROCIO CHIANINA"),
+               QStringLiteral("METICCIO/INCROCIO DI CHIANINA"));
     run.storeVersion(41000);
 }
 
 void UpgradeTo42000(UpgradeRun& run)
 {
     run.connection(QStringLiteral("DROP TABLE GIUSTIFICO"));
-    run.connection(QStringLiteral("CREATE TABLE GIUSTIFICO (") + QStringLiteral("  SERIALNUMBER LONG") +
-                   QStringLiteral(", DATAOP DATETIME") + QStringLiteral(", CODREP INTEGER") +
-                   QStringLiteral(", CODGM INTEGER") + QStringLiteral(", RIGA INTEGER") +
-                   QStringLiteral(", IDKEY TEXT(100)") + QStringLiteral(", PQC INTEGER") + QStringLiteral(", MOV INTEGER") +
-                   QStringLiteral(", CAUSALE TEXT(100)") + QStringLiteral(", NOTEOP MEMO") + QStringLiteral(");"));
+    run.connection(QStringLiteral("CREATE TABLE GIUSTIFICO (") + QStringLiteral("  SERIALNUMBER LONG")
+                   + QStringLiteral(", DATAOP DATETIME") + QStringLiteral(", CODREP INTEGER")
+                   + QStringLiteral(", CODGM INTEGER") + QStringLiteral(", RIGA INTEGER")
+                   + QStringLiteral(", IDKEY TEXT(100)") + QStringLiteral(", PQC INTEGER")
+                   + QStringLiteral(", MOV INTEGER") + QStringLiteral(", CAUSALE TEXT(100)")
+                   + QStringLiteral(", NOTEOP MEMO") + QStringLiteral(");"));
     run.storeVersion(42000);
 }
 

@@ -13,10 +13,7 @@ using namespace common;
 
 namespace {
 
-QString numbered(const char* prefix, int n)
-{
-    return QLatin1String(prefix) + QString::number(n);
-}
+QString numbered(const char* prefix, int n) { return QLatin1String(prefix) + QString::number(n); }
 
 // CRC-16 over the short code, the key, the loading date and the column texts, all trimmed.
 QString contentChecksum(const Recordset& rows, const QString& codeField, const char* columnPrefix, int columns)
@@ -48,8 +45,8 @@ struct CodeAssignments {
     void apply() const
     {
         if (!sets.isEmpty())
-            Execute(QStringLiteral("UPDATE RTRC SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-                 conditions.join(QStringLiteral(" AND ")));
+            Execute(QStringLiteral("UPDATE RTRC SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ")
+                    + conditions.join(QStringLiteral(" AND ")));
     }
 };
 
@@ -79,20 +76,20 @@ struct SaleGrid {
 
 void fillNulls()
 {
-    for (const char* sql : {"UPDATE SHORTCODE SET LIMIT1 = 0 WHERE LIMIT1 IS NULL",
-                            "UPDATE SHORTCODE SET IDKEY = '' WHERE IDKEY IS NULL",
-                            "UPDATE SHORTCODE SET DATA_CARICO = '' WHERE DATA_CARICO IS NULL",
-                            "UPDATE RTRC SET LIMIT1 = 0 WHERE LIMIT1 IS NULL", "UPDATE RTRC SET IDKEY = '' WHERE IDKEY IS NULL",
-                            "UPDATE RTRC SET DATA_CARICO = '' WHERE DATA_CARICO IS NULL",
-                            "UPDATE RTRC SET PESOCL = 0 WHERE PESOCL IS NULL", "UPDATE RTRC SET FLAG = 1 WHERE FLAG IS NULL"})
+    for (const char* sql :
+         {"UPDATE SHORTCODE SET LIMIT1 = 0 WHERE LIMIT1 IS NULL", "UPDATE SHORTCODE SET IDKEY = '' WHERE IDKEY IS NULL",
+          "UPDATE SHORTCODE SET DATA_CARICO = '' WHERE DATA_CARICO IS NULL",
+          "UPDATE RTRC SET LIMIT1 = 0 WHERE LIMIT1 IS NULL", "UPDATE RTRC SET IDKEY = '' WHERE IDKEY IS NULL",
+          "UPDATE RTRC SET DATA_CARICO = '' WHERE DATA_CARICO IS NULL",
+          "UPDATE RTRC SET PESOCL = 0 WHERE PESOCL IS NULL", "UPDATE RTRC SET FLAG = 1 WHERE FLAG IS NULL"})
         Execute(QLatin1String(sql));
 }
 
 // Step 1: consecutive sale rows of one short code with equal contents share a group number.
 void groupSales(SaleGrid& grid)
 {
-    Recordset rows =
-        Select(QStringLiteral("SELECT * FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1"), {}, true);
+    Recordset rows = Select(
+        QStringLiteral("SELECT * FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1"), {}, true);
     QString previousSum;
     QString previousCode;
     for (; !rows.eof(); rows.moveNext()) {
@@ -155,8 +152,8 @@ void ensureHeadingRow(const SaleGrid& grid, CodeAssignments& codes, CodeAssignme
 void numberBatches(const SaleGrid& grid)
 {
     int32_t serial = grid.groups + 200;
-    Recordset batches =
-        Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 ORDER BY DATANR, RIGA"), {}, true);
+    Recordset batches = Select(
+        QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 ORDER BY DATANR, RIGA"), {}, true);
     for (; !batches.eof(); batches.moveNext()) {
         ++serial;
         const QString sum = contentChecksum(batches, QStringLiteral("RIGA"), "RIGA", 30);
@@ -165,11 +162,12 @@ void numberBatches(const SaleGrid& grid)
         batches.setField(QStringLiteral("CHECKSUM"), sum);
         batches.setField(QStringLiteral("SERIALNUMBER"), serial);
         batches.update();
-        Execute(Sql("UPDATE SHORTCODE SET SERIALNUMBER = %1 WHERE LOTTO = %2 AND CHECKSUM = '%3' AND DATA_CARICO = '%4'")
-                    .number(serial)
-                    .number(riga)
-                    .text(sum)
-                    .text(loaded));
+        Execute(
+            Sql("UPDATE SHORTCODE SET SERIALNUMBER = %1 WHERE LOTTO = %2 AND CHECKSUM = '%3' AND DATA_CARICO = '%4'")
+                .number(serial)
+                .number(riga)
+                .text(sum)
+                .text(loaded));
     }
     batches.close();
 }
@@ -220,9 +218,9 @@ QString closedBatch(const Recordset& sale)
 // Step 4: a closed batch row for each group that no existing batch took.
 void recreateSaleOnlyBatches(const SaleGrid& grid)
 {
-    Recordset sales = Select(QStringLiteral("SELECT * FROM SHORTCODE") +
-                           QStringLiteral(" WHERE LOTTO > 0 AND CHECKSUM IS NOT NULL") +
-                           QStringLiteral(" ORDER BY LOTTO, DATA, SERIALNUMBER"));
+    Recordset sales =
+        Select(QStringLiteral("SELECT * FROM SHORTCODE") + QStringLiteral(" WHERE LOTTO > 0 AND CHECKSUM IS NOT NULL")
+               + QStringLiteral(" ORDER BY LOTTO, DATA, SERIALNUMBER"));
     QString previousSerial;
     for (; !sales.eof(); sales.moveNext()) {
         const QString serial = TextOr(sales, QStringLiteral("SERIALNUMBER"));

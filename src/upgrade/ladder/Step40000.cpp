@@ -24,21 +24,21 @@ constexpr int kOpenBelow = 6;  // batches with a lower STATUS are open
 QString keyStatement(int n)
 {
     const QString c = QString::number(n);
-    return QStringLiteral("UPDATE RTRC SET IDKEY = RIGA") + c + QStringLiteral(", REFCOL = ") + c +
-           QStringLiteral(" WHERE (IDKEY IS NULL OR IDKEY = '')") + QStringLiteral("   AND (RIGA") + c +
-           QStringLiteral(" IS NOT NULL") + QStringLiteral("   AND RIGA") + c + QStringLiteral(" <> '' AND RIGA") + c +
-           QStringLiteral(" <> ' ')") + QStringLiteral("   AND STATUS < ") + QString::number(kOpenBelow) +
-           QStringLiteral("   AND RIGA > 0 ");
+    return QStringLiteral("UPDATE RTRC SET IDKEY = RIGA") + c + QStringLiteral(", REFCOL = ") + c
+        + QStringLiteral(" WHERE (IDKEY IS NULL OR IDKEY = '')") + QStringLiteral("   AND (RIGA") + c
+        + QStringLiteral(" IS NOT NULL") + QStringLiteral("   AND RIGA") + c + QStringLiteral(" <> '' AND RIGA") + c
+        + QStringLiteral(" <> ' ')") + QStringLiteral("   AND STATUS < ") + QString::number(kOpenBelow)
+        + QStringLiteral("   AND RIGA > 0 ");
 }
 
 // Stores n in REFCOL of open batches whose key already is the text of column n.
 QString markStatement(int n)
 {
     const QString c = QString::number(n);
-    return QStringLiteral("UPDATE RTRC SET REFCOL = ") + c + QStringLiteral(" WHERE REFCOL IS  NULL AND  RIGA") + c +
-           QStringLiteral(" IS NOT NULL") + QStringLiteral("   AND RIGA") + c + QStringLiteral(" = IDKEY") +
-           QStringLiteral("   AND RIGA") + c + QStringLiteral(" <> '' AND RIGA") + c + QStringLiteral(" <> ' '") +
-           QStringLiteral("   AND STATUS < ") + QString::number(kOpenBelow) + QStringLiteral("  AND RIGA > 0");
+    return QStringLiteral("UPDATE RTRC SET REFCOL = ") + c + QStringLiteral(" WHERE REFCOL IS  NULL AND  RIGA") + c
+        + QStringLiteral(" IS NOT NULL") + QStringLiteral("   AND RIGA") + c + QStringLiteral(" = IDKEY")
+        + QStringLiteral("   AND RIGA") + c + QStringLiteral(" <> '' AND RIGA") + c + QStringLiteral(" <> ' '")
+        + QStringLiteral("   AND STATUS < ") + QString::number(kOpenBelow) + QStringLiteral("  AND RIGA > 0");
 }
 
 void assignBatchKeys(UpgradeRun& run)
@@ -56,46 +56,46 @@ void assignBatchKeys(UpgradeRun& run)
     }
     // Open batches still without a column number take column 0, and their row number as key
     // where they have no key of their own.
-    const QString open = QStringLiteral(" AND STATUS < ") + QString::number(kOpenBelow) + QStringLiteral("  AND RIGA > 0");
-    run.connection(QStringLiteral("UPDATE RTRC SET IDKEY = RIGA WHERE REFCOL IS NULL AND (IDKEY IS NULL OR IDKEY = '')") +
-                   open);
+    const QString open =
+        QStringLiteral(" AND STATUS < ") + QString::number(kOpenBelow) + QStringLiteral("  AND RIGA > 0");
+    run.connection(QStringLiteral("UPDATE RTRC SET IDKEY = RIGA WHERE REFCOL IS NULL AND (IDKEY IS NULL OR IDKEY = '')")
+                   + open);
     run.connection(QStringLiteral("UPDATE RTRC SET REFCOL = 0 WHERE REFCOL IS NULL") + open);
 }
 
-int16_t nextTraceLevel(int16_t level)
-{
-    return level == 0 ? 1 : level == 1 ? 2 : 0;
-}
+int16_t nextTraceLevel(int16_t level) { return level == 0 ? 1 : level == 1 ? 2 : 0; }
 
 }  // namespace
 
 void UpgradeTo40000(UpgradeRun& run)
 {
     run.step(AggiornaDataCarico);
-    ConnectionEach(run, {QStringLiteral("ALTER TABLE RTRC DROP COLUMN LIMIT2"),
-                         QStringLiteral("ALTER TABLE RTRC ALTER COLUMN DATA_CARICO DATETIME"),
-                         QStringLiteral("ALTER TABLE RTRC ALTER COLUMN CHECKSUM TEXT(8)"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN CODREP INTEGER"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN CODGM INTEGER"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN FLGUPD INTEGER"),
-                         QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN FLGELAB INTEGER"),
-                         QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN FLGEXP INTEGER"),
-                         QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN FLGEXP INTEGER"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN PESOKB LONG"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN DATA_VALID DATETIME"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN DATA_REPAC DATETIME"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN CLOSE_LOT INTEGER"),
-                         QStringLiteral("UPDATE RTRC SET PESOKB = 0 WHERE PESOKB IS NULL "),
-                         QStringLiteral("UPDATE RTRC SET PQCCOL = 0 WHERE PQCCOL IS NULL "),
-                         QStringLiteral("UPDATE RTRC SET INSMAN = 1 WHERE INSMAN IS NULL "),
-                         QStringLiteral("UPDATE RTRC SET KEYCOL = 0 WHERE KEYCOL IS NULL "),
-                         QStringLiteral("UPDATE RTRC SET CLOSE_LOT = 0 WHERE CLOSE_LOT IS NULL ")});
+    ConnectionEach(run,
+                   {QStringLiteral("ALTER TABLE RTRC DROP COLUMN LIMIT2"),
+                    QStringLiteral("ALTER TABLE RTRC ALTER COLUMN DATA_CARICO DATETIME"),
+                    QStringLiteral("ALTER TABLE RTRC ALTER COLUMN CHECKSUM TEXT(8)"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN CODREP INTEGER"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN CODGM INTEGER"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN FLGUPD INTEGER"),
+                    QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN FLGELAB INTEGER"),
+                    QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN FLGEXP INTEGER"),
+                    QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN FLGEXP INTEGER"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN PESOKB LONG"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN DATA_VALID DATETIME"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN DATA_REPAC DATETIME"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN CLOSE_LOT INTEGER"),
+                    QStringLiteral("UPDATE RTRC SET PESOKB = 0 WHERE PESOKB IS NULL "),
+                    QStringLiteral("UPDATE RTRC SET PQCCOL = 0 WHERE PQCCOL IS NULL "),
+                    QStringLiteral("UPDATE RTRC SET INSMAN = 1 WHERE INSMAN IS NULL "),
+                    QStringLiteral("UPDATE RTRC SET KEYCOL = 0 WHERE KEYCOL IS NULL "),
+                    QStringLiteral("UPDATE RTRC SET CLOSE_LOT = 0 WHERE CLOSE_LOT IS NULL ")});
     assignBatchKeys(run);
-    ConnectionEach(run, {QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0"),
-                         QStringLiteral("UPDATE SHORTCODE SET FLGELAB = 0, FLGEXP = 0"),
-                         QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0"),
-                         QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE (FLAG = 0 OR FLAG IS NULL) AND STATUS < ") +
-                             QString::number(kOpenBelow)});
+    ConnectionEach(run,
+                   {QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0"),
+                    QStringLiteral("UPDATE SHORTCODE SET FLGELAB = 0, FLGEXP = 0"),
+                    QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0"),
+                    QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE (FLAG = 0 OR FLAG IS NULL) AND STATUS < ")
+                        + QString::number(kOpenBelow)});
     UpdateRTRC_Checksum32(true);
     CreateWeighingRegister(run);
     CopyBatchWeights(run);

@@ -20,8 +20,8 @@ void CorrezioneNormRiga0()
 {
     if (settings::setup().PQC != 0)
         return;
-    Recordset rows = Select(QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0") + QStringLiteral(" AND CODREP = 0") +
-                          QStringLiteral(" AND CODGM =  0"));
+    Recordset rows = Select(QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0") + QStringLiteral(" AND CODREP = 0")
+                            + QStringLiteral(" AND CODGM =  0"));
     if (rows.eof())
         return;
     if (VerificaNorm(TextOr(rows, QStringLiteral("NORM"), QStringLiteral("00"))))
@@ -29,7 +29,7 @@ void CorrezioneNormRiga0()
     QString flags;
     for (int n = 1; n <= 30; ++n)
         flags += TrimmedText(rows, QStringLiteral("RIGA") + QString::number(n)).isEmpty() ? QStringLiteral("00")
-                                                                                        : QStringLiteral("AA");
+                                                                                          : QStringLiteral("AA");
     rows.close();
     Execute(Sql("UPDATE RTRC SET NORM = '%1' WHERE RIGA = 0 ").text(flags));
 }
@@ -52,8 +52,8 @@ namespace {
 Sql loadDateValue(const QDate& date)
 {
     for (const FieldInfo& column : DbConnection().columns(QStringLiteral("RTRC")))
-        if (column.name.compare(QLatin1String("DATA_CARICO"), Qt::CaseInsensitive) == 0 &&
-            column.type == FieldType::Text)
+        if (column.name.compare(QLatin1String("DATA_CARICO"), Qt::CaseInsensitive) == 0
+            && column.type == FieldType::Text)
             return Sql("'%1'").text(DayFirstDate(date));
     return Sql("%1").date(ConvertiData(DayFirstDate(date)));
 }
@@ -62,10 +62,12 @@ Sql loadDateValue(const QDate& date)
 
 void AggiornaDataCarico()
 {
-    const WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // the join and each batch's UPDATE
-    Recordset rows = Select(QStringLiteral("SELECT RTRC.SERIALNUMBER AS MYSERALNUMBER, SHORTCODE.DATA AS MYDATA ") +
-                          QStringLiteral(" FROM SHORTCODE LEFT JOIN RTRC ON (SHORTCODE.SERIALNUMBER = RTRC.SERIALNUMBER) ") +
-                          QStringLiteral(" WHERE (RTRC.DATA_CARICO = '' OR RTRC.DATA_CARICO IS NULL)"));
+    const WalkIndex bySerial(QStringLiteral("RTRC"),
+                             QStringLiteral("SERIALNUMBER"));  // the join and each batch's UPDATE
+    Recordset rows =
+        Select(QStringLiteral("SELECT RTRC.SERIALNUMBER AS MYSERALNUMBER, SHORTCODE.DATA AS MYDATA ")
+               + QStringLiteral(" FROM SHORTCODE LEFT JOIN RTRC ON (SHORTCODE.SERIALNUMBER = RTRC.SERIALNUMBER) ")
+               + QStringLiteral(" WHERE (RTRC.DATA_CARICO = '' OR RTRC.DATA_CARICO IS NULL)"));
     QString lastSerial;
     for (; !rows.eof(); rows.moveNext()) {
         const basic::Variant serial = rows.field(QStringLiteral("MYSERALNUMBER"));
@@ -78,11 +80,14 @@ void AggiornaDataCarico()
             continue;
         const QDateTime date = saleDate.toDate();
         lastSerial = serialText;
-        Execute(Sql("UPDATE RTRC SET DATA_CARICO = %1  WHERE SERIALNUMBER = %2").part(loadDateValue(date.date())).number(serialText));
+        Execute(Sql("UPDATE RTRC SET DATA_CARICO = %1  WHERE SERIALNUMBER = %2")
+                    .part(loadDateValue(date.date()))
+                    .number(serialText));
     }
     rows.close();
     const QDate today = clock::Today();
-    Execute(Sql("UPDATE RTRC SET DATA_CARICO = %1 WHERE (DATA_CARICO IS NULL OR DATA_CARICO = '') AND RIGA > 0 AND STATUS < 10")
+    Execute(Sql("UPDATE RTRC SET DATA_CARICO = %1 WHERE (DATA_CARICO IS NULL OR DATA_CARICO = '') AND RIGA > 0 AND "
+                "STATUS < 10")
                 .part(loadDateValue(today)));
     Execute(Sql("UPDATE RTRC SET DATA_CARICO = %1 WHERE (DATA_CARICO IS NULL OR DATA_CARICO = '')")
                 .part(loadDateValue(QDate(today.year(), 1, 1))));

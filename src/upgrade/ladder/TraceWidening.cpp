@@ -42,11 +42,12 @@ void statusFromClasses(UpgradeRun& run)
                             "SHCODET.LIMIT2 AS CLASSLIMIT2 FROM RTRC LEFT JOIN SHCODET ON (SHCODET.CODSHS = RTRC.RIGA) "
                             "WHERE RTRC.SERIALNUMBER IS NULL ORDER BY RTRC.RIGA"),
              [&](Recordset& row) {
-                 run.connection(Sql("UPDATE RTRC SET STATUS = 0, DESSHS = '%1', LIMIT1 = %2, LIMIT2 = %3 WHERE RIGA = %4")
-                                    .text(TextOr(row, QStringLiteral("CLASSDES")))
-                                    .number(LongOr(row, QStringLiteral("CLASSLIMIT1")))
-                                    .number(LongOr(row, QStringLiteral("CLASSLIMIT2")))
-                                    .number(LongOr(row, QStringLiteral("RIGA"))));
+                 run.connection(
+                     Sql("UPDATE RTRC SET STATUS = 0, DESSHS = '%1', LIMIT1 = %2, LIMIT2 = %3 WHERE RIGA = %4")
+                         .text(TextOr(row, QStringLiteral("CLASSDES")))
+                         .number(LongOr(row, QStringLiteral("CLASSLIMIT1")))
+                         .number(LongOr(row, QStringLiteral("CLASSLIMIT2")))
+                         .number(LongOr(row, QStringLiteral("RIGA"))));
              });
 }
 
@@ -54,14 +55,15 @@ void statusFromClasses(UpgradeRun& run)
 
 void UpgradeTo31005(UpgradeRun& run)
 {
-    ConnectionEach(run, {QStringLiteral("ALTER TABLE RTRC ADD COLUMN STATUS INTEGER"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN SERIALNUMBER LONG"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN DESSHS TEXT(100)"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN LIMIT1 LONG"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN LIMIT2 LONG"),
-                         QStringLiteral("ALTER TABLE RTRC ADD COLUMN CHECKSUM TEXT(4)"),
-                         QStringLiteral("ALTER TABLE RTRC DROP COLUMN FLGNEW"),
-                         QStringLiteral("ALTER TABLE RTRC ALTER COLUMN IDKEY TEXT(100)")});
+    ConnectionEach(run,
+                   {QStringLiteral("ALTER TABLE RTRC ADD COLUMN STATUS INTEGER"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN SERIALNUMBER LONG"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN DESSHS TEXT(100)"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN LIMIT1 LONG"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN LIMIT2 LONG"),
+                    QStringLiteral("ALTER TABLE RTRC ADD COLUMN CHECKSUM TEXT(4)"),
+                    QStringLiteral("ALTER TABLE RTRC DROP COLUMN FLGNEW"),
+                    QStringLiteral("ALTER TABLE RTRC ALTER COLUMN IDKEY TEXT(100)")});
     statusFromClasses(run);
     run.connection(QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN CHECKSUM TEXT(4)"));
     run.connection(QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN SERIALNUMBER LONG"));
@@ -72,13 +74,14 @@ void UpgradeTo31005(UpgradeRun& run)
     for (const char* column : {"LIMIT1", "LIMIT2", "DATA_CARICO", "INSMAN", "PQCCOL"})
         drops.append(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN ") + QLatin1String(column));
     ConnectionEach(run, drops);
-    ConnectionEach(run, {QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN REPARTOSCO LONG"),
-                         QStringLiteral("ALTER TABLE SHORTCODE ALTER COLUMN DESSHORT TEXT(100)"),
-                         QStringLiteral("ALTER TABLE SHORTCODE ALTER COLUMN IDKEY TEXT(100)"),
-                         QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN REPARTOSCO LONG"),
-                         QStringLiteral("UPDATE SHORTCODE SET REPARTOSCO = 0 WHERE REPARTOSCO IS NULL"),
-                         QStringLiteral("UPDATE SCONTRINO SET REPARTOSCO = 0 WHERE REPARTOSCO IS NULL"),
-                         QStringLiteral("ALTER TABLE RPSHS ALTER COLUMN IDKEY TEXT(100)")});
+    ConnectionEach(run,
+                   {QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN REPARTOSCO LONG"),
+                    QStringLiteral("ALTER TABLE SHORTCODE ALTER COLUMN DESSHORT TEXT(100)"),
+                    QStringLiteral("ALTER TABLE SHORTCODE ALTER COLUMN IDKEY TEXT(100)"),
+                    QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN REPARTOSCO LONG"),
+                    QStringLiteral("UPDATE SHORTCODE SET REPARTOSCO = 0 WHERE REPARTOSCO IS NULL"),
+                    QStringLiteral("UPDATE SCONTRINO SET REPARTOSCO = 0 WHERE REPARTOSCO IS NULL"),
+                    QStringLiteral("ALTER TABLE RPSHS ALTER COLUMN IDKEY TEXT(100)")});
     run.storeVersion(31005);
 }
 

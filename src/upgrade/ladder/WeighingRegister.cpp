@@ -24,27 +24,29 @@ QString countOfKind(int kind, const char* name)
 void CreateWeighingRegister(UpgradeRun& run)
 {
     run.command(QStringLiteral("DROP TABLE RTRC_REG"));
-    run.command(QStringLiteral("CREATE TABLE RTRC_REG (") + QStringLiteral("  SERIALNUMBER LONG") +
-                QStringLiteral(", CODREP INTEGER") + QStringLiteral(", CODGM INTEGER") + QStringLiteral(", RIGA INTEGER") +
-                QStringLiteral(", IDKEY TEXT(100)") + QStringLiteral(", PQCCOL INTEGER") +
-                QStringLiteral(", TIPOPESO INTEGER") + QStringLiteral(", DESCR TEXT(30)") +
-                QStringLiteral(", DATAOP DATETIME") + QStringLiteral(", PESOET LONG") + QStringLiteral(", PESORL LONG") +
-                QStringLiteral(", PESOKB LONG") + QStringLiteral(", LORDO LONG") + QStringLiteral(", PERSFRIDO SINGLE") +
-                QStringLiteral(", PESOCL LONG") + QStringLiteral(", ALIBI TEXT(20)") + QStringLiteral(");"));
+    run.command(QStringLiteral("CREATE TABLE RTRC_REG (") + QStringLiteral("  SERIALNUMBER LONG")
+                + QStringLiteral(", CODREP INTEGER") + QStringLiteral(", CODGM INTEGER")
+                + QStringLiteral(", RIGA INTEGER") + QStringLiteral(", IDKEY TEXT(100)")
+                + QStringLiteral(", PQCCOL INTEGER") + QStringLiteral(", TIPOPESO INTEGER")
+                + QStringLiteral(", DESCR TEXT(30)") + QStringLiteral(", DATAOP DATETIME")
+                + QStringLiteral(", PESOET LONG") + QStringLiteral(", PESORL LONG") + QStringLiteral(", PESOKB LONG")
+                + QStringLiteral(", LORDO LONG") + QStringLiteral(", PERSFRIDO SINGLE")
+                + QStringLiteral(", PESOCL LONG") + QStringLiteral(", ALIBI TEXT(20)") + QStringLiteral(");"));
     run.command(QStringLiteral("DROP TABLE RTRC_REG_IN_VIEW"));
-    run.command(QStringLiteral("CREATE VIEW RTRC_REG_IN_VIEW ") + QStringLiteral(" AS SELECT") +
-                QStringLiteral("  SERIALNUMBER") + QStringLiteral(", COUNT(*) AS NUMREC") + countOfKind(1, "NUMET") +
-                countOfKind(2, "NUMRL") + countOfKind(3, "NUMKB") + QStringLiteral(", SUM(PESOET) AS PESOET0") +
-                QStringLiteral(", SUM(PESORL) AS PESORL0") + QStringLiteral(", SUM(PESOKB) AS PESOKB0") +
-                QStringLiteral(", SUM(LORDO)  AS LORDO0") + QStringLiteral(", SUM(PESOCL) AS PESOCL0") +
-                QStringLiteral(", MIN(DATAOP) AS DATAOP0") + QStringLiteral(", MAX(DATAOP) AS DATAOP1") +
-                QStringLiteral(" FROM RTRC_REG ") + QStringLiteral(" WHERE TIPOPESO < ") + QStringLiteral("100") +
-                QStringLiteral(" GROUP BY SERIALNUMBER;"));
+    run.command(QStringLiteral("CREATE VIEW RTRC_REG_IN_VIEW ") + QStringLiteral(" AS SELECT")
+                + QStringLiteral("  SERIALNUMBER") + QStringLiteral(", COUNT(*) AS NUMREC") + countOfKind(1, "NUMET")
+                + countOfKind(2, "NUMRL") + countOfKind(3, "NUMKB") + QStringLiteral(", SUM(PESOET) AS PESOET0")
+                + QStringLiteral(", SUM(PESORL) AS PESORL0") + QStringLiteral(", SUM(PESOKB) AS PESOKB0")
+                + QStringLiteral(", SUM(LORDO)  AS LORDO0") + QStringLiteral(", SUM(PESOCL) AS PESOCL0")
+                + QStringLiteral(", MIN(DATAOP) AS DATAOP0") + QStringLiteral(", MAX(DATAOP) AS DATAOP1")
+                + QStringLiteral(" FROM RTRC_REG ") + QStringLiteral(" WHERE TIPOPESO < ") + QStringLiteral("100")
+                + QStringLiteral(" GROUP BY SERIALNUMBER;"));
     run.command(QStringLiteral("DROP TABLE SHORTCODE_TOT_VIEW"));
-    run.command(QStringLiteral("CREATE VIEW SHORTCODE_TOT_VIEW ") + QStringLiteral(" AS SELECT") +
-                QStringLiteral("  SERIALNUMBER") + QStringLiteral(", COUNT(*) AS NUMREC") +
-                QStringLiteral(", SUM(TOTALEPESO) AS PESOCL0") + QStringLiteral(" FROM SHORTCODE ") +
-                QStringLiteral(" WHERE TIPOTRAN < ") + QStringLiteral("100") + QStringLiteral(" GROUP BY SERIALNUMBER;"));
+    run.command(QStringLiteral("CREATE VIEW SHORTCODE_TOT_VIEW ") + QStringLiteral(" AS SELECT")
+                + QStringLiteral("  SERIALNUMBER") + QStringLiteral(", COUNT(*) AS NUMREC")
+                + QStringLiteral(", SUM(TOTALEPESO) AS PESOCL0") + QStringLiteral(" FROM SHORTCODE ")
+                + QStringLiteral(" WHERE TIPOTRAN < ") + QStringLiteral("100")
+                + QStringLiteral(" GROUP BY SERIALNUMBER;"));
 }
 
 QString RegisterRowInsert(const Recordset& batch)

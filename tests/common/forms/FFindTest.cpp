@@ -65,7 +65,7 @@ TEST_F(FFindDialog, ListsEveryRowWithOneColumnPerFieldAndHandsBackTheChosenRow)
     EXPECT_EQ(dialog.ListView1->columnCaption(2), QStringLiteral("Decine"));
     EXPECT_EQ(codes(dialog), (QStringList{"1", "2", "3", "12", "40", "41"}));
     EXPECT_EQ(dialog.ListView1->item(3)->text(1), QStringLiteral("CARNI"));  // cut at "|"
-    EXPECT_EQ(dialog.ListView1->item(4)->text(1), QString());                 // Null shows empty
+    EXPECT_EQ(dialog.ListView1->item(4)->text(1), QString());  // Null shows empty
     SaveScreen(dialog, QStringLiteral("FFind"));
 
     dialog.ListView1->setSelectedItem(dialog.ListView1->item(2));

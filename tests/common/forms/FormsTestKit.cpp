@@ -53,7 +53,7 @@ QStringList ControlsOutOfSight(QWidget& window)
                  || qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)))
             continue;
         const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
-                                                              : control->objectName();
+                                                             : control->objectName();
         const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
         if (at.isEmpty())
             faults << name + QStringLiteral(": no size");

@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(Choices, TrovaState,
 
 class TrovaText : public ::testing::Test {
 protected:
-    void SetUp() override { TrovaCampo.clear(); TrovaFiltro = QStringLiteral("old"); }
+    void SetUp() override
+    {
+        TrovaCampo.clear();
+        TrovaFiltro = QStringLiteral("old");
+    }
 };
 
 TEST_F(TrovaText, RicercaAnswersTheTextAsTyped)

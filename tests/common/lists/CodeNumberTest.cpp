@@ -16,10 +16,7 @@ struct CodeCase {
 
 class CodeRule : public ::testing::TestWithParam<CodeCase> {};
 
-TEST_P(CodeRule, ReadsWholeNumbersOnly)
-{
-    EXPECT_EQ(CodeText(QString::fromUtf8(GetParam().text)), GetParam().code);
-}
+TEST_P(CodeRule, ReadsWholeNumbersOnly) { EXPECT_EQ(CodeText(QString::fromUtf8(GetParam().text)), GetParam().code); }
 
 const CodeCase kCodeCases[] = {
     {"Digits", "12", QStringLiteral("12")},

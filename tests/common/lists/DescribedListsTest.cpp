@@ -31,8 +31,10 @@ TEST_F(DescribedTables, ScaleOrLabelCodesThatAreNoNumbersRunNoStatement)
 TEST_F(DescribedTables, KeyListWithoutDepartmentAndScaleRunsNoStatement)
 {
     EXPECT_TRUE(CaricaListaRKeyDef(0, 0).sql.isEmpty());
-    EXPECT_EQ(CaricaListaRKeyDef(3, 0).sql, QStringLiteral("SELECT * FROM RKEYDEF WHERE CODREP = 3 ORDER BY KEYNUM ASC"));
-    EXPECT_EQ(CaricaListaRKeyDef(0, 2).sql, QStringLiteral("SELECT * FROM RKEYDEF WHERE BILANCIA = 2 ORDER BY KEYNUM ASC"));
+    EXPECT_EQ(CaricaListaRKeyDef(3, 0).sql,
+              QStringLiteral("SELECT * FROM RKEYDEF WHERE CODREP = 3 ORDER BY KEYNUM ASC"));
+    EXPECT_EQ(CaricaListaRKeyDef(0, 2).sql,
+              QStringLiteral("SELECT * FROM RKEYDEF WHERE BILANCIA = 2 ORDER BY KEYNUM ASC"));
     EXPECT_EQ(CaricaListaRKeyDef(3, 2).sql,
               QStringLiteral("SELECT * FROM RKEYDEF WHERE CODREP = 3 AND BILANCIA = 2 ORDER BY KEYNUM ASC"));
 }

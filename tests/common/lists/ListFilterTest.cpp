@@ -30,7 +30,8 @@ TEST_P(SearchFilter, MatchesTheValueAsTyped)
 {
     const FilterCase& c = GetParam();
     const QString typed = QString::fromUtf8(c.typed);
-    const QString filter = c.code ? FiltroCodice(QStringLiteral("CODREP"), typed) : FiltroTesto(QStringLiteral("DESREP"), typed);
+    const QString filter =
+        c.code ? FiltroCodice(QStringLiteral("CODREP"), typed) : FiltroTesto(QStringLiteral("DESREP"), typed);
     EXPECT_EQ(filter, QString::fromUtf8(c.filter));
     const ListTable table = RunListQuery(CaricaListaReparti(filter));
     EXPECT_FALSE(table.failed()) << table.errorDescription.toStdString();

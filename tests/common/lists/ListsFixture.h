@@ -32,10 +32,7 @@ protected:
             run(statement);
     }
 
-    void TearDown() override
-    {
-        db::DbConnection().close();
-    }
+    void TearDown() override { db::DbConnection().close(); }
 
     static void run(const QString& sql) { db::DbConnection().execute(sql); }
     static void run(const char* sql) { run(QString::fromUtf8(sql)); }

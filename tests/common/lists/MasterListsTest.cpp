@@ -4,10 +4,9 @@
 #include "support/CaseName.h"
 #include "support/QtPrint.h"
 
-
 namespace talvero::common::lists {
 inline void PrintTo(const ListRow& row, std::ostream* os) { *os << row.cells.join(QLatin1Char('|')).toStdString(); }
-}
+}  // namespace talvero::common::lists
 
 using namespace talvero::common;
 using namespace talvero::common::lists;
@@ -49,15 +48,26 @@ TEST_P(DepartmentList, HonoursTheUsersDepartmentsAndTheFilter)
 }
 
 const DepartmentCase kDepartmentCases[] = {
-    {"AllByCode", {}, "", "SELECT * FROM REPARTI ORDER BY CODREP ASC",
-     {"1|PANE", "3|SCARTI", "5|CARNI", "7|FORMAGGI"}},
-    {"DescriptionFilter", {}, " AND DESREP LIKE '%CAR%'",
-     "SELECT * FROM REPARTI WHERE 1 = 1  AND DESREP LIKE '%CAR%' ORDER BY CODREP ASC", {"3|SCARTI", "5|CARNI"}},
-    {"OnlyTheUsersDepartments", {"3", "5"}, "", "SELECT * FROM REPARTI WHERE CODREP IN(3,5)  ORDER BY CODREP ASC",
+    {"AllByCode", {}, "", "SELECT * FROM REPARTI ORDER BY CODREP ASC", {"1|PANE", "3|SCARTI", "5|CARNI", "7|FORMAGGI"}},
+    {"DescriptionFilter",
+     {},
+     " AND DESREP LIKE '%CAR%'",
+     "SELECT * FROM REPARTI WHERE 1 = 1  AND DESREP LIKE '%CAR%' ORDER BY CODREP ASC",
      {"3|SCARTI", "5|CARNI"}},
-    {"UsersDepartmentsAndFilter", {"3", "5"}, " AND DESREP LIKE '%CAR%'",
-     "SELECT * FROM REPARTI WHERE CODREP IN(3,5)  AND DESREP LIKE '%CAR%' ORDER BY CODREP ASC", {"3|SCARTI", "5|CARNI"}},
-    {"CodesReadAsNumbers", {" 7 ", "5) OR (1=1"}, "", "SELECT * FROM REPARTI WHERE CODREP IN(7)  ORDER BY CODREP ASC",
+    {"OnlyTheUsersDepartments",
+     {"3", "5"},
+     "",
+     "SELECT * FROM REPARTI WHERE CODREP IN(3,5)  ORDER BY CODREP ASC",
+     {"3|SCARTI", "5|CARNI"}},
+    {"UsersDepartmentsAndFilter",
+     {"3", "5"},
+     " AND DESREP LIKE '%CAR%'",
+     "SELECT * FROM REPARTI WHERE CODREP IN(3,5)  AND DESREP LIKE '%CAR%' ORDER BY CODREP ASC",
+     {"3|SCARTI", "5|CARNI"}},
+    {"CodesReadAsNumbers",
+     {" 7 ", "5) OR (1=1"},
+     "",
+     "SELECT * FROM REPARTI WHERE CODREP IN(7)  ORDER BY CODREP ASC",
      {"7|FORMAGGI"}},
     {"NoReadableCodeShowsNone", {"x"}, "", "SELECT * FROM REPARTI WHERE 1 = 2  ORDER BY CODREP ASC", {}},
 };
@@ -109,8 +119,7 @@ TEST_F(CodeTables, TaresReadGrammoForOneAndGrammiOtherwise)
 {
     runAll({"INSERT INTO TARA VALUES (1, 2, 250, 0)", "INSERT INTO TARA VALUES (1, 1, 1, 1)",
             "INSERT INTO TARA VALUES (1, 3, 5, 2)", "INSERT INTO TARA VALUES (1, 4, NULL, 0)"});
-    EXPECT_EQ(lines(RunListQuery(CaricaListaTare(1))),
-              (QStringList{"1|1 Grammo", "2|250 Grammi", "4| Grammo"}));
+    EXPECT_EQ(lines(RunListQuery(CaricaListaTare(1))), (QStringList{"1|1 Grammo", "2|250 Grammi", "4| Grammo"}));
 }
 
 TEST_F(CodeTables, LabelKindsByNumberAndEmptyForAnUnknownOne)
@@ -132,7 +141,8 @@ TEST_F(CodeTables, ANullDescriptionShowsEmptyAndTheListGoesOn)
 
 TEST_F(CodeTables, ADepartmentTextThatIsNoNumberRunsNoStatement)
 {
-    for (const ListQuery& query : {CaricaListaEtiRep(QStringLiteral("4;")), CaricaListaCodiciEan(QStringLiteral("a"))}) {
+    for (const ListQuery& query :
+         {CaricaListaEtiRep(QStringLiteral("4;")), CaricaListaCodiciEan(QStringLiteral("a"))}) {
         EXPECT_TRUE(query.sql.isEmpty()) << query.sql.toStdString();
         EXPECT_FALSE(query.captions.isEmpty());
     }

@@ -39,8 +39,10 @@ protected:
                  "INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (2, 4, 250, 2)",
                  "INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (2, 5, NULL, 0)",
                  "INSERT INTO GMERCE (CODREP, CODGM, DESGM) VALUES (2, 10, 'CRUDI D''ITALIA')",
-                 "INSERT INTO PLU (CODREP, CODPLU, DESPLU, CODGM, SAN, PREZZO1E) VALUES (2, 120, '  PARMA  ', 10, '8001', 1.5)",
-                 "INSERT INTO PLU (CODREP, CODPLU, DESPLU, CODGM, SAN, PREZZO1E) VALUES (2, 121, 'SAN DANIELE D''OC', 10, NULL, 0.125)",
+                 "INSERT INTO PLU (CODREP, CODPLU, DESPLU, CODGM, SAN, PREZZO1E) VALUES (2, 120, '  PARMA  ', 10, "
+                 "'8001', 1.5)",
+                 "INSERT INTO PLU (CODREP, CODPLU, DESPLU, CODGM, SAN, PREZZO1E) VALUES (2, 121, 'SAN DANIELE D''OC', "
+                 "10, NULL, 0.125)",
                  "INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E) VALUES (2, 122, 'A', 0.375)",
                  "INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E) VALUES (2, 123, 'B', NULL)",
                  "INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E) VALUES (2, 124, 'C', 30000000)",
@@ -95,9 +97,13 @@ const Case kCases[] = {
     {"TaraZero", [] { return GetDesTara(2, 3); }, "0 Grammi", kUntouched, {}},
     {"TaraDeleted", [] { return GetDesTara(2, 4); }, "", kUntouched, {}},
     {"TaraNull", [] { return GetDesTara(2, 5); }, " Grammo", kUntouched, {}},
-    {"DesGMQuoted", [] { return GetDesGM(QStringLiteral("2"), QStringLiteral("10"), 1); }, "CRUDI D''ITALIA", kUntouched,
-     "SELECT * FROM GMERCE WHERE CODREP = 2 AND CODGM = 10"},
-    {"DesGMUnquoted", [] { return GetDesGM(QStringLiteral("2"), QStringLiteral("10"), 0); }, "CRUDI D'ITALIA", kUntouched, {}},
+    {"DesGMQuoted", [] { return GetDesGM(QStringLiteral("2"), QStringLiteral("10"), 1); }, "CRUDI D''ITALIA",
+     kUntouched, "SELECT * FROM GMERCE WHERE CODREP = 2 AND CODGM = 10"},
+    {"DesGMUnquoted",
+     [] { return GetDesGM(QStringLiteral("2"), QStringLiteral("10"), 0); },
+     "CRUDI D'ITALIA",
+     kUntouched,
+     {}},
     {"DesGMLetter", [] { return GetDesGM(QStringLiteral("2"), QStringLiteral("G"), 0); }, "", kUntouched, kNoStatement},
     {"SanPlu", [] { return GetSanPlu(QStringLiteral("2"), QStringLiteral("120")); }, "8001", kUntouched,
      "SELECT * FROM PLU WHERE CODREP = 2 AND CODPLU = 120"},
@@ -112,14 +118,18 @@ const Case kCases[] = {
     {"PrezzoCentNull", [] { return n(GetPrezzoCent(2, 123)); }, "0", kBusy, {}},
     {"PrezzoCentOverflow", [] { return n(GetPrezzoCent(2, 124)); }, "0", kBusy, {}},
     {"DesBil", [] { return GetDesBil(1); }, "BANCO 1", kBusy, {}},
-    {"DesEanApostrophe", [] { return GetDesEan(QStringLiteral("2"), QStringLiteral("A'")); }, "2PPPPPIIIIIC", kUntouched,
-     "SELECT * FROM CODICIEAN WHERE CODREP = 2 AND CODEAN = 'A'''"},
+    {"DesEanApostrophe", [] { return GetDesEan(QStringLiteral("2"), QStringLiteral("A'")); }, "2PPPPPIIIIIC",
+     kUntouched, "SELECT * FROM CODICIEAN WHERE CODREP = 2 AND CODEAN = 'A'''"},
     {"DesOpe", [] { return GetDesOpe(5); }, "MARIA", kBusy, {}},
     {"DesKeyboard", [] { return GetDesKeyboard(0); }, "TASTIERA 144 W6", kBusy, {}},
     {"DesComApostrophe", [] { return GetDesCom(QStringLiteral("O'")); }, "BOTTEGA", kBusy, {}},
     {"DesDateTxt", [] { return GetDesDateTxt(QStringLiteral("3")); }, "CONFEZIONATO IL", kBusy, {}},
     {"CaratNullHeight", [] { return GetCaratText(QStringLiteral("5")); }, "CODICE 5;ALTEZZA ;CARATTERI 24", kArrow, {}},
-    {"CaratCodeAsPassed", [] { return GetCaratText(QStringLiteral(" 6")); }, "CODICE  6;ALTEZZA 3;CARATTERI 32", kArrow, {}},
+    {"CaratCodeAsPassed",
+     [] { return GetCaratText(QStringLiteral(" 6")); },
+     "CODICE  6;ALTEZZA 3;CARATTERI 32",
+     kArrow,
+     {}},
     {"CaratMissing", [] { return GetCaratText(QStringLiteral("9")); }, "", kArrow, {}},
     {"PerIva", [] { return QString::number(GetPerIva(QStringLiteral("4"))); }, "4.5", kBusy, {}},
     {"PerIvaMissing", [] { return QString::number(GetPerIva(QStringLiteral("5"))); }, "0", kBusy, {}},
@@ -131,7 +141,8 @@ const Case kCases[] = {
     {"DesTDesc", [] { return GetDesTDesc(2, QStringLiteral("8")); }, "STAGIONATO", kBusy,
      "SELECT * FROM TDESC WHERE CODREP = 2 AND CODTES = 8"},
     // Key function values fold into their family before the lookup.
-    {"KeyFunction100", [] { return GetDesKeyFunction(100); }, "NESSUN VALORE", kBusy, "SELECT * FROM KEYTYPE WHERE FVALUE = 0"},
+    {"KeyFunction100", [] { return GetDesKeyFunction(100); }, "NESSUN VALORE", kBusy,
+     "SELECT * FROM KEYTYPE WHERE FVALUE = 0"},
     {"KeyFunction700", [] { return GetDesKeyFunction(700); }, "", kBusy, "SELECT * FROM KEYTYPE WHERE FVALUE = 512"},
     {"KeyFunction1030", [] { return GetDesKeyFunction(1030); }, "TASTO MAGG./SCONTO 7.", kBusy, {}},
     {"KeyFunction1100", [] { return GetDesKeyFunction(1100); }, "NESSUN VALORE", kBusy, {}},
@@ -144,8 +155,7 @@ const Case kCases[] = {
      "SELECT * FROM KEYTYPE WHERE FVALUE = 3072"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DescriptionLookups, ::testing::ValuesIn(kCases),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, DescriptionLookups, ::testing::ValuesIn(kCases), test::CaseName{});
 
 // A statement the database refuses ends the lookup quietly: none result, arrow for busy members.
 TEST_F(DescriptionLookups, FailureGivesTheNoneResultAndRestoresThePointer)

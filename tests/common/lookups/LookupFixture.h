@@ -61,10 +61,15 @@ private:
             int code;
             const char* text;
             int value;
-        } rows[] = {{0, "NESSUN VALORE", 0},           {1, "TASTO FISSO PLU", 1536},  {2, "TASTO OPERATORE", 2048},
-                    {3, "TASTO TARA", 2560},           {4, "TASTO REPARTO DIRETTO", 3072},
-                    {5, "TASTO MAGG./SCONTO 1.", 1024}, {11, "TASTO MAGG./SCONTO 7.", 1030},
-                    {15, "TASTO CHECKOUT", 1216},      {33, "TASTO E-CASH", 1222}};
+        } rows[] = {{0, "NESSUN VALORE", 0},
+                    {1, "TASTO FISSO PLU", 1536},
+                    {2, "TASTO OPERATORE", 2048},
+                    {3, "TASTO TARA", 2560},
+                    {4, "TASTO REPARTO DIRETTO", 3072},
+                    {5, "TASTO MAGG./SCONTO 1.", 1024},
+                    {11, "TASTO MAGG./SCONTO 7.", 1030},
+                    {15, "TASTO CHECKOUT", 1216},
+                    {33, "TASTO E-CASH", 1222}};
         for (const auto& r : rows)
             run(QStringLiteral("INSERT INTO KEYTYPE (CODICE,DESKEY,FVALUE) VALUES (%1,'%2',%3)")
                     .arg(r.code)

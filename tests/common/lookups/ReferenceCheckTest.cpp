@@ -33,22 +33,34 @@ TEST_P(ReferenceConditions, PairsColumnsInTableOrder)
 }
 
 const ConditionCase kConditions[] = {
-    {"PairsJoinedByOr", {col("CODREP"), col("CODPLU"), col("DESPLU", FieldType::Text), col("CODREPC"), col("CODPLUC")}, article(),
+    {"PairsJoinedByOr",
+     {col("CODREP"), col("CODPLU"), col("DESPLU", FieldType::Text), col("CODREPC"), col("CODPLUC")},
+     article(),
      " WHERE CODREP = 5 AND CODPLU = 120 OR CODREPC = 5 AND CODPLUC = 120"},
-    {"SingleFieldEveryPrefixedColumn", {col("CODREP"), col("CODREPTRACC")}, department(), " WHERE CODREP = 5 OR CODREPTRACC = 5"},
+    {"SingleFieldEveryPrefixedColumn",
+     {col("CODREP"), col("CODREPTRACC")},
+     department(),
+     " WHERE CODREP = 5 OR CODREPTRACC = 5"},
     {"PrefixIgnoresCase", {col("codrep")}, department(), " WHERE codrep = 5"},
     {"ShorterColumnDoesNotMatch", {col("CODRE"), col("CODBIL")}, department(), ""},
-    {"LeftoverAfterLastGroupLeftOut", {col("CODREP"), col("CODPLU"), col("CODREPC")}, article(), " WHERE CODREP = 5 AND CODPLU = 120"},
+    {"LeftoverAfterLastGroupLeftOut",
+     {col("CODREP"), col("CODPLU"), col("CODREPC")},
+     article(),
+     " WHERE CODREP = 5 AND CODPLU = 120"},
     // An incomplete group (CODREP, CODREPX) keeps every later group of the table from completing.
-    {"IncompleteGroupStopsLaterGroups", {col("CODREP"), col("CODREPX"), col("CODPLU"), col("CODREPC"), col("CODPLUC")}, article(), ""},
+    {"IncompleteGroupStopsLaterGroups",
+     {col("CODREP"), col("CODREPX"), col("CODPLU"), col("CODREPC"), col("CODPLUC")},
+     article(),
+     ""},
     {"GroupSizeZero", {col("CODREP")}, department(0), ""},
     {"GroupLargerThanNames", {col("CODREP"), col("CODREPC")}, department(2), ""},
-    {"TextAndDateLiterals", {col("CODREP", FieldType::Text), col("CODREPD", FieldType::Date)},
-     {{"CODREP", "", "", ""}, {"5'A", "", "", ""}, 1}, " WHERE CODREP = '5''A' OR CODREPD = DateValue('5''A')"},
+    {"TextAndDateLiterals",
+     {col("CODREP", FieldType::Text), col("CODREPD", FieldType::Date)},
+     {{"CODREP", "", "", ""}, {"5'A", "", "", ""}, 1},
+     " WHERE CODREP = '5''A' OR CODREPD = DateValue('5''A')"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReferenceConditions, ::testing::ValuesIn(kConditions),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, ReferenceConditions, ::testing::ValuesIn(kConditions), test::CaseName{});
 
 TEST(ReferenceConditionValues, NumberColumnRefusesAValueThatIsNoNumber)
 {
@@ -64,7 +76,8 @@ TEST(ReferenceConditionValues, NumberColumnRefusesAValueThatIsNoNumber)
     }
 }
 
-std::array<QString, 12> argumentsFor(const QStringList& names, const QStringList& values, const QString& own, const QString& group)
+std::array<QString, 12> argumentsFor(const QStringList& names, const QStringList& values, const QString& own,
+                                     const QString& group)
 {
     std::array<QString, 12> a;
     for (int i = 0; i < names.size(); ++i) {
@@ -146,12 +159,14 @@ TEST_F(FindFieldCheck, TableNameThatIsNoTableIsRefusedAndTheAnswerIsYes)
     ASSERT_EQ(ui->boxes().size(), 1u);
     const ui::RecordedBox& box = ui->boxes()[0];
     // The same error as a statement on a missing table.
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral("FindField_Error Nr.: %1 ").arg(db::err::ObjectNotFound))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("FindField_Error Nr.: %1 ").arg(db::err::ObjectNotFound)))
+        << box.text.toStdString();
     EXPECT_EQ(box.title, QStringLiteral("Messaggio di Servizio"));
     EXPECT_EQ(box.icon, ui::mb::Exclamation);
     EXPECT_EQ(ui->beeps(), 1);
     EXPECT_TRUE(db::DbConnection().tableExists(QStringLiteral("TARA")));
-    EXPECT_EQ(ElencoTabelle, QStringLiteral(" Coppie collegate\r Anagrafica PLU\r Colonne sparse\r"));  // found before the failure
+    EXPECT_EQ(ElencoTabelle,
+              QStringLiteral(" Coppie collegate\r Anagrafica PLU\r Colonne sparse\r"));  // found before the failure
     EXPECT_FALSE(ui->hourglass());
 }
 

@@ -32,8 +32,10 @@ protected:
                  // Header rows: general, department 3 group 5 (a blank code stops the search), department 4.
                  "INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, RIGA1, RIGA2, CODICE1, BCODICE1, CODICE2) "
                  "VALUES (0, 0, 0, 0, 'LOTTO', 'ORIGINE', '03', NULL, NULL)",
-                 "INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, CODICE1, BCODICE1, CODICE2) VALUES (0, 3, 5, 0, '5', ' ', '1')",
-                 "INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, CODICE1, BCODICE1, CODICE2) VALUES (0, 4, 0, 0, '1', ' ', ' ')",
+                 "INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, CODICE1, BCODICE1, CODICE2) VALUES (0, 3, 5, 0, '5', "
+                 "' ', '1')",
+                 "INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, CODICE1, BCODICE1, CODICE2) VALUES (0, 4, 0, 0, '1', "
+                 "' ', ' ')",
                  // Lots: row 7 of the general set and of department 3, a replaced lot 8, lot 9 without text.
                  "INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, RIGA2, CODICE1, BCODICE1, CODICE2) "
                  "VALUES (7, 0, 0, 0, 'L-2024-7', '5', NULL, '1')",
@@ -122,8 +124,7 @@ const Case kCases[] = {
     {"DesShsMissing", [] { return GetDesShs(3, 13); }, "", kBusy},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReferenceLookups, ::testing::ValuesIn(kCases),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, ReferenceLookups, ::testing::ValuesIn(kCases), test::CaseName{});
 
 TEST_F(ReferenceLookups, NoHeaderRowOrNoTableGivesNoLotColumn)
 {

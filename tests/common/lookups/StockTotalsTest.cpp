@@ -24,12 +24,18 @@ protected:
     {
         LookupDatabase::SetUp();
         for (const char* row : {
-                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (1, 2, 120, '2024-03-05 00:00:00', 1000.5, 'C')",
-                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (1, 2, 120, '2024-03-07 00:00:00', 500, 'C')",
-                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (1, 2, 120, '2024-03-12 00:00:00', 2000, 'S')",
-                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (1, 2, 120, '2024-04-01 00:00:00', 100, 'S')",
-                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (1, 2, 121, '2024-03-07 00:00:00', 999, 'C')",
-                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (2, 2, 120, '2024-03-07 00:00:00', 999, 'C')",
+                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (1, 2, 120, '2024-03-05 "
+                 "00:00:00', 1000.5, 'C')",
+                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (1, 2, 120, '2024-03-07 "
+                 "00:00:00', 500, 'C')",
+                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (1, 2, 120, '2024-03-12 "
+                 "00:00:00', 2000, 'S')",
+                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (1, 2, 120, '2024-04-01 "
+                 "00:00:00', 100, 'S')",
+                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (1, 2, 121, '2024-03-07 "
+                 "00:00:00', 999, 'C')",
+                 "INSERT INTO MOVIMENTI (CODMAG, CODREP, CODPLU, DATA, QTA, CARICO) VALUES (2, 2, 120, '2024-03-07 "
+                 "00:00:00', 999, 'C')",
              })
             run(row);
     }
@@ -65,8 +71,7 @@ const TotalsCase kTotals[] = {
     {"NoMovements", "", "", ",00", ",00", ",00", "999"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, StockTotals, ::testing::ValuesIn(kTotals),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, StockTotals, ::testing::ValuesIn(kTotals), test::CaseName{});
 
 TEST_F(StockTotals, FailureShowsTheErrorAndKeepsTheCallersValues)
 {

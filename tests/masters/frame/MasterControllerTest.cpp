@@ -100,7 +100,8 @@ TEST_F(MasterControllerTest, OutputKindsListByDescriptionAndANullDescriptionList
     db().execute(QStringLiteral("INSERT INTO EMISSIONE VALUES ('1','ZETA'),('2',NULL),('3','ALFA'),('4','BETA')"));
     Window w(service::OutputKindTable());
     EXPECT_EQ(w.view.headers, QStringList({QStringLiteral("Codice"), QStringLiteral("Descrizione")}));
-    EXPECT_EQ(w.view.keys(), QStringList({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("1")}));
+    EXPECT_EQ(w.view.keys(),
+              QStringList({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("1")}));
     EXPECT_EQ(w.view.rows.at(0).at(1), QString());
     // The row with the Null description loads with an empty description.
     w.controller.listClicked(QStringLiteral("2"));
@@ -201,7 +202,8 @@ TEST_F(MasterControllerTest, TheSaveIsDecidedByTheTableNotByTheCaption)
     db().execute(QStringLiteral("INSERT INTO ALLINEAMENTO VALUES (8,'Da un altro posto')"));
     EXPECT_EQ(w.controller.save(), SaveOutcome::Done);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ALLINEAMENTO WHERE CODICE = 8")), 1);
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESCOD FROM ALLINEAMENTO WHERE CODICE = 8")).toString(), QStringLiteral("Nuovo"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESCOD FROM ALLINEAMENTO WHERE CODICE = 8")).toString(),
+              QStringLiteral("Nuovo"));
 }
 
 TEST_F(MasterControllerTest, DeleteAsksAndEmptiesTheFieldsWhateverTheAnswer)
@@ -235,8 +237,9 @@ TEST_F(MasterControllerTest, PrintPassesTheSelectionOfTheKeyShown)
     settings::setup().CartellaRapporti = QStringLiteral("C:\\RAPPORTI");
     Window w(service::OutputKindTable());
     w.controller.print();
-    EXPECT_EQ(w.view.printed, QStringList({QStringLiteral("Tabella output di emissione"), QString(),
-                                           QStringLiteral("C:\\RAPPORTI\\EMISSIO.RPT")}));
+    EXPECT_EQ(w.view.printed,
+              QStringList({QStringLiteral("Tabella output di emissione"), QString(),
+                           QStringLiteral("C:\\RAPPORTI\\EMISSIO.RPT")}));
     w.type(0, QStringLiteral("3"));
     w.controller.print();
     EXPECT_EQ(w.view.printed.at(1), QStringLiteral("{Emissione.TIPTES} = '3'"));
@@ -260,7 +263,8 @@ TEST_F(MasterControllerTest, APriceTypeKeyLeftEmptiesWhatWasTypedBeforeAndTheKin
     EXPECT_EQ(boxText(0), QStringLiteral("Digitare il tipo di calcolo."));
     w.type(2, QStringLiteral("l'etto"));
     EXPECT_EQ(w.controller.save(), SaveOutcome::Done);
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT TIPOC FROM TPREZZI WHERE CODPRE = '1'")).toString(), QStringLiteral("l'etto"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT TIPOC FROM TPREZZI WHERE CODPRE = '1'")).toString(),
+              QStringLiteral("l'etto"));
 }
 
 TEST_F(MasterControllerTest, AStateCodeWithAnApostropheIsStoredFoundAndDeleted)
@@ -340,7 +344,8 @@ TEST_F(MasterControllerTest, VatRateIsStoredAsItsNumberAndListedInTheWorkstation
     EXPECT_DOUBLE_EQ(shop.scalar(QStringLiteral("SELECT PERIVA FROM IVA WHERE CODIVA = 2")).toDouble(), 4.5);
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESIVA FROM IVA")).toString(), QString(20, QLatin1Char('R')));
     ASSERT_EQ(w.view.rows.size(), 1u);
-    EXPECT_EQ(w.view.rows.at(0), QStringList({QStringLiteral("2"), QString(20, QLatin1Char('R')), QStringLiteral("4,5 %")}));
+    EXPECT_EQ(w.view.rows.at(0),
+              QStringList({QStringLiteral("2"), QString(20, QLatin1Char('R')), QStringLiteral("4,5 %")}));
     // Loading the row gives the rate back in the same form; a save then updates it.
     w.controller.listClicked(QStringLiteral("2"));
     EXPECT_EQ(w.view.fieldText(2), QStringLiteral("4,5"));

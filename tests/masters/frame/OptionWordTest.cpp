@@ -29,8 +29,9 @@ TEST(OptionWords, WritingTheShownOptionsCarriesThePositionsNotShown)
     const auto read = ReadOptions(QStringLiteral("C006"), map);
     EXPECT_TRUE(read.at(QStringLiteral("prezzo")));
     EXPECT_FALSE(read.at(QStringLiteral("data")));
-    EXPECT_EQ(WriteOptions(QStringLiteral("C006"), map, {{QStringLiteral("prezzo"), false}, {QStringLiteral("data"), true}}),
-              QStringLiteral("4086"));
+    EXPECT_EQ(
+        WriteOptions(QStringLiteral("C006"), map, {{QStringLiteral("prezzo"), false}, {QStringLiteral("data"), true}}),
+        QStringLiteral("4086"));
     // An option left out of the values keeps its stored state.
     EXPECT_EQ(WriteOptions(QStringLiteral("C006"), map, {{QStringLiteral("data"), true}}), QStringLiteral("C086"));
 }

@@ -32,8 +32,9 @@ TEST_F(TextTables, ACustomerTextSavedHereGoesOutAsCommand212)
     EXPECT_EQ(rows(QStringLiteral("SELECT CODCOM, DESCOM FROM COMPANY")),
               (QList<QStringList>{{QStringLiteral("5"), QStringLiteral("Macelleria")}}));
     EXPECT_TRUE(commands::Command212(sink));
-    EXPECT_EQ(sink.work, QStringList{QStringLiteral("0002120000000000") + QStringLiteral("05") +
-                                     QStringLiteral("Macelleria").leftJustified(70, QLatin1Char(' '))});
+    EXPECT_EQ(sink.work,
+              QStringList{QStringLiteral("0002120000000000") + QStringLiteral("05")
+                          + QStringLiteral("Macelleria").leftJustified(70, QLatin1Char(' '))});
     // Sixteen texts at most: 16 is refused on leaving the code field.
     ui->answer(ui::mb::OK);
     view.setFieldText(0, QStringLiteral("16"));
@@ -63,7 +64,9 @@ TEST_F(TextTables, PromoCodesAreTextsAndTheirErrorsCarryNoExtraBlank)
     EXPECT_TRUE(ui->boxes().back().text.startsWith(QStringLiteral("SaveData_Error Nr.: -2147217900 ")));
     settings::setup().CartellaRapporti = QStringLiteral("C:\\R");
     promo.print();
-    EXPECT_EQ(view.printed, QStringList({QStringLiteral("Lista Codici Testi Promozionali"), QString(), QStringLiteral("C:\\R\\promo.RPT")}));
+    EXPECT_EQ(view.printed,
+              QStringList(
+                  {QStringLiteral("Lista Codici Testi Promozionali"), QString(), QStringLiteral("C:\\R\\promo.RPT")}));
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"text_decimal_comma", "2,5", 2, 0}, RoundCase{"text_blanks", " 12 ", 12, 0},
                       RoundCase{"text_grouped", "1.234", 1234, 0}, RoundCase{"true_is_minus_one", true, -1, 0},
                       RoundCase{"text_not_number", "abc", 0, err::TypeMismatch},
-                      RoundCase{"text_empty", "", 0, err::TypeMismatch},
-                      RoundCase{"text_point_groups", "2.5", 25, 0},
+                      RoundCase{"text_empty", "", 0, err::TypeMismatch}, RoundCase{"text_point_groups", "2.5", 25, 0},
                       RoundCase{"null", Variant::null(), 0, err::InvalidUseOfNull}),
     talvero::test::CaseName{});
 
@@ -56,19 +55,15 @@ TEST_P(CLngTable, Converts)
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, CLngTable,
-    ::testing::Values(RoundCase{"italian_grouped_half_even", "1.234,5", 1234, 0}, RoundCase{"italian_grouped_half_up", "1.235,5", 1236, 0},
-                      RoundCase{"above_integer_range", 32767.5, 32768, 0},
-                      RoundCase{"top", 2147483647.4, 2147483647, 0},
-                      RoundCase{"top_half_overflows", 2147483647.5, 0, err::Overflow},
-                      RoundCase{"bottom_half", -2147483648.5, -2147483648L, 0},
-                      RoundCase{"text_negative_trailing", "12-", -12, 0},
-                      RoundCase{"text_brackets", "(7)", -7, 0},
-                      RoundCase{"text_exponent", "1,5E3", 1500, 0},
-                      RoundCase{"text_hex", "&HFF", 255, 0},
-                      RoundCase{"text_hex_16bit", "&HFFFF", -1, 0},
-                      RoundCase{"text_hex_32bit", "&H10000", 65536, 0},
-                      RoundCase{"text_two_commas", "1,2,3", 0, err::TypeMismatch},
-                      RoundCase{"text_overflow", "1E400", 0, err::Overflow}),
+    ::testing::Values(
+        RoundCase{"italian_grouped_half_even", "1.234,5", 1234, 0},
+        RoundCase{"italian_grouped_half_up", "1.235,5", 1236, 0}, RoundCase{"above_integer_range", 32767.5, 32768, 0},
+        RoundCase{"top", 2147483647.4, 2147483647, 0}, RoundCase{"top_half_overflows", 2147483647.5, 0, err::Overflow},
+        RoundCase{"bottom_half", -2147483648.5, -2147483648L, 0}, RoundCase{"text_negative_trailing", "12-", -12, 0},
+        RoundCase{"text_brackets", "(7)", -7, 0}, RoundCase{"text_exponent", "1,5E3", 1500, 0},
+        RoundCase{"text_hex", "&HFF", 255, 0}, RoundCase{"text_hex_16bit", "&HFFFF", -1, 0},
+        RoundCase{"text_hex_32bit", "&H10000", 65536, 0}, RoundCase{"text_two_commas", "1,2,3", 0, err::TypeMismatch},
+        RoundCase{"text_overflow", "1E400", 0, err::Overflow}),
     talvero::test::CaseName{});
 
 // ---- CStr / CSng / CDbl: 7 and 15 significant digits, decimal comma ----
@@ -82,25 +77,21 @@ std::ostream& operator<<(std::ostream& os, const TextCase& c) { return os << c.n
 
 class CStrTable : public ::testing::TestWithParam<TextCase> {};
 TEST_P(CStrTable, Writes) { EXPECT_EQ(CStr(GetParam().value), QString::fromUtf8(GetParam().expected)); }
-INSTANTIATE_TEST_SUITE_P(
-    Table, CStrTable,
-    ::testing::Values(TextCase{"single_of_double", CSng(22.950819672), "22,95082"},
-                      TextCase{"double", 22.950819672, "22,950819672"},
-                      TextCase{"double_third", 1.0 / 3.0, "0,333333333333333"},
-                      TextCase{"single_third", 1.0f / 3.0f, "0,3333333"},
-                      TextCase{"single_tenth", 0.1f, "0,1"},
-                      TextCase{"double_whole", 1234.0, "1234"},
-                      TextCase{"negative", -12.5, "-12,5"},
-                      TextCase{"small", 0.0001, "0,0001"},
-                      TextCase{"smaller", 0.00001, "1E-05"},
-                      TextCase{"large_double", 1e15, "1E+15"},
-                      TextCase{"large_double_below", 123456789012345.0, "123456789012345"},
-                      TextCase{"large_single", 12345678.0f, "1,234568E+07"},
-                      TextCase{"negative_zero", -0.0, "0"},
-                      TextCase{"integer", int16_t{-7}, "-7"},
-                      TextCase{"long", int32_t{100000}, "100000"},
-                      TextCase{"text", "abc", "abc"}),
-    talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, CStrTable,
+                         ::testing::Values(TextCase{"single_of_double", CSng(22.950819672), "22,95082"},
+                                           TextCase{"double", 22.950819672, "22,950819672"},
+                                           TextCase{"double_third", 1.0 / 3.0, "0,333333333333333"},
+                                           TextCase{"single_third", 1.0f / 3.0f, "0,3333333"},
+                                           TextCase{"single_tenth", 0.1f, "0,1"},
+                                           TextCase{"double_whole", 1234.0, "1234"},
+                                           TextCase{"negative", -12.5, "-12,5"}, TextCase{"small", 0.0001, "0,0001"},
+                                           TextCase{"smaller", 0.00001, "1E-05"},
+                                           TextCase{"large_double", 1e15, "1E+15"},
+                                           TextCase{"large_double_below", 123456789012345.0, "123456789012345"},
+                                           TextCase{"large_single", 12345678.0f, "1,234568E+07"},
+                                           TextCase{"negative_zero", -0.0, "0"}, TextCase{"integer", int16_t{-7}, "-7"},
+                                           TextCase{"long", int32_t{100000}, "100000"}, TextCase{"text", "abc", "abc"}),
+                         talvero::test::CaseName{});
 
 TEST(CSng, StoresAFloat)
 {
@@ -138,10 +129,9 @@ TEST_P(LireToEuroChain, RoundsToCents)
         EXPECT_EQ(CSng(cents), GetParam().euro) << cents.toStdString();
 }
 INSTANTIATE_TEST_SUITE_P(Table, LireToEuroChain,
-                         ::testing::Values(LireCase{"ten_thousand", 10000, 5.16f},
-                                           LireCase{"thousand", 1000, 0.52f}, LireCase{"ten", 10, 0.01f},
-                                           LireCase{"nine", 9, 0}, LireCase{"round_sum", 19362.7, 10.0f},
-                                           LireCase{"negative", -10000, -5.16f}),
+                         ::testing::Values(LireCase{"ten_thousand", 10000, 5.16f}, LireCase{"thousand", 1000, 0.52f},
+                                           LireCase{"ten", 10, 0.01f}, LireCase{"nine", 9, 0},
+                                           LireCase{"round_sum", 19362.7, 10.0f}, LireCase{"negative", -10000, -5.16f}),
                          talvero::test::CaseName{});
 
 // ---- Val ----
@@ -154,17 +144,16 @@ std::ostream& operator<<(std::ostream& os, const ValCase& c) { return os << '"' 
 
 class ValTable : public ::testing::TestWithParam<ValCase> {};
 TEST_P(ValTable, Reads) { EXPECT_DOUBLE_EQ(Val(GetParam().text), GetParam().expected) << GetParam().text; }
-INSTANTIATE_TEST_SUITE_P(
-    Table, ValTable,
-    ::testing::Values(ValCase{"  12 34abc", 1234}, ValCase{"&H1D", 29}, ValCase{"&h1d", 29},
-                      ValCase{"&O35", 29}, ValCase{"&35", 29}, ValCase{"&HFFFF", -1},
-                      ValCase{"&HFFFFFFFF", -1}, ValCase{"&H1G", 1}, ValCase{"&H", 0},
-                      ValCase{"2.5", 2.5}, ValCase{"7 5", 75}, ValCase{"2,5", 2},
-                      ValCase{"1.2.3", 1.2}, ValCase{"-3", -3}, ValCase{" - 3", -3},
-                      ValCase{"+4", 4}, ValCase{".5", 0.5}, ValCase{"-.5", -0.5},
-                      ValCase{"1e3", 1000}, ValCase{"1D2", 100}, ValCase{"1e", 1},
-                      ValCase{"1e+x", 1}, ValCase{"\t1\n2", 12}, ValCase{"1\r2", 1}, ValCase{"abc", 0},
-                      ValCase{"", 0}, ValCase{"-", 0}, ValCase{"000123", 123}));
+INSTANTIATE_TEST_SUITE_P(Table, ValTable,
+                         ::testing::Values(ValCase{"  12 34abc", 1234}, ValCase{"&H1D", 29}, ValCase{"&h1d", 29},
+                                           ValCase{"&O35", 29}, ValCase{"&35", 29}, ValCase{"&HFFFF", -1},
+                                           ValCase{"&HFFFFFFFF", -1}, ValCase{"&H1G", 1}, ValCase{"&H", 0},
+                                           ValCase{"2.5", 2.5}, ValCase{"7 5", 75}, ValCase{"2,5", 2},
+                                           ValCase{"1.2.3", 1.2}, ValCase{"-3", -3}, ValCase{" - 3", -3},
+                                           ValCase{"+4", 4}, ValCase{".5", 0.5}, ValCase{"-.5", -0.5},
+                                           ValCase{"1e3", 1000}, ValCase{"1D2", 100}, ValCase{"1e", 1},
+                                           ValCase{"1e+x", 1}, ValCase{"\t1\n2", 12}, ValCase{"1\r2", 1},
+                                           ValCase{"abc", 0}, ValCase{"", 0}, ValCase{"-", 0}, ValCase{"000123", 123}));
 
 TEST(Val, NumbersGoThroughTheirRegionalText)
 {
@@ -184,15 +173,15 @@ TEST(Val, NullAndOverflowRaise)
 
 class StrTable : public ::testing::TestWithParam<TextCase> {};
 TEST_P(StrTable, Writes) { EXPECT_EQ(Str(GetParam().value), QString::fromUtf8(GetParam().expected)); }
-INSTANTIATE_TEST_SUITE_P(
-    Table, StrTable,
-    ::testing::Values(TextCase{"five", int32_t{5}, " 5"}, TextCase{"minus_five", int32_t{-5}, "-5"},
-                      TextCase{"zero", 0.0, " 0"}, TextCase{"decimal", 12.5, " 12.5"},
-                      TextCase{"half", 0.5, " .5"}, TextCase{"minus_half", -0.5, "-.5"},
-                      TextCase{"single", 5.16f, " 5.16"}, TextCase{"double_third", 1.0 / 3, " .333333333333333"},
-                      TextCase{"large", 1e20, " 1E+20"}, TextCase{"text", "1.234,5", " 1234.5"},
-                      TextCase{"true", true, "-1"}),
-    talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, StrTable,
+                         ::testing::Values(TextCase{"five", int32_t{5}, " 5"},
+                                           TextCase{"minus_five", int32_t{-5}, "-5"}, TextCase{"zero", 0.0, " 0"},
+                                           TextCase{"decimal", 12.5, " 12.5"}, TextCase{"half", 0.5, " .5"},
+                                           TextCase{"minus_half", -0.5, "-.5"}, TextCase{"single", 5.16f, " 5.16"},
+                                           TextCase{"double_third", 1.0 / 3, " .333333333333333"},
+                                           TextCase{"large", 1e20, " 1E+20"}, TextCase{"text", "1.234,5", " 1234.5"},
+                                           TextCase{"true", true, "-1"}),
+                         talvero::test::CaseName{});
 
 // ---- IsNumeric ----
 
@@ -207,18 +196,16 @@ class IsNumericTable : public ::testing::TestWithParam<IsNumericCase> {};
 TEST_P(IsNumericTable, Tells) { EXPECT_EQ(IsNumeric(GetParam().value), GetParam().expected); }
 INSTANTIATE_TEST_SUITE_P(
     Table, IsNumericTable,
-    ::testing::Values(IsNumericCase{"italian_decimal", "12,5", true},
-                      IsNumericCase{"grouped", "1.234,50", true},
-                      IsNumericCase{"point_groups", "12.5", true},
-                      IsNumericCase{"blanks", "  7  ", true}, IsNumericCase{"sign_behind", "7-", true},
-                      IsNumericCase{"brackets", "(7)", true}, IsNumericCase{"hex", "&H1F", true},
-                      IsNumericCase{"hex_bad", "&HXY", false}, IsNumericCase{"hex_too_long", "&H123456789", false},
-                      IsNumericCase{"exponent", "1E5", true}, IsNumericCase{"exponent_bare", "1E", false},
-                      IsNumericCase{"empty_text", "", false}, IsNumericCase{"blank_text", "   ", false},
-                      IsNumericCase{"letters", "12a", false}, IsNumericCase{"two_commas", "1,2,3", false},
-                      IsNumericCase{"inner_blank", "1 2", false}, IsNumericCase{"empty", Variant(), true},
-                      IsNumericCase{"null", Variant::null(), false}, IsNumericCase{"number", 3.5, true},
-                      IsNumericCase{"boolean", true, true},
+    ::testing::Values(IsNumericCase{"italian_decimal", "12,5", true}, IsNumericCase{"grouped", "1.234,50", true},
+                      IsNumericCase{"point_groups", "12.5", true}, IsNumericCase{"blanks", "  7  ", true},
+                      IsNumericCase{"sign_behind", "7-", true}, IsNumericCase{"brackets", "(7)", true},
+                      IsNumericCase{"hex", "&H1F", true}, IsNumericCase{"hex_bad", "&HXY", false},
+                      IsNumericCase{"hex_too_long", "&H123456789", false}, IsNumericCase{"exponent", "1E5", true},
+                      IsNumericCase{"exponent_bare", "1E", false}, IsNumericCase{"empty_text", "", false},
+                      IsNumericCase{"blank_text", "   ", false}, IsNumericCase{"letters", "12a", false},
+                      IsNumericCase{"two_commas", "1,2,3", false}, IsNumericCase{"inner_blank", "1 2", false},
+                      IsNumericCase{"empty", Variant(), true}, IsNumericCase{"null", Variant::null(), false},
+                      IsNumericCase{"number", 3.5, true}, IsNumericCase{"boolean", true, true},
                       IsNumericCase{"date", QDate(2024, 3, 7), false}),
     talvero::test::CaseName{});
 

@@ -21,23 +21,22 @@ TEST_P(DateSerialTable, RollsOver)
     const SerialCase& c = GetParam();
     EXPECT_EQ(DateSerial(c.year, c.month, c.day), c.expected);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Table, DateSerialTable,
-    ::testing::Values(SerialCase{"plain", 2024, 3, 7, QDate(2024, 3, 7)},
-                      SerialCase{"month_13", 2024, 13, 1, QDate(2025, 1, 1)},
-                      SerialCase{"month_25", 2024, 25, 1, QDate(2026, 1, 1)},
-                      SerialCase{"month_0", 2024, 0, 15, QDate(2023, 12, 15)},
-                      SerialCase{"month_minus_1", 2024, -1, 15, QDate(2023, 11, 15)},
-                      SerialCase{"month_minus_12", 2024, -12, 1, QDate(2022, 12, 1)},
-                      SerialCase{"day_0", 2024, 3, 0, QDate(2024, 2, 29)},
-                      SerialCase{"day_32", 2024, 1, 32, QDate(2024, 2, 1)},
-                      SerialCase{"day_minus_1", 2024, 3, -1, QDate(2024, 2, 28)},
-                      SerialCase{"day_400", 2023, 1, 400, QDate(2024, 2, 4)},
-                      SerialCase{"feb_30", 2023, 2, 30, QDate(2023, 3, 2)},
-                      SerialCase{"year_29", 29, 1, 1, QDate(2029, 1, 1)},
-                      SerialCase{"year_30", 30, 1, 1, QDate(1930, 1, 1)},
-                      SerialCase{"year_0", 0, 6, 1, QDate(2000, 6, 1)}),
-    talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, DateSerialTable,
+                         ::testing::Values(SerialCase{"plain", 2024, 3, 7, QDate(2024, 3, 7)},
+                                           SerialCase{"month_13", 2024, 13, 1, QDate(2025, 1, 1)},
+                                           SerialCase{"month_25", 2024, 25, 1, QDate(2026, 1, 1)},
+                                           SerialCase{"month_0", 2024, 0, 15, QDate(2023, 12, 15)},
+                                           SerialCase{"month_minus_1", 2024, -1, 15, QDate(2023, 11, 15)},
+                                           SerialCase{"month_minus_12", 2024, -12, 1, QDate(2022, 12, 1)},
+                                           SerialCase{"day_0", 2024, 3, 0, QDate(2024, 2, 29)},
+                                           SerialCase{"day_32", 2024, 1, 32, QDate(2024, 2, 1)},
+                                           SerialCase{"day_minus_1", 2024, 3, -1, QDate(2024, 2, 28)},
+                                           SerialCase{"day_400", 2023, 1, 400, QDate(2024, 2, 4)},
+                                           SerialCase{"feb_30", 2023, 2, 30, QDate(2023, 3, 2)},
+                                           SerialCase{"year_29", 29, 1, 1, QDate(2029, 1, 1)},
+                                           SerialCase{"year_30", 30, 1, 1, QDate(1930, 1, 1)},
+                                           SerialCase{"year_0", 0, 6, 1, QDate(2000, 6, 1)}),
+                         talvero::test::CaseName{});
 
 TEST(DateSerial, OutsideTheCalendarRaisesError5)
 {
@@ -86,10 +85,9 @@ TEST_P(RegionalDateTable, Reads)
 const QDateTime march7(QDate(2024, 3, 7), QTime(0, 0));
 INSTANTIATE_TEST_SUITE_P(
     Table, RegionalDateTable,
-    ::testing::Values(ParseCase{"07/03/2024", march7}, ParseCase{"7/3/2024", march7},
-                      ParseCase{"7/3/24", march7}, ParseCase{" 07-03-2024 ", march7},
-                      ParseCase{"07.03.2024", march7}, ParseCase{"2024-03-07", march7},
-                      ParseCase{"2024/03/07", march7},
+    ::testing::Values(ParseCase{"07/03/2024", march7}, ParseCase{"7/3/2024", march7}, ParseCase{"7/3/24", march7},
+                      ParseCase{" 07-03-2024 ", march7}, ParseCase{"07.03.2024", march7},
+                      ParseCase{"2024-03-07", march7}, ParseCase{"2024/03/07", march7},
                       ParseCase{"07/03/2024 18:05", QDateTime(QDate(2024, 3, 7), QTime(18, 5))},
                       ParseCase{"07/03/2024 18:05:30", QDateTime(QDate(2024, 3, 7), QTime(18, 5, 30))},
                       ParseCase{"2024-03-07 18:05:30", QDateTime(QDate(2024, 3, 7), QTime(18, 5, 30))},
@@ -98,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1/1/30", QDateTime(QDate(1930, 1, 1), QTime(0, 0))},
                       ParseCase{"31/02/2024", QDateTime()}, ParseCase{"32/13/2024", QDateTime()},
                       ParseCase{"07/03/2024 25:00", QDateTime()}, ParseCase{"", QDateTime()},
-                      ParseCase{"abc", QDateTime()}, ParseCase{"12,5", QDateTime()},
-                      ParseCase{"07/03", QDateTime()}, ParseCase{"__/__/____", QDateTime()}));
+                      ParseCase{"abc", QDateTime()}, ParseCase{"12,5", QDateTime()}, ParseCase{"07/03", QDateTime()},
+                      ParseCase{"__/__/____", QDateTime()}));
 
 TEST(CDate, TextThatIsNotADateIsTypeMismatch)
 {

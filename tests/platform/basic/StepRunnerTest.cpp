@@ -13,7 +13,10 @@ TEST(StepRunner, PassesOverFailingStatementsAndGoesOn)
     StepRunner steps;
     QStringList done;
     EXPECT_TRUE(steps.run([&] { done << QStringLiteral("1"); }));
-    EXPECT_FALSE(steps.run([&] { (void)CLng(Variant::null()); done << QStringLiteral("never"); }));
+    EXPECT_FALSE(steps.run([&] {
+        (void)CLng(Variant::null());
+        done << QStringLiteral("never");
+    }));
     EXPECT_FALSE(steps.run([&] { (void)CInt(40000); }));
     EXPECT_TRUE(steps.run([&] { done << QStringLiteral("3"); }));
     EXPECT_EQ(done, QStringList({QStringLiteral("1"), QStringLiteral("3")}));

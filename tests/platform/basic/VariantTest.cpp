@@ -52,9 +52,8 @@ TEST_P(VariantTextToBool, Reads)
     EXPECT_EQ(Variant(GetParam().text).toBool(), GetParam().expected) << GetParam().text;
 }
 INSTANTIATE_TEST_SUITE_P(Table, VariantTextToBool,
-                         ::testing::Values(BoolCase{"True", true}, BoolCase{"false", false},
-                                           BoolCase{"Vero", true}, BoolCase{"FALSO", false},
-                                           BoolCase{"1", true}, BoolCase{"0", false},
+                         ::testing::Values(BoolCase{"True", true}, BoolCase{"false", false}, BoolCase{"Vero", true},
+                                           BoolCase{"FALSO", false}, BoolCase{"1", true}, BoolCase{"0", false},
                                            BoolCase{"-1", true}, BoolCase{"0,0", false}));
 
 TEST(Variant, TextThatIsNeitherBoolNorNumberIsTypeMismatch)

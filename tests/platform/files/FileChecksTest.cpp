@@ -23,7 +23,8 @@ TEST(FileChecks, FilesFoldersAndMissingEntries)
     EXPECT_TRUE(IsDirectory(folder.file(QStringLiteral("IMAGE"))));
     EXPECT_TRUE(IsDirectory(QStringLiteral("C:\\IMAGE\\")));
 
-    for (const QString& missing : {folder.file(QStringLiteral("MANCA")), folder.file(QStringLiteral("NOINDEX/x")), QString()}) {
+    for (const QString& missing :
+         {folder.file(QStringLiteral("MANCA")), folder.file(QStringLiteral("NOINDEX/x")), QString()}) {
         EXPECT_FALSE(FileExists(missing));
         EXPECT_FALSE(IsDirectory(missing));
     }

@@ -26,20 +26,19 @@ TEST_P(NativePathTest, MapsWindowsPath)
     EXPECT_EQ(NativePath(QString::fromUtf8(GetParam().input)), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NativePathTest, ::testing::Values(
-    PathCase{"DriveFolder", "C:\\IMAGE\\", "@/IMAGE/"},
-    PathCase{"DriveFile", "C:\\IMAGE\\foto 1.bmp", "@/IMAGE/foto 1.bmp"},
-    PathCase{"LowerCaseDrive", "c:\\lavoro\\RCMD.TXT", "@/lavoro/RCMD.TXT"},
-    PathCase{"OtherDrive", "D:\\RETE1", "@/RETE1"},
-    PathCase{"DriveOnly", "C:", "@"},
-    PathCase{"DriveRoot", "C:\\", "@/"},
-    PathCase{"DriveRelative", "C:IMAGE", "@/IMAGE"},
-    PathCase{"ForwardSlashes", "C:/già/nativo", "@/già/nativo"},
-    PathCase{"Relative", "IMAGE\\a.bmp", "IMAGE/a.bmp"},
-    PathCase{"AlreadyNative", "/var/tmp/x", "/var/tmp/x"},
-    PathCase{"Unc", "\\\\server\\share\\x", "//server/share/x"},
-    PathCase{"Empty", "", ""},
-    PathCase{"DigitIsNoDrive", "1:\\x", "1:/x"}), talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, NativePathTest,
+                         ::testing::Values(PathCase{"DriveFolder", "C:\\IMAGE\\", "@/IMAGE/"},
+                                           PathCase{"DriveFile", "C:\\IMAGE\\foto 1.bmp", "@/IMAGE/foto 1.bmp"},
+                                           PathCase{"LowerCaseDrive", "c:\\lavoro\\RCMD.TXT", "@/lavoro/RCMD.TXT"},
+                                           PathCase{"OtherDrive", "D:\\RETE1", "@/RETE1"},
+                                           PathCase{"DriveOnly", "C:", "@"}, PathCase{"DriveRoot", "C:\\", "@/"},
+                                           PathCase{"DriveRelative", "C:IMAGE", "@/IMAGE"},
+                                           PathCase{"ForwardSlashes", "C:/già/nativo", "@/già/nativo"},
+                                           PathCase{"Relative", "IMAGE\\a.bmp", "IMAGE/a.bmp"},
+                                           PathCase{"AlreadyNative", "/var/tmp/x", "/var/tmp/x"},
+                                           PathCase{"Unc", "\\\\server\\share\\x", "//server/share/x"},
+                                           PathCase{"Empty", "", ""}, PathCase{"DigitIsNoDrive", "1:\\x", "1:/x"}),
+                         talvero::test::CaseName{});
 
 TEST(FindFileNoCase, FindsNameInAnyCaseAndPrefersExactMatch)
 {
@@ -58,6 +57,7 @@ TEST(FindFileNoCase, FindsNameInAnyCaseAndPrefersExactMatch)
     EXPECT_TRUE(FindFileNoCase(folder.file(QStringLiteral("nessuna")), QStringLiteral("x")).isEmpty());
 
     EXPECT_EQ(ResolveFileNoCase(folder.file(QStringLiteral("Rcmd.Txt"))), folder.file(QStringLiteral("rcmd.txt")));
-    EXPECT_EQ(ResolveFileNoCase(folder.file(QStringLiteral("PENDING.LOG"))), folder.file(QStringLiteral("PENDING.LOG")));
+    EXPECT_EQ(ResolveFileNoCase(folder.file(QStringLiteral("PENDING.LOG"))),
+              folder.file(QStringLiteral("PENDING.LOG")));
 }
 }  // namespace

@@ -31,8 +31,9 @@ TEST(TextFile, WritesAndAppendsWindows1252WithCrLf)
     AppendLine(path, QString());
     AppendLines(path, {QStringLiteral("FINE")});
     EXPECT_EQ(bytesOf(path), QByteArray("0002070001\r\nCaff\xE8 \x80\r\n\r\nFINE\r\n"));
-    EXPECT_EQ(ReadLines(path), (QStringList{QStringLiteral("0002070001"), QStringLiteral("Caffè €"),
-                                            QString(), QStringLiteral("FINE")}));
+    EXPECT_EQ(
+        ReadLines(path),
+        (QStringList{QStringLiteral("0002070001"), QStringLiteral("Caffè €"), QString(), QStringLiteral("FINE")}));
 
     WriteLines(path, {QStringLiteral("nuovo")});  // replaces the file
     EXPECT_EQ(bytesOf(path), QByteArray("nuovo\r\n"));
@@ -48,12 +49,8 @@ TEST(TextFile, ReadsAnyLineEnd)
         QByteArray bytes;
         QStringList lines;
     } cases[] = {
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {"\r\n", {""}},
-        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},           {"a\nb", {"a", "b"}}, {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},       {"\r\n", {""}},       {"", {}},
         {"\xE0\x80", {QStringLiteral("à€")}},
     };
     for (const auto& c : cases) {
@@ -65,10 +62,14 @@ TEST(TextFile, ReadsAnyLineEnd)
 TEST(TextFile, FailuresRaiseTheOldErrorNumbers)
 {
     talvero::test::ProgramFolder folder;
-    EXPECT_EQ(talvero::test::ErrorOf([&] { ReadLines(folder.file(QStringLiteral("NESSUNO.TXT"))); }), err::FileNotFound);
-    EXPECT_EQ(talvero::test::ErrorOf([&] { ReadLines(folder.file(QStringLiteral("NODIR/A.TXT"))); }), err::PathNotFound);
-    EXPECT_EQ(talvero::test::ErrorOf([&] { WriteLines(folder.file(QStringLiteral("NODIR/A.TXT")), {}); }), err::PathNotFound);
-    EXPECT_EQ(talvero::test::ErrorOf([&] { AppendLine(folder.file(QStringLiteral("NODIR/A.TXT")), {}); }), err::PathNotFound);
+    EXPECT_EQ(talvero::test::ErrorOf([&] { ReadLines(folder.file(QStringLiteral("NESSUNO.TXT"))); }),
+              err::FileNotFound);
+    EXPECT_EQ(talvero::test::ErrorOf([&] { ReadLines(folder.file(QStringLiteral("NODIR/A.TXT"))); }),
+              err::PathNotFound);
+    EXPECT_EQ(talvero::test::ErrorOf([&] { WriteLines(folder.file(QStringLiteral("NODIR/A.TXT")), {}); }),
+              err::PathNotFound);
+    EXPECT_EQ(talvero::test::ErrorOf([&] { AppendLine(folder.file(QStringLiteral("NODIR/A.TXT")), {}); }),
+              err::PathNotFound);
     EXPECT_EQ(talvero::test::ErrorOf([&] { WriteLines(folder.path(), {}); }), err::PathFileAccess);  // a folder
     EXPECT_EQ(talvero::test::ErrorOf([&] { ReadLines(folder.path()); }), err::PathFileAccess);
 }

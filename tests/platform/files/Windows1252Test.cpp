@@ -8,9 +8,9 @@ using namespace talvero::files;
 
 namespace {
 // The characters of 0x80 to 0x9F as Windows maps them.
-constexpr char16_t kExpected[32] = {
-    u'€', 0x0081, u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0x008D, u'Ž', 0x008F,
-    0x0090, u'‘', u'’', u'“', u'”', u'•', u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0x009D, u'ž', u'Ÿ'};
+constexpr char16_t kExpected[32] = {u'€', 0x0081, u'‚',   u'ƒ', u'„',   u'…',   u'†', u'‡',   u'ˆ', u'‰', u'Š',
+                                    u'‹', u'Œ',   0x008D, u'Ž', 0x008F, 0x0090, u'‘', u'’',   u'“', u'”', u'•',
+                                    u'–', u'—',   u'˜',   u'™', u'š',   u'›',   u'œ', 0x009D, u'ž', u'Ÿ'};
 
 TEST(Windows1252, EveryByteRoundTripsAndTheHighControlsMapAsWindows)
 {
@@ -43,11 +43,15 @@ TEST_P(Windows1252Encode, WritesOneBytePerUnit)
     EXPECT_EQ(bytes.size(), text.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Windows1252Encode, ::testing::Values(
-    EncodeCase{"Latin1AndEuro", u"PROSCIUTTO Città €1,50", "PROSCIUTTO Citt\xE0 \x80" "1,50"},
-    EncodeCase{"UpperLatin1", u"ÿ\u00A0è", "\xFF\xA0\xE8"},
-    EncodeCase{"UnmappedC1Controls", u"\u0080\u009F", "??"},             // C1 controls Windows does not map
-    EncodeCase{"OutsideCodePage", u"\u0100Ω漢", "???"},               // outside the code page
-    EncodeCase{"SurrogatePair", u"a\U0001F600b", "a??b"},           // each half of a surrogate pair
-    EncodeCase{"Empty", u"", ""}), talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Windows1252Encode,
+    ::testing::Values(EncodeCase{"Latin1AndEuro", u"PROSCIUTTO Città €1,50",
+                                 "PROSCIUTTO Citt\xE0 \x80"
+                                 "1,50"},
+                      EncodeCase{"UpperLatin1", u"ÿ\u00A0è", "\xFF\xA0\xE8"},
+                      EncodeCase{"UnmappedC1Controls", u"\u0080\u009F", "??"},  // C1 controls Windows does not map
+                      EncodeCase{"OutsideCodePage", u"\u0100Ω漢", "???"},  // outside the code page
+                      EncodeCase{"SurrogatePair", u"a\U0001F600b", "a??b"},  // each half of a surrogate pair
+                      EncodeCase{"Empty", u"", ""}),
+    talvero::test::CaseName{});
 }  // namespace

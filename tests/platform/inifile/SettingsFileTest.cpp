@@ -34,22 +34,21 @@ protected:
     QString ini = folder.file(QStringLiteral("TALVERO.INI"));
 };
 
-const QByteArray kLayout =
-    "Orphan=before any section\r\n"
-    "; a comment\r\n"
-    "[Setup]\r\n"
-    "  DSN  =  negozio  \r\n"
-    "Quoted=\"  padded  \"\r\n"
-    "Half=\"open\r\n"
-    "Blank=\r\n"
-    "no equals sign here\r\n"
-    "Twice=first\r\n"
-    "twice=second\r\n"
-    "\r\n"
-    "[ Setup_BarCode ]\r\n"
-    "Char Separator=29\n"
-    "[setup]\r\n"
-    "Late=from the repeated section\r\n";
+const QByteArray kLayout = "Orphan=before any section\r\n"
+                           "; a comment\r\n"
+                           "[Setup]\r\n"
+                           "  DSN  =  negozio  \r\n"
+                           "Quoted=\"  padded  \"\r\n"
+                           "Half=\"open\r\n"
+                           "Blank=\r\n"
+                           "no equals sign here\r\n"
+                           "Twice=first\r\n"
+                           "twice=second\r\n"
+                           "\r\n"
+                           "[ Setup_BarCode ]\r\n"
+                           "Char Separator=29\n"
+                           "[setup]\r\n"
+                           "Late=from the repeated section\r\n";
 
 struct ReadCase {
     const char* name;
@@ -75,16 +74,16 @@ TEST_P(LayoutRead, FollowsTheProfileFunctions)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutRead,
-    ::testing::Values(ReadCase{"BlanksTrimmed", "Setup", "DSN", "negozio"},            // blanks trimmed
-                      ReadCase{"CaseIgnored", "SETUP", "dsn", "negozio"},            // case ignored
-                      ReadCase{"QuotesRemoved", "Setup", "Quoted", "  padded  "},      // quotes removed, inside kept
-                      ReadCase{"SingleQuoteKept", "Setup", "Half", "\"open"},            // one quote is no pair
-                      ReadCase{"EmptyValue", "Setup", "Blank", ""},                 // present, empty
+    ::testing::Values(ReadCase{"BlanksTrimmed", "Setup", "DSN", "negozio"},  // blanks trimmed
+                      ReadCase{"CaseIgnored", "SETUP", "dsn", "negozio"},  // case ignored
+                      ReadCase{"QuotesRemoved", "Setup", "Quoted", "  padded  "},  // quotes removed, inside kept
+                      ReadCase{"SingleQuoteKept", "Setup", "Half", "\"open"},  // one quote is no pair
+                      ReadCase{"EmptyValue", "Setup", "Blank", ""},  // present, empty
                       ReadCase{"LineWithoutEquals", "Setup", "no equals sign here", std::nullopt},
-                      ReadCase{"FirstOfTwoWins", "Setup", "Twice", "first"},            // first of two wins
-                      ReadCase{"KeyBeforeAnySection", "Setup", "Orphan", std::nullopt},      // before any section
+                      ReadCase{"FirstOfTwoWins", "Setup", "Twice", "first"},  // first of two wins
+                      ReadCase{"KeyBeforeAnySection", "Setup", "Orphan", std::nullopt},  // before any section
                       ReadCase{"LfOnlyLine", "Setup_BarCode", "char separator", "29"},  // LF-only line
-                      ReadCase{"RepeatedSectionUnread", "Setup", "Late", std::nullopt},        // repeated section unread
+                      ReadCase{"RepeatedSectionUnread", "Setup", "Late", std::nullopt},  // repeated section unread
                       ReadCase{"MissingSection", "Missing", "DSN", std::nullopt},
                       ReadCase{"MissingKey", "Setup", "Missing", std::nullopt}),
     talvero::test::CaseName{});
@@ -110,16 +109,15 @@ TEST_F(SettingsFileTest, WriteCreatesTheFile)
 
 TEST_F(SettingsFileTest, WriteKeepsEveryOtherLineByteForByte)
 {
-    const QByteArray before =
-        "; intestazione\r\n"
-        "[Setup]\r\n"
-        "DSN=vecchio\r\n"
-        "Twice=a\r\n"
-        "Twice=b\r\n"
-        "   \r\n"
-        "; commento della sezione seguente\n"
-        "[Talvero]\r\n"
-        "RX5Image=1";  // no final line end
+    const QByteArray before = "; intestazione\r\n"
+                              "[Setup]\r\n"
+                              "DSN=vecchio\r\n"
+                              "Twice=a\r\n"
+                              "Twice=b\r\n"
+                              "   \r\n"
+                              "; commento della sezione seguente\n"
+                              "[Talvero]\r\n"
+                              "RX5Image=1";  // no final line end
     putBytes(ini, before);
 
     ASSERT_TRUE(writeValue(ini, QStringLiteral("SETUP"), QStringLiteral("dsn"), QStringLiteral("nuovo")));
@@ -128,19 +126,20 @@ TEST_F(SettingsFileTest, WriteKeepsEveryOtherLineByteForByte)
     ASSERT_TRUE(writeValue(ini, QStringLiteral("Talvero"), QStringLiteral("MaxShortcode"), QStringLiteral("99")));
     ASSERT_TRUE(writeValue(ini, QStringLiteral("Nuova"), QStringLiteral("Chiave"), QStringLiteral("1")));
 
-    EXPECT_EQ(bytesOf(ini), QByteArray("; intestazione\r\n"
-                                       "[Setup]\r\n"
-                                       "dsn=nuovo\r\n"
-                                       "Twice=c\r\n"
-                                       "Twice=b\r\n"
-                                       "LockFile=C:\\LOCK\r\n"
-                                       "   \r\n"
-                                       "; commento della sezione seguente\n"
-                                       "[Talvero]\r\n"
-                                       "RX5Image=1\r\n"
-                                       "MaxShortcode=99\r\n"
-                                       "[Nuova]\r\n"
-                                       "Chiave=1\r\n"));
+    EXPECT_EQ(bytesOf(ini),
+              QByteArray("; intestazione\r\n"
+                         "[Setup]\r\n"
+                         "dsn=nuovo\r\n"
+                         "Twice=c\r\n"
+                         "Twice=b\r\n"
+                         "LockFile=C:\\LOCK\r\n"
+                         "   \r\n"
+                         "; commento della sezione seguente\n"
+                         "[Talvero]\r\n"
+                         "RX5Image=1\r\n"
+                         "MaxShortcode=99\r\n"
+                         "[Nuova]\r\n"
+                         "Chiave=1\r\n"));
 }
 
 TEST_F(SettingsFileTest, ReadSeesWritesAndOutsideChanges)
@@ -160,7 +159,8 @@ TEST_F(SettingsFileTest, FileNameMatchesWithoutRegardToCase)
 {
     putBytes(folder.file(QStringLiteral("talvero.ini")), "[Setup]\r\nDSN=minuscolo\r\n");
     EXPECT_EQ(readValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN")), QStringLiteral("minuscolo"));
-    ASSERT_TRUE(writeValue(QStringLiteral("C:\\TALVERO.INI"), QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("x")));
+    ASSERT_TRUE(writeValue(QStringLiteral("C:\\TALVERO.INI"), QStringLiteral("Setup"), QStringLiteral("DSN"),
+                           QStringLiteral("x")));
     EXPECT_FALSE(QFile::exists(ini));  // the existing file was written, no second one made
     EXPECT_EQ(bytesOf(folder.file(QStringLiteral("talvero.ini"))), QByteArray("[Setup]\r\nDSN=x\r\n"));
 }
@@ -185,8 +185,9 @@ TEST_F(SettingsFileTest, CrOnlyAndMixedLineEndsReadAndWriteBack)
     ASSERT_TRUE(writeValue(ini, QStringLiteral("Setup"), QStringLiteral("PuntoVendita"), QStringLiteral("Bottega")));
     EXPECT_EQ(readValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN")), QStringLiteral("altro"));
     EXPECT_EQ(readValue(ini, QStringLiteral("Setup"), QStringLiteral("PuntoVendita")), QStringLiteral("Bottega"));
-    EXPECT_EQ(bytesOf(ini), QByteArray("[Setup]\rDSN=altro\rLockFile=C:\\LOCK\nPuntoVendita=Bottega\r\n"
-                                       "[Talvero]\r\nRX5Image=1\r"));
+    EXPECT_EQ(bytesOf(ini),
+              QByteArray("[Setup]\rDSN=altro\rLockFile=C:\\LOCK\nPuntoVendita=Bottega\r\n"
+                         "[Talvero]\r\nRX5Image=1\r"));
 }
 
 TEST_F(SettingsFileTest, LineStartingWithSemicolonIsAComment)
@@ -217,19 +218,19 @@ TEST_P(RefusedWrites, LeaveTheFileAsItWas)
     EXPECT_EQ(bytesOf(ini), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedWrites,
-    ::testing::Values(RefusedWrite{"ValueWithCrLf", "Setup", "PuntoVendita", "Shop\r\nCartellaLavoro=D:\\X\r\n[Talvero]"},
-                      RefusedWrite{"ValueWithLf", "Setup", "PuntoVendita", "a\nb"},
-                      RefusedWrite{"ValueWithCr", "Setup", "PuntoVendita", "a\rb"},
-                      RefusedWrite{"KeyWithEquals", "Setup", "a=b", "1"},
-                      RefusedWrite{"KeyWithBracket", "Setup", "[x", "1"},
-                      RefusedWrite{"KeyStartingWithSemicolon", "Setup", ";x", "1"},
-                      RefusedWrite{"KeyWithLineBreak", "Setup", "a\r\nb", "1"},
-                      RefusedWrite{"EmptyKey", "Setup", "", "1"},
-                      RefusedWrite{"SectionWithBracket", "Se]tup", "DSN", "1"},
-                      RefusedWrite{"SectionWithLineBreak", "Setup\r\n[X", "DSN", "1"}),
-    talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedWrites,
+                         ::testing::Values(RefusedWrite{"ValueWithCrLf", "Setup", "PuntoVendita",
+                                                        "Shop\r\nCartellaLavoro=D:\\X\r\n[Talvero]"},
+                                           RefusedWrite{"ValueWithLf", "Setup", "PuntoVendita", "a\nb"},
+                                           RefusedWrite{"ValueWithCr", "Setup", "PuntoVendita", "a\rb"},
+                                           RefusedWrite{"KeyWithEquals", "Setup", "a=b", "1"},
+                                           RefusedWrite{"KeyWithBracket", "Setup", "[x", "1"},
+                                           RefusedWrite{"KeyStartingWithSemicolon", "Setup", ";x", "1"},
+                                           RefusedWrite{"KeyWithLineBreak", "Setup", "a\r\nb", "1"},
+                                           RefusedWrite{"EmptyKey", "Setup", "", "1"},
+                                           RefusedWrite{"SectionWithBracket", "Se]tup", "DSN", "1"},
+                                           RefusedWrite{"SectionWithLineBreak", "Setup\r\n[X", "DSN", "1"}),
+                         talvero::test::CaseName{});
 
 // The temporary file of the atomic save cannot be made in a read-only folder: the file is then
 // written in place; a read-only file is not written and the reason says so.
@@ -247,7 +248,7 @@ TEST_F(SettingsFileTest, ReadOnlyFolderIsWrittenInPlaceReadOnlyFileIsNot)
     test::MakeFileReadOnly(ini);
     EXPECT_TRUE(test::RunBoundByPermissions([&] {
         return !writeValue(ini, QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("altro"))
-               && inifile::writeFailureReason(ini) == QStringLiteral("il file è di sola lettura");
+            && inifile::writeFailureReason(ini) == QStringLiteral("il file è di sola lettura");
     }));
     EXPECT_EQ(bytesOf(ini), QByteArray("[Setup]\r\nDSN=nuovo\r\n"));
 }

@@ -21,17 +21,16 @@ void write(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
 TEST(RegExportStore, ReadsTextValuesOfTheApplicationsSectionKeys)
 {
     QTemporaryDir dir;
-    const QString text = QStringLiteral(
-        "Windows Registry Editor Version 5.00\r\n\r\n"
-        "[HKEY_CURRENT_USER\\Software\\Other\\TalveroClient\\Setup]\r\n"
-        "\"DSN\"=\"negozio\"\r\n"
-        "\"Path\"=\"C:\\\\DRV \\\"A\\\"\"\r\n"
-        "\"Count\"=dword:00000005\r\n"
-        "\"Tipo scanner\" = \"1\"\r\n\r\n"
-        "[HKEY_CURRENT_USER\\Software\\Other\\TalveroClient\\Setup_PW72]\r\n"
-        "\"Com Port\"=\"3\"\r\n"
-        "[HKEY_CURRENT_USER\\Software\\Other\\AnotherProgram\\Setup]\r\n"
-        "\"Video\"=\"1\"\r\n");
+    const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                                        "[HKEY_CURRENT_USER\\Software\\Other\\TalveroClient\\Setup]\r\n"
+                                        "\"DSN\"=\"negozio\"\r\n"
+                                        "\"Path\"=\"C:\\\\DRV \\\"A\\\"\"\r\n"
+                                        "\"Count\"=dword:00000005\r\n"
+                                        "\"Tipo scanner\" = \"1\"\r\n\r\n"
+                                        "[HKEY_CURRENT_USER\\Software\\Other\\TalveroClient\\Setup_PW72]\r\n"
+                                        "\"Com Port\"=\"3\"\r\n"
+                                        "[HKEY_CURRENT_USER\\Software\\Other\\AnotherProgram\\Setup]\r\n"
+                                        "\"Video\"=\"1\"\r\n");
     QByteArray bytes("\xFF\xFE");
     bytes += QStringEncoder(QStringEncoder::Utf16LE)(text);
     write(dir, "settings.reg", bytes);
@@ -52,8 +51,9 @@ TEST(RegExportStore, ReadsSingleByteExportsAndAFolderWithoutAny)
     const RegExportStore store(dir.path());
     EXPECT_FALSE(store.value(QStringLiteral("TalveroClient"), QStringLiteral("Setup"), QStringLiteral("DSN")));
     write(dir, "old.REG.txt", "REGEDIT4\r\n[HKEY_CURRENT_USER\\X\\TalveroClient\\Setup]\r\n\"DSN\"=\"no\"\r\n");
-    write(dir, "a.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\X\\TalveroClient\\Setup]\r\n"
-                        "\"Tracciabilit\xE0 reparto\"=\"2\"\r\n");
+    write(dir, "a.reg",
+          "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\X\\TalveroClient\\Setup]\r\n"
+          "\"Tracciabilit\xE0 reparto\"=\"2\"\r\n");
     EXPECT_EQ(store.value(QStringLiteral("TalveroClient"), QStringLiteral("Setup"),
                           QStringLiteral("Tracciabilit\u00e0 reparto")),
               QStringLiteral("2"));

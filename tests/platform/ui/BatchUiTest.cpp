@@ -26,14 +26,17 @@ TEST_P(BatchUiAnswers, AnswersTheButtonThatStopsTheWork)
               GetParam().answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BatchUiAnswers, ::testing::Values(
-    AnswerCase{"OKOnly", mb::OKOnly, mb::OK},
-    AnswerCase{"OKOnlyWithIcon", mb::OKOnly | mb::Exclamation, mb::OK},
-    AnswerCase{"OKCancel", mb::OKCancel, mb::Cancel},
-    AnswerCase{"AbortRetryIgnore", mb::AbortRetryIgnore | mb::Critical | mb::DefaultButton2, mb::Abort},
-    AnswerCase{"YesNoCancel", mb::YesNoCancel | mb::Question, mb::No},
-    AnswerCase{"YesNo", mb::YesNo | mb::Question, mb::No},
-    AnswerCase{"RetryCancel", mb::RetryCancel, mb::Cancel}), talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, BatchUiAnswers,
+                         ::testing::Values(AnswerCase{"OKOnly", mb::OKOnly, mb::OK},
+                                           AnswerCase{"OKOnlyWithIcon", mb::OKOnly | mb::Exclamation, mb::OK},
+                                           AnswerCase{"OKCancel", mb::OKCancel, mb::Cancel},
+                                           AnswerCase{"AbortRetryIgnore",
+                                                      mb::AbortRetryIgnore | mb::Critical | mb::DefaultButton2,
+                                                      mb::Abort},
+                                           AnswerCase{"YesNoCancel", mb::YesNoCancel | mb::Question, mb::No},
+                                           AnswerCase{"YesNo", mb::YesNo | mb::Question, mb::No},
+                                           AnswerCase{"RetryCancel", mb::RetryCancel, mb::Cancel}),
+                         talvero::test::CaseName{});
 
 TEST(BatchUi, IsTheDefaultServiceAndLogsEveryBoxToLogApp)
 {
@@ -49,8 +52,9 @@ TEST(BatchUi, IsTheDefaultServiceAndLogsEveryBoxToLogApp)
 
     QFile log(folder.file(QStringLiteral("LOG.APP")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll(), QByteArray("20-12-2026 07:05:09 Errore durante il colloquio con le bilance\r\n"
-                                        "20-12-2026 07:06:10 Riga 1\r\nRiga 2 \xE8\r\n"));
+    EXPECT_EQ(log.readAll(),
+              QByteArray("20-12-2026 07:05:09 Errore durante il colloquio con le bilance\r\n"
+                         "20-12-2026 07:06:10 Riga 1\r\nRiga 2 \xE8\r\n"));
 }
 
 TEST(BatchUi, AnUnwritableLogDoesNotStopTheBox)

@@ -17,9 +17,9 @@ struct Collected {
 TEST_F(ScriptedUiTest, AnswersInOrderAndRecordsEveryBox)
 {
     ui->answer(mb::Yes).answer(mb::Retry);
-    EXPECT_EQ(MsgBox(QStringLiteral("Confermi?"), mb::YesNo | mb::Question | mb::DefaultButton2,
-                     QStringLiteral("Conferma")),
-              mb::Yes);
+    EXPECT_EQ(
+        MsgBox(QStringLiteral("Confermi?"), mb::YesNo | mb::Question | mb::DefaultButton2, QStringLiteral("Conferma")),
+        mb::Yes);
     EXPECT_EQ(MsgBox(QStringLiteral("Riprovo?"), mb::AbortRetryIgnore | mb::Critical), mb::Retry);
 
     ASSERT_EQ(ui->boxes().size(), 2u);

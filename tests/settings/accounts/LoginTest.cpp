@@ -115,7 +115,8 @@ TEST_F(Login, AFailedDepartmentReadAnswersNoKeepingTheCodesReadSoFar)
     addDepartment(QStringLiteral("Mario"), 12);
     // A value no number can be read from, given after the numbers (stored before the columns
     // refused text).
-    test::RawExecUnchecked(db().handle(), QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID,REPARTO) VALUES ('Mario', 'x')"));
+    test::RawExecUnchecked(db().handle(),
+                           QStringLiteral("INSERT INTO UTENTI_REPARTI (USERID,REPARTO) VALUES ('Mario', 'x')"));
     EXPECT_FALSE(LoadRepartiUtente(QStringLiteral("Mario")));
     EXPECT_EQ(settings::RepartiUtente, QStringList{QStringLiteral("12")});
 
@@ -131,14 +132,14 @@ namespace {
 // Hash work seen while a login runs: the iteration count of every PBKDF2 run.
 class HashWork {
 public:
-    HashWork() { SetHashObserver([this](int iterations) { runs_.push_back(iterations); }); }
+    HashWork()
+    {
+        SetHashObserver([this](int iterations) { runs_.push_back(iterations); });
+    }
     ~HashWork() { SetHashObserver({}); }
     HashWork(const HashWork&) = delete;
     HashWork& operator=(const HashWork&) = delete;
-    bool ranTodaysWork() const
-    {
-        return std::find(runs_.begin(), runs_.end(), kPasswordIterations) != runs_.end();
-    }
+    bool ranTodaysWork() const { return std::find(runs_.begin(), runs_.end(), kPasswordIterations) != runs_.end(); }
 
 private:
     std::vector<int> runs_;

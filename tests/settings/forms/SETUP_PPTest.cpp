@@ -39,10 +39,14 @@ const CheckCase kCheckCases[] = {
     {"WorkFolderMissing", {{11, kMissing}}, kMissing + "\r\rnon e' un percorso di lavoro valido.", {11}},
     {"ReportFolderMissing", {{12, " " + kMissing + " "}}, kMissing + "\r\rnon e' un percorso dei report valido.", {12}},
     {"DriverFolderMissing", {{17, kMissing}}, kMissing + "\r\rnon e' un percorso di driver bilance valido.", {17}},
-    {"DriverFolderIsWorkFolder", {{2, "%W"}, {16, " %W "}},
-     "%W\r\rcome percorso di driver bilance\rnon puo' essere uguale al percorso di lavoro.", {2, 16}},
-    {"MissingFolderAfterAClash", {{3, "%W"}, {18, kMissing}},
-     kMissing + "\r\rnon e' un percorso di driver bilance valido.", {3, 18}},
+    {"DriverFolderIsWorkFolder",
+     {{2, "%W"}, {16, " %W "}},
+     "%W\r\rcome percorso di driver bilance\rnon puo' essere uguale al percorso di lavoro.",
+     {2, 16}},
+    {"MissingFolderAfterAClash",
+     {{3, "%W"}, {18, kMissing}},
+     kMissing + "\r\rnon e' un percorso di driver bilance valido.",
+     {3, 18}},
     {"MaxShortcodeTooLow", {{43, "98"}}, "Max codici brevi va da 99 a 9999", {43}},
     {"MaxShortcodeTooHigh", {{43, "10000"}}, "Max codici brevi va da 99 a 9999", {43}},
     {"MaxShortcodeNoNumber", {{43, "abc"}}, "Max codici brevi va da 99 a 9999", {43}},
@@ -121,7 +125,8 @@ TEST_F(SettingsDialogTest, OpeningWithTheNorvaNetworkTicksReceiptReports)
 TEST_F(SettingsDialogTest, AnOldNorvaConverterIsSwitchedOffAfterTheSaveSoTheFileKeepsTheChoice)
 {
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("NORVA")));
-    ASSERT_TRUE(test::WriteFakeExecutable(folder_.file(QStringLiteral("NORVA/W6TONORVA.EXE")), test::FakeVersion{4, 6, 9, 0}));
+    ASSERT_TRUE(
+        test::WriteFakeExecutable(folder_.file(QStringLiteral("NORVA/W6TONORVA.EXE")), test::FakeVersion{4, 6, 9, 0}));
     SETUP_PP dialog;
     dialog.Check1[6]->click();
     dialog.Text1[17]->setText(QStringLiteral("C:\\NORVA"));
@@ -166,7 +171,7 @@ TEST_F(SettingsDialogTest, ChecksumTestRunsAfterApplyNotForAChangeLeftWithEsci)
 TEST_F(SettingsDialogTest, ConfigurationButtonsOpenTheirDialogsWithTheUnsavedState)
 {
     SETUP_PP dialog;
-    dialog.Check3->click();                 // UCC/EAN128 off, not applied
+    dialog.Check3->click();  // UCC/EAN128 off, not applied
     dialog.SelezTrace->setCurrentIndex(0);  // Obbligatoria, not applied
     ui_->answerModal([](QWidget* window) {
         auto* bcode = qobject_cast<SETUPBCODE*>(window);
@@ -207,8 +212,9 @@ TEST_F(SettingsDialogTest, PickerFillsItsFieldUnlessCancelled)
     answer.clear();
     dialog.Command1[12]->click();
     EXPECT_EQ(dialog.Text1[21]->text(), QStringLiteral("C:\\IMAGE\\"));
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("C:\\RX5|Selezionare il percorso del file di TransRX5"),
-                                  QStringLiteral("C:\\IMAGE\\|Selezionare il percorso del driver cartella immagini")}));
+    EXPECT_EQ(asked,
+              (QStringList{QStringLiteral("C:\\RX5|Selezionare il percorso del file di TransRX5"),
+                           QStringLiteral("C:\\IMAGE\\|Selezionare il percorso del driver cartella immagini")}));
 }
 
 TEST_F(SettingsDialogTest, DenominationsShowAndKeepTheTextsAsTyped)
@@ -259,7 +265,8 @@ TEST_F(SettingsDialogTest, UnexpectedFailureOfTheCheckIsShownAndNothingIsSaved)
     ui_->answer(ui::mb::OK);
     test::Press(dialog, QStringLiteral("&Accetta"));
     ASSERT_EQ(ui_->boxes().size(), 1u);
-    EXPECT_EQ(ui_->boxes()[0].text, QStringLiteral("CheckData_Error Nr.: 5 Chiamata di routine o argomento non valido"));
+    EXPECT_EQ(ui_->boxes()[0].text,
+              QStringLiteral("CheckData_Error Nr.: 5 Chiamata di routine o argomento non valido"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(setup().PuntoVendita, QStringLiteral("Bottega"));
     EXPECT_TRUE(changedKeys().isEmpty());
@@ -276,7 +283,8 @@ TEST_F(SettingsDialogTest, FailedSaveIsShownAndTheStepsAfterItRun)
     ui_->answer(ui::mb::OK);
     test::Press(dialog, QStringLiteral("&Accetta"));
     ASSERT_EQ(ui_->boxes().size(), 1u);
-    EXPECT_TRUE(ui_->boxes()[0].text.startsWith(QStringLiteral("Impostazioni non salvate in "))) << ui_->boxes()[0].text.toStdString();
+    EXPECT_TRUE(ui_->boxes()[0].text.startsWith(QStringLiteral("Impostazioni non salvate in ")))
+        << ui_->boxes()[0].text.toStdString();
     EXPECT_FALSE(OldIsPQC);  // the checksum test ran after the save
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

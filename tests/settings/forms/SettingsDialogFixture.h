@@ -58,18 +58,19 @@ class SettingsDialogTest : public ::testing::Test {
 protected:
     SettingsDialogTest()
     {
-        writeIni(QStringLiteral(
-                     "[Setup]\r\nCartellaLavoro=%1\r\nPuntoVendita=Bottega\r\nTipoRapporti=0\r\n"
-                     "LivelloTracciabilita=3\r\nPQC=1\r\nEAN128=1\r\nTovaW6-1ComPort=3\r\n"
-                     "TovaW6-2ReceiveTimeOut=20\r\nTipoStampanteTracciabilita=0\r\nTovaEncode=200,69;\r\nLogComandi=2\r\n"
-                     "[Talvero]\r\nNoDeclassamentoPQC=7\r\nRX5Image=5\r\nMaxShortcodeTova=150\r\n"
-                     "Confezionato=Carne & Co|\r\nMacinato=MACINATO \xe8\r\nSell_by_format_0=X\r\n"
-                     "[Setup_BarCode]\r\nSorgentePeso=3\r\nSommaEtichette=1\r\nLimiteInPercentuale=15\r\n"
-                     "PrimaSogliaGiorni=5\r\nRigaCodiceLotto=4\r\n"
-                     "[Setup_PW72]\r\nPW72BaudRate=4\r\n"
-                     "[Setup_Printer]\r\nLabelPrinterName=Etichette\r\nLabelPrinterHeaderFontName=Arial\r\n"
-                     "LabelPrinterHeaderFontSize=12\r\n")
-                     .arg(folder_.path()));
+        writeIni(
+            QStringLiteral(
+                "[Setup]\r\nCartellaLavoro=%1\r\nPuntoVendita=Bottega\r\nTipoRapporti=0\r\n"
+                "LivelloTracciabilita=3\r\nPQC=1\r\nEAN128=1\r\nTovaW6-1ComPort=3\r\n"
+                "TovaW6-2ReceiveTimeOut=20\r\nTipoStampanteTracciabilita=0\r\nTovaEncode=200,69;\r\nLogComandi=2\r\n"
+                "[Talvero]\r\nNoDeclassamentoPQC=7\r\nRX5Image=5\r\nMaxShortcodeTova=150\r\n"
+                "Confezionato=Carne & Co|\r\nMacinato=MACINATO \xe8\r\nSell_by_format_0=X\r\n"
+                "[Setup_BarCode]\r\nSorgentePeso=3\r\nSommaEtichette=1\r\nLimiteInPercentuale=15\r\n"
+                "PrimaSogliaGiorni=5\r\nRigaCodiceLotto=4\r\n"
+                "[Setup_PW72]\r\nPW72BaudRate=4\r\n"
+                "[Setup_Printer]\r\nLabelPrinterName=Etichette\r\nLabelPrinterHeaderFontName=Arial\r\n"
+                "LabelPrinterHeaderFontSize=12\r\n")
+                .arg(folder_.path()));
         settings::LoadSetup();
         settings::SaveSetup();
         settings::LoadSetup();

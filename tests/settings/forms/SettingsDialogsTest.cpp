@@ -67,7 +67,10 @@ const Opener kW6Other = [] { return std::unique_ptr<QDialog>(new SETUP_Tova(QStr
 const DialogCase kCases[] = {
     // The main dialog writes every key again; only what was changed may differ.
     {"MainUnchanged", kMain, [](QDialog&) {}, {}},
-    {"MainShopName", kMain, type("Text1_9", QStringLiteral("Macelleria Rossi")), {"Setup/PuntoVendita=Macelleria Rossi"}},
+    {"MainShopName",
+     kMain,
+     type("Text1_9", QStringLiteral("Macelleria Rossi")),
+     {"Setup/PuntoVendita=Macelleria Rossi"}},
     {"MainReportFolderDriveRoot", kMain, type("Text1_12", QStringLiteral(" C:\\ ")), {"Setup/CartellaRapporti=C:"}},
     {"MainMaxShortcodeLeadingNumber", kMain, type("Text1_43", QStringLiteral("150abc")), {"Talvero/MaxShortcode=150"}},
     {"MainRetentionNotANumberKept", kMain, type("Text1_4", QStringLiteral("abc")), {}},
@@ -77,25 +80,39 @@ const DialogCase kCases[] = {
     {"MainBatchOutputPrinter", kMain, click("Option2_2"), {"Setup/OutputReportBatch=1"}},
     {"MainTraceLevel", kMain, choose("SelezLivelloTraccia", 2), {"Setup/LivelloTracciabilita=2"}},
     {"MainSelfServiceKeyboards", kMain, choose("Combo1", 2), {"Talvero/RX5Image=2"}},
-    {"MainDirectTextsNeed229", kMain, choose("cboTestiDiretti", 1),
+    {"MainDirectTextsNeed229",
+     kMain,
+     choose("cboTestiDiretti", 1),
      {"Talvero/MaxShortcodeTova=229", "Talvero/TestiDirettiCompleti=1"}},
     {"MainRx5TicksReceiptReports", kMain, click("Check1_3"), {"Setup/RX5=1", "Setup/TipoRapporti=1"}},
     {"MainDenomination", kMain, type("Text1_8", QStringLiteral("Bovino & C.")), {"Talvero/Confezionato=Bovino & C."}},
-    {"MainLotReportNameTrimmed", kMain, type("Text1_20", QStringLiteral("  LOTTI.RPT ")), {"Talvero/LotRptName=LOTTI.RPT"}},
+    {"MainLotReportNameTrimmed",
+     kMain,
+     type("Text1_20", QStringLiteral("  LOTTI.RPT ")),
+     {"Talvero/LotRptName=LOTTI.RPT"}},
     {"MainLabelQty", kMain, type("Text1_25", QStringLiteral("4 etichette")), {"Setup/LabelQty=4"}},
     {"MainPresetGrid", kMain, type("Text1_37", QStringLiteral("12")), {"RX5Image/Preset_Per_Pagina_CAT4=12"}},
     {"MainScannerKeyboard", kMain, click("Option5_0"), {"Setup/TipoScanner=0"}},
     // The file holds values the controls cannot show: picking the stand-in shown stores it.
     {"MainTraceLevelStandInPicked", kMain, pick("SelezLivelloTraccia", 0), {"Setup/LivelloTracciabilita=0"}},
     {"MainShortcodeTovaStandInPicked", kMain, pick("Combo3", 0), {"Talvero/MaxShortcodeTova=99"}},
-    {"MainNetworkFolder", kMain, type("Text1_1", QStringLiteral("Z:\\nessuna")), {"Setup/TovaW6-1Percorso=Z:\\nessuna"}},
+    {"MainNetworkFolder",
+     kMain,
+     type("Text1_1", QStringLiteral("Z:\\nessuna")),
+     {"Setup/TovaW6-1Percorso=Z:\\nessuna"}},
 
     {"BarCodeUnchanged", kBarCodeVolontaria, [](QDialog&) {}, {}},
-    {"BarCodeSeparator", kBarCodeVolontaria, type("Msk1_0", QStringLiteral("30")), {"Setup_BarCode/EAN128CharSeparator=30"}},
+    {"BarCodeSeparator",
+     kBarCodeVolontaria,
+     type("Msk1_0", QStringLiteral("30")),
+     {"Setup_BarCode/EAN128CharSeparator=30"}},
     {"BarCodeWeightFromLabel", kBarCodeVolontaria, click("Option1_0"), {"Setup_BarCode/SorgentePeso=0"}},
     {"BarCodeWeightSourceStandInClicked", kBarCodeVolontaria, click("Option1_1"), {"Setup_BarCode/SorgentePeso=1"}},
     {"BarCodeNeverSum", kBarCodeVolontaria, click("OptionSommaDati_2"), {"Setup_BarCode/SommaEtichette=0"}},
-    {"BarCodeEmptyPercentIsZero", kBarCodeVolontaria, type("PercPeso", QString()), {"Setup_BarCode/LimiteInPercentuale=0"}},
+    {"BarCodeEmptyPercentIsZero",
+     kBarCodeVolontaria,
+     type("PercPeso", QString()),
+     {"Setup_BarCode/LimiteInPercentuale=0"}},
     {"BarCodeEmptyDaysKept", kBarCodeVolontaria, type("PrimaSogliaGgEdBox", QString()), {}},
     {"BarCodeDowngrade", kBarCodeVolontaria, choose("ComboDeclassamento", 0), {"Talvero/NoDeclassamentoPQC=0"}},
     {"BarCodeKeyboardWeight", kBarCodeVolontaria, click("Check4"), {"Setup_BarCode/PesoDaTastiera=1"}},
@@ -110,7 +127,9 @@ const DialogCase kCases[] = {
     {"W6LineEmptyTimeOutIsZero", kW6Line2, type("Msk2", QString()), {"Setup/TovaW6-2ReceiveTimeOut=0"}},
     {"W6LineOfNoLine", kW6Other, click("Option1_0"), {}},
 
-    {"LabelPrinterReset", opens<SETUPPRT>(nullptr), click("Command2_2"),
+    {"LabelPrinterReset",
+     opens<SETUPPRT>(nullptr),
+     click("Command2_2"),
      {"Setup_Printer/LabelPrinterHeaderFontName=\"\"", "Setup_Printer/LabelPrinterHeaderFontSize=\"\"",
       "Setup_Printer/LabelPrinterName=\"\""}},
 };
@@ -176,7 +195,8 @@ TEST_F(SettingsDialogTest, W6LineInsistsOnAPortItCanShow)
 TEST_F(SettingsDialogTest, ClickedSummingStandInIsStored)
 {
     common::WriteIni(QStringLiteral("Setup_BarCode"), QStringLiteral("SommaEtichette"), QStringLiteral("0"), iniPath());
-    common::WriteIni(QStringLiteral("Setup_BarCode"), QStringLiteral("IngresVincoloData"), QStringLiteral("1"), iniPath());
+    common::WriteIni(QStringLiteral("Setup_BarCode"), QStringLiteral("IngresVincoloData"), QStringLiteral("1"),
+                     iniPath());
     settings::LoadSetup();
     SETUPBCODE dialog(true, 1);
     ASSERT_TRUE(dialog.OptionSommaDati[1]->isChecked());

@@ -22,7 +22,8 @@ TEST_F(SettingsDialogTest, ScreensOfEveryDialogAndTab)
     main.show();
     for (int tab = 0; tab < main.sstGenerale->count(); ++tab) {
         main.sstGenerale->setCurrentIndex(tab);
-        const QString caption = main.sstGenerale->tabText(tab).simplified().replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        const QString caption = main.sstGenerale->tabText(tab).simplified().replace(
+            QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
         test::SaveScreen(main, QStringLiteral("SETUP_PP_%1_%2").arg(tab + 1, 2, 10, QLatin1Char('0')).arg(caption));
         EXPECT_EQ(test::ControlsOutOfSight(main), QStringList()) << caption.toStdString();
     }

@@ -24,8 +24,10 @@ protected:
 TEST_F(ReadAllAnswerTest, PictureKeysAreAskedForThroughTheFixedKeysCommand)
 {
     answer({QStringLiteral("0002170000000101009000100012"), QStringLiteral("0002160000000101005000100012")});
-    EXPECT_THAT(answer({QStringLiteral("0002160007000101144")}), ElementsAre(QStringLiteral("0002170007000101009000100012")));
-    EXPECT_THAT(answer({QStringLiteral("0002160007000101000")}), ElementsAre(QStringLiteral("0002160007000101005000100012")));
+    EXPECT_THAT(answer({QStringLiteral("0002160007000101144")}),
+                ElementsAre(QStringLiteral("0002170007000101009000100012")));
+    EXPECT_THAT(answer({QStringLiteral("0002160007000101000")}),
+                ElementsAre(QStringLiteral("0002160007000101005000100012")));
 }
 
 TEST_F(ReadAllAnswerTest, ReceiptTextsAreReadByKindAndAScaleGetsItsDepartmentsRecords)
@@ -34,7 +36,8 @@ TEST_F(ReadAllAnswerTest, ReceiptTextsAreReadByKindAndAScaleGetsItsDepartmentsRe
             QStringLiteral("000213000000010000PANE FRESCO")});
     EXPECT_THAT(answer({QStringLiteral("00021100070000000"), QStringLiteral("00021100070000001")}),
                 ElementsAre(QStringLiteral("00021100070001000HEAD"), QStringLiteral("00021100070001001FOOT")));
-    EXPECT_THAT(answer({QStringLiteral("0002130007000102")}), ElementsAre(QStringLiteral("000213000700010000PANE FRESCO")));
+    EXPECT_THAT(answer({QStringLiteral("0002130007000102")}),
+                ElementsAre(QStringLiteral("000213000700010000PANE FRESCO")));
     EXPECT_THAT(answer({QStringLiteral("0002130007000202")}), ElementsAre(QStringLiteral("0002132007000202")));
 }
 

@@ -39,7 +39,8 @@ TEST_F(ScaleSimTest, ReadAllReturnsWhatAnEarlierSendStored)
 TEST_F(ScaleSimTest, DeletedRecordsAreGoneAndAnEmptyReadSaysSo)
 {
     answer({kArticle});
-    EXPECT_THAT(answer({QStringLiteral("0002070001000100000123")}), ElementsAre(QStringLiteral("0002070001000100000123")));
+    EXPECT_THAT(answer({QStringLiteral("0002070001000100000123")}),
+                ElementsAre(QStringLiteral("0002070001000100000123")));
     EXPECT_THAT(answer({QStringLiteral("0002070007000000")}), ElementsAre(QStringLiteral("0002072007000000")));
 }
 
@@ -57,9 +58,15 @@ TEST_F(ScaleSimTest, NetworkStateAndRegistryComeFromTheSettings)
     config = scalesim::LoadSimConfig(dir.path());
     const QStringList lines = answer({QStringLiteral("0000050000000000"), QStringLiteral("00020000070000000000")});
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], QStringLiteral("0000050000000000") + QStringLiteral("02") + QStringLiteral("010031")
-                            + QString(60, QLatin1Char('0')));
-    EXPECT_EQ(lines[1].left(23), QStringLiteral("0002000007000001" "01" "00" "02" "0"));
+    EXPECT_EQ(lines[0],
+              QStringLiteral("0000050000000000") + QStringLiteral("02") + QStringLiteral("010031")
+                  + QString(60, QLatin1Char('0')));
+    EXPECT_EQ(lines[1].left(23),
+              QStringLiteral("0002000007000001"
+                             "01"
+                             "00"
+                             "02"
+                             "0"));
     EXPECT_EQ(lines[2].mid(16, 2), QStringLiteral("03"));
     EXPECT_EQ(lines[1].mid(22, 8), QStringLiteral("00010012"));
 }
@@ -67,20 +74,26 @@ TEST_F(ScaleSimTest, NetworkStateAndRegistryComeFromTheSettings)
 TEST_F(ScaleSimTest, SalesTotalsOfTheArticlesTheScalesHold)
 {
     const QString body = QStringLiteral("000123") + QString(13, QLatin1Char('0'))
-                         + QStringLiteral("SALAME").leftJustified(100, QLatin1Char(' ')) + QString(62, QLatin1Char('0'))
-                         + QStringLiteral("0007");
+        + QStringLiteral("SALAME").leftJustified(100, QLatin1Char(' ')) + QString(62, QLatin1Char('0'))
+        + QStringLiteral("0007");
     answer({QStringLiteral("0002070000000100") + body});
     const QStringList requests{QStringLiteral("000408000700000000000000000000000000          "),
                                QStringLiteral("0005050047000000") + QString(40, QLatin1Char('0')),
-                               QStringLiteral("000404000200000012"), QStringLiteral("000411000300000005"),
-                               QStringLiteral("000504004700000000000000"), QStringLiteral("000512000700000007032400009999")};
+                               QStringLiteral("000404000200000012"),
+                               QStringLiteral("000411000300000005"),
+                               QStringLiteral("000504004700000000000000"),
+                               QStringLiteral("000512000700000007032400009999")};
     const QStringList lines = answer(requests);
     ASSERT_EQ(lines.size(), 9);
-    EXPECT_EQ(lines[0].left(55), QStringLiteral("0004080000000100000123") + QString(13, QLatin1Char(' '))
-                                     + QStringLiteral("SALAME").leftJustified(20, QLatin1Char(' ')));
+    EXPECT_EQ(lines[0].left(55),
+              QStringLiteral("0004080000000100000123") + QString(13, QLatin1Char(' '))
+                  + QStringLiteral("SALAME").leftJustified(20, QLatin1Char(' ')));
     EXPECT_EQ(lines[0].size(), 99);
     EXPECT_EQ(lines[1], QStringLiteral("0005050000000100") + QStringLiteral("0000001") + QString(20, QLatin1Char(' ')));
-    EXPECT_EQ(lines[2].left(25), QStringLiteral("0005050000000100" "001" "000123"));
+    EXPECT_EQ(lines[2].left(25),
+              QStringLiteral("0005050000000100"
+                             "001"
+                             "000123"));
     EXPECT_EQ(lines[2].size(), 102);
     EXPECT_EQ(lines[3].left(18), QStringLiteral("000404000000000012"));
     EXPECT_EQ(lines[3].size(), 51);
@@ -88,11 +101,32 @@ TEST_F(ScaleSimTest, SalesTotalsOfTheArticlesTheScalesHold)
     EXPECT_EQ(lines[5], QStringLiteral("00050400000001000000007"));
     EXPECT_EQ(lines[6].left(20), QStringLiteral("00050400000001000011"));
     // A receipt of 7 March 2024: the article line, then the receipt's total.
-    EXPECT_EQ(lines[7].left(50), QStringLiteral("0005120000000100" "001" "0001" "070324" "1030" "0001" "01" "01" "0" "1" "0"
-                                                "000123"));
+    EXPECT_EQ(lines[7].left(50),
+              QStringLiteral("0005120000000100"
+                             "001"
+                             "0001"
+                             "070324"
+                             "1030"
+                             "0001"
+                             "01"
+                             "01"
+                             "0"
+                             "1"
+                             "0"
+                             "000123"));
     EXPECT_EQ(lines[7].size(), 72);
-    EXPECT_EQ(lines[8].left(54), QStringLiteral("0005120000000100" "003" "0001" "070324" "1030" "0001" "01" "01" "0" "1"
-                                                "00000000001"));
+    EXPECT_EQ(lines[8].left(54),
+              QStringLiteral("0005120000000100"
+                             "003"
+                             "0001"
+                             "070324"
+                             "1030"
+                             "0001"
+                             "01"
+                             "01"
+                             "0"
+                             "1"
+                             "00000000001"));
     EXPECT_EQ(lines[8].mid(65, 11), lines[7].mid(61, 11));  // the total is the one article's amount
     // The same request, the same figures.
     EXPECT_EQ(answer(requests), lines);
@@ -111,19 +145,21 @@ TEST_F(ScaleSimTest, XmlElementsAreAcknowledgedOneByOne)
     scalesim::ScaleMemory memory(dir.path());
     const QStringList lines = scalesim::AnswerXmlLines(
         {QStringLiteral("<scaledata>"), QStringLiteral("<articles>"), QStringLiteral("<article mode=\"write\">"),
-         QStringLiteral("<plu_no>123</plu_no>"), QStringLiteral("</article>"), QStringLiteral("<article mode=\"write\">"),
-         QStringLiteral("<plu_no>124</plu_no>"), QStringLiteral("</article>"), QStringLiteral("</articles>"),
-         QStringLiteral("<network_maps>"), QStringLiteral("<network_map mode=\"read\">"), QStringLiteral("</network_map>"),
+         QStringLiteral("<plu_no>123</plu_no>"), QStringLiteral("</article>"),
+         QStringLiteral("<article mode=\"write\">"), QStringLiteral("<plu_no>124</plu_no>"),
+         QStringLiteral("</article>"), QStringLiteral("</articles>"), QStringLiteral("<network_maps>"),
+         QStringLiteral("<network_map mode=\"read\">"), QStringLiteral("</network_map>"),
          QStringLiteral("</network_maps>"), QStringLiteral("</scaledata>")},
         config, memory);
-    EXPECT_EQ(lines.mid(2, 9), (QStringList{"<article mode=\"write\">", "<plu_no>123</plu_no>", "<error_no>0</error_no>",
-                                            "</article>", "<article mode=\"write\">", "<plu_no>124</plu_no>",
-                                            "<error_no>5</error_no>", "<error_info>ERRORE SIMULATO</error_info>",
-                                            "</article>"}));
+    EXPECT_EQ(lines.mid(2, 9),
+              (QStringList{"<article mode=\"write\">", "<plu_no>123</plu_no>", "<error_no>0</error_no>", "</article>",
+                           "<article mode=\"write\">", "<plu_no>124</plu_no>", "<error_no>5</error_no>",
+                           "<error_info>ERRORE SIMULATO</error_info>", "</article>"}));
     const auto map = lines.indexOf(QStringLiteral("<network_map mode=\"read\">"));
-    EXPECT_EQ(lines.mid(map + 1, 8),
-              (QStringList{"<device_map>", "<device_no>1</device_no>", "<network_state>1</network_state>", "</device_map>",
-                           "<device_map>", "<device_no>2</device_no>", "<network_state>2</network_state>", "</device_map>"}));
+    EXPECT_EQ(
+        lines.mid(map + 1, 8),
+        (QStringList{"<device_map>", "<device_no>1</device_no>", "<network_state>1</network_state>", "</device_map>",
+                     "<device_map>", "<device_no>2</device_no>", "<network_state>2</network_state>", "</device_map>"}));
 }
 
 TEST_F(ScaleSimTest, XmlArticlesWrittenComeBackToAReadAll)
@@ -138,8 +174,9 @@ TEST_F(ScaleSimTest, XmlArticlesWrittenComeBackToAReadAll)
                                  + article("delete", 1, 7),
                              config, memory);
     const QStringList lines = scalesim::AnswerXmlLines(article("readall", 1, 0), config, memory);
-    EXPECT_EQ(lines.mid(5), (QStringList{"<article mode=\"readall\">", "<department_no>1</department_no>",
-                                         "<plu_no>5</plu_no>", "<error_no>0</error_no>", "</article>"}));
+    EXPECT_EQ(lines.mid(5),
+              (QStringList{"<article mode=\"readall\">", "<department_no>1</department_no>", "<plu_no>5</plu_no>",
+                           "<error_no>0</error_no>", "</article>"}));
     EXPECT_EQ(scalesim::AnswerXmlLines(article("readall", 0, 0), config, memory).size(), 15);
 }
 

@@ -26,7 +26,9 @@ protected:
     }
     static QString readAll(int command, const char* department = "0000", const char* scale = "00")
     {
-        return QStringLiteral("0%1%2%3%4").arg(command, 5, 10, QLatin1Char('0')).arg(QStringLiteral("0007"), QLatin1String(department), QLatin1String(scale));
+        return QStringLiteral("0%1%2%3%4")
+            .arg(command, 5, 10, QLatin1Char('0'))
+            .arg(QStringLiteral("0007"), QLatin1String(department), QLatin1String(scale));
     }
     static QStringList asRead(QStringList lines)
     {
@@ -37,8 +39,9 @@ protected:
     void touchKeys()
     {
         for (int key : {1, 2})
-            exec(QStringLiteral("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, DISABLED, "
-                                "SHORTTEXT, SHELF_NO) VALUES (1, 1, %1, 1, %1, 1, 1, 'k.jpg', 0, 'K', %1)")
+            exec(QStringLiteral(
+                     "INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, DISABLED, "
+                     "SHORTTEXT, SHELF_NO) VALUES (1, 1, %1, 1, %1, 1, 1, 'k.jpg', 0, 'K', %1)")
                      .arg(key));
     }
     QTemporaryDir dir;

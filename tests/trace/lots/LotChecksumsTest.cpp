@@ -18,9 +18,9 @@ class LotChecksums : public test::ShopDatabaseTest {
 protected:
     LotChecksums()
     {
-        QStringList columns = {"RIGA LONG",       "STATUS INTEGER",  "SERIALNUMBER LONG", "CHECKSUM TEXT(8)",
-                               "DATA_CARICO DATETIME", "PQCCOL INTEGER", "CODREP INTEGER", "CODGM INTEGER",
-                               "NORM TEXT(60)",   "MACI TEXT(60)"};
+        QStringList columns = {
+            "RIGA LONG",      "STATUS INTEGER", "SERIALNUMBER LONG", "CHECKSUM TEXT(8)", "DATA_CARICO DATETIME",
+            "PQCCOL INTEGER", "CODREP INTEGER", "CODGM INTEGER",     "NORM TEXT(60)",    "MACI TEXT(60)"};
         for (int n = 1; n <= 30; ++n)
             columns << QStringLiteral("RIGA%1 TEXT(100)").arg(n) << QStringLiteral("CODICE%1 TEXT(5)").arg(n)
                     << QStringLiteral("BCODICE%1 TEXT(5)").arg(n);
@@ -32,11 +32,18 @@ protected:
     // by `changes` (SQL values).
     void addLot(int riga, int status, const std::map<QString, QString>& changes = {})
     {
-        std::map<QString, QString> values = {
-            {"RIGA", QString::number(riga)}, {"STATUS", QString::number(status)},
-            {"SERIALNUMBER", QString::number(riga)}, {"CHECKSUM", "'XXXXXXXX'"}, {"PQCCOL", "0"},
-            {"CODREP", "1"}, {"CODGM", "2"}, {"NORM", "'AA00AA'"}, {"MACI", "'0000000'"},
-            {"RIGA1", "' abc'"}, {"RIGA2", "'zzz'"}, {"RIGA3", "'12'"}};
+        std::map<QString, QString> values = {{"RIGA", QString::number(riga)},
+                                             {"STATUS", QString::number(status)},
+                                             {"SERIALNUMBER", QString::number(riga)},
+                                             {"CHECKSUM", "'XXXXXXXX'"},
+                                             {"PQCCOL", "0"},
+                                             {"CODREP", "1"},
+                                             {"CODGM", "2"},
+                                             {"NORM", "'AA00AA'"},
+                                             {"MACI", "'0000000'"},
+                                             {"RIGA1", "' abc'"},
+                                             {"RIGA2", "'zzz'"},
+                                             {"RIGA3", "'12'"}};
         for (const auto& [column, value] : changes)
             values[column] = value;
         QStringList columns, sqlValues;
@@ -48,7 +55,8 @@ protected:
     }
     QString checksum(int serial)
     {
-        return basic::CStr(shop.scalar(QStringLiteral("SELECT CHECKSUM FROM RTRC WHERE SERIALNUMBER = %1").arg(serial)));
+        return basic::CStr(
+            shop.scalar(QStringLiteral("SELECT CHECKSUM FROM RTRC WHERE SERIALNUMBER = %1").arg(serial)));
     }
 };
 
@@ -57,10 +65,10 @@ protected:
 TEST_F(LotChecksums, OpenLotsGetTheCrcOfTheirCountingColumnsAndSettings)
 {
     addLot(1, 0);
-    addLot(2, 10);                                                     // closed: left alone
-    addLot(3, 5, {{"CODICE1", "' 099'"}});                   // column 1 left out
-    addLot(4, 5, {{"NORM", "''"}, {"MACI", "'00'"}});         // nothing counts
-    addLot(0, 0);                                                      // the heading row
+    addLot(2, 10);  // closed: left alone
+    addLot(3, 5, {{"CODICE1", "' 099'"}});  // column 1 left out
+    addLot(4, 5, {{"NORM", "''"}, {"MACI", "'00'"}});  // nothing counts
+    addLot(0, 0);  // the heading row
     lots::UpdateRTRC_Checksum32(true);
     EXPECT_EQ(checksum(1), "07A84DCA");
     EXPECT_EQ(checksum(2), "XXXXXXXX");
@@ -101,7 +109,7 @@ TEST_F(LotChecksums, RecomputedWhenTheVoluntarySchemeOrTheDateRuleChanges)
 
     reset();
     settings::TestChangeTrace();  // no change since
-    setup().PQC = 2;              // "Con stili RX5" is voluntary too
+    setup().PQC = 2;  // "Con stili RX5" is voluntary too
     settings::TestChangeTrace();
     setup().LivelloTracciabilita = 2;
     settings::TestChangeTrace();

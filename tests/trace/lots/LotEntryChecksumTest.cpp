@@ -32,7 +32,10 @@ const QDate kDay(2026, 12, 20);
 class LotEntryChecksum : public lots::test::LotTest {
 protected:
     clock::FixedClock clock{QDateTime(kDay, QTime(10, 0))};
-    QString checksumOf(const LotEntry& e) { return CalcChecksum32(e, e.department, e.group, e.pqc ? "1" : "0", "20/12/2026"); }
+    QString checksumOf(const LotEntry& e)
+    {
+        return CalcChecksum32(e, e.department, e.group, e.pqc ? "1" : "0", "20/12/2026");
+    }
 };
 
 TEST_F(LotEntryChecksum, WorkedExampleWithAndWithoutTheLoadingDay)
@@ -83,7 +86,8 @@ TEST_F(LotEntryChecksum, SixteenBitFormTakesTheFlaggedColumnsWhateverTheirCodes)
 TEST_F(LotEntryChecksum, TheWindowAndTheUpgradeAgreeOnALotLoadedToday)
 {
     setup().IngresVincoloData = 1;
-    exec("INSERT INTO RTRC (RIGA, STATUS, FLAG, SERIALNUMBER, CODREP, CODGM, PQCCOL, DATA_CARICO, NORM, MACI, RIGA1, RIGA2, RIGA3, "
+    exec("INSERT INTO RTRC (RIGA, STATUS, FLAG, SERIALNUMBER, CODREP, CODGM, PQCCOL, DATA_CARICO, NORM, MACI, RIGA1, "
+         "RIGA2, RIGA3, "
          "RIGA4, CODICE1) VALUES (3, 0, 1, 7, 5, 0, 0, #2026/12/20#, 'AA0000AA', '00AA00AA', 'IT001234567', 'MANZO', "
          "'NOT SELECTED', ' FR ', '1')");
     UpdateRTRC_Checksum32(true);
@@ -113,7 +117,8 @@ TEST_F(LotEntryChecksum, DuplicateSearchRefusesRowZeroAndPlacesThatAreNoNumbers)
     EXPECT_FALSE(CheckExistRTRC(zero, rs, 0));
     LotEntry injected = example();
     injected.department = "5 OR 1=1";
-    exec("INSERT INTO RTRC (RIGA, STATUS, FLAG, SERIALNUMBER, CODREP, CODGM, CHECKSUM) VALUES (3, 0, 1, 7, 6, 0, '6447E04B')");
+    exec("INSERT INTO RTRC (RIGA, STATUS, FLAG, SERIALNUMBER, CODREP, CODGM, CHECKSUM) VALUES (3, 0, 1, 7, 6, 0, "
+         "'6447E04B')");
     EXPECT_FALSE(CheckExistRTRC(injected, rs, 0));
 }
 

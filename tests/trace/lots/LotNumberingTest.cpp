@@ -19,7 +19,8 @@ class LotNumbering : public lots::test::LotTest {
 protected:
     void lot(int dept, int riga, int serial, int status = 0, int flag = 0)
     {
-        exec(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD) VALUES (%1, 0, %2, %3, %4, %5, 0)")
+        exec(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD) VALUES (%1, 0, "
+                            "%2, %3, %4, %5, 0)")
                  .arg(dept)
                  .arg(riga)
                  .arg(serial)
@@ -57,7 +58,7 @@ TEST_F(LotNumbering, ShortCodesFollowTheNewestLotAndWrapAfterTheHighest)
     lot(1, 99, 3);
     EXPECT_EQ(GetNextRTRCShortcode("1", "0"), 1);
     EXPECT_EQ(GetLastRTRCShortcode("1", "0"), 99);
-    EXPECT_EQ(GetNextRTRCShortcode("2", "0"), 1);      // no row of that department
+    EXPECT_EQ(GetNextRTRCShortcode("2", "0"), 1);  // no row of that department
     EXPECT_EQ(GetNextRTRCShortcode("1 OR 1=1", "0"), 1);  // not a number: the fallback
     EXPECT_FALSE(isRigaZero("1; DROP TABLE RTRC", "0"));
 }

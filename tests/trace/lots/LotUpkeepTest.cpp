@@ -26,10 +26,14 @@ protected:
         exec("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, LIMIT1, DATA_CARICO) "
              "VALUES (1, 0, 3, 7, 0, 1, 0, 0, #2026/03/10#)");
     }
-    void load(long grams) { exec(QStringLiteral("INSERT INTO RTRC_REG (SERIALNUMBER, TIPOPESO, PESOCL) VALUES (7, 1, %1)").arg(grams)); }
+    void load(long grams)
+    {
+        exec(QStringLiteral("INSERT INTO RTRC_REG (SERIALNUMBER, TIPOPESO, PESOCL) VALUES (7, 1, %1)").arg(grams));
+    }
     void sell(long grams)
     {
-        exec(QStringLiteral("INSERT INTO SHORTCODE (SERIALNUMBER, TIPOTRAN, TOTALEPESO, FLGELAB) VALUES (7, 12, %1, 1)").arg(grams));
+        exec(QStringLiteral("INSERT INTO SHORTCODE (SERIALNUMBER, TIPOTRAN, TOTALEPESO, FLGELAB) VALUES (7, 12, %1, 1)")
+                 .arg(grams));
     }
     clock::FixedClock clock{at(2026, 3, 20)};
     QString lot() { return value("SELECT LIMIT1 & '/' & STATUS & '/' & FLAG & '/' & FLGUPD FROM RTRC"); }
@@ -144,13 +148,12 @@ TEST_F(LotUpkeep, ADatabaseErrorStopsTheUpkeepWithALogLine)
 TEST_F(LotUpkeep, LevelFilter)
 {
     setup().MaxShortcode = 250;
-    const QList<QPair<int, QString>> cases = {
-        {0, " AND CODREP = -1 AND CODGM = -1 "},
-        {1, " AND CODREP = 0 AND CODGM = 0 AND RIGA <= 250 "},
-        {-1, " AND CODREP = 0 AND CODGM = 0 AND RIGA <= 250 "},
-        {2, " AND CODREP > 0 AND CODGM = 0 AND RIGA <= 250 "},
-        {3, " AND CODREP > 0 AND CODGM > 0 AND RIGA <= 250 "},
-        {4, ""}};
+    const QList<QPair<int, QString>> cases = {{0, " AND CODREP = -1 AND CODGM = -1 "},
+                                              {1, " AND CODREP = 0 AND CODGM = 0 AND RIGA <= 250 "},
+                                              {-1, " AND CODREP = 0 AND CODGM = 0 AND RIGA <= 250 "},
+                                              {2, " AND CODREP > 0 AND CODGM = 0 AND RIGA <= 250 "},
+                                              {3, " AND CODREP > 0 AND CODGM > 0 AND RIGA <= 250 "},
+                                              {4, ""}};
     for (const auto& [level, text] : cases) {
         setup().LivelloTracciabilita = static_cast<int16_t>(level);
         EXPECT_EQ(LottiFilter(), text) << level;

@@ -100,8 +100,9 @@ TEST_F(SerialLinkPtyTest, ModemModeDialsOncePerBatchAndHangsUp)
     ASSERT_TRUE(transfer::WriteCommand(207, kSecond + QLatin1Char('|'), 4094));
     ASSERT_TRUE(transfer::CloseCommandFiles());
     EXPECT_TRUE(transfer::SendToNetworks());
-    EXPECT_EQ(received(), (QStringList{QStringLiteral("AT&D2S0=0E0Q0V1"), QStringLiteral("ATDT0551234"), kFirst,
-                                       kSecond, QStringLiteral("+++ATH")}));
+    EXPECT_EQ(received(),
+              (QStringList{QStringLiteral("AT&D2S0=0E0Q0V1"), QStringLiteral("ATDT0551234"), kFirst, kSecond,
+                           QStringLiteral("+++ATH")}));
     EXPECT_EQ(answer().size(), 2);
 }
 

@@ -38,7 +38,11 @@ inline void UseFirstSerialLine(const QString& workFolder)
 class FakeTimer final : public transfer::LinkTimer {
 public:
     explicit FakeTimer(const qint64& now) : now_(now) {}
-    void setInterval(int ms) override { interval = ms; restart(); }
+    void setInterval(int ms) override
+    {
+        interval = ms;
+        restart();
+    }
     void setEnabled(bool on) override
     {
         if (on != enabled) {

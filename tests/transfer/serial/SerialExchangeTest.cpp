@@ -50,25 +50,53 @@ struct CleanCase {
 
 class CleanStringTest : public ::testing::TestWithParam<CleanCase> {};
 
-TEST_P(CleanStringTest, KeepsTheTextBetweenStxAndTheEndMark)
-{
-    EXPECT_EQ(CleanString(GetParam().in), GetParam().out);
-}
+TEST_P(CleanStringTest, KeepsTheTextBetweenStxAndTheEndMark) { EXPECT_EQ(CleanString(GetParam().in), GetParam().out); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CleanStringTest,
-    ::testing::Values(CleanCase{"Etx", "\x02" "0AB\x03" "x", "0AB"},
-                      CleanCase{"Etb", "\x02" "1AB\x17" "x", "1AB"},
-                      CleanCase{"NoEndMark", "\x02" "0AB", ""},
-                      CleanCase{"OneControlAfterPrintableStays", "\x02" "A\x05" "B\x03", "A\x05" "B"},
-                      CleanCase{"SecondControlInARowGoes", "\x02" "A\x05\x06" "B\x03", "A\x05" "B"},
-                      CleanCase{"Code31IsPrintable", "\x02" "\x1f\x1f\x03", "\x1f\x1f"},
-                      CleanCase{"FirstCharacterMayBeControl", "\x02" "\x01\x01" "A\x03", "\x01" "A"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CleanStringTest,
+                         ::testing::Values(CleanCase{"Etx",
+                                                     "\x02"
+                                                     "0AB\x03"
+                                                     "x",
+                                                     "0AB"},
+                                           CleanCase{"Etb",
+                                                     "\x02"
+                                                     "1AB\x17"
+                                                     "x",
+                                                     "1AB"},
+                                           CleanCase{"NoEndMark",
+                                                     "\x02"
+                                                     "0AB",
+                                                     ""},
+                                           CleanCase{"OneControlAfterPrintableStays",
+                                                     "\x02"
+                                                     "A\x05"
+                                                     "B\x03",
+                                                     "A\x05"
+                                                     "B"},
+                                           CleanCase{"SecondControlInARowGoes",
+                                                     "\x02"
+                                                     "A\x05\x06"
+                                                     "B\x03",
+                                                     "A\x05"
+                                                     "B"},
+                                           CleanCase{"Code31IsPrintable",
+                                                     "\x02"
+                                                     "\x1f\x1f\x03",
+                                                     "\x1f\x1f"},
+                                           CleanCase{"FirstCharacterMayBeControl",
+                                                     "\x02"
+                                                     "\x01\x01"
+                                                     "A\x03",
+                                                     "\x01"
+                                                     "A"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SerialFramesTest, AnswerTextSkipsWhatComesBeforeStx)
 {
-    EXPECT_EQ(CleanString(AnswerText("zz\x02" "1OK\x03" "c")), "1OK");
+    EXPECT_EQ(CleanString(AnswerText("zz\x02"
+                                     "1OK\x03"
+                                     "c")),
+              "1OK");
     EXPECT_TRUE(EndsAnswer("1000"));
     EXPECT_TRUE(EndsAnswer("0xx03E-1"));
     EXPECT_TRUE(EndsAnswer("0xx02E-"));
@@ -200,14 +228,23 @@ TEST_P(SerialAnswerTest, TheAnswerIsStoredOnceAndEndsTheLine)
     EXPECT_TRUE(allAnswered);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SerialAnswerTest,
-    ::testing::Values(EndCase{"EtbEndMark", {frame("1OK", ctl::Etb)}, {"1OK"}},
-                      EndCase{"ErrorTextEnds", {frame("0002070003E-")}, {"0002070003E-"}},
-                      EndCase{"FrameSplitOverEvents", {"\x02" "10", "02", "07\x03" "x"}, {"100207"}},
-                      EndCase{"NoiseBeforeStx", {"zz\x02" "1AB\x03" "c"}, {"1AB"}},
-                      EndCase{"LoneAckIsDropped", {kAck, frame("1AB")}, {"1AB"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SerialAnswerTest,
+                         ::testing::Values(EndCase{"EtbEndMark", {frame("1OK", ctl::Etb)}, {"1OK"}},
+                                           EndCase{"ErrorTextEnds", {frame("0002070003E-")}, {"0002070003E-"}},
+                                           EndCase{"FrameSplitOverEvents",
+                                                   {"\x02"
+                                                    "10",
+                                                    "02",
+                                                    "07\x03"
+                                                    "x"},
+                                                   {"100207"}},
+                                           EndCase{"NoiseBeforeStx",
+                                                   {"zz\x02"
+                                                    "1AB\x03"
+                                                    "c"},
+                                                   {"1AB"}},
+                                           EndCase{"LoneAckIsDropped", {kAck, frame("1AB")}, {"1AB"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SerialExchangeTest, ANakIsTracedAsNckAndTheLineTimesOutAfterThreeTicks)
 {
@@ -293,7 +330,8 @@ protected:
         mainwin::ModemMode = true;
         mainwin::ModemComPort = QStringLiteral("02");
         mainwin::ModemPhoneNumber = QStringLiteral("0551234");
-        commands({QStringLiteral("AT&D2S0=0E0Q0V1"), QStringLiteral("ATDT0551234"), QStringLiteral("0002070001000101ABC")});
+        commands(
+            {QStringLiteral("AT&D2S0=0E0Q0V1"), QStringLiteral("ATDT0551234"), QStringLiteral("0002070001000101ABC")});
         scaleAnswers([](const QByteArray& l) { return QList<QByteArray>{frame("1" + l.mid(1, 15))}; });
     }
     void modemSays(const QByteArray& dialReply)
@@ -315,8 +353,9 @@ TEST_F(ModemExchangeTest, DialsOnceSendsTheDataAndHangsUp)
     EXPECT_EQ(SerialRetry, 0);
     EXPECT_EQ(SerialAllAnswered, 1);
     EXPECT_EQ(line.opened, QStringList{QStringLiteral("/dev/ttyS1")});
-    EXPECT_THAT(line.writes, ElementsAre(QByteArray("AT&D2S0=0E0Q0V1\r\n"), QByteArray("ATDT0551234\r\n"),
-                                         DataFrame("0002070001000101ABC"), kAck, QByteArray("+++ATH\r")));
+    EXPECT_THAT(line.writes,
+                ElementsAre(QByteArray("AT&D2S0=0E0Q0V1\r\n"), QByteArray("ATDT0551234\r\n"),
+                            DataFrame("0002070001000101ABC"), kAck, QByteArray("+++ATH\r")));
     EXPECT_EQ(line.dtrRts, (QList<bool>{true, false}));
     EXPECT_FALSE(line.isOpen());
     EXPECT_EQ(answers(), QStringList{"1002070001000101"});
@@ -348,7 +387,8 @@ TEST_F(ModemExchangeTest, ANumberWithOtherThanDialCharactersIsRefusedBeforeAnyth
     modemSays("CONNECT\r\n");
     mainwin::ModemPhoneNumber = QStringLiteral("0551234;ATZ");
     ui->answer(ui::mb::OK);
-    commands({QStringLiteral("AT&D2S0=0E0Q0V1"), QStringLiteral("ATDT0551234;ATZ"), QStringLiteral("0002070001000101ABC")});
+    commands(
+        {QStringLiteral("AT&D2S0=0E0Q0V1"), QStringLiteral("ATDT0551234;ATZ"), QStringLiteral("0002070001000101ABC")});
     run();
     ASSERT_EQ(ui->boxes().size(), 1u);
     EXPECT_THAT(ui->boxes()[0].text.toStdString(), ::testing::HasSubstr("Numero di telefono del modem non valido"));

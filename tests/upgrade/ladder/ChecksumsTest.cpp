@@ -11,8 +11,8 @@ struct ChecksumCase {
     const char* name;
     const char* norm;
     const char* maci;
-    const char* texts;   // RIGA1, RIGA2, RIGA3 as SQL values
-    const char* codes;   // CODICE1, BCODICE3 as SQL values
+    const char* texts;  // RIGA1, RIGA2, RIGA3 as SQL values
+    const char* codes;  // CODICE1, BCODICE3 as SQL values
     const char* crc16;
     const char* crc32;
 };

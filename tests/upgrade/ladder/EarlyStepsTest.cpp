@@ -83,21 +83,30 @@ TEST_F(EarlySteps, DateTextsEntityTableAndScaleTypes)
               "0");
 
     EXPECT_EQ(rows(QStringLiteral("SELECT CODICE, DESCOD, GLEAM FROM TIPOBILANCIA ORDER BY CODICE")),
-              (Rows{{"101", "Tova W6-1", "<null>"}, {"102", "Tova W6-2", "<null>"}, {"103", "Tova ARC", "<null>"},
-                    {"104", "Tova Dvo", "<null>"}, {"105", "Jn", "<null>"}, {"106", "Rx5", "<null>"},
-                    {"107", "Norva", "<null>"}, {"108", "Lusmer", "<null>"}}));
+              (Rows{{"101", "Tova W6-1", "<null>"},
+                    {"102", "Tova W6-2", "<null>"},
+                    {"103", "Tova ARC", "<null>"},
+                    {"104", "Tova Dvo", "<null>"},
+                    {"105", "Jn", "<null>"},
+                    {"106", "Rx5", "<null>"},
+                    {"107", "Norva", "<null>"},
+                    {"108", "Lusmer", "<null>"}}));
 }
 
 TEST_F(EarlySteps, EachArticleKeepsTheLabelNumberOfItsNewestRow)
 {
     for (const char* values : {"1,100,1", "1,100,2", "1,100,1",  // newest has 1: the 2 goes
-                               "1,200,3",                        // a single row stays
-                               "2,100,5", "2,100,6",             // same article, other department
-                               "3,300,7", "3,300,NULL"})          // newest without a number: unchanged
+                               "1,200,3",  // a single row stays
+                               "2,100,5", "2,100,6",  // same article, other department
+                               "3,300,7", "3,300,NULL"})  // newest without a number: unchanged
         exec(QStringLiteral("INSERT INTO ETIPLU (CODREP,CODPLU,LABELN) VALUES (%1)").arg(QLatin1String(values)));
     upgrade();
     EXPECT_EQ(rows(QStringLiteral("SELECT CODREP, CODPLU, LABELN FROM ETIPLU ORDER BY CODREP, CODPLU, IDINDEX")),
-              (Rows{{"1", "100", "1"}, {"1", "100", "1"}, {"1", "200", "3"}, {"2", "100", "6"}, {"3", "300", "7"},
+              (Rows{{"1", "100", "1"},
+                    {"1", "100", "1"},
+                    {"1", "200", "3"},
+                    {"2", "100", "6"},
+                    {"3", "300", "7"},
                     {"3", "300", "<null>"}}));
 }
 

@@ -61,7 +61,8 @@ void LadderTest::climbFromBase(int32_t version)
     for (const LadderStep& step : LadderSteps())
         if (step.value <= version)
             below.append(step);
-    RunLadder(run, [] { return GetVersion(); }, below);
+    RunLadder(
+        run, [] { return GetVersion(); }, below);
     setStored(version);
 }
 
@@ -71,10 +72,7 @@ void LadderTest::setStored(int32_t version)
     exec(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (%1)").arg(version));
 }
 
-void LadderTest::upgrade()
-{
-    UpgradeDatabase();
-}
+void LadderTest::upgrade() { UpgradeDatabase(); }
 
 void LadderTest::exec(const QString& sql)
 {
@@ -85,10 +83,7 @@ void LadderTest::exec(const QString& sql)
     }
 }
 
-QList<QStringList> LadderTest::rows(const QString& sql)
-{
-    return talvero::test::RawRows(db().handle(), sql);
-}
+QList<QStringList> LadderTest::rows(const QString& sql) { return talvero::test::RawRows(db().handle(), sql); }
 
 QString LadderTest::value(const QString& sql)
 {
@@ -129,9 +124,6 @@ QString LadderTest::dump()
     return out.join(QLatin1Char('\n'));
 }
 
-int32_t LadderTest::storedVersion()
-{
-    return GetVersion();
-}
+int32_t LadderTest::storedVersion() { return GetVersion(); }
 
 }  // namespace talvero::db::upgrade::test

@@ -22,7 +22,8 @@ protected:
         if (version >= 31005)
             exec(QStringLiteral("UPDATE RTRC SET SERIALNUMBER = 201, STATUS = 0 WHERE RIGA = 3"));
         const QString oldColumns = version < 31005 ? QStringLiteral(",COL1,COL2,TST1,DATA_CARICO,IDKEY") : QString();
-        const QString oldValues = version < 31005 ? QStringLiteral(",'L-17','MANZO','Lotto','03/02/2009',''") : QString();
+        const QString oldValues =
+            version < 31005 ? QStringLiteral(",'L-17','MANZO','Lotto','03/02/2009',''") : QString();
         exec(QStringLiteral("INSERT INTO SHORTCODE (SCONTRINO,DATA,LOTTO,TOTALEPESO,TIPOTRAN%1%2) "
                             "VALUES (1,#2009/02/04#,3,450,1%3%4)")
                  .arg(oldColumns, serial, oldValues, serialValue));
@@ -50,10 +51,11 @@ TEST_F(LadderTest, AFreshBaseDatabaseClimbsTheWholeLadder)
 {
     upgrade();
     EXPECT_EQ(storedVersion(), mainwin::VersioneProgramma().toInt());
-    for (const char* table : {"ISO8859", "REPFAS", "RTRC_REG", "RTRC_REG_IN_VIEW", "SHORTCODE_TOT_VIEW", "RP_HALVO",
-                              "GIUSTIFICO"})
+    for (const char* table :
+         {"ISO8859", "REPFAS", "RTRC_REG", "RTRC_REG_IN_VIEW", "SHORTCODE_TOT_VIEW", "RP_HALVO", "GIUSTIFICO"})
         EXPECT_TRUE(hasTable(QLatin1String(table))) << table;
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TABELLEDB WHERE NOMETABELLA IN ('Magazzini','DatiEtic')")), "0");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TABELLEDB WHERE NOMETABELLA IN ('Magazzini','DatiEtic')")),
+              "0");
 }
 
 TEST_F(LadderTest, ABlockRunAboveTheStepTo40000BringsBackWhatThatStepDropped)

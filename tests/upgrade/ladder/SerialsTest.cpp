@@ -55,8 +55,8 @@ TEST_F(Serials, SalesAreGroupedByCodeAndContentsAndBatchesNumberedFromCountPlus2
     EXPECT_EQ(serialsOfSales(), (QStringList{"1", "1", "206", "3", "4", "<null>"}));
     // No heading row existed: it is built from the sale rows' headings and layout masks.
     EXPECT_EQ(rows(QStringLiteral("SELECT RIGA1, RIGA2, NORM, MACI, STATUS, SERIALNUMBER FROM RTRC WHERE RIGA = 0")),
-              (Rows{{"Razza", "Origine", "AAAA" + QString(16, QLatin1Char('0')),
-                     "AA" + QString(18, QLatin1Char('0')), "0", "0"}}));
+              (Rows{{"Razza", "Origine", "AAAA" + QString(16, QLatin1Char('0')), "AA" + QString(18, QLatin1Char('0')),
+                     "0", "0"}}));
     // Groups 1 and 4 had no batch: closed batch rows; group 3 finds the one group 1 made.
     EXPECT_EQ(rows(QStringLiteral("SELECT RIGA, SERIALNUMBER, STATUS, RIGA1, RIGA2, NORM, DESSHS, LIMIT1, LIMIT2, "
                                   "PESOET, PESORL, PESOCL, IDKEY, DATA_CARICO FROM RTRC WHERE RIGA > 0 "
@@ -84,8 +84,9 @@ TEST_F(Serials, ASaleLoadedOnAnotherDayKeepsItsOwnBatch)
     UpgradeRun run;
     UpgradeTo31005(run);
     EXPECT_EQ(serialsOfSales(), QStringList{"1"});
-    EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, STATUS, DATA_CARICO FROM RTRC WHERE RIGA = 5 ORDER BY SERIALNUMBER")),
-              (Rows{{"1", "10", "02/03/2009"}, {"202", "0", "01/03/2009"}}));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT SERIALNUMBER, STATUS, DATA_CARICO FROM RTRC WHERE RIGA = 5 ORDER BY SERIALNUMBER")),
+        (Rows{{"1", "10", "02/03/2009"}, {"202", "0", "01/03/2009"}}));
 }
 
 TEST_F(Serials, AnExistingHeadingRowOnlyGetsSerialZeroAndLendsItsCodesToClosedBatches)
@@ -95,8 +96,9 @@ TEST_F(Serials, AnExistingHeadingRowOnlyGetsSerialZeroAndLendsItsCodesToClosedBa
     sale(1, 5, QStringLiteral("2009/03/02"), QStringLiteral("MANZO"), QStringLiteral("IT"), QStringLiteral("1"));
     UpgradeRun run;
     UpgradeTo31005(run);
-    EXPECT_EQ(rows(QStringLiteral("SELECT RIGA1, CODICE1, BCODICE2, NORM, SERIALNUMBER, STATUS FROM RTRC WHERE RIGA = 0")),
-              (Rows{{"Lotto", "3", "7", "AA00", "0", "0"}}));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT RIGA1, CODICE1, BCODICE2, NORM, SERIALNUMBER, STATUS FROM RTRC WHERE RIGA = 0")),
+        (Rows{{"Lotto", "3", "7", "AA00", "0", "0"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, CODICE1, BCODICE2 FROM RTRC WHERE RIGA > 0")),
               (Rows{{"1", "3", "7"}}));
 }

@@ -20,17 +20,21 @@ protected:
     }
 
     // A batch of the old layout: serial number, weights, waste, hand entry, key and load date.
-    void batch(int serial, int riga, const QString& weights, const QString& manual, const QString& key = QStringLiteral("NULL"),
-               const QString& loaded = QStringLiteral("'05/03/2009'"), int status = 0)
+    void batch(int serial, int riga, const QString& weights, const QString& manual,
+               const QString& key = QStringLiteral("NULL"), const QString& loaded = QStringLiteral("'05/03/2009'"),
+               int status = 0)
     {
         exec(QStringLiteral("INSERT INTO RTRC (RIGA,SERIALNUMBER,STATUS,RIGA1,RIGA2,NORM,MACI,FLAG,PESOET,PESORL,"
                             "PERSFRIDO,PESOCL,INSMAN,IDKEY,DATA_CARICO,ALIBI,PQCCOL) "
                             "VALUES (%1,%2,%3,'L%2','MANZO','%4','',0,%5,0,%6,%7,%8,NULL,0)")
-                 .arg(QString::number(riga), QString::number(serial), QString::number(status), kFlags, weights,
-                      manual, key, loaded));
+                 .arg(QString::number(riga), QString::number(serial), QString::number(status), kFlags, weights, manual,
+                      key, loaded));
     }
     // The step as the ladder runs it: in its transaction, the setting written after the commit.
-    static void runStep(UpgradeRun& run) { RunLadder(run, [] { return GetVersion(); }, {*StepFor(39999)}); }
+    static void runStep(UpgradeRun& run)
+    {
+        RunLadder(run, [] { return GetVersion(); }, {*StepFor(39999)});
+    }
     Rows registerRows()
     {
         return rows(QStringLiteral("SELECT SERIALNUMBER, RIGA, IDKEY, TIPOPESO, DESCR, DATAOP, PESOET, PESORL, PESOKB, "
@@ -41,10 +45,10 @@ protected:
 TEST_F(Step40000, BatchWeightsBecomeRegisterRows)
 {
     // label, measured, waste
-    batch(201, 1, QStringLiteral("1200,0,0"), QStringLiteral("1"));     // hand entry: the label weight was typed
-    batch(202, 2, QStringLiteral("800,800,0"), QStringLiteral("0"));    // measured equal to label: label dropped
-    batch(203, 3, QStringLiteral("0,0,0"), QStringLiteral("1"));        // nothing weighed, by hand
-    batch(204, 4, QStringLiteral("0,0,0"), QStringLiteral("0"));        // nothing weighed, scanned
+    batch(201, 1, QStringLiteral("1200,0,0"), QStringLiteral("1"));  // hand entry: the label weight was typed
+    batch(202, 2, QStringLiteral("800,800,0"), QStringLiteral("0"));  // measured equal to label: label dropped
+    batch(203, 3, QStringLiteral("0,0,0"), QStringLiteral("1"));  // nothing weighed, by hand
+    batch(204, 4, QStringLiteral("0,0,0"), QStringLiteral("0"));  // nothing weighed, scanned
     batch(205, 5, QStringLiteral("0,1005,10"), QStringLiteral("0"), QStringLiteral("'K''5'"));
     exec(QStringLiteral("UPDATE RTRC SET ALIBI = 'A-77' WHERE SERIALNUMBER = 205"));
     batch(206, 6, QStringLiteral("0,1000,12.5"), QStringLiteral("0"));  // a waste with decimals
@@ -64,24 +68,28 @@ TEST_F(Step40000, BatchWeightsBecomeRegisterRows)
                      "12.5", "875", "<null>"}}));
     for (const char* gone : {"PESOET", "PESORL", "PESOKB", "PESOCL", "ALIBI", "LIMIT2"})
         EXPECT_FALSE(columnNames(QStringLiteral("RTRC")).contains(QLatin1String(gone))) << gone;
-    EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, NUMREC, NUMET, NUMRL, NUMKB, LORDO0, PESOCL0 FROM RTRC_REG_IN_VIEW "
-                                  "WHERE SERIALNUMBER = 205")),
-              (Rows{{"205", "1", "0", "1", "0", "1005", "905"}}));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT SERIALNUMBER, NUMREC, NUMET, NUMRL, NUMKB, LORDO0, PESOCL0 FROM RTRC_REG_IN_VIEW "
+                            "WHERE SERIALNUMBER = 205")),
+        (Rows{{"205", "1", "0", "1", "0", "1005", "905"}}));
     EXPECT_EQ(storedVersion(), 42002);
 }
 
 TEST_F(Step40000, OpenBatchesGetKeysFromTheBatchCodeColumn)
 {
-    exec(QStringLiteral("INSERT INTO RTRC (RIGA,SERIALNUMBER,STATUS,CODICE2,NORM,MACI,FLAG) VALUES (0,0,0,'1','','',0)"));
-    batch(201, 1, QStringLiteral("0,0,0"), QStringLiteral("0"));                              // key from column 2
-    batch(202, 2, QStringLiteral("0,0,0"), QStringLiteral("0"), QStringLiteral("'MANZO'"));   // key already column 2
-    batch(203, 3, QStringLiteral("0,0,0"), QStringLiteral("0"), QStringLiteral("'ALTRO'"));   // its own key
-    batch(204, 4, QStringLiteral("0,0,0"), QStringLiteral("0"), QStringLiteral("NULL"),
-          QStringLiteral("'05/03/2009'"), 6);                                                   // not open
+    exec(QStringLiteral(
+        "INSERT INTO RTRC (RIGA,SERIALNUMBER,STATUS,CODICE2,NORM,MACI,FLAG) VALUES (0,0,0,'1','','',0)"));
+    batch(201, 1, QStringLiteral("0,0,0"), QStringLiteral("0"));  // key from column 2
+    batch(202, 2, QStringLiteral("0,0,0"), QStringLiteral("0"), QStringLiteral("'MANZO'"));  // key already column 2
+    batch(203, 3, QStringLiteral("0,0,0"), QStringLiteral("0"), QStringLiteral("'ALTRO'"));  // its own key
+    batch(204, 4, QStringLiteral("0,0,0"), QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'05/03/2009'"),
+          6);  // not open
     exec(QStringLiteral("UPDATE RTRC SET RIGA2 = NULL WHERE SERIALNUMBER = 203"));
     upgrade();
     EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, IDKEY, REFCOL, FLAG FROM RTRC WHERE RIGA > 0 ORDER BY RIGA")),
-              (Rows{{"201", "MANZO", "2", "1"}, {"202", "MANZO", "2", "1"}, {"203", "ALTRO", "0", "1"},
+              (Rows{{"201", "MANZO", "2", "1"},
+                    {"202", "MANZO", "2", "1"},
+                    {"203", "ALTRO", "0", "1"},
                     {"204", "<null>", "<null>", "0"}}));
 }
 
@@ -143,9 +151,9 @@ TEST_F(Step40000, LaterStepsAddCodesBreedsAndTables)
                     {"MTC", "INCROCIO CHIANINA", "METICCIO/INCROCIO DI CHIANINA", "<null>"},
                     {"XYZ", "ALTRA", "z", "<null>"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT CODICE, DESCRIZIONE FROM CATEGORIE")), (Rows{{"V", "VITELLO"}}));
-    EXPECT_EQ(columnNames(QStringLiteral("GIUSTIFICO")),
-              (QStringList{"SERIALNUMBER", "DATAOP", "CODREP", "CODGM", "RIGA", "IDKEY", "PQC", "MOV", "CAUSALE",
-                           "NOTEOP"}));
+    EXPECT_EQ(
+        columnNames(QStringLiteral("GIUSTIFICO")),
+        (QStringList{"SERIALNUMBER", "DATAOP", "CODREP", "CODGM", "RIGA", "IDKEY", "PQC", "MOV", "CAUSALE", "NOTEOP"}));
     EXPECT_EQ(columnNames(QStringLiteral("RP_HALVO")).size(), 17);
     for (const char* gone : {"DATIETIC", "DATIETIC1", "TESTOSCO_OLD", "SHCODET"})
         EXPECT_FALSE(hasTable(QLatin1String(gone))) << gone;

@@ -12,7 +12,8 @@ TEST_F(Step42002, WidensTheKeyboardDepartmentFieldAndKeepsTheRows)
     exec(QStringLiteral("INSERT INTO RKEY (CODREP, BILANCIA, CODDEP, FKEY) VALUES (1, 2, '0001', 'A1B2')"));
     upgrade();
     EXPECT_EQ(storedVersion(), 42002);
-    EXPECT_EQ(value(QStringLiteral("SELECT type FROM pragma_table_info('RKEY') WHERE name = 'CODDEP'")), QStringLiteral("TEXT(64)"));
+    EXPECT_EQ(value(QStringLiteral("SELECT type FROM pragma_table_info('RKEY') WHERE name = 'CODDEP'")),
+              QStringLiteral("TEXT(64)"));
     EXPECT_EQ(rows(QStringLiteral("SELECT CODREP, BILANCIA, CODDEP, FKEY FROM RKEY")),
               (Rows{{"1", "2", "0001", "A1B2"}}));
     const QString wide = QString(60, QLatin1Char('0')) + QStringLiteral("0012");

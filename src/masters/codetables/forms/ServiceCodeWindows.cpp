@@ -15,20 +15,28 @@ constexpr const char* kFiftyPlaces = "&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&
 MasterLayout CodeAndDescription(int height)
 {
     const int listHeight = height - 1695;
-    return {6720, height,
+    return {6720,
+            height,
             {{0, "Codice", 120, 120}, {1, "Descrizione", 120, 480}},
             {{0, 1200, 90, 600, 285, "####"}, {1, 1200, 450, 5370, 285, kFiftyPlaces}},
-            60, 840, 6510, listHeight,
+            60,
+            840,
+            6510,
+            listHeight,
             840 + listHeight + 120};
 }
 
 // STATI and LOTTI: a key of three characters of any kind, its width the window's.
 MasterLayout StateLike(const char* keyCaption, const char* descriptionCaption, int keyWidth)
 {
-    return {7035, 5235,
+    return {7035,
+            5235,
             {{0, keyCaption, 120, 120}, {1, descriptionCaption, 120, 480}},
             {{0, 1200, 90, keyWidth, 285, "&&&"}, {1, 1200, 450, 5685, 285, kFiftyPlaces}},
-            60, 840, 6825, 3420,
+            60,
+            840,
+            6825,
+            3420,
             4380};
 }
 
@@ -48,32 +56,43 @@ MasterWindow* NewEMISSIONE(QWidget* parent)
 
 MasterWindow* NewERRORI(QWidget* parent)
 {
-    static const MasterLayout layout{9060, 4950,
+    static const MasterLayout layout{9060,
+                                     4950,
                                      {{0, "Codice errore", 60, 120}},
                                      {{0, 1080, 90, 600, 285, "####"}, {kErrorTextField, 1785, 90, 7125, 780, ""}},
-                                     60, 960, 8850, 2880,
+                                     60,
+                                     960,
+                                     8850,
+                                     2880,
                                      3960};
     return new MasterWindow("ERRORI", ErrorTextsTable(), layout, parent);
 }
 
 MasterWindow* NewTPREZZO(QWidget* parent)
 {
-    static const MasterLayout layout{6780, 5250,
-                                     {{0, "Codice", 120, 120}, {2, "Descrizione", 120, 480}, {1, "Calcolo", 120, 840}},
-                                     {{0, 1200, 90, 600, 285, "####"},
-                                      {1, 1200, 450, 5430, 285, kFiftyPlaces},
-                                      {2, 1200, 810, 900, 285, "", 8}},
-                                     60, 1200, 6570, 3180,
-                                     4500};
+    static const MasterLayout layout{
+        6780,
+        5250,
+        {{0, "Codice", 120, 120}, {2, "Descrizione", 120, 480}, {1, "Calcolo", 120, 840}},
+        {{0, 1200, 90, 600, 285, "####"}, {1, 1200, 450, 5430, 285, kFiftyPlaces}, {2, 1200, 810, 900, 285, "", 8}},
+        60,
+        1200,
+        6570,
+        3180,
+        4500};
     return new MasterWindow("TPREZZO", PriceTypesTable(), layout, parent);
 }
 
 MasterWindow* NewTIPOBILA(QWidget* parent)
 {
-    static const MasterLayout layout{7080, 6495,
+    static const MasterLayout layout{7080,
+                                     6495,
                                      {{0, "Codice", 120, 120}, {1, "Descrizione", 120, 480}},
                                      {{0, 1200, 90, 900, 285, "&&&&&&"}, {1, 1200, 450, 5730, 285, kFiftyPlaces}},
-                                     60, 840, 6870, 4620,
+                                     60,
+                                     840,
+                                     6870,
+                                     4620,
                                      5580};
     return new MasterWindow("TIPOBILA", ScaleTypesTable(), layout, parent);
 }

@@ -27,13 +27,13 @@ struct MasterLayout {
         int left, top;
     };
     struct Field {
-        int index;          // the Msk1 index (the table's descriptionIndex above 99: the text box Text1)
+        int index;  // the Msk1 index (the table's descriptionIndex above 99: the text box Text1)
         int left, top, width, height;
-        const char* mask;   // "##"; "" for none; "&" repeated for text
+        const char* mask;  // "##"; "" for none; "&" repeated for text
         int maxLength = 0;  // of a field without mask (0: no limit)
     };
     struct Tick {
-        int index;          // the table's Flag field
+        int index;  // the table's Flag field
         const char* caption;
         int left, top, width, height;
     };

@@ -13,7 +13,7 @@ bool DisplayAvailable()
 {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 #else
     return true;
 #endif
@@ -22,15 +22,16 @@ bool DisplayAvailable()
 bool LoadItalianTranslation(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }
     return QCoreApplication::installTranslator(translator);
 }
 
-std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive, const QString& programName)
+std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive,
+                                                    const QString& programName)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     if (!interactive) {

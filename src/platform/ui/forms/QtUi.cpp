@@ -60,8 +60,8 @@ int QtUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
     if (answers.isEmpty())
         answers = {mb::OK};
     QMessageBox box(boxIcon(IconOf(buttonsAndIcon)),
-                    title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, text,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);  // texts carry data ("Importo < 0"), never markup
     for (int answer : answers)
         box.addButton(standardButton(answer));

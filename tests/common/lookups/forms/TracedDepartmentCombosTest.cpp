@@ -77,8 +77,8 @@ TEST_F(TracedDepartmentLists, UsersTracedDepartments)
     } cases[] = {
         {{}, {"3 - CARNI", "7"}},
         {{"3"}, {"3 - CARNI"}},
-        {{"5"}, {}},     // not traced
-        {{"x"}, {}},     // not a number: nothing
+        {{"5"}, {}},  // not traced
+        {{"x"}, {}},  // not a number: nothing
     };
     for (const auto& c : cases) {
         settings::RepartiUtente = c.user;

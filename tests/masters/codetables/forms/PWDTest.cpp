@@ -16,7 +16,10 @@ namespace {
 
 class PasswordWindow : public ::testing::Test {
 protected:
-    void SetUp() override { settings::setup().PasswordServizio = accounts::HashPassword(QStringLiteral("12345678"), 1000); }
+    void SetUp() override
+    {
+        settings::setup().PasswordServizio = accounts::HashPassword(QStringLiteral("12345678"), 1000);
+    }
     void enter(PWD& window, const QString& text, bool withEnter = false)
     {
         window.PwdT->setText(text);

@@ -22,21 +22,30 @@ protected:
     void SetUp() override
     {
         for (const char* sql :
-             {"DELETE FROM IVA", "DELETE FROM ALLINEAMENTO", "DELETE FROM EMISSIONE", "DELETE FROM ERRORI",
+             {"DELETE FROM IVA",
+              "DELETE FROM ALLINEAMENTO",
+              "DELETE FROM EMISSIONE",
+              "DELETE FROM ERRORI",
               "INSERT INTO IVA VALUES (0,'Esente',0),(1,'Ridotta',4),(2,'Ridotta 5,5',5.5),(3,'Ordinaria',22)",
               "INSERT INTO ALLINEAMENTO VALUES (0,'Sinistra'),(1,'Centrato'),(2,'Destra')",
               "INSERT INTO EMISSIONE VALUES ('1','STAMPA'),('2','VIDEO'),('3','STAMPA SENZA CONFERMA')",
-              "DELETE FROM TPREZZI", "DELETE FROM STATI", "DELETE FROM LOTTI",
+              "DELETE FROM TPREZZI",
+              "DELETE FROM STATI",
+              "DELETE FROM LOTTI",
               "INSERT INTO TPREZZI VALUES ('1','Prezzo al kg','KG'),('2','Prezzo a pezzo','PZ')",
               "INSERT INTO STATI VALUES ('A','Attivo'),('S','Sospeso')",
               "INSERT INTO LOTTI VALUES ('L1','12/10/2026'),('L2','14/10/2026')",
-              "DELETE FROM COLORI", "INSERT INTO COLORI VALUES ('01','Verde',1),('02','Rosso',0)",
-              "DELETE FROM COMPANY", "DELETE FROM PROMO", "DELETE FROM TIPOBILANCIA",
+              "DELETE FROM COLORI",
+              "INSERT INTO COLORI VALUES ('01','Verde',1),('02','Rosso',0)",
+              "DELETE FROM COMPANY",
+              "DELETE FROM PROMO",
+              "DELETE FROM TIPOBILANCIA",
               "INSERT INTO TIPOBILANCIA (CODICE, DESCOD) VALUES ('101','Tova W6-1'),('102','Tova W6-2'),"
               "('103','Tova ARC'),('104','Tova Dvo'),('105','Jn'),('106','Rx5'),('107','Norva'),('108','Lusmer')",
               "INSERT INTO COMPANY VALUES ('1','Macelleria Rossi'),('2','Via Roma 1 - Torino')",
               "INSERT INTO PROMO VALUES ('1','Offerta della settimana'),('2','Prodotti tipici')",
-              "INSERT INTO ERRORI VALUES ('12','Carta finita'),('31','Testina calda'||char(13)||char(10)||'Attendere')"})
+              "INSERT INTO ERRORI VALUES ('12','Carta finita'),('31','Testina "
+              "calda'||char(13)||char(10)||'Attendere')"})
             db().execute(QString::fromUtf8(sql));
     }
     test::ScriptedUiScope ui;
@@ -49,12 +58,11 @@ TEST_F(MasterWindows, ScreensOfTheVatAndServiceCodeWindows)
         const char* row;
         int rows;
     };
-    for (const Case& c : {Case{masters::NewIVA, "3", 4}, Case{service::NewALLINEA, "1", 3},
-                          Case{service::NewEMISSIONE, "3", 3}, Case{service::NewERRORI, "31", 2},
-                          Case{service::NewTPREZZO, "2", 2}, Case{service::NewSTATI, "S", 2},
-                          Case{service::NewLOTTI, "L1", 2}, Case{texts::NewCompany, "1", 2},
-                          Case{texts::NewPROMO, "2", 2}, Case{service::NewTIPOBILA, "104", 8},
-                          Case{masters::NewCOLORI, "01", 2}}) {
+    for (const Case& c :
+         {Case{masters::NewIVA, "3", 4}, Case{service::NewALLINEA, "1", 3}, Case{service::NewEMISSIONE, "3", 3},
+          Case{service::NewERRORI, "31", 2}, Case{service::NewTPREZZO, "2", 2}, Case{service::NewSTATI, "S", 2},
+          Case{service::NewLOTTI, "L1", 2}, Case{texts::NewCompany, "1", 2}, Case{texts::NewPROMO, "2", 2},
+          Case{service::NewTIPOBILA, "104", 8}, Case{masters::NewCOLORI, "01", 2}}) {
         std::unique_ptr<MasterWindow> window(c.open(nullptr));
         window->show();
         ASSERT_EQ(window->ListView1->itemCount(), c.rows) << qPrintable(window->objectName());
@@ -87,7 +95,8 @@ TEST_F(MasterWindows, VatWindowTypesSavesAndListsARate)
     EXPECT_TRUE(window->Command2[0]->isEnabled());
     test::TypeText(*window->Msk1[2], QStringLiteral("10"));
     window->Command2[0]->click();
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESIVA FROM IVA WHERE CODIVA = 5")).toString(), QStringLiteral("Ridotta"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESIVA FROM IVA WHERE CODIVA = 5")).toString(),
+              QStringLiteral("Ridotta"));
     EXPECT_EQ(window->ListView1->itemCount(), 5);
     EXPECT_TRUE(window->Msk1[0]->text().isEmpty());
     EXPECT_FALSE(window->controller().dataChanged());

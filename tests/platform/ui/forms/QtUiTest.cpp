@@ -88,7 +88,8 @@ TEST_F(QtUiTest, EachButtonSetReturnsTheOldConstants)
     } cases[] = {
         {mb::OKOnly | mb::Exclamation, "OK", mb::OK, QMessageBox::Warning, "OK"},
         {mb::OKCancel | mb::Information, "Annulla", mb::Cancel, QMessageBox::Information, "OK"},
-        {mb::AbortRetryIgnore | mb::Critical | mb::DefaultButton3, "Riprova", mb::Retry, QMessageBox::Critical, "Ignora"},
+        {mb::AbortRetryIgnore | mb::Critical | mb::DefaultButton3, "Riprova", mb::Retry, QMessageBox::Critical,
+         "Ignora"},
         {mb::RetryCancel | mb::DefaultButton2, "Annulla", mb::Cancel, QMessageBox::NoIcon, "Annulla"},
         {mb::YesNo | mb::DefaultButton3, "No", mb::No, QMessageBox::NoIcon, "Sì"},  // no third button
     };
