@@ -5,7 +5,8 @@
 #include "answers/ReceiveTable.h"
 
 #include "commands/CommandLayouts.h"
-#include "commands/ReceiveLayouts.h"
+#include "commands/TableLayouts.h"
+#include "commands/TraceLayouts.h"
 #include "common/AnsiText.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
@@ -90,9 +91,10 @@ void Receive211(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::ReceiveLayout211());
-    const qint64 kind = f.number(QStringLiteral("kind"));
-    const QString text = f.text(QStringLiteral("text"));
+    const bool footer = line.mid(16, 1) == QLatin1String("1");
+    ReceivedFields f(line, commands::Layout211(footer));
+    const qint64 kind = f.number(QStringLiteral("line"));
+    const QString text = f.text(footer ? QStringLiteral("FOOTER") : QStringLiteral("HEADER"));
     const qint64 department = f.number(kCodRep);
     if (!f.ok()) {
         StoreReceived(f, {}, {});
@@ -114,7 +116,7 @@ void Receive213(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::ReceiveLayout213());
+    ReceivedFields f(line, commands::Layout213Write());
     ReceivedRow row{QStringLiteral("REPARTI"), {}, {kCodRep}, true};
     row.set(kCodRep, f.number(kCodRep)).set(QStringLiteral("DESSCO1"), basic::Trim(f.text(QStringLiteral("DESSCO1"))));
     StoreReceived(f, {row}, {});
@@ -124,7 +126,7 @@ void Receive214(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::ReceiveLayout214());
+    ReceivedFields f(line, commands::Layout214());
     const QString pattern = f.text(QStringLiteral("DESEAN"));
     if (f.ok() && basic::Trim(pattern).isEmpty())
         return;
@@ -141,7 +143,7 @@ void Receive215(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::ReceiveLayout215());
+    ReceivedFields f(line, commands::Layout215Write());
     const qint64 weight = f.number(QStringLiteral("TARAW"));
     ReceivedRow row{QStringLiteral("TARA"), {}, {kCodRep, QStringLiteral("CODTARA")}};
     row.set(kCodRep, f.number(kCodRep)).set(QStringLiteral("CODTARA"), f.number(QStringLiteral("CODTARA")));
@@ -167,9 +169,9 @@ void Receive218(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::ReceiveLayout218());
-    const double rate = static_cast<double>(f.number(QStringLiteral("whole")))
-        + static_cast<double>(f.number(QStringLiteral("hundredths"))) / 100.0;
+    ReceivedFields f(line, commands::Layout218());
+    const qint64 hundredths = f.number(QStringLiteral("PERIVA"));
+    const double rate = static_cast<double>(hundredths / 100) + static_cast<double>(hundredths % 100) / 100.0;
     ReceivedRow row{QStringLiteral("IVA"), {}, {QStringLiteral("CODIVA")}};
     row.set(QStringLiteral("CODIVA"), f.number(QStringLiteral("CODIVA")))
         .set(QStringLiteral("DESIVA"), QStringLiteral("IVA"))
@@ -181,7 +183,7 @@ void Receive269(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::ReceiveLayout269());
+    ReceivedFields f(line, commands::Layout269Write());
     const QString list = f.text(QStringLiteral("TRCDIR"));
     if (f.ok() && LeadingValue(list) <= 0)
         return;

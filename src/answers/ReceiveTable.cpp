@@ -4,6 +4,7 @@
 #include "answers/AnswerTables.h"
 #include "commands/CommandLayouts.h"
 #include "commands/ReceiveLayouts.h"
+#include "commands/TableLayouts.h"
 #include "platform/basic/Strings.h"
 
 namespace talvero::answers {
@@ -110,15 +111,15 @@ const QList<ReceiveSpec>& ReceiveSpecs()
          {},
          {}},
         {210,
-         commands::ReceiveLayout210,
+         commands::Layout210Write,
          "GMERCE",
          {num("CODREP"), num("CODGM"), txt("DESGM"), fixed("CODCPR", 0)},
          {},
          {}},
-        {212, commands::ReceiveLayout212, "COMPANY", {txt("CODCOM"), txt("DESCOM")}, {}, {}},
-        {219, commands::ReceiveLayout219, "DATETXT", {num("CODDESC"), txt("DESCRIZIONE")}, {}, {}},
+        {212, commands::Layout212, "COMPANY", {txt("CODCOM"), txt("DESCOM")}, {}, {}},
+        {219, commands::Layout219Write, "DATETXT", {num("CODDESC"), txt("DESCRIZIONE")}, {}, {}},
         {229,
-         commands::ReceiveLayout229,
+         commands::Layout229Write,
          "TDESC",
          {num("CODREP"), num("CODTES"), trimmed("DESCR1"), fixed("FLAG", 0)},
          {},
@@ -143,7 +144,7 @@ const QList<ReceiveSpec>& ReceiveSpecs()
          {"CODREP", "LABELT"},
          {}},
         {216,
-         commands::ReceiveLayout216,
+         commands::Layout216,
          "FISSI2",
          nums({"CODREPARTO", "CODBILANCIA", "COD", "CODREP1", "CODPLU1", "CODREP2", "CODPLU2"})
              + QList{fixed("TIPOFUNZIONE", QStringLiteral("0"))},

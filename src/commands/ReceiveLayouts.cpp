@@ -16,6 +16,7 @@ RecordLayout make(int command, int length, const QString& department, const QStr
 
 }  // namespace
 
+// No builder writes 200.
 const RecordLayout& ReceiveLayout200()
 {
     static const RecordLayout l = make(200, 102, {}, QStringLiteral("scale"),
@@ -27,59 +28,7 @@ const RecordLayout& ReceiveLayout200()
     return l;
 }
 
-const RecordLayout& ReceiveLayout210()
-{
-    static const RecordLayout l = make(210, 44, QStringLiteral("CODREP"), {},
-                                       {Num(17, 4, QStringLiteral("CODGM")), ScaleTxt(21, 20, QStringLiteral("DESGM")),
-                                        Num(41, 4, QStringLiteral("CODCPR"))});
-    return l;
-}
-
-const RecordLayout& ReceiveLayout211()
-{
-    static const RecordLayout l = make(211, 157, QStringLiteral("CODREP"), {},
-                                       {Num(17, 1, QStringLiteral("kind")), Txt(18, 140, QStringLiteral("text"))});
-    return l;
-}
-
-const RecordLayout& ReceiveLayout212()
-{
-    static const RecordLayout l =
-        make(212, 88, {}, {}, {Txt(17, 2, QStringLiteral("CODCOM")), ScaleTxt(19, 70, QStringLiteral("DESCOM"))});
-    return l;
-}
-
-const RecordLayout& ReceiveLayout213()
-{
-    static const RecordLayout l = make(213, 116, QStringLiteral("CODREP"), QStringLiteral("CODBIL"),
-                                       {ScaleTxt(17, 100, QStringLiteral("DESSCO1"))});
-    return l;
-}
-
-const RecordLayout& ReceiveLayout214()
-{
-    static const RecordLayout l = make(214, 32, QStringLiteral("CODREP"), QStringLiteral("CODBIL"),
-                                       {Txt(17, 2, QStringLiteral("CODEAN")), Num(19, 1, QStringLiteral("type")),
-                                        Txt(20, 13, QStringLiteral("DESEAN"))});
-    return l;
-}
-
-const RecordLayout& ReceiveLayout215()
-{
-    static const RecordLayout l = make(215, 26, QStringLiteral("CODREP"), QStringLiteral("CODBIL"),
-                                       {Num(17, 2, QStringLiteral("CODTARA")), Num(19, 8, QStringLiteral("TARAW"))});
-    return l;
-}
-
-const RecordLayout& ReceiveLayout216()
-{
-    static const RecordLayout l = make(216, 39, QStringLiteral("CODREPARTO"), QStringLiteral("CODBILANCIA"),
-                                       {Num(17, 3, QStringLiteral("COD")), Num(20, 4, QStringLiteral("CODREP1")),
-                                        Num(24, 6, QStringLiteral("CODPLU1")), Num(30, 4, QStringLiteral("CODREP2")),
-                                        Num(34, 6, QStringLiteral("CODPLU2"))});
-    return l;
-}
-
+// The answer carries the key's own department (KEYREP); the builder writes the record's there.
 const RecordLayout& ReceiveLayout217()
 {
     static const RecordLayout l = make(217, 29, QStringLiteral("CODREP"), QStringLiteral("BILANCIA"),
@@ -88,29 +37,7 @@ const RecordLayout& ReceiveLayout217()
     return l;
 }
 
-const RecordLayout& ReceiveLayout218()
-{
-    static const RecordLayout l = make(218, 22, {}, {},
-                                       {Num(17, 2, QStringLiteral("CODIVA")), Num(19, 2, QStringLiteral("whole")),
-                                        Num(21, 2, QStringLiteral("hundredths"))});
-    return l;
-}
-
-const RecordLayout& ReceiveLayout219()
-{
-    static const RecordLayout l =
-        make(219, 48, {}, {}, {Num(17, 2, QStringLiteral("CODDESC")), ScaleTxt(19, 30, QStringLiteral("DESCRIZIONE"))});
-    return l;
-}
-
-const RecordLayout& ReceiveLayout229()
-{
-    static const RecordLayout l =
-        make(229, 120, QStringLiteral("CODREP"), {},
-             {Num(17, 4, QStringLiteral("CODTES")), ScaleTxt(21, 100, QStringLiteral("DESCR1"))});
-    return l;
-}
-
+// The answer's label data is the rest of the line, of any length; the builders write fixed widths.
 const RecordLayout& ReceiveLayoutLabelData(int command)
 {
     static const RecordLayout w6 =
@@ -122,6 +49,7 @@ const RecordLayout& ReceiveLayoutLabelData(int command)
     return command == 242 ? w6Settings : command == 260 ? tova : w6;
 }
 
+// One layout reads both keyboard answers: CODDEP at 32, where the 233 builder writes zeros.
 const RecordLayout& ReceiveLayout233()
 {
     static const RecordLayout l = make(233, 0, QStringLiteral("CODREP"), QStringLiteral("BILANCIA"),
@@ -132,6 +60,7 @@ const RecordLayout& ReceiveLayout233()
     return l;
 }
 
+// No builder writes 239.
 const RecordLayout& ReceiveLayout239()
 {
     static const RecordLayout l =
@@ -143,13 +72,7 @@ const RecordLayout& ReceiveLayout239()
     return l;
 }
 
-const RecordLayout& ReceiveLayout269()
-{
-    static const RecordLayout l = make(269, 42, QStringLiteral("CODREP"), {},
-                                       {Num(17, 6, QStringLiteral("CODPLU")), Txt(23, 20, QStringLiteral("TRCDIR"))});
-    return l;
-}
-
+// No builder writes 277.
 const RecordLayout& ReceiveLayout277()
 {
     static const RecordLayout l = make(277, 22, QStringLiteral("CODREP"), QStringLiteral("CODBIL"),
@@ -157,6 +80,7 @@ const RecordLayout& ReceiveLayout277()
     return l;
 }
 
+// The 279 answer reads other columns than the 279 command writes.
 const RecordLayout& ReceiveLayout279Answer()
 {
     static const RecordLayout l = make(279, 43, QStringLiteral("CODREP"), QStringLiteral("CODBIL"),
@@ -169,13 +93,9 @@ const RecordLayout& ReceiveLayout279Answer()
 
 QList<const RecordLayout*> AllReceiveLayouts()
 {
-    return {&ReceiveLayout200(),          &ReceiveLayout210(),          &ReceiveLayout211(),
-            &ReceiveLayout212(),          &ReceiveLayout213(),          &ReceiveLayout214(),
-            &ReceiveLayout215(),          &ReceiveLayout216(),          &ReceiveLayout217(),
-            &ReceiveLayout218(),          &ReceiveLayout219(),          &ReceiveLayout229(),
-            &ReceiveLayoutLabelData(230), &ReceiveLayoutLabelData(242), &ReceiveLayoutLabelData(260),
-            &ReceiveLayout233(),          &ReceiveLayout239(),          &ReceiveLayout269(),
-            &ReceiveLayout277(),          &ReceiveLayout279Answer()};
+    return {&ReceiveLayout200(),          &ReceiveLayout217(),          &ReceiveLayoutLabelData(230),
+            &ReceiveLayoutLabelData(242), &ReceiveLayoutLabelData(260), &ReceiveLayout233(),
+            &ReceiveLayout239(),          &ReceiveLayout277(),          &ReceiveLayout279Answer()};
 }
 
 }  // namespace talvero::commands

@@ -5,6 +5,7 @@
 #include "answers/InterpretRCmd.h"
 #include "commands/CommandLayouts.h"
 #include "commands/ReceiveLayouts.h"
+#include "commands/TableLayouts.h"
 #include "platform/files/TextFile.h"
 #include "state/Setup.h"
 #include "state/TransferState.h"
@@ -112,12 +113,12 @@ TEST_F(ReceiveRoundTrip, EveryTableComesBackWithItsConversions)
                 {"CODTES", 0}}),
         record(commands::Layout209First(), {{"CODREP", 1}, {"CODPLU", 123}, {"LISTA", ingredients}}),
         record(commands::Layout209Rest(), {{"CODREP", 1}, {"CODPLU", 123}, {"LISTA", ingredients}}),
-        record(commands::ReceiveLayout210(), {{"CODREP", 1}, {"CODGM", 11}, {"DESGM", "FORMAGGI"}, {"CODCPR", 2}}),
-        record(commands::ReceiveLayout211(), {{"CODREP", 1}, {"kind", 0}, {"text", k140a}}),
-        record(commands::ReceiveLayout211(), {{"CODREP", 1}, {"kind", 1}, {"text", k140b}}),
-        record(commands::ReceiveLayout215(), {{"CODREP", 1}, {"CODBIL", 0}, {"CODTARA", 3}, {"TARAW", 15}}),
-        record(commands::ReceiveLayout218(), {{"CODIVA", 1}, {"whole", 22}, {"hundredths", 0}}),
-        record(commands::ReceiveLayout216(),
+        record(commands::Layout210Write(), {{"CODREP", 1}, {"CODGM", 11}, {"DESGM", "FORMAGGI"}, {"CODCPR", 2}}),
+        record(commands::Layout211(false), {{"CODREP", 1}, {"HEADER", k140a}}),
+        record(commands::Layout211(true), {{"CODREP", 1}, {"FOOTER", k140b}}),
+        record(commands::Layout215Write(), {{"CODREP", 1}, {"CODTARA", 3}, {"TARAW", 15}}),
+        record(commands::Layout218(), {{"CODIVA", 1}, {"PERIVA", 22}}),
+        record(commands::Layout216(),
                {{"CODREPARTO", 1},
                 {"CODBILANCIA", 1},
                 {"COD", 5},

@@ -1,4 +1,5 @@
 #include "commands/CommandLayouts.h"
+#include "commands/ReceiveLayouts.h"
 #include "commands/RecordLayout.h"
 #include "platform/basic/BasicError.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 TEST(RecordLayout, EveryCommandLayoutIsContiguousFromColumnOneToItsDeclaredLength)
 {
-    for (const RecordLayout* layout : AllCommandLayouts())
+    for (const RecordLayout* layout : AllCommandLayouts() + AllReceiveLayouts())
         EXPECT_EQ(layout->problems(), QString()) << layout->name().toStdString();
 }
 
