@@ -1,8 +1,14 @@
+#include "ScaleMemory.h"
+#include "SimConfig.h"
+#include "TextNetwork.h"
+
 #include "commands/Commands.h"
 #include "commands/TableBuilderTables.h"
 #include "masters/frame/FakeMasterView.h"
 #include "masters/frame/MasterController.h"
 #include "masters/texts/TextTables.h"
+
+#include <QTemporaryDir>
 
 using namespace talvero;
 using masters::MasterController;
@@ -34,6 +40,15 @@ TEST_F(TextTables, ACustomerTextSavedHereGoesOutAsCommand212)
     EXPECT_TRUE(commands::Command212(sink));
     EXPECT_EQ(sink.work,
               QStringList{QStringLiteral("0002120000000000") + QStringLiteral("05")
+                          + QStringLiteral("Macelleria").leftJustified(70, QLatin1Char(' '))});
+    // The simulated scale network keeps it and gives it back to the read request of 212.
+    QTemporaryDir network;
+    scalesim::SimConfig config;
+    scalesim::ScaleMemory memory(network.path());
+    EXPECT_EQ(scalesim::AnswerTextRecords(sink.work, config, memory),
+              QStringList{QStringLiteral("000212000000000005")});
+    EXPECT_EQ(scalesim::AnswerTextRecords({QStringLiteral("0002120007000000")}, config, memory),
+              QStringList{QStringLiteral("0002120007000000") + QStringLiteral("05")
                           + QStringLiteral("Macelleria").leftJustified(70, QLatin1Char(' '))});
     // Sixteen texts at most: 16 is refused on leaving the code field.
     ui->answer(ui::mb::OK);
