@@ -10,6 +10,7 @@ const MasterTableSpec& MarginClassesTable()
                             "CODCOL", "Digitare il codice colori.", "Digitare la descrizione del colore.",
                             "Confermare la cancellazione del colore ?", "Lista Codici Colori", "\\colori.RPT",
                             "{Colori.CODCOL} = '", "'"});
+        s.deleteAfterListClick = false;
         s.fields = {{kEnabledField, QStringLiteral("ABILE"), FieldKind::Flag, -1, QString()}};
         s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODCOL"), {}},
                      {QStringLiteral("Descrizione"), QStringLiteral("DESCOL"), {}},

@@ -77,8 +77,10 @@ void MasterController::changed(int index)
     const QString text = view_.fieldText(index);
     if (index == spec_.descriptionIndex)
         enableSave(!text.trimmed().isEmpty());
-    if (isFlag(index))
+    if (isFlag(index)) {
+        flagValues_[index] = text == QLatin1String("1") ? 1 : 0;
         return;
+    }
     if (spec_.dataChanged == DataChangedRule::FieldChange && !text.isEmpty() && !spec_.readOnly)
         dataChanged_ = true;
 }
@@ -160,7 +162,11 @@ QString MasterController::DesRep()
         }
         for (const MasterField& field : spec_.fields) {
             const basic::Variant value = rs.field(field.column);
-            if (!value.isNull())
+            if (field.kind == FieldKind::Flag) {
+                const qint64 stored = value.isNull() ? 0 : qint64(basic::Val(value.toString()));
+                setField(field.index, stored == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+                flagValues_[field.index] = stored;
+            } else if (!value.isNull())
                 setField(field.index, value.toString());
         }
         const basic::Variant description = rs.field(spec_.descriptionColumn);
@@ -204,6 +210,8 @@ void MasterController::listClicked(const QString& key)
         setField(0, key);
         view_.setSaveCaption(kModify);
         fillDescription();
+        if (!spec_.deleteAfterListClick)
+            enableDelete(false);
     } catch (const basic::BasicError&) {  // the list click passes over a failing step
     }
 }
@@ -215,9 +223,10 @@ db::SqlRow MasterController::rowOfFields() const
     row.text(spec_.descriptionColumn, view_.fieldText(spec_.descriptionIndex), spec_.descriptionWidth);
     for (const MasterField& field : spec_.fields) {
         const QString text = view_.fieldText(field.index);
-        if (field.kind == FieldKind::Flag)
-            row.number(field.column, qint64(text == QLatin1String("1") ? 1 : 0));
-        else if (field.kind == FieldKind::Number)  // the workstation's number rules: "4,5" is 4.5
+        if (field.kind == FieldKind::Flag) {
+            const auto kept = flagValues_.find(field.index);
+            row.number(field.column, kept != flagValues_.end() ? kept->second : qint64(text == QLatin1String("1")));
+        } else if (field.kind == FieldKind::Number)  // the workstation's number rules: "4,5" is 4.5
             row.number(field.column, basic::CDbl(basic::Variant(text)));
         else
             row.text(field.column, text, field.width);

@@ -3,6 +3,7 @@
 #include "masters/frame/MasterView.h"
 
 #include <QString>
+#include <map>
 
 namespace talvero::masters {
 
@@ -53,6 +54,7 @@ private:
     const MasterTableSpec& spec_;
     MasterView& view_;
     bool dataChanged_ = false;
+    std::map<int, qint64> flagValues_;  // by field index: the value a save writes
 };
 
 // The frame's message texts.

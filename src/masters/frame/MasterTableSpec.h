@@ -17,7 +17,9 @@ class MasterView;
 enum class FieldKind {
     Text,  // cut to the field's width, between apostrophes
     Number,  // read with the workstation's number rules, written with a decimal point
-    Flag,  // a tick box: "1" ticked, "0" or empty not; written as 1 or 0, its changes are no edit
+    // A tick box, ticked for a stored 1. A loaded value is written back as it was until the box is
+    // clicked (then 1 or 0); a Null reads as 0. Its changes are no edit.
+    Flag,
 };
 
 // A masked field beyond the key and the description.
@@ -70,6 +72,7 @@ struct MasterTableSpec {
     bool readOnly = false;
     bool clearOnKeyLeave = false;  // leaving the key field empties the other fields first
     bool emptyKeyLooksUp = true;  // false: DesRep with an empty key changes nothing
+    bool deleteAfterListClick = true;  // false: a list click leaves "&Cancella" disabled
     DataChangedRule dataChanged = DataChangedRule::FieldChange;
     // The window's own check on leaving the key field; false gives the focus back to it.
     std::function<bool(const QString& key)> keyLeaveCheck;

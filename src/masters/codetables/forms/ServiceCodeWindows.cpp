@@ -37,7 +37,9 @@ MasterLayout StateLike(const char* keyCaption, const char* descriptionCaption, i
             840,
             6825,
             3420,
-            4380};
+            4380,
+            {},
+            true};
 }
 
 }  // namespace

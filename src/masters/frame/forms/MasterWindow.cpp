@@ -1,12 +1,15 @@
 #include "masters/frame/forms/MasterWindow.h"
 
+#include "common/FormStack.h"
 #include "common/forms/ButtonRow.h"
+#include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ListInc.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/Twips.h"
+#include "platform/basic/Format.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -64,11 +67,23 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
         if (f.maxLength > 0)
             field->setMaxLength(f.maxLength);
         common::PlaceTwips(*field, f.left, f.top, f.width, f.height);
-        connect(field, &common::MaskEdBox::Change, this, [this, index = f.index] {
-            if (!filling_)
-                controller_.fieldChanged(index);
+        if (*f.format) {
+            formats_[f.index] = QString::fromUtf8(f.format);
+            connect(field, &common::MaskEdBox::GotFocus, this, [this, field, index = f.index] {
+                filling_ = true;
+                field->setText(typed_[index]);
+                filling_ = false;
+            });
+        }
+        connect(field, &common::MaskEdBox::Change, this, [this, field, index = f.index] {
+            if (filling_)
+                return;
+            if (formats_.contains(index))
+                typed_[index] = field->Text();
+            controller_.fieldChanged(index);
         });
         connect(field, &common::MaskEdBox::LostFocus, this, [this, index = f.index] {
+            showFormatted(index);
             if (index == 0)
                 controller_.keyLeft();
             else if (index == controller_.spec().descriptionIndex)
@@ -101,7 +116,30 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
                            kButtonWidth, kButtonHeight);
 
     Command2[4]->setEnabled(!spec.readOnly);
+    child_ = layout.child;
+    if (child_) {
+        setModal(false);
+        setAttribute(Qt::WA_DeleteOnClose);
+        common::CenterForm(*this);
+        lower();
+        const int16_t slot = common::GetFreeFormSlot();
+        stacked_ = slot < common::kFormStackSize;  // all slots taken: the window opens unregistered
+        if (stacked_)
+            common::FormStack[slot] = objectName();
+    }
     controller_.load();
+}
+
+void MasterWindow::showFormatted(int index)
+{
+    const auto format = formats_.find(index);
+    if (format == formats_.end())
+        return;
+    const QString& typed = typed_[index];
+    filling_ = true;
+    // A text that reads as no number is shown as it stands.
+    Msk1[index]->setText(typed.trimmed().isEmpty() ? typed : basic::Format(basic::Variant(typed), format->second));
+    filling_ = false;
 }
 
 void MasterWindow::Command2_Click(int index)
@@ -120,6 +158,10 @@ QString MasterWindow::fieldText(int index) const
 {
     if (Text1 && index == controller_.spec().descriptionIndex)
         return Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));  // as the old box gave it
+    if (formats_.contains(index)) {
+        const auto typed = typed_.find(index);
+        return typed == typed_.end() ? QString() : typed->second;
+    }
     if (const auto tick = Check1.find(index); tick != Check1.end())
         return tick->second->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     const auto it = Msk1.find(index);
@@ -136,6 +178,11 @@ void MasterWindow::setFieldText(int index, const QString& text)
     else if (const auto it = Msk1.find(index); it != Msk1.end())
         it->second->setText(text);
     filling_ = false;
+    if (formats_.contains(index)) {
+        typed_[index] = text;
+        if (!Msk1.at(index)->hasFocus())
+            showFormatted(index);
+    }
 }
 
 bool MasterWindow::hasField(int index) const
@@ -169,7 +216,17 @@ void MasterWindow::focusKey()
         it->second->setFocus();
 }
 
-void MasterWindow::closeWindow() { done(0); }
+void MasterWindow::closeWindow()
+{
+    if (!child_) {
+        done(0);
+        return;
+    }
+    if (stacked_)
+        common::PopFormStack();  // Form_Unload
+    stacked_ = false;
+    close();
+}
 
 void MasterWindow::printReport(const QString& title, const QString& selection, const QString& file)
 {

@@ -31,6 +31,7 @@ struct MasterLayout {
         int left, top, width, height;
         const char* mask;  // "##"; "" for none; "&" repeated for text
         int maxLength = 0;  // of a field without mask (0: no limit)
+        const char* format = "";  // the number format shown while the field is not focused
     };
     struct Tick {
         int index;  // the table's Flag field
@@ -43,6 +44,9 @@ struct MasterLayout {
     int listLeft, listTop, listWidth, listHeight;
     int buttonsTop;
     std::vector<Tick> ticks = {};  // tick boxes, Check1
+    // A modeless document window: placed by CenterForm, behind the other windows, its name in
+    // FormStack from opening to "&Esci", which destroys it.
+    bool child = false;
 };
 
 // The thin window of a master table: the controls under their own names, every event handed to
@@ -76,8 +80,13 @@ public:
 
 private:
     void Command2_Click(int index);
+    void showFormatted(int index);
     MasterController controller_;
     bool filling_ = false;
+    bool child_ = false;
+    bool stacked_ = false;  // holds a FormStack slot
+    std::map<int, QString> formats_;  // by Msk1 index
+    std::map<int, QString> typed_;  // the text of a formatted field as typed or loaded
 };
 
 }  // namespace talvero::masters

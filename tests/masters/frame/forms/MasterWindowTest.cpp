@@ -1,6 +1,8 @@
+#include "common/FormStack.h"
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
+#include "masters/departments/MarginClasses.h"
 #include "masters/departments/forms/COLORI.h"
 #include "masters/departments/forms/IVA.h"
 #include "masters/codetables/forms/ServiceCodeWindows.h"
@@ -8,7 +10,10 @@
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <memory>
 
@@ -71,7 +76,7 @@ TEST_F(MasterWindows, ScreensOfTheVatAndServiceCodeWindows)
                 emit window->ListView1->ItemClick(window->ListView1->item(r));
         EXPECT_EQ(window->Command2[0]->text(), QStringLiteral("&Modifica"));
         const bool readOnly = window->controller().spec().readOnly;
-        EXPECT_NE(window->Command2[1]->isEnabled(), readOnly);
+        EXPECT_EQ(window->Command2[1]->isEnabled(), !readOnly && window->controller().spec().deleteAfterListClick);
         EXPECT_NE(window->Command2[4]->isEnabled(), readOnly);
         test::SaveScreen(*window, window->objectName());
         EXPECT_EQ(test::ControlsOutOfSight(*window), QStringList()) << qPrintable(window->objectName());
@@ -113,6 +118,81 @@ TEST_F(MasterWindows, AnErrorTextKeepsItsLineBreaks)
     window->Command2[0]->click();
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT TERRORE FROM ERRORI WHERE CODERR = '40'")).toString(),
               QStringLiteral("Riga uno\r\nRiga due"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MasterWindows, StatesAndLotsAreModelessWindowsInTheFormStack)
+{
+    common::FormStack.fill(QString());
+    QPointer<MasterWindow> states(service::NewSTATI(nullptr));
+    QPointer<MasterWindow> lots(service::NewLOTTI(nullptr));
+    EXPECT_FALSE(states->isModal());
+    EXPECT_EQ(common::FormStack[0], QStringLiteral("STATI"));
+    EXPECT_EQ(common::FormStack[1], QStringLiteral("LOTTI"));
+    EXPECT_EQ(lots->ListView1->itemCount(), 2);
+
+    lots->Command2[3]->click();  // "&Esci" unloads the window and empties its slot
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lots.isNull());
+    EXPECT_EQ(common::FormStack[0], QStringLiteral("STATI"));
+    EXPECT_TRUE(common::FormStack[1].isEmpty());
+    EXPECT_FALSE(states->isVisible());  // nothing brings STATI back to the front
+
+    states->Command2[3]->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(states.isNull());
+    EXPECT_TRUE(common::FormStack[0].isEmpty());
+}
+
+TEST_F(MasterWindows, VatPercentageShowsTwoDecimalsWhileNotFocused)
+{
+    std::unique_ptr<MasterWindow> window(masters::NewIVA());
+    window->show();
+    for (int r = 0; r < window->ListView1->itemCount(); ++r)
+        if (window->ListView1->item(r)->text(0) == QLatin1String("2"))
+            emit window->ListView1->ItemClick(window->ListView1->item(r));
+    EXPECT_EQ(window->Msk1[2]->text(), QStringLiteral("5,50"));
+    emit window->Msk1[2]->GotFocus();
+    EXPECT_EQ(window->Msk1[2]->text(), QStringLiteral("5,5"));  // the value as loaded, to edit
+    window->Msk1[2]->clear();
+    test::TypeText(*window->Msk1[2], QStringLiteral("4,555"));
+    emit window->Msk1[2]->LostFocus();
+    EXPECT_EQ(window->Msk1[2]->text(), QStringLiteral("4,56"));
+    window->Command2[0]->click();  // the typed value is stored, not the rounded one shown
+    EXPECT_NEAR(shop.scalar(QStringLiteral("SELECT PERIVA FROM IVA WHERE CODIVA = 2")).toDouble(), 4.555, 1e-5);
+}
+
+TEST_F(MasterWindows, MarginClassKeepsItsStoredFlagAndDeletesOnlyFromTheKeyField)
+{
+    db().execute(QStringLiteral("INSERT INTO COLORI VALUES ('03','Giallo',2),('04','Blu',NULL)"));
+    std::unique_ptr<MasterWindow> window(masters::NewCOLORI());
+    window->show();
+    const auto click = [&](const QString& code) {
+        for (int r = 0; r < window->ListView1->itemCount(); ++r)
+            if (window->ListView1->item(r)->text(0) == code)
+                emit window->ListView1->ItemClick(window->ListView1->item(r));
+    };
+    click(QStringLiteral("01"));
+    EXPECT_TRUE(window->Check1.at(masters::kEnabledField)->isChecked());
+    EXPECT_FALSE(window->Command2[1]->isEnabled());  // a list click leaves "&Cancella" disabled
+    emit window->Msk1[0]->LostFocus();
+    EXPECT_TRUE(window->Command2[1]->isEnabled());
+
+    click(QStringLiteral("03"));  // a value other than 0 or 1 is written back as it was
+    EXPECT_FALSE(window->Check1.at(masters::kEnabledField)->isChecked());
+    window->Command2[0]->click();
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT ABILE FROM COLORI WHERE CODCOL = '03'")).toInt(), 2);
+
+    click(QStringLiteral("04"));  // Null reads as not enabled, without an error box
+    EXPECT_TRUE(ui->boxes().empty());
+    EXPECT_EQ(window->Msk1[2]->text(), QStringLiteral("Blu"));
+    EXPECT_FALSE(window->Check1.at(masters::kEnabledField)->isChecked());
+    window->Check1.at(masters::kEnabledField)->click();
+    window->Command2[0]->click();
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT ABILE FROM COLORI WHERE CODCOL = '04'")).toInt(), 1);
 }
 
 }  // namespace
