@@ -31,7 +31,7 @@ protected:
         s.Sell_by_format[2] = "DD/MM/YY";
         s.Packing_date_format[3] = "DD.MM";
     }
-    // The Part's example row, with changes.
+    // A sample row, with changes.
     void label(int plu, const QString& changes = {})
     {
         exec(QString::fromLatin1(kEtiplu)

@@ -133,7 +133,7 @@ TEST_F(UpgradeFaults, AProgramVersionThatCannotBeWrittenLeavesTheStoredOneAndCli
     rawExec(QStringLiteral("CREATE TRIGGER NO42002 BEFORE INSERT ON WINVERSION WHEN NEW.VERSIONE = 42002 "
                            "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
     for (int start = 1; start <= 2; ++start) {
-        EXPECT_TRUE(UpgradeDatabase()) << start;  // a refused statement is skipped, as the Part says
+        EXPECT_TRUE(UpgradeDatabase()) << start;  // a refused statement is skipped
         EXPECT_EQ(storedVersions(), QList<int>{42001}) << start;
         EXPECT_EQ(VersioneDB(), 42001) << start;
         EXPECT_TRUE(rows(QStringLiteral("SELECT VERSIONE FROM WRITTEN")).isEmpty()) << start;  // no step ran
