@@ -1,6 +1,7 @@
 // Statements composed with their values in the text, as the procedures write them, against the
 // same work with raw SQLite calls (prepared once, values bound) on the same plain table: 50,000
 // INSERTs in one transaction, then 50,000 SELECTs by key. The counters give layer / raw.
+#include "RawSqlite.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 
@@ -20,7 +21,7 @@ namespace {
 constexpr int kRows = 50000;
 using Clock = std::chrono::steady_clock;
 
-QString nameOf(int i) { return QStringLiteral("Articolo %1").arg(i); }
+using bench::nameOf;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -56,19 +57,7 @@ Times rawRun(sqlite3* db, double& checksum)
 {
     Times t;
     auto start = Clock::now();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO RAW (ID, NAME, QTY) VALUES (?, ?, ?)", -1, &ins, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-        const QString name = nameOf(i);
-        sqlite3_bind_int(ins, 1, i);
-        sqlite3_bind_text16(ins, 2, name.utf16(), static_cast<int>(name.size() * 2), SQLITE_TRANSIENT);
-        sqlite3_bind_double(ins, 3, i * 0.5);
-        sqlite3_step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    bench::rawInsert(db, kRows);
     t.insertMs = msSince(start);
     start = Clock::now();
     sqlite3_stmt* sel = nullptr;
@@ -76,8 +65,7 @@ Times rawRun(sqlite3* db, double& checksum)
     for (int i = 0; i < kRows; ++i) {
         sqlite3_bind_int(sel, 1, i);
         if (sqlite3_step(sel) == SQLITE_ROW) {
-            const QString name = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(sel, 1)),
-                                                    sqlite3_column_bytes16(sel, 1) / 2);
+            const QString name = bench::columnText(sel, 1);
             checksum += sqlite3_column_double(sel, 2) + name.size();
         }
         sqlite3_reset(sel);

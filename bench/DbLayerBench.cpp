@@ -1,5 +1,6 @@
 // Inserting and reading 100,000 rows through the database layer against the same work done with
 // raw SQLite calls, in the same run; the counter overhead_ratio is layer time / raw time.
+#include "RawSqlite.h"
 #include "db/Connection.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ namespace {
 constexpr int kRows = 100000;
 using Clock = std::chrono::steady_clock;
 
-QString nameOf(int i) { return QStringLiteral("Articolo %1").arg(i); }
+using bench::nameOf;
 
 double layerRun(Connection& c, double& checksum)
 {
@@ -39,25 +40,12 @@ double layerRun(Connection& c, double& checksum)
 double rawRun(sqlite3* db, double& checksum)
 {
     const auto start = Clock::now();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO RAW (ID, NAME, QTY) VALUES (?, ?, ?)", -1, &ins, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-        const QString name = nameOf(i);
-        sqlite3_bind_int(ins, 1, i);
-        sqlite3_bind_text16(ins, 2, name.utf16(), static_cast<int>(name.size() * 2), SQLITE_TRANSIENT);
-        sqlite3_bind_double(ins, 3, i * 0.5);
-        sqlite3_step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    bench::rawInsert(db, kRows);
     sqlite3_stmt* sel = nullptr;
     sqlite3_prepare_v2(db, "SELECT ID, NAME, QTY FROM RAW", -1, &sel, nullptr);
     while (sqlite3_step(sel) == SQLITE_ROW) {
         checksum += sqlite3_column_int(sel, 0) + sqlite3_column_double(sel, 2);
-        const QString name = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(sel, 1)),
-                                                sqlite3_column_bytes16(sel, 1) / 2);
+        const QString name = bench::columnText(sel, 1);
         checksum += name.size();
     }
     sqlite3_finalize(sel);

@@ -4,6 +4,7 @@
 #include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 #include "commands/LabelFlags.h"
+#include "commands/LayoutShorthand.h"
 #include "commands/TableLayouts.h"
 #include "state/TransferState.h"
 #include "state/ProgramState.h"
@@ -16,14 +17,8 @@ namespace talvero::commands {
 
 namespace {
 
-using F = QList<FieldSpec>;
+using namespace shorthand;
 const QString kRead = QStringLiteral("0000");
-
-RecordLayout make(const QString& name, int length, QList<FieldSpec> header, const F& body)
-{
-    header.append(body);
-    return RecordLayout(name, length, std::move(header));
-}
 
 // A number field whose Null value ends the builder (the scale of a configuration row).
 FieldSpec NumNotNull(int first, int width, const QString& column)
@@ -71,16 +66,6 @@ FieldSpec FlagField(int first, const QString& column)
 {
     return Custom(first, 4, column,
                   [column](const FieldSource& row) { return transfer::PadZero(FlagWord(row(column)), 4); });
-}
-
-F nums(int first, const QList<QPair<int, QString>>& fields)
-{
-    F out;
-    for (const auto& [width, column] : fields) {
-        out.append(Num(first, width, column));
-        first += width;
-    }
-    return out;
 }
 
 }  // namespace

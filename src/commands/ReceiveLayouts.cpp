@@ -1,17 +1,17 @@
 #include "commands/ReceiveLayouts.h"
 
+#include "commands/LayoutShorthand.h"
+
 namespace talvero::commands {
 
 namespace {
 
-const QString kWrite = QStringLiteral("0000");
+using namespace shorthand;
 
 RecordLayout make(int command, int length, const QString& department, const QString& scale,
                   const QList<FieldSpec>& body)
 {
-    QList<FieldSpec> fields = Header(command, kWrite, department, scale);
-    fields.append(body);
-    return RecordLayout(QString::number(command), length, std::move(fields));
+    return shorthand::make(QString::number(command), length, Header(command, kWrite, department, scale), body);
 }
 
 }  // namespace

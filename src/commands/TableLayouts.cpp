@@ -1,5 +1,6 @@
 #include "commands/TableLayouts.h"
 
+#include "commands/LayoutShorthand.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "state/Setup.h"
@@ -11,25 +12,7 @@ namespace talvero::commands {
 
 namespace {
 
-using F = QList<FieldSpec>;
-const QString kWrite = QStringLiteral("0000");
-const QString kDelete = QStringLiteral("0001");
-
-RecordLayout make(const QString& name, int length, QList<FieldSpec> header, const F& body)
-{
-    header.append(body);
-    return RecordLayout(name, length, std::move(header));
-}
-
-F nums(int first, const QList<QPair<int, QString>>& fields)
-{
-    F out;
-    for (const auto& [width, column] : fields) {
-        out.append(Num(first, width, column));
-        first += width;
-    }
-    return out;
-}
+using namespace shorthand;
 
 // A text kept as stored (no fill, no cut), with its line breaks and "|" made scale line breaks.
 FieldSpec StoredScaleText(int first, int width, const QString& column)

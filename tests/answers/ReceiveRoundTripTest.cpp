@@ -6,10 +6,10 @@
 #include "commands/CommandLayouts.h"
 #include "commands/ReceiveLayouts.h"
 #include "commands/TableLayouts.h"
-#include "platform/files/TextFile.h"
 #include "state/Setup.h"
 #include "state/TransferState.h"
 #include "support/SimulatedNetwork.h"
+#include "transfer/FileSink.h"
 #include "transfer/AnswerInterpreter.h"
 #include "transfer/CommandSink.h"
 #include "transfer/ReceiveRequests.h"
@@ -25,25 +25,7 @@ using commands::MapSource;
 using Rows = QList<QStringList>;
 using Values = QHash<QString, basic::Variant>;
 
-// Appends the queued records to the work folder's CMD.TXT, as the batch does.
-class FileSink final : public transfer::CommandSink {
-public:
-    explicit FileSink(QString path) : path_(std::move(path)) {}
-    bool WriteCommand(int16_t, const QString& text, int16_t) override
-    {
-        files::AppendLines(path_, text.split(QLatin1Char('|'), Qt::SkipEmptyParts));
-        return true;
-    }
-    bool WriteXMLCommand(int16_t, QString& xml) override
-    {
-        xml.clear();
-        return true;
-    }
-    void PendingCmd_Add(int, const QString&) override {}
-
-private:
-    QString path_;
-};
+using talvero::test::FileSink;
 
 QString record(const commands::RecordLayout& layout, const Values& values) { return layout.compose(MapSource(values)); }
 

@@ -1,13 +1,13 @@
 #include "transfer/ReceiveRequests.h"
 
 #include "platform/basic/Conversions.h"
-#include "platform/files/TextFile.h"
 #include "state/ReceiveState.h"
 #include "state/Setup.h"
 #include "state/TransferState.h"
 #include "support/CaseName.h"
 #include "support/ShopDatabase.h"
 #include "support/SimulatedNetwork.h"
+#include "transfer/FileSink.h"
 #include "transfer/RecordingSink.h"
 #include "transfer/SendToNetworks.h"
 
@@ -196,26 +196,6 @@ INSTANTIATE_TEST_SUITE_P(, ArticleRequestTest,
                                            ArticleCase{"Rx5Off", "/GETPLU REP=12", 0, nullptr},
                                            ArticleCase{"Rx5Two", "/GETPLU REP=12", 2, nullptr}),
                          CaseName{});
-
-// CMD.TXT of the work folder, as the batch writes it.
-class FileSink final : public transfer::CommandSink {
-public:
-    explicit FileSink(QString path) : path_(std::move(path)) {}
-    bool WriteCommand(int16_t, const QString& text, int16_t) override
-    {
-        files::AppendLines(path_, text.split(QLatin1Char('|'), Qt::SkipEmptyParts));
-        return true;
-    }
-    bool WriteXMLCommand(int16_t, QString& xml) override
-    {
-        xml.clear();
-        return true;
-    }
-    void PendingCmd_Add(int, const QString&) override {}
-
-private:
-    QString path_;
-};
 
 struct FailedReceiveCase {
     const char* name;

@@ -1,6 +1,4 @@
-#include "ScaleMemory.h"
-#include "SimConfig.h"
-#include "TextNetwork.h"
+#include "TextAnswerTest.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -10,16 +8,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ReadAllAnswerTest : public ::testing::Test {
-protected:
-    QStringList answer(const QStringList& records)
-    {
-        scalesim::ScaleMemory memory(dir.path());
-        return scalesim::AnswerTextRecords(records, config, memory);
-    }
-    QTemporaryDir dir;
-    scalesim::SimConfig config;
-};
+class ReadAllAnswerTest : public TextAnswerTest {};
 
 TEST_F(ReadAllAnswerTest, PictureKeysAreAskedForThroughTheFixedKeysCommand)
 {

@@ -1,6 +1,4 @@
-#include "ScaleMemory.h"
-#include "SimConfig.h"
-#include "TextNetwork.h"
+#include "TextAnswerTest.h"
 #include "XmlNetwork.h"
 
 #include "support/SimulatedNetwork.h"
@@ -13,16 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ScaleSimTest : public ::testing::Test {
-protected:
-    QStringList answer(const QStringList& records)
-    {
-        scalesim::ScaleMemory memory(dir.path());
-        return scalesim::AnswerTextRecords(records, config, memory);
-    }
-    QTemporaryDir dir;
-    scalesim::SimConfig config;
-};
+class ScaleSimTest : public TextAnswerTest {};
 
 const QString kArticle = QStringLiteral("0002070000000100000123") + QStringLiteral("0000000000000PROSCIUTTO");
 
