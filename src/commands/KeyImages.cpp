@@ -47,16 +47,12 @@ void SetKeyImageUpload(KeyImageUpload next) { upload() = std::move(next); }
 
 QString KeyImagesXml()
 {
-    const QString select = QStringLiteral("SELECT * FROM PKEY WHERE FLAG > 0 AND CATEG > 0 ORDER BY FLAG ASC");
-    db::Recordset probe = db::Select(select);
-    const bool none = probe.eof();
-    probe.close();
-    if (none || settings::setup().FTP_Server.trimmed().isEmpty())
+    db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM PKEY WHERE FLAG > 0 AND CATEG > 0 ORDER BY FLAG ASC"));
+    if (rs.eof() || settings::setup().FTP_Server.trimmed().isEmpty())
         return {};
     ui::SetStatusText(3, QStringLiteral("Trasferimento immagini a FTP server..."));
     XmlPiece x;
     x.line(QStringLiteral("<images>"));
-    db::Recordset rs = db::Select(select);
     for (; !rs.eof(); rs.moveNext()) {
         const QString name = Plain(rs.field(QStringLiteral("IMGNAME")));
         if (name.isEmpty())

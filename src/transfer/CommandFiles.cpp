@@ -9,7 +9,7 @@
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "transfer/EngineBox.h"
-#include "transfer/ProgramAbort.h"
+#include "common/ProgramAbort.h"
 
 #include <utility>
 
@@ -47,7 +47,7 @@ bool untilWritten(const char* procedure, files::AppendFile& file, Attempt&& atte
             if (answer == ui::mb::Retry)
                 continue;
             if (answer == ui::mb::Abort && !mainwin::Unattended)
-                AbortProgram();
+                common::AbortProgram();
             file.discard();
             CommandWriteFailed = true;
             return false;

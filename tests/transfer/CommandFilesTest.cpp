@@ -2,7 +2,7 @@
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "transfer/CommandFiles.h"
-#include "transfer/ProgramAbort.h"
+#include "common/ProgramAbort.h"
 #include "transfer/TransferBatch.h"
 #include "transfer/TransferFixture.h"
 
@@ -191,10 +191,10 @@ TEST_F(CommandFilesTest, AbortGivesTheLockBackBeforeTheProgramEnds)
     ASSERT_TRUE(QFile::exists(lock));
     settings::setup().CartellaLavoro = shop.file(QStringLiteral("missing"));
     bool ended = false;
-    SetProgramEnd([&] { ended = true; });
+    common::SetProgramEnd([&] { ended = true; });
     ui->answer(ui::mb::Abort);
     EXPECT_FALSE(WriteCommand(207, QStringLiteral("R1|"), 4095));
-    SetProgramEnd({});
+    common::SetProgramEnd({});
     EXPECT_TRUE(ended);
     EXPECT_FALSE(QFile::exists(lock));
     EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("SCALES.ERR"))));

@@ -5,7 +5,7 @@
 #include "state/Setup.h"
 #include "trace/lots/LotNumbering.h"
 #include "trace/lots/LotTables.h"
-#include "transfer/ProgramAbort.h"
+#include "common/ProgramAbort.h"
 
 #include "support/QtPrint.h"
 
@@ -67,10 +67,10 @@ TEST_F(LotNumbering, SerialNumberFailureIsFatal)
 {
     exec("DROP TABLE SHORTCODE");
     bool ended = false;
-    transfer::SetProgramEnd([&] { ended = true; });
+    common::SetProgramEnd([&] { ended = true; });
     ui->answer(ui::mb::OK);
     GetNextRTRCSerialNumber();
-    transfer::SetProgramEnd({});
+    common::SetProgramEnd({});
     EXPECT_TRUE(ended);
     EXPECT_EQ(ui->boxes().front().title, "FATAL ERROR in GetNextRTRCSerialNumber()");
 }

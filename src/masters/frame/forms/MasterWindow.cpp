@@ -110,10 +110,13 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
 
     common::MakeButtonRow(this, Command2, "Command2", {"&Inserisci", "&Cancella", "&Stampa", "&Esci", "A&nnulla"},
                           [this](int i) { Command2_Click(i); });
-    const int gap = (width - 5 * kButtonWidth) / 6;
+    // A narrow window gets narrower buttons, never buttons touching each other or its edges.
+    constexpr int kMinGap = 90;
+    const int buttonWidth = std::min(kButtonWidth, (width - 6 * kMinGap) / 5);
+    const int gap = (width - 5 * buttonWidth) / 6;
     for (int slot = 0; slot < 5; ++slot)
-        common::PlaceTwips(*Command2[kButtonOrder[slot]], gap + slot * (kButtonWidth + gap), layout.buttonsTop,
-                           kButtonWidth, kButtonHeight);
+        common::PlaceTwips(*Command2[kButtonOrder[slot]], gap + slot * (buttonWidth + gap), layout.buttonsTop,
+                           buttonWidth, kButtonHeight);
 
     Command2[4]->setEnabled(!spec.readOnly);
     child_ = layout.child;
