@@ -1,5 +1,6 @@
 #include "masters/scales/forms/FISSI.h"
 
+#include "common/ErrorBox.h"
 #include "common/UserDepartments.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/Controls.h"

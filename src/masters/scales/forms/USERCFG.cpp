@@ -153,17 +153,17 @@ USERCFG::USERCFG(const QString& department, const QString& scale, QWidget* paren
     // Form_Load: the presets, then the stored row.
     ui::SetHourglass(false);
     UserConfigRecord loaded;
-    show(loaded);
+    showRecord(loaded);
     Msk1->setText(QString());
     Msk2->setText(QString());
     const bool read = LoadUserConfig(department_, scale_, loaded);
-    show(loaded);
+    showRecord(loaded);
     if (!read)
         ui::MsgBox(QStringLiteral("E' accaduto un'errore durante la lettura delle informazioni"),
                    ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Errore"));
 }
 
-void USERCFG::show(const UserConfigRecord& r)
+void USERCFG::showRecord(const UserConfigRecord& r)
 {
     Option1[r.usmode]->setChecked(true);
     Option2[r.nsymbol]->setChecked(true);

@@ -37,7 +37,7 @@ public:
     QPushButton* Command1[4] = {};
 
 private:
-    void show(const UserConfigRecord& record);
+    void showRecord(const UserConfigRecord& record);
     UserConfigRecord record() const;
 
     QString department_, scale_;
