@@ -16,7 +16,7 @@ protected:
         exec("DELETE FROM FISSI1");
         exec("DELETE FROM FISSI");
         exec("DELETE FROM REPARTI");
-        exec("INSERT INTO REPARTI (CODREP, DESREP, FLAG) VALUES (3, 'MACELLERIA', 0), (5, 'SALUMI', 0)");
+        exec("INSERT INTO REPARTI (CODREP, DESREP) VALUES (3, 'MACELLERIA'), (5, 'SALUMI')");
         exec("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (3, 12, 'PROSCIUTTO|CRUDO', 0)");
     }
     // A key of department 3 on scale 1 with the layer fields at "0", as the window holds them.
@@ -43,7 +43,7 @@ TEST_F(FixedKeys, EachKindStoresItsCodeAndColumns)
                             {"3", "1", "2", "800H", "0", "0", "0", "0", "0"},
                             {"3", "1", "3", "A00H", "0", "0", "0", "0", "0"},
                             {"3", "1", "4", "C00H", "0", "0", "0", "0", "5"}}));
-    // The keyboard row is written once, with the apostrophe-free text as chosen first.
+    // The keyboard row is written once, with the text chosen first.
     EXPECT_EQ(rows("SELECT * FROM FISSI1"),
               (Rows{{"3", "1", "T98 - Vendita Assistita/Preconfezionamento TOVA Banco"}}));
     // FissiFunzione lists the stored keys with their kind, so the window finds them again.

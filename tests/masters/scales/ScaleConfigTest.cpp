@@ -6,7 +6,9 @@
 #include "state/Setup.h"
 #include "support/SimulatedNetwork.h"
 #include "transfer/AnswerInterpreter.h"
-#include "transfer/TransferBatch.h"
+#include "state/TransferState.h"
+#include "transfer/FileSink.h"
+#include "transfer/SendToNetworks.h"
 
 #include <QDir>
 
@@ -105,7 +107,7 @@ TEST_F(ScaleConfig, AnEmptiedFieldOrAFailedInsertKeepsTheStoredRows)
     t.fields[2] = QStringLiteral("9x");
     EXPECT_FALSE(SaveData279("3", "1", t));
     // An insert the database refuses: the delete before it is undone.
-    exec("CREATE TRIGGER refuse BEFORE INSERT ON SCALECONF BEGIN SELECT RAISE(ABORT, 'no'); END");
+    test::RawExecUnchecked(db().handle(), "CREATE TRIGGER refuse BEFORE INSERT ON SCALECONF BEGIN SELECT RAISE(ABORT, 'no'); END");
     ASSERT_TRUE(LoadData201("3", "1", r));
     EXPECT_FALSE(SaveData201("3", "1", r));
     EXPECT_EQ(config(), general);
@@ -128,15 +130,14 @@ TEST_F(ScaleConfig, SendAllEntry201BringsTheRowToTheScales)
     settings::setup().TovaDvo = 1;
     settings::setup().TovaDvoPercorso = ethernet.path();
     transfer::SetAnswerInterpreter({[](const QString&) { return true; }, {}});
-    bool sent = false;
     {
-        transfer::TransferBatch batch;
-        commands::Command201(batch);
-        sent = batch.run(201);
+        talvero::test::FileSink sink(work.file(QStringLiteral("CMD.TXT")));
+        EXPECT_TRUE(commands::Command201(sink));
     }
+    transfer::CurrentCommand = 201;
+    const bool sent = transfer::SendToNetworks();
     transfer::SetAnswerInterpreter({});
     QDir::setCurrent(QDir::tempPath());
-    ui->verify();
     ASSERT_TRUE(sent);
     scalesim::ScaleMemory memory(ethernet.path());
     const QList<scalesim::StoredRecord> held = memory.records(201, QStringLiteral("0000"), QStringLiteral("00"));

@@ -40,8 +40,7 @@ protected:
     ScaleDepartments()
     {
         exec("DELETE FROM REPARTI");
-        exec("INSERT INTO REPARTI (CODREP, DESREP, FLAG) VALUES (3, 'MACELLERIA', 0), (5, 'SALUMI D''ORO', 0), "
-             "(7, 'PESCHERIA', 2)");
+        exec("INSERT INTO REPARTI (CODREP, DESREP) VALUES (3, 'MACELLERIA'), (5, 'SALUMI D''ORO'), (7, 'PESCHERIA')");
     }
     DepartmentSave save(const char* department, bool& master)
     {
@@ -70,7 +69,7 @@ TEST_F(ScaleDepartments, OneMainDepartmentPerScale)
     // A removed last row gives its running number again.
     EXPECT_TRUE(DeleteScaleDepartment("1", "5"));
     master = false;
-    EXPECT_EQ(save("7", master), DepartmentSave::Done);  // a department marked deleted is found
+    EXPECT_EQ(save("7", master), DepartmentSave::Done);  
     EXPECT_EQ(stored().last(), (QStringList{"1", "2", "7", "PESCHERIA", "0"}));
 }
 

@@ -64,7 +64,7 @@ FISSI::FISSI(QWidget* parent) : QDialog(parent, common::NoControlBoxFlags)
     setObjectName(QStringLiteral("FISSI"));
     common::ApplyDialogLook(*this);
     setWindowTitle(QStringLiteral("Configurazione tastiera operatore"));
-    setFixedSize(common::Twips(6795 - 90), common::Twips(5235 - 405));
+    setFixedSize(common::Twips(6840), common::Twips(5235 - 405));
     QStyle* look = style();
     auto lookup = [&](QWidget* parentWidget, int index, int left, int top) {
         Command1[index] = common::NamedButton(parentWidget, ArrayName("Command1", index), QString());
