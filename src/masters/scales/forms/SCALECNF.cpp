@@ -32,6 +32,7 @@ QGroupBox* OptionFrame(QWidget* parent, const QString& caption, const char* name
                        std::initializer_list<const char*> captions, int columns = 1)
 {
     auto* frame = new QGroupBox(caption, parent);
+    frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* grid = new QGridLayout(frame);
     int i = 0;
     for (const char* text : captions) {
@@ -104,6 +105,7 @@ SCALECNF::SCALECNF(const QString& department, const QString& scale, QWidget* par
         connect(Option1[i], &QRadioButton::clicked, this, [this] { selfServiceChosen_ = true; });
         connect(Option2[i], &QRadioButton::clicked, this, [this] { prepackChosen_ = true; });
     }
+    g->setRowStretch(6 + kScaleOptions, 1);
     SSTab1->addTab(general, QStringLiteral("Generale"));
 
     // "Porte seriali": shown with their defaults; nothing stores them.
