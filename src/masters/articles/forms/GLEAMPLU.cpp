@@ -124,7 +124,7 @@ GLEAMPLU::GLEAMPLU(const QString& department, const QString& article, const QStr
     // Form_Load
     ClearMask();
     Label1[0]->setText(department + QStringLiteral(" - ") + departmentDescription);
-    Label1[1]->setText(article + QStringLiteral(" - ") + description);
+    Label1[1]->setText(article + QStringLiteral(" - ") + QString(description).replace(QStringLiteral("\r\n"), QStringLiteral("|")));
     DesRep();
     modified_ = false;
     adjustSize();
