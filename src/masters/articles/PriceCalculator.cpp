@@ -41,6 +41,10 @@ std::optional<QString> MarkupText(const QString& price, float c)
     const auto p = singleOf(price);
     if (!p)
         return std::nullopt;
+    // Without a cost the division is passed over, as the shared helper's callers expect: the
+    // field keeps a number, so filling empty fields before a save never rewrites the price.
+    if (c == 0.0f)
+        return SingleText(common::CalcDifferenza(c, *p) * 100.0f);
     return common::CalcPercentuale(c, *p);
 }
 

@@ -11,8 +11,8 @@ namespace talvero::articles {
 float CostWithVat(const QString& cost, const QString& vatPercent);
 // price − c as plain decimal text; nothing when the price text is no number (the label stays).
 std::optional<QString> MarginText(const QString& price, float c);
-// (price − c) / c × 100 as plain decimal text ("" while c is 0: an article without cost has no
-// markup); nothing when the price text is no number (the field stays).
+// (price − c) / c × 100 as plain decimal text ((price − c) × 100 while c is 0); nothing when the
+// price text is no number (the field stays).
 std::optional<QString> MarkupText(const QString& price, float c);
 // c raised by the markup, two decimals with a half to the even digit, whole lire in lire mode;
 // an empty or unreadable markup counts as 0.

@@ -1,4 +1,4 @@
-#include "masters/articles/ArticleFixture.h"
+#include "support/ArticleFixture.h"
 
 #include "db/Database.h"
 #include "masters/articles/ArticleStore.h"
@@ -83,7 +83,7 @@ TEST_F(ArticleTest, ANonNumberIsRefusedByNameAndAFailedStatementLeavesNoListRow)
     EXPECT_EQ(SaveDataEuro(a), StoreResult::Refused);
     EXPECT_TRUE(ui->boxes().back().text.contains(QStringLiteral("\"Pr. vendita del primo prezzo\"")));
     // A trigger refuses the article: neither the article nor its price-change row stays.
-    test::RawExecUnchecked(db::DbConnection().handle(),
+    talvero::test::RawExecUnchecked(db::DbConnection().handle(),
                            QStringLiteral("CREATE TRIGGER NOPLU BEFORE INSERT ON PLU BEGIN SELECT RAISE(ABORT, 'no'); END"));
     a.msk[field::Price1] = QStringLiteral("1,20");
     ui->answer(ui::mb::OK);

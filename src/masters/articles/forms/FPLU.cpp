@@ -197,8 +197,8 @@ void FPLU::buildControls()
     caption(this, 8, "Prezzo modificabile", R, r0);
     Option1[0] = common::NamedOption(this, QStringLiteral("Option1_0"), QStringLiteral("SI"));
     Option1[1] = common::NamedOption(this, QStringLiteral("Option1_1"), QStringLiteral("NO"));
-    common::PlaceTwips(*Option1[0], RF + 300, r0, 700, kFieldHeight);
-    common::PlaceTwips(*Option1[1], RF + 1100, r0, 700, kFieldHeight);
+    common::PlaceTwips(*Option1[0], RF + 500, r0, 700, kFieldHeight);
+    common::PlaceTwips(*Option1[1], RF + 1300, r0, 700, kFieldHeight);
     auto* options = new QButtonGroup(this);
     options->addButton(Option1[0]);
     options->addButton(Option1[1]);

@@ -1,4 +1,4 @@
-#include "masters/articles/ArticleFixture.h"
+#include "support/ArticleFixture.h"
 
 #include "db/Database.h"
 #include "state/ResetProgramState.h"
