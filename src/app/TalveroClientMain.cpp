@@ -4,6 +4,7 @@
 #include "mainwin/LaterServices.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "masters/articles/forms/ArticleSideWindows.h"
 #include "platform/ui/forms/Application.h"
 #include "state/WinMainCaption.h"
 #include "transfer/forms/FMSerial.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<mainwin::WINMAIN> window;
     if (interactive) {
         transfer::InstallBatchWindows();
+        masters::articles::RegisterArticleSideWindows();
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);
     }

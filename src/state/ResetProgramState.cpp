@@ -1,6 +1,7 @@
 #include "state/ResetProgramState.h"
 
 #include "db/Database.h"
+#include "state/ArticleState.h"
 #include "state/CurrentUser.h"
 #include "state/DialogResults.h"
 #include "state/EntityTable.h"
@@ -16,6 +17,7 @@
 #include "state/ReceiveState.h"
 #include "state/ReferenceState.h"
 #include "state/RunMode.h"
+#include "state/SendPluState.h"
 #include "state/ServerState.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
@@ -55,6 +57,8 @@ void ResetProgramState()
     common::ResetListGlobals();
     lookups::ResetReferenceState();
     service::ResetServiceMode();
+    masters::articles::ResetArticleState();
+    transfer::ResetSendPluState();
 }
 
 }  // namespace talvero::state

@@ -1,22 +1,28 @@
 #include "masters/articles/forms/ArticleSubWindows.h"
 
-#include "masters/articles/forms/GLEAMPLU.h"
-#include "masters/departments/forms/INGREDIE.h"
-#include "masters/texts/forms/LabelLayoutWindow.h"
+#include <QHash>
 
 namespace talvero::masters::articles {
 
-void RegisterArticleSubWindows(const std::function<void(const QString& name, SubWindowMaker make)>& add)
+namespace {
+QHash<QString, ArticleSubWindow>& openers()
 {
-    add(QStringLiteral("GLEAMPLU"), [](const ArticleContext& c, QWidget* owner) -> QDialog* {
-        return new GLEAMPLU(c.department, c.article, c.departmentDescription, c.description, owner);
-    });
-    add(QStringLiteral("ETIPLU"), [](const ArticleContext& c, QWidget* owner) -> QDialog* {
-        return texts::NewETIPLU(c.department, c.article, c.departmentDescription, c.description, owner);
-    });
-    add(QStringLiteral("INGREDIE"), [](const ArticleContext& c, QWidget* owner) -> QDialog* {
-        return new departments::INGREDIE(c.department, c.article, c.departmentDescription, c.description, owner);
-    });
+    static QHash<QString, ArticleSubWindow> table;
+    return table;
 }
+}  // namespace
+
+void RegisterArticleSubWindow(const QString& name, ArticleSubWindow opener) { openers().insert(name, std::move(opener)); }
+
+bool OpenArticleSubWindow(const QString& name, QWidget* owner, const ArticleContext& context)
+{
+    const auto it = openers().constFind(name);
+    if (it == openers().constEnd() || !*it)
+        return false;
+    (*it)(owner, context);
+    return true;
+}
+
+void ClearArticleSubWindows() { openers().clear(); }
 
 }  // namespace talvero::masters::articles

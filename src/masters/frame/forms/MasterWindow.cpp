@@ -5,6 +5,7 @@
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
+#include "common/forms/ListFillers.h"
 #include "common/forms/ListInc.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
@@ -195,18 +196,7 @@ bool MasterWindow::hasField(int index) const
 
 void MasterWindow::setList(const QStringList& headers, const std::vector<QStringList>& rows)
 {
-    ListView1->clearItems();
-    ListView1->clearColumns();
-    for (const QString& header : headers)
-        ListView1->addColumn(header);
-    for (const QStringList& row : rows) {
-        QTreeWidgetItem* item = ListView1->addItem(row.value(0));
-        for (int column = 1; column < row.size(); ++column)
-            item->setText(column, row.at(column));
-    }
-    ListView1->hide();
-    common::AutoSizeListView(*ListView1, common::LVSCW_AUTOSIZE_USEHEADER);
-    ListView1->show();
+    common::FillRows(*ListView1, headers, rows);
 }
 
 void MasterWindow::setSaveCaption(const QString& caption) { Command2[0]->setText(caption); }

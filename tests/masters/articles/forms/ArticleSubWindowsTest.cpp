@@ -1,6 +1,6 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
-#include "masters/articles/forms/ArticleSubWindows.h"
+#include "masters/articles/forms/ArticleSideWindows.h"
 #include "masters/articles/forms/GLEAMPLU.h"
 #include "masters/articles/forms/SALDOMOV.h"
 #include "support/ScriptedUiScope.h"
@@ -8,7 +8,6 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <map>
 #include <memory>
 
 using namespace talvero;
@@ -22,10 +21,8 @@ protected:
 
 TEST_F(ArticleSubWindows, TheRegisteredWindowsOpenOnTheArticleAndShowWhole)
 {
-    std::map<QString, masters::articles::SubWindowMaker> factory;
-    masters::articles::RegisterArticleSubWindows(
-        [&](const QString& name, masters::articles::SubWindowMaker make) { factory[name] = std::move(make); });
-    ASSERT_EQ(factory.size(), 3u);
+    const auto factory = masters::articles::ArticleSideWindowMakers();
+    ASSERT_EQ(factory.size(), 3);
     const masters::articles::ArticleContext context{"1", "123", "SALUMERIA", "SALAME\r\nNOSTRANO"};
     for (const auto& [name, make] : factory) {
         std::unique_ptr<QDialog> window(make(context, nullptr));
