@@ -16,6 +16,7 @@
 #include "state/ReceiveState.h"
 #include "state/ReferenceState.h"
 #include "state/RunMode.h"
+#include "state/SendPluState.h"
 #include "state/ServerState.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
@@ -55,6 +56,7 @@ void ResetProgramState()
     common::ResetListGlobals();
     lookups::ResetReferenceState();
     service::ResetServiceMode();
+    sendreceive::ResetSendPluState();
 }
 
 }  // namespace talvero::state
