@@ -3,6 +3,7 @@
 #include "mainwin/CommandLine.h"
 #include "mainwin/LaterServices.h"
 #include "mainwin/StartUp.h"
+#include "mainwin/forms/MenuWindows.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "platform/ui/forms/Application.h"
 #include "state/WinMainCaption.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
         transfer::InstallBatchWindows();
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);
+        mainwin::InstallMenuWindows(*window);
     }
     if (const auto ended = mainwin::RunStartUp(commandLine))
         return *ended;

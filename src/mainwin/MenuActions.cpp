@@ -66,7 +66,7 @@ void AlignReceiptGroups()
             for (; !rows.eof(); rows.moveNext()) {
                 const QString group = lookups::GetCodGMPluText(rows.field(QStringLiteral("REPARTO")).toString(),
                                                               rows.field(QStringLiteral("PLU")).toString());
-                rows.setField(QStringLiteral("GMERCE"), basic::Variant(basic::Val(group)));
+                rows.setField(QStringLiteral("GMERCE"), basic::Variant(static_cast<int32_t>(basic::Val(basic::Variant(group)))));
                 rows.update();
                 ui::DoEvents();
             }

@@ -3,6 +3,7 @@
 #include "common/UserDepartments.h"
 #include "db/Sql.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/StepRunner.h"
 #include "state/CurrentUser.h"
 #include "state/FlagFilterState.h"
 
@@ -85,9 +86,12 @@ QString FlagResetList(const std::vector<int32_t>& codes)
 void ResetChangedFlags(const std::vector<int32_t>& codes)
 {
     const QString list = FlagResetList(codes);
+    basic::StepRunner steps;
     for (const char* table : {"PLU", "INGREDIENTI", "ETIPLU", "SHCODE"})
-        db::Execute(QStringLiteral("UPDATE %1 SET FLAG = 0 WHERE FLAG = 1 AND CODREP IN(").arg(QLatin1String(table)) + list
-                    + QLatin1Char(')'));
+        steps.run([&] {
+            db::Execute(QStringLiteral("UPDATE %1 SET FLAG = 0 WHERE FLAG = 1 AND CODREP IN(").arg(QLatin1String(table)) + list
+                        + QLatin1Char(')'));
+        });
 }
 
 }  // namespace talvero::sendreceive

@@ -29,7 +29,8 @@ struct TickedDepartment {
 };
 bool SetFilterCondition(const std::vector<TickedDepartment>& lines, bool onlyChanged);
 
-// The flag reset of the changed rows of these departments (not the deletions), as " 1, 3".
+// The flag reset of the changed rows of these departments (not the deletions), listed as
+// " 1, 3"; a failing table is passed over.
 QString FlagResetList(const std::vector<int32_t>& codes);
 void ResetChangedFlags(const std::vector<int32_t>& codes);
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "mainwin/forms/VertMenu.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <map>
@@ -8,8 +10,6 @@ class QLabel;
 class QStatusBar;
 
 namespace talvero::mainwin {
-
-class VertMenu;
 
 // The main window: its caption, the menu bar of the menu table, the vertical menu bar at the left, the picture to its right and
 // the status bar with four panels that receive the program's status texts. Closing it asks
