@@ -5,6 +5,7 @@
 #include "state/CurrentUser.h"
 #include "state/FlagFilterState.h"
 #include "support/ShopDatabase.h"
+#include "upgrade/UpgradeDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ class SendPluDepartmentsTest : public ShopDatabaseTest {
 protected:
     void SetUp() override
     {
+        db::upgrade::UpgradeDatabase();  // ETIPLU and SHCODE come with the upgrade
         for (const char* sql : {
                  "INSERT INTO REPARTI (CODREP, DESREP) VALUES (1, 'MACELLERIA')",
                  "INSERT INTO PLU (CODREP, CODPLU, FLAG) VALUES (1, 1, 0)",
