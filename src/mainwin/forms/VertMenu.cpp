@@ -32,6 +32,8 @@ VertMenu::VertMenu(QWidget* parent) : QFrame(parent)
         auto* button = new QPushButton(QString::fromUtf8(entry.caption), this);
         button->setObjectName(QStringLiteral("VerticalItem%1_%2").arg(entry.group).arg(entry.item));
         button->setMinimumHeight(34);
+        // The bar's width decides; a long caption never widens a page into a scroll bar.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         const int group = entry.group, item = entry.item;
         connect(button, &QPushButton::clicked, this, [this, group, item] { emit MenuItemClick(group, item); });
         pages[static_cast<size_t>(group - 1)]->addWidget(button);

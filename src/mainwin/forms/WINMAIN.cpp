@@ -22,7 +22,7 @@
 namespace talvero::mainwin {
 
 namespace {
-constexpr int kMenuWidth = 160;
+constexpr int kMenuWidth = 190;
 constexpr int kStatusBarHeight = common::Twips(285);
 
 ui::QtUi* dialogUi() { return dynamic_cast<ui::QtUi*>(&ui::ui()); }
