@@ -3,6 +3,7 @@
 #include "mainwin/CommandLine.h"
 #include "mainwin/LaterServices.h"
 #include "mainwin/StartUp.h"
+#include "mainwin/forms/MenuWindows.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
 #include "platform/ui/forms/Application.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
         masters::articles::RegisterArticleSideWindows();
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);
+        mainwin::InstallMenuWindows(*window);
     }
     if (const auto ended = mainwin::RunStartUp(commandLine))
         return *ended;
