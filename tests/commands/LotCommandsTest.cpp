@@ -5,6 +5,8 @@
 #include "state/LotState.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
+#include "state/TransferState.h"
+#include "commands/TraceLayouts.h"
 #include "trace/lots/LotTables.h"
 
 #include "support/QtPrint.h"
@@ -18,6 +20,14 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
+
+std::vector<std::string> strings(const QStringList& list)
+{
+    std::vector<std::string> out;
+    for (const QString& s : list)
+        out.push_back(s.toStdString());
+    return out;
+}
 
 QString texts(const QStringList& columns)
 {
@@ -192,7 +202,7 @@ TEST_F(LotCommands, ADeletedLotGetsIts289AndTheXmlDeletionAndIsClosedAfterTheTra
                 ElementsAre("<proof_of_origin_lots>", "<proof_of_origin_lot mode=\"delete\">",
                             "<proof_of_origin_type>CONFEZIONATO</proof_of_origin_type>", "<lot_id>07</lot_id>",
                             "</proof_of_origin_lot>", "</proof_of_origin_lots>"));
-    EXPECT_THAT(sink.deferred.value(6),
+    EXPECT_THAT(strings(sink.deferred.value(6)),
                 ElementsAre(HasSubstr("UPDATE RTRC SET FLAG = 0, STATUS = 10 WHERE FLAG = 2 AND CODREP > 0")));
 }
 
@@ -218,7 +228,7 @@ TEST_F(LotCommands, TheLotsServerSendsOnlyStateChangesAndKeepsTheChangeFlag)
     mainwin::BatchJob.clear();
     EXPECT_THAT(work(289), ElementsAre("0002890001000300002", "0002890001000300003"));
     EXPECT_THAT(work(270), ElementsAre("000270000000030002" + texts({"A"})));
-    EXPECT_THAT(sink.deferred.value(6), ElementsAre(HasSubstr("SET FLGUPD = 0 WHERE FLGUPD = 1 AND STATUS < 6")));
+    EXPECT_THAT(strings(sink.deferred.value(6)), ElementsAre(HasSubstr("SET FLGUPD = 0 WHERE FLGUPD = 1 AND STATUS < 6")));
     EXPECT_THAT(sink.xml.toStdString(), ::testing::Not(HasSubstr("<texts>")));
 }
 
@@ -228,7 +238,7 @@ TEST_F(LotCommands, OutsideTheServerEveryResetIsQueuedAndTheTitlesGoLast)
     lot(3, 0, 0, "RIGA1 = 'RAZZA'");
     lot(3, 2, 1, "FLGUPD = 1, RIGA1 = 'A'");
     ASSERT_TRUE(Command270QK(sink));
-    EXPECT_THAT(sink.deferred.value(6), ElementsAre(HasSubstr("SET FLGUPD = 0"), HasSubstr("SET FLAG = 0 WHERE FLAG = 1")));
+    EXPECT_THAT(strings(sink.deferred.value(6)), ElementsAre(HasSubstr("SET FLGUPD = 0"), HasSubstr("SET FLAG = 0 WHERE FLAG = 1")));
     const QStringList xml = sink.xmlLines();
     // The type definitions, then the lot, then the titles.
     ASSERT_FALSE(xml.isEmpty());
@@ -387,7 +397,7 @@ TEST_F(LotCommands, UpdateLottiQueuesBothCommandsAndTheirResets)
     EXPECT_TRUE(UpdateLotti(3, false, sink));
     EXPECT_EQ(work(270).size(), 1);
     EXPECT_EQ(work(287).size(), 1);
-    EXPECT_THAT(sink.deferred.value(6), ElementsAre(HasSubstr("SET FLAG = 0 WHERE FLAG = 1")));
+    EXPECT_THAT(strings(sink.deferred.value(6)), ElementsAre(HasSubstr("SET FLAG = 0 WHERE FLAG = 1")));
 }
 
 TEST_F(LotCommands, AFailed287KeepsTheLotResetsOut)
