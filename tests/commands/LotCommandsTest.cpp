@@ -105,12 +105,12 @@ TEST_F(LotCommands, LongFormSlicesTheTextsUnderTheirTitles)
 {
     setup().MaxShortcodeTova = 120;
     setup().TestiDirettiCompleti = 2;
-    lot(3, 0, 0, "RIGA1 = 'Razza: ', RIGA2 = '.'");
+    lot(3, 0, 0, "RIGA1 = 'Razza: ', RIGA2 = '.'");  // a title keeps no trailing blank
     lot(3, 7, 1, "RIGA1 = ' FRISONA ', RIGA2 = 'NATO IN ITALIA'");
     ASSERT_TRUE(Command270QK(sink));
     const QStringList records = work(301);
     ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(records.at(0), "0003010000000300" "0013" + (QStringLiteral("Razza: FRISONA") + QChar(210) + "NATO IN ITALIA")
+    EXPECT_EQ(records.at(0), "0003010000000300" "0013" + (QStringLiteral("Razza:FRISONA") + QChar(210) + "NATO IN ITALIA")
                                                          .leftJustified(200, QLatin1Char(' ')));
     EXPECT_EQ(records.at(1), "0003010000000300" "0014" + QString(200, QLatin1Char(' ')));
 }
@@ -119,13 +119,15 @@ TEST_F(LotCommands, AnOverlongTextLeavesABlankSliceBeforeItAndIsCutOnTheLast)
 {
     setup().MaxShortcodeTova = 120;
     setup().TestiDirettiCompleti = 2;
-    const QString longText(200, QLatin1Char('X'));
-    lot(3, 1, 1, QStringLiteral("RIGA1 = '%1', RIGA2 = '%2'").arg(longText, QString(150, QLatin1Char('Y'))));
+    // Title and text make 200 characters: one more than fits after the separator.
+    const QString title(100, QLatin1Char('T')), text(100, QLatin1Char('X'));
+    lot(3, 0, 0, QStringLiteral("RIGA1 = '%1'").arg(title));
+    lot(3, 1, 1, QStringLiteral("RIGA1 = '%1', RIGA2 = '%2'").arg(text, QString(90, QLatin1Char('Y'))));
     ASSERT_TRUE(Command270QK(sink));
     const QStringList records = work(301);
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records.at(0).mid(20), QString(200, QLatin1Char(' ')));
-    EXPECT_EQ(records.at(1).mid(20), longText);
+    EXPECT_EQ(records.at(1).mid(20), title + text);
 }
 
 TEST_F(LotCommands, WeightLimitOf1301)
@@ -151,6 +153,7 @@ TEST_F(LotCommands, WeightLimitOf1301)
 
 TEST_F(LotCommands, Record1301CarriesTheRowAndEveryColumnText)
 {
+    setup().LivelloTracciabilita = 3;
     lot(3, 7, 1, "CODGM = 2, RIGA1 = 'A  ', RIGA3 = 'C'");
     ASSERT_TRUE(Command270QK(sink));
     const QChar fs(28);
@@ -333,6 +336,7 @@ TEST_F(LotCommands, DirectTextReferencesAndTheirWrap)
 
 TEST_F(LotCommands, ADeletedLotLeavesBothNetworks)
 {
+    setup().LivelloTracciabilita = 3;
     lot(3, 7, 2, "CODGM = 1");
     ASSERT_TRUE(Command287(sink));
     EXPECT_THAT(sink.work, ElementsAre("0002870001000300007"));
