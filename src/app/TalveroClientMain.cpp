@@ -1,4 +1,5 @@
 #include "answers/InterpretRCmd.h"
+#include "commands/LotCommands.h"
 #include "commands/TraceCommands.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/LaterServices.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     answers::InstallAnswerInterpreter();
     mainwin::laterServices().Command269 = commands::Command269;
     mainwin::laterServices().Command288 = commands::Command288;
+    mainwin::laterServices().UpdateLotti = commands::UpdateLotti;
     transfer::InstallSerialLink();
     std::unique_ptr<mainwin::WINMAIN> window;
     if (interactive) {
