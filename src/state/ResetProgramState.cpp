@@ -1,6 +1,7 @@
 #include "state/ResetProgramState.h"
 
 #include "db/Database.h"
+#include "state/AnswerState.h"
 #include "state/CurrentUser.h"
 #include "state/DialogResults.h"
 #include "state/EntityTable.h"
@@ -55,6 +56,7 @@ void ResetProgramState()
     common::ResetListGlobals();
     lookups::ResetReferenceState();
     service::ResetServiceMode();
+    answers::ResetAnswerState();
 }
 
 }  // namespace talvero::state
