@@ -18,9 +18,12 @@ QString zeroFilled(const QString& value, int n)
     return value.rightJustified(n, QLatin1Char('0'));
 }
 
-// A price in cents converted and divided by 100, "." as decimal separator.
+// A price in cents converted and divided by 100, "." as decimal separator. An empty price (the
+// article has none) stays at the start tag's 0; any other text that is no number is an error.
 QString price(const QString& value)
 {
+    if (value.trimmed().isEmpty())
+        return QStringLiteral("0");
     bool ok = false;
     const double v = value.trimmed().toDouble(&ok);
     if (!ok)
