@@ -57,7 +57,7 @@ void sendLots(CommandSink& batch)
 {
     db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE FLAG <> 2 AND STATUS < ") + QString::number(10));
     if (const auto& update = mainwin::laterServices().UpdateLotti)
-        update(2, batch);
+        update(2, false, batch);
 }
 
 struct SendLine {

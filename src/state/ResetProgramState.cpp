@@ -1,6 +1,7 @@
 #include "state/ResetProgramState.h"
 
 #include "db/Database.h"
+#include "state/AnswerState.h"
 #include "state/ArticleState.h"
 #include "state/CurrentUser.h"
 #include "state/DialogResults.h"
@@ -59,6 +60,7 @@ void ResetProgramState()
     service::ResetServiceMode();
     masters::articles::ResetArticleState();
     transfer::ResetSendPluState();
+    answers::ResetAnswerState();
 }
 
 }  // namespace talvero::state

@@ -81,7 +81,7 @@ TEST_F(JobsTest, ResendSendsEveryArticle)
 {
     const int all = demo.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU")).toLong();
     const auto result = demo.run({QStringLiteral("/RESEND")});
-    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, 0) << demo.logTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(articleSentences(), all);
     EXPECT_EQ(changedArticles(), 0);
 }
