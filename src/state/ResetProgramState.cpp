@@ -1,6 +1,7 @@
 #include "state/ResetProgramState.h"
 
 #include "db/Database.h"
+#include "state/ClientLink.h"
 #include "state/CurrentUser.h"
 #include "state/DialogResults.h"
 #include "state/EntityTable.h"
@@ -34,6 +35,7 @@ void ResetProgramState()
     db::ConnectString().clear();
     settings::ResetSetup();
     settings::ResetCurrentUser();
+    settings::ResetClientLink();
     settings::ResetTraceSettings();
     mainwin::ResetModoLire();
     mainwin::ResetWinMainCaption();

@@ -27,6 +27,7 @@ public:
     void print();  // "&Stampa"
     void leave();  // "&Esci"
     void clear();  // "A&nnulla"
+    void transmit();  // "&Trasmetti"
 
     bool dataChanged() const { return dataChanged_; }
     const MasterTableSpec& spec() const { return spec_; }
@@ -37,6 +38,7 @@ public:
     QString DesRep();
 
 private:
+    void notice(const QString& text) const;
     void setField(int index, const QString& text);
     void changed(int index);
     void fillDescription();
