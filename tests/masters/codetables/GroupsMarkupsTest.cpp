@@ -97,7 +97,7 @@ TEST_F(GroupsMarkups, AMarkupSavedReplacesItsRowAndAFailedInsertKeepsTheOld)
     EXPECT_FALSE(w.save());
     EXPECT_THAT(ui->boxes().at(ui->boxes().size() - 2).text.toStdString(), ::testing::HasSubstr("virgola"));
     // An insert that the database refuses keeps the old row.
-    exec(QStringLiteral("CREATE TRIGGER NO_INSERT BEFORE INSERT ON MARKDSC BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    rawExec(QStringLiteral("CREATE TRIGGER NO_INSERT BEFORE INSERT ON MARKDSC BEGIN SELECT RAISE(ABORT, 'no'); END"));
     w.setCode(QStringLiteral("2"));
     w.percentage = QStringLiteral("1.234,50");
     ui->answer(ui::mb::OK);
@@ -136,8 +136,8 @@ TEST_F(GroupsMarkups, ClientSettingsGoByTheWorkstationsOwnKey)
     ASSERT_TRUE(service::SaveClientSettings(form, QStringLiteral("10.0.0.5")));
     EXPECT_EQ(rows(QStringLiteral("SELECT IPCLIENT, NOMECONNESSIONE, TIPOCON, PTCLIENT, PTSERVER, IPSERVER "
                                   "FROM PERSONALIZZAZIONE ORDER BY IPCLIENT")),
-              (QList<QStringList>{{"10.0.0.5", "CASSA 1", "RS232", "3000", "2000", ""},
-                                  {"127.0.0.1", "LOOP", "TCP", "", "", ""}}));
+              (QList<QStringList>{{"10.0.0.5", "CASSA 1", "RS232", "3000", "2000", "<null>"},
+                                  {"127.0.0.1", "LOOP", "TCP", "<null>", "<null>", "<null>"}}));
     EXPECT_EQ(settings::setup().CartellaRapporti, QStringLiteral("C:\\REPORT"));
     EXPECT_EQ(settings::IndirizzoServer, QStringLiteral("10.0.0.1"));
     // The box shown is stored, not the running mode; loading a lire row switches the mode on.
@@ -146,6 +146,7 @@ TEST_F(GroupsMarkups, ClientSettingsGoByTheWorkstationsOwnKey)
     EXPECT_TRUE(form.lire);
     EXPECT_EQ(mainwin::ModoLire, 1);
     form.lire = false;
+    form.server = QStringLiteral("10.0.0.1");  // a later save writes the server address
     mainwin::ModoLire = 1;
     ASSERT_TRUE(service::SaveClientSettings(form, QStringLiteral("10.0.0.5")));
     EXPECT_EQ(rows(QStringLiteral("SELECT LIREVALUTA, IPSERVER FROM PERSONALIZZAZIONE WHERE IPCLIENT = '10.0.0.5'")),
