@@ -99,6 +99,8 @@ void MasterController::changed(int index)
     }
     if (spec_.dataChanged == DataChangedRule::FieldChange && !text.isEmpty() && !spec_.readOnly)
         dataChanged_ = true;
+    if (hooks.changed)
+        hooks.changed(index);
 }
 
 bool MasterController::isFlag(int index) const
@@ -111,11 +113,15 @@ bool MasterController::isFlag(int index) const
 
 void MasterController::ClearMask()
 {
+    if (hooks.clearing)
+        hooks.clearing();
     if (spec_.readOnly)
         setField(spec_.keyIndex, QString());
     for (int index = 1; index <= 99; ++index)
-        setField(index, QString());
-    setField(spec_.descriptionIndex, QString());
+        if (!spec_.clearKeepsDescription || index != spec_.descriptionIndex)
+            setField(index, QString());
+    if (!spec_.clearKeepsDescription)
+        setField(spec_.descriptionIndex, QString());
     for (const MasterField& field : spec_.fields)
         if (!field.clearText.isEmpty())
             setField(field.index, field.clearText);
@@ -194,6 +200,8 @@ QString MasterController::DesRep()
             result = description.toString();
         view_.setSaveCaption(kModify);
         enableSave(true);
+        if (hooks.loaded)
+            hooks.loaded(rs);
         enableDelete(true);
     } catch (const basic::BasicError& e) {
         if (e.number() != 3709 && !spec_.readOnly)
@@ -254,6 +262,8 @@ db::SqlRow MasterController::rowOfFields() const
     }
     if (spec_.savedFlag)
         row.number(QStringLiteral("FLAG"), qint64(*spec_.savedFlag));
+    if (hooks.row)
+        hooks.row(row);
     return row;
 }
 
@@ -311,6 +321,7 @@ SaveOutcome MasterController::save()
             return;
         ClearMask();
         setField(spec_.keyIndex, QString());
+        setField(spec_.descriptionIndex, QString());
         ShowData();
         dataChanged_ = false;
         outcome = SaveOutcome::Done;
@@ -321,25 +332,35 @@ SaveOutcome MasterController::save()
 bool MasterController::DeleteData()
 {
     ui::HourglassScope hourglass;
+    QStringList statements;
     try {
         const QString where = QStringLiteral("%1 = %2").arg(spec_.keyColumn, keyLiteral());
-        QString statement = QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where);
+        for (const QString& table : spec_.deleteAlso)
+            statements << QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where);
         if (spec_.deleteKind == DeleteKind::Flag2) {
             db::SqlRow row(spec_.table);
             if (spec_.deleteWritesDescription)
                 row.text(spec_.descriptionColumn, view_.fieldText(spec_.descriptionIndex), spec_.descriptionWidth);
             row.number(QStringLiteral("FLAG"), qint64(spec_.deletedFlag));
             row.key(spec_.keyColumn, keyText(), spec_.keyKind);
-            statement = row.update();
-        }
-        db::Execute(statement);
-        return true;
+            statements << row.update();
+        } else
+            statements << QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where);
     } catch (const basic::BasicError& e) {
-        if (spec_.deleteErrorsPassed.contains(e.number()))
-            return true;
         common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
         return false;
     }
+    for (const QString& statement : statements) {
+        try {
+            db::Execute(statement);
+        } catch (const basic::BasicError& e) {
+            if (spec_.deleteErrorsPassed.contains(e.number()))
+                continue;  // this statement is skipped, the next runs
+            common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
+            return false;
+        }
+    }
+    return true;
 }
 
 void MasterController::remove()
@@ -350,12 +371,13 @@ void MasterController::remove()
     ButtonHandling(spec_, [&] {
         const int buttons = spec_.deleteOkCancel ? ui::mb::OKCancel : ui::mb::YesNo;
         const int answer = ui::MsgBox(spec_.deleteQuestion, buttons | ui::mb::Question, spec_.deleteTitle);
-        if (answer == (spec_.deleteOkCancel ? ui::mb::OK : ui::mb::Yes)) {
+        if (answer == (spec_.deleteOkCancel ? ui::mb::OK : ui::mb::Yes) && (!hooks.deleting || hooks.deleting())) {
             if (!DeleteData())
                 return;  // a refused delete keeps the fields and the flag
             ShowData();
         }
         setField(spec_.keyIndex, QString());
+        setField(spec_.descriptionIndex, QString());
         ClearMask();
         dataChanged_ = false;
     });
@@ -377,9 +399,12 @@ void MasterController::print()
 void MasterController::leave()
 {
     if (dataChanged_) {
-        if (ui::MsgBox(LeaveQuestion(), ui::mb::YesNo, QStringLiteral("Conferma")) == ui::mb::Yes
-            && save() != SaveOutcome::Done)
-            return;  // a save refused or failed keeps the window open with what was typed
+        if (ui::MsgBox(LeaveQuestion(), ui::mb::YesNo, QStringLiteral("Conferma")) == ui::mb::Yes) {
+            if (hooks.leaving)
+                hooks.leaving();
+            if (save() != SaveOutcome::Done)
+                return;  // a save refused or failed keeps the window open with what was typed
+        }
     }
     dataChanged_ = false;
     view_.closeWindow();
