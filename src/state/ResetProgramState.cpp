@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "state/AnswerState.h"
 #include "state/ArticleState.h"
+#include "state/ClientLink.h"
 #include "state/CurrentUser.h"
 #include "state/DialogResults.h"
 #include "state/EntityTable.h"
@@ -37,6 +38,7 @@ void ResetProgramState()
     db::ConnectString().clear();
     settings::ResetSetup();
     settings::ResetCurrentUser();
+    settings::ResetClientLink();
     settings::ResetTraceSettings();
     mainwin::ResetModoLire();
     mainwin::ResetWinMainCaption();
