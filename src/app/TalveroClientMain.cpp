@@ -2,9 +2,14 @@
 #include "commands/TraceCommands.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/LaterServices.h"
+#include "mainwin/ReportSwitches.h"
+#include "mainwin/TraceReports.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "reports/forms/ReportPrinter.h"
 #include "platform/ui/forms/Application.h"
+
+#include <QGuiApplication>
 #include "state/WinMainCaption.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
@@ -33,9 +38,12 @@ int main(int argc, char* argv[])
     mainwin::laterServices().Command269 = commands::Command269;
     mainwin::laterServices().Command288 = commands::Command288;
     transfer::InstallSerialLink();
+    mainwin::InstallReportSwitches();
     std::unique_ptr<mainwin::WINMAIN> window;
     if (interactive) {
         transfer::InstallBatchWindows();
+        reports::InstallReportWindows();
+        mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);
     }

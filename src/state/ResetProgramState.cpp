@@ -15,6 +15,7 @@
 #include "state/ProgramVersion.h"
 #include "state/ReceiveState.h"
 #include "state/ReferenceState.h"
+#include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/ServerState.h"
 #include "state/ServiceMode.h"
@@ -55,6 +56,7 @@ void ResetProgramState()
     common::ResetListGlobals();
     lookups::ResetReferenceState();
     service::ResetServiceMode();
+    reports::ResetReportRange();
 }
 
 }  // namespace talvero::state
