@@ -155,4 +155,15 @@ void FFind::Command1_Click(int index)
 
 void FFind::reject() { Command1_Click(1); }
 
+ListRow ShowFFind(QWidget* owner, const QString& sql, const QString& tabella)
+{
+    FFindSql = sql;
+    FFindTabella = tabella;
+    FFindCodice.clear();
+    FFindItem = ListRow{};
+    FFind find(owner);
+    ui::ShowModal(&find);
+    return FFindItem;
+}
+
 }  // namespace talvero::common

@@ -1,4 +1,6 @@
 #pragma once
+#include "state/ListRow.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -28,5 +30,9 @@ private:
     void Form_Load();
     void layoutControls();
 };
+
+// Shows the lookup over `owner` for the rows of `sql` (FFindSql, FFindTabella set first) and
+// gives the chosen row, one with an empty text when nothing was chosen.
+ListRow ShowFFind(QWidget* owner, const QString& sql, const QString& tabella = {});
 
 }  // namespace talvero::common

@@ -83,6 +83,8 @@ void MasterController::changed(int index)
     }
     if (spec_.dataChanged == DataChangedRule::FieldChange && !text.isEmpty() && !spec_.readOnly)
         dataChanged_ = true;
+    if (hooks.changed)
+        hooks.changed(index);
 }
 
 bool MasterController::isFlag(int index) const
@@ -95,11 +97,15 @@ bool MasterController::isFlag(int index) const
 
 void MasterController::ClearMask()
 {
+    if (hooks.clearing)
+        hooks.clearing();
     if (spec_.readOnly)
         setField(0, QString());
     for (int index = 1; index <= 99; ++index)
-        setField(index, QString());
-    setField(spec_.descriptionIndex, QString());
+        if (!spec_.clearKeepsDescription || index != spec_.descriptionIndex)
+            setField(index, QString());
+    if (!spec_.clearKeepsDescription)
+        setField(spec_.descriptionIndex, QString());
     view_.setSaveCaption(kInsert);
     enableSave(false);
     enableDelete(false);
@@ -174,6 +180,8 @@ QString MasterController::DesRep()
             result = description.toString();
         view_.setSaveCaption(kModify);
         enableSave(true);
+        if (hooks.loaded)
+            hooks.loaded(rs);
         enableDelete(true);
     } catch (const basic::BasicError& e) {
         if (e.number() != 3709 && !spec_.readOnly)
@@ -231,6 +239,8 @@ db::SqlRow MasterController::rowOfFields() const
         else
             row.text(field.column, text, field.width);
     }
+    if (hooks.row)
+        hooks.row(row);
     return row;
 }
 
@@ -284,6 +294,7 @@ SaveOutcome MasterController::save()
             return;
         ClearMask();
         setField(0, QString());
+        setField(spec_.descriptionIndex, QString());
         ShowData();
         dataChanged_ = false;
         outcome = SaveOutcome::Done;
@@ -294,19 +305,29 @@ SaveOutcome MasterController::save()
 bool MasterController::DeleteData()
 {
     ui::HourglassScope hourglass;
+    QStringList statements;
     try {
         const QString where = QStringLiteral("%1 = %2").arg(spec_.keyColumn, keyLiteral());
-        const QString statement = spec_.deleteKind == DeleteKind::Flag2
-            ? QStringLiteral("UPDATE %1 SET FLAG = 2 WHERE %2").arg(spec_.table, where)
-            : QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where);
-        db::Execute(statement);
-        return true;
+        for (const QString& table : spec_.deleteAlso)
+            statements << QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where);
+        statements << (spec_.deleteKind == DeleteKind::Flag2
+                           ? QStringLiteral("UPDATE %1 SET FLAG = 2 WHERE %2").arg(spec_.table, where)
+                           : QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where));
     } catch (const basic::BasicError& e) {
-        if (spec_.deleteErrorsPassed.contains(e.number()))
-            return true;
         common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
         return false;
     }
+    for (const QString& statement : statements) {
+        try {
+            db::Execute(statement);
+        } catch (const basic::BasicError& e) {
+            if (spec_.deleteErrorsPassed.contains(e.number()))
+                continue;  // this statement is skipped, the next runs
+            common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
+            return false;
+        }
+    }
+    return true;
 }
 
 void MasterController::remove()
@@ -316,12 +337,13 @@ void MasterController::remove()
     ui::HourglassScope hourglass;
     ButtonHandling(spec_, [&] {
         const int answer = ui::MsgBox(spec_.deleteQuestion, ui::mb::YesNo | ui::mb::Question, kServiceTitle);
-        if (answer == ui::mb::Yes) {
+        if (answer == ui::mb::Yes && (!hooks.deleting || hooks.deleting())) {
             if (!DeleteData())
                 return;  // a refused delete keeps the fields and the flag
             ShowData();
         }
         setField(0, QString());
+        setField(spec_.descriptionIndex, QString());
         ClearMask();
         dataChanged_ = false;
     });
@@ -341,9 +363,12 @@ void MasterController::print()
 void MasterController::leave()
 {
     if (dataChanged_) {
-        if (ui::MsgBox(LeaveQuestion(), ui::mb::YesNo, QStringLiteral("Conferma")) == ui::mb::Yes
-            && save() != SaveOutcome::Done)
-            return;  // a save refused or failed keeps the window open with what was typed
+        if (ui::MsgBox(LeaveQuestion(), ui::mb::YesNo, QStringLiteral("Conferma")) == ui::mb::Yes) {
+            if (hooks.leaving)
+                hooks.leaving();
+            if (save() != SaveOutcome::Done)
+                return;  // a save refused or failed keeps the window open with what was typed
+        }
     }
     dataChanged_ = false;
     view_.closeWindow();

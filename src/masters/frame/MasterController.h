@@ -3,11 +3,22 @@
 #include "masters/frame/MasterView.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 
 namespace talvero::masters {
 
 enum class SaveOutcome { Refused, Failed, Done };
+
+// What one window adds to the frame's steps; each may stay empty.
+struct MasterHooks {
+    std::function<void()> clearing;  // at the start of ClearMask
+    std::function<void(int index)> changed;  // after the frame's handling of a field's change
+    std::function<void(const db::Recordset& row)> loaded;  // DesRep found the row and filled the fields
+    std::function<void(db::SqlRow& row)> row;  // the further columns a save writes
+    std::function<bool()> deleting;  // after a Yes to the delete question; false deletes nothing
+    std::function<void()> leaving;  // the leave question answered Yes, before the save
+};
 
 // The master window's behaviour without the window: one controller per open window, driven by
 // the window's events and talking back through MasterView. The text box of a multi-line
@@ -29,6 +40,8 @@ public:
     void clear();  // "A&nnulla"
 
     bool dataChanged() const { return dataChanged_; }
+    void setDataChanged(bool changed) { dataChanged_ = changed; }
+    MasterHooks hooks;
     const MasterTableSpec& spec() const { return spec_; }
 
     // The pattern's procedures, for the window's hooks.

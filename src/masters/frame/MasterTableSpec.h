@@ -73,6 +73,10 @@ struct MasterTableSpec {
     bool clearOnKeyLeave = false;  // leaving the key field empties the other fields first
     bool emptyKeyLooksUp = true;  // false: DesRep with an empty key changes nothing
     bool deleteAfterListClick = true;  // false: a list click leaves "&Cancella" disabled
+    bool clearKeepsDescription = false;  // ClearMask leaves the description; its callers empty it
+    // Tables whose rows of the key are deleted before the table's own row (a hard delete); the
+    // errors of deleteErrorsPassed skip one statement and the next runs.
+    QStringList deleteAlso;
     DataChangedRule dataChanged = DataChangedRule::FieldChange;
     // The window's own check on leaving the key field; false gives the focus back to it.
     std::function<bool(const QString& key)> keyLeaveCheck;

@@ -1,0 +1,91 @@
+#include "masters/scales/ScaleRegistry.h"
+
+#include "common/lookups/ReferenceCheck.h"
+#include "db/Sql.h"
+#include "platform/basic/BasicError.h"
+#include "platform/files/NativePath.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/ui/Ui.h"
+
+#include <QHash>
+
+namespace talvero::scales {
+
+using masters::MasterTableSpec;
+
+const MasterTableSpec& ScalesTable()
+{
+    static const MasterTableSpec spec = [] {
+        MasterTableSpec s = masters::MakeMasterSpec(
+            {"Anagrafica bilance", "BILANCE", "CODBIL", db::KeyKind::Number, 2, "DESBIL", 1, 50, "CODBIL",
+             "Digitare il codice della bilancia.", "Digitare la descrizione della bilancia.",
+             "Confermare la cancellazione della bilancia ?", "Lista bilance", "\\BILANCE.RPT",
+             "{Bilance.CODBIL} = ", ""});
+        s.fields = {{2, QStringLiteral("CODTIP"), masters::FieldKind::Text, 10, {}}};
+        s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODBIL"), {}},
+                     {QStringLiteral("Descrizione"), QStringLiteral("DESBIL"), {}},
+                     {QStringLiteral("Tipo bilancia"), QStringLiteral("DESTIP"), {}}};
+        s.clearOnKeyLeave = true;
+        s.emptyKeyLooksUp = false;
+        s.clearKeepsDescription = true;
+        s.deleteAlso = {QStringLiteral("BILREP")};
+        s.deleteErrorsPassed = {91, 3420};
+        return s;
+    }();
+    return spec;
+}
+
+QString NBMask(const QString& sctype)
+{
+    static const QHash<QString, QString> flags = [] {
+        QHash<QString, QString> h;
+        const char* rows[][3] = {{"0", "P", "0000"}, {"1", "Q", "1000"}, {"2", "R", "0100"}, {"3", "S", "1100"},
+                                 {"4", "T", "0010"}, {"5", "U", "1010"}, {"6", "V", "0110"}, {"7", "W", "1110"},
+                                 {"8", "X", "0001"}, {"9", "Z", "1001"}, {":", "(", "0101"}, {";", "\\", "1101"},
+                                 {"<", ")", "0011"}, {"-", "^", "1011"}, {">", "_", "1111"}};
+        for (const auto& row : rows) {
+            h.insert(QString::fromLatin1(row[0]), QString::fromLatin1(row[2]));
+            h.insert(QString::fromLatin1(row[1]), QString::fromLatin1(row[2]));
+        }
+        h.insert(QStringLiteral("@"), QStringLiteral("1000"));
+        return h;
+    }();
+    return flags.value(sctype);
+}
+
+ScaleType FindBil(const QString& code, const QString& pictureBefore)
+{
+    ScaleType type{QStringLiteral("Codice non presente in tabella"), QString()};
+    try {
+        db::Recordset rs = db::Select(db::Sql("SELECT * FROM TIPOBILANCIA WHERE CODICE = '%1'").text(code));
+        if (!rs.eof()) {
+            type.description = rs.field(QStringLiteral("DESCOD")).toString();
+            const basic::Variant picture = rs.field(QStringLiteral("BILIMAGE"));
+            type.picture = picture.isNull() ? pictureBefore : picture.toString();
+        }
+    } catch (const basic::BasicError&) {  // a failing lookup gives the starting values
+    }
+    return type;
+}
+
+QString ScalePicturePath(const QString& bilimage)
+{
+    const QString name = bilimage.trimmed();
+    if (name.isEmpty() || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/'))
+        || name.contains(QLatin1Char(':')) || name.contains(QStringLiteral("..")))
+        return {};
+    return files::NativePath(files::ProgramFolder() + QStringLiteral("\\IMAGE\\") + name);
+}
+
+bool ConfirmScaleDelete(const QString& scale)
+{
+    lookups::ElencoTabelle.clear();
+    if (!lookups::FindField({QStringLiteral("CODBIL"), {}, {}, {}, scale, {}, {}, {}, QStringLiteral("Bilance"), {},
+                             QStringLiteral("1"), {}}))
+        return true;
+    const QString question = lookups::ElencoTabelle + QStringLiteral(" Elenco tabelle contenenti il codice bilancia.")
+        + QLatin1Char('\r') + QStringLiteral(" Si desidera cancellarlo ugualmente ?");
+    return ui::MsgBox(question, ui::mb::YesNo, QStringLiteral("Messaggio di Servizio")) == ui::mb::Yes;
+}
+
+}  // namespace talvero::scales
