@@ -28,30 +28,11 @@
 namespace talvero::reports {
 namespace {
 
-// The shop database at the program's schema: upgraded by the first test, copied for the others.
-void upgradeShop(test::ShopDatabase& shop)
-{
-    static QTemporaryDir dir;
-    const QString upgraded = dir.filePath(QStringLiteral("upgraded.db"));
-    if (!QFile::exists(upgraded)) {
-        db::upgrade::UpgradeDatabase();
-        db::DbConnection().close();
-        QFile::copy(shop.databaseFile(), upgraded);
-    } else {
-        db::DbConnection().close();
-        QFile::remove(shop.databaseFile());
-        QFile::copy(upgraded, shop.databaseFile());
-    }
-    QFile::setPermissions(shop.databaseFile(), QFile::ReadOwner | QFile::WriteOwner);
-    db::DbConnection().open(QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
-    db::DbCommand().setActiveConnection(&db::DbConnection());
-}
-
 class ReportPdfTest : public test::ShopDatabaseTest {
 protected:
     ReportPdfTest()
     {
-        upgradeShop(shop);
+        test::UseUpgradedSchema(shop);
         settings::setup() = settings::Setup{};
         settings::setup().DSN = QStringLiteral("talvero");
         InstallReportWindows();
