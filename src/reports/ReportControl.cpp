@@ -91,7 +91,7 @@ QString formatCell(const basic::Variant& v, CellFormat f)
     case CellFormat::Time: {
         const QString t = v.toString();
         const qsizetype blank = t.indexOf(u' ');
-        return blank >= 0 ? t.mid(blank + 1, 5) : t;
+        return blank >= 0 ? t.mid(blank + 1, 5) : t.left(5);
     }
     }
     return v.toString();

@@ -40,8 +40,10 @@ ReportSection sectionOf(const QJsonObject& o, const QString& path)
         s.tables[it.key().toUpper()] = it.value().toString().toUpper();
     for (const QJsonValue& v : o.value(u"columns").toArray()) {
         const QJsonObject c = v.toObject();
-        s.columns.push_back({c.value(u"field").toString(), c.value(u"caption").toString(),
-                             formatOf(c.value(u"format").toString()), c.value(u"width").toInt(1),
+        const CellFormat format = formatOf(c.value(u"format").toString());
+        // A date needs room for dd/mm/yyyy beside the narrow number columns.
+        const int width = c.value(u"width").toInt(format == CellFormat::Date ? 2 : 1);
+        s.columns.push_back({c.value(u"field").toString(), c.value(u"caption").toString(), format, width,
                              c.value(u"total").toBool()});
     }
     if (s.columns.empty())

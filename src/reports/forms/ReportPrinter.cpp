@@ -213,8 +213,12 @@ QString ReportHtml(const RenderedReport& r)
         h += QStringLiteral("<p align=\"center\"><b>%1</b></p>").arg(esc(r.reportTitle));
     if (!r.headerLines.isEmpty())
         h += QStringLiteral("<p align=\"center\">%1</p>").arg(esc(r.headerLines.join(QStringLiteral("   "))));
-    for (const RenderedSection& s : r.sections)
+    for (size_t i = 0; i < r.sections.size(); ++i) {
+        RenderedSection s = r.sections[i];
+        if (i == 0)
+            s.title.clear();  // the main report's title heads the page already
         sectionHtml(h, s);
+    }
     return h;
 }
 
