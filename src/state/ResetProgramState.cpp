@@ -18,6 +18,7 @@
 #include "state/ProgramVersion.h"
 #include "state/ReceiveState.h"
 #include "state/ReferenceState.h"
+#include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/SendPluState.h"
 #include "state/ServerState.h"
@@ -63,6 +64,7 @@ void ResetProgramState()
     masters::articles::ResetArticleState();
     transfer::ResetSendPluState();
     answers::ResetAnswerState();
+    reports::ResetReportRange();
 }
 
 }  // namespace talvero::state

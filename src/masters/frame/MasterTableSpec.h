@@ -27,11 +27,11 @@ enum class FieldKind {
 // A masked field beyond the key and the description.
 struct MasterField {
     int index = 2;  // the Msk1 index
-    QString column;
+    QString column = {};
     FieldKind kind = FieldKind::Text;
     int width = -1;  // cut for a text column
-    QString requiredMessage;  // empty: the field may stay empty
-    QString clearText;  // what ClearMask puts into it ("0" for a size)
+    QString requiredMessage = {};  // empty: the field may stay empty
+    QString clearText = {};  // what ClearMask puts into it ("0" for a size)
 };
 
 // A column of the list: the header and how a cell is written (a Null cell lists as empty).

@@ -1,5 +1,7 @@
 #include "masters/frame/forms/MasterWindow.h"
 
+#include "common/forms/PrintReport.h"
+
 #include "common/FormStack.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
@@ -234,6 +236,8 @@ void MasterWindow::printReport(const QString& title, const QString& selection, c
 {
     if (onPrint)
         onPrint(title, selection, file);
+    else
+        common::PrintReport(title, selection, file);
 }
 
 }  // namespace talvero::masters
