@@ -3,6 +3,7 @@
 #include "commands/Commands.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
+#include "mainwin/EuroPhase.h"
 #include "mainwin/MenuTable.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -90,6 +91,7 @@ void InstallCoreMenuHandlers()
     InstallMenuHandler(QStringLiteral("mnuUtlSts"), LinkStatus);
     InstallMenuHandler(QStringLiteral("mnuUtlAllGrp"), AlignReceiptGroups);
     InstallMenuHandler(QStringLiteral("mnuUtlSrvEnd"), EndServiceMode);
+    InstallMenuHandler(QStringLiteral("mnuUtlSrvM(7)"), TestEuro);
 }
 
 }  // namespace talvero::mainwin

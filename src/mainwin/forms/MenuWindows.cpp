@@ -3,6 +3,7 @@
 #include "mainwin/MenuActions.h"
 #include "mainwin/MenuTable.h"
 #include "mainwin/ProgramEnd.h"
+#include "mainwin/forms/EUROCFG.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/codetables/forms/PWD.h"
 #include "masters/codetables/forms/ServiceCodeWindows.h"
@@ -81,6 +82,7 @@ void InstallMenuWindows(WINMAIN& main)
     installModal(main, "mnuUtlSrvM(3)", service::NewEMISSIONE);
     installModal(main, "mnuUtlSrvM(4)", service::NewTIPOBILA);
     installModal(main, "mnuUtlSrvM(5)", service::NewTPREZZO);
+    installModal(main, "mnuUtlSrvM(6)", make<EUROCFG>);
     installModal(main, "mnuUsr", make<settings::Utenti>);
     installModal(main, "mnuTrsRic", make<sendreceive::RECEIVEALL>);
     InstallMenuHandler(QStringLiteral("mnuTrsInv"), [&main] { openSendAll(main); });
