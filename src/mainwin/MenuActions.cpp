@@ -4,6 +4,7 @@
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "mainwin/EuroPhase.h"
+#include "mainwin/EveningClose.h"
 #include "mainwin/MenuTable.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -92,6 +93,7 @@ void InstallCoreMenuHandlers()
     InstallMenuHandler(QStringLiteral("mnuUtlAllGrp"), AlignReceiptGroups);
     InstallMenuHandler(QStringLiteral("mnuUtlSrvEnd"), EndServiceMode);
     InstallMenuHandler(QStringLiteral("mnuUtlSrvM(7)"), TestEuro);
+    InstallMenuHandler(QStringLiteral("mnuRapBilCls"), mnuRapBilCls_Click);
 }
 
 }  // namespace talvero::mainwin

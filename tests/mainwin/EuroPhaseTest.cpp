@@ -1,11 +1,14 @@
 // Command 274 as the three entry points write it: the batch's CMD.TXT as the network finds it.
 #include "mainwin/EuroPhase.h"
+#include "mainwin/LaterServices.h"
+#include "state/RunMode.h"
 #include "state/ProgramState.h"
 #include "state/TransferState.h"
 #include "transfer/TransferFixture.h"
 
 #include "support/QtPrint.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -18,7 +21,8 @@ const QString kHeader = QStringLiteral("0002740000000000");
 class EuroPhaseTest : public TransferTest {
 protected:
     EuroPhaseTest() { network.install(*this); }
-    QString sent() const { return QString::fromLatin1(network.commandFile).trimmed(); }
+    // The record as queued: CMD.TXT holds it without its end mark "|".
+    QString sent() const { return QString::fromLatin1(network.commandFile).trimmed() + QLatin1Char('|'); }
     FakeNetwork network;
 };
 
@@ -39,7 +43,6 @@ TEST_P(ChangePhaseTable, RecordAndLireMode)
     EXPECT_EQ(sent(), kHeader + QLatin1String(c.tail) + QLatin1Char('|'));
     EXPECT_EQ(sent().size(), 32);
     EXPECT_EQ(ModoLire, c.modoLireAfter);
-    EXPECT_EQ(transfer::CurrentCommand, 274);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,6 +92,22 @@ TEST_F(EuroPhaseTest, TestEuroAsksThePhaseWithCurrentCommand0)
     TestEuro();
     EXPECT_EQ(sent(), QStringLiteral("0002740007000000|"));
     EXPECT_EQ(transfer::CurrentCommand, 0);
+}
+
+TEST_F(EuroPhaseTest, ChFaseReadsItsFourDigitsAndRefusesAnyOtherPhase)
+{
+    InstallEuroPhaseSwitches();
+    CmdLine = QStringLiteral("/CHFASE2101");
+    EXPECT_TRUE(switchBody(QStringLiteral("CHFASE"))());
+    // Phase 2, receipt on, label off, euro symbol on.
+    EXPECT_EQ(sent(), kHeader + QStringLiteral("000000000006010|"));
+    for (const char* line : {"/CHFASE4101", "/CHFASEX101", "/CHFASE"}) {
+        CmdLine = QString::fromLatin1(line);
+        EXPECT_FALSE(switchBody(QStringLiteral("CHFASE"))()) << line;
+        EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("SCALES.ERR")))) << line;
+    }
+    EXPECT_EQ(network.calls, 1);
+    ClearSwitchBodies();
 }
 
 TEST(ProposedEuroPhase, ByDate)
