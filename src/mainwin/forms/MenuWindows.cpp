@@ -9,6 +9,7 @@
 #include "masters/codetables/forms/ServiceCodeWindows.h"
 #include "masters/departments/forms/COLORI.h"
 #include "masters/departments/forms/IVA.h"
+#include "masters/scales/forms/BILANCE.h"
 #include "masters/texts/forms/TextWindows.h"
 #include "platform/ui/Ui.h"
 #include "sendreceive/forms/SENDALL.h"
@@ -39,6 +40,9 @@ QWidget* make(QWidget* owner)
 {
     return new Window(owner);
 }
+
+// The scale window: the frame window the scale parts belong to.
+QWidget* makeScales(QWidget* owner) { return scales::BILANCE::Open(owner)->form; }
 
 void openServicePassword(WINMAIN& main)
 {
@@ -84,6 +88,7 @@ void InstallMenuWindows(WINMAIN& main)
     installModal(main, "mnuUtlSrvM(5)", service::NewTPREZZO);
     installModal(main, "mnuUtlSrvM(6)", make<EUROCFG>);
     installModal(main, "mnuUsr", make<settings::Utenti>);
+    installModal(main, "mnuAnaBil", makeScales);
     installModal(main, "mnuTrsRic", make<sendreceive::RECEIVEALL>);
     InstallMenuHandler(QStringLiteral("mnuTrsInv"), [&main] { openSendAll(main); });
     InstallMenuHandler(QStringLiteral("mnuUtlSrvAbl"), [&main] { openServicePassword(main); });
