@@ -46,11 +46,9 @@ PERSONAL::PERSONAL(QWidget* parent, const QString& clientKey) : QDialog(parent, 
     Text3 = field(frame(this, "Identificativo PC", kLeft, 705, kWidth), "Text3", 120, 2400, 20);
     QGroupBox* address = frame(this, "Indirizzo IP", kLeft, 1350, kWidth);
     Text5 = field(address, "Text5", 120, 2400);
-    masters::PlacedLabel(address, QStringLiteral("Label1_0"), QStringLiteral("Porta Server"), 2640, 285)
-        ->setFont(font());
+    masters::PlacedLabel(address, QStringLiteral("Label1_0"), QStringLiteral("Porta Server"), 2640, 285);
     Text7[0] = field(address, "Text7_0", 3600, 900);
-    masters::PlacedLabel(address, QStringLiteral("Label1_1"), QStringLiteral("Porta Client"), 4650, 285)
-        ->setFont(font());
+    masters::PlacedLabel(address, QStringLiteral("Label1_1"), QStringLiteral("Porta Client"), 4650, 285);
     Text7[1] = field(address, "Text7_1", 5580, 900);
     QGroupBox* output = frame(this, "Output di default", kLeft, 1995, 3240);
     Combo1 = new QComboBox(output);
