@@ -45,11 +45,15 @@ PERSONAL::PERSONAL(QWidget* parent, const QString& clientKey) : QDialog(parent, 
     Text2 = field(frame(this, "Nome della connessione", kLeft, 60, kWidth), "Text2", 120, kInner);
     Text3 = field(frame(this, "Identificativo PC", kLeft, 705, kWidth), "Text3", 120, 2400, 20);
     QGroupBox* address = frame(this, "Indirizzo IP", kLeft, 1350, kWidth);
-    Text5 = field(address, "Text5", 120, 2400);
-    masters::PlacedLabel(address, QStringLiteral("Label1_0"), QStringLiteral("Porta Server"), 2640, 285);
-    Text7[0] = field(address, "Text7_0", 3600, 900);
-    masters::PlacedLabel(address, QStringLiteral("Label1_1"), QStringLiteral("Porta Client"), 4650, 285);
-    Text7[1] = field(address, "Text7_1", 5580, 900);
+    Text5 = field(address, "Text5", 120, 2160);
+    const char* portCaptions[2] = {"Porta Server", "Porta Client"};
+    for (int i = 0; i < 2; ++i) {
+        QLabel* label = masters::PlacedLabel(address, common::ArrayName("Label1", i),
+                                             QString::fromLatin1(portCaptions[i]), 2400 + i * 2040, 285);
+        label->setFont(font());
+        label->adjustSize();
+        Text7[i] = field(address, i == 0 ? "Text7_0" : "Text7_1", 3480 + i * 2040, 840);
+    }
     QGroupBox* output = frame(this, "Output di default", kLeft, 1995, 3240);
     Combo1 = new QComboBox(output);
     Combo1->setObjectName(QStringLiteral("Combo1"));

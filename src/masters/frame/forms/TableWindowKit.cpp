@@ -90,6 +90,8 @@ void ShowRows(common::ListView& list, const QStringList& headers, const std::vec
         for (int c = 1; c < row.size(); ++c)
             item->setText(c, row[c]);
     }
+    for (int c = 0; c < list.columnHeaderCount(); ++c)
+        list.setColumnWidth(c, list.fittingWidth(c, true));
 }
 
 QString SelectedCode(const common::ListView& list)

@@ -33,7 +33,7 @@ QString BoxText(const QPlainTextEdit& box);
 void SetBoxText(QPlainTextEdit& box, const QString& text);
 // A bottom button of 1320 x 600 twips at its place.
 void PlaceButton(QPushButton& button, int left, int top);
-// Replaces the columns and rows of a list.
+// Replaces the columns and rows of a list, each column as wide as its header and entries.
 void ShowRows(common::ListView& list, const QStringList& headers, const std::vector<QStringList>& rows);
 // The code in the first column of the list's selected row; empty when none is selected.
 QString SelectedCode(const common::ListView& list);

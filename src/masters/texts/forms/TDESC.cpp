@@ -23,7 +23,7 @@ TDESC::TDESC(QWidget* parent) : QDialog(parent, common::NoControlBoxFlags)
     masters::SetUpTableWindow(*this, "TDESC", QStringLiteral("Tabella testi descrittivi per reparto"), 9120, 5370);
     masters::PlacedLabel(this, QStringLiteral("Label1_0"), QStringLiteral("Reparto"), 45, 90);
     masters::PlacedLabel(this, QStringLiteral("Label1_4"), QStringLiteral("Codice"), 45, 405);
-    Label1 = masters::BorderedLabel(this, QStringLiteral("Label1_1"), 1530, 45, 5190, 285);
+    Label1 = masters::BorderedLabel(this, QStringLiteral("Label1_1"), 1620, 45, 5100, 285);
     const int digits[2] = {4, 2};
     for (int i = 0; i < 2; ++i) {
         Msk1[i] = common::DigitField(this, common::ArrayName("Msk1", i), digits[i]);
