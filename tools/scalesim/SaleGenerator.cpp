@@ -262,7 +262,8 @@ QStringList XmlReceipts(const ScaleMemory& memory, int seed)
                 xml << tag("lot_id", QStringLiteral("X:%1").arg(l.shortCode));
             xml << QStringLiteral("</taf_registration>");
         }
-        xml << QStringLiteral("<taf_total>") << tag("amount", QString::number(r.amount()))
+        xml << QStringLiteral("<taf_total>") << tag("weight", QString::number(r.weight()))
+            << tag("number_of_items", QString::number(r.lines.size())) << tag("amount", QString::number(r.amount()))
             << QStringLiteral("</taf_total>") << tag("error_no", QStringLiteral("0")) << QStringLiteral("</taf>");
     }
     return xml;

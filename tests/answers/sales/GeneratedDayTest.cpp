@@ -15,6 +15,7 @@
 #include "transfer/FileSink.h"
 #include "transfer/ReadRequests.h"
 #include "transfer/SendToNetworks.h"
+#include "transfer/TransferBatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,22 @@ protected:
                                  QStringLiteral("<name>%1</name>").arg(QLatin1String(a.name)),
                                  QStringLiteral("<article_group_no>%1</article_group_no>").arg(a.group)});
     }
+    // An old database keeps the lot texts in SHCODET and copies them into SHORTCODE; short code 1
+    // has its limits there, short code 2 no row.
+    void oldShortCodeTables()
+    {
+        QStringList lotColumns;
+        for (int i = 1; i <= 10; ++i)
+            lotColumns << QStringLiteral("COL%1 LONG").arg(i);
+        exec(QStringLiteral("CREATE TABLE SHCODET (CODSHS LONG, DESSHS TEXT(20), %1, LIMIT1 LONG, LIMIT2 LONG)")
+                 .arg(lotColumns.join(QStringLiteral(", "))));
+        exec("INSERT INTO SHCODET (CODSHS, DESSHS, LIMIT1, LIMIT2) VALUES (1, 'UNO', 500, 900)");
+        QStringList columns{"LIMIT1 LONG", "LIMIT2 LONG", "DATA_CARICO TEXT(10)", "INSMAN LONG", "PQCCOL LONG"};
+        for (int i = 1; i <= 10; ++i)
+            columns << QStringLiteral("COL%1 TEXT(20)").arg(i) << QStringLiteral("TST%1 TEXT(20)").arg(i);
+        for (const QString& c : columns)
+            exec(QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN ") + c);
+    }
     static QStringList config()
     {
         return {QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"), QStringLiteral("Reparti=1,2"),
@@ -112,12 +129,13 @@ protected:
         return scalesim::GeneratedReceipts(memory, 7, QDate::currentDate());
     }
     // What SCONTRINO holds of the receipts: receipt, type, department, article, weight, amount.
-    Rows expectedReceiptRows() const
+    // The XML lines carry their sales type (0), the text lines their transaction type (001).
+    Rows expectedReceiptRows(const char* lineType = "1") const
     {
         Rows expected;
         for (const GeneratedReceipt& r : generated()) {
             for (const SoldLine& l : r.lines)
-                expected << QStringList{n(r.number), "1", n(l.department.toInt()), n(l.plu), n(l.weight), n(l.amount)};
+                expected << QStringList{n(r.number), lineType, n(l.department.toInt()), n(l.plu), n(l.weight), n(l.amount)};
             expected << QStringList{n(r.number), "3", n(r.department.toInt()), "0", n(r.weight()), n(r.amount())};
         }
         return expected;
@@ -150,6 +168,8 @@ class GeneratedTextDay : public GeneratedDay, public ::testing::WithParamInterfa
 TEST_P(GeneratedTextDay, ReceiptsAndLotSalesAreThoseGenerated)
 {
     db::upgrade::VersioneDB() = GetParam();
+    if (GetParam() < 31005)
+        oldShortCodeTables();
     textNetwork();
     receive(transfer::Command512);
     ASSERT_EQ(generated().size(), 4);
@@ -163,6 +183,12 @@ TEST_P(GeneratedTextDay, ReceiptsAndLotSalesAreThoseGenerated)
               GetParam() >= 31005 ? expectedReceiptRows().size() : 0);
     EXPECT_EQ(shop.scalar("SELECT COUNT(*) FROM SHORTCODE WHERE SERIALNUMBER IN (100, 200)").toLong(),
               GetParam() >= 31005 ? lots : 0);
+    if (GetParam() < 31005) {
+        qint64 first = 0;
+        for (const QStringList& lot : expectedLotRows())
+            first += lot[1] == "1";
+        EXPECT_EQ(shop.scalar("SELECT COUNT(*) FROM SHORTCODE WHERE LIMIT1 = 500 AND LIMIT2 = 900").toLong(), first);
+    }
     EXPECT_EQ(shop.scalar("SELECT COUNT(*) FROM SCONTRINO WHERE FLGEXP = 0").toLong(),
               GetParam() >= 40000 ? expectedReceiptRows().size() : 0);
     // The same day read again adds nothing.
@@ -176,8 +202,10 @@ INSTANTIATE_TEST_SUITE_P(Generations, GeneratedTextDay, ::testing::Values(31004,
 TEST_F(GeneratedDay, XmlReceiptsAndWeighingsAreThoseGenerated)
 {
     xmlNetwork();
-    receive(transfer::Command512);
-    EXPECT_EQ(receiptRows(), expectedReceiptRows());
+    transfer::TransferBatch batch;
+    transfer::Command512(batch);
+    ASSERT_TRUE(batch.run(512));
+    EXPECT_EQ(receiptRows(), expectedReceiptRows("0"));
     EXPECT_EQ(lotRows(), expectedLotRows());
     EXPECT_EQ(shop.scalar("SELECT COUNT(*) FROM SHORTCODE WHERE SERIALNUMBER IN (100, 200)").toLong(),
               expectedLotRows().size());
@@ -230,6 +258,7 @@ TEST_F(GeneratedDay, ShortCodeWeighingsAreTheLotSalesOfTheDay)
 {
     textNetwork();
     settings::setup().LivelloTracciabilita = 1;
+    settings::setup().MaxShortcodeTova = 99;
     exec("UPDATE REPARTI SET TRACC = 1");
     exec("INSERT INTO REPARTI (CODREP, DESREP, TRACC) VALUES (1, 'MACELLERIA', 1)");
     ASSERT_TRUE(commands::ReadShortcodeTotals());
