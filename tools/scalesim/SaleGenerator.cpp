@@ -3,9 +3,9 @@
 #include "ScaleMemory.h"
 #include "ScaleRecordFields.h"
 
-#include <QDate>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <map>
 
 namespace talvero::scalesim {
@@ -18,109 +18,255 @@ QString header(int command, const QString& department)
     return QLatin1Char('0') + digits(command, 5) + QStringLiteral("0000") + department + QStringLiteral("00");
 }
 
-// Amount (cents), weight (grams), items and margin of one seller, always the same for a key.
-QString figures(int seed, int command, const QString& key)
-{
-    QRandomGenerator random(static_cast<quint32>(seed) ^ qHash(key) ^ static_cast<quint32>(command * 7919));
-    const qint64 weight = random.bounded(200, 20000);
-    const qint64 amount = weight * random.bounded(5, 40) / 10;
-    const qint64 items = random.bounded(1, 60);
-    const qint64 margin = amount / random.bounded(3, 6);
-    return digits(amount, 11) + digits(weight, 11) + digits(items, 11) + digits(margin, 11);
-}
-
-struct Article {
-    QString department, code, description, group;
+struct Sums {
+    qint64 amount = 0, weight = 0, items = 0, customers = 0;
+    QString description;
+    // Amount, weight, items and margin (a quarter of the amount), 11 digits each.
+    QString figures() const
+    {
+        return digits(amount, 11) + digits(weight, 11) + digits(items, 11) + digits(amount / 4, 11);
+    }
+    void add(const SoldLine& l)
+    {
+        amount += l.amount;
+        weight += l.weight;
+        ++items;
+        description = l.description;
+    }
 };
 
-QList<Article> articles(const ScaleMemory& memory)
+// The articles the scales hold: text records 207, else the XML article elements.
+QList<SoldLine> articles(const ScaleMemory& memory)
 {
-    QList<Article> list;
+    QList<SoldLine> list;
     for (const StoredRecord& r : memory.records(207, QStringLiteral("0000"), QStringLiteral("00")))
-        list.append({r.department, r.key, r.body.mid(19, 20).leftJustified(20, QLatin1Char(' ')),
-                     r.body.mid(181, 4).leftJustified(4, QLatin1Char('0'))});
+        list.append({r.department, r.key.toInt(), r.body.mid(19, 20).leftJustified(20, QLatin1Char(' ')),
+                     r.body.mid(181, 4).leftJustified(4, QLatin1Char('0')), 0, 0, 0});
+    static const QRegularExpression child(QStringLiteral("^<([a-z_0-9]+)>(.*)</\\1>$"));
+    for (const QStringList& children : memory.elements(QStringLiteral("article"), QStringLiteral("0"))) {
+        QHash<QString, QString> values;
+        for (const QString& line : children)
+            if (const auto m = child.match(line); m.hasMatch())
+                values.insert(m.captured(1), m.captured(2));
+        list.append({digits(values.value(QStringLiteral("department_no")).toInt(), 4),
+                     values.value(QStringLiteral("plu_no")).toInt(),
+                     values.value(QStringLiteral("name")).left(20).leftJustified(20, QLatin1Char(' ')),
+                     digits(values.value(QStringLiteral("article_group_no")).toInt(), 4), 0, 0, 0});
+    }
     return list;
 }
-// One receipt per department of the day asked for (today for "000000"): a line per article sold
-// (type 001) and the receipt's total line (type 003), scale 01, operator 01.
-QStringList receipts(const RecordFields& request, const std::map<QString, QList<Article>>& byDepartment, int seed)
+
+std::map<QString, QList<SoldLine>> byDepartment(const QList<SoldLine>& list)
+{
+    std::map<QString, QList<SoldLine>> map;
+    for (const SoldLine& l : list)
+        map[l.department].append(l);
+    return map;
+}
+
+QDate askedDay(const RecordFields& request)
 {
     const QString asked = request.body.left(6);
-    const QString day = asked == QStringLiteral("000000") || asked.size() < 6
-        ? QDate::currentDate().toString(QStringLiteral("ddMMyy"))
-        : asked;
+    if (asked.size() < 6 || asked == QStringLiteral("000000"))
+        return QDate::currentDate();
+    const QDate day(2000 + asked.mid(4, 2).toInt(), asked.mid(2, 2).toInt(), asked.left(2).toInt());
+    return day.isValid() ? day : QDate::currentDate();
+}
+
+QStringList receiptLines(const QList<GeneratedReceipt>& receipts)
+{
     QStringList lines;
-    int receipt = 0;
-    for (const auto& [department, list] : byDepartment) {
-        ++receipt;
-        const QString common =
-            digits(receipt, 4) + day + QStringLiteral("1030") + department + QStringLiteral("0101") + QLatin1Char('0');
-        qint64 totalWeight = 0, totalAmount = 0;
-        for (const Article& a : list.mid(0, 3)) {
-            const QString f = figures(seed, 512, day + a.department + a.code);
-            const qint64 amount = f.left(11).toLongLong(), weight = f.mid(11, 11).toLongLong();
-            totalWeight += weight;
-            totalAmount += amount;
-            lines << header(512, department) + QStringLiteral("001") + common + QStringLiteral("10") + a.code
-                    + digits(weight, 11) + digits(amount, 11);
+    for (const GeneratedReceipt& r : receipts) {
+        const QString common = digits(r.number, 4) + r.day.toString(QStringLiteral("ddMMyy")) + r.time + r.department
+            + QStringLiteral("0101") + QLatin1Char('0');
+        for (const SoldLine& l : r.lines) {
+            lines << header(512, r.department) + QStringLiteral("001") + common + QStringLiteral("10") + digits(l.plu, 6)
+                    + digits(l.weight, 11) + digits(l.amount, 11);
+            if (l.shortCode > 0)
+                lines << header(512, r.department) + QStringLiteral("012") + common + digits(l.shortCode, 3)
+                        + digits(l.plu, 6) + digits(l.weight, 7) + digits(1, 7) + l.description.trimmed();
         }
-        lines << header(512, department) + QStringLiteral("003") + common + QLatin1Char('1')
-                + digits(qMin<qsizetype>(list.size(), 3), 11) + digits(totalWeight, 11) + digits(totalAmount, 11);
+        lines << header(512, r.department) + QStringLiteral("003") + common + QLatin1Char('1')
+                + digits(r.lines.size(), 11) + digits(r.weight(), 11) + digits(r.amount(), 11);
     }
     return lines;
+}
+
+QList<SoldLine> soldToday(const ScaleMemory& memory, int seed)
+{
+    QList<SoldLine> sold;
+    for (const GeneratedReceipt& r : GeneratedReceipts(memory, seed, QDate::currentDate()))
+        sold << r.lines;
+    return sold;
 }
 }  // namespace
 
+qint64 GeneratedReceipt::weight() const
+{
+    qint64 sum = 0;
+    for (const SoldLine& l : lines)
+        sum += l.weight;
+    return sum;
+}
+
+qint64 GeneratedReceipt::amount() const
+{
+    qint64 sum = 0;
+    for (const SoldLine& l : lines)
+        sum += l.amount;
+    return sum;
+}
+
+QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, int seed, const QDate& day)
+{
+    QList<GeneratedReceipt> receipts;
+    int number = 0;
+    for (const auto& [department, list] : byDepartment(articles(memory))) {
+        for (int half = 0; half < 2; ++half) {
+            GeneratedReceipt r;
+            r.number = ++number;
+            r.department = department;
+            r.day = day;
+            r.time = digits(9 + number % 10, 2) + digits((number * 7) % 60, 2);
+            for (qsizetype i = half; i < list.size() && r.lines.size() < 3; i += 2) {
+                SoldLine l = list[i];
+                QRandomGenerator random(static_cast<quint32>(seed) ^ qHash(department + QString::number(l.plu))
+                                        ^ static_cast<quint32>(day.toJulianDay() * 7919 + number));
+                l.weight = random.bounded(200, 20000);
+                l.amount = l.weight * random.bounded(5, 40) / 10;
+                l.shortCode = (r.lines.size() % 2 == 0) ? 1 + (number % 2) : 0;
+                r.lines << l;
+            }
+            if (!r.lines.isEmpty())
+                receipts << r;
+        }
+    }
+    return receipts;
+}
+
 QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, int seed)
 {
+    const QList<SoldLine> sold = request.command == 512 ? QList<SoldLine>() : soldToday(memory, seed);
     QStringList lines;
-    const QList<Article> sold = articles(memory);
-    std::map<QString, QList<Article>> byDepartment;
-    for (const Article& a : sold)
-        byDepartment[a.department].append(a);
     switch (request.command) {
-    case 404:
-    case 411: {
-        // One line for the operator or VAT code of the request.
+    case 400: {
+        std::map<QString, Sums> sums;
+        for (const GeneratedReceipt& r : GeneratedReceipts(memory, seed, QDate::currentDate())) {
+            for (const SoldLine& l : r.lines)
+                sums[r.department].add(l);
+            ++sums[r.department].customers;
+        }
+        for (const auto& [department, s] : sums)
+            lines << header(400, department) + s.figures() + digits(s.customers, 11);
+        break;
+    }
+    case 404: {
+        // Every receipt is of operator 01.
         const QString code = request.body.left(2);
-        lines << header(request.command, QStringLiteral("0000")) + code
-                + figures(seed, request.command, code).left(request.command == 404 ? 33 : 11);
+        Sums s;
+        if (code == QStringLiteral("01"))
+            for (const SoldLine& l : sold)
+                s.add(l);
+        lines << header(404, QStringLiteral("0000")) + code + s.figures().left(33);
+        break;
+    }
+    case 411: {
+        // The scales keep no VAT code of the articles here: a seeded figure per code.
+        const QString code = request.body.left(2);
+        QRandomGenerator random(static_cast<quint32>(seed) ^ qHash(code) ^ 411u);
+        lines << header(411, QStringLiteral("0000")) + code + digits(random.bounded(0, 100000), 11);
         break;
     }
     case 408:
-        for (const Article& a : sold)
-            lines << header(408, a.department) + a.code + QString(13, QLatin1Char(' ')) + a.description
-                    + figures(seed, 408, a.department + a.code);
-        break;
-    case 502:
-        for (const auto& [department, list] : byDepartment) {
-            lines << header(502, QStringLiteral("0000")) + QStringLiteral("000") + department
-                    + QStringLiteral("REPARTO ").append(department).leftJustified(20, QLatin1Char(' '));
-            lines << header(502, QStringLiteral("0000")) + QStringLiteral("001") + figures(seed, 502, department);
-        }
-        break;
-    case 504: {
-        std::map<QString, bool> groups;
-        for (const Article& a : sold)
-            groups[a.department + a.group] = true;
-        for (const auto& [key, unused] : groups) {
-            lines << header(504, key.left(4)) + QStringLiteral("000") + key.mid(4);
-            lines << header(504, key.left(4)) + QStringLiteral("0011") + figures(seed, 504, key);
+    case 505: {
+        std::map<QString, std::map<int, Sums>> sums;
+        for (const SoldLine& l : sold)
+            sums[l.department][l.plu].add(l);
+        for (const auto& [department, articles] : sums) {
+            if (request.command == 505)
+                lines << header(505, department) + QStringLiteral("000") + department + QString(20, QLatin1Char(' '));
+            for (const auto& [plu, s] : articles)
+                lines << header(request.command, department) + (request.command == 505 ? QStringLiteral("001") : QString())
+                        + digits(plu, 6) + QString(13, QLatin1Char(' ')) + s.description + s.figures();
         }
         break;
     }
-    case 505:
-        for (const auto& [department, list] : byDepartment) {
-            lines << header(505, department) + QStringLiteral("000") + department + QString(20, QLatin1Char(' '));
-            for (const Article& a : list)
-                lines << header(505, department) + QStringLiteral("001") + a.code + QString(13, QLatin1Char(' '))
-                        + a.description + figures(seed, 505, a.department + a.code);
+    case 502: {
+        std::map<QString, Sums> sums;
+        for (const SoldLine& l : sold)
+            sums[l.department].add(l);
+        for (const auto& [department, s] : sums) {
+            lines << header(502, QStringLiteral("0000")) + QStringLiteral("000") + department
+                    + QStringLiteral("REPARTO ").append(department).leftJustified(20, QLatin1Char(' '));
+            lines << header(502, QStringLiteral("0000")) + QStringLiteral("001") + s.figures();
         }
         break;
-    case 512: lines << receipts(request, byDepartment, seed); break;
+    }
+    case 504: {
+        std::map<QString, Sums> sums;
+        for (const SoldLine& l : sold)
+            sums[l.department + l.group].add(l);
+        for (const auto& [key, s] : sums) {
+            lines << header(504, key.left(4)) + QStringLiteral("000") + key.mid(4);
+            lines << header(504, key.left(4)) + QStringLiteral("0011") + s.figures();
+        }
+        break;
+    }
+    case 512: lines << receiptLines(GeneratedReceipts(memory, seed, askedDay(request))); break;
     default: break;
     }
     return lines;
+}
+
+QString ShortCodeTotals(const QString& department, const QString& shortCode, const ScaleMemory& memory, int seed)
+{
+    qint64 weight = 0, units = 0;
+    QString first, last;
+    for (const GeneratedReceipt& r : GeneratedReceipts(memory, seed, QDate::currentDate()))
+        for (const SoldLine& l : r.lines)
+            if (l.shortCode == shortCode.toInt() && l.shortCode > 0) {
+                weight += l.weight;
+                ++units;
+                const QString at = r.day.toString(QStringLiteral("ddMMyy")) + r.time;
+                if (first.isEmpty() || r.time < first.right(4))
+                    first = at;
+                if (last.isEmpty() || r.time > last.right(4))
+                    last = at;
+            }
+    const QString none(10, QLatin1Char('0'));
+    return QStringLiteral("000289") + QStringLiteral("0002") + department + QStringLiteral("00") + shortCode
+        + digits(weight, 7) + digits(units, 7) + (first.isEmpty() ? none : first) + (last.isEmpty() ? none : last);
+}
+
+QStringList XmlReceipts(const ScaleMemory& memory, int seed)
+{
+    QStringList xml;
+    const auto tag = [](const char* name, const QString& value) {
+        return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), value);
+    };
+    for (const GeneratedReceipt& r : GeneratedReceipts(memory, seed, QDate::currentDate())) {
+        const QString department = QString::number(r.department.toInt());
+        xml << QStringLiteral("<taf mode=\"readall\">") << tag("receipt_no", QString::number(r.number))
+            << tag("booking_department_no", department) << tag("department_no", department)
+            << tag("device_no", QStringLiteral("1")) << tag("operator_no", QStringLiteral("1"))
+            << tag("receipt_date", r.day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') + r.time.left(2)
+                                       + QLatin1Char(':') + r.time.right(2) + QStringLiteral(":00"))
+            << tag("sales_type", QStringLiteral("0"));
+        int sequence = 0;
+        for (const SoldLine& l : r.lines) {
+            xml << QStringLiteral("<taf_registration>") << tag("plu_no", QString::number(l.plu))
+                << tag("name", l.description.trimmed()) << tag("weight", QString::number(l.weight))
+                << tag("number_of_items", QStringLiteral("0")) << tag("amount", QString::number(l.amount))
+                << tag("sequence_no", QString::number(++sequence));
+            if (l.shortCode > 0)
+                xml << tag("lot_id", QStringLiteral("X:%1").arg(l.shortCode));
+            xml << QStringLiteral("</taf_registration>");
+        }
+        xml << QStringLiteral("<taf_total>") << tag("weight", QString::number(r.weight()))
+            << tag("number_of_items", QString::number(r.lines.size())) << tag("amount", QString::number(r.amount()))
+            << QStringLiteral("</taf_total>") << tag("error_no", QStringLiteral("0")) << QStringLiteral("</taf>");
+    }
+    return xml;
 }
 
 }  // namespace talvero::scalesim

@@ -1,4 +1,7 @@
 #pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
 #include <QStringList>
 
 namespace talvero::scalesim {
@@ -6,11 +9,48 @@ namespace talvero::scalesim {
 class ScaleMemory;
 struct RecordFields;
 
-// The sales the simulated scales report: figures drawn from a generator seeded by the network's
-// seed (scalesim.ini [Vendite] Seme=), the request and the article or code, so the same request
-// gives the same answer. The articles, departments and groups are those the scales hold.
-// Answers the totals requests 404, 408, 411, 502, 504 and 505 and the receipts request 512 in the
-// layouts of their handlers; any other request gets no line.
+// One line of a generated receipt: an article weighed, and the lot short code it was sold from
+// (0: none).
+struct SoldLine {
+    QString department;  // four digits
+    int plu = 0;
+    QString description;  // 20 characters
+    QString group;  // four digits
+    qint64 weight = 0;
+    qint64 amount = 0;
+    int shortCode = 0;
+};
+
+// One receipt of the day: number, sending department, time hhmm, scale 01, operator 01.
+struct GeneratedReceipt {
+    int number = 0;
+    QString department;
+    QDate day;
+    QString time;
+    QList<SoldLine> lines;
+    qint64 weight() const;
+    qint64 amount() const;
+};
+
+// The receipts of one day, drawn from a generator seeded by the network's seed (scalesim.ini
+// [Vendite] Seme=) and the day, over the articles the scales hold (text records 207, or the XML
+// articles): two receipts per department, each of up to three articles; every other line is sold
+// from a lot, short code 1 or 2. The same seed, day and articles give the same receipts, so tests
+// can compute what a reading stores.
+QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, int seed, const QDate& day);
+
+// The totals and receipts requests of the text networks, in the layouts of their handlers: 400,
+// 404, 408, 502, 504 and 505 are the sums of the day's receipts (411 a seeded figure per VAT code);
+// 512 gives each receipt's article lines (type 001), lot lines (type 012) and total line (type
+// 003); any other request gets no line.
 QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, int seed);
+
+// The answer to request 289 (operation 0002) of a short code: weight and units the day's receipts
+// sold under it, first and last sale (all zeros when none).
+QString ShortCodeTotals(const QString& department, const QString& shortCode, const ScaleMemory& memory, int seed);
+
+// The receipts of today as the touch-screen scales answer a read-all of "taf": one taf element per
+// receipt, a taf_registration per line (lot_id "X:<short code>" for a lot sale), the taf_total.
+QStringList XmlReceipts(const ScaleMemory& memory, int seed);
 
 }  // namespace talvero::scalesim

@@ -1,6 +1,7 @@
 #include "XmlNetwork.h"
 
 #include "LotRecords.h"
+#include "SaleGenerator.h"
 #include "ScaleMemory.h"
 #include "SimConfig.h"
 #include "XmlLineSplit.h"
@@ -46,7 +47,7 @@ QString errorFor(const SimConfig& config, const OpenElement& element)
 }
 
 // What the scales keep of an accepted element; for a read-all, the elements they hold.
-QStringList remember(const OpenElement& e, ScaleMemory& memory)
+QStringList remember(const OpenElement& e, ScaleMemory& memory, int seed)
 {
     const QString key = e.keys.join(QLatin1Char('/'));
     if (e.mode == QStringLiteral("write"))
@@ -57,6 +58,8 @@ QStringList remember(const OpenElement& e, ScaleMemory& memory)
         memory.removeElements(e.name);
     if (e.mode != QStringLiteral("readall"))
         return {};
+    if (e.name == QStringLiteral("taf"))
+        return XmlReceipts(memory, seed);
     QStringList held;
     for (const QStringList& children : memory.elements(e.name, e.department))
         held << QStringLiteral("<%1 mode=\"readall\">").arg(e.name) << children
@@ -118,7 +121,7 @@ QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, Sc
                 answer << QStringLiteral("<error_info>ERRORE SIMULATO</error_info>");
             answer << line;
             if (error.isEmpty())
-                answer << remember(e, memory);
+                answer << remember(e, memory, config.seed);
             continue;
         }
         answer << line;

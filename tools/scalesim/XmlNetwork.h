@@ -12,7 +12,8 @@ class ScaleMemory;
 // element that carries a mode attribute closed with its error_no (0, or the configured refusal,
 // with an error_info), and the network map request answered with one device_map per scale. The
 // memory keeps the elements written (and forgets those deleted); a read-all element is followed
-// by the elements of its name the scales hold, of its department_no (0: all).
+// by the elements of its name the scales hold, of its department_no (0: all); a read-all of
+// taf by the generated receipts of today (XmlReceipts).
 QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, ScaleMemory& memory);
 
 // The whole run of the transfer program in `folder`: reads xmlcmd.xml (UTF-16 with a byte-order

@@ -25,8 +25,8 @@ TEST_F(LotRecordsSim, DeletionsAreKeptAndRequestsAnsweredPerShortCode)
     EXPECT_EQ(lines.at(3).size(), 53);
     EXPECT_EQ(lines.at(3).left(19), "0002890002000200005");
     EXPECT_EQ(lines.at(4).left(19), "0002890002000200012");
-    // The same seed gives the same sales.
-    EXPECT_EQ(lines.at(3), scalesim::ShortCodeTotals("0002", "005", config.seed));
+    // No receipt of the day sold under short code 5: no weight, units or sales.
+    EXPECT_EQ(lines.at(3).mid(19), QString(34, '0'));
     scalesim::ScaleMemory memory(dir.path());
     ASSERT_EQ(memory.records(289, "0000", "00").size(), 1);
     EXPECT_EQ(memory.records(289, "0000", "00").at(0).key, "007");

@@ -73,7 +73,7 @@ TEST_F(ScaleSimTest, SalesTotalsOfTheArticlesTheScalesHold)
                                QStringLiteral("000504004700000000000000"),
                                QStringLiteral("000512000700000007032400009999")};
     const QStringList lines = answer(requests);
-    ASSERT_EQ(lines.size(), 9);
+    ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0].left(55),
               QStringLiteral("0004080000000100000123") + QString(13, QLatin1Char(' '))
                   + QStringLiteral("SALAME").leftJustified(20, QLatin1Char(' ')));
@@ -89,13 +89,13 @@ TEST_F(ScaleSimTest, SalesTotalsOfTheArticlesTheScalesHold)
     EXPECT_EQ(lines[4].size(), 29);
     EXPECT_EQ(lines[5], QStringLiteral("00050400000001000000007"));
     EXPECT_EQ(lines[6].left(20), QStringLiteral("00050400000001000011"));
-    // A receipt of 7 March 2024: the article line, then the receipt's total.
+    // A receipt of 7 March 2024: the article line, its lot line (short code 2), the receipt's total.
     EXPECT_EQ(lines[7].left(50),
               QStringLiteral("0005120000000100"
                              "001"
                              "0001"
                              "070324"
-                             "1030"
+                             "1007"
                              "0001"
                              "01"
                              "01"
@@ -104,19 +104,21 @@ TEST_F(ScaleSimTest, SalesTotalsOfTheArticlesTheScalesHold)
                              "0"
                              "000123"));
     EXPECT_EQ(lines[7].size(), 72);
-    EXPECT_EQ(lines[8].left(54),
+    EXPECT_EQ(lines[8].left(51), QStringLiteral("0005120000000100" "012" "0001" "070324" "1007" "0001" "0101" "0" "002" "000123"));
+    EXPECT_EQ(lines[8].mid(51, 7), lines[7].mid(54, 7));  // the weight of the article line
+    EXPECT_EQ(lines[9].left(54),
               QStringLiteral("0005120000000100"
                              "003"
                              "0001"
                              "070324"
-                             "1030"
+                             "1007"
                              "0001"
                              "01"
                              "01"
                              "0"
                              "1"
                              "00000000001"));
-    EXPECT_EQ(lines[8].mid(65, 11), lines[7].mid(61, 11));  // the total is the one article's amount
+    EXPECT_EQ(lines[9].mid(65, 11), lines[7].mid(61, 11));  // the total is the one article's amount
     // The same request, the same figures.
     EXPECT_EQ(answer(requests), lines);
 }
