@@ -9,6 +9,7 @@
 #include "state/ListGlobals.h"
 #include "state/LockState.h"
 #include "state/LotState.h"
+#include "state/PictureKeyState.h"
 #include "state/NetworkParams.h"
 #include "state/NetworkState.h"
 #include "state/ProgramState.h"
@@ -55,6 +56,7 @@ void ResetProgramState()
     common::ResetListGlobals();
     lookups::ResetReferenceState();
     service::ResetServiceMode();
+    keys::ResetPictureKeyState();
 }
 
 }  // namespace talvero::state

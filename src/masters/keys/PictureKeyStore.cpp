@@ -3,9 +3,16 @@
 #include "commands/ArticleFields.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
+#include "masters/keys/ImageCommandFile.h"
+#include "platform/files/FileChecks.h"
+#include "platform/files/NativePath.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace talvero::keys {
 
@@ -119,6 +126,26 @@ QString ExtFileName(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
     return path.mid(cut + 1);
+}
+
+QString KeyPicturePath(const QString& name)
+{
+    return QDir(files::NativePath(settings::setup().Immagini_Destinazione)).filePath(name);
+}
+
+QString CopyKeyPicture(const QString& chosenPath, bool& copied)
+{
+    const QString name = ExtFileName(chosenPath);
+    copied = true;
+    if (name.isEmpty())
+        return name;
+    const QString target = KeyPicturePath(name);
+    if (IsBareImageName(name) && QFileInfo(chosenPath).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
+        QFile::remove(target);
+        QFile::copy(chosenPath, target);
+    }
+    copied = IsBareImageName(name) && files::FileExists(target);
+    return name;
 }
 
 }  // namespace talvero::keys

@@ -48,4 +48,11 @@ std::optional<KeyPicture> LoadKeyPicture(const QString& department, const QStrin
 // holds none.
 QString ExtFileName(const QString& path);
 
+// The picture folder's file of a bare picture name (Immagini_Destinazione, native).
+QString KeyPicturePath(const QString& name);
+// Copies the chosen picture into the picture folder under its bare name, replacing a file of that
+// name; gives the name. False in `copied` when the name is not empty and the file is not there
+// afterwards.
+QString CopyKeyPicture(const QString& chosenPath, bool& copied);
+
 }  // namespace talvero::keys
