@@ -28,8 +28,9 @@ KeyReportRequest Request(const char* file, const char* title)
 KeyReportRequest PicKeyReport(const QString& department, const QString& scale)
 {
     KeyReportRequest r = Request("PICKEY.RPT", "Tasti pittogramma");
-    r.selection = QStringLiteral("{PKEY.CODREP} = %1 AND {PKEY.BILANCIA} = %2")
-                      .arg(db::NumberText(department), db::NumberText(scale.trimmed().isEmpty() ? QStringLiteral("0") : scale));
+    r.selection =
+        QStringLiteral("{PKEY.CODREP} = %1 AND {PKEY.BILANCIA} = %2")
+            .arg(db::NumberText(department), db::NumberText(scale.trimmed().isEmpty() ? QStringLiteral("0") : scale));
     r.parameters << QStringLiteral("STATO; %1;TRUE").arg(settings::setup().RX5Image);
     return r;
 }

@@ -70,9 +70,10 @@ FKEY::FKEY(QWidget* parent) : QDialog(parent)
     ListView1 = ReportList(this, QStringLiteral("ListView1"));
     outer->addWidget(ListView1, 1);
     auto* buttons = new QHBoxLayout;
-    common::MakeButtonRow(this, Command1, "Command1",
-                          {"&Inserisci", "&Cancella", "&Stampa", "A&nnulla", "&Esci", "&Trasmetti", "&Copia tastiera"},
-                          [this](int i) { Command1_Click(i); }, buttons);
+    common::MakeButtonRow(
+        this, Command1, "Command1",
+        {"&Inserisci", "&Cancella", "&Stampa", "A&nnulla", "&Esci", "&Trasmetti", "&Copia tastiera"},
+        [this](int i) { Command1_Click(i); }, buttons);
     outer->addLayout(buttons);
     Aspetta = new common::AspettaPanel(this);
     resize(760, 620);
@@ -81,9 +82,15 @@ FKEY::FKEY(QWidget* parent) : QDialog(parent)
         connect(Msk1[i], &common::MaskEdBox::GotFocus, this, [this, i] { gotFocus(i); });
         connect(Msk1[i], &common::MaskEdBox::Change, this, [this, i] { changed(i); });
     }
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { Msk1[2]->setText(SelectedCode(*ListView1)); });
-    connect(ListView2, &QTreeWidget::itemClicked, this, [this] { Msk1[current_]->setText(SelectedCode(*ListView2)); });
-    connect(ListView2->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    connect(ListView1, &common::ListView::ItemClick, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            Msk1[2]->setText(item->text(0));
+    });
+    connect(ListView2, &common::ListView::ItemClick, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            Msk1[current_]->setText(item->text(0));
+    });
+    connect(ListView2, &common::ListView::ColumnClick, this, [this](int column) {
         if (articleList_ && AskArticleFilter(this, ListView2->columnCaption(column), articleFilter_)) {
             const int dep = current_ == 4 ? 3 : 5;
             common::CaricaListaPlu(*ListView2, basic::CInt(value(dep)), articleFilter_, nullptr);
@@ -156,8 +163,7 @@ void FKEY::changed(int index)
                 Msk1[5]->setText(key->shiftDepartment);
                 Msk1[6]->setText(key->shiftPlu);
             }
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         break;
     }
     case 3: Label2[2]->setText(lookups::GetDesRep(Msk1[3]->Text(), 0)); break;
@@ -175,10 +181,10 @@ void FKEY::ShowData()
     for (const char* caption : {"TASTO", "REPARTO", "PLU", "REPARTO", "PLU"})
         ListView1->addColumn(QString::fromLatin1(caption));
     try {
-        for (db::Recordset rs = db::Select(
-                 db::Sql("SELECT * FROM FISSI2 WHERE CODREPARTO = %1 AND CODBILANCIA = %2 ORDER BY COD ASC")
-                     .number(Msk1[0]->Text())
-                     .number(Msk1[1]->Text()));
+        for (db::Recordset rs =
+                 db::Select(db::Sql("SELECT * FROM FISSI2 WHERE CODREPARTO = %1 AND CODBILANCIA = %2 ORDER BY COD ASC")
+                                .number(Msk1[0]->Text())
+                                .number(Msk1[1]->Text()));
              !rs.eof(); rs.moveNext()) {
             const auto n = [&](const char* c) { return basic::CLng(rs.field(QLatin1String(c))); };
             QTreeWidgetItem* item = ListView1->addItem(basic::CStr(rs.field(QStringLiteral("COD"))));
@@ -187,8 +193,7 @@ void FKEY::ShowData()
             item->setText(3, lookups::GetDesRep(QString::number(n("CODREP2")), 0));
             item->setText(4, lookups::GetDesPlu(n("CODREP2"), n("CODPLU2")));
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     for (int c = 0; c < ListView1->columnHeaderCount(); ++c)
         ListView1->resizeColumnToContents(c);
 }
@@ -198,7 +203,8 @@ void FKEY::afterWrite(bool ok, const QString& failure, bool informSuccess)
     if (!ok)
         ui::MsgBox(failure, ui::mb::Critical, QStringLiteral("Errore"));
     else if (informSuccess)
-        ui::MsgBox(QStringLiteral("Informazioni inserite"), ui::mb::Information, QStringLiteral("Messaggio di servizio"));
+        ui::MsgBox(QStringLiteral("Informazioni inserite"), ui::mb::Information,
+                   QStringLiteral("Messaggio di servizio"));
     if (value(0) > 0 && value(1) > 0)
         ShowData();
     for (int i = 3; i <= 6; ++i)
@@ -211,8 +217,8 @@ void FKEY::Command1_Click(int index)
                           Msk1[4]->Text(), Msk1[5]->Text(), Msk1[6]->Text()};
     switch (index) {
     case 0:
-        afterWrite(SaveFixedKey(row, false), QStringLiteral("E'accaduto un'errore durante il salvataggio delle informazioni"),
-                   true);
+        afterWrite(SaveFixedKey(row, false),
+                   QStringLiteral("E'accaduto un'errore durante il salvataggio delle informazioni"), true);
         break;
     case 1:
         afterWrite(SaveFixedKey(row, true), QStringLiteral("E' accaduto un'errore durante la cancellazione dei dati"),

@@ -48,15 +48,16 @@ KeyCopyWindow::KeyCopyWindow(KeyLayout layout, const QString& department, QWidge
     grid->addWidget(Label2[3], 2, 2);
     left->addStretch();
     auto* buttons = new QHBoxLayout;
-    common::MakeButtonRow(this, Command1, "Command1", {"&Copia", "&Esci"}, [this](int i) { Command1_Click(i); },
-                          buttons);
+    common::MakeButtonRow(
+        this, Command1, "Command1", {"&Copia", "&Esci"}, [this](int i) { Command1_Click(i); }, buttons);
     left->addLayout(buttons);
     ListView1 = ReportList(this, QStringLiteral("ListView1"));
     outer->addWidget(ListView1, 2);
     resize(640, 220);
 
     for (common::MaskEdBox* field : Msk1)
-        connect(field, &common::MaskEdBox::GotFocus, this, [this] { common::CaricaListaBilRep(*ListView1, Label2[0]->text()); });
+        connect(field, &common::MaskEdBox::GotFocus, this,
+                [this] { common::CaricaListaBilRep(*ListView1, Label2[0]->text()); });
     connect(Msk1[0], &common::MaskEdBox::Change, this,
             [this] { Label2[2]->setText(lookups::GetDesBil(basic::CInt(basic::Val(Msk1[0]->Text())))); });
     connect(Msk1[1], &common::MaskEdBox::Change, this, [this] {

@@ -50,12 +50,6 @@ void SetUpKeyDialog(QDialog& dialog, const QString& name, const QString& caption
     dialog.setWindowTitle(caption);
 }
 
-QString SelectedCode(const common::ListView& list)
-{
-    const QTreeWidgetItem* item = list.currentItem();
-    return item ? item->text(0) : QString();
-}
-
 bool AskArticleFilter(QWidget* owner, const QString& header, QString& filter)
 {
     using common::TrovaAnnullato;

@@ -28,8 +28,6 @@ CodeRow AddCodeRow(QGridLayout& grid, int row, const QString& caption, const QSt
 common::ListView* ReportList(QWidget* parent, const QString& name);
 // A fixed dialog without control box, with the windows' font and caption.
 void SetUpKeyDialog(QDialog& dialog, const QString& name, const QString& caption);
-// The code of the list's selected row (its first column), "" when none.
-QString SelectedCode(const common::ListView& list);
 
 }  // namespace talvero::keys
 

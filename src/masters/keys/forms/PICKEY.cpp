@@ -90,17 +90,18 @@ PICKEY::PICKEY(QWidget* parent) : QDialog(parent), touch_(settings::setup().RX5I
     ListView1 = ReportList(this, QStringLiteral("ListView1"));
     outer->addWidget(ListView1, 1);
     auto* buttons = new QHBoxLayout;
-    common::MakeButtonRow(this, Command1, "Command1",
-                          {"&Inserisci", "&Cancella", "&Stampa", "A&nnulla", "&Esci", "&Trasmetti", "&Copia tastiera"},
-                          [this](int i) { Command1_Click(i); }, buttons);
+    common::MakeButtonRow(
+        this, Command1, "Command1",
+        {"&Inserisci", "&Cancella", "&Stampa", "A&nnulla", "&Esci", "&Trasmetti", "&Copia tastiera"},
+        [this](int i) { Command1_Click(i); }, buttons);
     outer->addLayout(buttons);
     Aspetta = new common::AspettaPanel(this);
     resize(780, 560);
 
     // Visibility by RX5Image.
     Msk1[4]->setEnabled(touch_);
-    for (QWidget* w : std::initializer_list<QWidget*>{Option1[0], Option1[1], textCaption, Msk1[5], shelf.caption,
-                                                      Msk1[6], Image1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Option1[0], Option1[1], textCaption, Msk1[5], shelf.caption, Msk1[6], Image1})
         w->setVisible(touch_);
     Command1[6]->setVisible(!touch_);
     Command1[1]->setEnabled(false);
@@ -110,14 +111,17 @@ PICKEY::PICKEY(QWidget* parent) : QDialog(parent), touch_(settings::setup().RX5I
         connect(Msk1[i], &common::MaskEdBox::GotFocus, this, [this, i] { gotFocus(i); });
         connect(Msk1[i], &common::MaskEdBox::Change, this, [this, i] { changed(i); });
     }
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { listClicked(); });
-    connect(ListView2, &QTreeWidget::itemClicked, this, [this] { Msk1[current_]->setText(SelectedCode(*ListView2)); });
-    connect(ListView2->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    connect(ListView1, &common::ListView::ItemClick, this, [this](QTreeWidgetItem* item) { listClicked(item); });
+    connect(ListView2, &common::ListView::ItemClick, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            Msk1[current_]->setText(item->text(0));
+    });
+    connect(ListView2, &common::ListView::ColumnClick, this, [this](int column) {
         if (articleList_ && AskArticleFilter(this, ListView2->columnCaption(column), articleFilter_))
             common::CaricaListaPlu(*ListView2, basic::CInt(value(0)), articleFilter_, nullptr);
         ListView2->setFocus();
     });
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) { keyColumnClicked(column); });
+    connect(ListView1, &common::ListView::ColumnClick, this, [this](int column) { keyColumnClicked(column); });
     connect(Image1, &KeyImage::DblClick, this, [this] { chooseImage(); });
     ClearMask();
     common::CenterOnOwnerOrScreen(*this, parent);
@@ -146,7 +150,7 @@ void PICKEY::changed(int index)
         if (value(0) > 0) {
             Label2[0]->setText(lookups::GetDesRep(Msk1[0]->Text(), 0));
             for (int i : {1, 2, 3})
-                Msk1[i]->setText(QString());
+                empty(i);
         }
         break;
     case 1:
@@ -166,9 +170,9 @@ void PICKEY::changed(int index)
         }
         break;
     case 2:
-        Msk1[3]->setText(QString());
+        empty(3);
         Msk1[6]->setText(Msk1[4]->Text() != QLatin1String("0") && !Msk1[4]->Text().isEmpty() ? Msk1[2]->Text()
-                                                                                                : QString());
+                                                                                             : QString());
         if (value(2) > 0 && !LoadData())
             ui::MsgBox(QStringLiteral("E' accaduto un'errore durante la lettura delle informazioni"), ui::mb::Critical,
                        QStringLiteral("Errore"));
@@ -177,8 +181,8 @@ void PICKEY::changed(int index)
         Label2[2]->clear();
         if (validDepartment() && value(3) > 0)
             Label2[2]->setText(lookups::GetDesPlu(int32_t(value(0)), int32_t(value(3))));
-        Command1[1]->setEnabled(validDepartment() && value(0) > 0 && !Msk1[1]->Text().trimmed().isEmpty() &&
-                                value(3) > 0 && value(2) > 0);
+        Command1[1]->setEnabled(validDepartment() && value(0) > 0 && !Msk1[1]->Text().trimmed().isEmpty()
+                                && value(3) > 0 && value(2) > 0);
         break;
     case 4:
         if (Msk1[4]->Text() == QLatin1String("0")) {
@@ -198,6 +202,15 @@ void PICKEY::changed(int index)
         break;
     default: break;
     }
+}
+
+void PICKEY::empty(int index)
+{
+    // Emptied with its handling, also when it was empty already.
+    if (Msk1[index]->Text().isEmpty())
+        changed(index);
+    else
+        Msk1[index]->setText(QString());
 }
 
 void PICKEY::gotFocus(int index)
@@ -246,17 +259,16 @@ int PICKEY::CaricaListaProdotti()
                                     "PKEY.FLAG <> 2")
                                 .number(value(0))
                                 .number(value(1))
-                                .sql() +
-                            keyFilter_ +
-                            QStringLiteral(" ORDER BY PKEY.CODREP, PKEY.BILANCIA, PKEY.CATEG, PKEY.KEYNUM");
-        for (db::Recordset rs = db::Select(sql);
-             !rs.eof(); rs.moveNext()) {
+                                .sql()
+            + keyFilter_ + QStringLiteral(" ORDER BY PKEY.CODREP, PKEY.BILANCIA, PKEY.CATEG, PKEY.KEYNUM");
+        for (db::Recordset rs = db::Select(sql); !rs.eof(); rs.moveNext()) {
             const auto f = [&](const char* c) { return commands::Plain(rs.field(QLatin1String(c))); };
             QStringList cells{f("KEYNUM"), f("CATEG"), f("KEYPLU")};
             if (touch_) {
                 const QString d = f("DISABLED");
-                cells << (d.isEmpty() ? QString() : d == QLatin1String("0") ? QStringLiteral("Abil.")
-                                                                             : QStringLiteral("Disab."));
+                cells << (d.isEmpty()                   ? QString()
+                              : d == QLatin1String("0") ? QStringLiteral("Abil.")
+                                                        : QStringLiteral("Disab."));
             }
             cells << f("IMGNAME") << f("SHORTTEXT")
                   << lookups::GetDesPlu(basic::CLng(rs.field(QStringLiteral("KEYREP"))),
@@ -268,12 +280,11 @@ int PICKEY::CaricaListaProdotti()
                 for (int c = 0; c < cells.size(); ++c)
                     item->setForeground(c, palette().color(QPalette::Dark));
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     for (int c = 0; c < ListView1->columnHeaderCount(); ++c)
         ListView1->resizeColumnToContents(c);
-    Msk1[2]->setText(QString());
-    Msk1[3]->setText(QString());
+    empty(2);
+    empty(3);
     return 0;
 }
 
@@ -300,9 +311,8 @@ void PICKEY::keyColumnClicked(int column)
     CaricaListaProdotti();
 }
 
-void PICKEY::listClicked()
+void PICKEY::listClicked(const QTreeWidgetItem* item)
 {
-    const QTreeWidgetItem* item = ListView1->currentItem();
     if (!item)
         return;
     Msk1[2]->setText(item->text(0));
@@ -390,8 +400,9 @@ bool PICKEY::SaveData()
     }
     if (AddressedCategory(Msk1[4]->Text()) == 0)
         return true;
-    return SavePict(f, {PictKeySelection.pictureName, int16_t(Option1[1]->isChecked() ? 1 : 0),
-                        int16_t(Check1->isChecked() ? 1 : 0), Msk1[5]->Text(), basic::CInt(basic::Val(Msk1[6]->Text()))});
+    return SavePict(f,
+                    {PictKeySelection.pictureName, int16_t(Option1[1]->isChecked() ? 1 : 0),
+                     int16_t(Check1->isChecked() ? 1 : 0), Msk1[5]->Text(), basic::CInt(basic::Val(Msk1[6]->Text()))});
 }
 
 void PICKEY::ClearMask()
@@ -427,7 +438,8 @@ void PICKEY::Command1_Click(int index)
         break;
     case 1:
         if (ui::MsgBox(QStringLiteral("Volete cancellare il codice selezionato"), ui::mb::Question | ui::mb::OKCancel,
-                       kService) == ui::mb::OK) {
+                       kService)
+            == ui::mb::OK) {
             if (DeletePictureKey(fields()))
                 ui::MsgBox(QStringLiteral("Tasto pittogramma cancellato"), ui::mb::Information, kService);
             else
@@ -437,11 +449,8 @@ void PICKEY::Command1_Click(int index)
         }
         Msk1[2]->setFocus();
         break;
-    case 2:
-        try {
-            PrintKeyReport(PicKeyReport(Msk1[0]->Text(), Msk1[1]->Text()));
-        } catch (const std::exception&) {
-        }
+    case 2: try { PrintKeyReport(PicKeyReport(Msk1[0]->Text(), Msk1[1]->Text()));
+        } catch (const std::exception&) {}
         break;
     case 3: ClearMask(); break;
     case 4: close(); break;
@@ -457,8 +466,7 @@ void PICKEY::Command1_Click(int index)
         PictKeyArgs.clear();
         try {
             MarkEditorDeletions();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         refresh();
         break;
     }

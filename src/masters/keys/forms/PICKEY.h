@@ -5,6 +5,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTreeWidgetItem;
 
 namespace talvero::common {
 class AspettaPanel;
@@ -48,7 +49,8 @@ private:
     PictureKeyFields fields() const;
     void gotFocus(int index);
     void changed(int index);
-    void listClicked();
+    void empty(int index);
+    void listClicked(const QTreeWidgetItem* item);
     void keyColumnClicked(int column);
     void refresh();
     void chooseImage();

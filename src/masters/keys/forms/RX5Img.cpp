@@ -68,7 +68,8 @@ RX5Img::RX5Img(QWidget* parent) : QDialog(parent)
     grid->addWidget(plain(Msk1[2]), 2, 1);
     top->addWidget(frame, 1);
     auto* buttons = new QHBoxLayout;
-    const std::pair<int, const char*> captions[] = {{0, "&Inserisci"}, {1, "&Cancella"}, {4, "&Esci"}, {5, "&Trasmetti"}};
+    const std::pair<int, const char*> captions[] = {
+        {0, "&Inserisci"}, {1, "&Cancella"}, {4, "&Esci"}, {5, "&Trasmetti"}};
     for (const auto& [index, caption] : captions) {
         Command1[index] = common::NamedButton(this, ArrayName("Command1", index), QString::fromUtf8(caption));
         Command1[index]->setAutoDefault(false);
@@ -99,16 +100,14 @@ bool RX5Img::LoadPict(const QString& department, const QString& scale, const QSt
     std::optional<KeyPicture> p;
     try {
         p = LoadKeyPicture(department, scale, plu, key);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (!p)
         return true;
     Option1[p->disabled == 1 ? 1 : 0]->setChecked(true);
     Check1->setChecked(p->pluText != 0);
     Msk1[1]->setText(p->text);
     Msk1[2]->setText(QString::number(p->shelf));
-    if (!p->imageName.isEmpty() &&
-        (!IsBareImageName(p->imageName) || !Image1->show(KeyPicturePath(p->imageName))))
+    if (!p->imageName.isEmpty() && (!IsBareImageName(p->imageName) || !Image1->show(KeyPicturePath(p->imageName))))
         ui::MsgBox(QStringLiteral("Impossibile caricare l'immagine associata."), ui::mb::Information,
                    QStringLiteral("Messaggio di Servizio"));
     PictKeySelection.pictureName = p->imageName;
@@ -141,8 +140,9 @@ bool RX5Img::mark(int16_t pflag)
     }();
     const KeyPicture now{s.pictureName, int16_t(Option1[0]->isChecked() ? 0 : 1), int16_t(Check1->isChecked() ? 1 : 0),
                          Msk1[1]->Text(), basic::CInt(basic::Val(Msk1[2]->Text()))};
-    return before && SaveKeyPict(s.department, s.scale, s.plu, s.key, now.imageName, now.disabled, now.pluText,
-                                 now.text, now.shelf, pflag);
+    return before
+        && SaveKeyPict(s.department, s.scale, s.plu, s.key, now.imageName, now.disabled, now.pluText, now.text,
+                       now.shelf, pflag);
 }
 
 void RX5Img::Command1_Click(int index)
@@ -166,7 +166,8 @@ void RX5Img::Command1_Click(int index)
     }
     case 1:
         if (ui::MsgBox(QStringLiteral("Siete sicuri di voler cancellare l'associazione"),
-                       ui::mb::Question | ui::mb::OKCancel, kService) != ui::mb::OK)
+                       ui::mb::Question | ui::mb::OKCancel, kService)
+            != ui::mb::OK)
             return;
         if (!mark(2)) {
             ui::MsgBox(QStringLiteral("E'accaduto un'errore durante la cancellazione dell'immagine"), ui::mb::Critical,
