@@ -35,6 +35,21 @@ db::Sql KeyWhere(const QString& dep, const QString& scale, const QString& key)
 
 }  // namespace
 
+QString FindBil(const QString& department, const QString& scale)
+{
+    try {
+        const auto v =
+            db::SelectField(db::Sql("SELECT BILANCE.DESBIL FROM BILREP INNER JOIN BILANCE ON BILREP.CODBIL = "
+                                    "BILANCE.CODBIL WHERE BILREP.CODREP = %1 AND BILREP.CODBIL = %2")
+                                .number(department)
+                                .number(scale),
+                            QStringLiteral("DESBIL"));
+        return v ? commands::Plain(*v) : QString();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 const std::array<QString, 6>& KeyboardModels()
 {
     static const std::array<QString, 6> models = {QStringLiteral("T144"), QStringLiteral("T96"), QStringLiteral("T83"),

@@ -9,6 +9,9 @@
 // with TIPOFUNZIONE), as the keyboard layout window writes them.
 namespace talvero::keys {
 
+// FindBil: DESBIL of a scale assigned to the department in BILREP, "" otherwise.
+QString FindBil(const QString& department, const QString& scale);
+
 // The six models in the order of the window's buttons.
 const std::array<QString, 6>& KeyboardModels();
 // TASTIERA of a model: "3 - T100".

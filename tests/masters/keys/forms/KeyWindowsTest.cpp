@@ -3,7 +3,9 @@
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
 #include "masters/keys/KeyReports.h"
+#include "masters/keys/forms/CONFOPR.h"
 #include "masters/keys/forms/FKEY.h"
+#include "masters/keys/forms/KEYOPER.h"
 #include "masters/keys/forms/KeyCopyWindow.h"
 #include "masters/keys/forms/KeyImage.h"
 #include "masters/keys/forms/PICKEY.h"
@@ -15,6 +17,8 @@
 #include "support/ShopDatabase.h"
 #include "upgrade/UpgradeDatabase.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -200,6 +204,61 @@ TEST_F(KeyWindows, ImageEditorMarksItsKey)
     ui->answer(ui::mb::OK);
     keys::ShowRX5Img(nullptr);
     EXPECT_EQ(box(4), "Linea comandi errata");
+}
+
+TEST_F(KeyWindows, OperatorKeyboardSavesTheKeyAndItsKeyboard)
+{
+    keys::KEYOPER w;
+    w.show();
+    w.Msk1[0]->setText(QStringLiteral("3"));
+    w.Msk1[1]->setText(QStringLiteral("1"));
+    w.Msk1[2]->setText(QStringLiteral("2"));
+    w.Check1[0]->setChecked(true);
+    w.Check1[15]->setChecked(true);
+    w.Msk1[3]->setText(QStringLiteral("1"));
+    w.Msk1[4]->setText(QStringLiteral("2"));
+    EXPECT_TRUE(w.Frame3[1]->isEnabled());
+    w.Msk1[9]->setText(QStringLiteral("3"));
+    ui->answer(ui::mb::OK);
+    w.Command2_Click(0);
+    EXPECT_EQ(box(0), "Tasto inserito");
+    EXPECT_EQ(rows("SELECT KEYTXT, KEYTXTS FROM RKEYDEF"), (Rows{{"2051", "0000"}}));
+    EXPECT_EQ(rows("SELECT KEYBOARD, NUMOPE, FKEY FROM RKEY"), (Rows{{"2", "2", "8001"}}));
+    // An empty model is refused before any row is written.
+    w.Msk1[2]->setText(QString());
+    ui->answer(ui::mb::OK);
+    w.Command2_Click(0);
+    EXPECT_EQ(box(1), "Indicare la tastiera");
+    EXPECT_EQ(rows("SELECT KEYBOARD FROM RKEY"), (Rows{{"2"}}));
+    SaveScreen(w, QStringLiteral("KEYOPER"));
+    EXPECT_EQ(ControlsOutOfSight(w), QStringList{});
+}
+
+TEST_F(KeyWindows, KeyboardLayoutPerDepartmentAndScale)
+{
+    keys::CONFOPR w;
+    w.show();
+    EXPECT_FALSE(w.Frame2->isEnabled());
+    w.Msk1[0]->setText(QStringLiteral("3"));
+    w.Msk1[1]->setText(QStringLiteral("1"));
+    EXPECT_TRUE(w.Frame2->isEnabled());
+    w.Option1[3]->setChecked(true);
+    w.Command3_Click(0);
+    w.Command3_Click(0);
+    EXPECT_EQ(rows("SELECT TASTIERA FROM FISSI1"), (Rows{{"3 - T100"}}));
+    w.Msk1[2]->setText(QStringLiteral("7"));
+    w.selectKind(3);
+    w.Msk1[3]->setText(QStringLiteral("3"));
+    w.Msk1[4]->setText(QStringLiteral("10"));
+    w.Command3_Click(5);
+    EXPECT_EQ(rows("SELECT TIPOFUNZIONE, CODREP1, CODPLU1, CODREP2, CODPLU2 FROM FISSI2"),
+              (Rows{{"600H", "3", "10", "0", "0"}}));
+    w.Msk1[2]->setText(QString());
+    w.Msk1[2]->setText(QStringLiteral("7"));
+    EXPECT_TRUE(w.Option2[3]->isChecked());
+    EXPECT_EQ(w.Label2[3]->text(), "PROSCIUTTO");
+    SaveScreen(w, QStringLiteral("CONFOPR"));
+    EXPECT_EQ(ControlsOutOfSight(w), QStringList{});
 }
 
 }  // namespace
