@@ -161,8 +161,8 @@ std::optional<std::pair<int, int>> markKey(int slot, const QString& line)
     if (slot != 6)
         return std::nullopt;
     switch (LeadingValue(Cols(line, 2, 6))) {
-    case 270:
-    case 287: return std::pair{17, 18};
+    case 270: return std::pair{17, 18};
+    case 287:
     case 289: return std::pair{17, 19};
     default: return std::pair{17, 20};
     }

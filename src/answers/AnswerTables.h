@@ -11,6 +11,9 @@ namespace talvero::answers {
 // The acknowledgements of the records the builders sent (one LOG.APP sentence each, retry marks
 // for refusals), the network state (5) and the evening-close result (809).
 const QHash<int, LineHandler>& AcknowledgementHandlers();
+// The storage of the sales data the scales return in send mode: weighings (289), totals
+// (400-505) and receipts (512).
+const QHash<int, LineHandler>& SalesHandlers();
 // The storage of the rows the scales return to the read requests.
 const QHash<int, LineHandler>& ReceiveHandlers();
 

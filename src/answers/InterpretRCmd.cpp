@@ -2,6 +2,7 @@
 
 #include "answers/AnswerLine.h"
 #include "answers/AnswerTables.h"
+#include "answers/xml/XmlAnswerReader.h"
 #include "common/TransferLogs.h"
 #include "platform/files/FileChecks.h"
 #include "platform/files/NativePath.h"
@@ -35,6 +36,8 @@ const LineHandler* handlerFor(int code)
     }
     const auto& sales = salesHandlers();
     if (const auto it = sales.constFind(code); it != sales.cend())
+        return &it.value();
+    if (const auto it = SalesHandlers().constFind(code); it != SalesHandlers().cend())
         return &it.value();
     const auto& table = AcknowledgementHandlers();
     const auto it = table.constFind(code);
@@ -97,7 +100,8 @@ bool InterpretRCmd(const QString& path)
 
 void InstallAnswerInterpreter()
 {
-    transfer::SetAnswerInterpreter({[](const QString& path) { return InterpretRCmd(path); }, {}});
+    transfer::SetAnswerInterpreter({[](const QString& path) { return InterpretRCmd(path); },
+                                    [](const QString& path, int16_t& flag) { return InterpretXmlCmd(path, flag); }});
 }
 
 void SetSalesAnswerHandler(int code, LineHandler handler)

@@ -16,12 +16,12 @@ using LineHandler = std::function<void(const QString& line)>;
 // error escaped a handler: the reading ends there, the error is logged and the network fails.
 bool InterpretRCmd(const QString& path);
 
-// Makes InterpretRCmd the network run's interpreter of RCMD.TXT (start-up).
+// Makes InterpretRCmd and InterpretXmlCmd the network run's interpreters of RCMD.TXT and
+// xmlcmd_rd.xml (start-up).
 void InstallAnswerInterpreter();
 
-// A send-mode handler for a command the send table keeps a place for (the totals, receipts and
-// weighings of the sales data: 289, 400, 404, 408, 411, 502, 504, 505, 512); an empty handler
-// takes it out again. Until one is set, such lines are logged as not recognised.
+// A send-mode handler in place of the program's own for a command of the sales data (289, 400,
+// 404, 408, 411, 502, 504, 505, 512); an empty handler gives the program's own back.
 void SetSalesAnswerHandler(int code, LineHandler handler);
 
 }  // namespace talvero::answers

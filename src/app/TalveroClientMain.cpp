@@ -1,14 +1,21 @@
 #include "answers/InterpretRCmd.h"
+#include "commands/LotCommands.h"
 #include "commands/TraceCommands.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/LaterServices.h"
+#include "mainwin/ReportSwitches.h"
 #include "mainwin/StartUp.h"
+#include "mainwin/TraceReports.h"
+#include "mainwin/forms/MenuWindows.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "masters/articles/forms/ArticleSideWindows.h"
 #include "platform/ui/forms/Application.h"
+#include "reports/forms/ReportPrinter.h"
 #include "state/WinMainCaption.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -32,12 +39,18 @@ int main(int argc, char* argv[])
     answers::InstallAnswerInterpreter();
     mainwin::laterServices().Command269 = commands::Command269;
     mainwin::laterServices().Command288 = commands::Command288;
+    mainwin::laterServices().UpdateLotti = commands::UpdateLotti;
     transfer::InstallSerialLink();
+    mainwin::InstallReportSwitches();
     std::unique_ptr<mainwin::WINMAIN> window;
     if (interactive) {
         transfer::InstallBatchWindows();
+        masters::articles::RegisterArticleSideWindows();
+        reports::InstallReportWindows();
+        mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);
+        mainwin::InstallMenuWindows(*window);
     }
     if (const auto ended = mainwin::RunStartUp(commandLine))
         return *ended;

@@ -29,19 +29,21 @@ void writeText(const QString& path, const QString& text)
 
 }  // namespace
 
-QString baseSqlFolder()
+QString shippedDataFolder(const QString& name, const QString& probe)
 {
     QStringList candidates;
     if (QCoreApplication::instance())
-        candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/data/base")
-                   << QCoreApplication::applicationDirPath() + QStringLiteral("/../data/base");
-    candidates << QStringLiteral(TALVERO_SOURCE_DIR "/data/base");
+        candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/data/") + name
+                   << QCoreApplication::applicationDirPath() + QStringLiteral("/../data/") + name;
+    candidates << QStringLiteral(TALVERO_SOURCE_DIR "/data/") + name;
     for (const QString& c : candidates)
-        if (QFileInfo(c + QStringLiteral("/01-master.sql")).isFile())
+        if (probe.isEmpty() ? QFileInfo(c).isDir() : QFileInfo(c + QLatin1Char('/') + probe).isFile())
             return QDir::cleanPath(c);
     throw makeError(DbFault::Other, {},
-                    QStringLiteral("cartella data/base non trovata (%1)").arg(candidates.join(QStringLiteral(", "))));
+                    QStringLiteral("cartella data/%1 non trovata (%2)").arg(name, candidates.join(QStringLiteral(", "))));
 }
+
+QString baseSqlFolder() { return shippedDataFolder(QStringLiteral("base"), QStringLiteral("01-master.sql")); }
 
 void runSqlScript(Connection& connection, const QString& script)
 {

@@ -8,6 +8,9 @@ namespace talvero::db {
 
 // The folder of the shipped base database's SQL files (data/base), found at run time.
 QString baseSqlFolder();
+// A folder of the program's shipped data (data/<name> beside the program or in the source
+// tree), the first holding `probe` when one is given; raises a database error when none exists.
+QString shippedDataFolder(const QString& name, const QString& probe = {});
 
 // Runs a script of statements in the old dialect, each ended by ';' at the end of a line; lines
 // starting with "--" are comments.

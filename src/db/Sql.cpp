@@ -270,6 +270,18 @@ void ReplaceRow(const QList<BoundStatement>& statements, const std::function<voi
     transaction.commit();
 }
 
+void ReplaceRow(Connection& connection, const SqlRow& row)
+{
+    const QString remove = row.remove();
+    const QString insert = row.insert();
+    Transaction transaction(connection);
+    for (const QString& statement : {remove, insert}) {
+        SqlText() = statement;
+        connection.execute(statement);
+    }
+    transaction.commit();
+}
+
 void ReplaceRow(const SqlRow& row)
 {
     const QString remove = row.remove();  // composed first: a row without a key deletes nothing

@@ -149,6 +149,8 @@ private:
 // composed, before anything is deleted.
 void ReplaceRow(const SqlRow& row);
 void ReplaceRow(const QString& deleteStatement, const QString& insertStatement);
+// The same on a connection of the caller's own (the importer's), each statement put in SqlText.
+void ReplaceRow(Connection& connection, const SqlRow& row);
 
 // A statement with "?" where its values go; the values are bound, never written into the text.
 struct BoundStatement {

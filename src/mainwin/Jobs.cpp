@@ -147,7 +147,7 @@ bool sendLots()
     auto& svc = laterServices();
     // The batch begins first, so old command files and deferred SQL are not sent again.
     TransferBatch batch;
-    svc.UpdateLotti(3, batch);
+    svc.UpdateLotti(3, false, batch);
     svc.Command269(batch);
     return batch.run(270);
 }
@@ -177,7 +177,7 @@ bool resetLots()
     if (common::AcquireLockFile(lock) == -1)
         transfer::batchWindows().waitForLock([lock] { return common::AcquireLockFile(lock) != -1; });
     TransferBatch batch;
-    if (!svc.UpdateLotti(0, batch))
+    if (!svc.UpdateLotti(0, true, batch))
         return true;
     return batch.run(270);
 }

@@ -97,7 +97,7 @@ void lotCycle()
         return;
     }
     transfer::TransferBatch batch;
-    const bool queued = updateLotti(0, batch);
+    const bool queued = updateLotti(0, true, batch);
     WriteUpdateLottiLog(QStringLiteral("SequenzaInvioRTRC: checked=%1, updated=%2")
                             .arg(lots::LottiVerificati)
                             .arg(lots::LottiAggiornati));

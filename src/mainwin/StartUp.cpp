@@ -7,6 +7,8 @@
 #include "mainwin/CommandLine.h"
 #include "mainwin/JobLog.h"
 #include "mainwin/Jobs.h"
+#include "mainwin/MenuTable.h"
+#include "platform/account/Administrator.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Dates.h"
 #include "platform/basic/StepRunner.h"
@@ -128,6 +130,10 @@ std::optional<int> RunStartUp(const QString& commandLine)
     BatchReport = false;
     common::LockHandle = -1;
     WinMainCaption = MainCaption();
+    // "Ut&enti" only for an administrator of the machine; the short-code report replaces the lot one.
+    SetMenuItemVisible(QStringLiteral("mnuUsr"), account::IsAdministrator());
+    SetMenuItemVisible(QStringLiteral("mnuRapBilTrc"), false);
+    SetMenuItemVisible(QStringLiteral("mnuRapCodIdn"), true);
     transfer::NetworkRunList = QStringList{QString()};
     settings::RepartiUtente.clear();
     steps.run([] { transfer::LoadConvFont(); });

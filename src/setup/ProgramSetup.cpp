@@ -171,6 +171,29 @@ void prepareDatabase(const QString& database, const QString& demoTools, Undo& un
     db::DbConnection().close();
 }
 
+// The report files shipped with the program go into the program folder (the report folder at
+// start); a file already there is kept, so a shop's own layout stays.
+void installReportFiles(const QString& folder, Undo& undo, QStringList& made)
+{
+    QString shipped;
+    try {
+        shipped = db::shippedDataFolder(QStringLiteral("reports"), QStringLiteral("RPGEN.RPT"));
+    } catch (const basic::BasicError& error) {
+        throw Refusal{QStringLiteral("Report del programma non trovati: %1").arg(error.description())};
+    }
+    for (const QFileInfo& file : QDir(shipped).entryInfoList({QStringLiteral("*.RPT")}, QDir::Files)) {
+        const QString target = QDir(folder).filePath(file.fileName());
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(file.absoluteFilePath(), target))
+            throw Refusal{QStringLiteral("Impossibile copiare il report %1 in %2: controllare che la cartella si possa "
+                                         "scrivere.")
+                              .arg(file.fileName(), native(folder))};
+        undo.made(target);
+        made << target;
+    }
+}
+
 }  // namespace
 
 SetupOutcome PrepareProgramFolder(const QString& folderArgument, const QString& demoToolsFolder)
@@ -206,6 +229,7 @@ SetupOutcome PrepareProgramFolder(const QString& folderArgument, const QString& 
             outcome.made << odbc;
         }
         prepareDatabase(dir.filePath(kDatabase), demoToolsFolder, undo, outcome.made);
+        installReportFiles(folder, undo, outcome.made);
         outcome.ok = true;
     } catch (const Refusal& refusal) {
         undo.run();

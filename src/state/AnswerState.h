@@ -1,5 +1,7 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace talvero::answers {
@@ -11,11 +13,29 @@ namespace talvero::answers {
 inline int32_t AnswerLineCount = 0;
 inline QString ReceiptHeaderText;
 
+// The last header line of the department (502), group (504) and general (505) totals, kept for
+// the data lines after it, also in the next answer file; empty at program start.
+struct TotalsHeaders {
+    QString depCode502, depDesc502;
+    QString depCode504, depDesc504, groupCode504, groupDesc504;
+    QString depCode505;
+};
+inline TotalsHeaders SalesTotalsHeaders;
+
+// The earliest first and the latest last booking of each short code 0 to 99 read from the
+// scales (written by the short-code weighings, reset and read by the short-code report); an
+// invalid value is an empty entry.
+inline std::array<QDateTime, 100> PrimaPesataShort{};
+inline std::array<QDateTime, 100> UltimaPesataShort{};
+
 // Back to the program-start values (tests).
 inline void ResetAnswerState()
 {
     AnswerLineCount = 0;
     ReceiptHeaderText.clear();
+    SalesTotalsHeaders = {};
+    PrimaPesataShort.fill({});
+    UltimaPesataShort.fill({});
 }
 
 }  // namespace talvero::answers

@@ -1,6 +1,9 @@
 #include "state/ResetProgramState.h"
 
 #include "db/Database.h"
+#include "state/AnswerState.h"
+#include "state/ArticleState.h"
+#include "state/ClientLink.h"
 #include "state/CurrentUser.h"
 #include "state/DialogResults.h"
 #include "state/EntityTable.h"
@@ -16,7 +19,9 @@
 #include "state/ProgramVersion.h"
 #include "state/ReceiveState.h"
 #include "state/ReferenceState.h"
+#include "state/ReportRange.h"
 #include "state/RunMode.h"
+#include "state/SendPluState.h"
 #include "state/ServerState.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
@@ -35,6 +40,7 @@ void ResetProgramState()
     db::ConnectString().clear();
     settings::ResetSetup();
     settings::ResetCurrentUser();
+    settings::ResetClientLink();
     settings::ResetTraceSettings();
     mainwin::ResetModoLire();
     mainwin::ResetWinMainCaption();
@@ -57,6 +63,10 @@ void ResetProgramState()
     lookups::ResetReferenceState();
     service::ResetServiceMode();
     keys::ResetPictureKeyState();
+    masters::articles::ResetArticleState();
+    transfer::ResetSendPluState();
+    answers::ResetAnswerState();
+    reports::ResetReportRange();
 }
 
 }  // namespace talvero::state

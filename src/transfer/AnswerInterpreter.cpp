@@ -31,12 +31,9 @@ void SetAnswerInterpreter(AnswerInterpreter interpreter) { installed() = std::mo
 
 bool InterpretRCmd(const QString& path) { return installed().rcmd ? installed().rcmd(path) : StandInRCmd(path); }
 
-void InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
+bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
 {
-    if (installed().xml)
-        installed().xml(path, inChiusuraSerale);
-    else
-        StandInXmlCmd(path, inChiusuraSerale);
+    return installed().xml ? installed().xml(path, inChiusuraSerale) : StandInXmlCmd(path, inChiusuraSerale);
 }
 
 bool StandInRCmd(const QString& path)
@@ -45,11 +42,12 @@ bool StandInRCmd(const QString& path)
     return true;
 }
 
-void StandInXmlCmd(const QString& path, int16_t& inChiusuraSerale)
+bool StandInXmlCmd(const QString& path, int16_t& inChiusuraSerale)
 {
     if (inChiusuraSerale < 0)
         inChiusuraSerale = 1;
     logLines(files::ReadLines(files::ResolveFileNoCase(files::NativePath(path))), false);
+    return true;
 }
 
 }  // namespace talvero::transfer

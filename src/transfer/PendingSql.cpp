@@ -41,11 +41,12 @@ void markArticle(int32_t slot, qint64 department, qint64 article)
 }
 
 // The width of the lot row number in an answer line of the lot commands; 0 for other commands.
+// 287 carries its short code in three columns (17-19), as its record does.
 int lotRowWidth(qint64 command)
 {
     switch (command) {
-    case 270:
-    case 287: return 2;
+    case 270: return 2;
+    case 287:
     case 289: return 3;
     case 301:
     case 302:

@@ -14,6 +14,14 @@ QString PadZero(const basic::Variant& value, int width)
     return text.size() < width ? QString(width - text.size(), QLatin1Char('0')) + text : text.left(width);
 }
 
+QString LastDigits(const basic::Variant& value, int width)
+{
+    if (width < 0)
+        return {};
+    const QString text = value.isNull() || value.isEmpty() ? QString() : basic::CStr(value);
+    return (QString(width, QLatin1Char('0')) + text).right(width);
+}
+
 QString PadText(const QString& text, int width)
 {
     if (width < 0)

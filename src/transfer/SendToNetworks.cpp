@@ -255,7 +255,8 @@ void NetworkRun::runRx5()
         CopyNetworkFile(FileIn(folder, kXmlStatus), work(kXmlStatus));
         copyForUpdateLotti(FileIn(folder, kXmlAnswer));
         recordNetwork();
-        ProcessXmlCmd();
+        if (!ProcessXmlCmd())
+            result_ = false;
     } else {
         WriteLogApp(QStringLiteral("ERRORE Driver di comunicazione: file di risposta non generato.") + kCrLf + kCrLf);
         result_ = false;
@@ -309,11 +310,13 @@ bool ProcessRCmd()
     }
 }
 
-void ProcessXmlCmd()
+bool ProcessXmlCmd()
 {
     try {
-        InterpretXmlCmd(FileIn(WorkFolder(), kXmlAnswer), mainwin::InChiusuraSerale);
-    } catch (const std::exception&) {}
+        return InterpretXmlCmd(FileIn(WorkFolder(), kXmlAnswer), mainwin::InChiusuraSerale);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool SendToNetworks()

@@ -10,7 +10,8 @@ bool SendToNetworks();
 
 // The work folder's answer files handed to the answer interpreter. ProcessRCmd gives false when
 // the answer could not be read to its end (the network then fails); other errors are passed over.
+// ProcessXmlCmd the same for the touch-screen family's answer.
 bool ProcessRCmd();
-void ProcessXmlCmd();
+bool ProcessXmlCmd();
 
 }  // namespace talvero::transfer

@@ -30,31 +30,11 @@ void resetState()
     ForgetColumnWidths();
 }
 
-// The upgraded database, made by the first test and copied by the others.
-QString& upgradedTemplate()
-{
-    static QTemporaryDir dir;
-    static QString file;
-    return file.isEmpty() ? (file = dir.filePath(QStringLiteral("upgraded.db")), file) : file;
-}
-
 }  // namespace
 
 AnswerTest::AnswerTest()
 {
-    const QString& upgraded = upgradedTemplate();
-    if (!QFile::exists(upgraded)) {
-        db::upgrade::UpgradeDatabase();
-        db::DbConnection().close();
-        QFile::copy(shop.databaseFile(), upgraded);
-    } else {
-        db::DbConnection().close();
-        QFile::remove(shop.databaseFile());
-        QFile::copy(upgraded, shop.databaseFile());
-    }
-    QFile::setPermissions(shop.databaseFile(), QFile::ReadOwner | QFile::WriteOwner);
-    db::DbConnection().open(QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
-    db::DbCommand().setActiveConnection(&db::DbConnection());
+    talvero::test::UseUpgradedSchema(shop);
     settings::setup() = settings::Setup{};
     settings::setup().DSN = QStringLiteral("talvero");
     resetState();

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"EveningClose", 809, "0008090001000300", {"CHIUSURA SERALE:REPARTO 0003   NEGATIVA"}, 0}),
     talvero::test::CaseName{});
 
-TEST_F(InterpretRCmdTest, SalesHandlerTakesItsNumberOnlyWhileInstalled)
+TEST_F(InterpretRCmdTest, SalesHandlerOverrideTakesItsNumberOnlyWhileInstalled)
 {
     QStringList seen;
     SetSalesAnswerHandler(400, [&](const QString& line) { seen << line; });
@@ -91,7 +91,8 @@ TEST_F(InterpretRCmdTest, SalesHandlerTakesItsNumberOnlyWhileInstalled)
     SetSalesAnswerHandler(400, {});
     answer({QStringLiteral("0004000007000100000124")}, 400);
     EXPECT_THAT(seen, ElementsAre("0004000007000100000123"));
-    EXPECT_TRUE(log().contains(QStringLiteral("COMANDO NON RICONOSCIUTO :0004000007000100000124")));
+    // Then the program's own handler stores it.
+    EXPECT_FALSE(log().contains(QStringLiteral("COMANDO NON RICONOSCIUTO :0004000007000100000124")));
 }
 
 }  // namespace

@@ -41,7 +41,10 @@ protected:
                 picture.write(name);
         }
         transfer::SetAnswerInterpreter(
-            {{}, [this](const QString& path, int16_t&) { answer = files::ReadLines(path); }});
+            {{}, [this](const QString& path, int16_t&) {
+                 answer = files::ReadLines(path);
+                 return true;
+             }});
     }
     ~PictureKeyBatchTest() override
     {

@@ -81,7 +81,7 @@ TEST_F(JobsTest, ResendSendsEveryArticle)
 {
     const int all = demo.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU")).toLong();
     const auto result = demo.run({QStringLiteral("/RESEND")});
-    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, 0) << demo.logTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(articleSentences(), all);
     EXPECT_EQ(changedArticles(), 0);
 }
@@ -97,7 +97,7 @@ TEST_F(JobsTest, ZapDeletesEveryArticleOnTheScales)
 TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
 {
     for (const char* job :
-         {"/SENDTIME", "/GETPLU", "/NIGHTCLOSE", "/SCALERESET", "/SENDTARE", "/SENDDATA", "/SENDPICKEY"}) {
+         {"/SENDTIME", "/GETPLU", "/NIGHTCLOSE", "/SCALERESET", "/SENDTARE", "/SENDDATA", "/SENDPICKEY", "/SENDTRC"}) {
         DemoProgram fresh;
         const auto result = fresh.run({QString::fromLatin1(job)});
         EXPECT_EQ(result.exitCode, 0) << job << qPrintable(result.err);
@@ -109,7 +109,7 @@ TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
 
 TEST_F(JobsTest, AJobOfAPartNotBuiltSaysSoAndFails)
 {
-    for (const char* job : {"/SENDTRC", "/TSTFASE", "/EXPALL", "/PLU"}) {
+    for (const char* job : {"/TSTFASE", "/EXPALL", "/PLU"}) {
         DemoProgram fresh;
         const auto result = fresh.run({QString::fromLatin1(job)});
         EXPECT_EQ(result.exitCode, 3) << job;

@@ -40,7 +40,9 @@ TEST_F(ProgramSetup, PreparesAnEmptyFolderAndLeavesAReadyOneAsItIs)
 {
     const setup::SetupOutcome first = setup::PrepareProgramFolder(folder_.path());
     ASSERT_TRUE(first.ok) << first.message.toStdString();
-    EXPECT_EQ(first.made.size(), 3);
+    // TALVERO.INI, odbc.ini, the database and the shipped report files.
+    EXPECT_EQ(first.made.size(), 3 + QDir(QStringLiteral(TALVERO_SOURCE_DIR "/data/reports")).entryList({QStringLiteral("*.RPT")}).size());
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("RPGEN.RPT"))));
     EXPECT_EQ(common::ReadIni(file(QStringLiteral("TALVERO.INI")), QStringLiteral("Setup"), QStringLiteral("DSN"), {}),
               QStringLiteral("talvero"));
     const setup::SetupOutcome again = setup::PrepareProgramFolder(folder_.path());

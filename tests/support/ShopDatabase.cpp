@@ -1,5 +1,9 @@
 #include "support/ShopDatabase.h"
 
+#include "upgrade/UpgradeDatabase.h"
+
+#include <QTemporaryDir>
+
 #include "db/Database.h"
 #include "db/ShopDatabase.h"
 #include "state/Setup.h"
@@ -58,6 +62,28 @@ basic::Variant ShopDatabase::scalar(const QString& sql)
 {
     db::Recordset rs = connection().openRecordset(sql);
     return rs.eof() ? basic::Variant() : rs.field(0);
+}
+
+}  // namespace talvero::test
+
+namespace talvero::test {
+
+void UseUpgradedSchema(ShopDatabase& shop)
+{
+    static QTemporaryDir dir;
+    const QString upgraded = dir.filePath(QStringLiteral("upgraded.db"));
+    if (!QFile::exists(upgraded)) {
+        db::upgrade::UpgradeDatabase();
+        db::DbConnection().close();
+        QFile::copy(shop.databaseFile(), upgraded);
+    } else {
+        db::DbConnection().close();
+        QFile::remove(shop.databaseFile());
+        QFile::copy(upgraded, shop.databaseFile());
+    }
+    QFile::setPermissions(shop.databaseFile(), QFile::ReadOwner | QFile::WriteOwner);
+    db::DbConnection().open(QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
+    db::DbCommand().setActiveConnection(&db::DbConnection());
 }
 
 }  // namespace talvero::test

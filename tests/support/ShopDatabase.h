@@ -28,6 +28,10 @@ private:
     ProgramFolder folder_;
 };
 
+// Brings the shop database to the program's schema: the first call of a test run upgrades it and
+// keeps a copy, later calls put that copy in place; DbConnection is opened on it again.
+void UseUpgradedSchema(ShopDatabase& shop);
+
 // GoogleTest base for tests that need the shop database.
 class ShopDatabaseTest : public ::testing::Test {
 protected:

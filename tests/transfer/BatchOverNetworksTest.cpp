@@ -126,7 +126,10 @@ TEST_F(BatchOverNetworksTest, LinkStateRequestRunsItsOwnBatchOverBothFamilies)
                                         text = files::ReadLines(path);
                                         return true;
                                     },
-                                    [&](const QString& path, int16_t&) { xml = files::ReadLines(path); }});
+                                    [&](const QString& path, int16_t&) {
+                                        xml = files::ReadLines(path);
+                                        return true;
+                                    }});
     {
         transfer::TransferBatch batch;
         transfer::Command5(batch);

@@ -145,7 +145,10 @@ TEST_F(SendToNetworksTest, Rx5AnswerIsCopiedBackAndRecorded)
 {
     enableRx5();
     QString interpreted;
-    transfer::SetAnswerInterpreter({{}, [&](const QString& path, int16_t&) { interpreted = path; }});
+    transfer::SetAnswerInterpreter({{}, [&](const QString& path, int16_t&) {
+                                        interpreted = path;
+                                        return true;
+                                    }});
     EXPECT_TRUE(transfer::SendToNetworks());
     EXPECT_THAT(logTexts(), Contains(QStringLiteral("Rete TransRX5 ") + kDashes));
     EXPECT_THAT(transfer::NetworkRunList, ElementsAre(QString(), QStringLiteral("106")));

@@ -1,5 +1,6 @@
 #include "TextNetwork.h"
 
+#include "LotRecords.h"
 #include "ReadAllAnswer.h"
 #include "ScaleRecordFields.h"
 #include "SaleGenerator.h"
@@ -78,6 +79,8 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
             answer << networkState(config);
         } else if (!error.isEmpty()) {
             answer << acknowledgement(record, f, error);
+        } else if (IsLotRequest(f)) {
+            answer << AnswerLotRequest(record, f, config, memory);
         } else if (isSalesRequest(f.command)) {
             answer << SalesAnswer(f, memory, config.seed);
         } else if (f.isReadAll()) {

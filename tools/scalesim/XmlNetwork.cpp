@@ -1,5 +1,6 @@
 #include "XmlNetwork.h"
 
+#include "LotRecords.h"
 #include "ScaleMemory.h"
 #include "SimConfig.h"
 #include "XmlLineSplit.h"
@@ -99,7 +100,10 @@ QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, Sc
             OpenElement& e = open.last();
             e.children << line;
             e.values << m.captured(2);
-            if (m.captured(1).endsWith(QStringLiteral("_no")) || m.captured(1) == QStringLiteral("item_name"))
+            const bool key = IsLotElement(e.name)
+                ? IsLotKeyChild(m.captured(1))
+                : m.captured(1).endsWith(QStringLiteral("_no")) || m.captured(1) == QStringLiteral("item_name");
+            if (key)
                 e.keys << m.captured(2);
             if (m.captured(1) == QStringLiteral("department_no"))
                 e.department = QString::number(m.captured(2).toInt());

@@ -52,6 +52,22 @@ void FillListView(ListView& list, const lists::ListQuery& query, const ImageList
         ui::SetHourglass(false);
 }
 
+void FillRows(ListView& list, const QStringList& headers, const std::vector<QStringList>& rows)
+{
+    list.clearItems();
+    list.clearColumns();
+    for (const QString& header : headers)
+        list.addColumn(header);
+    for (const QStringList& row : rows) {
+        QTreeWidgetItem* item = list.addItem(row.value(0));
+        for (int column = 1; column < row.size(); ++column)
+            item->setText(column, row.at(column));
+    }
+    list.hide();
+    AutoSizeListView(list, LVSCW_AUTOSIZE_USEHEADER);
+    list.show();
+}
+
 void CaricaListaTPrezzi(ListView& list) { FillListView(list, lists::CaricaListaTPrezzi()); }
 void CaricaListaEmissione(ListView& list) { FillListView(list, lists::CaricaListaEmissione()); }
 void CaricaListaColori(ListView& list) { FillListView(list, lists::CaricaListaColori()); }

@@ -2,6 +2,8 @@
 #include <QIcon>
 #include <QMap>
 #include <QString>
+#include <QStringList>
+#include <vector>
 #include <cstdint>
 
 namespace talvero::common {
@@ -19,6 +21,10 @@ using ImageList = QMap<QString, QIcon>;
 // the fill without a message, keeping the rows before it. With images, the first two headers of
 // the article lists show the "Filter" image and the first column is 80 pixels wide.
 void FillListView(ListView& list, const lists::ListQuery& query, const ImageList* images = nullptr);
+
+// Fills the list with rows the caller has read: clears it, the headers, one item per row (its
+// sub-items in the further columns), every column sized to header and entries while hidden.
+void FillRows(ListView& list, const QStringList& headers, const std::vector<QStringList>& rows);
 
 // The side lists of the master windows (see common/lists/MasterLists.h for their statements).
 void CaricaListaTPrezzi(ListView& list);

@@ -84,7 +84,8 @@ ListQuery CaricaListaEtiRep(const QString& department)
     ListQuery query{{kCodice, QStringLiteral("TIPO")}, {}, {}, {}, ListPointer::Hourglass};
     if (code)
         query.sql = QStringLiteral("SELECT * FROM ETIREP WHERE CODREP = ") + *code
-            + QStringLiteral(" AND FLAG <> 2 ORDER BY LABELN ASC");
+            // Rows read back from the scales hold no FLAG value and are live layouts too.
+            + QStringLiteral(" AND (FLAG <> 2 OR FLAG IS NULL) ORDER BY LABELN ASC");
     query.cells << FieldCell(QStringLiteral("LABELN"));
     query.cells << ListCell{[](const db::Recordset& rs) {
         const basic::Variant kind = rs.field(QStringLiteral("LABELT"));

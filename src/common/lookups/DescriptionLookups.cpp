@@ -72,6 +72,8 @@ bool departmentAllowed(const QString& department)
 
 }  // namespace
 
+bool IsRepartoUtente(const QString& department) { return departmentAllowed(department); }
+
 QString GetDesRep(const QString& department, int16_t quote)
 {
     const QString text = textFieldByKeys(Pointer::Untouched, QStringLiteral("DesRep"), [&]() -> std::optional<QString> {

@@ -1,6 +1,8 @@
 #include "mainwin/forms/WINMAIN.h"
 
 #include "common/forms/Twips.h"
+#include "mainwin/MenuTable.h"
+#include "mainwin/forms/VertMenu.h"
 #include "mainwin/ProgramEnd.h"
 #include "mainwin/StartUp.h"
 #include "platform/ui/forms/QtUi.h"
@@ -12,13 +14,15 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSessionManager>
 #include <QStatusBar>
 
 namespace talvero::mainwin {
 
 namespace {
-constexpr int kMenuWidth = 160;
+constexpr int kMenuWidth = 190;
 constexpr int kStatusBarHeight = common::Twips(285);
 
 ui::QtUi* dialogUi() { return dynamic_cast<ui::QtUi*>(&ui::ui()); }
@@ -30,10 +34,10 @@ WINMAIN::WINMAIN(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(WinMainCaption);
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
-    VerticalMenu1 = new QFrame(centre);
-    VerticalMenu1->setObjectName(QStringLiteral("VerticalMenu1"));
-    VerticalMenu1->setFrameShape(QFrame::StyledPanel);
+    buildMenuBar();
+    VerticalMenu1 = new VertMenu(centre);
     VerticalMenu1->setFixedWidth(kMenuWidth);
+    connect(VerticalMenu1, &VertMenu::MenuItemClick, this, [](int group, int item) { MenuItemClick(group, item); });
     Image1 = new QLabel(centre);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
@@ -49,6 +53,8 @@ WINMAIN::WINMAIN(QWidget* parent) : QMainWindow(parent)
     setStatusBar(StatusBar1);
     if (auto* dialogs = dialogUi())
         dialogs->setStatusSink([this](int panel, const QString& text) { setPanelText(panel, text); });
+    SetMenuStateListener([this] { refreshMenus(); });
+    settings::SetTraceMenuEnabled = [](bool enabled) { SetMenuItemEnabled(QStringLiteral("mnuTrc"), enabled); };
     // A shutdown or log-off closes without the question.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {
         int16_t cancel = 0;
@@ -58,9 +64,46 @@ WINMAIN::WINMAIN(QWidget* parent) : QMainWindow(parent)
 
 WINMAIN::~WINMAIN()
 {
+    SetMenuStateListener({});
     if (auto* dialogs = dialogUi())
         dialogs->setStatusSink({});
     settings::SetTraceMenuEnabled = {};
+}
+
+void WINMAIN::buildMenuBar()
+{
+    std::map<QString, QMenu*> menus;
+    for (const auto& item : MenuItems()) {
+        const QString name = QString::fromLatin1(item.name);
+        const QString caption = QString::fromUtf8(item.caption);
+        QMenu* parentMenu = *item.parent ? menus[QString::fromLatin1(item.parent)] : nullptr;
+        QAction* action = nullptr;
+        if (item.kind == MenuKind::Submenu) {
+            auto* menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
+            menu->setObjectName(name);
+            menus[name] = menu;
+            action = menu->menuAction();
+        } else if (item.kind == MenuKind::Separator) {
+            action = parentMenu->addSeparator();
+        } else {
+            action = parentMenu ? parentMenu->addAction(caption) : menuBar()->addAction(caption);
+            connect(action, &QAction::triggered, this, [name] { RunMenuItem(name); });
+        }
+        action->setObjectName(name);
+        Menu[name] = action;
+    }
+    refreshMenus();
+}
+
+void WINMAIN::refreshMenus()
+{
+    for (const auto& [name, action] : Menu) {
+        action->setVisible(MenuItemVisible(name));
+        if (!action->isSeparator())
+            action->setEnabled(MenuItemEnabled(name));
+    }
+    if (VerticalMenu1)
+        VerticalMenu1->refresh();
 }
 
 void WINMAIN::setPanelText(int panel, const QString& text)

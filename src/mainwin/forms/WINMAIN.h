@@ -1,13 +1,17 @@
 #pragma once
-#include <QMainWindow>
+#include "mainwin/forms/VertMenu.h"
 
-class QFrame;
+#include <QMainWindow>
+#include <QString>
+#include <map>
+
+class QAction;
 class QLabel;
 class QStatusBar;
 
 namespace talvero::mainwin {
 
-// The main window: its caption, the vertical menu bar at the left, the picture to its right and
+// The main window: its caption, the menu bar of the menu table, the vertical menu bar at the left, the picture to its right and
 // the status bar with four panels that receive the program's status texts. Closing it asks
 // first (Form_QueryUnload, Form_Unload).
 class WINMAIN final : public QMainWindow {
@@ -20,8 +24,12 @@ public:
 
     void Form_Resize();
     void setPanelText(int panel, const QString& text);  // 1 = first panel
+    // Shows, hides, enables and disables the menu items as the menu table's state says.
+    void refreshMenus();
 
-    QFrame* VerticalMenu1 = nullptr;
+    // The menu bar's items by name (a submenu by its menu's action).
+    std::map<QString, QAction*> Menu;
+    VertMenu* VerticalMenu1 = nullptr;
     QLabel* Image1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* Panels[4] = {};
@@ -29,6 +37,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenuBar();
 };
 
 // Installs what the start needs of the windows: the login window over the main window.

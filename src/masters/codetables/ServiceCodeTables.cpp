@@ -1,5 +1,8 @@
 #include "masters/codetables/ServiceCodeTables.h"
 
+#include "platform/basic/Conversions.h"
+#include "common/lookups/DescriptionLookups.h"
+
 namespace talvero::service {
 
 using masters::MasterTableSpec;
@@ -67,7 +70,7 @@ const MasterTableSpec& PriceTypesTable()
                  "Digitare il codice.", "Digitare la descrizione.", "Confermare la cancellazione del codice ?",
                  "Tabella tipi di prezzo", "\\TPREZZI.RPT", "{TPrezzi.CODPRE} = '");
         s.fields = {
-            {2, QStringLiteral("TIPOC"), masters::FieldKind::Text, -1, QStringLiteral("Digitare il tipo di calcolo.")}};
+            {2, QStringLiteral("TIPOC"), masters::FieldKind::Text, -1, QStringLiteral("Digitare il tipo di calcolo."), {}}};
         s.clearOnKeyLeave = true;
         return s;
     }();
@@ -114,6 +117,33 @@ const MasterTableSpec& LotsTable()
 {
     static const MasterTableSpec spec =
         StateLike("Tabella Lotti", "LOTTI", "Tabella LOTTI", "\\LOTTI.RPT", "{LOTTI.CODSTS} = '");
+    return spec;
+}
+
+const MasterTableSpec& GroupsTable()
+{
+    static const MasterTableSpec spec = [] {
+        MasterTableSpec s = masters::MakeMasterSpec(
+            {"Gruppi a seguire il cliente", "ROVING", "CDGROUP", db::KeyKind::Number, 2, "DSGROUP", 2, 20, "CDGROUP", "",
+             "", "Si vuole cancellare il gruppo", "Gruppi a seguire il cliente", "\\ROVING.RPT", "", ""});
+        s.keyIndex = 1;
+        s.columns = {{QStringLiteral("CODICE"), QStringLiteral("CDGROUP"), {}},
+                     {QStringLiteral("DESCRIZIONE"), QStringLiteral("DSGROUP"), {}}};
+        // Live rows hold 0 and a deleted one 1; a save makes its group live again.
+        s.listFilter = QStringLiteral("FLAG = 0");
+        s.savedFlag = 0;
+        s.deleteKind = masters::DeleteKind::Flag2;
+        s.deletedFlag = 1;
+        s.deleteWritesDescription = true;
+        s.deleteTitle = QStringLiteral("Messaggio di servizio");
+        s.deleteOkCancel = true;
+        s.keyLeaveLooksUp = false;
+        s.keyTypedLookup = [](const QString& key) -> std::optional<QString> {
+            const double number = basic::Val(key);
+            return number > 0 ? lookups::GetDsGroup(int16_t(number)) : QString();
+        };
+        return s;
+    }();
     return spec;
 }
 

@@ -14,5 +14,6 @@ const masters::MasterTableSpec& PriceTypesTable();  // TPREZZO
 const masters::MasterTableSpec& ScaleTypesTable();  // TIPOBILA, shown and printed only
 const masters::MasterTableSpec& StatesTable();  // STATI
 const masters::MasterTableSpec& LotsTable();  // LOTTI
+const masters::MasterTableSpec& GroupsTable();  // ROVING, sent from the send-all window (205)
 
 }  // namespace talvero::service

@@ -11,11 +11,9 @@ namespace talvero::masters {
 
 namespace {
 
-const QString kServiceTitle = QStringLiteral("Messaggio di Servizio");
 const QString kInsert = QStringLiteral("&Inserisci");
 const QString kModify = QStringLiteral("&Modifica");
 
-void Notice(const QString& text) { ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Exclamation, kServiceTitle); }
 
 // A failure of the button handling: its box without the beep, and the handling ends.
 template <typename Handler>
@@ -45,7 +43,12 @@ void MasterController::load()
     dataChanged_ = false;
 }
 
-QString MasterController::keyText() const { return view_.fieldText(0); }
+QString MasterController::keyText() const { return view_.fieldText(spec_.keyIndex); }
+
+void MasterController::notice(const QString& text) const
+{
+    ui::MsgBox(text, ui::mb::OKOnly | spec_.noticeIcon, spec_.noticeTitle);
+}
 
 QString MasterController::keyLiteral() const
 {
@@ -67,7 +70,20 @@ void MasterController::setField(int index, const QString& text)
         changed(index);
 }
 
-void MasterController::fieldChanged(int index) { changed(index); }
+void MasterController::fieldChanged(int index)
+{
+    if (index == spec_.keyIndex && spec_.keyTypedLookup) {
+        if (const std::optional<QString> text = spec_.keyTypedLookup(keyText()))
+            setField(spec_.descriptionIndex, *text);
+    }
+    changed(index);
+}
+
+void MasterController::transmit()
+{
+    if (spec_.transmit)
+        spec_.transmit();
+}
 
 void MasterController::enableSave(bool enabled) { view_.setSaveEnabled(enabled && !spec_.readOnly); }
 void MasterController::enableDelete(bool enabled) { view_.setDeleteEnabled(enabled && !spec_.readOnly); }
@@ -100,12 +116,15 @@ void MasterController::ClearMask()
     if (hooks.clearing)
         hooks.clearing();
     if (spec_.readOnly)
-        setField(0, QString());
+        setField(spec_.keyIndex, QString());
     for (int index = 1; index <= 99; ++index)
         if (!spec_.clearKeepsDescription || index != spec_.descriptionIndex)
             setField(index, QString());
     if (!spec_.clearKeepsDescription)
         setField(spec_.descriptionIndex, QString());
+    for (const MasterField& field : spec_.fields)
+        if (!field.clearText.isEmpty())
+            setField(field.index, field.clearText);
     view_.setSaveCaption(kInsert);
     enableSave(false);
     enableDelete(false);
@@ -130,8 +149,9 @@ void MasterController::ShowData()
         headers << column.header;
     std::vector<QStringList> rows;
     try {
-        db::Recordset rs =
-            db::Select(QStringLiteral("SELECT * FROM %1 ORDER BY %2 ASC").arg(spec_.table, spec_.listOrder));
+        const QString where = spec_.listFilter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + spec_.listFilter;
+        db::Recordset rs = db::Select(
+            QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 ASC").arg(spec_.table, where, spec_.listOrder));
         for (; !rs.eof(); rs.moveNext()) {
             QStringList row;
             for (const ListColumn& column : columns)
@@ -204,7 +224,8 @@ void MasterController::keyLeft()
         view_.focusKey();
     if (spec_.clearOnKeyLeave)
         ClearMask();
-    fillDescription();
+    if (spec_.keyLeaveLooksUp)
+        fillDescription();
     if (spec_.dataChanged == DataChangedRule::KeyLeave && !keyText().isEmpty())
         dataChanged_ = true;
 }
@@ -215,7 +236,7 @@ void MasterController::listClicked(const QString& key)
 {
     try {
         ClearMask();
-        setField(0, key);
+        setField(spec_.keyIndex, key);
         view_.setSaveCaption(kModify);
         fillDescription();
         if (!spec_.deleteAfterListClick)
@@ -239,6 +260,8 @@ db::SqlRow MasterController::rowOfFields() const
         else
             row.text(field.column, text, field.width);
     }
+    if (spec_.savedFlag)
+        row.number(QStringLiteral("FLAG"), qint64(*spec_.savedFlag));
     if (hooks.row)
         hooks.row(row);
     return row;
@@ -262,22 +285,26 @@ SaveOutcome MasterController::save()
     ui::HourglassScope hourglass;
     SaveOutcome outcome = SaveOutcome::Failed;
     ButtonHandling(spec_, [&] {
-        if (keyText().trimmed().isEmpty()) {
-            Notice(spec_.missingKeyMessage);
+        if (!spec_.missingKeyMessage.isEmpty() && keyText().trimmed().isEmpty()) {
+            notice(spec_.missingKeyMessage);
             outcome = SaveOutcome::Refused;
             return;
         }
-        if (view_.fieldText(spec_.descriptionIndex).trimmed().isEmpty()) {
-            Notice(spec_.missingDescriptionMessage);
+        if (!spec_.missingDescriptionMessage.isEmpty() && view_.fieldText(spec_.descriptionIndex).trimmed().isEmpty()) {
+            notice(spec_.missingDescriptionMessage);
             outcome = SaveOutcome::Refused;
             return;
         }
         for (const MasterField& field : spec_.fields)
             if (!field.requiredMessage.isEmpty() && view_.fieldText(field.index).trimmed().isEmpty()) {
-                Notice(field.requiredMessage);
+                notice(field.requiredMessage);
                 outcome = SaveOutcome::Refused;
                 return;
             }
+        if (spec_.saveCheck && !spec_.saveCheck(keyText())) {
+            outcome = SaveOutcome::Refused;
+            return;
+        }
         // The table at this moment decides between insert and update, not the caption.
         const bool exists = !db::Select(loadStatement()).eof();
         const QString procedure = exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData");
@@ -293,7 +320,7 @@ SaveOutcome MasterController::save()
         if (!runWrite(procedure, statement))
             return;
         ClearMask();
-        setField(0, QString());
+        setField(spec_.keyIndex, QString());
         setField(spec_.descriptionIndex, QString());
         ShowData();
         dataChanged_ = false;
@@ -310,9 +337,15 @@ bool MasterController::DeleteData()
         const QString where = QStringLiteral("%1 = %2").arg(spec_.keyColumn, keyLiteral());
         for (const QString& table : spec_.deleteAlso)
             statements << QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where);
-        statements << (spec_.deleteKind == DeleteKind::Flag2
-                           ? QStringLiteral("UPDATE %1 SET FLAG = 2 WHERE %2").arg(spec_.table, where)
-                           : QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where));
+        if (spec_.deleteKind == DeleteKind::Flag2) {
+            db::SqlRow row(spec_.table);
+            if (spec_.deleteWritesDescription)
+                row.text(spec_.descriptionColumn, view_.fieldText(spec_.descriptionIndex), spec_.descriptionWidth);
+            row.number(QStringLiteral("FLAG"), qint64(spec_.deletedFlag));
+            row.key(spec_.keyColumn, keyText(), spec_.keyKind);
+            statements << row.update();
+        } else
+            statements << QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where);
     } catch (const basic::BasicError& e) {
         common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
         return false;
@@ -336,13 +369,14 @@ void MasterController::remove()
         return;
     ui::HourglassScope hourglass;
     ButtonHandling(spec_, [&] {
-        const int answer = ui::MsgBox(spec_.deleteQuestion, ui::mb::YesNo | ui::mb::Question, kServiceTitle);
-        if (answer == ui::mb::Yes && (!hooks.deleting || hooks.deleting())) {
+        const int buttons = spec_.deleteOkCancel ? ui::mb::OKCancel : ui::mb::YesNo;
+        const int answer = ui::MsgBox(spec_.deleteQuestion, buttons | ui::mb::Question, spec_.deleteTitle);
+        if (answer == (spec_.deleteOkCancel ? ui::mb::OK : ui::mb::Yes) && (!hooks.deleting || hooks.deleting())) {
             if (!DeleteData())
                 return;  // a refused delete keeps the fields and the flag
             ShowData();
         }
-        setField(0, QString());
+        setField(spec_.keyIndex, QString());
         setField(spec_.descriptionIndex, QString());
         ClearMask();
         dataChanged_ = false;
@@ -352,6 +386,8 @@ void MasterController::remove()
 void MasterController::print()
 {
     ui::HourglassScope hourglass;
+    if (spec_.reportFile.isEmpty())
+        return;  // a window that names no report prints nothing
     const QString key = keyText();
     // A window without a selection prefix prints with no selection formula.
     const QString selection = key.isEmpty() || spec_.selectionPrefix.isEmpty()
@@ -378,7 +414,7 @@ void MasterController::clear()
 {
     if (spec_.readOnly)
         return;
-    setField(0, QString());
+    setField(spec_.keyIndex, QString());
     setField(spec_.descriptionIndex, QString());
     ClearMask();
 }

@@ -38,6 +38,7 @@ public:
     void print();  // "&Stampa"
     void leave();  // "&Esci"
     void clear();  // "A&nnulla"
+    void transmit();  // "&Trasmetti"
 
     bool dataChanged() const { return dataChanged_; }
     void setDataChanged(bool changed) { dataChanged_ = changed; }
@@ -50,6 +51,7 @@ public:
     QString DesRep();
 
 private:
+    void notice(const QString& text) const;
     void setField(int index, const QString& text);
     void changed(int index);
     void fillDescription();

@@ -2,10 +2,12 @@
 #include "common/ErrorBox.h"
 #include "db/Sql.h"
 #include "platform/basic/Variant.h"
+#include "platform/ui/Ui.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -25,10 +27,11 @@ enum class FieldKind {
 // A masked field beyond the key and the description.
 struct MasterField {
     int index = 2;  // the Msk1 index
-    QString column;
+    QString column = {};
     FieldKind kind = FieldKind::Text;
     int width = -1;  // cut for a text column
-    QString requiredMessage;  // empty: the field may stay empty
+    QString requiredMessage = {};  // empty: the field may stay empty
+    QString clearText = {};  // what ClearMask puts into it ("0" for a size)
 };
 
 // A column of the list: the header and how a cell is written (a Null cell lists as empty).
@@ -50,6 +53,7 @@ enum class DataChangedRule {
 struct MasterTableSpec {
     QString caption;
     QString table;
+    int keyIndex = 0;  // the Msk1 index of the key
     QString keyColumn;
     db::KeyKind keyKind = db::KeyKind::Number;
     int keyLength = 4;  // digit places of the key mask
@@ -58,12 +62,21 @@ struct MasterTableSpec {
     int descriptionWidth = -1;  // given to QuoteSqlCut
     std::vector<MasterField> fields;
     QString listOrder;  // ORDER BY column, ascending
+    QString listFilter;  // WHERE of the list ("FLAG <> 2"); empty: every row
     std::vector<ListColumn> columns;  // empty: "Codice" (key) and "Descrizione"
 
+    // An empty message: the save does not check that field.
     QString missingKeyMessage;
     QString missingDescriptionMessage;
+    QString noticeTitle = QStringLiteral("Messaggio di Servizio");
+    int noticeIcon = ui::mb::Exclamation;  // of the two messages above
     QString deleteQuestion;
+    QString deleteTitle = QStringLiteral("Messaggio di Servizio");
+    bool deleteOkCancel = false;  // the question's buttons: OK and Cancel, not Yes and No
     DeleteKind deleteKind = DeleteKind::Hard;
+    int deletedFlag = 2;  // the FLAG a soft delete sets
+    bool deleteWritesDescription = false;  // a soft delete also stores the description field
+    std::optional<int> savedFlag;  // the FLAG every save writes
     std::set<long> deleteErrorsPassed;  // DeleteData errors that pass silently
     common::ErrorNumberForm errorForm = common::ErrorNumberForm::WithLeadingBlank;
 
@@ -80,6 +93,13 @@ struct MasterTableSpec {
     DataChangedRule dataChanged = DataChangedRule::FieldChange;
     // The window's own check on leaving the key field; false gives the focus back to it.
     std::function<bool(const QString& key)> keyLeaveCheck;
+    bool keyLeaveLooksUp = true;  // false: leaving the key field looks nothing up
+    // Typing in the key field puts this lookup's text into the description field.
+    std::function<std::optional<QString>(const QString& key)> keyTypedLookup;
+    // The window's own check before the save; false refuses it (the check shows its message).
+    std::function<bool(const QString& key)> saveCheck;
+    // "&Trasmetti": the window's send; empty for a window without one.
+    std::function<void()> transmit;
 
     QString printTitle;
     QString reportFile;  // "\IVA.RPT", after the report folder

@@ -1,6 +1,7 @@
 #include "masters/keys/KeyReports.h"
 
 #include "db/Sql.h"
+#include "reports/ReportControl.h"
 #include "state/Setup.h"
 
 namespace talvero::keys {
@@ -41,8 +42,21 @@ void SetKeyReportPrinter(KeyReportPrinter next) { printer() = std::move(next); }
 
 void PrintKeyReport(const KeyReportRequest& request)
 {
-    if (printer())
+    if (printer()) {
         printer()(request);
+        return;
+    }
+    // The whole request goes to the control, so nothing an earlier report left reaches this one;
+    // a failing print shows nothing.
+    reports::ReportControl& spool = reports::SPOOL();
+    spool.Reset();
+    spool.ReportFileName = request.file;
+    spool.SelectionFormula = request.selection;
+    for (int i = 0; i < request.parameters.size(); ++i)
+        spool.setParameterField(i, request.parameters[i]);
+    spool.WindowTitle = request.title;
+    spool.Destination = request.destination == 0 ? reports::ReportControl::ToWindow : reports::ReportControl::ToPrinter;
+    spool.PrintReport();
 }
 
 }  // namespace talvero::keys

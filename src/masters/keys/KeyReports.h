@@ -20,7 +20,7 @@ KeyReportRequest PicKeyReport(const QString& department, const QString& scale);
 // FIXKEY.RPT, every key.
 KeyReportRequest FixKeyReport();
 
-// The report engine's print; until one is installed a print does nothing.
+// The print: the report control SPOOL, unless a test installs its own.
 using KeyReportPrinter = std::function<void(const KeyReportRequest&)>;
 void SetKeyReportPrinter(KeyReportPrinter printer);
 void PrintKeyReport(const KeyReportRequest& request);

@@ -6,6 +6,7 @@
 #include "common/forms/Twips.h"
 #include "platform/ui/Ui.h"
 #include "state/RunMode.h"
+#include "transfer/forms/ViewLog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -100,6 +101,12 @@ void QtBatchWindows::waitForLock(const std::function<bool()>& tryTake)
         main->setEnabled(true);
         main->repaint();
     }
+}
+
+void QtBatchWindows::showTransferLog()
+{
+    ViewLog window;
+    ui::ShowModal(&window);
 }
 
 void InstallBatchWindows()

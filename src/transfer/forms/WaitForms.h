@@ -50,6 +50,7 @@ public:
     void showWaitForm() override;
     void hideWaitForm() override;
     void waitForLock(const std::function<bool()>& tryTake) override;
+    void showTransferLog() override;  // ViewLog, modal
 
 private:
     std::unique_ptr<WAITFORM> waitForm_;

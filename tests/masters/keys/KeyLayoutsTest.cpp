@@ -2,7 +2,10 @@
 #include "masters/keys/FixedKeyStore.h"
 #include "masters/keys/KeyCopy.h"
 #include "masters/keys/KeysFixture.h"
+#include "masters/keys/KeyReports.h"
 #include "masters/keys/PictureKeyStore.h"
+#include "platform/basic/BasicError.h"
+#include "reports/ReportControl.h"
 
 #include "state/CurrentUser.h"
 #include "state/Setup.h"
@@ -152,6 +155,33 @@ TEST_F(KeyLayouts, FixedKeysAreReplacedWholeOrNotAtAll)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->normalDepartment, "0");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM FISSI2"), (Rows{{"1"}}));
+}
+
+}  // namespace
+}  // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// Each print hands its whole request to the report control: nothing of an earlier report stays.
+TEST_F(KeyLayouts, KeyReportsSetEverythingTheyPrintWith)
+{
+    reports::ReportControl& spool = reports::SPOOL();
+    spool.SelectionFormula = QStringLiteral("{PLU.CODREP} = 9");
+    spool.setParameterField(3, QStringLiteral("ALTRO; 1;TRUE"));
+    settings::setup().CartellaRapporti = QStringLiteral("C:\\RPT");
+    settings::setup().OutputReportIF = 1;
+    keys::PrintKeyReport(keys::FixKeyReport());
+    EXPECT_EQ(spool.ReportFileName, "C:\\RPT\\FIXKEY.RPT");
+    EXPECT_EQ(spool.SelectionFormula, "");
+    EXPECT_TRUE(spool.parameterFields().empty());
+    EXPECT_EQ(spool.WindowTitle, "TALVERO - Tasti fissi");
+    EXPECT_EQ(spool.Destination, reports::ReportControl::ToPrinter);
+    keys::PrintKeyReport(keys::PicKeyReport("3", ""));
+    EXPECT_EQ(spool.SelectionFormula, "{PKEY.CODREP} = 3 AND {PKEY.BILANCIA} = 0");
+    EXPECT_EQ(spool.parameterFields().at(0), "STATO; 0;TRUE");
+    EXPECT_THROW(keys::PicKeyReport("3'", "1"), basic::BasicError);
+    spool.Reset();
 }
 
 }  // namespace

@@ -111,4 +111,18 @@ MasterWindow* NewLOTTI(QWidget* parent)
     return new MasterWindow("LOTTI", LotsTable(), layout, parent);
 }
 
+MasterWindow* NewROVING(QWidget* parent)
+{
+    static const MasterLayout layout{6720,
+                                     4800,
+                                     {{1, "Gruppo", 120, 120}, {2, "Descrizione", 120, 480}},
+                                     {{1, 1200, 90, 420, 285, "##"}, {2, 1200, 450, 3000, 285, "&&&&&&&&&&&&&&&&&&&&"}},
+                                     60,
+                                     840,
+                                     6510,
+                                     3000,
+                                     3960};
+    return new MasterWindow("ROVING", GroupsTable(), layout, parent);
+}
+
 }  // namespace talvero::service

@@ -12,5 +12,6 @@ masters::MasterWindow* NewTIPOBILA(QWidget* parent = nullptr);
 // STATI and LOTTI open without blocking the other windows (show(), not a modal run).
 masters::MasterWindow* NewSTATI(QWidget* parent = nullptr);
 masters::MasterWindow* NewLOTTI(QWidget* parent = nullptr);
+masters::MasterWindow* NewROVING(QWidget* parent = nullptr);
 
 }  // namespace talvero::service

@@ -1,10 +1,13 @@
 #include "masters/frame/forms/MasterWindow.h"
 
+#include "common/forms/PrintReport.h"
+
 #include "common/FormStack.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
+#include "common/forms/ListFillers.h"
 #include "common/forms/ListInc.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
@@ -24,7 +27,7 @@ using common::Twips;
 
 namespace {
 constexpr int kButtonWidth = 1320, kButtonHeight = 600;
-constexpr int kButtonOrder[5] = {0, 1, 2, 4, 3};  // left to right: save, delete, print, clear, leave
+constexpr int kButtonOrder[6] = {0, 1, 2, 4, 5, 3};  // left to right: save, delete, print, clear, send, leave
 }  // namespace
 
 MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent)
@@ -34,7 +37,8 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
     common::ApplyDialogLook(*this);
     setWindowTitle(spec.caption);
     // The old sizes count the title bar and the border; the client area holds the button row.
-    const int width = std::max(layout.width - 90, 5 * kButtonWidth + 6 * 30);
+    const int buttons = spec.transmit ? 6 : 5;
+    const int width = std::max(layout.width - 90, buttons * kButtonWidth + (buttons + 1) * 30);
     setFixedSize(Twips(width), Twips(layout.buttonsTop + kButtonHeight + 75));
 
     for (const MasterLayout::Caption& c : layout.captions) {
@@ -84,7 +88,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
         });
         connect(field, &common::MaskEdBox::LostFocus, this, [this, index = f.index] {
             showFormatted(index);
-            if (index == 0)
+            if (index == controller_.spec().keyIndex)
                 controller_.keyLeft();
             else if (index == controller_.spec().descriptionIndex)
                 controller_.descriptionLeft();
@@ -108,15 +112,22 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
             controller_.listClicked(item->text(0));
     });
 
-    common::MakeButtonRow(this, Command2, "Command2", {"&Inserisci", "&Cancella", "&Stampa", "&Esci", "A&nnulla"},
-                          [this](int i) { Command2_Click(i); });
+    if (spec.transmit)
+        common::MakeButtonRow(this, Command2, "Command2",
+                              {"&Inserisci", "&Cancella", "&Stampa", "&Esci", "A&nnulla", "&Trasmetti"},
+                              [this](int i) { Command2_Click(i); });
+    else
+        common::MakeButtonRow(this, Command2, "Command2", {"&Inserisci", "&Cancella", "&Stampa", "&Esci", "A&nnulla"},
+                              [this](int i) { Command2_Click(i); });
     // A narrow window gets narrower buttons, never buttons touching each other or its edges.
     constexpr int kMinGap = 90;
-    const int buttonWidth = std::min(kButtonWidth, (width - 6 * kMinGap) / 5);
-    const int gap = (width - 5 * buttonWidth) / 6;
-    for (int slot = 0; slot < 5; ++slot)
-        common::PlaceTwips(*Command2[kButtonOrder[slot]], gap + slot * (buttonWidth + gap), layout.buttonsTop,
-                           buttonWidth, kButtonHeight);
+    const int buttonWidth = std::min(kButtonWidth, (width - (buttons + 1) * kMinGap) / buttons);
+    const int gap = (width - buttons * buttonWidth) / (buttons + 1);
+    int slot = 0;
+    for (const int index : kButtonOrder)
+        if (Command2[index])
+            common::PlaceTwips(*Command2[index], gap + slot++ * (buttonWidth + gap), layout.buttonsTop, buttonWidth,
+                               kButtonHeight);
 
     Command2[4]->setEnabled(!spec.readOnly);
     child_ = layout.child;
@@ -153,6 +164,7 @@ void MasterWindow::Command2_Click(int index)
     case 2: controller_.print(); break;
     case 3: controller_.leave(); break;
     case 4: controller_.clear(); break;
+    case 5: controller_.transmit(); break;
     default: break;
     }
 }
@@ -195,18 +207,7 @@ bool MasterWindow::hasField(int index) const
 
 void MasterWindow::setList(const QStringList& headers, const std::vector<QStringList>& rows)
 {
-    ListView1->clearItems();
-    ListView1->clearColumns();
-    for (const QString& header : headers)
-        ListView1->addColumn(header);
-    for (const QStringList& row : rows) {
-        QTreeWidgetItem* item = ListView1->addItem(row.value(0));
-        for (int column = 1; column < row.size(); ++column)
-            item->setText(column, row.at(column));
-    }
-    ListView1->hide();
-    common::AutoSizeListView(*ListView1, common::LVSCW_AUTOSIZE_USEHEADER);
-    ListView1->show();
+    common::FillRows(*ListView1, headers, rows);
 }
 
 void MasterWindow::setSaveCaption(const QString& caption) { Command2[0]->setText(caption); }
@@ -215,7 +216,7 @@ void MasterWindow::setDeleteEnabled(bool enabled) { Command2[1]->setEnabled(enab
 
 void MasterWindow::focusKey()
 {
-    if (const auto it = Msk1.find(0); it != Msk1.end())
+    if (const auto it = Msk1.find(controller_.spec().keyIndex); it != Msk1.end())
         it->second->setFocus();
 }
 
@@ -235,6 +236,8 @@ void MasterWindow::printReport(const QString& title, const QString& selection, c
 {
     if (onPrint)
         onPrint(title, selection, file);
+    else
+        common::PrintReport(title, selection, file);
 }
 
 }  // namespace talvero::masters

@@ -61,7 +61,7 @@ public:
     QPlainTextEdit* Text1 = nullptr;
     std::map<int, QCheckBox*> Check1;  // by the index of their field
     common::ListView* ListView1 = nullptr;
-    QPushButton* Command2[5] = {};
+    QPushButton* Command2[6] = {};  // [5] "&Trasmetti", in a window that sends
 
     MasterController& controller() { return controller_; }
     // What "&Stampa" does with the report (the report engine of the main window).

@@ -5,5 +5,9 @@ namespace talvero::texts {
 
 masters::MasterWindow* NewCompany(QWidget* parent = nullptr);
 masters::MasterWindow* NewPROMO(QWidget* parent = nullptr);
+masters::MasterWindow* NewOPERATORI(QWidget* parent = nullptr);
+masters::MasterWindow* NewDATE(QWidget* parent = nullptr);
+masters::MasterWindow* NewEtichette(QWidget* parent = nullptr);
+masters::MasterWindow* NewMerchandising(QWidget* parent = nullptr);
 
 }  // namespace talvero::texts

@@ -1,0 +1,137 @@
+#include "answers/sales/LotSale512.h"
+
+#include "answers/AnswerLine.h"
+#include "answers/sales/SalesFields.h"
+#include "common/lookups/DescriptionLookups.h"
+#include "common/lookups/ReferenceLookups.h"
+#include "common/lookups/TraceLookups.h"
+#include "db/Sql.h"
+
+namespace talvero::answers::sales {
+
+namespace {
+
+QString textOrEmpty(const basic::Variant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// The columns of old databases (below 31005): the lot texts of the short code in SHCODET.
+void oldShortCodeColumns(db::SqlRow& r, qint64 shortCode)
+{
+    QString limit1, limit2, dataCarico, idKey;
+    QStringList cols(10), titles(10);
+    qint64 insman = 0, pqccol = 0;
+    db::Recordset rs = db::Select(db::Sql("SELECT * FROM SHCODET WHERE CODSHS = %1").number(shortCode));
+    if (!rs.eof()) {
+        for (int n = 1; n <= 10; ++n)
+            titles[n - 1] = lookups::GetTestoRTRC(QStringLiteral("0"), int16_t(n));
+        const int16_t k = lookups::GetColonnaLotto();
+        if (k > 0) {
+            const QString lotRow = textOrEmpty(rs.field(QStringLiteral("COL%1").arg(k)));
+            dataCarico = lookups::GetCampoRTRC(lotRow, 11);
+            idKey = lookups::GetCampoRTRC(lotRow, 12);
+            db::Recordset lot = db::Select(db::Sql("SELECT * FROM RTRC WHERE RIGA = %1").number(shortCode));
+            if (!lot.eof()) {
+                const auto i = lot.field(QStringLiteral("INSMAN")), p = lot.field(QStringLiteral("PQCCOL"));
+                insman = i.isNull() ? 0 : i.toLong();
+                pqccol = p.isNull() ? 0 : p.toLong();
+            }
+        }
+        for (int n = 1; n <= 10; ++n) {
+            const auto v = rs.field(QStringLiteral("COL%1").arg(n));
+            if (!v.isNull() && v.toDouble() > 0)
+                cols[n - 1] = lookups::GetTestoRTRC(v.toString(), int16_t(n));
+        }
+        limit1 = textOrEmpty(rs.field(QStringLiteral("LIMIT1")));
+        limit2 = textOrEmpty(rs.field(QStringLiteral("LIMIT2")));
+    }
+    for (int n = 1; n <= 10; ++n)
+        r.text(QStringLiteral("COL%1").arg(n), cols[n - 1], 20);
+    r.number(QStringLiteral("LIMIT1"), limit1.trimmed().isEmpty() ? QStringLiteral("0") : limit1)
+        .number(QStringLiteral("LIMIT2"), limit2.trimmed().isEmpty() ? QStringLiteral("0") : limit2);
+    for (int n = 1; n <= 10; ++n)
+        r.text(QStringLiteral("TST%1").arg(n), titles[n - 1], 20);
+    r.text(QStringLiteral("DATA_CARICO"), dataCarico, 10).text(QStringLiteral("IDKEY"), idKey, 30);
+    r.number(QStringLiteral("INSMAN"), insman).number(QStringLiteral("PQCCOL"), pqccol);
+}
+
+db::SqlRow oldRow(const SaleRow& row)
+{
+    db::SqlRow r(QStringLiteral("SHORTCODE"));
+    r.number(QStringLiteral("SCONTRINO"), row.key.receipt)
+        .date(QStringLiteral("DATA"), DateValue(row.key.date))
+        .number(QStringLiteral("DATANR"), DayNumberOf(row.key.date))
+        .date(QStringLiteral("ORA"), TimeValue(row.key.time))
+        .number(QStringLiteral("REPARTO"), row.department)
+        .number(QStringLiteral("BILANCIA"), row.scale)
+        .number(QStringLiteral("OPERATORE"), row.operatorNo)
+        .number(QStringLiteral("TRANSAZIONE"), row.transaction)
+        .number(QStringLiteral("TIPOTRAN"), row.tipoTran)
+        .number(QStringLiteral("PESOPEZZO"), qint64(0))
+        .number(QStringLiteral("TOTALEARTICOLI"), row.items)
+        .number(QStringLiteral("TOTALEPESO"), row.weight)
+        .number(QStringLiteral("TOTALE"), qint64(0))
+        .number(QStringLiteral("LOTTO"), row.lot)
+        .number(QStringLiteral("PLU"), row.article)
+        .text(QStringLiteral("DESPLU"), row.articleName, 100)
+        .text(QStringLiteral("DESSHORT"), row.shortCodeText, 20);
+    oldShortCodeColumns(r, row.lot);
+    r.number(QStringLiteral("GMERCE"), row.group);
+    return r;
+}
+
+}  // namespace
+
+SaleLot FindSaleLot(qint64 shortCode, qint64 department, qint64 group, Generation g)
+{
+    const db::Sql query =
+        g == Generation::From40000
+        ? db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND (CODREP = 0 OR CODREP = %2) AND (CODGM = 0 OR CODGM = %3)"
+                  " AND STATUS < 10 ORDER BY CODREP DESC, CODGM DESC")
+              .number(shortCode)
+              .number(department)
+              .number(group)
+        : db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10").number(shortCode);
+    db::Recordset rs = db::Select(query);
+    SaleLot lot;
+    if (rs.eof())
+        return lot;
+    lot.found = true;
+    lot.idKey = textOrEmpty(rs.field(QStringLiteral("IDKEY")));
+    const auto serial = rs.field(QStringLiteral("SERIALNUMBER"));
+    lot.serialMissing = serial.isNull();
+    lot.serialNumber = serial.isNull() ? 0 : serial.toLong();
+    return lot;
+}
+
+void LogMissingSerial(qint64 shortCode, qint64 receipt)
+{
+    LogSalesLine(QStringLiteral("CODICE BREVE %1 SCONTRINO %2: LOTTO SENZA NUMERO DI SERIE, VENDITA REGISTRATA CON 0")
+                     .arg(shortCode, 3, 10, QLatin1Char('0'))
+                     .arg(receipt, 4, 10, QLatin1Char('0')));
+}
+
+void LotSaleLine(const QString& line, SaleRow row, Generation g)
+{
+    if (row.transaction == 1)
+        return;
+    row.weight = FieldNumber(UnsignedWeight(Cols(line, 52, 58)));
+    row.lot = FieldNumber(Cols(line, 43, 45));
+    row.article = FieldNumber(Cols(line, 46, 51));
+    row.items = FieldNumber(Cols(line, 59, 65));
+    row.shortCodeText = line.mid(65);
+    row.group = lookups::GetCodGMPlu(QString::number(row.department), QString::number(row.article));
+    row.articleName = lookups::GetDesPlu(int32_t(row.department), int32_t(row.article));
+    if (g == Generation::Before31005) {
+        InsertSaleRow(oldRow(row));
+        return;
+    }
+    const SaleLot lot = FindSaleLot(row.lot, row.department, row.group, g);
+    if (!lot.found)
+        return;
+    row.idKey = lot.idKey;
+    row.serialNumber = lot.serialNumber;
+    if (lot.serialMissing)
+        LogMissingSerial(row.lot, row.key.receipt);
+    InsertSaleRow(ShortCodeRow(row, g));
+}
+
+}  // namespace talvero::answers::sales

@@ -1,0 +1,164 @@
+#include "answers/sales/ReceiptRows.h"
+
+#include "answers/sales/SalesFields.h"
+#include "platform/basic/BasicError.h"
+#include "platform/files/ProgramFolder.h"
+
+#include <QFileInfo>
+
+namespace talvero::answers::sales {
+
+namespace {
+void head(db::SqlRow& r, const SaleRow& row, Generation g, bool withDayNumber)
+{
+    r.number(QStringLiteral("SCONTRINO"), row.key.receipt).date(QStringLiteral("DATA"), DateValue(row.key.date));
+    if (withDayNumber)
+        r.number(QStringLiteral("DATANR"), DayNumberOf(row.key.date));
+    r.date(QStringLiteral("ORA"), TimeValue(row.key.time));
+    if (g != Generation::Before31005)
+        r.number(QStringLiteral("REPARTOSCO"), row.key.sendingDepartment);
+    r.number(QStringLiteral("REPARTO"), row.department)
+        .number(QStringLiteral("BILANCIA"), row.scale)
+        .number(QStringLiteral("OPERATORE"), row.operatorNo)
+        .number(QStringLiteral("TRANSAZIONE"), row.transaction)
+        .number(QStringLiteral("TIPOTRAN"), row.tipoTran);
+}
+
+void tail(db::SqlRow& r, const SaleRow& row, Generation g)
+{
+    if (g == Generation::From40000)
+        r.number(QStringLiteral("FLGEXP"), qint64(row.eveningClose));
+}
+}  // namespace
+
+Generation GenerationOf(int32_t version)
+{
+    if (version < 31005)
+        return Generation::Before31005;
+    return version < 40000 ? Generation::From31005 : Generation::From40000;
+}
+
+QString DateValue(const QDate& date)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString TimeValue(const QTime& time)
+{
+    return QStringLiteral("%1:%2").arg(time.hour(), 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
+db::SqlRow ScontrinoLine(const SaleRow& row, Generation g)
+{
+    db::SqlRow r(QStringLiteral("SCONTRINO"));
+    head(r, row, g, false);
+    r.number(QStringLiteral("TIPOPREZZO"), row.priceType)
+        .number(QStringLiteral("PLU"), row.article)
+        .number(QStringLiteral("PESOPEZZO"), row.saleKind)
+        .number(QStringLiteral("COSTO"), qint64(0))
+        .number(QStringLiteral("MARGINE"), row.margin)
+        .number(QStringLiteral("TOTALEARTICOLI"), row.items)
+        .number(QStringLiteral("TOTALEPESO"), row.weight)
+        .number(QStringLiteral("TOTALE"), row.amount)
+        .number(QStringLiteral("LOTTO"), row.lot)
+        .number(QStringLiteral("ORANR"), row.timeNumber)
+        .number(QStringLiteral("GMERCE"), row.group)
+        .number(QStringLiteral("COSTOPLU"), row.cost)
+        .number(QStringLiteral("IMPORTO_NETTO"), row.net);
+    tail(r, row, g);
+    return r;
+}
+
+db::SqlRow ScontrinoTotal(const SaleRow& row, Generation g, bool xmlTotal)
+{
+    db::SqlRow r(QStringLiteral("SCONTRINO"));
+    head(r, row, g, false);
+    if (xmlTotal)
+        r.number(QStringLiteral("TIPOPREZZO"), row.priceType).number(QStringLiteral("PLU"), qint64(0));
+    r.number(QStringLiteral("PESOPEZZO"), row.saleKind);
+    if (xmlTotal)
+        r.number(QStringLiteral("COSTO"), qint64(0)).number(QStringLiteral("MARGINE"), qint64(0));
+    r.number(QStringLiteral("TOTALEARTICOLI"), row.items)
+        .number(QStringLiteral("TOTALEPESO"), row.weight)
+        .number(QStringLiteral("TOTALE"), row.amount)
+        .number(QStringLiteral("LOTTO"), row.lot)
+        .number(QStringLiteral("ORANR"), row.timeNumber)
+        .number(QStringLiteral("GMERCE"), qint64(0))
+        .number(QStringLiteral("COSTOPLU"), qint64(0))
+        .number(QStringLiteral("IMPORTO_NETTO"), qint64(0));
+    tail(r, row, g);
+    return r;
+}
+
+db::SqlRow ShortCodeRow(const SaleRow& row, Generation g)
+{
+    db::SqlRow r(QStringLiteral("SHORTCODE"));
+    head(r, row, g, true);
+    r.number(QStringLiteral("PESOPEZZO"), qint64(0))
+        .number(QStringLiteral("TOTALEARTICOLI"), row.items)
+        .number(QStringLiteral("TOTALEPESO"), row.weight)
+        .number(QStringLiteral("TOTALE"), qint64(0))
+        .number(QStringLiteral("LOTTO"), row.lot)
+        .number(QStringLiteral("PLU"), row.article)
+        .text(QStringLiteral("DESPLU"), row.articleName, 100)
+        .text(QStringLiteral("DESSHORT"), row.shortCodeText, 100)
+        .number(QStringLiteral("GMERCE"), row.group)
+        .text(QStringLiteral("IDKEY"), row.idKey, 100)
+        .number(QStringLiteral("SERIALNUMBER"), row.serialNumber);
+    if (g == Generation::From40000)
+        r.number(QStringLiteral("FLGELAB"), qint64(row.eveningClose));
+    tail(r, row, g);
+    return r;
+}
+
+void RemoveReceipt(const ReceiptKey& key, Generation g)
+{
+    const auto statement = [&](const char* table) {
+        QString sql = QStringLiteral("DELETE FROM %1 WHERE SCONTRINO = ").arg(QLatin1String(table))
+            + QString::number(key.receipt) + QStringLiteral(" AND DATA = #") + DateValue(key.date) + QLatin1Char('#');
+        if (g != Generation::Before31005)
+            sql += QStringLiteral(" AND REPARTOSCO = ") + QString::number(key.sendingDepartment);
+        return sql + QStringLiteral(" AND ORA = #") + TimeValue(key.time) + QLatin1Char('#');
+    };
+    db::Transaction t;
+    db::Execute(statement("SCONTRINO"));
+    db::Execute(statement("SHORTCODE"));
+    t.commit();
+}
+
+bool InsertSaleRow(const db::SqlRow& row)
+{
+    try {
+        db::Execute(row.insert());
+        return true;
+    } catch (const basic::BasicError& e) {
+        if (IsDuplicateKey(e))
+            return false;
+        throw;
+    }
+}
+
+bool TotalStored(const SaleRow& row)
+{
+    // NOINDEX in the program folder drops the index at start: duplicates are then stored again.
+    if (QFileInfo::exists(files::ProgramFile(QStringLiteral("NOINDEX"))))
+        return false;
+    const auto found = db::SelectField(
+        db::Sql("SELECT COUNT(*) AS N FROM SCONTRINO WHERE SCONTRINO = %1 AND DATA = %2 AND ORA = %3 AND REPARTO = %4"
+                " AND BILANCIA = %5 AND TIPOTRAN = %6 AND PLU IS NULL AND TOTALEPESO = %7 AND TOTALE = %8")
+            .number(row.key.receipt)
+            .date(DateValue(row.key.date))
+            .date(TimeValue(row.key.time))
+            .number(row.department)
+            .number(row.scale)
+            .number(row.tipoTran)
+            .number(row.weight)
+            .number(row.amount),
+        QStringLiteral("N"));
+    return found && found->toLong() > 0;
+}
+
+}  // namespace talvero::answers::sales

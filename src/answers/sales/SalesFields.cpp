@@ -1,0 +1,136 @@
+#include "answers/sales/SalesFields.h"
+
+#include "common/Prices.h"
+#include "common/TransferLogs.h"
+#include "common/lookups/DescriptionLookups.h"
+#include "db/DbError.h"
+#include "db/ErrorMap.h"
+#include "db/Sql.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Dates.h"
+#include "platform/ui/Ui.h"
+#include "transfer/EngineBox.h"
+
+#include <cmath>
+
+namespace talvero::answers::sales {
+
+std::optional<qint64> FieldValue(const QString& field)
+{
+    QString t = field.trimmed();
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-'))) {
+        negative = true;
+        t = t.mid(1);
+    }
+    if (t.isEmpty() || t.size() > 18)
+        return std::nullopt;
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const qint64 v = t.toLongLong();
+    return negative ? -v : v;
+}
+
+qint64 FieldNumber(const QString& field)
+{
+    if (const auto v = FieldValue(field))
+        return *v;
+    basic::raiseError(basic::err::TypeMismatch);
+}
+
+QString SignedAmount(QString field)
+{
+    const qsizetype at = field.indexOf(QLatin1Char('-'));
+    if (at < 0)
+        return field;
+    field[at] = QLatin1Char('0');
+    field[0] = QLatin1Char('-');
+    return field;
+}
+
+QString UnsignedWeight(QString field)
+{
+    const qsizetype at = field.indexOf(QLatin1Char('-'));
+    if (at >= 0)
+        field[at] = QLatin1Char('0');
+    return field;
+}
+
+qint64 OperatorValue(const QString& field)
+{
+    const auto v = FieldValue(field);
+    return v && *v >= 0 ? *v : 99;
+}
+
+SaleArticle ReadSaleArticle(qint64 department, qint64 article)
+{
+    SaleArticle a;
+    db::Recordset rs =
+        db::Select(db::Sql("SELECT * FROM PLU WHERE CODREP = %1 AND CODPLU = %2").number(department).number(article));
+    if (rs.eof())
+        return a;
+    a.found = true;
+    const auto cost = rs.field(QStringLiteral("PREZZO5E"));
+    if (!cost.isNull())
+        a.cost = cost.toString();
+    const auto vat = rs.field(QStringLiteral("CODIVA1"));
+    if (!vat.isNull())
+        a.vatCode = vat.toString();
+    const auto group = rs.field(QStringLiteral("CODGM"));
+    if (!group.isNull())
+        a.group = group.toLong();
+    return a;
+}
+
+qint64 SaleMargin(qint64 weight, qint64 amount, const QString& cost)
+{
+    const QString margin = common::CalcMargine(QString::number(weight), QString::number(amount), cost);
+    bool ok = false;
+    QString t = margin;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double value = t.toDouble(&ok);
+    if (!ok)
+        basic::raiseError(basic::err::TypeMismatch);
+    return std::llround(value);
+}
+
+double NetAmount(qint64 amount, const QString& vatCode)
+{
+    const float rate = lookups::GetPerIva(vatCode);
+    const double divisor = rate > 0 ? 100.0 + rate : 100.0;
+    return basic::Round(basic::Variant(static_cast<double>(amount) / divisor), 2) * 100.0;
+}
+
+double SaleCost(const QString& cost, qint64 weight, qint64 pieces)
+{
+    QString t = cost.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    double c = t.toDouble();
+    if (c > 0)
+        c = basic::Round(basic::Variant(c * static_cast<double>(weight > 0 ? weight : pieces)), 2);
+    else
+        c = 0;
+    return weight == 0 ? c * 1000.0 : c;
+}
+
+qint64 DayNumberOf(const QDate& date) { return basic::DayNumber(date); }
+
+bool IsDuplicateKey(const basic::BasicError& error)
+{
+    return error.description().contains(QStringLiteral("voci duplicate"), Qt::CaseInsensitive);
+}
+
+void ReceiptErrorBox(const QString& procedure, const basic::BasicError& error)
+{
+    if (error.number() == db::err::CommandError)
+        return;
+    transfer::EngineBox(procedure + QStringLiteral(" Error: ") + QString::number(error.number()) + QLatin1Char('\r')
+                            + error.description(),
+                        ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("DEBUG"));
+}
+
+void LogSalesLine(const QString& text) { common::WriteLogApp(text); }
+
+}  // namespace talvero::answers::sales

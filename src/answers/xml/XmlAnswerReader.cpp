@@ -1,0 +1,170 @@
+#include "answers/xml/XmlAnswerReader.h"
+
+#include "answers/sales/SalesFields.h"
+#include "answers/xml/XmlReaderState.h"
+#include "common/ScaleText.h"
+#include "common/TransferLogs.h"
+#include "platform/basic/BasicError.h"
+#include "platform/clock/Clock.h"
+#include "platform/files/FileChecks.h"
+#include "platform/files/NativePath.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/Windows1252.h"
+#include "platform/ui/Ui.h"
+#include "state/Setup.h"
+#include "transfer/EngineBox.h"
+
+#include <QFile>
+
+namespace talvero::answers {
+
+namespace xml {
+
+double ReadsAs(const QString& value)
+{
+    const QString t = value.trimmed();
+    qsizetype n = 0;
+    if (n < t.size() && (t[n] == QLatin1Char('-') || t[n] == QLatin1Char('+')))
+        ++n;
+    while (n < t.size() && (t[n].isDigit() || t[n] == QLatin1Char('.')))
+        ++n;
+    bool ok = false;
+    const double v = t.left(n).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+void WriteLogLine(XmlReaderState& s)
+{
+    if (ReadsAs(s.errorNumber) > 0)
+        s.logText += QStringLiteral(" ERRORE ") + s.errorNumber + QLatin1Char(' ') + s.errorInfo;
+    common::WriteLogApp(s.logText);
+}
+
+}  // namespace xml
+
+namespace {
+
+using namespace xml;
+
+const TagTable& vocabulary()
+{
+    static const TagTable table = [] {
+        TagTable t;
+        AddValueTags(t);
+        AddAcknowledgementTags(t);
+        AddArticleTags(t);
+        AddReceiptTags(t);
+        return t;
+    }();
+    return table;
+}
+
+void applyMode(XmlReaderState& s, const QString& tag)
+{
+    static const std::pair<const char*, Mode> modes[] = {
+        {"write", Mode::Write}, {"read", Mode::Read}, {"delete", Mode::Delete}, {"readall", Mode::ReadAll}};
+    for (const auto& [name, mode] : modes) {
+        if (tag.contains(QStringLiteral("mode=\"%1\"").arg(QLatin1String(name)))) {
+            s.mode = mode;
+            s.logText.clear();
+            s.errorInfo.clear();
+            s.errorNumber = QStringLiteral("0");
+        }
+    }
+    switch (s.mode) {
+    case Mode::None:
+    case Mode::Write: s.operationText = QStringLiteral("INSERITO/MODIFICATO"); break;
+    case Mode::Read: s.operationText = QStringLiteral("LETTURA"); break;
+    case Mode::Delete: s.operationText = QStringLiteral("CANCELLAZIONE"); break;
+    case Mode::ReadAll: s.operationText = QStringLiteral("LETTURA GLOBALE"); break;
+    }
+}
+
+// The debug trace of Debug_RX5: one line per opening and closing of the answer file.
+void debugLine(const char* what)
+{
+    QFile f(files::ProgramFile(QStringLiteral("DebugRX5.txt")));
+    if (!f.open(QIODevice::Append))
+        return;
+    const QString line = clock::Now().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) + QLatin1String(what)
+        + QStringLiteral("1\r\n");
+    f.write(files::ToWindows1252(line));
+}
+
+bool debugOn() { return ReadsAs(settings::setup().Debug_RX5) > 0; }
+
+void debugBox(const QString& tag, const QString& value)
+{
+    if (debugOn())
+        transfer::EngineBox(QStringLiteral("TAG:") + tag + QStringLiteral(" VALORE ") + value, ui::mb::OKOnly, QString());
+}
+
+bool passedOver(const basic::BasicError& e)
+{
+    return e.number() == basic::err::FileNotFound || sales::IsDuplicateKey(e);
+}
+
+}  // namespace
+
+bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
+{
+    if (inChiusuraSerale < 0)
+        inChiusuraSerale = 1;
+    ui::HourglassScope hourglass;
+    common::WriteLogApp(QStringLiteral("INIZIO TRANSAZIONE"));
+    const QString file = files::ResolveFileNoCase(files::NativePath(path));
+    QFile in(file);
+    if (!files::FileExists(file) || !in.open(QIODevice::ReadOnly)) {
+        common::WriteLogApp(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path
+                            + QStringLiteral(" - file di risposta non trovato"));
+        return false;
+    }
+    if (debugOn())
+        debugLine(" Handle file apertura:");
+    const QString text = files::FromWindows1252(in.readAll());
+    in.close();
+
+    XmlReaderState s;
+    s.eveningClose = inChiusuraSerale;
+    QString buffer, tag;
+    const TagTable& table = vocabulary();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        buffer += c;
+        if (c == QLatin1Char('>')) {
+            s.value = common::TextBeforeTag(buffer);
+            tag = common::TextFromTag(buffer);
+            if (tag.startsWith(QStringLiteral("<taf ")) || tag == QLatin1String("<taf>"))
+                s.inReceipt = true;
+            else if (tag == QLatin1String("</taf>"))
+                s.inReceipt = false;
+            try {
+                applyMode(s, tag);
+                if (const auto it = table.constFind(tag); it != table.cend())
+                    it.value()(s);
+            } catch (const basic::BasicError& e) {
+                if (s.inReceipt && !passedOver(e)) {
+                    // A value of a receipt that cannot be read: that receipt's row is skipped.
+                    s.receiptFault = tag + QLatin1Char(' ') + s.value + QStringLiteral(" - ") + e.description();
+                } else if (!passedOver(e)) {
+                    common::WriteLogApp(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + tag
+                                        + QStringLiteral(" ") + s.value + QStringLiteral(" - ") + e.description());
+                    debugBox(tag, s.value);
+                    return false;
+                }
+            }
+            applyMode(s, QString());
+            buffer.clear();
+        }
+        if ((i & 0xFF) == 0)
+            ui::DoEvents();
+    }
+    common::WriteLogApp(QStringLiteral("FINE TRANSAZIONE"));
+    if (debugOn()) {
+        debugLine(" Handle file chiusura:");
+        debugBox(buffer, s.value);
+    }
+    return true;
+}
+
+}  // namespace talvero::answers

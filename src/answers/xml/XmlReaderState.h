@@ -1,0 +1,64 @@
+#pragma once
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <cstdint>
+#include <functional>
+
+// The state the reader of xmlcmd_rd.xml carries from tag to tag within one call.
+namespace talvero::answers::xml {
+
+enum class Mode { None, Write, Read, Delete, ReadAll };
+
+struct XmlReaderState {
+    Mode mode = Mode::None;
+    QString operationText = QStringLiteral("INSERITO/MODIFICATO");
+    int32_t section = 0;
+    QString logText, errorNumber, errorInfo;
+    bool inTexts = false, rewrap = false;
+    int chain = 0;
+    QStringList prices = QStringList(12), thresholds = QStringList(12);
+    int16_t eveningClose = 0;
+
+    // The value of the tag being handled (the text before it).
+    QString value;
+
+    // Element values; they stay from element to element.
+    QString department, bookingDepartment, article, name, uan, price1 = QStringLiteral("0"),
+        price2 = QStringLiteral("0"), vat1, vat2, purchasePrice = QStringLiteral("0"), group = QStringLiteral("null"),
+        tare = QStringLiteral("null"), operatorNo, textNo, textType, barcodeNo, barcodeType, label, lotType, lotId,
+        lotText, lotNumber, sequence = QStringLiteral("0"), scale = QStringLiteral("00"),
+        receipt = QStringLiteral("0000"), voidState, lineVoid, articleType = QStringLiteral("0"), salesType,
+        priceCode = QStringLiteral("0"), amount = QString(11, QLatin1Char('0')),
+        items = QString(11, QLatin1Char('0')), weight, networkState = QStringLiteral("0"), key, shift, keyboard;
+    // The receipt's date and time (receipt_date).
+    QDate receiptDate;
+    QTime receiptTime;
+    bool receiptDateSet = false;
+    // A receipt value that could not be read: the lines of the receipt until its next line or
+    // total are logged and skipped, the reading goes on.
+    bool inReceipt = false;
+    QString receiptFault;
+};
+
+// What a tag of the vocabulary does.
+using TagAction = std::function<void(XmlReaderState&)>;
+using TagTable = QHash<QString, TagAction>;
+
+// The parts of the vocabulary, each from its own file.
+void AddValueTags(TagTable& table);  // the element values (reader)
+void AddAcknowledgementTags(TagTable& table);  // groups, log lines, retry marks, device states
+void AddArticleTags(TagTable& table);  // articles and quantity prices read back
+void AddReceiptTags(TagTable& table);  // receipts and short-code weighings
+
+// Adds a further action behind a tag already in the table (or the action alone).
+void Chain(TagTable& table, const QString& tag, TagAction action);
+
+// A value "reads as" a number: its leading number, 0 without one.
+double ReadsAs(const QString& value);
+// Completes the log text with the error part and writes it to LOG.APP.
+void WriteLogLine(XmlReaderState& s);
+
+}  // namespace talvero::answers::xml

@@ -1,0 +1,136 @@
+#include "commands/LotCommands.h"
+
+#include "commands/CommandBuilder.h"
+#include "commands/LotValues.h"
+#include "commands/TraceLayouts.h"
+#include "common/SettingDerived.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "state/LotState.h"
+#include "state/RunMode.h"
+#include "state/Setup.h"
+#include "trace/lots/LotUpkeep.h"
+#include "transfer/RecordFields.h"
+
+namespace talvero::commands {
+
+namespace {
+
+long number(const Row& row, const char* column) { return basic::CLng(row(QLatin1String(column))); }
+
+class Lot287 final {
+public:
+    Lot287()
+        : s_(settings::setup()), wide_(s_.MaxShortcodeTova != 99), refWidth_(wide_ ? 4 : 2),
+          limit_(common::GetMaxShortcodeLimit()), onlyChanges_(lots::ChangedLotsOnly != 0)
+    {}
+
+    int16_t command() const { return wide_ ? 302 : 287; }
+
+    QString selection() const
+    {
+        if (mainwin::BatchJob == QLatin1String("UPDATELOTTI"))
+            return QStringLiteral("SELECT * FROM RTRC WHERE (") + QStringLiteral(" (FLGUPD > 0 OR FLAG = 2) AND RIGA > 0")
+                + lots::LottiFilter() + QStringLiteral(" AND STATUS < ") + QStringLiteral("6")
+                + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
+        return QStringLiteral("SELECT * FROM RTRC WHERE RIGA > 0 AND (")
+            + (onlyChanges_ ? QStringLiteral(" (FLAG > 0 OR FLGUPD > 0) AND ") : QString()) + QStringLiteral(" STATUS < ")
+            + QStringLiteral("6") + lots::LottiFilter() + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
+    }
+
+    // The 287/302 record of the lot (working folder's copy).
+    QString record(const Row& row)
+    {
+        if (number(row, "RIGA") > limit_)
+            return {};
+        if (number(row, "FLAG") == 2)
+            return LayoutLotShortcodeDelete(wide_).record(row);
+        const QString limit = WeightLimitField(row, false);
+        QHash<QString, basic::Variant> values{{QStringLiteral("LIMITE"), basic::Variant(limit)}};
+        const QStringList refs = references(row);
+        for (int k = 1; k <= 10; ++k)
+            values.insert(QStringLiteral("REF") + QString::number(k), basic::Variant(refs.at(k - 1)));
+        return LayoutLotShortcode(wide_).record(Overlay(row, values));
+    }
+
+    // The 1302 records for the Norva network: a deletion, or the new limit of a lot on the scales.
+    QString norva(const Row& row) const
+    {
+        if (number(row, "FLAG") == 2)
+            return number(row, "RIGA") > 0 ? Layout1302Delete().record(row) : QString();
+        if (!(onlyChanges_ && number(row, "RIGA") > 0 && number(row, "FLGUPD") > 0 && number(row, "FLAG") == 0))
+            return {};
+        const QString limit = WeightLimitField(row, false);
+        return Layout1302Limit().record(Overlay(row, {{QStringLiteral("LIMITE"), basic::Variant(limit)},
+                                                      {QStringLiteral("FLAGLIMITE"), basic::Variant(WeightLimitFlag(limit))}}));
+    }
+
+    // A withdrawn lot whose state changed leaves the XML scales.
+    static void element(const Row& row, XmlPiece& piece)
+    {
+        if (number(row, "FLAG") == 2 || number(row, "RIGA") <= 0 || number(row, "FLGUPD") <= 0
+            || number(row, "STATUS") < 4)
+            return;
+        piece.text() += LotDeletionXml(transfer::LastDigits(row(QStringLiteral("RIGA")), 4));
+    }
+
+private:
+    QStringList references(const Row& row)
+    {
+        const long riga = number(row, "RIGA");
+        const int t = s_.TestiDirettiCompleti;
+        QStringList refs;
+        if (t > 0) {
+            for (int k = 1; k <= 10; ++k) {
+                const long text = k <= t ? (riga - 1) * t + k : 0;
+                if (text >= 100 && !wide_)
+                    logWrap();
+                refs << transfer::LastDigits(basic::Variant(static_cast<int64_t>(text)), refWidth_);
+            }
+            return refs;
+        }
+        const LotValues lot = DeriveLot(row);
+        for (int k = 1; k <= 10; ++k) {
+            const bool named = !basic::Trim(lot.texts.at(k - 1)).isEmpty();
+            refs << (named ? transfer::LastDigits(row(QStringLiteral("RIGA")), refWidth_) : QString(refWidth_, QLatin1Char('0')));
+        }
+        return refs;
+    }
+
+    // Direct-text numbers above 99 keep their last two digits and name another lot's texts.
+    void logWrap()
+    {
+        if (wrapLogged_)
+            return;
+        wrapLogged_ = true;
+        LogBadRow(287, QStringLiteral("MaxShortcodeTova 99 CON TestiDirettiCompleti %1: TESTI DIRETTI OLTRE 99 INVIATI "
+                                      "CON LE ULTIME DUE CIFRE")
+                           .arg(s_.TestiDirettiCompleti));
+    }
+
+    const settings::Setup& s_;
+    bool wide_;
+    int refWidth_;
+    long limit_;
+    bool onlyChanges_;
+    bool wrapLogged_ = false;
+};
+
+}  // namespace
+
+bool Command287(transfer::CommandSink& sink)
+{
+    Lot287 lots;
+    CommandSpec spec;
+    spec.number = lots.command();
+    spec.mask = 4094;
+    spec.passes = {{.select = lots.selection(),
+                    .record = [&lots](const Row& r) { return lots.record(r); },
+                    .element = &Lot287::element,
+                    .xmlAfterRecord = true,
+                    .norvaRecord = [&lots](const Row& r) { return lots.norva(r); }}};
+    spec.box = LotCommandBox(QStringLiteral("Command287"));
+    return RunBuilder(spec, sink);
+}
+
+}  // namespace talvero::commands

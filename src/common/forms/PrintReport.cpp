@@ -1,0 +1,67 @@
+#include "common/forms/PrintReport.h"
+
+#include "common/forms/ScreenUnits.h"
+#include "common/forms/SelectPrinter.h"
+#include "reports/ReportControl.h"
+#include "platform/ui/Ui.h"
+#include "state/Setup.h"
+
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <cmath>
+
+namespace talvero::common {
+
+namespace {
+
+int16_t evenRound(double v) { return int16_t(std::nearbyint(v)); }  // the default mode rounds ties to even
+
+}  // namespace
+
+ReportWindowPlace ReportWindowPlaceFor(double w, double h)
+{
+    return {evenRound(w / 25 - w / 40), evenRound(w / 25), evenRound(h / 25)};
+}
+
+bool ShowPrinterDialog()
+{
+    QPrinter printer(ProgramPrinter(), QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    dialog.setWindowTitle(QStringLiteral("Stampa"));
+    return ui::ui().showModal(&dialog) != QDialog::Accepted;
+}
+
+void PrintReport(const QString& title, const QString&, const QString& reportFile)
+{
+    ui::HourglassScope hourglass;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->size() : QSize(1024, 768);
+    const ReportWindowPlace place = ReportWindowPlaceFor(PixelToTwipX(pixels.width()), PixelToTwipY(pixels.height()));
+    auto& spool = reports::SPOOL();
+    const auto& s = settings::setup();
+    spool.ReportFileName = reportFile;
+    spool.WindowTitle = QStringLiteral("TALVERO - ") + title;
+    spool.SelectionFormula.clear();
+    spool.setSubreportToChange(QString());
+    spool.setConnect(spool.Connect);
+    spool.WindowLeft = place.left;
+    spool.WindowHeight = place.height;
+    spool.WindowWidth = place.width;
+    spool.Destination = s.OutputReportIF;
+    if (s.OutputReportIF == 1 && ShowPrinterDialog())
+        return;
+    if (spool.PrintReport() == 0)
+        return;
+    if (spool.LastErrorNumber == reports::ReportControl::ErrFileNotFound) {
+        ui::MsgBox(QStringLiteral("Impossibile trovare il report %1.").arg(reportFile), ui::mb::Exclamation,
+                   QStringLiteral("Messaggio di Servizio"));
+        return;
+    }
+    ui::ui().Beep();
+    ui::MsgBox(QStringLiteral("PrintReport_Error Nr.: %1 %2").arg(spool.LastErrorNumber).arg(spool.LastErrorString),
+               ui::mb::OKOnly);
+}
+
+}  // namespace talvero::common

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+namespace talvero::common {
+
+// Where the report window goes on a screen W x H twips wide and high: left W/25 - W/40, width
+// W/25, height H/25, each rounded with ties to even (the top edge is left alone).
+struct ReportWindowPlace {
+    int16_t left, width, height;
+};
+ReportWindowPlace ReportWindowPlaceFor(double screenWidthTwips, double screenHeightTwips);
+
+// The printer dialog over the program's printer: true when the user cancelled it or it failed.
+bool ShowPrinterDialog();
+
+// The list print of the master windows: the report file (CartellaRapporti + "\BILANCE.RPT")
+// titled "TALVERO - " + title, over the shop database, to the window or (after the printer
+// dialog) to the printer as OutputReportIF says. The selection formula is not applied: every
+// print lists all records.
+void PrintReport(const QString& title, const QString& selection, const QString& reportFile);
+
+}  // namespace talvero::common

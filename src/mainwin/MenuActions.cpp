@@ -1,0 +1,95 @@
+#include "mainwin/MenuActions.h"
+
+#include "commands/Commands.h"
+#include "common/lookups/DescriptionLookups.h"
+#include "db/Sql.h"
+#include "mainwin/MenuTable.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/ui/Ui.h"
+#include "state/ServiceMode.h"
+#include "transfer/ReadRequests.h"
+#include "transfer/TransferBatch.h"
+
+namespace talvero::mainwin {
+
+namespace {
+const QString kServiceTitle = QStringLiteral("Messaggio di servizio");
+}
+
+void LockScales()
+{
+    transfer::TransferBatch batch;
+    commands::Command2351(batch, 0);
+    batch.run(235);
+}
+
+void UnlockScales()
+{
+    transfer::TransferBatch batch;
+    commands::Command2350(batch);
+    batch.run(235);
+}
+
+void SendDateTime()
+{
+    transfer::TransferBatch batch;
+    commands::Command238(batch);
+    batch.run(238);
+}
+
+void LinkStatus()
+{
+    transfer::TransferBatch batch;
+    transfer::Command5(batch);
+}
+
+void VerticalLockScales()
+{
+    if (service::ServiceMode)
+        LockScales();
+    else
+        ui::MsgBox(QStringLiteral("Funzione Service non abilitata."), ui::mb::Exclamation, kServiceTitle);
+}
+
+void AlignReceiptGroups()
+{
+    using namespace ui::mb;
+    if (ui::MsgBox(QStringLiteral("Attenzione questa operazione puo' richiedere molto tempo. Continuare "),
+                   Question | OKCancel, kServiceTitle)
+        != OK)
+        return;
+    {
+        ui::HourglassScope hourglass;
+        try {
+            db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM SCONTRINO"), {}, true);
+            for (; !rows.eof(); rows.moveNext()) {
+                const QString group = lookups::GetCodGMPluText(rows.field(QStringLiteral("REPARTO")).toString(),
+                                                              rows.field(QStringLiteral("PLU")).toString());
+                rows.setField(QStringLiteral("GMERCE"), basic::Variant(static_cast<int32_t>(basic::Val(basic::Variant(group)))));
+                rows.update();
+                ui::DoEvents();
+            }
+        } catch (const basic::BasicError& e) {
+            // Rows updated before the error keep their new group.
+            ui::MsgBox(e.description());
+            return;
+        }
+    }
+    ui::MsgBox(QStringLiteral("Allineamento terminato"), Information, kServiceTitle);
+}
+
+void EndServiceMode() { SetServiceMode(false); }
+
+void InstallCoreMenuHandlers()
+{
+    InstallMenuHandler(QStringLiteral("mnuUtlBlk"), LockScales);
+    InstallMenuHandler(QStringLiteral("vmnuUtlBlk"), VerticalLockScales);
+    InstallMenuHandler(QStringLiteral("mnuUtlSbl"), UnlockScales);
+    InstallMenuHandler(QStringLiteral("mnuUtlTim"), SendDateTime);
+    InstallMenuHandler(QStringLiteral("mnuUtlSts"), LinkStatus);
+    InstallMenuHandler(QStringLiteral("mnuUtlAllGrp"), AlignReceiptGroups);
+    InstallMenuHandler(QStringLiteral("mnuUtlSrvEnd"), EndServiceMode);
+}
+
+}  // namespace talvero::mainwin

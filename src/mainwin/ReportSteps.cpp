@@ -1,0 +1,88 @@
+#include "mainwin/ReportSteps.h"
+
+#include "db/Database.h"
+#include "platform/basic/Dates.h"
+#include "reports/ReportControl.h"
+#include "platform/ui/Ui.h"
+#include "state/CurrentUser.h"
+#include "state/RunMode.h"
+#include "state/Setup.h"
+
+#include <QRegularExpression>
+
+namespace talvero::mainwin {
+
+void ResetSpool()
+{
+    auto& spool = reports::SPOOL();
+    spool.Reset();
+    spool.setConnect(db::ConnectString());
+}
+
+QString ReportPath(const QString& file) { return settings::setup().CartellaRapporti + QLatin1Char('\\') + file; }
+
+int SalesDestination() { return settings::setup().OutputReportIF != 0 ? 1 : 0; }
+
+int TraceDestination()
+{
+    if (BatchReport)
+        return settings::setup().OutputReportBatch != 0 ? 1 : 0;
+    return SalesDestination();
+}
+
+QString DayText(const QDate& date) { return QString::number(basic::DayNumber(date)); }
+
+QString ShortDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+
+bool UserHasDepartments() { return !settings::RepartiUtente.isEmpty(); }
+
+QString UserDepartmentsClause(const QString& column)
+{
+    if (!UserHasDepartments())
+        return {};
+    static const QRegularExpression whole(QStringLiteral("^[0-9]{1,9}$"));
+    QStringList codes;
+    for (const QString& d : settings::RepartiUtente)
+        if (whole.match(d.trimmed()).hasMatch())
+            codes << QString::number(d.trimmed().toLong());
+    if (codes.isEmpty())
+        codes << QStringLiteral("-1");  // a list of nothing usable allows nothing
+    return QStringLiteral(" AND {%1} IN(%2)").arg(column, codes.join(u','));
+}
+
+void SayNotByDepartment(const QString& report)
+{
+    ui::MsgBox(QStringLiteral("Il rapporto %1 non è suddiviso per reparto: non può essere stampato per un utente "
+                              "con reparti assegnati.")
+                   .arg(report),
+               ui::mb::Information, QStringLiteral("Messaggio di servizio"));
+}
+
+void PrintAndCheck(const QString& tag)
+{
+    auto& spool = reports::SPOOL();
+    spool.setDisplayOption(125, basic::Variant(true));
+    spool.setDisplayOption(67, basic::Variant(int64_t(2)));
+    if (spool.PrintReport() >= 1)
+        ui::MsgBox(tag + QString::number(spool.LastErrorNumber) + QLatin1Char('\r') + spool.LastErrorString,
+                   ui::mb::Critical, QStringLiteral("DEBUG"));
+}
+
+bool WindowAvailable(bool installed, const QString& name)
+{
+    if (installed)
+        return true;
+    ui::MsgBox(QStringLiteral("La finestra %1 dei parametri del rapporto non è disponibile in questa versione del "
+                              "programma.")
+                   .arg(name),
+               ui::mb::Information, QStringLiteral("Messaggio di servizio"));
+    return false;
+}
+
+void LetEventsRun(int times)
+{
+    for (int i = 0; i < times; ++i)
+        ui::DoEvents();
+}
+
+}  // namespace talvero::mainwin

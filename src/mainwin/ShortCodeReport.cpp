@@ -1,0 +1,141 @@
+#include "mainwin/ShortCodeReport.h"
+
+#include "common/SettingDerived.h"
+#include "platform/files/TransferLog.h"
+#include "db/Sql.h"
+#include "mainwin/ReportSteps.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Dates.h"
+#include "platform/files/ProgramFolder.h"
+#include "reports/ReportControl.h"
+#include "platform/ui/Ui.h"
+#include "reports/ParameterWindows.h"
+#include "state/ReportRange.h"
+#include "state/RunMode.h"
+#include "state/Setup.h"
+#include "transfer/TransferBatch.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace talvero::mainwin {
+
+namespace {
+
+namespace mb = ui::mb;
+using basic::Variant;
+
+// The request 289 of the short-code weighings, installed by the lot commands.
+void downloadShortCodes()
+{
+    db::Execute(QStringLiteral("DELETE FROM RPSHS"));
+    transfer::TransferBatch batch;
+    if (ShortCodeRequest())
+        ShortCodeRequest()(batch);
+    batch.run(289);
+}
+
+}  // namespace
+
+std::function<void(transfer::CommandSink&)>& ShortCodeRequest()
+{
+    static std::function<void(transfer::CommandSink&)> request;
+    return request;
+}
+
+void CompleteShortCodeBookings()
+{
+    const int limit = qMin<int>(common::GetMaxShortcodeLimit(), 99);
+    for (int n = 0; n <= limit; ++n) {
+        const QDateTime first = reports::FirstBookDate[size_t(n)];
+        const QDateTime last = reports::LastBookDate[size_t(n)];
+        if (!first.isValid() || first.date().year() <= 2000)
+            continue;
+        db::Execute(QStringLiteral("UPDATE RPSHS SET DFBOOK = ?, DLBOOK = ?, TFBOOK = ?, TLBOOK = ?, DATAPR = ?, DATAER = ? "
+                                   "WHERE SHCODE = ?"),
+                    {Variant(first.toString(QStringLiteral("dd/MM/yy"))), Variant(last.toString(QStringLiteral("dd/MM/yy"))),
+                     Variant(first.toString(QStringLiteral("hh:mm"))), Variant(last.toString(QStringLiteral("hh:mm"))),
+                     Variant(int64_t(basic::DayNumber(first.date()))), Variant(int64_t(basic::DayNumber(last.date()))),
+                     Variant(int64_t(n))});
+    }
+}
+
+QString ShortCodeFormula(long fromDay, long toDay)
+{
+    QStringList clauses;
+    db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM RPSHS"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString code = rs.field(QStringLiteral("SHCODE")).toString();
+        for (const char* column : {"DATAPR", "DATAER"}) {
+            const Variant day = rs.field(QString::fromLatin1(column));
+            if (!day.isNull() && day.toLong() >= fromDay && day.toLong() <= toDay)
+                clauses << QStringLiteral(" {RPSHS.SHCODE} = ") + code;
+        }
+    }
+    return clauses.join(QStringLiteral(" OR "));
+}
+
+bool mnuRapCodBrv_Click()
+{
+    using namespace reports;
+    const auto& s = settings::setup();
+    if (s.LivelloTracciabilita != 1) {
+        ui::MsgBox(QStringLiteral("Questo rapporto e possibile solo con la Tracciabilita' generale"), mb::Exclamation,
+                   QStringLiteral("Attenzione"));
+        return true;
+    }
+    FirstBookDate.fill(QDateTime());
+    LastBookDate.fill(QDateTime());
+    ResetSpool();
+    try {
+        if (ui::MsgBox(QStringLiteral("Scaricare i dati dalle bilance?"), mb::YesNo | mb::Question | mb::DefaultButton2,
+                       QStringLiteral("Attenzione"))
+            == mb::Yes)
+            downloadShortCodes();
+        CompleteShortCodeBookings();
+    } catch (const basic::BasicError&) {
+        // passed over: the report goes on with what RPSHS holds
+    }
+    DataInizio = DataFine = QDate();
+    if (!WindowAvailable(bool(parameterWindows().SELDATE1), QStringLiteral("SELDATE1")))
+        return true;
+    parameterWindows().SELDATE1({});
+    if (!DataInizio.isValid() || !DataFine.isValid())
+        return true;
+    const QString formula = ShortCodeFormula(basic::DayNumber(DataInizio), basic::DayNumber(DataFine));
+    if (formula.trimmed().isEmpty()) {
+        ui::MsgBox(QStringLiteral("Nessun dato selezionato per la stampa"), mb::Information,
+                   QStringLiteral("Messaggio di servizio"));
+        return true;
+    }
+    auto& spool = SPOOL();
+    spool.SelectionFormula = formula;
+    if (common::IsPQC()) {
+        spool.setParameterField(0, QStringLiteral("DescrTracVolontaria; ") + s.Confezionato + QStringLiteral(";TRUE"));
+        spool.setParameterField(1, QStringLiteral("DescrTracObbligatoria; ") + s.Macinato + QStringLiteral(";TRUE"));
+        spool.ReportFileName = ReportPath(QStringLiteral("SHCODE2.RPT"));
+    } else {
+        spool.ReportFileName = ReportPath(QStringLiteral("SHCODE.RPT"));
+    }
+    spool.Destination = TraceDestination();
+    if (RunRppBre)
+        spool.setDisplayOption(9, Variant(false));
+    spool.setDisplayOption(125, Variant(true));
+    spool.setDisplayOption(67, Variant(int64_t(2)));
+    spool.PrintReport();
+    if (!RunRppBre)
+        return true;
+    // rppbre.exe is an outside program; where it is missing the job says so and fails.
+    const QString program = files::ProgramFolder() + QStringLiteral("/rppbre.exe");
+    if (!QFileInfo(program).isFile()) {
+        files::AppendTransferLog(QStringLiteral("RPPBRE: programma rppbre.exe non trovato nella cartella del programma"));
+        return false;
+    }
+    QProcess process;
+    process.start(program, {});
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(200))
+        LetEventsRun();
+    return true;
+}
+
+}  // namespace talvero::mainwin

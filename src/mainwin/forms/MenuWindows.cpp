@@ -1,0 +1,96 @@
+#include "mainwin/forms/MenuWindows.h"
+
+#include "mainwin/MenuActions.h"
+#include "mainwin/MenuTable.h"
+#include "mainwin/ProgramEnd.h"
+#include "mainwin/forms/WINMAIN.h"
+#include "masters/codetables/forms/PWD.h"
+#include "masters/codetables/forms/ServiceCodeWindows.h"
+#include "masters/departments/forms/COLORI.h"
+#include "masters/departments/forms/IVA.h"
+#include "masters/scales/forms/BILANCE.h"
+#include "masters/texts/forms/TextWindows.h"
+#include "platform/ui/Ui.h"
+#include "sendreceive/forms/SENDALL.h"
+#include "sendreceive/forms/SENDPLU.h"
+#include "settings/forms/SETUP_PP.h"
+#include "settings/forms/Utenti.h"
+#include "state/RunMode.h"
+
+#include <memory>
+
+namespace talvero::mainwin {
+
+namespace {
+
+// A window made over the main window, shown modally and destroyed when it closes.
+template <typename Make>
+void installModal(WINMAIN& main, const char* item, Make make)
+{
+    InstallMenuHandler(QString::fromLatin1(item), [&main, make] {
+        std::unique_ptr<QWidget> window(make(&main));
+        if (window)
+            ui::ShowModal(window.get());
+    });
+}
+
+template <typename Window>
+QWidget* make(QWidget* owner)
+{
+    return new Window(owner);
+}
+
+// The scale window: the frame window the scale parts belong to.
+QWidget* makeScales(QWidget* owner) { return scales::BILANCE::Open(owner)->form; }
+
+void openServicePassword(WINMAIN& main)
+{
+    service::PWD window(&main);
+    window.onServiceOpened = [] { SetServiceMode(true); };
+    ui::ShowModal(&window);
+}
+
+void endProgram(WINMAIN& main)
+{
+    int16_t cancel = 0;
+    Form_Unload(cancel);
+    if (cancel)
+        return;
+    // The question has been asked; the close that follows does not ask again.
+    ExitNoConfirm = true;
+    main.close();
+}
+
+// The send selection stays open without the modal flag after its first run, so it owns itself.
+void openSendAll(WINMAIN& main)
+{
+    auto* window = new sendreceive::SENDALL(&main);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    ui::ShowModal(window);
+}
+
+}  // namespace
+
+void InstallMenuWindows(WINMAIN& main)
+{
+    InstallCoreMenuHandlers();
+    sendreceive::InstallSendPluWindow();
+    installModal(main, "mnuTabIVA", masters::NewIVA);
+    installModal(main, "mnuTabGlm", masters::NewCOLORI);
+    installModal(main, "mnuTxtCln", texts::NewCompany);
+    installModal(main, "mnuTxtPro", texts::NewPROMO);
+    installModal(main, "mnuUtlSrvM(0)", make<settings::SETUP_PP>);
+    installModal(main, "mnuUtlSrvM(1)", service::NewALLINEA);
+    installModal(main, "mnuUtlSrvM(2)", service::NewERRORI);
+    installModal(main, "mnuUtlSrvM(3)", service::NewEMISSIONE);
+    installModal(main, "mnuUtlSrvM(4)", service::NewTIPOBILA);
+    installModal(main, "mnuUtlSrvM(5)", service::NewTPREZZO);
+    installModal(main, "mnuUsr", make<settings::Utenti>);
+    installModal(main, "mnuAnaBil", makeScales);
+    installModal(main, "mnuTrsRic", make<sendreceive::RECEIVEALL>);
+    InstallMenuHandler(QStringLiteral("mnuTrsInv"), [&main] { openSendAll(main); });
+    InstallMenuHandler(QStringLiteral("mnuUtlSrvAbl"), [&main] { openServicePassword(main); });
+    InstallMenuHandler(QStringLiteral("mnuEnd"), [&main] { endProgram(main); });
+}
+
+}  // namespace talvero::mainwin

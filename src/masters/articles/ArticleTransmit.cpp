@@ -1,0 +1,30 @@
+#include "masters/articles/ArticleTransmit.h"
+
+#include "commands/Commands.h"
+#include "commands/TraceCommands.h"
+#include "transfer/PendingSql.h"
+#include "transfer/SendPluWindow.h"
+#include "transfer/TransferBatch.h"
+
+namespace talvero::masters::articles {
+
+bool TransmitArticles(QWidget* owner, const std::function<void(bool)>& busy)
+{
+    transfer::TransferBatch batch;  // InitCommand; the lock goes back on every way out
+    if (transfer::ShowSendPlu(owner) != 1)
+        return false;
+    if (busy)
+        busy(true);
+    transfer::WriteToPendingLogFile(QStringLiteral("SENDPLU"));
+    commands::Command207(batch);
+    commands::Command208(batch);
+    commands::Command209(batch);
+    commands::Command288(batch);
+    commands::Command269(batch);
+    const bool ok = batch.run(0);
+    if (busy)
+        busy(false);
+    return ok;
+}
+
+}  // namespace talvero::masters::articles

@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+
+namespace talvero::masters::articles {
+
+// The article window's "&Trasmetti": one batch in which the send window chooses the departments,
+// then the articles, their label data, ingredients, short-code classes and traceability columns
+// go out (207, 208, 209, 288, 269). `busy` shows and hides the busy frame around the sending.
+// Leaving the send window builds nothing and gives the lock back at once. True after a good run.
+bool TransmitArticles(QWidget* owner, const std::function<void(bool)>& busy);
+
+}  // namespace talvero::masters::articles

@@ -1,0 +1,15 @@
+#pragma once
+#include "masters/articles/ArticleInput.h"
+
+// The list of the articles whose euro prices were entered or changed since the article windows
+// were last opened (table RPMODIFICHE, one row per article).
+namespace talvero::masters::articles {
+
+// Replaces the article's row: "INSERIMENTO" or "MODIFICA", the stored euro sale prices before the
+// save and the new ones of the fields. Must run before the article's own statement; passes over
+// its errors (the list is a report aid, the save goes on).
+void CreaListaModifiche(const ArticleInput& article, bool inserting);
+// Empties the list, or only the logged-in user's departments of it; errors pass silently.
+void ClearModifiche();
+
+}  // namespace talvero::masters::articles

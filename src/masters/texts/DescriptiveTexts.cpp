@@ -1,0 +1,210 @@
+#include "masters/texts/DescriptiveTexts.h"
+
+#include "db/Sql.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/ui/Ui.h"
+#include "common/ErrorBox.h"
+#include "common/lookups/DescriptionLookups.h"
+#include "state/Setup.h"
+
+namespace talvero::texts {
+
+namespace {
+
+const QString kService = QStringLiteral("Messaggio di Servizio");
+constexpr int kTextWidth = 100;
+
+db::Sql RowOf(const char* pattern, const QString& department, const QString& number)
+{
+    db::Sql sql(pattern);
+    sql.number(department.trimmed()).number(number.trimmed());
+    return sql;
+}
+
+}  // namespace
+
+bool DescriptiveTexts::visible() const { return lookups::IsRepartoUtente(department); }
+
+void DescriptiveTexts::load()
+{
+    ClearMask();
+    rows.clear();
+    dataChanged = false;
+}
+
+void DescriptiveTexts::ClearMask()
+{
+    number.clear();
+    text.clear();
+    saveCaption = QStringLiteral("&Inserisci");
+    saveEnabled = deleteEnabled = false;
+}
+
+void DescriptiveTexts::setDepartment(const QString& code)
+{
+    const bool changedDepartment = code != department;
+    department = code;
+    if (!code.isEmpty())
+        dataChanged = true;
+    departmentName = lookups::GetDesRep(code, 0);
+    if (changedDepartment)
+        ClearMask();
+    ShowData();
+}
+
+void DescriptiveTexts::ShowData()
+{
+    ui::HourglassScope hourglass;
+    rows.clear();
+    if (department.trimmed().isEmpty() || !visible())
+        return;
+    try {
+        for (db::Recordset rs = db::Select(db::Sql("SELECT * FROM TDESC WHERE CODREP = %1 AND FLAG < 2 "
+                                                   "ORDER BY CODTES ASC")
+                                               .number(department.trimmed()));
+             !rs.eof(); rs.moveNext())
+            rows.push_back({rs.field(QStringLiteral("CODTES")).toString().trimmed(),
+                            rs.field(QStringLiteral("DESCR1")).toString().trimmed()});
+    } catch (const basic::BasicError& e) {
+        common::ShowProcedureError(QStringLiteral("ShowData"), e);
+    }
+}
+
+void DescriptiveTexts::DesRep()
+{
+    if (number.trimmed().isEmpty())
+        return;
+    ui::HourglassScope hourglass;
+    try {
+        db::Recordset rs = db::Select(RowOf("SELECT * FROM TDESC WHERE CODREP = %1 AND CODTES = %2", department, number));
+        if (rs.eof()) {
+            saveCaption = QStringLiteral("&Inserisci");
+            saveEnabled = deleteEnabled = false;
+            return;
+        }
+        const basic::Variant stored = rs.field(QStringLiteral("DESCR1"));
+        if (!stored.isNull())
+            text = stored.toString();
+        saveCaption = QStringLiteral("&Modifica");
+        saveEnabled = deleteEnabled = true;
+    } catch (const basic::BasicError& e) {
+        if (e.number() != 3709)
+            common::ShowErrorBox(QStringLiteral("DesRep"), e);
+    }
+}
+
+bool DescriptiveTexts::numberFocused()
+{
+    if (departmentName.trimmed().isEmpty())
+        return false;
+    text.clear();
+    DesRep();
+    return true;
+}
+
+bool DescriptiveTexts::numberLeft()
+{
+    if (basic::Val(number) <= 50)
+        return true;
+    ui::MsgBox(QStringLiteral("Massimo 50 testi"), ui::mb::OKOnly | ui::mb::Critical,
+               QStringLiteral("Messaggio di servizio"));
+    return false;
+}
+
+void DescriptiveTexts::setNumber(const QString& code)
+{
+    number = code;
+    if (!code.isEmpty())
+        dataChanged = true;
+}
+
+void DescriptiveTexts::setText(const QString& value)
+{
+    text = value;
+    saveEnabled = !text.trimmed().isEmpty();
+}
+
+void DescriptiveTexts::listClicked(const QString& code)
+{
+    setNumber(code);
+    saveCaption = QStringLiteral("&Modifica");
+    DesRep();
+}
+
+bool DescriptiveTexts::writeRow(bool exists, int flag)
+{
+    const QString procedure = exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData");
+    try {
+        db::SqlRow row(QStringLiteral("TDESC"));
+        row.key(QStringLiteral("CODREP"), department.trimmed(), db::KeyKind::Number)
+            .key(QStringLiteral("CODTES"), number.trimmed(), db::KeyKind::Number)
+            .text(QStringLiteral("DESCR1"), text, kTextWidth)
+            .number(QStringLiteral("FLAG"), qint64(flag));
+        db::Execute(exists ? row.update() : row.insert());
+        return true;
+    } catch (const basic::BasicError& e) {
+        common::ShowProcedureError(procedure, e);
+        return false;
+    }
+}
+
+bool DescriptiveTexts::save()
+{
+    ui::HourglassScope hourglass;
+    const auto refuse = [](const char* message) {
+        ui::MsgBox(QString::fromUtf8(message), ui::mb::OKOnly | ui::mb::Exclamation, kService);
+        return false;
+    };
+    if (department.trimmed().isEmpty())
+        return refuse("Digitare il codice del reparto.");
+    if (number.trimmed().isEmpty())
+        return refuse("Digitare il codice.");
+    if (!visible())
+        return refuse("Digitare il codice del reparto.");
+    bool exists = false;
+    try {
+        exists = !db::Select(RowOf("SELECT * FROM TDESC WHERE CODREP = %1 AND CODTES = %2", department, number)).eof();
+    } catch (const basic::BasicError& e) {
+        common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+        return false;
+    }
+    const bool done = writeRow(exists, 1);
+    ShowData();
+    ClearMask();
+    dataChanged = false;
+    return done;
+}
+
+void DescriptiveTexts::remove()
+{
+    if (ui::MsgBox(QStringLiteral("Confermare la cancellazione del testo ?"), ui::mb::YesNo, kService) == ui::mb::Yes
+        && visible() && !number.trimmed().isEmpty()) {
+        try {
+            if (!db::Select(RowOf("SELECT * FROM TDESC WHERE CODREP = %1 AND CODTES = %2", department, number)).eof())
+                writeRow(true, 2);
+        } catch (const basic::BasicError& e) {
+            common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+        }
+        ShowData();
+    }
+    ClearMask();
+    dataChanged = false;
+}
+
+void DescriptiveTexts::print()
+{
+    if (onPrint)
+        onPrint(QStringLiteral("Tabella testi descrittivi per reparto"), QString(),
+                settings::setup().CartellaRapporti + QStringLiteral("\\TDESC.RPT"));
+}
+
+void DescriptiveTexts::clear()
+{
+    department.clear();
+    departmentName.clear();
+    rows.clear();
+    ClearMask();
+}
+
+}  // namespace talvero::texts

@@ -1,0 +1,302 @@
+#include "reports/SelectionFormula.h"
+
+#include <QDate>
+#include <memory>
+#include <vector>
+
+namespace talvero::reports {
+
+namespace {
+
+enum class Tok { Column, Text, Number, Word, Op, LParen, RParen, Comma, End };
+
+struct Token {
+    Tok kind;
+    QString text;  // column "TABLE.COL", text value, number digits, word in upper case, operator
+    int pos;
+};
+
+[[noreturn]] void fail(const QString& what, int pos)
+{
+    throw FormulaError(QStringLiteral("Errore nella formula di selezione (carattere %1): %2").arg(pos + 1).arg(what));
+}
+
+std::vector<Token> tokenize(const QString& f)
+{
+    std::vector<Token> out;
+    int i = 0;
+    const int n = int(f.size());
+    while (i < n) {
+        const QChar c = f[i];
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == u'{') {
+            const int end = int(f.indexOf(u'}', i));
+            if (end < 0)
+                fail(QStringLiteral("manca la parentesi graffa di chiusura"), i);
+            out.push_back({Tok::Column, f.mid(i + 1, end - i - 1).trimmed(), i});
+            i = end + 1;
+        } else if (c == u'\'') {
+            QString value;
+            int j = i + 1;
+            for (;; ++j) {
+                if (j >= n)
+                    fail(QStringLiteral("testo senza apostrofo di chiusura"), i);
+                if (f[j] == u'\'') {
+                    if (j + 1 < n && f[j + 1] == u'\'') {
+                        value += u'\'';
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                value += f[j];
+            }
+            out.push_back({Tok::Text, value, i});
+            i = j + 1;
+        } else if (c.isDigit() || (c == u'.' && i + 1 < n && f[i + 1].isDigit())) {
+            int j = i;
+            while (j < n && (f[j].isDigit() || f[j] == u'.'))
+                ++j;
+            out.push_back({Tok::Number, f.mid(i, j - i), i});
+            i = j;
+        } else if (c.isLetter()) {
+            int j = i;
+            while (j < n && (f[j].isLetterOrNumber() || f[j] == u'_'))
+                ++j;
+            out.push_back({Tok::Word, f.mid(i, j - i).toUpper(), i});
+            i = j;
+        } else if (c == u'(' || c == u')' || c == u',') {
+            out.push_back({c == u'(' ? Tok::LParen : c == u')' ? Tok::RParen : Tok::Comma, QString(c), i});
+            ++i;
+        } else if (c == u'<' || c == u'>' || c == u'=') {
+            QString op(c);
+            if (i + 1 < n && ((c == u'<' && (f[i + 1] == u'>' || f[i + 1] == u'=')) || (c == u'>' && f[i + 1] == u'=')))
+                op += f[i + 1];
+            out.push_back({Tok::Op, op, i});
+            i += int(op.size());
+        } else if (c == u'-') {
+            out.push_back({Tok::Op, QStringLiteral("-"), i});
+            ++i;
+        } else {
+            fail(QStringLiteral("carattere non ammesso \"%1\"").arg(c), i);
+        }
+    }
+    out.push_back({Tok::End, QString(), int(n)});
+    return out;
+}
+
+// An operand as SQL: a resolved column (dates compared by their day) or a bound value.
+struct Operand {
+    QString sql;
+    std::optional<basic::Variant> value;
+    bool isDate = false;  // a Date(...) literal
+    bool isColumn = false;
+};
+
+class Parser {
+public:
+    Parser(const QString& formula, const ColumnResolver& columns) : tokens_(tokenize(formula)), columns_(columns) {}
+
+    Where run()
+    {
+        if (peek().kind == Tok::End)
+            return {};
+        QString sql = orExpr();
+        if (peek().kind != Tok::End)
+            fail(QStringLiteral("testo inatteso \"%1\"").arg(peek().text), peek().pos);
+        return {sql, values_};
+    }
+
+    QString column(const Token& t)
+    {
+        const qsizetype dot = t.text.indexOf(u'.');
+        const QString table = dot < 0 ? QString() : t.text.left(dot).trimmed();
+        const QString col = dot < 0 ? QString() : t.text.mid(dot + 1).trimmed();
+        std::optional<QString> sql;
+        if (!table.isEmpty() && !col.isEmpty())
+            sql = columns_(table, col);
+        if (!sql)
+            throw FormulaError(QStringLiteral("Colonna sconosciuta nella formula di selezione: {%1}").arg(t.text));
+        return *sql;
+    }
+
+    const Token& peek() const { return tokens_[pos_]; }
+    Token take() { return tokens_[pos_++]; }
+    bool word(const char* w) const { return peek().kind == Tok::Word && peek().text == QLatin1String(w); }
+    void expect(Tok kind, const char* what)
+    {
+        if (peek().kind != kind)
+            fail(QStringLiteral("atteso %1").arg(QLatin1String(what)), peek().pos);
+        ++pos_;
+    }
+
+private:
+    QString orExpr()
+    {
+        QString sql = andExpr();
+        while (word("OR")) {
+            ++pos_;
+            sql = QStringLiteral("(%1 OR %2)").arg(sql, andExpr());
+        }
+        return sql;
+    }
+
+    QString andExpr()
+    {
+        QString sql = notExpr();
+        while (word("AND")) {
+            ++pos_;
+            sql = QStringLiteral("(%1 AND %2)").arg(sql, notExpr());
+        }
+        return sql;
+    }
+
+    QString notExpr()
+    {
+        if (word("NOT")) {
+            ++pos_;
+            return QStringLiteral("(NOT %1)").arg(notExpr());
+        }
+        if (peek().kind == Tok::LParen) {
+            ++pos_;
+            QString inner = orExpr();
+            expect(Tok::RParen, "\")\"");
+            return inner;
+        }
+        return comparison();
+    }
+
+    QString comparison()
+    {
+        const Operand left = operand();
+        if (word("IN")) {
+            ++pos_;
+            expect(Tok::LParen, "\"(\" dopo IN");
+            QStringList marks;
+            for (;;) {
+                const Operand item = operand();
+                if (!item.value)
+                    fail(QStringLiteral("in IN vanno valori, non colonne"), peek().pos);
+                marks << bind(item, left.isColumn && item.isDate);
+                if (peek().kind == Tok::Comma) {
+                    ++pos_;
+                    continue;
+                }
+                break;
+            }
+            expect(Tok::RParen, "\")\" dopo l'elenco di IN");
+            return QStringLiteral("%1 IN (%2)").arg(side(left, false), marks.join(QLatin1Char(',')));
+        }
+        if (peek().kind != Tok::Op || peek().text == QLatin1String("-"))
+            fail(QStringLiteral("atteso un confronto (=, <>, <, >, <=, >=, IN)"), peek().pos);
+        const QString op = take().text;
+        const Operand right = operand();
+        if (!left.isColumn && !right.isColumn)
+            fail(QStringLiteral("un confronto richiede almeno una colonna"), peek().pos);
+        // A column compared with a date compares its day: stored dates carry a time of day.
+        const bool byDay = left.isDate || right.isDate;
+        return QStringLiteral("%1 %2 %3").arg(side(left, byDay), op, side(right, byDay));
+    }
+
+    QString side(const Operand& o, bool byDay)
+    {
+        if (o.value)
+            return bind(o, byDay);
+        return byDay ? QStringLiteral("substr(%1,1,10)").arg(o.sql) : o.sql;
+    }
+
+    QString bind(const Operand& o, bool)
+    {
+        values_ << *o.value;
+        return QStringLiteral("?");
+    }
+
+    Operand operand()
+    {
+        const Token t = take();
+        switch (t.kind) {
+        case Tok::Column: return {column(t), std::nullopt, false, true};
+        case Tok::Text: return {QString(), basic::Variant(t.text), false, false};
+        case Tok::Number: return {QString(), number(t.text, false, t.pos), false, false};
+        case Tok::Op:
+            if (t.text == QLatin1String("-") && peek().kind == Tok::Number) {
+                const Token n = take();
+                return {QString(), number(n.text, true, n.pos), false, false};
+            }
+            break;
+        case Tok::Word:
+            if (t.text == QLatin1String("DATE"))
+                return dateLiteral(t.pos);
+            break;
+        default: break;
+        }
+        fail(t.kind == Tok::End ? QStringLiteral("la formula finisce prima del valore")
+                                : QStringLiteral("valore atteso, trovato \"%1\"").arg(t.text),
+             t.pos);
+    }
+
+    static basic::Variant number(const QString& digits, bool negative, int pos)
+    {
+        bool ok = false;
+        if (!digits.contains(u'.')) {
+            const qint64 v = digits.toLongLong(&ok);
+            if (ok)
+                return basic::Variant(int64_t(negative ? -v : v));
+        }
+        const double d = digits.toDouble(&ok);
+        if (!ok)
+            fail(QStringLiteral("numero non valido \"%1\"").arg(digits), pos);
+        return basic::Variant(negative ? -d : d);
+    }
+
+    Operand dateLiteral(int pos)
+    {
+        expect(Tok::LParen, "\"(\" dopo Date");
+        int parts[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            if (k > 0)
+                expect(Tok::Comma, "\",\" in Date(anno,mese,giorno)");
+            const Token t = take();
+            bool ok = false;
+            parts[k] = t.kind == Tok::Number ? t.text.toInt(&ok) : 0;
+            if (!ok)
+                fail(QStringLiteral("Date(anno,mese,giorno) vuole tre numeri interi"), t.pos);
+        }
+        expect(Tok::RParen, "\")\" dopo Date");
+        const QDate d(parts[0], parts[1], parts[2]);
+        if (!d.isValid())
+            fail(QStringLiteral("data non valida"), pos);
+        return {QString(), basic::Variant(d.toString(QStringLiteral("yyyy-MM-dd"))), true, false};
+    }
+
+    std::vector<Token> tokens_;
+    const ColumnResolver& columns_;
+    size_t pos_ = 0;
+    QList<basic::Variant> values_;
+};
+
+}  // namespace
+
+Where ParseSelectionFormula(const QString& formula, const ColumnResolver& columns)
+{
+    return Parser(formula, columns).run();
+}
+
+SortField ParseSortField(const QString& text, const ColumnResolver& columns)
+{
+    const QString t = text.trimmed();
+    SortField s;
+    QString rest = t;
+    if (rest.startsWith(u'+') || rest.startsWith(u'-')) {
+        s.ascending = rest.startsWith(u'+');
+        rest = rest.mid(1).trimmed();
+    }
+    if (!rest.startsWith(u'{') || !rest.endsWith(u'}'))
+        throw FormulaError(QStringLiteral("Campo di ordinamento non valido: %1").arg(t));
+    Parser p(rest, columns);
+    s.column = p.column(p.take());
+    return s;
+}
+
+}  // namespace talvero::reports

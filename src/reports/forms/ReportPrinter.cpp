@@ -1,0 +1,247 @@
+#include "reports/forms/ReportPrinter.h"
+
+#include "platform/files/ProgramFolder.h"
+#include "reports/ReportControl.h"
+#include "settings/ReportWindowWait.h"
+#include "state/Setup.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+#include <QWidget>
+#include <memory>
+#include <stdexcept>
+
+namespace talvero::reports {
+
+namespace {
+
+QString esc(const QString& text)
+{
+    QString t = text.toHtmlEscaped();
+    t.replace(QStringLiteral("  "), QStringLiteral("&nbsp; "));  // blanks in a row are kept
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+    t.replace(u'\n', QStringLiteral("<br>"));
+    return t;
+}
+
+QString windowTitleOf(const RenderedReport& r)
+{
+    return r.windowTitle.isEmpty() ? QStringLiteral("Talvero Report - ") + r.title : r.windowTitle;
+}
+
+void sectionHtml(QString& h, const RenderedSection& s)
+{
+    if (!s.title.isEmpty())
+        h += QStringLiteral("<h3>%1</h3>").arg(esc(s.title));
+    if (s.rows.empty()) {
+        h += QStringLiteral("<p><i>%1</i></p>").arg(esc(s.emptyText));
+        return;
+    }
+    int totalWidth = 0;
+    for (int w : s.widths)
+        totalWidth += w;
+    const int n = int(s.headers.size());
+    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
+    for (int c = 0; c < n; ++c)
+        h += QStringLiteral("<th width=\"%1%\" align=\"%2\" style=\"border-bottom: 1px solid #000;\">%3</th>")
+                 .arg(s.widths[c] * 100 / qMax(1, totalWidth))
+                 .arg(s.numeric[c] ? QStringLiteral("right") : QStringLiteral("left"), esc(s.headers[c]));
+    h += QStringLiteral("</tr></thead>");
+    for (const RenderedRow& row : s.rows) {
+        if (row.kind == RenderedRow::Group) {
+            h += QStringLiteral("<tr><td colspan=\"%1\" style=\"background-color:#e6e6e6; font-weight:bold;\">%2</td></tr>")
+                     .arg(n)
+                     .arg(esc(row.cells.value(0)));
+            continue;
+        }
+        const QString style = row.kind == RenderedRow::Detail ? QString()
+            : row.kind == RenderedRow::Subtotal ? QStringLiteral(" style=\"font-style:italic; font-weight:bold;\"")
+                                                : QStringLiteral(" style=\"font-weight:bold; background-color:#d0d0d0;\"");
+        h += QStringLiteral("<tr>");
+        int c = 0;
+        if (row.kind != RenderedRow::Detail) {
+            // The caption of a total spans the columns before the first total.
+            int span = 1;
+            while (span < n && row.cells.value(span).isEmpty())
+                ++span;
+            h += QStringLiteral("<td colspan=\"%1\"%2>%3</td>").arg(span).arg(style, esc(row.cells.value(0)));
+            c = span;
+        }
+        for (; c < n; ++c)
+            h += QStringLiteral("<td align=\"%1\"%2>%3</td>")
+                     .arg(s.numeric[c] ? QStringLiteral("right") : QStringLiteral("left"), style, esc(row.cells.value(c)));
+        h += QStringLiteral("</tr>");
+    }
+    h += QStringLiteral("</table>");
+}
+
+// The report's pages on a printer, a PDF writer or the preview's printer.
+class PagePainter {
+public:
+    PagePainter(const RenderedReport& r, QPagedPaintDevice& device) : r_(r), device_(device) {}
+
+    void paint()
+    {
+        device_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                          r_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                          QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        QPainter p(&device_);
+        if (!p.isActive())
+            throw std::runtime_error("Impossibile aprire la stampa");
+        const QRect page = device_.pageLayout().paintRectPixels(device_.logicalDpiX());
+        const QRectF full(0, 0, page.width(), page.height());
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(8.5);
+        QTextDocument doc;
+        doc.documentLayout()->setPaintDevice(&device_);
+        doc.setDefaultFont(font);
+        doc.setDocumentMargin(0);
+        doc.setHtml(ReportHtml(r_));
+        const QFontMetricsF fm(font, &device_);
+        const qreal headerH = fm.height() * 2.6;
+        const qreal footerH = fm.height() * 1.8;
+        const QRectF body(0, headerH, full.width(), full.height() - headerH - footerH);
+        doc.setPageSize(body.size());
+        const int pages = doc.pageCount();
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                device_.newPage();
+            p.setFont(font);
+            p.setPen(Qt::black);
+            const QRectF top(0, 0, full.width(), fm.height() * 1.2);
+            p.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, r_.shopName);
+            p.drawText(top, Qt::AlignHCenter | Qt::AlignVCenter, r_.title);
+            p.drawText(top, Qt::AlignRight | Qt::AlignVCenter,
+                       r_.printedAt.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+            p.drawLine(QPointF(0, fm.height() * 1.5), QPointF(full.width(), fm.height() * 1.5));
+            p.drawText(QRectF(0, full.height() - fm.height() * 1.2, full.width(), fm.height() * 1.2),
+                       Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Pagina %1 di %2").arg(i + 1).arg(pages));
+            p.save();
+            p.translate(body.left(), body.top() - i * body.height());
+            const QRectF clip(0, i * body.height(), body.width(), body.height());
+            p.setClipRect(clip);
+            QAbstractTextDocumentLayout::PaintContext ctx;
+            ctx.clip = clip;
+            doc.documentLayout()->draw(&p, ctx);
+            p.restore();
+        }
+    }
+
+private:
+    const RenderedReport& r_;
+    QPagedPaintDevice& device_;
+};
+
+struct PrinterHolder {
+    std::unique_ptr<QPrinter> ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+};
+
+// The preview window: modeless, owning its printer, gone when closed.
+class ReportPreview final : private PrinterHolder, public QPrintPreviewDialog {
+public:
+    explicit ReportPreview(RenderedReport report) : QPrintPreviewDialog(ownPrinter.get()), report_(std::move(report))
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("ReportPreview"));
+        setWindowTitle(windowTitleOf(report_));
+        connect(this, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter* p) { PagePainter(report_, *p).paint(); });
+    }
+
+private:
+    RenderedReport report_;
+};
+
+QString fallbackPdfPath(const RenderedReport& r)
+{
+    const QString folder = files::ProgramFolder() + QStringLiteral("/STAMPE");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + QFileInfo(QString(r.reportFile).replace(u'\\', u'/')).completeBaseName()
+        + r.printedAt.toString(QStringLiteral("-yyyyMMdd-hhmmss")) + QStringLiteral(".pdf");
+}
+
+class QtReportOutput final : public ReportOutput, public settings::ReportWindows {
+public:
+    void output(const RenderedReport& report) override
+    {
+        RenderedReport r = report;
+        r.shopName = settings::setup().PuntoVendita;
+        switch (r.destination) {
+        case ReportControl::ToFile: WriteReportPdf(r, r.printFileName); return;
+        case ReportControl::ToPrinter: {
+            if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+                WriteReportPdf(r, fallbackPdfPath(r));
+                return;
+            }
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setDocName(windowTitleOf(r));
+            PagePainter(r, printer).paint();
+            return;
+        }
+        default: {
+            auto* preview = new ReportPreview(r);
+            preview->resize(900, 1000);
+            preview->show();
+        }
+        }
+    }
+
+    QStringList topLevelTitles() const override
+    {
+        QStringList titles;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                titles << w->windowTitle();
+        return titles;
+    }
+};
+
+}  // namespace
+
+QString ReportHtml(const RenderedReport& r)
+{
+    QString h = QStringLiteral("<h2 align=\"center\">%1</h2>").arg(esc(r.title));
+    if (!r.reportTitle.isEmpty())
+        h += QStringLiteral("<p align=\"center\"><b>%1</b></p>").arg(esc(r.reportTitle));
+    if (!r.headerLines.isEmpty())
+        h += QStringLiteral("<p align=\"center\">%1</p>").arg(esc(r.headerLines.join(QStringLiteral("   "))));
+    for (size_t i = 0; i < r.sections.size(); ++i) {
+        RenderedSection s = r.sections[i];
+        if (i == 0)
+            s.title.clear();  // the main report's title heads the page already
+        sectionHtml(h, s);
+    }
+    return h;
+}
+
+void PaintReport(const RenderedReport& report, QPagedPaintDevice& device) { PagePainter(report, device).paint(); }
+
+void WriteReportPdf(const RenderedReport& report, const QString& path)
+{
+    if (path.isEmpty())
+        throw std::runtime_error("Nome del file PDF non indicato");
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setTitle(windowTitleOf(report));
+    writer.setCreator(QStringLiteral("Talvero"));
+    PagePainter(report, writer).paint();
+    if (!QFileInfo(path).isFile())
+        throw std::runtime_error(QStringLiteral("Impossibile scrivere il file %1").arg(path).toStdString());
+}
+
+void InstallReportWindows()
+{
+    static QtReportOutput output;
+    setReportOutput(&output);
+    settings::setReportWindows(&output);
+}
+
+}  // namespace talvero::reports

@@ -1,0 +1,97 @@
+#include "sendreceive/SendPlu.h"
+
+#include "common/UserDepartments.h"
+#include "db/Sql.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/StepRunner.h"
+#include "state/CurrentUser.h"
+#include "state/FlagFilterState.h"
+
+#include <algorithm>
+
+namespace talvero::sendreceive {
+
+namespace {
+
+int32_t largestCount(const char* condition, int32_t code)
+{
+    int32_t largest = 0;
+    for (const char* table : {"Plu", "Ingredienti", "Etiplu", "Shcode"}) {
+        const auto count = db::SelectField(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2 AND CODREP = %3")
+                                               .arg(QLatin1String(table), QLatin1String(condition))
+                                               .arg(code),
+                                           QStringLiteral("N"));
+        if (count)
+            largest = std::max(largest, count->toLong());
+    }
+    return largest;
+}
+
+}  // namespace
+
+void LoadSendPluDepartments(std::vector<SendPluDepartment>& lines)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT(CODREP) FROM PLU");
+    if (const QString mine = common::UserDepartmentsIn(); !mine.isEmpty())
+        sql += QStringLiteral(" WHERE ") + mine;
+    db::Recordset departments = db::Select(sql);
+    for (; !departments.eof(); departments.moveNext()) {
+        SendPluDepartment line;
+        line.code = departments.field(0).toLong();
+        const auto description = db::SelectField(
+            QStringLiteral("SELECT * FROM REPARTI WHERE CODREP = ") + QString::number(line.code), QStringLiteral("DESREP"));
+        line.text = QString::number(line.code).rightJustified(4, QLatin1Char('0')) + QStringLiteral(" - ")
+            + (description ? description->toString() : QString());
+        line.changed = largestCount("FLAG = 1", line.code);
+        line.deleted = largestCount("FLAG = 2", line.code);
+        lines.push_back(line);
+    }
+}
+
+int32_t LineDepartment(const QString& text) { return static_cast<int32_t>(basic::Val(basic::Variant(text.left(4)))); }
+
+bool SetFilterCondition(const std::vector<TickedDepartment>& lines, bool onlyChanged)
+{
+    // The user's own departments come from the ticked lines, which never lie outside them.
+    common::FlagFilter = onlyChanged ? QStringLiteral("FLAG <> 0") : QString();
+    QString list;
+    bool anyTicked = false, allTicked = true;
+    for (const auto& line : lines) {
+        if (line.ticked) {
+            list += QLatin1Char(',') + QString::number(line.code);
+            anyTicked = true;
+        } else {
+            allTicked = false;
+        }
+    }
+    if (!list.isEmpty() && (!allTicked || !settings::RepartiUtente.isEmpty())) {
+        list[0] = QLatin1Char(' ');
+        if (!common::FlagFilter.isEmpty())
+            common::FlagFilter += QStringLiteral(" AND ");
+        common::FlagFilter += QStringLiteral("CODREP IN(") + list + QLatin1Char(')');
+    }
+    return anyTicked;
+}
+
+QString FlagResetList(const std::vector<int32_t>& codes)
+{
+    QString list;
+    for (int32_t code : codes)
+        list += QStringLiteral(", ") + QString::number(code);
+    if (!list.isEmpty())
+        list[0] = QLatin1Char(' ');
+    return list;
+}
+
+void ResetChangedFlags(const std::vector<int32_t>& codes)
+{
+    const QString list = FlagResetList(codes);
+    basic::StepRunner steps;
+    for (const char* table : {"PLU", "INGREDIENTI", "ETIPLU", "SHCODE"})
+        steps.run([&] {
+            db::Execute(QStringLiteral("UPDATE %1 SET FLAG = 0 WHERE FLAG = 1 AND CODREP IN(").arg(QLatin1String(table)) + list
+                        + QLatin1Char(')'));
+        });
+}
+
+}  // namespace talvero::sendreceive

@@ -1,0 +1,166 @@
+// The sales data read back: receipts and lot sales of the text networks, the XML answers, the
+// totals and the stock movements.
+#include "answers/AnswerFixture.h"
+#include "answers/xml/XmlAnswerReader.h"
+#include "common/TransferLogs.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/TextFile.h"
+#include "state/EveningClose.h"
+#include "state/ProgramVersion.h"
+#include "state/RunMode.h"
+
+#include <gtest/gtest.h>
+
+namespace talvero::answers::test {
+namespace {
+
+QString n(qint64 v, int w) { return QString::number(v).rightJustified(w, QLatin1Char('0')); }
+
+// Columns 1-42 of a 512 line: receipt 7 of department 1, scale 2, operator 3, 31/05/26 10:20.
+QString head512(const char* type, int receipt = 7, char transaction = '0')
+{
+    return QStringLiteral("00051200000001") + QStringLiteral("00") + QLatin1String(type) + n(receipt, 4)
+        + QStringLiteral("310526") + QStringLiteral("1020") + QStringLiteral("0001") + QStringLiteral("02")
+        + QStringLiteral("03") + QLatin1Char(transaction);
+}
+QString article512(char kind, int plu, qint64 weight, qint64 amount, int receipt = 7)
+{
+    return head512("001", receipt) + QLatin1Char(kind) + QLatin1Char('0') + n(plu, 6) + n(weight, 11) + n(amount, 11);
+}
+QString total512(qint64 items, qint64 weight, qint64 amount, int receipt = 7, char transaction = '0')
+{
+    return head512("003", receipt, transaction) + QLatin1Char('1') + n(items, 11) + n(weight, 11) + n(amount, 11);
+}
+QString lot512(int shortCode, int plu, qint64 weight, int receipt = 7)
+{
+    return head512("012", receipt) + n(shortCode, 3) + n(plu, 6) + n(weight, 7) + n(1, 7) + QStringLiteral("LOTTO D'OC");
+}
+
+class SalesAnswersTest : public AnswerTest {
+protected:
+    SalesAnswersTest()
+    {
+        db::upgrade::VersioneDB() = 40004;
+        mainwin::Unattended = true;
+        exec("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES ('1', 'DIECI', 10)");
+        exec("INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO5E, CODIVA1, CODGM) VALUES (1, 11, 'PANE', 2.5, '1', 4)");
+        exec("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, DESSHS, FLAG)"
+             " VALUES (7, 0, 0, 1, 'IT-7', 700, 'VITELLO', 0)");
+    }
+    ~SalesAnswersTest() override { mainwin::Unattended = false; }
+    qint64 count(const char* table) { return shop.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLong(); }
+};
+
+TEST_F(SalesAnswersTest, CountedLineCostAndNetAmount)
+{
+    ASSERT_TRUE(answer({article512('2', 11, 3, 1100)}, 512));
+    const auto r = rows("SELECT TOTALEARTICOLI, TOTALEPESO, COSTOPLU, IMPORTO_NETTO, GMERCE, FLGEXP, REPARTOSCO"
+                        " FROM SCONTRINO");
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0], (QStringList{"3", "0", "7500", "1000", "4", "0", "1"}));
+}
+
+TEST_F(SalesAnswersTest, ReadTwiceAddsNothingAndVoidedTotalRemovesTheReceipt)
+{
+    const QStringList day{article512('1', 11, 500, 1250), lot512(7, 11, 500), total512(1, 500, 1250)};
+    ASSERT_TRUE(answer(day, 512));
+    ASSERT_TRUE(answer(day, 512));
+    EXPECT_EQ(count("SCONTRINO"), 2);
+    EXPECT_EQ(count("SHORTCODE"), 1);
+    EXPECT_EQ(rows("SELECT IDKEY, SERIALNUMBER, DESSHORT FROM SHORTCODE")[0],
+              (QStringList{"IT-7", "700", "LOTTO D'OC"}));
+    ASSERT_TRUE(answer({total512(1, 500, 1250, 7, '1')}, 512));
+    EXPECT_EQ(count("SCONTRINO"), 0);
+    EXPECT_EQ(count("SHORTCODE"), 0);
+}
+
+TEST_F(SalesAnswersTest, MalformedReceiptIsLoggedAndTheNextOnesAreStored)
+{
+    QString bad = article512('1', 11, 500, 1250, 8);
+    bad.replace(50, 5, QStringLiteral("AB CD"));
+    ASSERT_TRUE(answer({article512('1', 11, 100, 300, 7), bad, article512('1', 11, 200, 600, 9)}, 512));
+    EXPECT_EQ(rows("SELECT SCONTRINO FROM SCONTRINO ORDER BY SCONTRINO"), (QList<QStringList>{{"7"}, {"9"}}));
+    EXPECT_TRUE(log().join('\n').contains(QStringLiteral("CMD00512 Error: 13")));
+}
+
+TEST_F(SalesAnswersTest, OlderGenerationsStoreTheirColumns)
+{
+    db::upgrade::VersioneDB() = 31005;
+    mainwin::InChiusuraSerale = 1;
+    ASSERT_TRUE(answer({article512('1', 11, 500, 1250), lot512(7, 11, 500),
+                        head512("112") + QStringLiteral("007000011000050000000001X")},
+                       512));
+    mainwin::InChiusuraSerale = 0;
+    EXPECT_EQ(shop.scalar("SELECT COUNT(*) FROM SCONTRINO WHERE FLGEXP IS NULL AND REPARTOSCO = 1").toLong(), 1);
+    EXPECT_EQ(shop.scalar("SELECT COUNT(*) FROM SHORTCODE WHERE FLGEXP IS NULL AND SERIALNUMBER = 700").toLong(), 1);
+}
+
+TEST_F(SalesAnswersTest, TotalsAndStockMovements)
+{
+    // Article totals of 1500 g at 10 per kg, cost 6 per kg, 10 % VAT, margin 0 from the scale.
+    exec("UPDATE PLU SET CODPRE = '0', PREACQ = 6, PREVEN1 = 10, PREZZO5E = 6, PREZZO1E = 10, PERIVA1 = 10"
+         " WHERE CODPLU = 11");
+    const QString line408 = QStringLiteral("0004080000000100") + n(11, 6) + QString(13, ' ')
+        + QStringLiteral("PANE").leftJustified(20) + n(1500, 11) + n(1500, 11) + n(2, 11) + n(0, 11);
+    const QString bad404 = QStringLiteral("0004040000000000") + QStringLiteral("0X") + n(1, 11) + n(1, 11) + n(1, 11);
+    const QString good404 = QStringLiteral("0004040000000000") + QStringLiteral("SB") + n(900, 11) + n(1, 11) + n(1, 11);
+    ASSERT_TRUE(answer({line408, bad404, good404}, 408));
+    ASSERT_TRUE(answer({line408}, 408));
+    EXPECT_EQ(rows("SELECT DEP_CODE, DEP_DESC, PLU_CODE, AMOUNT, MARGIN FROM RP_PLU"),
+              (QList<QStringList>{{"1", "4", "11", "1500", "510"}}));
+    EXPECT_EQ(rows("SELECT PLU_CODE, AMOUNT FROM RP_OPE"), (QList<QStringList>{{"100", "900"}}));
+    EXPECT_EQ(rows("SELECT RIGA, CODREP, CODPLU, QTA, PREZZOT, CARICO FROM MOVIMENTI"),
+              (QList<QStringList>{{"1", "1", "11", "1500.0", "1500.0", "S"}}));
+}
+
+TEST_F(SalesAnswersTest, XmlRefusalsMarkEveryRefusedArticleOfTheGroup)
+{
+    exec("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 123, 'A', 1), (1, 124, 'B', 1)");
+    files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")),
+                      {"<articles>", "<article mode=\"write\">", "<department_no>1</department_no>",
+                       "<plu_no>123</plu_no>", "<error_no>5</error_no>", "</article>", "<article mode=\"write\">",
+                       "<plu_no>124</plu_no>", "<error_no>5</error_no>", "</article>", "</articles>"});
+    int16_t flag = 0;
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    EXPECT_TRUE(log().contains(QStringLiteral("REPARTO 0001 PLU 000123 INSERITO/MODIFICATO ERRORE 5 ")));
+    EXPECT_EQ(rows("SELECT FLAG FROM PLU WHERE CODPLU IN (123, 124) ORDER BY CODPLU"),
+              (QList<QStringList>{{"101"}, {"101"}}));
+}
+
+TEST_F(SalesAnswersTest, XmlReceiptsAndWeighingsDuringTheEveningClose)
+{
+    const QStringList taf{"<taf mode=\"readall\">", "<receipt_no>12</receipt_no>",
+                          "<booking_department_no>1</booking_department_no>", "<department_no>1</department_no>",
+                          "<device_no>2</device_no>", "<operator_no>3</operator_no>",
+                          "<receipt_date>2026-05-31T10:20:00</receipt_date>", "<sales_type>0</sales_type>",
+                          "<taf_registration>", "<plu_no>11</plu_no>", "<name>PANE&#224;</name>",
+                          "<weight>0</weight>", "<number_of_items>3</number_of_items>", "<amount>1100</amount>",
+                          "<sequence_no>1</sequence_no>", "<lot_id>X:7</lot_id>", "</taf_registration>",
+                          "<taf_total>", "<amount>1100</amount>", "</taf_total>", "</taf>"};
+    files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), taf);
+    int16_t flag = -1;
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(rows("SELECT TIPOTRAN, PLU, COSTOPLU, IMPORTO_NETTO, FLGEXP FROM SCONTRINO ORDER BY TIPOTRAN"),
+              (QList<QStringList>{{"0", "11", "7500", "1000", "1"}, {"3", "0", "0", "0", "1"}}));
+    EXPECT_EQ(rows("SELECT LOTTO, DESPLU, IDKEY, SERIALNUMBER, FLGEXP, FLGELAB FROM SHORTCODE"),
+              (QList<QStringList>{{"7", QStringLiteral("PANEà"), "IT-7", "700", "1", "1"}}));
+    // The voided receipt removes both.
+    QStringList voided = taf;
+    voided.insert(voided.indexOf("<taf_total>") + 1, "<void_state>1</void_state>");
+    files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), voided);
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    EXPECT_EQ(count("SCONTRINO"), 0);
+    EXPECT_EQ(count("SHORTCODE"), 0);
+}
+
+TEST_F(SalesAnswersTest, MissingXmlAnswerFailsTheReading)
+{
+    int16_t flag = 0;
+    EXPECT_FALSE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    EXPECT_FALSE(log().contains(QStringLiteral("FINE TRANSAZIONE")));
+}
+
+}  // namespace
+}  // namespace talvero::answers::test

@@ -1,0 +1,143 @@
+// The lot update entry as whole transmissions against the simulated scale network: the text
+// network on the working folder's copy, the Norva network on its own copy and the touch-screen
+// family on xmlcmd.xml, with the answer interpreter marking the refused lots.
+#include "ScaleMemory.h"
+
+#include "answers/InterpretRCmd.h"
+#include "commands/LotCommands.h"
+#include "db/Sql.h"
+#include "state/LotState.h"
+#include "state/NetworkState.h"
+#include "state/Setup.h"
+#include "support/SimulatedNetwork.h"
+#include "trace/lots/LotTables.h"
+#include "transfer/AnswerInterpreter.h"
+#include "transfer/TransferBatch.h"
+#include "transfer/TransferFixture.h"
+
+#include "support/QtPrint.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+
+using namespace talvero;
+using ::testing::ElementsAre;
+
+namespace {
+
+class LotSendBatch : public test::TransferTest {
+protected:
+    LotSendBatch()
+    {
+        lots::test::CreateLotTables(shop.connection(), true);
+        settings::Setup& s = settings::setup();
+        s.TovaDvo = 1;
+        s.TovaDvoPercorso = ethernet.path();
+        s.Norva = 1;
+        s.NorvaPercorso = norva.path();
+        s.RX5 = 1;
+        s.XmlScalesOn = 1;
+        s.RX5Percorso = rx5.path();
+        s.MaxShortcode = 99;
+        s.MaxShortcodeTova = 99;
+        s.LivelloTracciabilita = 2;
+        lots::ChangedLotsOnly = 1;
+        ethernet.withLibrary(QStringLiteral("Pelnix"));
+        norva.withProgram(QStringLiteral("W6TONORVA.EXE"));
+        rx5.withProgram(QStringLiteral("TRANSRX5.EXE"));
+        transfer::NetworkRunList = QStringList{QString()};
+        answers::InstallAnswerInterpreter();
+    }
+    ~LotSendBatch() override
+    {
+        transfer::SetAnswerInterpreter({});
+        transfer::NetworkRunList = QStringList{QString()};
+        lots::ResetLotState();
+        QDir::setCurrent(QDir::tempPath());
+    }
+    void lot(int dept, int riga, int flag, int flgupd = 0)
+    {
+        exec(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, FLAG, FLGUPD, STATUS, DESSHS, RIGA1) "
+                            "VALUES (%1, 0, %2, %3, %4, 0, 'LOTTO %2', 'ORIGINE %2')")
+                 .arg(dept)
+                 .arg(riga)
+                 .arg(flag)
+                 .arg(flgupd));
+    }
+    bool send()
+    {
+        transfer::TransferBatch batch;
+        commands::UpdateLotti(0, true, batch);
+        return batch.run(270);
+    }
+    // "RIGA=FLAG/STATUS/FLGUPD;..." by short code.
+    QString lots() const
+    {
+        QStringList out;
+        for (db::Recordset rs = db::Select(QStringLiteral("SELECT RIGA, FLAG, STATUS, FLGUPD FROM RTRC ORDER BY RIGA"));
+             !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1=%2/%3/%4")
+                       .arg(rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(),
+                            rs.field(3).toString());
+        return out.join(QLatin1Char(';'));
+    }
+    static QStringList held(const test::SimulatedNetwork& network, int command)
+    {
+        QStringList out;
+        scalesim::ScaleMemory memory(network.path());
+        for (const scalesim::StoredRecord& r : memory.records(command, QStringLiteral("0000"), QStringLiteral("00")))
+            out << r.department + QLatin1Char(' ') + r.key;
+        return out;
+    }
+
+    test::SimulatedNetwork ethernet{shop.path(), QStringLiteral("ETH")};
+    test::SimulatedNetwork norva{shop.path(), QStringLiteral("NORVA")};
+    test::SimulatedNetwork rx5{shop.path(), QStringLiteral("RX5")};
+};
+
+TEST_F(LotSendBatch, AGoodTransferPutsTheLotsInStep)
+{
+    lot(3, 1, 1);
+    lot(3, 7, 2);
+    lot(3, 9, 0, 1);
+    ASSERT_TRUE(send());
+    EXPECT_EQ(lots(), "1=0/0/0;7=0/10/0;9=0/0/0");
+    EXPECT_THAT(held(ethernet, 289), ElementsAre("0003 001", "0003 007", "0003 009"));
+    EXPECT_THAT(held(ethernet, 270), ElementsAre("0003 01"));
+    EXPECT_THAT(held(ethernet, 287), ElementsAre("0003 001", "0003 009"));
+    EXPECT_THAT(held(norva, 1301), ElementsAre("0003 0001"));
+    EXPECT_THAT(held(norva, 1302), ElementsAre("0003 0009"));
+    scalesim::ScaleMemory xml(rx5.path());
+    EXPECT_EQ(xml.elements(QStringLiteral("proof_of_origin_lot"), QStringLiteral("0")).size(), 1);
+    EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("SCALES.OK"))));
+}
+
+TEST_F(LotSendBatch, RefusedLinesLeaveOnlyTheirOwnLotsFlagged)
+{
+    ethernet.withConfig({QStringLiteral("[Guasti]"), QStringLiteral("Rifiuti=270 000308 1; 287 0003012 1")});
+    lot(3, 1, 1);
+    lot(3, 8, 1);
+    lot(3, 12, 1);
+    ASSERT_TRUE(send());
+    // Lot 1 shares the first two digits of 012 with the 287 line: it is not the one refused.
+    EXPECT_EQ(lots(), "1=0/0/0;8=1/0/0;12=1/0/0");
+
+    ethernet.withConfig({});
+    ASSERT_TRUE(send());
+    EXPECT_EQ(lots(), "1=0/0/0;8=0/0/0;12=0/0/0");
+}
+
+TEST_F(LotSendBatch, TheShortCodeRequestIsAnsweredPerShortCode)
+{
+    exec("UPDATE REPARTI SET TRACC = 0");
+    exec("INSERT INTO REPARTI (CODREP, DESREP, TRACC) VALUES (2, 'TRACC', -1)");
+    lot(0, 1, 0);
+    lot(0, 5, 0);
+    commands::ReadShortcodeTotals();
+    QStringList answered;
+    for (const QString& line : test::ReadTextLines(workFile(QStringLiteral("RCMD.TXT"))))
+        answered << line.left(19);
+    EXPECT_THAT(answered, ElementsAre("0002890002000200001", "0002890002000200005"));
+}
+
+}  // namespace

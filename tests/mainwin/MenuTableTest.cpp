@@ -1,0 +1,106 @@
+// The menu table: items enabled by their handlers and by service mode, the vertical dispatch.
+#include "mainwin/MenuActions.h"
+#include "mainwin/MenuTable.h"
+
+#include "state/ServiceMode.h"
+#include "support/ScriptedUiScope.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace talvero::mainwin {
+namespace {
+
+class MenuTableTest : public test::ScriptedUiTest {
+protected:
+    ~MenuTableTest() override
+    {
+        ClearMenuHandlers();
+        SetServiceMode(false);
+    }
+    static QSet<QString> enabledItems()
+    {
+        QSet<QString> names;
+        for (const auto& item : MenuItems())
+            if (MenuItemEnabled(QString::fromLatin1(item.name)))
+                names.insert(QString::fromLatin1(item.name));
+        return names;
+    }
+    void installEveryHandler()
+    {
+        for (const auto& item : MenuItems())
+            InstallMenuHandler(QString::fromLatin1(item.name), [] {});
+    }
+};
+
+TEST_F(MenuTableTest, ServiceModeSwitchesExactlyTheServiceItems)
+{
+    installEveryHandler();
+    const QSet<QString> without = enabledItems();
+    SetServiceMode(true);
+    EXPECT_TRUE(service::ServiceMode);
+    const QSet<QString> with = enabledItems();
+    QSet<QString> expected{QStringLiteral("mnuUtlAllGrp"), QStringLiteral("mnuTrs"), QStringLiteral("mnuUtlBlk")};
+    for (int i = 0; i <= 7; ++i)
+        expected.insert(QStringLiteral("mnuUtlSrvM(%1)").arg(i));
+    EXPECT_EQ(QSet<QString>(with).subtract(without), expected);
+    EXPECT_TRUE(QSet<QString>(without).subtract(with).isEmpty());
+    // "&Fine Service" gives the state before.
+    EXPECT_TRUE(RunMenuItem(QStringLiteral("mnuUtlAllGrp")));
+    InstallCoreMenuHandlers();
+    RunMenuItem(QStringLiteral("mnuUtlSrvEnd"));
+    EXPECT_FALSE(service::ServiceMode);
+    EXPECT_EQ(enabledItems(), without);
+    // Hidden and disabled at design time, whatever is installed.
+    EXPECT_FALSE(MenuItemEnabled(QStringLiteral("mnuTabCat")));
+    EXPECT_FALSE(MenuItemVisible(QStringLiteral("mnuTabCat")));
+}
+
+TEST_F(MenuTableTest, AnItemIsEnabledOnceItsHandlerIsInstalled)
+{
+    const QString item = QStringLiteral("mnuAnaRep");
+    EXPECT_FALSE(MenuItemEnabled(item));
+    EXPECT_FALSE(RunMenuItem(item));
+    int runs = 0, notices = 0;
+    SetMenuStateListener([&] { ++notices; });
+    InstallMenuHandler(item, [&] { ++runs; });
+    EXPECT_TRUE(MenuItemEnabled(item));
+    EXPECT_EQ(notices, 1);
+    // The vertical bar runs the same handler; numbers not in its table do nothing.
+    MenuItemClick(1, 2);
+    MenuItemClick(1, 9);
+    MenuItemClick(7, 1);
+    EXPECT_EQ(runs, 1);
+    SetMenuStateListener({});
+}
+
+TEST_F(MenuTableTest, VerticalLockAsksForServiceMode)
+{
+    InstallCoreMenuHandlers();
+    ui->answer(ui::mb::OK);
+    MenuItemClick(4, 1);
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_EQ(ui->boxes()[0].text, QStringLiteral("Funzione Service non abilitata."));
+    EXPECT_EQ(ui->boxes()[0].title, QStringLiteral("Messaggio di servizio"));
+}
+
+TEST_F(MenuTableTest, EveryVerticalItemAndServiceItemIsInTheTables)
+{
+    QSet<QString> names;
+    for (const auto& item : MenuItems()) {
+        EXPECT_FALSE(names.contains(QString::fromLatin1(item.name))) << item.name;
+        names.insert(QString::fromLatin1(item.name));
+    }
+    for (const auto& item : MenuItems()) {
+        if (*item.parent) {
+            EXPECT_TRUE(names.contains(QString::fromLatin1(item.parent))) << item.name;
+        }
+    }
+    for (const auto& entry : VerticalItems()) {
+        const QString handler = QString::fromLatin1(entry.handler);
+        EXPECT_TRUE(handler.startsWith(QLatin1String("vmnu")) || names.contains(handler)) << entry.handler;
+    }
+}
+
+}  // namespace
+}  // namespace talvero::mainwin

@@ -1,0 +1,108 @@
+// The main window's menu bar and vertical menu as the user sees them, before and in service mode.
+#include "common/forms/FormsTestKit.h"
+#include "mainwin/MenuTable.h"
+#include "mainwin/forms/MenuWindows.h"
+#include "mainwin/forms/WINMAIN.h"
+#include "mainwin/StartUp.h"
+#include "state/ServiceMode.h"
+#include "state/WinMainCaption.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBox>
+#include <gtest/gtest.h>
+
+namespace talvero::mainwin {
+namespace {
+
+class WINMAINMenusTest : public ::testing::Test {
+protected:
+    WINMAINMenusTest()
+    {
+        WinMainCaption = MainCaption();
+        InstallMenuWindows(window);
+        window.resize(1000, 700);
+        window.show();
+    }
+    ~WINMAINMenusTest() override
+    {
+        ClearMenuHandlers();
+        SetServiceMode(false);
+        WinMainCaption.clear();
+    }
+    QMenu* menu(const char* name) { return window.findChild<QMenu*>(QString::fromLatin1(name)); }
+    // The window with one menu of the bar and, when given, a submenu of it open.
+    void saveWithMenu(const char* top, const char* sub, const QString& screen)
+    {
+        QMenu* open = menu(top);
+        ASSERT_NE(open, nullptr);
+        open->popup(window.mapToGlobal(window.menuBar()->actionGeometry(open->menuAction()).bottomLeft()));
+        if (sub) {
+            QMenu* child = menu(sub);
+            open->setActiveAction(child->menuAction());
+            child->popup(open->mapToGlobal(open->actionGeometry(child->menuAction()).topRight()));
+            test::SaveScreen(*child, screen + QStringLiteral("_sub"));
+            child->hide();
+        }
+        test::SaveScreen(*open, screen);
+        open->hide();
+    }
+
+    test::RecordingUi ui;
+    WINMAIN window;
+};
+
+TEST_F(WINMAINMenusTest, TheBarFollowsTheTableAndServiceMode)
+{
+    QStringList bar;
+    for (QAction* action : window.menuBar()->actions())
+        if (action->isVisible())
+            bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"&Archivi", "&Rapporti", "&Trasmissioni", "&Utilità", "&Esci"}));
+    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuTrs"))->isEnabled());
+    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuUtlBlk"))->isEnabled());
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSbl"))->isEnabled());
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTabIVA"))->isEnabled());
+    // A master window not built yet stays disabled until its handler comes.
+    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuAnaRep"))->isEnabled());
+    test::SaveScreen(window, QStringLiteral("WINMAIN_menus"));
+    saveWithMenu("mnuArc", "mnuTab", QStringLiteral("WINMAIN_menu_Archivi"));
+    saveWithMenu("mnuUtl", "mnuUtlSrv", QStringLiteral("WINMAIN_menu_Utilita"));
+
+    SetServiceMode(true);
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTrs"))->isEnabled());
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(1)"))->isEnabled());
+    // The euro phase items wait for their windows.
+    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuUtlSrvM(6)"))->isEnabled());
+    saveWithMenu("mnuUtl", "mnuUtlSrv", QStringLiteral("WINMAIN_menu_Service"));
+    saveWithMenu("mnuTrs", nullptr, QStringLiteral("WINMAIN_menu_Trasmissioni"));
+    InstallMenuHandler(QStringLiteral("mnuAnaRep"), [] {});
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuAnaRep"))->isEnabled());
+}
+
+TEST_F(WINMAINMenusTest, TheVerticalMenuHasItsFourGroups)
+{
+    ASSERT_EQ(window.VerticalMenu1->Groups->count(), 4);
+    EXPECT_EQ(window.VerticalMenu1->Groups->itemText(3), QStringLiteral("Utilità di servizio"));
+    EXPECT_TRUE(window.VerticalMenu1->Items.at({4, 1})->isEnabled());
+    // An item is enabled exactly when its handler is installed.
+    for (const auto& def : VerticalItems()) {
+        if (!window.VerticalMenu1->Items.count({def.group, def.item}))
+            continue;
+        EXPECT_EQ(window.VerticalMenu1->Items.at({def.group, def.item})->isEnabled(),
+                  bool(menuHandler(QString::fromLatin1(def.handler))))
+            << def.group << "," << def.item;
+    }
+    EXPECT_EQ(window.VerticalMenu1->Items.count({3, 6}), 0u);
+    test::SaveScreen(window, QStringLiteral("WINMAIN_vertical"));
+    window.VerticalMenu1->Groups->setCurrentIndex(3);
+    test::SaveScreen(window, QStringLiteral("WINMAIN_vertical_utilita"));
+    // Without service mode the vertical lock answers with its message.
+    window.VerticalMenu1->Items.at({4, 1})->click();
+    EXPECT_EQ(ui.boxes, QStringList{QStringLiteral("Messaggio di servizio|Funzione Service non abilitata.")});
+}
+
+}  // namespace
+}  // namespace talvero::mainwin

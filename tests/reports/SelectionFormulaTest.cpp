@@ -1,0 +1,99 @@
+// The selection formulas the report menus pass become WHERE clauses with bound values; no text
+// of a formula reaches the statement.
+#include "reports/SelectionFormula.h"
+
+#include <gtest/gtest.h>
+
+namespace talvero::reports {
+namespace {
+
+// Every column of the tables the cases name is known, but {NOPE.X} and {RP_GEN.NOPE}.
+std::optional<QString> known(const QString& table, const QString& column)
+{
+    if (table == QLatin1String("NOPE") || column == QLatin1String("NOPE"))
+        return std::nullopt;
+    return table + u'.' + column;
+}
+
+QStringList texts(const QList<basic::Variant>& values)
+{
+    QStringList out;
+    for (const auto& v : values)
+        out << v.toString();
+    return out;
+}
+
+struct Case {
+    const char* formula;
+    const char* where;
+    QStringList values;
+};
+
+class FormulaCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FormulaCases, GivesItsWhereAndValues)
+{
+    const Case& c = GetParam();
+    const Where w = ParseSelectionFormula(QString::fromUtf8(c.formula), known);
+    EXPECT_EQ(w.sql, QString::fromUtf8(c.where));
+    EXPECT_EQ(texts(w.values), c.values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportMenus, FormulaCases,
+    ::testing::Values(
+        Case{"", "", {}},
+        Case{"{RP_GEN.DATANR} >= 46000 AND {RP_GEN.DATANR} <= 46016 AND {RP_GEN.DEP_CODE} IN(1,3)",
+             "((RP_GEN.DATANR >= ? AND RP_GEN.DATANR <= ?) AND RP_GEN.DEP_CODE IN (?,?))",
+             {"46000", "46016", "1", "3"}},
+        Case{"{SCONTRINO.DATA} = Date(2026,12,26) AND {SCONTRINO.SCONTRINO} = 0012",
+             "(substr(SCONTRINO.DATA,1,10) = ? AND SCONTRINO.SCONTRINO = ?)", {"2026-12-26", "12"}},
+        Case{"{SCONTRINO.DATA} = Date(2026,12,26) ", "substr(SCONTRINO.DATA,1,10) = ?", {"2026-12-26"}},
+        Case{"{SHORTCODE.IDKEY} = 'IT''001' AND {R1.STATUS} < 10 AND {R1.CODREP} = 0",
+             "((SHORTCODE.IDKEY = ? AND R1.STATUS < ?) AND R1.CODREP = ?)", {"IT'001", "10", "0"}},
+        Case{"{R1.CODREP} = 1 AND {R1.CODGM}  = 0 AND {R1.FLAG} = 1 ",
+             "((R1.CODREP = ? AND R1.CODGM = ?) AND R1.FLAG = ?)", {"1", "0", "1"}},
+        Case{" {RPSHS.SHCODE} = 3 OR  {RPSHS.SHCODE} = 3 OR  {RPSHS.SHCODE} = 7",
+             "((RPSHS.SHCODE = ? OR RPSHS.SHCODE = ?) OR RPSHS.SHCODE = ?)", {"3", "3", "7"}},
+        Case{"NOT ({A.X} <> -2 OR {A.Y} > 1.5)", "(NOT (A.X <> ? OR A.Y > ?))", {"-2", "1,5"}},
+        // A computer name with an apostrophe and an attempt at a second statement stay one value.
+        Case{" {RP_HALVO.COMPUTERNAME} = 'PC''; DROP TABLE RTRC; --'", "RP_HALVO.COMPUTERNAME = ?",
+             {"PC'; DROP TABLE RTRC; --"}}));
+
+struct Bad {
+    const char* formula;
+    const char* message;
+};
+
+class BadFormulas : public ::testing::TestWithParam<Bad> {};
+
+TEST_P(BadFormulas, FailWithAnItalianText)
+{
+    try {
+        ParseSelectionFormula(QString::fromUtf8(GetParam().formula), known);
+        FAIL() << "no error";
+    } catch (const FormulaError& e) {
+        EXPECT_TRUE(e.text.contains(QString::fromUtf8(GetParam().message))) << e.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BadFormulas,
+    ::testing::Values(Bad{"{NOPE.X} = 1", "Colonna sconosciuta nella formula di selezione: {NOPE.X}"},
+                      Bad{"{RP_GEN.NOPE} = 1", "Colonna sconosciuta"},
+                      // An apostrophe left open cannot end the text early.
+                      Bad{"{A.X} = 'x' OR '1'='1", "testo senza apostrofo di chiusura"},
+                      Bad{"{A.X} = 1; DROP TABLE PLU", "carattere non ammesso \";\""},
+                      Bad{"{A.X} = Date(2026,2,30)", "data non valida"},
+                      Bad{"{A.X} =", "la formula finisce prima del valore"},
+                      Bad{"({A.X} = 1", "atteso \")\""}, Bad{"1 = 1", "almeno una colonna"}));
+
+TEST(SortFields, AscendingAndDescending)
+{
+    EXPECT_EQ(ParseSortField(QStringLiteral("+{RP_HALVO.DATE1}"), known).column, QStringLiteral("RP_HALVO.DATE1"));
+    EXPECT_FALSE(ParseSortField(QStringLiteral("-{A.B}"), known).ascending);
+    EXPECT_THROW(ParseSortField(QStringLiteral("+{NOPE.B}"), known), FormulaError);
+}
+
+}  // namespace
+}  // namespace talvero::reports
