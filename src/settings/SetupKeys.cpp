@@ -202,6 +202,8 @@ const std::vector<SetupKey> kKeys = {
     {RX, "FTP_Password", "", TR, 147, 0, &R::FTP_Password},
     // The service password's hash form, written by talvero-setup; the settings window keeps it.
     {S, "PasswordServizio", "", T, 148, 0, &R::PasswordServizio},
+    // The sender the touch-screen image command file names.
+    {RX, "FTP_Mittente", "", TR, 149, 0, &R::FTP_Mittente},
 };
 
 QString toText(const SetupKey& key, const QString& text) { return key.form == Form::Trimmed ? text.trimmed() : text; }

@@ -12,6 +12,7 @@
 #include "state/ListGlobals.h"
 #include "state/LockState.h"
 #include "state/LotState.h"
+#include "state/PictureKeyState.h"
 #include "state/NetworkParams.h"
 #include "state/NetworkState.h"
 #include "state/ProgramState.h"
@@ -61,6 +62,7 @@ void ResetProgramState()
     common::ResetListGlobals();
     lookups::ResetReferenceState();
     service::ResetServiceMode();
+    keys::ResetPictureKeyState();
     masters::articles::ResetArticleState();
     transfer::ResetSendPluState();
     answers::ResetAnswerState();

@@ -144,6 +144,7 @@ struct Setup {
     QString FTP_Percorso;
     QString FTP_Server_Backup;
     QString FTP_Password;  // the anonymous login's password; never logged or shown
+    QString FTP_Mittente;  // the sender named in the image elements of xmlcmd.xml
     int16_t Ottimizzazione_Preset = 0;
     std::array<int16_t, 5> Min_Preset_Pseudo_Cat{};  // keys Min_Preset_Pseudo_Cat_1 .. _5
     std::array<int16_t, 5> Max_Preset_Pseudo_Cat{};  // keys Max_Preset_Pseudo_Cat_1 .. _5

@@ -1,6 +1,7 @@
 #include "transfer/CommandFiles.h"
 
 #include "platform/basic/BasicError.h"
+#include "platform/files/Utf16File.h"
 #include "platform/files/AppendFile.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/Windows1252.h"
@@ -112,17 +113,6 @@ QByteArray modemPreamble()
     return bytes;
 }
 
-QByteArray utf16le(const QString& text)
-{
-    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar c : text) {
-        *out++ = static_cast<char>(c.unicode() & 0xFF);
-        *out++ = static_cast<char>(c.unicode() >> 8);
-    }
-    return bytes;
-}
-
 QString xmlFile() { return WorkFile(QStringLiteral("xmlcmd.xml")); }
 
 }  // namespace
@@ -167,14 +157,14 @@ bool WriteXMLCommand(int16_t command, QString& xml)
     switch (XmlDocState) {
     case 0: {
         const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" ?>\r\n<scaledata>\r\n");
-        if (!appendTo("WriteXMLCommand", file, xmlFile(), QByteArray("\xFF\xFE", 2) + utf16le(head), true))
+        if (!appendTo("WriteXMLCommand", file, xmlFile(), QByteArray("\xFF\xFE", 2) + files::Utf16LeBytes(head), true))
             return false;
         XmlDocState = 1;
-        return appendTo("WriteXMLCommand", file, xmlFile(), utf16le(text));
+        return appendTo("WriteXMLCommand", file, xmlFile(), files::Utf16LeBytes(text));
     }
-    case 1: return appendTo("WriteXMLCommand", file, xmlFile(), utf16le(text));
+    case 1: return appendTo("WriteXMLCommand", file, xmlFile(), files::Utf16LeBytes(text));
     case 2:
-        if (!appendTo("WriteXMLCommand", file, xmlFile(), utf16le(QStringLiteral("</scaledata>\r\n")))
+        if (!appendTo("WriteXMLCommand", file, xmlFile(), files::Utf16LeBytes(QStringLiteral("</scaledata>\r\n")))
             || !untilWritten("WriteXMLCommand", file, [&] { file.close(); }))
             return false;
         XmlDocState = 0;

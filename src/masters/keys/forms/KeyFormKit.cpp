@@ -1,0 +1,76 @@
+#include "masters/keys/forms/KeyFormKit.h"
+
+#include "common/forms/Controls.h"
+#include "common/forms/DialogLook.h"
+#include "common/forms/ListView.h"
+#include "common/forms/MaskEdBox.h"
+#include "common/forms/Trova.h"
+#include "common/lists/ListFilter.h"
+#include "platform/ui/Ui.h"
+#include "state/DialogResults.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace talvero::keys {
+
+CodeRow AddCodeRow(QGridLayout& grid, int row, const QString& caption, const QString& fieldName, int digits,
+                   const QString& descriptionName)
+{
+    QWidget* parent = grid.parentWidget();
+    CodeRow r;
+    r.caption = new QLabel(caption, parent);
+    r.field = common::DigitField(parent, fieldName, digits);
+    grid.addWidget(r.caption, row, 0);
+    grid.addWidget(r.field, row, 1, Qt::AlignLeft);
+    if (!descriptionName.isEmpty()) {
+        r.description = common::NamedLabel(parent, descriptionName, QString());
+        r.description->setFrameShape(QFrame::Panel);
+        r.description->setFrameShadow(QFrame::Sunken);
+        r.description->setMinimumWidth(220);
+        grid.addWidget(r.description, row, 2);
+    }
+    return r;
+}
+
+common::ListView* ReportList(QWidget* parent, const QString& name)
+{
+    auto* list = new common::ListView(parent);
+    list->setObjectName(name);
+    list->setView(common::ListView::lvwReport);
+    return list;
+}
+
+void SetUpKeyDialog(QDialog& dialog, const QString& name, const QString& caption)
+{
+    dialog.setWindowFlags(common::NoControlBoxFlags);
+    dialog.setObjectName(name);
+    common::ApplyDialogLook(dialog);
+    dialog.setWindowTitle(caption);
+}
+
+bool AskArticleFilter(QWidget* owner, const QString& header, QString& filter)
+{
+    using common::TrovaAnnullato;
+    using common::TrovaCampo;
+    using common::TrovaFiltro;
+    TrovaCampo.clear();
+    TrovaFiltro.clear();
+    common::Trova prompt(owner);
+    ui::ShowModal(&prompt);
+    const QString answer = TrovaFiltro.trimmed();
+    if (answer == TrovaAnnullato)
+        return false;
+    if (answer.isEmpty()) {
+        filter.clear();
+    } else if (header == QLatin1String("CODICE")) {
+        const QString condition = common::lists::FiltroCodice(QStringLiteral("CODPLU"), answer);
+        filter = condition.contains(QStringLiteral("1 = 2")) ? condition : filter + condition;
+    } else if (header == QLatin1String("DESCRIZIONE")) {
+        filter += common::lists::FiltroTesto(QStringLiteral("DESPLU"), answer);
+    }
+    return true;
+}
+
+}  // namespace talvero::keys
