@@ -4,12 +4,14 @@
 #include "mainwin/CommandLine.h"
 #include "mainwin/LaterServices.h"
 #include "mainwin/ReportSwitches.h"
+#include "mainwin/ShortCodeReport.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/TraceReports.h"
 #include "mainwin/forms/MenuWindows.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
 #include "platform/ui/forms/Application.h"
+#include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
 #include "state/WinMainCaption.h"
 #include "transfer/forms/FMSerial.h"
@@ -40,6 +42,7 @@ int main(int argc, char* argv[])
     mainwin::laterServices().Command269 = commands::Command269;
     mainwin::laterServices().Command288 = commands::Command288;
     mainwin::laterServices().UpdateLotti = commands::UpdateLotti;
+    mainwin::ShortCodeRequest() = [](transfer::CommandSink& batch) { commands::Command289(batch); };
     transfer::InstallSerialLink();
     mainwin::InstallReportSwitches();
     std::unique_ptr<mainwin::WINMAIN> window;
@@ -51,6 +54,7 @@ int main(int argc, char* argv[])
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);
         mainwin::InstallMenuWindows(*window);
+        reports::InstallReportParameterWindows(window.get());
     }
     if (const auto ended = mainwin::RunStartUp(commandLine))
         return *ended;

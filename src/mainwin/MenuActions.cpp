@@ -4,6 +4,7 @@
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "mainwin/MenuTable.h"
+#include "mainwin/ReportMenuHandlers.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
@@ -90,6 +91,7 @@ void InstallCoreMenuHandlers()
     InstallMenuHandler(QStringLiteral("mnuUtlSts"), LinkStatus);
     InstallMenuHandler(QStringLiteral("mnuUtlAllGrp"), AlignReceiptGroups);
     InstallMenuHandler(QStringLiteral("mnuUtlSrvEnd"), EndServiceMode);
+    InstallReportMenuHandlers();
 }
 
 }  // namespace talvero::mainwin
