@@ -23,13 +23,13 @@ int hourOf(const QString& field)
     return h % 24;
 }
 
-QString clockText(int hhmm) { return QStringLiteral("%1:%2").arg(hhmm / 100, 2, 10, u'0').arg(hhmm % 100, 2, 10, u'0'); }
+QString clockText(int hhmm) { return QStringLiteral("%1:%2").arg(hhmm / 100, 2, 10, QChar(u'0')).arg(hhmm % 100, 2, 10, QChar(u'0')); }
 
 struct Slot {
     int low, high, start, end;  // ORANR bounds; start and end as HHMM
 };
 
-QList<Slot> slots(int first, int last, bool halfHours)
+QList<Slot> slotsOfDay(int first, int last, bool halfHours)
 {
     QList<Slot> list;
     for (int h = first; h <= last; ++h) {
@@ -44,61 +44,107 @@ QList<Slot> slots(int first, int last, bool halfHours)
     return list;
 }
 
-const QString kSlotTotals = QStringLiteral(
-    "SELECT REPARTO, SUM(CASE WHEN PESOPEZZO = 0 AND TIPOTRAN IN (0,1) THEN TOTALEPESO END) AS PESO, "
-    "SUM(CASE WHEN PESOPEZZO = 2 AND TIPOTRAN IN (0,1) THEN TOTALEARTICOLI END) AS PEZZI, "
-    "SUM(CASE WHEN TIPOTRAN IN (0,1) THEN MARGINE END) AS UTILE, SUM(CASE WHEN TIPOTRAN IN (0,1) THEN COSTOPLU END) AS COSTO, "
-    "SUM(CASE WHEN TIPOTRAN IN (0,1) THEN IMPORTO_NETTO END) AS IMPNET, SUM(CASE WHEN TIPOTRAN IN (0,1) THEN TOTALE END) AS "
-    "IMPORTO, COUNT(DISTINCT CASE WHEN TIPOTRAN = 3 THEN SCONTRINO END) AS NUMCLI, COUNT(DISTINCT CASE WHEN TIPOTRAN = 1 "
-    "THEN SCONTRINO END) AS CLIETI, COUNT(CASE WHEN TIPOTRAN IN (0,1) THEN PLU END) AS NUMART FROM SCONTRINO "
-    "WHERE substr(DATA,1,10) = ? AND ORANR >= ? AND ORANR <= ? AND REPARTO >= ? AND REPARTO <= ? GROUP BY REPARTO "
-    "HAVING COUNT(CASE WHEN TIPOTRAN IN (0,1) THEN 1 END) > 0 ORDER BY REPARTO");
+// What differs between the departments' and the operators' slots.
+struct SlotTable {
+    QString table, key;
+    int piecesKind;
+    bool receiptCounts;
+};
 
-}  // namespace
+QString slotTotals(const SlotTable& t)
+{
+    return QStringLiteral(
+               "SELECT %1 AS KEYCODE, SUM(CASE WHEN PESOPEZZO = 0 THEN TOTALEPESO END) AS PESO, "
+               "SUM(CASE WHEN PESOPEZZO = %2 THEN TOTALEARTICOLI END) AS PEZZI, SUM(MARGINE) AS UTILE, SUM(COSTOPLU) AS "
+               "COSTO, SUM(IMPORTO_NETTO) AS IMPNET, SUM(TOTALE) AS IMPORTO, COUNT(PLU) AS NUMART FROM SCONTRINO "
+               "WHERE substr(DATA,1,10) = ? AND ORANR >= ? AND ORANR <= ? AND REPARTO >= ? AND REPARTO <= ? AND TIPOTRAN >= 0 "
+               "AND TIPOTRAN <= 1 GROUP BY %1 ORDER BY %1")
+        .arg(t.key)
+        .arg(t.piecesKind);
+}
 
-bool RepFas(const QDate& day, const QString& fromHour, const QString& toHour, bool halfHours, const QString& repDa,
-            const QString& repA)
+// Distinct receipts of a slot's department closed with `type`.
+Variant receipts(const QString& iso, const Slot& s, const Variant& dep, int type)
+{
+    const auto n = db::SelectField(QStringLiteral("SELECT COUNT(DISTINCT SCONTRINO) AS N FROM SCONTRINO WHERE substr(DATA,1,10) "
+                                                  "= '%1' AND REPARTO = %2 AND ORANR >= %3 AND ORANR <= %4 AND TIPOTRAN = %5")
+                                       .arg(iso)
+                                       .arg(int64_t(num(dep)))
+                                       .arg(s.low)
+                                       .arg(s.high)
+                                       .arg(type),
+                                   QStringLiteral("N"));
+    return n ? *n : Variant(int64_t(0));
+}
+
+bool buildSlots(const SlotTable& t, const QDate& day, const QString& fromHour, const QString& toHour, bool halfHours,
+                const QString& repDa, const QString& repA)
 {
     ui::HourglassScope hourglass;
     try {
         const int first = hourOf(fromHour), last = hourOf(toHour);
-        db::Execute(QStringLiteral("DELETE FROM REPFAS"));
+        const int64_t depFrom = int64_t(basic::Val(Variant(repDa))), depTo = int64_t(basic::Val(Variant(repA)));
+        db::Execute(QStringLiteral("DELETE FROM ") + t.table);
         const QDate d = day.isValid() ? day : QDate(1899, 12, 30);
         const QString iso = d.toString(QStringLiteral("yyyy-MM-dd"));
-        const auto from = Variant(int64_t(basic::Val(Variant(repDa)))), to = Variant(int64_t(basic::Val(Variant(repA))));
-        for (const Slot& s : slots(first, last, halfHours)) {
-            db::Recordset rs = db::Select(kSlotTotals, {Variant(iso), Variant(int64_t(s.low)), Variant(int64_t(s.high)), from, to});
+        for (const Slot& s : slotsOfDay(first, last, halfHours)) {
+            db::Recordset rs = db::Select(slotTotals(t), {Variant(iso), Variant(int64_t(s.low)), Variant(int64_t(s.high)),
+                                                          Variant(depFrom), Variant(depTo)});
             for (; !rs.eof(); rs.moveNext()) {
-                const Variant dep = rs.field(QStringLiteral("REPARTO"));
+                const Variant key = rs.field(QStringLiteral("KEYCODE"));
                 const double amount = num(rs.field(QStringLiteral("IMPORTO")));
                 const auto dayTotal = db::SelectField(
-                    QStringLiteral("SELECT SUM(TOTALE) AS SOMMA FROM SCONTRINO WHERE substr(DATA,1,10) = '%1' AND REPARTO = %2 "
-                                   "AND TIPOTRAN >= 0 AND TIPOTRAN <= 1")
-                        .arg(iso)
-                        .arg(int64_t(num(dep))),
+                    QStringLiteral("SELECT SUM(TOTALE) AS SOMMA FROM SCONTRINO WHERE substr(DATA,1,10) = '%1' AND %2 = %3 "
+                                   "AND TIPOTRAN >= 0 AND TIPOTRAN <= 1 AND REPARTO >= %4 AND REPARTO <= %5")
+                        .arg(iso, t.key)
+                        .arg(int64_t(num(key)))
+                        .arg(depFrom)
+                        .arg(depTo),
                     QStringLiteral("SOMMA"));
-                const double t = dayTotal ? num(*dayTotal) : 0.0;
+                const double total = dayTotal ? num(*dayTotal) : 0.0;
                 // A day total of 0 against positive slot takings (negative lines) has no share: 0.
-                const double share = amount > 0 && t != 0 ? amount / t * 100.0 : 0.0;
+                const double share = amount > 0 && total != 0 ? amount / total * 100.0 : 0.0;
                 double cost = num(rs.field(QStringLiteral("COSTO")));
                 if (cost > 0)
                     cost /= 10.0;
-                db::Execute(QStringLiteral("INSERT INTO REPFAS (ORAST,ORAEN,REPARTO,DATA,PESO,IMPORTO,UTILE,INCTOT,PEZZI,COSTO,"
-                                           "IMPORTO_NETTO,NUMCLI,NUMART,CLIETI) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                            {Variant(clockText(s.start)), Variant(clockText(s.end)), dep,
-                             Variant(d.toString(QStringLiteral("dd/MM/yyyy"))),
-                             Variant(int64_t(num(rs.field(QStringLiteral("PESO"))))), Variant(amount),
-                             Variant(num(rs.field(QStringLiteral("UTILE")))), Variant(int64_t(basic::Round(Variant(share), 0))),
-                             Variant(int64_t(num(rs.field(QStringLiteral("PEZZI"))))),
-                             Variant(int64_t(basic::Round(Variant(cost), 0))),
-                             Variant(int64_t(num(rs.field(QStringLiteral("IMPNET"))))), rs.field(QStringLiteral("NUMCLI")),
-                             rs.field(QStringLiteral("NUMART")), rs.field(QStringLiteral("CLIETI"))});
+                QList<Variant> values{Variant(clockText(s.start)), Variant(clockText(s.end)), key,
+                                      Variant(d.toString(QStringLiteral("dd/MM/yyyy"))),
+                                      Variant(int64_t(num(rs.field(QStringLiteral("PESO"))))), Variant(amount),
+                                      Variant(num(rs.field(QStringLiteral("UTILE")))),
+                                      Variant(int64_t(basic::Round(Variant(share), 0))),
+                                      Variant(int64_t(num(rs.field(QStringLiteral("PEZZI"))))),
+                                      Variant(int64_t(basic::Round(Variant(cost), 0))),
+                                      Variant(int64_t(num(rs.field(QStringLiteral("IMPNET")))))};
+                QString columns = QStringLiteral("ORAST,ORAEN,%1,DATA,PESO,IMPORTO,UTILE,INCTOT,PEZZI,COSTO,IMPORTO_NETTO").arg(t.key);
+                if (t.receiptCounts) {
+                    columns += QStringLiteral(",NUMCLI,NUMART,CLIETI");
+                    values << receipts(iso, s, key, 3) << rs.field(QStringLiteral("NUMART")) << receipts(iso, s, key, 1);
+                }
+                QStringList marks;
+                for (int i = 0; i < values.size(); ++i)
+                    marks << QStringLiteral("?");
+                db::Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.table, columns, marks.join(u',')), values);
             }
         }
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+}  // namespace
+
+bool RepFas(const QDate& day, const QString& fromHour, const QString& toHour, bool halfHours, const QString& repDa,
+            const QString& repA)
+{
+    return buildSlots({QStringLiteral("REPFAS"), QStringLiteral("REPARTO"), 2, true}, day, fromHour, toHour, halfHours, repDa,
+                      repA);
+}
+
+bool OpeFas(const QDate& day, const QString& fromHour, const QString& toHour, const QString& repDa, const QString& repA)
+{
+    return buildSlots({QStringLiteral("OPEFAS"), QStringLiteral("OPERATORE"), 1, false}, day, fromHour, toHour, false, repDa,
+                      repA);
 }
 
 }  // namespace talvero::reports

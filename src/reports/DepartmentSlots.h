@@ -11,4 +11,8 @@ namespace talvero::reports {
 bool RepFas(const QDate& day, const QString& fromHour, const QString& toHour, bool halfHours, const QString& repDa,
             const QString& repA);
 
+// Rebuilds OPEFAS: per hour of `day` and operator, the same sums over the departments of the
+// range, the share of the operator's day; pieces are those of miscellaneous lines (PESOPEZZO 1).
+bool OpeFas(const QDate& day, const QString& fromHour, const QString& toHour, const QString& repDa, const QString& repA);
+
 }  // namespace talvero::reports

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/Dates.h"
 #include "platform/ui/Ui.h"
 #include "state/ReportRange.h"
 
@@ -77,8 +78,7 @@ QString timeText(const Variant& v)
 
 QString dateText(const Variant& v)
 {
-    const QDate d = QDate::fromString(v.isNull() ? QString() : v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
+    return v.isNull() ? QString() : basic::parseRegionalDate(v.toString()).date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // One sale line made into its row; `grouped` follows the grouped build's rules.
@@ -168,8 +168,14 @@ void totalsAndShares()
     const auto grand = db::SelectField(QStringLiteral("SELECT SUM(IMPORTO) AS TOTALEN FROM OPESISAT"), QStringLiteral("TOTALEN"));
     average(QStringLiteral("SCOST"));
     db::Execute(QStringLiteral("UPDATE OPESISAT SET TOTALE = ?"), {Variant(grand ? num(*grand) : 0.0)});
-    db::Execute(QStringLiteral("UPDATE OPESISAT SET TOTREP = (SELECT SUM(T.IMPORTO) FROM OPESISAT AS T "
-                               "WHERE T.REPARTO = OPESISAT.REPARTO)"));
+    QList<int64_t> departments;
+    for (db::Recordset rs = db::Select(QStringLiteral("SELECT DISTINCT REPARTO AS MREP FROM OPESISAT")); !rs.eof(); rs.moveNext())
+        departments << int64_t(num(rs.field(QStringLiteral("MREP"))));
+    for (int64_t dep : departments) {
+        const auto sum = db::SelectField(QStringLiteral("SELECT SUM(IMPORTO) AS TOTALEN FROM OPESISAT WHERE REPARTO = %1").arg(dep),
+                                         QStringLiteral("TOTALEN"));
+        db::Execute(QStringLiteral("UPDATE OPESISAT SET TOTREP = ? WHERE REPARTO = ?"), {Variant(sum ? num(*sum) : 0.0), Variant(dep)});
+    }
     for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM OPESISAT")); !rs.eof(); rs.moveNext()) {
         const double amount = num(rs.field(QStringLiteral("IMPORTO")));
         const double total = num(rs.field(QStringLiteral("TOTALE"))), dep = num(rs.field(QStringLiteral("TOTREP")));

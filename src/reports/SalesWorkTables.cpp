@@ -88,7 +88,7 @@ void insertRow(const WorkTable& t, const Range& r, int code, int kind, const db:
         columns += QStringLiteral(", ") + QLatin1String(column);
         values << value;
     };
-    const int64_t dep = num(rs.field(QStringLiteral("REPARTO")));
+    const int64_t dep = t.kind == Table::Operatori ? 0 : num(rs.field(QStringLiteral("REPARTO")));
     switch (t.kind) {
     case Table::Operatori: {
         const int64_t oper = num(rs.field(QStringLiteral("OPERATORE")));
@@ -215,8 +215,13 @@ void departmentShares()
 
 void operatorTotals()
 {
-    db::Execute(QStringLiteral("UPDATE RPOPERATORI SET TOTOPERATORE = (SELECT SUM(T.TOTALE) FROM RPOPERATORI AS T "
-                               "WHERE T.OPERATORE = RPOPERATORI.OPERATORE)"));
+    QList<int64_t> operators;
+    for (db::Recordset rs = db::Select(QStringLiteral("SELECT DISTINCT OPERATORE AS O FROM RPOPERATORI")); !rs.eof(); rs.moveNext())
+        operators << num(rs.field(QStringLiteral("O")));
+    for (int64_t oper : operators)
+        db::Execute(QStringLiteral("UPDATE RPOPERATORI SET TOTOPERATORE = ? WHERE OPERATORE = ?"),
+                    {Variant(sumOf(QStringLiteral("SELECT SUM(TOTALE) AS S FROM RPOPERATORI WHERE OPERATORE = %1").arg(oper))),
+                     Variant(oper)});
 }
 
 bool build(Table kind, int32_t from, int32_t to, std::optional<std::array<int64_t, 4>> generale = std::nullopt)

@@ -79,3 +79,26 @@ TEST_F(DepartmentSlotsTest, AnHourThatIsNoNumberLeavesTheTableAsItWas)
 
 }  // namespace
 }  // namespace talvero::reports
+
+namespace talvero::reports {
+namespace {
+
+TEST_F(DepartmentSlotsTest, OperatorHoursCountMiscellaneousPiecesAndTheirDay)
+{
+    db().execute(QStringLiteral("INSERT INTO SCONTRINO (SCONTRINO, DATA, REPARTO, OPERATORE, PLU, ORANR, PESOPEZZO, TIPOTRAN, "
+                                "TOTALEPESO, TOTALEARTICOLI, TOTALE) VALUES (1, '2026-12-26 00:00:00', 1, 3, 1, 959, 1, 0, 0, "
+                                "2, 300), (2, '2026-12-26 00:00:00', 1, 3, 1, 1000, 2, 0, 0, 5, 100), "
+                                "(3, '2026-12-26 00:00:00', 7, 3, 1, 1000, 0, 0, 100, 1, 600)"));
+    ASSERT_TRUE(OpeFas(day, QStringLiteral("09:30"), QStringLiteral("10:00"), QStringLiteral("0001"), QStringLiteral("0005")));
+    QStringList out;
+    for (auto rs = db().openRecordset(QStringLiteral("SELECT ORAST, ORAEN, OPERATORE, PEZZI, IMPORTO, INCTOT FROM OPEFAS"));
+         !rs.eof(); rs.moveNext())
+        out << QStringLiteral("%1-%2 %3 %4 %5 %6")
+                   .arg(rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(), rs.field(3).toString())
+                   .arg(rs.field(4).toDouble())
+                   .arg(rs.field(5).toLong());
+    EXPECT_EQ(out, QStringList({QStringLiteral("09:00-10:00 3 2 300 75"), QStringLiteral("10:00-11:00 3 0 100 25")}));
+}
+
+}  // namespace
+}  // namespace talvero::reports

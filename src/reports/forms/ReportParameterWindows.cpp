@@ -4,6 +4,7 @@
 #include "reports/ParameterWindows.h"
 #include "reports/forms/SELDATE1.h"
 #include "reports/forms/SELDATE2.h"
+#include "reports/forms/SELDATE3.h"
 #include "reports/forms/SELDATE5.h"
 #include "reports/forms/SELSCON.h"
 #include "reports/forms/frmFiltroRptPLU.h"
@@ -31,6 +32,7 @@ void InstallReportParameterWindows(QWidget* owner)
     auto& w = parameterWindows();
     w.SELDATE1 = [main](const Seldate1Setup& setup) { showModal<SELDATE1>(main.data(), setup); };
     w.SELDATE2 = [main] { showModal<SELDATE2>(main.data()); };
+    w.SELDATE3 = [main] { showModal<SELDATE3>(main.data()); };
     w.SELDATE5 = [main] { showModal<SELDATE5>(main.data()); };
     w.SELSCON = [main] { showModal<SELSCON>(main.data()); };
     w.frmFiltroRptPLU = [main] { showModal<frmFiltroRptPLU>(main.data()); };

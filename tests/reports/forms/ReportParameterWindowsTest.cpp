@@ -6,6 +6,7 @@
 #include "reports/forms/SELDATE1.h"
 #include "reports/forms/SELSCON.h"
 #include "reports/forms/frmFiltroRptPLU.h"
+#include "state/CurrentUser.h"
 #include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "support/ScriptedUiScope.h"

@@ -2,6 +2,7 @@
 // totals the database holds; a user with departments sees only theirs.
 #include "mainwin/LoadRegister.h"
 #include "mainwin/SalesReports.h"
+#include "mainwin/ShortCodeReport.h"
 #include "mainwin/TraceReports.h"
 #include "platform/clock/FixedClock.h"
 #include "reports/ReportControl.h"
@@ -53,11 +54,7 @@ protected:
             DataInizio = QDate(2026, 12, 26);
             DataFine = QDate(2026, 12, 26);
         };
-        parameterWindows().frmFiltroRptPLU = [] {
-            DataInizio = DataFine = QDate(2026, 12, 26);
-            RepartoDa = QStringLiteral("0000"), RepartoA = QStringLiteral("9999");
-            PluDa = QStringLiteral("000000"), PluA = QStringLiteral("999999");
-        };
+        parameterWindows().frmFiltroRptPLU = [] { DataInizio = DataFine = QDate(2026, 12, 26); };
         parameterWindows().SELSCON = [] {
             DataInizio = QDate(2026, 12, 26);
             NumeroScontrino = QStringLiteral("99999");
@@ -199,6 +196,13 @@ TEST_F(ReportPdfTest, EarTagReportWithItsSubreports)
 // A day of sales on the demo shop: receipt lines of two departments, two operators, a group.
 void daySales(test::ShopDatabase& shop)
 {
+    // frmFiltroRptPLU confirmed with its defaults: every department and article.
+    parameterWindows().frmFiltroRptPLU = [] {
+        DataInizio = DataFine = QDate(2026, 12, 26);
+        RepartoDa = QStringLiteral("0000"), RepartoA = QStringLiteral("9999");
+        PluDa = QStringLiteral("000000"), PluA = QStringLiteral("999999");
+    };
+    settings::setup().TipoRapporti = 1;
     auto& c = shop.connection();
     c.execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (1, 'MACELLERIA'), (2, 'SALUMERIA')"));
     c.execute(QStringLiteral("INSERT INTO OPER (CODOPE, DESOPE) VALUES (3, 'MARIO'), (4, 'LUCIA')"));
@@ -223,7 +227,6 @@ TEST_F(ReportPdfTest, WorkTableReportsOfADayOfSales)
 {
     daySales(shop);
     mainwin::mnuRapBilGen_Click();
-    // frmFiltroRptPLU's defaults: every department and article.
     expectAll(printedText(QStringLiteral("report-rpgenerale")), {"Rapporto PLU", "Reparto: 1", "BISTECCA", "1,290",
                                                                "30,00", "PROSCIUTTO", "0,300", "39,00"});
     mainwin::mnuRapBilGrp_Click();
@@ -256,6 +259,7 @@ TEST_F(ReportPdfTest, VatTotalsOfTheDay)
     settings::setup().TipoRapporti = 0;
     exec(QStringLiteral("INSERT INTO RP_VAT (VAT_CODE, VAT_DESC, NITEMS, WEIGHT, AMOUNT, DATANR) VALUES "
                         "(1, 'IVA 10%', 4, 1590, 3900, 46382), (2, 'IVA 22%', 1, 0, 500, 46381)"));
+    ui->answer(ui::mb::Cancel);  // the VAT report always offers the download
     mainwin::mnuRapBilIVA_Click();
     const QString text = printedText(QStringLiteral("report-erpiva"));
     expectAll(text, {"Rapporto aliquote IVA", "IVA 10%", "39,00"});
@@ -266,8 +270,8 @@ TEST_F(ReportPdfTest, ChangedLotsAndShortCodes)
 {
     exec(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, SERIALNUMBER, IDKEY, STATUS, FLAG) VALUES "
                         "(1, 0, 0, 101, 'IT001', 1, 1), (2, 0, 0, 102, 'IT002', 1, 0)"));
-    mainwin::mnuRapTrcVar_Click();
-    const QString lots = printedText(QStringLiteral("report-trccol"));
+    mainwin::mnuRapTrcVar_Click();  // always to the preview window
+    const QString lots = ReportHtml(SPOOL().Build());
     expectAll(lots, {"Anagrafica lotti variati", "IT001"});
     EXPECT_FALSE(lots.contains(QStringLiteral("IT002")));
 
@@ -277,8 +281,8 @@ TEST_F(ReportPdfTest, ChangedLotsAndShortCodes)
     ui->answer(ui::mb::No);
     mainwin::mnuRapCodBrv_Click();
     const QString codes = printedText(QStringLiteral("report-shcode"));
-    expectAll(codes, {"Codici brevi", "26/12/26"});
-    EXPECT_FALSE(codes.contains(QStringLiteral("20/12/26")));
+    expectAll(codes, {"Codici brevi", "2,500"});
+    EXPECT_EQ(SPOOL().SelectionFormula, QStringLiteral(" {RPSHS.SHCODE} = 7 OR  {RPSHS.SHCODE} = 7"));
 }
 
 TEST_F(ReportPdfTest, OperatorReceiptReportsBuiltByTheirWindow)
@@ -305,6 +309,13 @@ TEST_F(ReportPdfTest, OperatorReceiptReportsBuiltByTheirWindow)
     });
     mainwin::mnuRapBilRepFas_Click();
     expectAll(printedText(QStringLiteral("report-repfas")), {"Reparti per fascia oraria", "09:00", "10:00", "30,00", "9,00"});
+    ui->answerModal([](QWidget* window) {
+        test::SaveScreen(*window, QStringLiteral("SELDATE3"));
+        static_cast<ReportDialog*>(window)->Conferma();
+        return 1;
+    });
+    mainwin::mnuRapBilOpeFas_Click();
+    expectAll(printedText(QStringLiteral("report-opefas")), {"Operatori per fascia oraria", "Operatore: 3", "Operatore: 4", "25,90", "13,10"});
 }
 
 TEST_F(ReportPdfTest, AMissingReportFileIsTheLastError)
