@@ -2,6 +2,8 @@
 #include "commands/LotCommands.h"
 #include "commands/TraceCommands.h"
 #include "mainwin/CommandLine.h"
+#include "mainwin/EuroPhase.h"
+#include "mainwin/Exports.h"
 #include "mainwin/LaterServices.h"
 #include "mainwin/ReportSwitches.h"
 #include "mainwin/ShortCodeReport.h"
@@ -45,6 +47,8 @@ int main(int argc, char* argv[])
     mainwin::ShortCodeRequest() = [](transfer::CommandSink& batch) { commands::Command289(batch); };
     transfer::InstallSerialLink();
     mainwin::InstallReportSwitches();
+    mainwin::InstallEuroPhaseSwitches();
+    mainwin::InstallExportSwitches();
     std::unique_ptr<mainwin::WINMAIN> window;
     if (interactive) {
         transfer::InstallBatchWindows();
