@@ -5,11 +5,14 @@
 #include "mainwin/ProgramEnd.h"
 #include "mainwin/forms/EUROCFG.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "masters/codetables/forms/MRKDSC.h"
 #include "masters/codetables/forms/PWD.h"
 #include "masters/codetables/forms/ServiceCodeWindows.h"
 #include "masters/departments/forms/COLORI.h"
 #include "masters/departments/forms/IVA.h"
 #include "masters/scales/forms/BILANCE.h"
+#include "masters/texts/forms/TDESC.h"
+#include "masters/texts/forms/TESTISCO.h"
 #include "masters/texts/forms/TextWindows.h"
 #include "platform/ui/Ui.h"
 #include "sendreceive/forms/SENDALL.h"
@@ -18,6 +21,7 @@
 #include "settings/forms/Utenti.h"
 #include "state/RunMode.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace talvero::mainwin {
@@ -70,6 +74,18 @@ void openSendAll(WINMAIN& main)
     ui::ShowModal(window);
 }
 
+// The advertising texts from the vertical bar: modeless, without an owner, one instance that
+// every such opening shows again.
+void openAdvertisingModeless()
+{
+    static QPointer<QWidget> window;
+    if (!window)
+        window = texts::NewMerchandising(nullptr);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace
 
 void InstallMenuWindows(WINMAIN& main)
@@ -78,7 +94,15 @@ void InstallMenuWindows(WINMAIN& main)
     sendreceive::InstallSendPluWindow();
     installModal(main, "mnuTabIVA", masters::NewIVA);
     installModal(main, "mnuTabGlm", masters::NewCOLORI);
+    installModal(main, "mnuTabGrp", service::NewROVING);
+    installModal(main, "mnuTabMrk", make<service::MRKDSC>);
+    installModal(main, "mnuTabOpe", texts::NewOPERATORI);
     installModal(main, "mnuTxtCln", texts::NewCompany);
+    installModal(main, "mnuTxtDat", texts::NewDATE);
+    installModal(main, "mnuTxtDsc", make<texts::TDESC>);
+    installModal(main, "mnuTxtPbl", texts::NewMerchandising);
+    installModal(main, "mnuTxtScn", make<texts::TESTISCO>);
+    InstallMenuHandler(QStringLiteral("vmnuTxtPbl"), openAdvertisingModeless);
     installModal(main, "mnuTxtPro", texts::NewPROMO);
     installModal(main, "mnuUtlSrvM(0)", make<settings::SETUP_PP>);
     installModal(main, "mnuUtlSrvM(1)", service::NewALLINEA);
