@@ -13,6 +13,7 @@
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
 #include "platform/ui/forms/Application.h"
+#include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
 #include "state/WinMainCaption.h"
 #include "transfer/forms/FMSerial.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);
         mainwin::InstallMenuWindows(*window);
+        reports::InstallReportParameterWindows(window.get());
     }
     if (const auto ended = mainwin::RunStartUp(commandLine))
         return *ended;

@@ -6,6 +6,7 @@
 #include "mainwin/EuroPhase.h"
 #include "mainwin/EveningClose.h"
 #include "mainwin/MenuTable.h"
+#include "mainwin/ReportMenuHandlers.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
@@ -94,6 +95,7 @@ void InstallCoreMenuHandlers()
     InstallMenuHandler(QStringLiteral("mnuUtlSrvEnd"), EndServiceMode);
     InstallMenuHandler(QStringLiteral("mnuUtlSrvM(7)"), TestEuro);
     InstallMenuHandler(QStringLiteral("mnuRapBilCls"), mnuRapBilCls_Click);
+    InstallReportMenuHandlers();
 }
 
 }  // namespace talvero::mainwin

@@ -1,4 +1,6 @@
 #pragma once
+#include "reports/SalesWorkTables.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -15,7 +17,8 @@ struct Seldate1Setup {
 
 // The report parameter windows and work-table builders of the sales reports, installed by the
 // subsystem that owns them. Each window is modal and leaves its choice in the report range
-// (state/ReportRange.h); a member left empty is a window this build does not have yet.
+// (state/ReportRange.h); a member left empty is a window this build does not have yet. The
+// work-table builders are the core's own unless a test puts others in.
 struct ParameterWindows {
     std::function<void(const Seldate1Setup&)> SELDATE1;
     std::function<void()> SELDATE2, SELDATE3, SELDATE5, SELSCON, frmFiltroRptPLU;
@@ -27,8 +30,10 @@ struct ParameterWindows {
     std::function<int16_t()> AskRep;
     std::function<bool(int32_t from, int32_t to, const QString& repDa, const QString& repA, const QString& pluDa,
                        const QString& pluA)>
-        FillRPGenerale;
-    std::function<bool(int32_t from, int32_t to)> FillRPGruppi, FillRPOperatori, FillRPReparti;
+        FillRPGenerale = reports::FillRPGenerale;
+    std::function<bool(int32_t from, int32_t to)> FillRPGruppi = reports::FillRPGruppi,
+                                                  FillRPOperatori = reports::FillRPOperatori,
+                                                  FillRPReparti = reports::FillRPReparti;
 };
 ParameterWindows& parameterWindows();
 

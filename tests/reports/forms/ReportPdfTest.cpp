@@ -2,12 +2,16 @@
 // totals the database holds; a user with departments sees only theirs.
 #include "mainwin/LoadRegister.h"
 #include "mainwin/SalesReports.h"
+#include "mainwin/ShortCodeReport.h"
 #include "mainwin/TraceReports.h"
 #include "masters/codetables/forms/MRKDSC.h"
 #include "masters/codetables/forms/ServiceCodeWindows.h"
 #include "platform/clock/FixedClock.h"
 #include "reports/ReportControl.h"
+#include "reports/forms/ReportDialog.h"
+#include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
+#include "common/forms/FormsTestKit.h"
 #include "reports/ParameterWindows.h"
 #include "state/CurrentUser.h"
 #include "state/ReportRange.h"
@@ -191,6 +195,131 @@ TEST_F(ReportPdfTest, EarTagReportWithItsSubreports)
                                  "Registro ingressi", "Mezzena", "120,500", "Totali generali per lotto",
                                  "Periodo: DAL 26/12/2026 AL 26/12/2026"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
+// A day of sales on the demo shop: receipt lines of two departments, two operators, a group.
+void daySales(test::ShopDatabase& shop)
+{
+    // frmFiltroRptPLU confirmed with its defaults: every department and article.
+    parameterWindows().frmFiltroRptPLU = [] {
+        DataInizio = DataFine = QDate(2026, 12, 26);
+        RepartoDa = QStringLiteral("0000"), RepartoA = QStringLiteral("9999");
+        PluDa = QStringLiteral("000000"), PluA = QStringLiteral("999999");
+    };
+    settings::setup().TipoRapporti = 1;
+    auto& c = shop.connection();
+    c.execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (1, 'MACELLERIA'), (2, 'SALUMERIA')"));
+    c.execute(QStringLiteral("INSERT INTO OPER (CODOPE, DESOPE) VALUES (3, 'MARIO'), (4, 'LUCIA')"));
+    c.execute(QStringLiteral("INSERT INTO GMERCE (CODREP, CODGM, DESGM) VALUES (1, 5, 'BOVINO')"));
+    c.execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU) VALUES (1, 10, 'BISTECCA'), (2, 20, 'PROSCIUTTO')"));
+    c.execute(QStringLiteral(
+        "INSERT INTO SCONTRINO (SCONTRINO, DATA, ORA, REPARTO, BILANCIA, OPERATORE, PLU, GMERCE, PESOPEZZO, TRANSAZIONE, "
+        "TIPOTRAN, TOTALEARTICOLI, TOTALEPESO, TOTALE, IMPORTO_NETTO, ORANR) VALUES "
+        "(1, '2026-12-26 00:00:00', '1899-12-30 09:00:00', 1, 1, 3, 10, 5, 0, 0, 0, 1, 1234, 2590, 2590, 900), "
+        "(2, '2026-12-26 00:00:00', '1899-12-30 09:10:00', 1, 1, 4, 10, 5, 0, 0, 0, 1, 56, 410, 410, 910), "
+        "(3, '2026-12-26 00:00:00', '1899-12-30 09:20:00', 2, 2, 4, 20, 0, 0, 0, 0, 1, 300, 900, 900, 920), "
+        "(4, '2026-12-25 00:00:00', '1899-12-30 09:20:00', 2, 2, 4, 20, 0, 0, 0, 0, 1, 999, 9999, 9999, 920)"));
+}
+
+void expectAll(const QString& text, std::initializer_list<const char*> expected)
+{
+    for (const char* e : expected)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(e))) << e << "\n" << text.toStdString();
+}
+
+TEST_F(ReportPdfTest, WorkTableReportsOfADayOfSales)
+{
+    daySales(shop);
+    mainwin::mnuRapBilGen_Click();
+    expectAll(printedText(QStringLiteral("report-rpgenerale")), {"Rapporto PLU", "Reparto: 1", "BISTECCA", "1,290",
+                                                               "30,00", "PROSCIUTTO", "0,300", "39,00"});
+    mainwin::mnuRapBilGrp_Click();
+    expectAll(printedText(), {"Rapporto gruppi merceologici", "BOVINO", "NON CLASSIFICATO", "30,00", "39,00"});
+    mainwin::mnuRapBilOpe_Click();
+    expectAll(printedText(QStringLiteral("report-rpoperatori")), {"Rapporto operatori", "MARIO", "LUCIA", "25,90", "13,10",
+                                                                "39,00"});
+    mainwin::mnuRapBilRep_Click();
+    const QString departments = printedText(QStringLiteral("report-rpreparti"));
+    expectAll(departments, {"Rapporto reparti", "MACELLERIA", "SALUMERIA", "30,00", "9,00", "39,00"});
+    EXPECT_FALSE(departments.contains(QStringLiteral("99,99")));  // the day before is not in the range
+}
+
+TEST_F(ReportPdfTest, WorkTableReportsShowAUserOnlyTheirDepartments)
+{
+    daySales(shop);
+    settings::RepartiUtente = {QStringLiteral("2")};
+    mainwin::mnuRapBilRep_Click();
+    const QString text = printedText();
+    EXPECT_TRUE(text.contains(QStringLiteral("SALUMERIA"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("MACELLERIA"))) << text.toStdString();
+    mainwin::mnuRapBilGen_Click();
+    const QString articles = printedText();
+    EXPECT_TRUE(articles.contains(QStringLiteral("PROSCIUTTO"))) << articles.toStdString();
+    EXPECT_FALSE(articles.contains(QStringLiteral("BISTECCA"))) << articles.toStdString();
+}
+
+TEST_F(ReportPdfTest, VatTotalsOfTheDay)
+{
+    settings::setup().TipoRapporti = 0;
+    exec(QStringLiteral("INSERT INTO RP_VAT (VAT_CODE, VAT_DESC, NITEMS, WEIGHT, AMOUNT, DATANR) VALUES "
+                        "(1, 'IVA 10%', 4, 1590, 3900, 46382), (2, 'IVA 22%', 1, 0, 500, 46381)"));
+    ui->answer(ui::mb::Cancel);  // the VAT report always offers the download
+    mainwin::mnuRapBilIVA_Click();
+    const QString text = printedText(QStringLiteral("report-erpiva"));
+    expectAll(text, {"Rapporto aliquote IVA", "IVA 10%", "39,00"});
+    EXPECT_FALSE(text.contains(QStringLiteral("IVA 22%")));
+}
+
+TEST_F(ReportPdfTest, ChangedLotsAndShortCodes)
+{
+    exec(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, SERIALNUMBER, IDKEY, STATUS, FLAG) VALUES "
+                        "(1, 0, 0, 101, 'IT001', 1, 1), (2, 0, 0, 102, 'IT002', 1, 0)"));
+    mainwin::mnuRapTrcVar_Click();  // always to the preview window
+    const QString lots = ReportHtml(SPOOL().Build());
+    expectAll(lots, {"Anagrafica lotti variati", "IT001"});
+    EXPECT_FALSE(lots.contains(QStringLiteral("IT002")));
+
+    settings::setup().LivelloTracciabilita = 1;
+    exec(QStringLiteral("INSERT INTO RPSHS (SHCODE, SHUNT, SHWHT, DFBOOK, DATAPR, DATAER) VALUES "
+                        "(7, 3, 2500, '26/12/26', 46382, 46382), (8, 1, 100, '20/12/26', 46376, 46376)"));
+    ui->answer(ui::mb::No);
+    mainwin::mnuRapCodBrv_Click();
+    const QString codes = printedText(QStringLiteral("report-shcode"));
+    expectAll(codes, {"Codici brevi", "2,500"});
+    EXPECT_EQ(SPOOL().SelectionFormula, QStringLiteral(" {RPSHS.SHCODE} = 7 OR  {RPSHS.SHCODE} = 7"));
+}
+
+TEST_F(ReportPdfTest, OperatorReceiptReportsBuiltByTheirWindow)
+{
+    daySales(shop);
+    InstallReportParameterWindows(nullptr);
+    const auto confirm = [](QWidget* window) {
+        test::SaveScreen(*window, QStringLiteral("SELDATE2"));
+        static_cast<ReportDialog*>(window)->Conferma();
+        return 1;
+    };
+    ui->answerModal(confirm);
+    mainwin::mnuRapBilOpeAna_Click();
+    expectAll(printedText(QStringLiteral("report-opeana")), {"Scontrini analitico", "BISTECCA", "PROSCIUTTO", "25,90"});
+    ui->answerModal(confirm);
+    mainwin::mnuRapBilOpeRgp_Click();
+    const QString grouped = printedText();
+    expectAll(grouped, {"Scontrini raggruppato", "BISTECCA", "9,00"});
+    EXPECT_FALSE(grouped.contains(QStringLiteral("99,99")));
+    ui->answerModal([](QWidget* window) {
+        test::SaveScreen(*window, QStringLiteral("SELDATE5"));
+        static_cast<ReportDialog*>(window)->Conferma();
+        return 1;
+    });
+    mainwin::mnuRapBilRepFas_Click();
+    expectAll(printedText(QStringLiteral("report-repfas")), {"Reparti per fascia oraria", "09:00", "10:00", "30,00", "9,00"});
+    ui->answerModal([](QWidget* window) {
+        test::SaveScreen(*window, QStringLiteral("SELDATE3"));
+        static_cast<ReportDialog*>(window)->Conferma();
+        return 1;
+    });
+    mainwin::mnuRapBilOpeFas_Click();
+    expectAll(printedText(QStringLiteral("report-opefas")), {"Operatori per fascia oraria", "Operatore: 3", "Operatore: 4", "25,90", "13,10"});
 }
 
 TEST_F(ReportPdfTest, AMissingReportFileIsTheLastError)

@@ -1,0 +1,220 @@
+#include "reports/OperatorAnalysis.h"
+
+#include "common/lookups/DescriptionLookups.h"
+#include "db/Sql.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Dates.h"
+#include "platform/ui/Ui.h"
+#include "state/ReportRange.h"
+
+#include <QDateTime>
+#include <array>
+#include <cmath>
+
+namespace talvero::reports {
+
+namespace {
+
+using basic::Variant;
+
+double num(const Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble(); }
+double round2(double v) { return basic::Round(Variant(v), 2); }
+int64_t whole(double v) { return int64_t(basic::Round(Variant(v), 0)); }
+
+QString isoDay(const QDate& d) { return (d.isValid() ? d : QDate(1899, 12, 30)).toString(QStringLiteral("yyyy-MM-dd")); }
+
+int64_t bound(const QString& text)
+{
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw basic::BasicError(3075, QStringLiteral("Errore di sintassi nell'espressione della selezione."));
+    return n;
+}
+
+// The period and ranges bound into the selection of the sale lines.
+QList<Variant> selectionValues(const OperatorRange& r)
+{
+    return {Variant(isoDay(DataInizio)),   Variant(isoDay(DataFine)),      Variant(bound(r.operFrom)),
+            Variant(bound(r.operTo)),      Variant(bound(r.repFrom)),      Variant(bound(r.repTo)),
+            Variant(bound(r.pluFrom)),     Variant(bound(r.pluTo))};
+}
+
+const QString kLines = QStringLiteral(
+    "SELECT * FROM SCONTRINO WHERE (substr(DATA,1,10) >= ? AND substr(DATA,1,10) <= ?) AND (OPERATORE >= ? AND "
+    "OPERATORE <= ?) AND (REPARTO >= ? AND REPARTO <= ?) AND (PLU >= ? AND PLU <= ?) AND (TIPOTRAN >= 0 AND "
+    "TIPOTRAN <= 1) ORDER BY SCONTRINO, OPERATORE ASC");
+
+struct Article {
+    double list = 0, cost = 0;
+    QString description;
+    int64_t cents = 0;
+};
+
+Article articleOf(int64_t dep, int64_t plu)
+{
+    Article a;
+    try {
+        db::Recordset rs = db::Select(QStringLiteral("SELECT PREZZO1E, PREZZO5E FROM PLU WHERE CODREP = ? AND CODPLU = ?"),
+                                      {Variant(dep), Variant(plu)});
+        if (!rs.eof()) {
+            a.list = num(rs.field(QStringLiteral("PREZZO1E")));
+            a.cost = num(rs.field(QStringLiteral("PREZZO5E")));
+        }
+    } catch (const std::exception&) {
+        // a lookup error counts as a missing article
+    }
+    a.description = lookups::GetDesPlu(int32_t(dep), int32_t(plu));
+    a.cents = lookups::GetPrezzoCent(int16_t(dep), int32_t(plu));
+    return a;
+}
+
+QString timeText(const Variant& v)
+{
+    const QString t = v.isNull() ? QString() : v.toString();
+    return t.size() >= 16 ? t.mid(11, 5) : t.left(5);
+}
+
+QString dateText(const Variant& v)
+{
+    return v.isNull() ? QString() : basic::parseRegionalDate(v.toString()).date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// One sale line made into its row; `grouped` follows the grouped build's rules.
+void insertLine(const QString& table, const db::Recordset& line, bool grouped)
+{
+    const int64_t dep = int64_t(num(line.field(QStringLiteral("REPARTO"))));
+    const int64_t plu = int64_t(num(line.field(QStringLiteral("PLU"))));
+    const int64_t oper = int64_t(num(line.field(QStringLiteral("OPERATORE"))));
+    const Article a = articleOf(dep, plu);
+    double w = num(line.field(QStringLiteral("TOTALEPESO")));
+    double n = num(line.field(QStringLiteral("TOTALEARTICOLI")));
+    const double t = num(line.field(QStringLiteral("TOTALE")));
+    const double net = num(line.field(QStringLiteral("IMPORTO_NETTO")));
+    const bool weighed = w > 0;
+    const double q = weighed ? w / 1000.0 : n;
+    if (weighed)
+        n = 0;
+    const double c = a.cost > 0 ? round2(a.cost * q) : a.cost;
+    const Variant priceType = line.field(QStringLiteral("TIPOPREZZO"));
+    double v;
+    if (priceType.isNull() || priceType.isEmpty() || num(priceType) == 6) {
+        w = 0;
+        v = net / 100.0;
+    } else {
+        v = weighed ? a.list * q : (grouped || n > 0) ? a.list * n : a.list;
+    }
+    v = round2(v);
+    const double amount = t / 100.0;
+    const bool hasValue = grouped ? v > 0 : v != 0;
+    const double deviation = hasValue ? round2(100.0 - amount / v * 100.0) : 0.0;
+    double utile = v - c;
+    if (grouped) {
+        const auto sum = db::SelectField(
+            QStringLiteral("SELECT SUM(MARGINE) AS SOMMA FROM SCONTRINO WHERE (substr(DATA,1,10) >= '%1' AND "
+                           "substr(DATA,1,10) <= '%2') AND OPERATORE = %3 AND REPARTO = %4 AND PLU = %5 AND "
+                           "(TIPOTRAN >= 0 AND TIPOTRAN <= 1)")
+                .arg(isoDay(DataInizio), isoDay(DataFine))
+                .arg(oper)
+                .arg(dep)
+                .arg(plu),
+            QStringLiteral("SOMMA"));
+        utile = sum ? num(*sum) : 0.0;
+    }
+    const double costo = c * 100.0;
+    const double marper = hasValue && c > 0 ? round2((grouped ? costo : c) / v * 100.0) : 0.0;
+    db::Execute(QStringLiteral("INSERT INTO %1 (SCONTRINO,OPERATORE,DATA,ORA,REPARTO,PLU,PESO,PREVEN,IMPORTO,SCOST,UTILE,"
+                               "COSTO,MARPER,PEZZI,IMPORTO_NETTO,DESPLU,PLISTINO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                    .arg(table),
+                {line.field(QStringLiteral("SCONTRINO")), Variant(oper), Variant(dateText(line.field(QStringLiteral("DATA")))),
+                 Variant(timeText(line.field(QStringLiteral("ORA")))), Variant(dep), Variant(plu), Variant(whole(w)),
+                 Variant(v), Variant(amount), Variant(deviation), Variant(whole(utile)), Variant(whole(costo)),
+                 Variant(whole(marper)), Variant(whole(n)), Variant(whole(net)), Variant(a.description.left(100)),
+                 Variant(a.cents)});
+}
+
+void buildLines(const QString& table, const OperatorRange& range, bool grouped)
+{
+    db::Execute(QStringLiteral("DELETE FROM ") + table);
+    for (db::Recordset rs = db::Select(kLines, selectionValues(range)); !rs.eof(); rs.moveNext())
+        insertLine(table, rs, grouped);
+}
+
+// Each department's articles, for the averages of the grouped build.
+QList<std::pair<int64_t, int64_t>> departmentArticles()
+{
+    QList<std::pair<int64_t, int64_t>> keys;
+    for (db::Recordset rs = db::Select(QStringLiteral("SELECT DISTINCT REPARTO, PLU FROM OPESISAT ORDER BY REPARTO, PLU"));
+         !rs.eof(); rs.moveNext())
+        keys.append({int64_t(num(rs.field(QStringLiteral("REPARTO")))), int64_t(num(rs.field(QStringLiteral("PLU"))))});
+    return keys;
+}
+
+void average(const QString& column)
+{
+    for (const auto& [dep, plu] : departmentArticles()) {
+        const auto mean = db::SelectField(
+            QStringLiteral("SELECT AVG(%1) AS MEDIA FROM OPESISAT WHERE REPARTO = %2 AND PLU = %3").arg(column).arg(dep).arg(plu),
+            QStringLiteral("MEDIA"));
+        if (mean && !mean->isNull())
+            db::Execute(QStringLiteral("UPDATE OPESISAT SET %1 = ? WHERE REPARTO = ? AND PLU = ?").arg(column),
+                        {Variant(round2(num(*mean))), Variant(dep), Variant(plu)});
+    }
+}
+
+void totalsAndShares()
+{
+    const auto grand = db::SelectField(QStringLiteral("SELECT SUM(IMPORTO) AS TOTALEN FROM OPESISAT"), QStringLiteral("TOTALEN"));
+    average(QStringLiteral("SCOST"));
+    db::Execute(QStringLiteral("UPDATE OPESISAT SET TOTALE = ?"), {Variant(grand ? num(*grand) : 0.0)});
+    QList<int64_t> departments;
+    for (db::Recordset rs = db::Select(QStringLiteral("SELECT DISTINCT REPARTO AS MREP FROM OPESISAT")); !rs.eof(); rs.moveNext())
+        departments << int64_t(num(rs.field(QStringLiteral("MREP"))));
+    for (int64_t dep : departments) {
+        const auto sum = db::SelectField(QStringLiteral("SELECT SUM(IMPORTO) AS TOTALEN FROM OPESISAT WHERE REPARTO = %1").arg(dep),
+                                         QStringLiteral("TOTALEN"));
+        db::Execute(QStringLiteral("UPDATE OPESISAT SET TOTREP = ? WHERE REPARTO = ?"), {Variant(sum ? num(*sum) : 0.0), Variant(dep)});
+    }
+    for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM OPESISAT")); !rs.eof(); rs.moveNext()) {
+        const double amount = num(rs.field(QStringLiteral("IMPORTO")));
+        const double total = num(rs.field(QStringLiteral("TOTALE"))), dep = num(rs.field(QStringLiteral("TOTREP")));
+        if (total == 0 || dep == 0)
+            throw basic::BasicError(11, QStringLiteral("Divisione per zero"));
+        db::Execute(QStringLiteral("UPDATE OPESISAT SET PERTOT = ?, PERREP = ? WHERE REPARTO = ? AND PLU = ? AND SCONTRINO = ?"),
+                    {Variant(round2(amount / total * 100.0)), Variant(round2(amount / dep * 100.0)),
+                     rs.field(QStringLiteral("REPARTO")), rs.field(QStringLiteral("PLU")), rs.field(QStringLiteral("SCONTRINO"))});
+    }
+    average(QStringLiteral("PERTOT"));
+    average(QStringLiteral("PERREP"));
+}
+
+template <typename Steps>
+void run(Steps steps)
+{
+    ui::HourglassScope hourglass;
+    try {
+        steps();
+    } catch (const basic::BasicError& e) {
+        ui::MsgBox(e.description(), ui::mb::OKOnly, QString());
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromUtf8(e.what()), ui::mb::OKOnly, QString());
+    }
+}
+
+}  // namespace
+
+void AnaOpe(const OperatorRange& range)
+{
+    run([&] { buildLines(QStringLiteral("OPESISA"), range, false); });
+}
+
+void AnaOpeTot(const OperatorRange& range)
+{
+    run([&] {
+        buildLines(QStringLiteral("OPESISAT"), range, true);
+        totalsAndShares();
+    });
+}
+
+}  // namespace talvero::reports

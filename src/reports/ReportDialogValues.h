@@ -1,0 +1,21 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace talvero::reports {
+
+// What the report parameter windows read from their fields and the database.
+
+// The date a field "dd/mm/yyyy" holds; a null date when it holds none (a part left blank, the
+// 31st of February).
+QDate DateOfField(const QString& text);
+// The receipt numbers of a day (receipts closed, TIPOTRAN 3), ascending, for SELSCON's list.
+QStringList ReceiptNumbersOfDay(const QDate& day);
+// A range field's text for the report range: as typed when it is a whole number, else empty
+// (the global is then left as the report menu set it).
+bool IsRangeNumber(const QString& text);
+// The number at the start of a list entry ("12 - MACELLERIA" is 12), rounded; 0 when none.
+int32_t LeadingNumber(const QString& text);
+
+}  // namespace talvero::reports

@@ -1,0 +1,57 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace talvero::common {
+class MaskEdBox;
+}
+
+namespace talvero::reports {
+
+// The frame of the report parameter windows: centred, no close box, rows of a caption, an
+// optional picture button and a masked field (dates open the calendar), and the buttons
+// "&Conferma" (Command2(0)) and "&Esci" (Command2(1)).
+class ReportDialog : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportDialog)
+
+public:
+    static constexpr int MaxFields = 10;
+    common::MaskEdBox* Msk1[MaxFields] = {};
+    QLabel* Label1[MaxFields] = {};
+    QPushButton* Command1[MaxFields] = {};
+    QPushButton* Command2[2] = {};
+    QLabel* Label2[MaxFields] = {};  // the description beside a code field
+
+
+    virtual void Conferma() = 0;
+    virtual void Esci() = 0;
+
+protected:
+    ReportDialog(const QString& name, const QString& caption, QWidget* owner);
+    // A date field "##/##/####" holding today, with its calendar button.
+    void addDate(int index, const QString& caption);
+    // A masked field with its starting text.
+    void addField(int index, const QString& caption, const QString& mask, const QString& text);
+    // A code field with its lookup button and description label: a change of its text calls
+    // Describe(index), the button Lookup(index).
+    void addCode(int index, const QString& caption, const QString& mask);
+    virtual QString Describe(int /*index*/) { return {}; }
+    virtual void Lookup(int /*index*/) {}
+    // Shows FFind over `sql` and writes a chosen code into the field.
+    void findInto(int index, const QString& sql, const QString& table);
+    // A caption and any control on the next row.
+    void addRow(QLabel* caption, QWidget* control);
+    // The button row, then the size fixed and the window centred.
+    void finish();
+    void Command1_Click(int index);
+
+    QGridLayout* grid_ = nullptr;
+    int row_ = 0;
+};
+
+}  // namespace talvero::reports

@@ -1,0 +1,42 @@
+#include "reports/forms/ReportParameterWindows.h"
+
+#include "platform/ui/Ui.h"
+#include "reports/ParameterWindows.h"
+#include "reports/forms/SELDATE1.h"
+#include "reports/forms/SELDATE2.h"
+#include "reports/forms/SELDATE3.h"
+#include "reports/forms/SELDATE5.h"
+#include "reports/forms/SELSCON.h"
+#include "reports/forms/frmFiltroRptPLU.h"
+#include "state/ReportRange.h"
+#include "trace/station/forms/AskRep.h"
+
+#include <QPointer>
+
+namespace talvero::reports {
+
+namespace {
+
+template <typename Window, typename... Args>
+void showModal(QWidget* owner, Args&&... args)
+{
+    Window window(std::forward<Args>(args)..., owner);
+    ui::ShowModal(&window);
+}
+
+}  // namespace
+
+void InstallReportParameterWindows(QWidget* owner)
+{
+    QPointer<QWidget> main(owner);
+    auto& w = parameterWindows();
+    w.SELDATE1 = [main](const Seldate1Setup& setup) { showModal<SELDATE1>(main.data(), setup); };
+    w.SELDATE2 = [main] { showModal<SELDATE2>(main.data()); };
+    w.SELDATE3 = [main] { showModal<SELDATE3>(main.data()); };
+    w.SELDATE5 = [main] { showModal<SELDATE5>(main.data()); };
+    w.SELSCON = [main] { showModal<SELSCON>(main.data()); };
+    w.frmFiltroRptPLU = [main] { showModal<frmFiltroRptPLU>(main.data()); };
+    w.AskRep = [main] { return trace::ChooseTracedDepartment(main.data(), RepartoLotti); };
+}
+
+}  // namespace talvero::reports

@@ -1,0 +1,139 @@
+// The report parameter windows: what "&Conferma" and "&Esci" leave in the report range.
+#include "common/forms/FormsTestKit.h"
+#include "common/forms/MaskEdBox.h"
+#include "db/Database.h"
+#include "platform/clock/FixedClock.h"
+#include "reports/forms/SELDATE1.h"
+#include "reports/forms/SELSCON.h"
+#include "reports/forms/frmFiltroRptPLU.h"
+#include "state/CurrentUser.h"
+#include "state/ReportRange.h"
+#include "state/Setup.h"
+#include "support/ScriptedUiScope.h"
+#include "support/ShopDatabase.h"
+#include "trace/station/forms/AskRep.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace talvero::reports {
+namespace {
+
+class ReportParameterWindowsTest : public test::ShopDatabaseTest {
+protected:
+    ReportParameterWindowsTest()
+    {
+        test::UseUpgradedSchema(shop);
+        db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP, TRACC) VALUES (1, 'MACELLERIA', -1), "
+                                    "(7, 'POLLERIA', -1)"));
+    }
+    clock::FixedClock now{QDateTime(QDate(2026, 12, 26), QTime(10, 0))};
+    test::ScriptedUiScope ui;
+};
+
+TEST_F(ReportParameterWindowsTest, Seldate1KeepsOnlyValidDatesAndTheShownChoices)
+{
+    SELDATE1 plain({});
+    test::SaveScreen(plain, QStringLiteral("SELDATE1"));
+    EXPECT_EQ(plain.windowTitle(), QStringLiteral("Selezione date per il rapporto"));
+    plain.Msk1[1]->setText(QStringLiteral("31/02/2026"));
+    plain.Conferma();
+    EXPECT_EQ(DataInizio, QDate(2026, 12, 26));
+    EXPECT_TRUE(DataFine.isNull());
+    EXPECT_EQ(RepartoTracciabilita, -1);
+    EXPECT_EQ(SoloLottiAttivi, 0);
+
+    settings::setup().LivelloTracciabilita = 2;
+    SELDATE1 register_({QStringLiteral("Selezione data"), true, true, false});
+    test::SaveScreen(register_, QStringLiteral("SELDATE1-registro"));
+    EXPECT_TRUE(register_.Msk1[1]->isHidden());
+    EXPECT_FALSE(register_.cboRepTracciabilita->isHidden());
+    register_.cboRepTracciabilita->setCurrentIndex(1);
+    register_.Conferma();
+    EXPECT_EQ(RepartoTracciabilita, 7);
+    EXPECT_EQ(DataFine, QDate(2026, 12, 26));  // the hidden field still holds today
+    settings::setup().LivelloTracciabilita = 0;
+
+    SELDATE1 lots({QString(), false, false, true});
+    lots.Conferma();
+    EXPECT_EQ(SoloLottiAttivi, 1);
+    SELDATE1 left({});
+    left.Esci();
+    EXPECT_TRUE(DataInizio.isNull());
+    EXPECT_TRUE(DataFine.isNull());
+}
+
+TEST_F(ReportParameterWindowsTest, SelsconListsTheDaysReceiptsAndInsistsOnADate)
+{
+    db().execute(QStringLiteral("INSERT INTO SCONTRINO (SCONTRINO, DATA, TIPOTRAN) VALUES (12, '2026-12-26 00:00:00', 3), "
+                                "(12, '2026-12-26 00:00:00', 3), (4, '2026-12-26 00:00:00', 3), "
+                                "(30, '2026-12-26 00:00:00', 0), (40, '2026-12-25 00:00:00', 3)"));
+    SELSCON window;
+    test::SaveScreen(window, QStringLiteral("SELSCON"));
+    ASSERT_EQ(window.Combo1->count(), 3);
+    EXPECT_EQ(window.Combo1->itemText(0), QStringLiteral("<< TUTTI >>"));
+    EXPECT_EQ(window.Combo1->itemText(1), QStringLiteral("4"));
+    window.Combo1->setCurrentIndex(2);
+    window.Combo1_Click();
+    window.Conferma();
+    EXPECT_EQ(NumeroScontrino, QStringLiteral("0012"));
+    EXPECT_EQ(DataInizio, QDate(2026, 12, 26));
+
+    SELSCON all;
+    all.Conferma();
+    EXPECT_EQ(NumeroScontrino, QStringLiteral("99999"));
+
+    SELSCON bad;
+    bad.Msk1[0]->setText(QStringLiteral("32/12/2026"));
+    ui->answer(ui::mb::OK);
+    bad.Conferma();
+    EXPECT_EQ(ui->boxes().back().text, QStringLiteral("Selezionare una data valida."));
+    bad.Esci();
+    EXPECT_TRUE(DataInizio.isNull());
+    EXPECT_TRUE(NumeroScontrino.isEmpty());
+}
+
+TEST_F(ReportParameterWindowsTest, FilterStoresNumericRangesAsTyped)
+{
+    frmFiltroRptPLU window;
+    test::SaveScreen(window, QStringLiteral("frmFiltroRptPLU"));
+    EXPECT_TRUE(window.Label2[2]->text().isEmpty());  // department 0000 has none
+    window.Msk1[2]->setText(QStringLiteral("0001"));
+    EXPECT_EQ(window.Label2[2]->text(), QStringLiteral("MACELLERIA"));
+    window.Msk1[5]->setText(QStringLiteral("12"));
+    window.Msk1[4]->setText(QString());
+    window.Conferma();
+    EXPECT_EQ(RepartoDa, QStringLiteral("0001"));
+    EXPECT_EQ(RepartoA, QStringLiteral("9999"));
+    EXPECT_TRUE(PluDa.isEmpty());
+    EXPECT_EQ(PluA, QStringLiteral("12"));
+    EXPECT_EQ(DataInizio, QDate(2026, 12, 26));
+}
+
+TEST_F(ReportParameterWindowsTest, AskRepPreselectsAndTakesOnlyTheUsersDepartments)
+{
+    settings::setup().LivelloTracciabilita = 2;
+    trace::AskRep window;
+    test::SaveScreen(window, QStringLiteral("AskRep"));
+    ASSERT_EQ(window.cboRepRTRC->count(), 2);
+    window.Form_Activate(QStringLiteral("7"));
+    EXPECT_EQ(window.cboRepRTRC->currentIndex(), 1);
+    window.Form_Activate(QStringLiteral("5"));
+    EXPECT_EQ(window.cboRepRTRC->currentIndex(), 0);
+    window.cboRepRTRC->setEditText(QStringLiteral("9"));
+    window.Command2_Click(0);
+    EXPECT_EQ(RepartoScelto, 9);
+    settings::RepartiUtente = {QStringLiteral("1")};
+    window.cboRepRTRC->setEditText(QStringLiteral("9"));
+    window.Command2_Click(0);
+    EXPECT_EQ(RepartoScelto, 0);  // outside the user's departments: no choice
+    settings::RepartiUtente.clear();
+    window.Command2_Click(1);
+    EXPECT_EQ(RepartoScelto, -1);
+    settings::setup().LivelloTracciabilita = 0;
+}
+
+}  // namespace
+}  // namespace talvero::reports
