@@ -60,4 +60,17 @@ bool DeleteTare(const QString& department, const QString& code, const QString& w
     }
 }
 
+void MarkDepartmentTaresDeleted(const QString& department)
+{
+    db::Execute(db::Sql("UPDATE TARA SET FLAG = 2 WHERE CODREP = %1").number(department));
+}
+
+void BringBackDepartmentTares(const QString& department)
+{
+    const std::optional<basic::Variant> flag =
+        db::SelectField(db::Sql("SELECT FLAG FROM REPARTI WHERE CODREP = %1").number(department), QStringLiteral("FLAG"));
+    if (flag && !flag->isNull() && basic::Val(*flag) == 2)
+        db::Execute(db::Sql("UPDATE TARA SET FLAG = 1 WHERE CODREP = %1 AND FLAG = 2").number(department));
+}
+
 }  // namespace talvero::departments

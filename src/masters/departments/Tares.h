@@ -15,4 +15,9 @@ std::optional<long> CountPluForTare(const QString& department, const QString& co
 // the question, and Yes marks the tare deleted (FLAG 2) with the weight shown. True when marked.
 bool DeleteTare(const QString& department, const QString& code, const QString& weight);
 
+// The department window's marks on its tares: a deleted department's tares go with it, and a
+// save of a department stored as deleted (FLAG 2) brings its deleted tares back to FLAG 1.
+void MarkDepartmentTaresDeleted(const QString& department);
+void BringBackDepartmentTares(const QString& department);
+
 }  // namespace talvero::departments

@@ -66,7 +66,8 @@ TEST_F(DepartmentSends, EveryDepartmentTableGoesOutAndTheShownDepartmentsTraceRo
     EXPECT_EQ(held(206).size(), 2) << held(206).join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(held(213).isEmpty());
     EXPECT_EQ(held(214).size(), 1);
-    EXPECT_EQ(held(215).size(), 1);
+    // This network takes a deleted tare as one of weight 0.
+    EXPECT_THAT(held(215), ::testing::ElementsAre(QStringLiteral("0003 01"), QStringLiteral("0007 01")));
     EXPECT_EQ(held(229).size(), 1);
     EXPECT_EQ(held(287).size(), 1) << held(287).join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(held(270).size(), 1) << held(270).join(QLatin1Char('|')).toStdString();

@@ -8,6 +8,7 @@
 #include "support/ShopDatabase.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 using namespace talvero;
 
@@ -56,6 +57,25 @@ TEST_F(DepartmentTables, ATareInUseOrUncountedStays)
     EXPECT_EQ(rows("SELECT TARAW, FLAG FROM TARA"), (QList<QStringList>{{"300", "2"}}));
 }
 
+TEST_F(DepartmentTables, ADeletedDepartmentSavedAgainBringsItsTaresBack)
+{
+    exec("INSERT INTO REPARTI (CODREP, DESREP, FLAG) VALUES (4, 'GASTRONOMIA', 1)");
+    exec("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (4, 1, 250, 0)");
+    exec("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (4, 2, 300, 2)");  // deleted on its own
+    exec("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (6, 1, 100, 2)");
+    // A live department: its own deleted tare stays deleted.
+    departments::BringBackDepartmentTares("4");
+    EXPECT_EQ(rows("SELECT CODREP, CODTARA, FLAG FROM TARA ORDER BY CODREP, CODTARA"),
+              (QList<QStringList>{{"4", "1", "0"}, {"4", "2", "2"}, {"6", "1", "2"}}));
+    // Deleted with its tares, then saved again: every tare of it comes back, the one deleted
+    // before as well (TARA keeps no mark telling them apart); other departments keep theirs.
+    exec("UPDATE REPARTI SET FLAG = 2 WHERE CODREP = 4");
+    departments::MarkDepartmentTaresDeleted("4");
+    departments::BringBackDepartmentTares("4");
+    EXPECT_EQ(rows("SELECT CODREP, CODTARA, FLAG FROM TARA ORDER BY CODREP, CODTARA"),
+              (QList<QStringList>{{"4", "1", "1"}, {"4", "2", "1"}, {"6", "1", "2"}}));
+}
+
 TEST_F(DepartmentTables, EanLayoutsAreCheckedAndStoredWithOneFinalC)
 {
     EXPECT_EQ(departments::SaveEanLayout("3", "01", "2ppppp0qqqqq"), departments::EanSaveOutcome::Done);
@@ -94,7 +114,7 @@ protected:
         exec("INSERT INTO BILREP (CODBIL, CONTAT, CODREP, DESREP, MASTER) VALUES (1, 4, 1, 'MACELLERIA', 1)");
         exec("INSERT INTO CODICIEAN (CODREP, CODEAN, DESEAN, FLAG) VALUES (1, '01', '2PPPPP0QQQQQC', 1)");
         exec("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (1, 1, 250, 2)");
-        exec("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, FLAG) VALUES (1, 42, 5, 1)");
+        exec("INSERT INTO SHCODE (CODREP, CODPLU) VALUES (1, 42)");
         exec("INSERT INTO COLLEG (CODREP) VALUES (1)");
         exec("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 42, 'BISTECCA', 1)");
         exec("INSERT INTO FISSI (COD, CODBIL, CODREP) VALUES ('A', 1, 1)");
@@ -135,7 +155,12 @@ TEST_F(DepartmentCopy, CopiesTheDepartmentAndEveryDependentRow)
 
 TEST_F(DepartmentCopy, AFailureMidwayLeavesTheTargetAsItWas)
 {
-    exec("CREATE TRIGGER NOGMERCE BEFORE INSERT ON GMERCE WHEN NEW.CODREP = 5 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    // The tenth table's insert fails (the layer runs no trigger body, so straight on the file).
+    ASSERT_EQ(sqlite3_exec(db().handle(),
+                           "CREATE TRIGGER NOGMERCE BEFORE INSERT ON GMERCE WHEN NEW.CODREP = 5 "
+                           "BEGIN SELECT RAISE(ABORT, 'no'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     EXPECT_FALSE(departments::CopyDepartment("1", "5", "NUOVO"));
     EXPECT_EQ(rows("SELECT CODREP, DESREP FROM REPARTI ORDER BY CODREP"),
               (QList<QStringList>{{"1", "MACELLERIA"}, {"5", "VECCHIO"}}));
