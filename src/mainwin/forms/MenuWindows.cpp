@@ -3,6 +3,7 @@
 #include "mainwin/MenuActions.h"
 #include "mainwin/MenuTable.h"
 #include "mainwin/ProgramEnd.h"
+#include "mainwin/forms/EUROCFG.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/codetables/forms/PWD.h"
 #include "masters/codetables/forms/ServiceCodeWindows.h"
@@ -85,6 +86,7 @@ void InstallMenuWindows(WINMAIN& main)
     installModal(main, "mnuUtlSrvM(3)", service::NewEMISSIONE);
     installModal(main, "mnuUtlSrvM(4)", service::NewTIPOBILA);
     installModal(main, "mnuUtlSrvM(5)", service::NewTPREZZO);
+    installModal(main, "mnuUtlSrvM(6)", make<EUROCFG>);
     installModal(main, "mnuUsr", make<settings::Utenti>);
     installModal(main, "mnuAnaBil", makeScales);
     installModal(main, "mnuTrsRic", make<sendreceive::RECEIVEALL>);

@@ -74,8 +74,8 @@ TEST_F(WINMAINMenusTest, TheBarFollowsTheTableAndServiceMode)
     SetServiceMode(true);
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTrs"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(1)"))->isEnabled());
-    // The euro phase items wait for their windows.
-    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuUtlSrvM(6)"))->isEnabled());
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(6)"))->isEnabled());
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(7)"))->isEnabled());
     saveWithMenu("mnuUtl", "mnuUtlSrv", QStringLiteral("WINMAIN_menu_Service"));
     saveWithMenu("mnuTrs", nullptr, QStringLiteral("WINMAIN_menu_Trasmissioni"));
     InstallMenuHandler(QStringLiteral("mnuAnaRep"), [] {});
