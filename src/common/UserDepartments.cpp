@@ -25,4 +25,16 @@ QString UserDepartmentsAnd()
     return in.isEmpty() ? QString() : QStringLiteral(" AND ") + in;
 }
 
+bool IsUserDepartment(long code)
+{
+    if (settings::RepartiUtente.isEmpty())
+        return true;
+    for (const QString& entry : settings::RepartiUtente) {
+        bool ok = false;
+        if (entry.trimmed().toLong(&ok) == code && ok)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace talvero::common

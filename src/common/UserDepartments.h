@@ -8,5 +8,7 @@ namespace talvero::common {
 QString UserDepartmentsIn();
 // " AND " followed by UserDepartmentsIn(), or "".
 QString UserDepartmentsAnd();
+// Whether the logged-in user may work on the department (every one when the user has all).
+bool IsUserDepartment(long code);
 
 }  // namespace talvero::common
