@@ -23,8 +23,10 @@ VTipEditor::VTipEditor(ListView& list, QWidget* owner, int row, int columns, int
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("vtip_%1").arg(c));
         box->setText(item ? item->text(c) : QString());
+        box->setCursorPosition(0);
         const int left = list.header()->sectionPosition(c) - list.header()->offset();
-        const int w = std::max(list.header()->sectionSize(c), 20);
+        // The last column may stretch past the list: the boxes end where the list does.
+        const int w = std::max(std::min(list.header()->sectionSize(c), list.viewport()->width() - left), 20);
         box->setGeometry(left, 0, w, height);
         width = std::max(width, left + w);
         cells.push_back(box);
