@@ -2,6 +2,8 @@
 #include "commands/LotCommands.h"
 #include "commands/TraceCommands.h"
 #include "mainwin/CommandLine.h"
+#include "mainwin/EuroPhase.h"
+#include "mainwin/Exports.h"
 #include "mainwin/LaterServices.h"
 #include "mainwin/ReportSwitches.h"
 #include "mainwin/StartUp.h"
@@ -42,6 +44,8 @@ int main(int argc, char* argv[])
     mainwin::laterServices().UpdateLotti = commands::UpdateLotti;
     transfer::InstallSerialLink();
     mainwin::InstallReportSwitches();
+    mainwin::InstallEuroPhaseSwitches();
+    mainwin::InstallExportSwitches();
     std::unique_ptr<mainwin::WINMAIN> window;
     if (interactive) {
         transfer::InstallBatchWindows();

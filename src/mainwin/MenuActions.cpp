@@ -3,6 +3,8 @@
 #include "commands/Commands.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
+#include "mainwin/EuroPhase.h"
+#include "mainwin/EveningClose.h"
 #include "mainwin/MenuTable.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -90,6 +92,8 @@ void InstallCoreMenuHandlers()
     InstallMenuHandler(QStringLiteral("mnuUtlSts"), LinkStatus);
     InstallMenuHandler(QStringLiteral("mnuUtlAllGrp"), AlignReceiptGroups);
     InstallMenuHandler(QStringLiteral("mnuUtlSrvEnd"), EndServiceMode);
+    InstallMenuHandler(QStringLiteral("mnuUtlSrvM(7)"), TestEuro);
+    InstallMenuHandler(QStringLiteral("mnuRapBilCls"), mnuRapBilCls_Click);
 }
 
 }  // namespace talvero::mainwin

@@ -4,6 +4,7 @@
 #include "support/SimulatedNetwork.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
@@ -109,7 +110,7 @@ TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
 
 TEST_F(JobsTest, AJobOfAPartNotBuiltSaysSoAndFails)
 {
-    for (const char* job : {"/TSTFASE", "/EXPALL", "/PLU"}) {
+    for (const char* job : {"/PLU"}) {
         DemoProgram fresh;
         const auto result = fresh.run({QString::fromLatin1(job)});
         EXPECT_EQ(result.exitCode, 3) << job;
@@ -118,6 +119,65 @@ TEST_F(JobsTest, AJobOfAPartNotBuiltSaysSoAndFails)
         EXPECT_EQ(fresh.logTexts(),
                   QStringList{QStringLiteral("Lavoro %1 non disponibile in questa versione del programma").arg(word)});
     }
+}
+
+TEST_F(JobsTest, EuroPhaseJobsAgainstTheSimulator)
+{
+    const auto asked = demo.run({QStringLiteral("/TSTFASE")});
+    EXPECT_EQ(asked.exitCode, 0) << qPrintable(asked.err);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    for (const char* refused : {"/CHFASE4101", "/CHFASEX101", "/CHFASE"}) {
+        DemoProgram fresh;
+        const auto result = fresh.run({QString::fromLatin1(refused)});
+        EXPECT_NE(result.exitCode, 0) << refused;
+        EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.ERR"))) << refused;
+        EXPECT_FALSE(fresh.exists(QStringLiteral("SCALES.OK"))) << refused;
+        EXPECT_FALSE(fresh.logTexts().contains(QStringLiteral("INIZIO TRANSAZIONE"))) << refused;
+        EXPECT_THAT(fresh.logTexts(QStringLiteral("JOBS.LOG")).join('\n').toStdString(),
+                    HasSubstr("non valida dopo /CHFASE")) << refused;
+    }
+}
+
+TEST_F(JobsTest, NightCloseStoresTheTotalsAndRecordsNoClose)
+{
+    // The simulated scales report sales of the articles they hold.
+    ASSERT_EQ(demo.run({QStringLiteral("/RESEND")}).exitCode, 0);
+    const auto result = demo.run({QStringLiteral("/NIGHTCLOSE")});
+    EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_GT(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM RP_GEN")).toLong(), 0);
+    EXPECT_GT(demo.scalar(QStringLiteral("SELECT SUM(AMOUNT) FROM RP_GEN")).toLong(), 0);
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM CLSSERALE")).toLong(), 0);
+
+    DemoProgram silent;
+    const QString lock = silent.file(QStringLiteral("TALVERO.LCK"));
+    silent.setIni(QStringLiteral("Setup"), QStringLiteral("LockFile"), lock);
+    QDirIterator it(silent.path(), {QStringLiteral("scalesim.ini")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString config = it.next();
+        WriteTextLines(config, ReadTextLines(config).replaceInStrings(QStringLiteral("NessunaRisposta=0"),
+                                                                      QStringLiteral("NessunaRisposta=1")));
+    }
+    const auto failed = silent.run({QStringLiteral("/NIGHTCLOSE")});
+    EXPECT_NE(failed.exitCode, 0);
+    EXPECT_TRUE(silent.exists(QStringLiteral("SCALES.ERR")));
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_EQ(silent.scalar(QStringLiteral("SELECT COUNT(*) FROM CLSSERALE")).toLong(), 0);
+}
+
+TEST_F(JobsTest, ExportJobsWriteTheirFiles)
+{
+    for (const char* job : {"/EXPALL", "/EXPDAY", "/EXPTRC", "/EXPTRALL"}) {
+        DemoProgram fresh;
+        const auto result = fresh.run({QString::fromLatin1(job)});
+        EXPECT_EQ(result.exitCode, 0) << job << qPrintable(result.err);
+    }
+    EXPECT_TRUE(demo.run({QStringLiteral("/EXPALL")}).exitCode == 0);
+    EXPECT_TRUE(demo.exists(QStringLiteral("4VPLU-SQ")));
+    demo.setIni(QStringLiteral("VarnoExp"), QStringLiteral("Formato4VTRC"), QStringLiteral("2"));
+    const auto refused = demo.run({QStringLiteral("/EXPTRALL")});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
 }
 
 TEST_F(JobsTest, DayDeletionOfOnlineTotalsIsRefused)

@@ -3,6 +3,7 @@
 #include "mainwin/MenuActions.h"
 #include "mainwin/MenuTable.h"
 #include "mainwin/ProgramEnd.h"
+#include "mainwin/forms/EUROCFG.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/codetables/forms/PWD.h"
 #include "masters/codetables/forms/ServiceCodeWindows.h"
@@ -10,6 +11,7 @@
 #include "masters/articles/forms/PLUREP.h"
 #include "masters/departments/forms/COLORI.h"
 #include "masters/departments/forms/IVA.h"
+#include "masters/scales/forms/BILANCE.h"
 #include "masters/texts/forms/TextWindows.h"
 #include "platform/ui/Ui.h"
 #include "sendreceive/forms/SENDALL.h"
@@ -40,6 +42,9 @@ QWidget* make(QWidget* owner)
 {
     return new Window(owner);
 }
+
+// The scale window: the frame window the scale parts belong to.
+QWidget* makeScales(QWidget* owner) { return scales::BILANCE::Open(owner)->form; }
 
 void openServicePassword(WINMAIN& main)
 {
@@ -85,7 +90,9 @@ void InstallMenuWindows(WINMAIN& main)
     installModal(main, "mnuUtlSrvM(3)", service::NewEMISSIONE);
     installModal(main, "mnuUtlSrvM(4)", service::NewTIPOBILA);
     installModal(main, "mnuUtlSrvM(5)", service::NewTPREZZO);
+    installModal(main, "mnuUtlSrvM(6)", make<EUROCFG>);
     installModal(main, "mnuUsr", make<settings::Utenti>);
+    installModal(main, "mnuAnaBil", makeScales);
     installModal(main, "mnuTrsRic", make<sendreceive::RECEIVEALL>);
     InstallMenuHandler(QStringLiteral("mnuTrsInv"), [&main] { openSendAll(main); });
     InstallMenuHandler(QStringLiteral("mnuUtlSrvAbl"), [&main] { openServicePassword(main); });

@@ -74,8 +74,8 @@ TEST_F(WINMAINMenusTest, TheBarFollowsTheTableAndServiceMode)
     SetServiceMode(true);
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTrs"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(1)"))->isEnabled());
-    // The euro phase items wait for their windows.
-    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuUtlSrvM(6)"))->isEnabled());
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(6)"))->isEnabled());
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(7)"))->isEnabled());
     saveWithMenu("mnuUtl", "mnuUtlSrv", QStringLiteral("WINMAIN_menu_Service"));
     saveWithMenu("mnuTrs", nullptr, QStringLiteral("WINMAIN_menu_Trasmissioni"));
     InstallMenuHandler(QStringLiteral("mnuAnaRep"), [] {});
@@ -87,7 +87,14 @@ TEST_F(WINMAINMenusTest, TheVerticalMenuHasItsFourGroups)
     ASSERT_EQ(window.VerticalMenu1->Groups->count(), 4);
     EXPECT_EQ(window.VerticalMenu1->Groups->itemText(3), QStringLiteral("Utilità di servizio"));
     EXPECT_TRUE(window.VerticalMenu1->Items.at({4, 1})->isEnabled());
-    EXPECT_FALSE(window.VerticalMenu1->Items.at({1, 1})->isEnabled());
+    // An item is enabled exactly when its handler is installed.
+    for (const auto& def : VerticalItems()) {
+        if (!window.VerticalMenu1->Items.count({def.group, def.item}))
+            continue;
+        EXPECT_EQ(window.VerticalMenu1->Items.at({def.group, def.item})->isEnabled(),
+                  bool(menuHandler(QString::fromLatin1(def.handler))))
+            << def.group << "," << def.item;
+    }
     EXPECT_EQ(window.VerticalMenu1->Items.count({3, 6}), 0u);
     test::SaveScreen(window, QStringLiteral("WINMAIN_vertical"));
     window.VerticalMenu1->Groups->setCurrentIndex(3);

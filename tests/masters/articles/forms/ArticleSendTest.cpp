@@ -1,0 +1,180 @@
+// The article window's "&Trasmetti" end to end: the send window driven through its controls, the
+// batch run against the simulated scale network, the answers read by the program's interpreter.
+#include "ScaleMemory.h"
+
+#include "answers/InterpretRCmd.h"
+#include "masters/articles/forms/FPLU.h"
+#include "sendreceive/forms/SENDPLU.h"
+#include "state/FlagFilterState.h"
+#include "state/NetworkState.h"
+#include "state/SendPluState.h"
+#include "state/Setup.h"
+#include "support/ArticleFixture.h"
+#include "support/QtPrint.h"
+#include "support/SimulatedNetwork.h"
+#include "transfer/AnswerInterpreter.h"
+#include "transfer/SendPluWindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gmock/gmock.h>
+
+using namespace talvero;
+using masters::articles::test::ArticleTest;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class ArticleSend : public ArticleTest {
+protected:
+    ArticleSend()
+    {
+        QDir().mkpath(shop.file(QStringLiteral("LAVORO")));
+        settings::setup().CartellaLavoro = shop.file(QStringLiteral("LAVORO"));
+        settings::setup().LockFile = shop.file(QStringLiteral("TALVERO.LCK"));
+        settings::setup().TovaDvo = 1;
+        settings::setup().TovaDvoPercorso = ethernet.path();
+        ethernet.withLibrary(QStringLiteral("Pelnix"));
+        transfer::NetworkRunList = QStringList{QString()};
+        // The program's interpreter of the answers; the flags of PLU are kept as the answers left
+        // them, before the end of the run.
+        transfer::SetAnswerInterpreter({[this](const QString& path) {
+                                            const bool ok = answers::InterpretRCmd(path);
+                                            flagsDuringRun = flags("PLU");
+                                            return ok;
+                                        },
+                                        {}});
+        sendreceive::InstallSendPluWindow();
+        // Every department has a changed article with its label data and ingredients.
+        exec(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, FLAG) VALUES "
+                            "(3, 1, 'Arrosto', 9.9, 1), (3, 4, 'Fesa', 15, 1), (5, 2, 'Salame', 4, 1), "
+                            "(7, 3, 'Grana', 12, 1)"));
+        exec(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU, LABELN, FLAG) VALUES (3, 1, 1, 1), (5, 2, 1, 1), "
+                            "(7, 3, 1, 1)"));
+        exec(QStringLiteral("INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) VALUES (3, 1, 'Vitello', 1), "
+                            "(5, 2, 'Suino, sale', 1), (7, 3, 'Latte, sale', 1)"));
+    }
+    ~ArticleSend() override
+    {
+        transfer::InstallSendPluWindow({});
+        transfer::SetAnswerInterpreter({});
+        transfer::NetworkRunList = QStringList{QString()};
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    // The send window as the user sees it: its lines, then `act` presses its controls.
+    void inSendWindow(const std::function<void(sendreceive::SENDPLU&)>& act)
+    {
+        ui->answerModal([this, act](QWidget* w) {
+            auto* window = dynamic_cast<sendreceive::SENDPLU*>(w);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return 0;
+            lockedWhileChoosing = QFile::exists(settings::setup().LockFile);
+            for (int i = 0; i < window->List1->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* line = window->List1->topLevelItem(i);
+                lines << line->text(0) + QLatin1Char('|') + line->text(1) + QLatin1Char('|') + line->text(2)
+                        + (line->checkState(0) == Qt::Checked ? QStringLiteral("|x") : QStringLiteral("|"));
+            }
+            act(*window);
+            return 0;
+        });
+    }
+    void transmit()
+    {
+        masters::articles::FPLU window;
+        window.show();
+        window.Command2[5]->click();
+    }
+    // "department article" of every article of which the scales hold records of a command.
+    QStringList held(int command) const
+    {
+        QStringList out;
+        scalesim::ScaleMemory memory(ethernet.path());
+        for (const scalesim::StoredRecord& r : memory.records(command, QStringLiteral("0000"), QStringLiteral("00")))
+            out << r.department + QLatin1Char(' ') + r.key.left(6);
+        out.removeDuplicates();
+        return out;
+    }
+    QList<QStringList> flags(const char* table)
+    {
+        return rows(QStringLiteral("SELECT CODREP, CODPLU, FLAG FROM %1 ORDER BY CODREP, CODPLU").arg(QLatin1String(table)));
+    }
+
+    test::SimulatedNetwork ethernet{shop.path(), QStringLiteral("ETH")};
+    QStringList lines;
+    QList<QStringList> flagsDuringRun;
+    bool lockedWhileChoosing = false;
+};
+
+TEST_F(ArticleSend, TickedDepartmentsGoOutAndTheRefusedArticleGoesAgain)
+{
+    ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Reparti=3,5,7"), QStringLiteral("[Guasti]"),
+                         QStringLiteral("Rifiuti=207 0003000004 1")});
+    QString filter;
+    inSendWindow([&](sendreceive::SENDPLU& w) {
+        EXPECT_TRUE(w.Check1->isChecked());
+        w.Command2[3]->click();  // "&Deseleziona tutti"
+        w.List1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        w.List1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        w.Command2[0]->click();  // "&Trasmetti"
+        filter = common::FlagFilter;
+    });
+    transmit();
+    EXPECT_THAT(lines, ElementsAre(QStringLiteral("0003 - MACELLERIA|2||x"), QStringLiteral("0005 - SALUMI|1||x"),
+                                   QStringLiteral("0007 - FORMAGGI|1||x")));
+    EXPECT_TRUE(lockedWhileChoosing);
+    EXPECT_EQ(transfer::SendPluResult, 1);
+    EXPECT_EQ(filter, QStringLiteral("FLAG <> 0 AND CODREP IN( 3,5)"));
+    // Articles, label data and ingredients of departments 3 and 5 reached the scales; 7 stayed.
+    EXPECT_THAT(held(207), ElementsAre(QStringLiteral("0003 000001"), QStringLiteral("0005 000002")));
+    EXPECT_THAT(held(208), ElementsAre(QStringLiteral("0003 000001"), QStringLiteral("0005 000002")));
+    EXPECT_THAT(held(209), ElementsAre(QStringLiteral("0003 000001"), QStringLiteral("0005 000002")));
+    // The refusal marked the article 100 higher while the run went on; the end of the run took
+    // the mark off again, so it is a changed row while the sent ones are in step.
+    EXPECT_EQ(flagsDuringRun,
+              (QList<QStringList>{{"3", "1", "1"}, {"3", "4", "101"}, {"5", "2", "1"}, {"7", "3", "1"}}));
+    EXPECT_EQ(flags("PLU"), (QList<QStringList>{{"3", "1", "0"}, {"3", "4", "1"}, {"5", "2", "0"}, {"7", "3", "1"}}));
+    EXPECT_EQ(flags("ETIPLU"), (QList<QStringList>{{"3", "1", "0"}, {"5", "2", "0"}, {"7", "3", "1"}}));
+    EXPECT_EQ(flags("INGREDIENTI"), (QList<QStringList>{{"3", "1", "0"}, {"5", "2", "0"}, {"7", "3", "1"}}));
+    EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("SCALES.OK"))));
+    EXPECT_FALSE(QFile::exists(settings::setup().LockFile));
+
+    // The next send goes out with the refused article again.
+    ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Reparti=3,5,7")});
+    inSendWindow([&](sendreceive::SENDPLU& w) {
+        w.List1->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+        w.Command2[0]->click();
+        filter = common::FlagFilter;
+    });
+    lines.clear();
+    transmit();
+    EXPECT_THAT(lines, ElementsAre(QStringLiteral("0003 - MACELLERIA|1||x"), QStringLiteral("0005 - SALUMI|||x"),
+                                   QStringLiteral("0007 - FORMAGGI|1||x")));
+    EXPECT_EQ(filter, QStringLiteral("FLAG <> 0 AND CODREP IN( 3,5)"));
+    EXPECT_THAT(held(207), ElementsAre(QStringLiteral("0003 000001"), QStringLiteral("0003 000004"),
+                                       QStringLiteral("0005 000002")));
+    EXPECT_EQ(flags("PLU"), (QList<QStringList>{{"3", "1", "0"}, {"3", "4", "0"}, {"5", "2", "0"}, {"7", "3", "1"}}));
+}
+
+TEST_F(ArticleSend, LeavingTheSendWindowBuildsNothingAndLeavesNoLock)
+{
+    inSendWindow([](sendreceive::SENDPLU& w) { w.Command2[1]->click(); });  // "&Esci"
+    transmit();
+    EXPECT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lockedWhileChoosing);
+    EXPECT_EQ(transfer::SendPluResult, 2);
+    EXPECT_EQ(common::FlagFilter, QString());
+    EXPECT_FALSE(QFile::exists(settings::setup().LockFile));
+    for (const char* name : {"LAVORO/CMD.TXT", "PENDING.LOG", "SCALES.OK", "SCALES.ERR"})
+        EXPECT_FALSE(QFile::exists(shop.file(QString::fromLatin1(name)))) << name;
+    EXPECT_THAT(held(207), IsEmpty());
+    EXPECT_THAT(flagsDuringRun, IsEmpty());  // no network ran
+    EXPECT_EQ(flags("PLU"), (QList<QStringList>{{"3", "1", "1"}, {"3", "4", "1"}, {"5", "2", "1"}, {"7", "3", "1"}}));
+}
+
+}  // namespace
