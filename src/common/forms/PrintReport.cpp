@@ -41,6 +41,8 @@ void PrintReport(const QString& title, const QString&, const QString& reportFile
     const ReportWindowPlace place = ReportWindowPlaceFor(PixelToTwipX(pixels.width()), PixelToTwipY(pixels.height()));
     auto& spool = reports::SPOOL();
     const auto& s = settings::setup();
+    // Nothing of an earlier report (its heading, parameters, sort fields) carries into this one.
+    spool.Reset();
     spool.ReportFileName = reportFile;
     spool.WindowTitle = QStringLiteral("TALVERO - ") + title;
     spool.SelectionFormula.clear();

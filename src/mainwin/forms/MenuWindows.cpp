@@ -5,6 +5,7 @@
 #include "mainwin/ProgramEnd.h"
 #include "mainwin/forms/EUROCFG.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "masters/codetables/forms/MRKDSC.h"
 #include "masters/codetables/forms/PWD.h"
 #include "masters/codetables/forms/ServiceCodeWindows.h"
 #include "masters/articles/forms/FPLU.h"
@@ -12,6 +13,8 @@
 #include "masters/departments/forms/COLORI.h"
 #include "masters/departments/forms/IVA.h"
 #include "masters/scales/forms/BILANCE.h"
+#include "masters/texts/forms/TDESC.h"
+#include "masters/texts/forms/TESTISCO.h"
 #include "masters/texts/forms/TextWindows.h"
 #include "platform/ui/Ui.h"
 #include "sendreceive/forms/SENDALL.h"
@@ -20,6 +23,7 @@
 #include "settings/forms/Utenti.h"
 #include "state/RunMode.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace talvero::mainwin {
@@ -72,6 +76,18 @@ void openSendAll(WINMAIN& main)
     ui::ShowModal(window);
 }
 
+// The advertising texts from the vertical bar: modeless, without an owner, one instance that
+// every such opening shows again.
+void openAdvertisingModeless()
+{
+    static QPointer<QWidget> window;
+    if (!window)
+        window = texts::NewMerchandising(nullptr);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace
 
 void InstallMenuWindows(WINMAIN& main)
@@ -82,7 +98,15 @@ void InstallMenuWindows(WINMAIN& main)
     InstallMenuHandler(QStringLiteral("mnuAnaVen"), [&main] { masters::articles::ShowPLUREP(&main); });
     installModal(main, "mnuTabIVA", masters::NewIVA);
     installModal(main, "mnuTabGlm", masters::NewCOLORI);
+    installModal(main, "mnuTabGrp", service::NewROVING);
+    installModal(main, "mnuTabMrk", make<service::MRKDSC>);
+    installModal(main, "mnuTabOpe", texts::NewOPERATORI);
     installModal(main, "mnuTxtCln", texts::NewCompany);
+    installModal(main, "mnuTxtDat", texts::NewDATE);
+    installModal(main, "mnuTxtDsc", make<texts::TDESC>);
+    installModal(main, "mnuTxtPbl", texts::NewMerchandising);
+    installModal(main, "mnuTxtScn", make<texts::TESTISCO>);
+    InstallMenuHandler(QStringLiteral("vmnuTxtPbl"), openAdvertisingModeless);
     installModal(main, "mnuTxtPro", texts::NewPROMO);
     installModal(main, "mnuUtlSrvM(0)", make<settings::SETUP_PP>);
     installModal(main, "mnuUtlSrvM(1)", service::NewALLINEA);

@@ -93,7 +93,8 @@ bool Markups::LoadData()
         display = rs.field("TXTDSP").toString();
         printer = rs.field("TXTPRN").toString();
         markup = rs.field("MYSIGN").toString() == QLatin1String("+");
-        percentage = rs.field("MRKDSC").toString();
+        // Shown with the decimal comma, so a loaded row saved again reads as the same number.
+        percentage = QString::number(rs.field("MRKDSC").toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
         return true;
     } catch (const basic::BasicError&) {
         return false;

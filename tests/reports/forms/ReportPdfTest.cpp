@@ -3,6 +3,8 @@
 #include "mainwin/LoadRegister.h"
 #include "mainwin/SalesReports.h"
 #include "mainwin/TraceReports.h"
+#include "masters/codetables/forms/MRKDSC.h"
+#include "masters/codetables/forms/ServiceCodeWindows.h"
 #include "platform/clock/FixedClock.h"
 #include "reports/ReportControl.h"
 #include "reports/forms/ReportPrinter.h"
@@ -22,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +203,34 @@ TEST_F(ReportPdfTest, AMissingReportFileIsTheLastError)
     EXPECT_EQ(spool.PrintReport(), ReportControl::ErrFormula);
     EXPECT_TRUE(spool.LastErrorString.contains(QStringLiteral("Errore nella formula"))) << spool.LastErrorString.toStdString();
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'IVA'")).toLong(), 1);
+}
+
+TEST_F(ReportPdfTest, GroupsAndMarkupsPrintTheirLiveRowsUnderTheirOwnTitle)
+{
+    exec(QStringLiteral("INSERT INTO ROVING (CDGROUP, DSGROUP, FLAG) VALUES (1, 'Salumi', 0), (2, 'Vecchio', 1)"));
+    exec(QStringLiteral("INSERT INTO MARKDSC VALUES (2, 'SCONTO', 'SCONTO 10', '-', 12.5, 0), (3, 'VIA', 'VIA', '+', 1, 2)"));
+    // What an earlier report left behind stays out.
+    SPOOL().ReportTitle = QStringLiteral("Giornale di fondo");
+    SPOOL().setSortField(0, QStringLiteral("+{SHORTCODE.DATA}"));
+    std::unique_ptr<masters::MasterWindow> groups(service::NewROVING(nullptr));
+    ui->answerModal([](QWidget*) { return int(QDialog::Accepted); });
+    groups->Command2[2]->click();
+    EXPECT_EQ(SPOOL().WindowTitle, QStringLiteral("TALVERO - Gruppi a seguire il cliente"));
+    EXPECT_EQ(SPOOL().Destination, 1);
+    EXPECT_TRUE(SPOOL().SelectionFormula.isEmpty());
+    EXPECT_TRUE(SPOOL().ReportFileName.endsWith(QStringLiteral("\\ROVING.RPT")));
+    QString text = printedText(QStringLiteral("report-roving"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Salumi"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Vecchio"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Giornale di fondo"))) << text.toStdString();
+    service::MRKDSC markups;
+    ui->answerModal([](QWidget*) { return int(QDialog::Accepted); });
+    markups.Command1[2]->click();
+    EXPECT_EQ(SPOOL().WindowTitle, QStringLiteral("TALVERO - Tabella Maggiorazioni e Sconti"));
+    text = printedText(QStringLiteral("report-mrkdsc"));
+    for (const char* expected : {"Tabella Maggiorazioni e Sconti", "SCONTO 10", "12,5"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("VIA"))) << text.toStdString();
 }
 
 }  // namespace
