@@ -8,6 +8,9 @@
 #include "common/lists/TraceLists.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
+#include <QStyle>
+
 namespace talvero::common {
 
 namespace {
@@ -50,6 +53,13 @@ void FillListView(ListView& list, const lists::ListQuery& query, const ImageList
     list.setHidden(wasHidden);
     if (query.pointer != ListPointer::Untouched)
         ui::SetHourglass(false);
+}
+
+const ImageList& FilterImages()
+{
+    static const ImageList images{
+        {QStringLiteral("Filter"), QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView)}};
+    return images;
 }
 
 void FillRows(ListView& list, const QStringList& headers, const std::vector<QStringList>& rows)

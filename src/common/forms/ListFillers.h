@@ -15,6 +15,8 @@ class ListView;
 
 // Images by key, as the main window's image list holds them ("Filter" for the article lists).
 using ImageList = QMap<QString, QIcon>;
+// The image list of the article lists' searchable headers.
+const ImageList& FilterImages();
 
 // Fills the list with the query's rows: clears columns and rows, report view, the captions, one
 // item per record with its sub-items, every column sized to header and entries. An error ends

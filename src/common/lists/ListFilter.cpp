@@ -35,4 +35,19 @@ QString FiltroCodice(const QString& column, const QString& text)
     return code ? likeCondition(column, *code) : QStringLiteral(" AND 1 = 2 ");
 }
 
+void NarrowArticleFilter(QString& filter, const QString& header, const QString& searched)
+{
+    if (searched.trimmed().isEmpty()) {
+        filter.clear();
+    } else if (header == QLatin1String("CODICE")) {
+        const QString code = FiltroCodice(QStringLiteral("CODPLU"), searched);
+        if (code == QLatin1String(" AND 1 = 2 "))
+            filter = code;
+        else
+            filter += code;
+    } else if (header == QLatin1String("DESCRIZIONE")) {
+        filter += FiltroTesto(QStringLiteral("DESPLU"), searched);
+    }
+}
+
 }  // namespace talvero::common::lists

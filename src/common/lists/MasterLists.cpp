@@ -155,9 +155,10 @@ ListQuery CaricaListaPlu(int16_t department, const QString& filter)
 
 ListQuery CaricaListaPluPrezzi(int16_t department, const QString& filter)
 {
-    const QString head = QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + n(department);
-    // Rows of every FLAG value; two blanks before ORDER without a filter, as the statement always read.
-    const QString sql = filter.isEmpty() ? head + QStringLiteral("  ORDER BY CODPLU ASC")
+    // Deleted articles stay out: repricing one would bring it back to the scales.
+    const QString head =
+        QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + n(department) + QStringLiteral(" AND FLAG <> 2");
+    const QString sql = filter.isEmpty() ? head + QStringLiteral(" ORDER BY CODPLU ASC")
                                          : head + QLatin1Char(' ') + filter + QStringLiteral(" ORDER BY CODPLU ASC");
     ListQuery query{{kCodice, kDescrizione, QStringLiteral("PREZZO I"), QStringLiteral("PREZZO II")},
                     sql,

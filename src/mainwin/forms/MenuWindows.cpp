@@ -8,6 +8,8 @@
 #include "masters/codetables/forms/MRKDSC.h"
 #include "masters/codetables/forms/PWD.h"
 #include "masters/codetables/forms/ServiceCodeWindows.h"
+#include "masters/articles/forms/FPLU.h"
+#include "masters/articles/forms/PLUREP.h"
 #include "masters/departments/forms/COLORI.h"
 #include "masters/departments/forms/IVA.h"
 #include "masters/scales/forms/BILANCE.h"
@@ -92,6 +94,8 @@ void InstallMenuWindows(WINMAIN& main)
 {
     InstallCoreMenuHandlers();
     sendreceive::InstallSendPluWindow();
+    InstallMenuHandler(QStringLiteral("mnuAnaPLU"), [&main] { masters::articles::ShowFPLU(&main); });
+    InstallMenuHandler(QStringLiteral("mnuAnaVen"), [&main] { masters::articles::ShowPLUREP(&main); });
     installModal(main, "mnuTabIVA", masters::NewIVA);
     installModal(main, "mnuTabGlm", masters::NewCOLORI);
     installModal(main, "mnuTabGrp", service::NewROVING);

@@ -8,6 +8,16 @@
 
 namespace talvero::masters::articles {
 
+namespace {
+void queueArticleRecords(transfer::TransferBatch& batch)
+{
+    commands::Command207(batch);
+    commands::Command208(batch);
+    commands::Command209(batch);
+    commands::Command288(batch);
+}
+}  // namespace
+
 bool TransmitArticles(QWidget* owner, const std::function<void(bool)>& busy)
 {
     transfer::TransferBatch batch;  // InitCommand; the lock goes back on every way out
@@ -16,15 +26,21 @@ bool TransmitArticles(QWidget* owner, const std::function<void(bool)>& busy)
     if (busy)
         busy(true);
     transfer::WriteToPendingLogFile(QStringLiteral("SENDPLU"));
-    commands::Command207(batch);
-    commands::Command208(batch);
-    commands::Command209(batch);
-    commands::Command288(batch);
+    queueArticleRecords(batch);
     commands::Command269(batch);
     const bool ok = batch.run(0);
     if (busy)
         busy(false);
     return ok;
+}
+
+bool TransmitPrices(QWidget* owner)
+{
+    transfer::TransferBatch batch;
+    if (transfer::ShowSendPlu(owner) != 1)
+        return false;
+    queueArticleRecords(batch);
+    return batch.run(0);
 }
 
 }  // namespace talvero::masters::articles

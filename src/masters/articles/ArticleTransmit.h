@@ -10,5 +10,8 @@ namespace talvero::masters::articles {
 // go out (207, 208, 209, 288, 269). `busy` shows and hides the busy frame around the sending.
 // Leaving the send window builds nothing and gives the lock back at once. True after a good run.
 bool TransmitArticles(QWidget* owner, const std::function<void(bool)>& busy);
+// The price-only window's "&Trasmetti": the same batch without the short-code weighings (269),
+// the busy frame and the deferred-variation log line.
+bool TransmitPrices(QWidget* owner);
 
 }  // namespace talvero::masters::articles

@@ -45,7 +45,8 @@ TEST_F(Fillers, ArticleListsWithTheImageListShowTheFilterIconAndANarrowFirstColu
     const ImageList images{{QStringLiteral("Filter"), QIcon(pixmap)}};
     list.show();
     CaricaListaPluPrezzi(list, 1, QString(), &images);
-    EXPECT_EQ(list.rowTexts(list.item(1)), (QStringList{"20", "FILONE", "1.234,50", "(2,00)"}));
+    ASSERT_EQ(list.itemCount(), 1);  // the deleted article is left out
+    EXPECT_EQ(list.rowTexts(list.item(0)), (QStringList{"20", "FILONE", "1.234,50", "(2,00)"}));
     EXPECT_FALSE(list.headerItem()->icon(0).isNull());
     EXPECT_FALSE(list.headerItem()->icon(1).isNull());
     EXPECT_TRUE(list.headerItem()->icon(2).isNull());

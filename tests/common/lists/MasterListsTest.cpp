@@ -91,11 +91,14 @@ TEST_F(Articles, ThePlainListHidesDeletedArticles)
     EXPECT_TRUE(CaricaListaPlu(1, QString()).filterIcons);
 }
 
-TEST_F(Articles, ThePriceListShowsEveryArticleWithEuroPricesFormatted)
+TEST_F(Articles, ThePriceListHidesDeletedArticlesAndFormatsEuroPrices)
 {
     const ListTable table = RunListQuery(CaricaListaPluPrezzi(1, QString()));
     EXPECT_EQ(table.captions, (QStringList{"CODICE", "DESCRIZIONE", "PREZZO I", "PREZZO II"}));
-    EXPECT_EQ(lines(table), (QStringList{"10|ROSETTA|2,58|3,60", "20|FILONE|1.234,50|(2,00)"}));
+    EXPECT_EQ(lines(table), (QStringList{"20|FILONE|1.234,50|(2,00)"}));
+    runAll({"UPDATE PLU SET FLAG = 1 WHERE CODPLU = 10"});
+    EXPECT_EQ(lines(RunListQuery(CaricaListaPluPrezzi(1, QString()))),
+              (QStringList{"10|ROSETTA|2,58|3,60", "20|FILONE|1.234,50|(2,00)"}));
 }
 
 TEST_F(Articles, ThePriceListInLireModeShowsTheLirePricesAsStored)

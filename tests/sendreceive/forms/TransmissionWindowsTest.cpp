@@ -1,12 +1,16 @@
 // The transmission menu from the main window on the demo shop, against its two simulated scale
 // networks: the send selection with the article send window, the receive selection, and the
 // transfer log after each run.
+#include "ScaleMemory.h"
+
 #include "answers/InterpretRCmd.h"
 #include "common/forms/FormsTestKit.h"
 #include "db/Database.h"
 #include "mainwin/MenuTable.h"
 #include "mainwin/forms/MenuWindows.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "masters/articles/forms/PLUREP.h"
+#include "common/forms/MaskEdBox.h"
 #include "platform/basic/Conversions.h"
 #include "platform/files/NativePath.h"
 #include "sendreceive/forms/SENDALL.h"
@@ -228,6 +232,41 @@ TEST_F(TransmissionWindowsTest, SendAllHeaderClicks)
     const auto list = w.selection();
     for (int i = 0; i < list.size(); ++i)
         EXPECT_EQ(list.ticked[static_cast<size_t>(i)], i >= departments && i < departments + 7) << i;
+}
+
+TEST_F(TransmissionWindowsTest, ThePriceOnlyWindowSendsTheRepricedArticle)
+{
+    db::DbConnection().execute(QStringLiteral("UPDATE PLU SET FLAG = 0"));
+    const QString department = shop.scalar(QStringLiteral("SELECT MIN(CODREP) FROM PLU")).toString();
+    const QString article =
+        shop.scalar(QStringLiteral("SELECT MIN(CODPLU) FROM PLU WHERE CODREP = %1").arg(department)).toString();
+    answerSendPlu(0);
+    expectViewLog();
+    ui.modals.push_front([&](QWidget* w) {
+        auto* prices = dynamic_cast<masters::articles::PLUREP*>(w);
+        EXPECT_NE(prices, nullptr);
+        if (!prices)
+            return 0;
+        prices->Msk1[0]->setText(department);
+        prices->Msk1[1]->setText(article);
+        prices->Msk1[2]->setText(QStringLiteral("43,21"));
+        prices->Command2_Click(0);
+        prices->Command2_Click(1);
+        prices->Command2_Click(3);
+        return 0;
+    });
+    EXPECT_TRUE(mainwin::RunMenuItem(QStringLiteral("mnuAnaVen")));
+    EXPECT_EQ(transfer::SendPluResult, 1);
+    EXPECT_EQ(articleSentences(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")), 0);
+    QStringList held;
+    for (const scalesim::StoredRecord& r :
+         scalesim::ScaleMemory(shop.file(QStringLiteral("RETE104"))).records(207, QStringLiteral("0000"), QStringLiteral("00")))
+        if (r.key.toInt() == article.toInt() && r.department.toInt() == department.toInt())
+            held << r.body;
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_TRUE(held[0].contains(QStringLiteral("4321"))) << qPrintable(held[0]);
+    EXPECT_FALSE(lockLeft());
 }
 
 }  // namespace

@@ -76,14 +76,6 @@ int16_t shortOf(const QString& text)
     return v >= -32768 && v <= 32767 ? static_cast<int16_t>(v) : 0;
 }
 
-// The image list of the article lists' searchable headers.
-const common::ImageList& filterImages()
-{
-    static const common::ImageList images{
-        {QStringLiteral("Filter"), QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView)}};
-    return images;
-}
-
 QString fieldOf(const db::Recordset& row, const char* column, const QString& fallback = {})
 {
     const basic::Variant v = row.field(QString::fromUtf8(column));
@@ -801,7 +793,7 @@ void FPLU::fillLookupList(int index)
 
 void FPLU::fillArticleList()
 {
-    common::CaricaListaPlu(*ListView1, shortOf(text(Department)), FiltroLista, &filterImages());
+    common::CaricaListaPlu(*ListView1, shortOf(text(Department)), FiltroLista, &common::FilterImages());
 }
 
 void FPLU::ListView1_Click()
@@ -831,21 +823,7 @@ void FPLU::ListView1_ColumnClick(int column)
     }
     const QString t = common::TrovaFiltro.trimmed();
     if (t != common::TrovaAnnullato) {
-        if (t.isEmpty()) {
-            FiltroLista.clear();
-        } else {
-            const QString header = ListView1->columnCaption(column);
-            if (header == QLatin1String("CODICE")) {
-                const QString code = common::lists::FiltroCodice(QStringLiteral("CODPLU"), t);
-                // A code that is no number empties the list until the filter is cleared.
-                if (code == QLatin1String(" AND 1 = 2 "))
-                    FiltroLista = code;
-                else
-                    FiltroLista += code;
-            } else if (header == QLatin1String("DESCRIZIONE")) {
-                FiltroLista += common::lists::FiltroTesto(QStringLiteral("DESPLU"), t);
-            }
-        }
+        common::lists::NarrowArticleFilter(FiltroLista, ListView1->columnCaption(column), t);
         fillArticleList();
     }
     ListView1->setFocus();
