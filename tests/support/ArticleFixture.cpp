@@ -4,37 +4,13 @@
 #include "state/ResetProgramState.h"
 #include "state/Setup.h"
 #include "support/RawRows.h"
-#include "upgrade/UpgradeDatabase.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "support/ShopDatabase.h"
 
 namespace talvero::masters::articles::test {
 
-namespace {
-QString& upgradedTemplate()
-{
-    static QTemporaryDir dir;
-    static QString file;
-    return file.isEmpty() ? (file = dir.filePath(QStringLiteral("upgraded.db")), file) : file;
-}
-}  // namespace
-
 ArticleTest::ArticleTest()
 {
-    const QString& upgraded = upgradedTemplate();
-    if (!QFile::exists(upgraded)) {
-        db::upgrade::UpgradeDatabase();
-        db::DbConnection().close();
-        QFile::copy(shop.databaseFile(), upgraded);
-    } else {
-        db::DbConnection().close();
-        QFile::remove(shop.databaseFile());
-        QFile::copy(upgraded, shop.databaseFile());
-    }
-    QFile::setPermissions(shop.databaseFile(), QFile::ReadOwner | QFile::WriteOwner);
-    db::DbConnection().open(QStringLiteral("DSN=talvero;UID=Admin;PWD=;"));
-    db::DbCommand().setActiveConnection(&db::DbConnection());
+    talvero::test::UseUpgradedSchema(shop);
     state::ResetProgramState();
     settings::setup().DSN = QStringLiteral("talvero");
     exec(QStringLiteral("DELETE FROM PLU"));
