@@ -10,16 +10,19 @@ qtcore="${2:-}"
 cd "$root/src" || exit 2
 status=0
 
-# level of a path below src/: forms and app above all, then by the first folder
+# level of a path below src/, by its first folder; a folder's windows sit just above it
+# (common/forms stays below the subsystems), the subsystems' windows above every subsystem
 level() {
     case "$1" in
-        app/*) echo 6 ;;
-        */forms/*) echo 5 ;;
+        app/*) echo 12 ;;
+        platform/*/forms/* | platform/forms/*) echo 1 ;;
         platform/*) echo 0 ;;
-        db/*) echo 1 ;;
-        state/*) echo 2 ;;
-        common/*) echo 3 ;;
-        *) echo 4 ;;
+        db/*) echo 2 ;;
+        state/*) echo 4 ;;
+        common/forms/* | common/*/forms/*) echo 7 ;;
+        common/*) echo 6 ;;
+        */forms/*) echo 10 ;;
+        *) echo 8 ;;
     esac
 }
 
@@ -35,7 +38,7 @@ while IFS= read -r file; do
             status=1
         fi
         a=${file%%/*}; b=${inc%%/*}
-        if [ "$from" -eq 4 ] && [ "$to" -eq 4 ] && [ "$a" != "$b" ]; then echo "$a $b" >> "$edges"; fi
+        if [ "$from" -eq 8 ] && [ "$to" -eq 8 ] && [ "$a" != "$b" ]; then echo "$a $b" >> "$edges"; fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
 

@@ -12,6 +12,8 @@
 #include "masters/articles/forms/PLUREP.h"
 #include "masters/departments/forms/COLORI.h"
 #include "masters/departments/forms/IVA.h"
+#include "masters/keys/forms/FKEY.h"
+#include "masters/keys/forms/PICKEY.h"
 #include "masters/scales/forms/BILANCE.h"
 #include "masters/texts/forms/TDESC.h"
 #include "masters/texts/forms/TESTISCO.h"
@@ -100,6 +102,8 @@ void InstallMenuWindows(WINMAIN& main)
     installModal(main, "mnuTabGlm", masters::NewCOLORI);
     installModal(main, "mnuTabGrp", service::NewROVING);
     installModal(main, "mnuTabMrk", make<service::MRKDSC>);
+    installModal(main, "mnuTabKey", make<keys::FKEY>);
+    installModal(main, "mnuTabPit", make<keys::PICKEY>);
     installModal(main, "mnuTabOpe", texts::NewOPERATORI);
     installModal(main, "mnuTxtCln", texts::NewCompany);
     installModal(main, "mnuTxtDat", texts::NewDATE);

@@ -1,6 +1,6 @@
 #include "masters/frame/forms/MasterWindow.h"
 
-#include "common/forms/PrintReport.h"
+#include "reports/forms/PrintReport.h"
 
 #include "common/FormStack.h"
 #include "common/forms/ButtonRow.h"
@@ -237,7 +237,7 @@ void MasterWindow::printReport(const QString& title, const QString& selection, c
     if (onPrint)
         onPrint(title, selection, file);
     else
-        common::PrintReport(title, selection, file);
+        reports::PrintReport(title, selection, file);
 }
 
 }  // namespace talvero::masters

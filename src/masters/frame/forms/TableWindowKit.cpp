@@ -4,7 +4,7 @@
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ListView.h"
-#include "common/forms/PrintReport.h"
+#include "reports/forms/PrintReport.h"
 #include "common/forms/Twips.h"
 #include "masters/frame/MasterController.h"
 #include "platform/ui/Ui.h"
@@ -105,7 +105,7 @@ void PrintThrough(const PrintHandler& handler, const QString& title, const QStri
     if (handler)
         handler(title, selection, file);
     else
-        common::PrintReport(title, selection, file);
+        reports::PrintReport(title, selection, file);
 }
 
 bool AskToSaveOnLeave()

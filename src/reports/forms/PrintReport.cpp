@@ -1,10 +1,10 @@
-#include "common/forms/PrintReport.h"
+#include "reports/forms/PrintReport.h"
 
+#include "platform/ui/Ui.h"
+#include "state/Setup.h"
 #include "common/forms/ScreenUnits.h"
 #include "common/forms/SelectPrinter.h"
 #include "reports/ReportControl.h"
-#include "platform/ui/Ui.h"
-#include "state/Setup.h"
 
 #include <QGuiApplication>
 #include <QPrintDialog>
@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <cmath>
 
-namespace talvero::common {
+namespace talvero::reports {
 
 namespace {
 
@@ -27,7 +27,7 @@ ReportWindowPlace ReportWindowPlaceFor(double w, double h)
 
 bool ShowPrinterDialog()
 {
-    QPrinter printer(ProgramPrinter(), QPrinter::HighResolution);
+    QPrinter printer(common::ProgramPrinter(), QPrinter::HighResolution);
     QPrintDialog dialog(&printer);
     dialog.setWindowTitle(QStringLiteral("Stampa"));
     return ui::ui().showModal(&dialog) != QDialog::Accepted;
@@ -38,7 +38,8 @@ void PrintReport(const QString& title, const QString&, const QString& reportFile
     ui::HourglassScope hourglass;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    const ReportWindowPlace place = ReportWindowPlaceFor(PixelToTwipX(pixels.width()), PixelToTwipY(pixels.height()));
+    const ReportWindowPlace place =
+        ReportWindowPlaceFor(common::PixelToTwipX(pixels.width()), common::PixelToTwipY(pixels.height()));
     auto& spool = reports::SPOOL();
     const auto& s = settings::setup();
     // Nothing of an earlier report (its heading, parameters, sort fields) carries into this one.
@@ -66,4 +67,4 @@ void PrintReport(const QString& title, const QString&, const QString& reportFile
                ui::mb::OKOnly);
 }
 
-}  // namespace talvero::common
+}  // namespace talvero::reports

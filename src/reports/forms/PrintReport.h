@@ -2,7 +2,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace talvero::common {
+namespace talvero::reports {
 
 // Where the report window goes on a screen W x H twips wide and high: left W/25 - W/40, width
 // W/25, height H/25, each rounded with ties to even (the top edge is left alone).
@@ -20,4 +20,4 @@ bool ShowPrinterDialog();
 // print lists all records.
 void PrintReport(const QString& title, const QString& selection, const QString& reportFile);
 
-}  // namespace talvero::common
+}  // namespace talvero::reports
