@@ -41,6 +41,13 @@ QRadioButton* NamedOption(QWidget* parent, const QString& name, const QString& c
     return option;
 }
 
+void TurnOff(QRadioButton& option)
+{
+    option.setAutoExclusive(false);
+    option.setChecked(false);
+    option.setAutoExclusive(true);
+}
+
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);

@@ -20,6 +20,8 @@ QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& caption)
 // A tick box with its caption on the left of the box.
 QCheckBox* NamedCheck(QWidget* parent, const QString& name, const QString& caption);
 QRadioButton* NamedOption(QWidget* parent, const QString& name, const QString& caption);
+// Turns an option button off, so that none of its group may be on.
+void TurnOff(QRadioButton& option);
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption);
 // A masked field of up to `digits` digits, as wide as its digits.
 MaskEdBox* DigitField(QWidget* parent, const QString& name, int digits);

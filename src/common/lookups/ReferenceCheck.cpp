@@ -7,6 +7,7 @@
 #include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/StepRunner.h"
+#include "platform/ui/Ui.h"
 
 #include <cmath>
 
@@ -156,6 +157,16 @@ bool FindField(const std::array<QString, 12>& arguments)
         found = true;
     }
     return found;
+}
+
+bool DeleteDespiteReferences(const std::array<QString, 12>& arguments, const QString& codeName)
+{
+    ElencoTabelle.clear();
+    if (!FindField(arguments))
+        return true;
+    const QString question = ElencoTabelle + QStringLiteral(" Elenco tabelle contenenti il codice ") + codeName
+        + QLatin1Char('.') + QLatin1Char('\r') + QStringLiteral(" Si desidera cancellarlo ugualmente ?");
+    return ui::MsgBox(question, ui::mb::YesNo, QStringLiteral("Messaggio di Servizio")) == ui::mb::Yes;
 }
 
 }  // namespace talvero::lookups

@@ -30,4 +30,9 @@ QString ReferenceCondition(const QList<db::FieldInfo>& columns, const ReferenceF
 // failed check never lets a caller delete without asking.
 bool FindField(const std::array<QString, 12>& arguments);
 
+// The check before a master row is deleted: FindField with ElencoTabelle emptied first; when a
+// table holds the code, the tables are listed with " Elenco tabelle contenenti il codice <code name>."
+// and " Si desidera cancellarlo ugualmente ?". True when the row may go (no table holds it, or Yes).
+bool DeleteDespiteReferences(const std::array<QString, 12>& arguments, const QString& codeName);
+
 }  // namespace talvero::lookups

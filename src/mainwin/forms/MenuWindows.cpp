@@ -12,6 +12,7 @@
 #include "masters/articles/forms/PLUREP.h"
 #include "masters/departments/forms/COLORI.h"
 #include "masters/departments/forms/IVA.h"
+#include "masters/departments/forms/REPARTI.h"
 #include "masters/keys/forms/FKEY.h"
 #include "masters/keys/forms/PICKEY.h"
 #include "masters/scales/forms/BILANCE.h"
@@ -51,6 +52,7 @@ QWidget* make(QWidget* owner)
 
 // The scale window: the frame window the scale parts belong to.
 QWidget* makeScales(QWidget* owner) { return scales::BILANCE::Open(owner)->form; }
+QWidget* makeDepartments(QWidget* owner) { return masters::departments::REPARTI::Open(owner)->form; }
 
 void openServicePassword(WINMAIN& main)
 {
@@ -121,6 +123,7 @@ void InstallMenuWindows(WINMAIN& main)
     installModal(main, "mnuUtlSrvM(6)", make<EUROCFG>);
     installModal(main, "mnuUsr", make<settings::Utenti>);
     installModal(main, "mnuAnaBil", makeScales);
+    installModal(main, "mnuAnaRep", makeDepartments);
     installModal(main, "mnuTrsRic", make<sendreceive::RECEIVEALL>);
     InstallMenuHandler(QStringLiteral("mnuTrsInv"), [&main] { openSendAll(main); });
     InstallMenuHandler(QStringLiteral("mnuUtlSrvAbl"), [&main] { openServicePassword(main); });

@@ -5,6 +5,8 @@
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
+#include "common/UserDepartments.h"
+#include "common/lookups/DescriptionLookups.h"
 #include "state/Setup.h"
 
 namespace talvero::masters {
@@ -81,7 +83,9 @@ void MasterController::fieldChanged(int index)
 
 void MasterController::transmit()
 {
-    if (spec_.transmit)
+    if (spec_.transmitKey)
+        spec_.transmitKey(keyText());
+    else if (spec_.transmit)
         spec_.transmit();
 }
 
@@ -132,7 +136,7 @@ void MasterController::ClearMask()
 
 QString MasterController::listCell(const ListColumn& column, const basic::Variant& value) const
 {
-    if (value.isNull() || value.isEmpty())
+    if ((value.isNull() && !column.formsNull) || value.isEmpty())
         return QString();  // a Null cell lists as empty, the rows after it are still listed
     return column.form ? column.form(value) : value.toString().trimmed();
 }
@@ -149,7 +153,13 @@ void MasterController::ShowData()
         headers << column.header;
     std::vector<QStringList> rows;
     try {
-        const QString where = spec_.listFilter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + spec_.listFilter;
+        QStringList conditions;
+        if (!spec_.listFilter.isEmpty())
+            conditions << spec_.listFilter;
+        if (const QString users = common::UserDepartmentsIn(); spec_.userDepartmentsOnly && !users.isEmpty())
+            conditions << users;
+        const QString where =
+            conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
         db::Recordset rs = db::Select(
             QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 ASC").arg(spec_.table, where, spec_.listOrder));
         for (; !rs.eof(); rs.moveNext()) {
@@ -220,6 +230,12 @@ void MasterController::fillDescription()
 
 void MasterController::keyLeft()
 {
+    if (spec_.userDepartmentsOnly && !lookups::IsRepartoUtente(keyText())) {
+        ClearMask();
+        setField(spec_.keyIndex, QString());
+        setField(spec_.descriptionIndex, QString());
+        return;
+    }
     if (spec_.keyLeaveCheck && !spec_.keyLeaveCheck(keyText()))
         view_.focusKey();
     if (spec_.clearOnKeyLeave)
@@ -245,7 +261,7 @@ void MasterController::listClicked(const QString& key)
     }
 }
 
-db::SqlRow MasterController::rowOfFields() const
+db::SqlRow MasterController::rowOfFields(std::optional<int> flag) const
 {
     db::SqlRow row(spec_.table);
     row.key(spec_.keyColumn, keyText(), spec_.keyKind);
@@ -260,8 +276,10 @@ db::SqlRow MasterController::rowOfFields() const
         else
             row.text(field.column, text, field.width);
     }
-    if (spec_.savedFlag)
-        row.number(QStringLiteral("FLAG"), qint64(*spec_.savedFlag));
+    if (!flag)
+        flag = spec_.savedFlag;
+    if (flag)
+        row.number(QStringLiteral("FLAG"), qint64(*flag));
     if (hooks.row)
         hooks.row(row);
     return row;
@@ -316,15 +334,24 @@ SaveOutcome MasterController::save()
             common::ShowProcedureError(procedure, e, spec_.errorForm);
             return;
         }
+        std::optional<db::Transaction> together;
+        if (hooks.alsoSaved) {
+            together.emplace();
+            hooks.alsoSaved(exists);
+        }
         // A refused statement keeps what was typed and the changed-data flag.
         if (!runWrite(procedure, statement))
             return;
+        if (together)
+            together->commit();
         ClearMask();
         setField(spec_.keyIndex, QString());
         setField(spec_.descriptionIndex, QString());
         ShowData();
         dataChanged_ = false;
         outcome = SaveOutcome::Done;
+        if (hooks.saved)
+            hooks.saved(!exists);
     });
     return outcome;
 }
@@ -337,7 +364,9 @@ bool MasterController::DeleteData()
         const QString where = QStringLiteral("%1 = %2").arg(spec_.keyColumn, keyLiteral());
         for (const QString& table : spec_.deleteAlso)
             statements << QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where);
-        if (spec_.deleteKind == DeleteKind::Flag2) {
+        if (spec_.deleteKind == DeleteKind::Flag2 && spec_.deleteWritesFields)
+            statements << rowOfFields(spec_.deletedFlag).update();
+        else if (spec_.deleteKind == DeleteKind::Flag2) {
             db::SqlRow row(spec_.table);
             if (spec_.deleteWritesDescription)
                 row.text(spec_.descriptionColumn, view_.fieldText(spec_.descriptionIndex), spec_.descriptionWidth);
@@ -350,15 +379,26 @@ bool MasterController::DeleteData()
         common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
         return false;
     }
-    for (const QString& statement : statements) {
-        try {
-            db::Execute(statement);
-        } catch (const basic::BasicError& e) {
-            if (spec_.deleteErrorsPassed.contains(e.number()))
-                continue;  // this statement is skipped, the next runs
-            common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
-            return false;
+    try {
+        std::optional<db::Transaction> together;
+        if (hooks.alsoDeleted) {
+            together.emplace();
+            hooks.alsoDeleted();
         }
+        for (const QString& statement : statements) {
+            try {
+                db::Execute(statement);
+            } catch (const basic::BasicError& e) {
+                if (spec_.deleteErrorsPassed.contains(e.number()))
+                    continue;  // this statement is skipped, the next runs
+                throw;
+            }
+        }
+        if (together)
+            together->commit();
+    } catch (const basic::BasicError& e) {
+        common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
+        return false;
     }
     return true;
 }

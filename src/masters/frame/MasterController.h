@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace talvero::masters {
 
@@ -18,6 +19,11 @@ struct MasterHooks {
     std::function<void(db::SqlRow& row)> row;  // the further columns a save writes
     std::function<bool()> deleting;  // after a Yes to the delete question; false deletes nothing
     std::function<void()> leaving;  // the leave question answered Yes, before the save
+    // Further writes of a save (told whether the row exists) and of a delete: run before the
+    // row's own statement, in one transaction with it.
+    std::function<void(bool exists)> alsoSaved;
+    std::function<void()> alsoDeleted;
+    std::function<void(bool inserted)> saved;  // after a save, the window cleared and listed again
 };
 
 // The master window's behaviour without the window: one controller per open window, driven by
@@ -61,7 +67,7 @@ private:
     QString keyText() const;
     QString keyLiteral() const;  // the key for a WHERE (error 13 when a number key is none)
     QString loadStatement() const;
-    db::SqlRow rowOfFields() const;
+    db::SqlRow rowOfFields(std::optional<int> flag = std::nullopt) const;
     bool runWrite(const QString& procedure, const QString& statement);
     bool DeleteData();
     QString listCell(const ListColumn& column, const basic::Variant& value) const;

@@ -39,6 +39,7 @@ struct ListColumn {
     QString header;
     QString column;
     std::function<QString(const basic::Variant&)> form;  // empty: the value as text, trimmed
+    bool formsNull = false;  // the form writes a Null cell too
 };
 
 enum class DeleteKind { Hard, Flag2 };
@@ -64,6 +65,9 @@ struct MasterTableSpec {
     QString listOrder;  // ORDER BY column, ascending
     QString listFilter;  // WHERE of the list ("FLAG <> 2"); empty: every row
     std::vector<ListColumn> columns;  // empty: "Codice" (key) and "Descrizione"
+    // The key is a department: the list holds only RepartiUtente's, and leaving the key field with
+    // another code empties key and description, with no message.
+    bool userDepartmentsOnly = false;
 
     // An empty message: the save does not check that field.
     QString missingKeyMessage;
@@ -76,6 +80,7 @@ struct MasterTableSpec {
     DeleteKind deleteKind = DeleteKind::Hard;
     int deletedFlag = 2;  // the FLAG a soft delete sets
     bool deleteWritesDescription = false;  // a soft delete also stores the description field
+    bool deleteWritesFields = false;  // a soft delete stores every field as shown
     std::optional<int> savedFlag;  // the FLAG every save writes
     std::set<long> deleteErrorsPassed;  // DeleteData errors that pass silently
     common::ErrorNumberForm errorForm = common::ErrorNumberForm::WithLeadingBlank;
@@ -100,6 +105,8 @@ struct MasterTableSpec {
     std::function<bool(const QString& key)> saveCheck;
     // "&Trasmetti": the window's send; empty for a window without one.
     std::function<void()> transmit;
+    std::function<void(const QString& key)> transmitKey;  // a send told the key shown
+    bool hasTransmit() const { return transmit || transmitKey; }
 
     QString printTitle;
     QString reportFile;  // "\IVA.RPT", after the report folder

@@ -5,7 +5,6 @@
 #include "platform/basic/BasicError.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
-#include "platform/ui/Ui.h"
 
 #include <QHash>
 
@@ -79,13 +78,9 @@ QString ScalePicturePath(const QString& bilimage)
 
 bool ConfirmScaleDelete(const QString& scale)
 {
-    lookups::ElencoTabelle.clear();
-    if (!lookups::FindField({QStringLiteral("CODBIL"), {}, {}, {}, scale, {}, {}, {}, QStringLiteral("Bilance"), {},
-                             QStringLiteral("1"), {}}))
-        return true;
-    const QString question = lookups::ElencoTabelle + QStringLiteral(" Elenco tabelle contenenti il codice bilancia.")
-        + QLatin1Char('\r') + QStringLiteral(" Si desidera cancellarlo ugualmente ?");
-    return ui::MsgBox(question, ui::mb::YesNo, QStringLiteral("Messaggio di Servizio")) == ui::mb::Yes;
+    return lookups::DeleteDespiteReferences({QStringLiteral("CODBIL"), {}, {}, {}, scale, {}, {}, {},
+                                             QStringLiteral("Bilance"), {}, QStringLiteral("1"), {}},
+                                            QStringLiteral("bilancia"));
 }
 
 }  // namespace talvero::scales

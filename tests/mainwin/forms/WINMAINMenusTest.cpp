@@ -65,8 +65,8 @@ TEST_F(WINMAINMenusTest, TheBarFollowsTheTableAndServiceMode)
     EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuUtlBlk"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSbl"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTabIVA"))->isEnabled());
-    // A master window not built yet stays disabled until its handler comes.
-    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuAnaRep"))->isEnabled());
+    // A window not built yet stays disabled until its handler comes.
+    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuTrcGiu"))->isEnabled());
     test::SaveScreen(window, QStringLiteral("WINMAIN_menus"));
     saveWithMenu("mnuArc", "mnuTab", QStringLiteral("WINMAIN_menu_Archivi"));
     saveWithMenu("mnuUtl", "mnuUtlSrv", QStringLiteral("WINMAIN_menu_Utilita"));
@@ -78,8 +78,8 @@ TEST_F(WINMAINMenusTest, TheBarFollowsTheTableAndServiceMode)
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(7)"))->isEnabled());
     saveWithMenu("mnuUtl", "mnuUtlSrv", QStringLiteral("WINMAIN_menu_Service"));
     saveWithMenu("mnuTrs", nullptr, QStringLiteral("WINMAIN_menu_Trasmissioni"));
-    InstallMenuHandler(QStringLiteral("mnuAnaRep"), [] {});
-    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuAnaRep"))->isEnabled());
+    InstallMenuHandler(QStringLiteral("mnuTrcGiu"), [] {});
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTrcGiu"))->isEnabled());
 }
 
 TEST_F(WINMAINMenusTest, TheVerticalMenuHasItsFourGroups)

@@ -1,15 +1,10 @@
 // The department and merchandise-group sends as whole transmissions against the simulated scale
 // network.
-#include "ScaleMemory.h"
-
 #include "masters/departments/DepartmentSends.h"
-#include "state/NetworkState.h"
-#include "state/Setup.h"
+#include "support/DepartmentNetwork.h"
 #include "support/RawRows.h"
-#include "support/SimulatedNetwork.h"
 #include "transfer/TransferFixture.h"
 
-#include <QDir>
 #include <gmock/gmock.h>
 
 using namespace talvero;
@@ -18,33 +13,11 @@ namespace {
 
 class DepartmentSends : public test::TransferTest {
 protected:
-    DepartmentSends()
-    {
-        test::UseUpgradedSchema(shop);
-        settings::setup().TovaDvo = 1;
-        settings::setup().TovaDvoPercorso = ethernet.path();
-        settings::setup().LockFile = shop.file(QStringLiteral("TALVERO.LCK"));
-        settings::setup().MaxShortcodeTova = 120;
-        ethernet.withLibrary(QStringLiteral("Pelnix"));
-        transfer::NetworkRunList = QStringList{QString()};
-    }
-    ~DepartmentSends() override
-    {
-        transfer::NetworkRunList = QStringList{QString()};
-        QDir::setCurrent(QDir::tempPath());
-    }
-    // The departments of the records the scales hold of a command.
-    QStringList held(int command) const
-    {
-        QStringList out;
-        scalesim::ScaleMemory memory(ethernet.path());
-        for (const scalesim::StoredRecord& r : memory.records(command, QStringLiteral("0000"), QStringLiteral("00")))
-            out << r.department + QLatin1Char(' ') + r.key.trimmed();
-        return out;
-    }
+    DepartmentSends() { test::UseUpgradedSchema(shop); }
+    QStringList held(int command) const { return network.held(command); }
     QList<QStringList> rows(const QString& sql) { return test::RawRows(shop.connection().handle(), sql); }
 
-    test::SimulatedNetwork ethernet{shop.path(), QStringLiteral("ETH")};
+    test::DepartmentNetwork network{shop};
 };
 
 TEST_F(DepartmentSends, EveryDepartmentTableGoesOutAndTheShownDepartmentsTraceRows)

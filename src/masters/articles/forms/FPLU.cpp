@@ -981,7 +981,6 @@ void FPLU::remove()
     if (ui::MsgBox(QStringLiteral("Confermate la cancellazione del PLU ?"), ui::mb::YesNo,
                    QStringLiteral("Messaggio di Servizio"))
         == ui::mb::Yes) {
-        lookups::ElencoTabelle.clear();
         std::array<QString, 12> arguments;
         arguments[0] = QStringLiteral("CODREP");
         arguments[1] = QStringLiteral("CODPLU");
@@ -989,12 +988,7 @@ void FPLU::remove()
         arguments[5] = article;
         arguments[8] = QStringLiteral("PLU");
         arguments[10] = QStringLiteral("2");
-        bool confirmed = !lookups::FindField(arguments);
-        if (!confirmed)
-            confirmed = ui::MsgBox(lookups::ElencoTabelle + QStringLiteral(" Elenco tabelle contenenti il codice reparto/PLU.")
-                                       + QLatin1Char('\r') + QStringLiteral(" Si desidera cancellarlo ugualmente ?"),
-                                   ui::mb::YesNo, QStringLiteral("Messaggio di Servizio"))
-                == ui::mb::Yes;
+        const bool confirmed = lookups::DeleteDespiteReferences(arguments, QStringLiteral("reparto/PLU"));
         if (confirmed && DeleteData(department, article))
             ShowData();
         // DeleteData's exit step empties the article code.

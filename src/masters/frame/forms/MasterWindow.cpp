@@ -3,6 +3,7 @@
 #include "reports/forms/PrintReport.h"
 
 #include "common/FormStack.h"
+#include "common/forms/Aspetta.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
@@ -37,7 +38,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
     common::ApplyDialogLook(*this);
     setWindowTitle(spec.caption);
     // The old sizes count the title bar and the border; the client area holds the button row.
-    const int buttons = spec.transmit ? 6 : 5;
+    const int buttons = spec.hasTransmit() ? 6 : 5;
     const int width = std::max(layout.width - 90, buttons * kButtonWidth + (buttons + 1) * 30);
     setFixedSize(Twips(width), Twips(layout.buttonsTop + kButtonHeight + 75));
 
@@ -112,7 +113,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
             controller_.listClicked(item->text(0));
     });
 
-    if (spec.transmit)
+    if (spec.hasTransmit())
         common::MakeButtonRow(this, Command2, "Command2",
                               {"&Inserisci", "&Cancella", "&Stampa", "&Esci", "A&nnulla", "&Trasmetti"},
                               [this](int i) { Command2_Click(i); });
@@ -164,7 +165,12 @@ void MasterWindow::Command2_Click(int index)
     case 2: controller_.print(); break;
     case 3: controller_.leave(); break;
     case 4: controller_.clear(); break;
-    case 5: controller_.transmit(); break;
+    case 5:
+        // A window with a busy panel shows it while the send runs.
+        common::ShowAspetta(*this, true);
+        controller_.transmit();
+        common::ShowAspetta(*this, false);
+        break;
     default: break;
     }
 }

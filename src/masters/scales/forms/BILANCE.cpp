@@ -173,11 +173,8 @@ void BILANCE::clearing()
         label->clear();
     for (QLabel* label : Label4)
         label->clear();
-    for (QRadioButton* option : Option1) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    for (QRadioButton* option : Option1)
+        common::TurnOff(*option);
     ListView2->clearItems();
     Command3[0]->setEnabled(false);
     Command3[1]->setEnabled(false);
@@ -213,13 +210,10 @@ void BILANCE::TypeLookup(bool lostFocus)
 void BILANCE::loaded(const db::Recordset& rs)
 {
     const basic::Variant printer = rs.field(QStringLiteral("STSETI"));
-    if (printer.isNull()) {
-        Option1[0]->setAutoExclusive(false);
-        Option1[0]->setChecked(false);
-        Option1[0]->setAutoExclusive(true);
-    } else {
+    if (printer.isNull())
+        common::TurnOff(*Option1[0]);
+    else
         Option1[printer.toString().trimmed() == QLatin1String("1") ? 0 : 1]->setChecked(true);
-    }
     const char* reported[3] = {"DESNET", "DESCIR", "FIRMWARE"};
     for (int i = 0; i < 3; ++i) {
         const basic::Variant value = rs.field(QString::fromLatin1(reported[i]));
