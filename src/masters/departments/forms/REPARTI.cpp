@@ -10,6 +10,8 @@
 #include "masters/departments/Departments.h"
 #include "masters/departments/Tares.h"
 #include "masters/departments/forms/COPIAREPART.h"
+#include "masters/departments/forms/ETIMAC.h"
+#include "masters/departments/forms/ETINOR.h"
 #include "masters/frame/forms/TableWindowKit.h"
 #include "masters/texts/forms/LabelLayoutWindow.h"
 #include "platform/basic/BasicError.h"
@@ -40,6 +42,16 @@ QDialog* OpenLabels(const DepartmentShown& shown, QWidget* parent)
 
 QDialog* OpenCopy(const DepartmentShown& shown, QWidget* parent) { return NewCOPIAREPART(shown.code, parent); }
 
+QDialog* OpenBeef(const DepartmentShown& shown, QWidget* parent)
+{
+    return NewETINOR(shown.code, shown.description, parent);
+}
+
+QDialog* OpenMincedBeef(const DepartmentShown& shown, QWidget* parent)
+{
+    return NewETIMAC(shown.code, shown.description, parent);
+}
+
 const masters::MasterLayout& Layout()
 {
     static const masters::MasterLayout layout{
@@ -69,9 +81,9 @@ const masters::MasterLayout& Layout()
 // "Tracciabilità", "Non macinato", "Macinato", "Dati", the copy of the other hidden frame,
 // the copy offered, "Testi diretti", "Codici &brevi".
 const SubWindow SubWindows[11] = {
-    {nullptr, false},  {nullptr, false}, {OpenLabels, false}, {OpenCopy, true},
-    {nullptr, false},  {nullptr, false}, {nullptr, false},    {OpenCopy, true},
-    {OpenCopy, true},  {nullptr, false}, {nullptr, false},
+    {nullptr, false},  {nullptr, false},        {OpenLabels, false}, {OpenCopy, true},
+    {OpenBeef, false}, {OpenMincedBeef, false}, {nullptr, false},    {OpenCopy, true},
+    {OpenCopy, true},  {nullptr, false},        {nullptr, false},
 };
 
 REPARTI* REPARTI::Open(QWidget* parent)

@@ -201,7 +201,8 @@ TEST_F(DepartmentWindows, TheSubWindowButtonsOpenTheirWindowsOnlyForACode)
         });
         parts->Command3_Click(i);
     }
-    EXPECT_EQ(opened, (QStringList{{}, {}, "ETIREP", "COPIAREPART", {}, {}, {}, "COPIAREPART", "COPIAREPART", {}, {}}));
+    EXPECT_EQ(opened, (QStringList{{}, {}, "ETIREP", "COPIAREPART", "ETINOR", "ETIMAC", {}, "COPIAREPART",
+                                   "COPIAREPART", {}, {}}));
     // The ones offered: the hidden frames and buttons stay hidden.
     EXPECT_TRUE(parts->Command3[8]->isVisible());
     EXPECT_FALSE(parts->Command3[9]->isVisible());
