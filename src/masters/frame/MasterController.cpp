@@ -47,6 +47,11 @@ void MasterController::load()
 
 QString MasterController::keyText() const { return view_.fieldText(spec_.keyIndex); }
 
+bool MasterController::keyAllowed() const
+{
+    return !spec_.userDepartmentsOnly || lookups::IsRepartoUtente(keyText());
+}
+
 void MasterController::notice(const QString& text) const
 {
     ui::MsgBox(text, ui::mb::OKOnly | spec_.noticeIcon, spec_.noticeTitle);
@@ -230,7 +235,7 @@ void MasterController::fillDescription()
 
 void MasterController::keyLeft()
 {
-    if (spec_.userDepartmentsOnly && !lookups::IsRepartoUtente(keyText())) {
+    if (!keyAllowed()) {
         ClearMask();
         setField(spec_.keyIndex, QString());
         setField(spec_.descriptionIndex, QString());
@@ -319,7 +324,7 @@ SaveOutcome MasterController::save()
                 outcome = SaveOutcome::Refused;
                 return;
             }
-        if (spec_.saveCheck && !spec_.saveCheck(keyText())) {
+        if (!keyAllowed() || (spec_.saveCheck && !spec_.saveCheck(keyText()))) {
             outcome = SaveOutcome::Refused;
             return;
         }
@@ -359,6 +364,8 @@ SaveOutcome MasterController::save()
 bool MasterController::DeleteData()
 {
     ui::HourglassScope hourglass;
+    if (!keyAllowed())
+        return true;  // nothing of a department the user may not see is deleted
     QStringList statements;
     try {
         const QString where = QStringLiteral("%1 = %2").arg(spec_.keyColumn, keyLiteral());

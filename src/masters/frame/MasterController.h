@@ -65,6 +65,7 @@ private:
     void enableSave(bool enabled);  // never in a table the window only shows
     void enableDelete(bool enabled);  // the description field gets DesRep's result
     QString keyText() const;
+    bool keyAllowed() const;  // a department key outside RepartiUtente is not
     QString keyLiteral() const;  // the key for a WHERE (error 13 when a number key is none)
     QString loadStatement() const;
     db::SqlRow rowOfFields(std::optional<int> flag = std::nullopt) const;

@@ -101,6 +101,12 @@ TEST_F(DepartmentWindows, OnlyTheUsersDepartmentsAreListedAndLoaded)
     EXPECT_EQ(window->Msk1.at(1)->Text(), QStringLiteral("MACELLERIA"));
     test::SaveScreen(*window, QStringLiteral("REPARTI"));
     EXPECT_EQ(test::ControlsOutOfSight(*window), QStringList());
+    // Another department put in the key without leaving it is neither saved nor deleted.
+    window->Msk1.at(0)->setText(QStringLiteral("4"));
+    EXPECT_EQ(window->controller().save(), masters::SaveOutcome::Refused);
+    ui->answer(ui::mb::Yes);
+    window->controller().remove();
+    EXPECT_EQ(rows("SELECT DESREP, FLAG FROM REPARTI WHERE CODREP = 4"), (Rows{{"GASTRONOMIA", "0"}}));
 }
 
 TEST_F(DepartmentWindows, ANewDepartmentIsStoredAsShown)
