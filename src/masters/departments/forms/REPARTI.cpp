@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <iterator>
 #include <memory>
 
 namespace talvero::masters::departments {
@@ -136,6 +137,11 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
 
     buildSubWindowButtons();
     new common::AspettaPanel(form);
+    // The fields in the order they stand, then the lists.
+    QWidget* order[] = {form->Msk1.at(3), Text1, Option1[0], Option1[1], Option2[0], Option2[1], Check1,
+                        form->ListView1};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     for (int index : {0, 1, 2, 3, 7})
         connect(form->Msk1.at(index), &common::MaskEdBox::GotFocus, this, [this, index] { fieldGotFocus(index); });
