@@ -155,7 +155,7 @@ TEST_F(BeefLabelWindows, AFailedAccettaIsToldAndKeepsTheWindowOpenWithItsValues)
 
 TEST_F(BeefLabelWindows, ARowThatCannotBeReadIsToldAndCannotBeOverwritten)
 {
-    db().execute(QStringLiteral("ALTER TABLE ETINOR RENAME TO ETINOR_OLD"));
+    test::RawExecUnchecked(db().handle(), "ALTER TABLE ETINOR RENAME TO ETINOR_OLD");
     ui->answer(ui::mb::OK);
     auto window = open(NewETINOR, "3", "INTERO");
     ASSERT_EQ(ui->boxes().size(), 1U);
