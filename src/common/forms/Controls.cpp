@@ -4,6 +4,7 @@
 #include "common/forms/Twips.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,14 @@ QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& caption)
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     return label;
+}
+
+QLabel* BorderedBox(QWidget* parent, const QString& name, int minimumWidth)
+{
+    QLabel* box = NamedLabel(parent, name, QString());
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setMinimumWidth(minimumWidth);
+    return box;
 }
 
 QCheckBox* NamedCheck(QWidget* parent, const QString& name, const QString& caption)

@@ -17,6 +17,8 @@ class MaskEdBox;
 // a control array "Name_index".
 QString ArrayName(const char* name, int index);
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& caption);
+// A bordered label showing a value the user does not type (a description, a chosen code).
+QLabel* BorderedBox(QWidget* parent, const QString& name, int minimumWidth);
 // A tick box with its caption on the left of the box.
 QCheckBox* NamedCheck(QWidget* parent, const QString& name, const QString& caption);
 QRadioButton* NamedOption(QWidget* parent, const QString& name, const QString& caption);

@@ -46,10 +46,7 @@ private:
 
 QLabel* descriptionBox(QWidget* parent, int index)
 {
-    QLabel* box = common::NamedLabel(parent, common::ArrayName("Label2", index), QString());
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setMinimumWidth(170);
-    return box;
+    return common::BorderedBox(parent, common::ArrayName("Label2", index), 170);
 }
 
 }  // namespace
