@@ -486,6 +486,8 @@ void MasterController::clear()
 {
     if (spec_.readOnly)
         return;
+    if (spec_.scopeIndex >= 0)
+        setField(spec_.scopeIndex, QString());  // the list stays as it was
     setField(spec_.keyIndex, QString());
     setField(spec_.descriptionIndex, QString());
     ClearMask();

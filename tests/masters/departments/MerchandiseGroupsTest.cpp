@@ -83,6 +83,10 @@ TEST_F(MerchandiseGroups, TheDepartmentStaysWhileItsGroupsAreEnteredOneAfterTheO
     ui->answer(ui::mb::OK);
     EXPECT_EQ(controller.save(), SaveOutcome::Refused);
     EXPECT_EQ(ui->boxes().back().text, QStringLiteral("Digitare il codice del gruppo ."));
+    // "A&nnulla" empties the department too; the list keeps its groups.
+    controller.clear();
+    EXPECT_TRUE(view.fieldText(0).isEmpty());
+    EXPECT_EQ(view.keys(), (QStringList{"1", "2", "4", "9"}));
 }
 
 TEST_F(MerchandiseGroups, AGroupNamedElsewhereIsDeletedOnlyAfterTheSecondQuestion)
