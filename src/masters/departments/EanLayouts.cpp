@@ -83,8 +83,8 @@ std::optional<QString> EanKindText(const QString& code)
         return std::nullopt;
     }
     try {
-        const std::optional<basic::Variant> kind =
-            db::SelectField(db::Sql("SELECT DESEAN FROM MODEAN WHERE CODEAN = %1").number(number), QStringLiteral("DESEAN"));
+        const std::optional<basic::Variant> kind = db::SelectField(
+            db::Sql("SELECT DESEAN FROM MODEAN WHERE CODEAN = %1").number(number), QStringLiteral("DESEAN"));
         if (kind)
             return kind->isNull() ? QString() : kind->toString();
     } catch (const basic::BasicError&) {  // the lookup passes over a failing statement

@@ -19,11 +19,9 @@ QString TareWeightText(const basic::Variant& grams)
 std::optional<long> CountPluForTare(const QString& department, const QString& code)
 {
     try {
-        const std::optional<basic::Variant> count =
-            db::SelectField(db::Sql("SELECT COUNT(*) AS N FROM PLU WHERE CODREP = %1 AND CODTARA = %2")
-                                .number(department)
-                                .number(code),
-                            QStringLiteral("N"));
+        const std::optional<basic::Variant> count = db::SelectField(
+            db::Sql("SELECT COUNT(*) AS N FROM PLU WHERE CODREP = %1 AND CODTARA = %2").number(department).number(code),
+            QStringLiteral("N"));
         return count ? long(basic::Val(*count)) : 0L;
     } catch (const basic::BasicError& e) {
         ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Error in CountPluForTare()"));
@@ -104,8 +102,8 @@ void MarkDepartmentTaresDeleted(const QString& department)
 
 void BringBackDepartmentTares(const QString& department)
 {
-    const std::optional<basic::Variant> flag =
-        db::SelectField(db::Sql("SELECT FLAG FROM REPARTI WHERE CODREP = %1").number(department), QStringLiteral("FLAG"));
+    const std::optional<basic::Variant> flag = db::SelectField(
+        db::Sql("SELECT FLAG FROM REPARTI WHERE CODREP = %1").number(department), QStringLiteral("FLAG"));
     if (flag && !flag->isNull() && basic::Val(*flag) == 2)
         db::Execute(db::Sql("UPDATE TARA SET FLAG = 1 WHERE CODREP = %1 AND FLAG = 2").number(department));
 }

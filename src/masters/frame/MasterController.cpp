@@ -461,10 +461,11 @@ void MasterController::print()
         return;  // a window that names no report prints nothing
     const QString key = keyText();
     // A window without a selection prefix prints with no selection formula.
-    const QString selection = spec_.selection ? spec_.selection(scope(), key)
-        : key.isEmpty() || spec_.selectionPrefix.isEmpty()
-        ? QString()
-        : spec_.selectionPrefix + key + spec_.selectionSuffix;
+    QString selection;
+    if (spec_.selection)
+        selection = spec_.selection(scope(), key);
+    else if (!key.isEmpty() && !spec_.selectionPrefix.isEmpty())
+        selection = spec_.selectionPrefix + key + spec_.selectionSuffix;
     view_.printReport(spec_.printTitle, selection, settings::setup().CartellaRapporti + spec_.reportFile);
 }
 

@@ -20,10 +20,11 @@ protected:
     MerchandiseGroups()
     {
         test::UseUpgradedSchema(shop);
-        for (const char* sql : {"INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (3, 1, 'CARNI', 0, 0)",
-                                "INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (3, 2, 'SALUMI', 1, 1)",
-                                "INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (3, 4, 'VECCHIO', 0, 2)",
-                                "INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (5, 1, 'PESCE', 0, 0)"})
+        for (const char* sql :
+             {"INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (3, 1, 'CARNI', 0, 0)",
+              "INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (3, 2, 'SALUMI', 1, 1)",
+              "INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (3, 4, 'VECCHIO', 0, 2)",
+              "INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (5, 1, 'PESCE', 0, 0)"})
             exec(QString::fromUtf8(sql));
         departments::InstallGroupParts(controller);
         controller.load();
@@ -98,8 +99,9 @@ TEST_F(MerchandiseGroups, AGroupNamedElsewhereIsDeletedOnlyAfterTheSecondQuestio
     controller.listClicked(QStringLiteral("2"));
     ui->answer(ui::mb::Yes).answer(ui::mb::No);
     controller.remove();
-    EXPECT_EQ(ui->boxes().back().text, QStringLiteral(" Anagrafica PLU\r Elenco tabelle contenenti il codice "
-                                                      "reparto/gruppi merceologici.\r Si desidera cancellarlo ugualmente ?"));
+    EXPECT_EQ(ui->boxes().back().text,
+              QStringLiteral(" Anagrafica PLU\r Elenco tabelle contenenti il codice "
+                             "reparto/gruppi merceologici.\r Si desidera cancellarlo ugualmente ?"));
     EXPECT_EQ(rows("SELECT FLAG FROM GMERCE WHERE CODREP = 3 AND CODGM = 2"), (QList<QStringList>{{"1"}}));
     EXPECT_EQ(view.fieldText(0), QStringLiteral("3"));
     controller.listClicked(QStringLiteral("2"));

@@ -89,7 +89,8 @@ QDialog* NewEAN(const QString& department, const QString& description, QWidget* 
         const common::ListRow chosen = common::ShowFFind(
             window, QStringLiteral("SELECT CODEAN AS Codice, DESEAn AS Descrizione FROM MODEAN ORDER BY CODEAN ASC"));
         if (!chosen.text().trimmed().isEmpty())
-            window->Msk1.at(0)->setText(chosen.text().trimmed());  // its change shows the kind; the layout loads on leaving
+            window->Msk1.at(0)->setText(
+                chosen.text().trimmed());  // its change shows the kind; the layout loads on leaving
     });
     talvero::departments::InstallEanParts(controller);
     return window;

@@ -11,6 +11,7 @@
 #include "masters/frame/forms/MasterWindow.h"
 #include "masters/frame/forms/TableWindowKit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -24,23 +25,24 @@ constexpr const char* kTwenty = "&&&&&&&&&&&&&&&&&&&&";
 
 const MasterLayout& Layout()
 {
-    static const MasterLayout layout{
-        8160,
-        5310,
-        {{0, "Codice reparto", 45, 90}, {2, "Codice gruppo", 45, 405}, {1, "Descrizione", 45, 720},
-         {3, "Gruppo principale", 45, 1035}},
-        {{0, 1575, 45, 525, 285, "####"},
-         {2, 1575, 360, 525, 285, "####"},
-         {1, 1575, 675, 3390, 285, kTwenty},
-         {3, 1575, 990, 525, 285, "####"}},
-        45,
-        1305,
-        4920,
-        3300,
-        4680,
-        {},
-        false,
-        true};
+    static const MasterLayout layout{8160,
+                                     5310,
+                                     {{0, "Codice reparto", 45, 90},
+                                      {2, "Codice gruppo", 45, 405},
+                                      {1, "Descrizione", 45, 720},
+                                      {3, "Gruppo principale", 45, 1035}},
+                                     {{0, 1575, 45, 525, 285, "####"},
+                                      {2, 1575, 360, 525, 285, "####"},
+                                      {1, 1575, 675, 3390, 285, kTwenty},
+                                      {3, 1575, 990, 525, 285, "####"}},
+                                     45,
+                                     1305,
+                                     4920,
+                                     3300,
+                                     4680,
+                                     {},
+                                     false,
+                                     true};
     return layout;
 }
 
@@ -60,11 +62,15 @@ struct GroupParts {
     common::ListView* ListView2 = nullptr;
     int FocusField = 0;
 
+    void clearPicks()
+    {
+        ListView2->clearItems();
+        ListView2->clearColumns();
+    }
     void fieldFocused(int index)
     {
         FocusField = index;
-        ListView2->clearItems();
-        ListView2->clearColumns();
+        clearPicks();
         const QString department = window->fieldText(0);
         if (index == 0) {
             common::CaricaListaReparti(*ListView2, QString());
@@ -114,7 +120,13 @@ QDialog* NewGRUPPOM(QWidget* parent)
     controller.hooks.clearing = [parts] { parts->Label2[1]->clear(); };
     for (const auto& [index, field] : window->Msk1)
         QObject::connect(field, &common::MaskEdBox::GotFocus, window, [parts, i = index] { parts->fieldFocused(i); });
-    QObject::connect(parts->ListView2, &common::ListView::ItemClick, window, [parts](QTreeWidgetItem* item) { parts->picked(item); });
+    QObject::connect(parts->ListView2, &common::ListView::ItemClick, window,
+                     [parts](QTreeWidgetItem* item) { parts->picked(item); });
+    // The groups list taking the focus after the department field: nothing to pick any more.
+    QObject::connect(qApp, &QApplication::focusChanged, window, [parts](QWidget*, QWidget* now) {
+        if (now == parts->window->ListView1 && parts->FocusField == 0)
+            parts->clearPicks();
+    });
 
     // Opening: the save button stays as the window starts, the departments are offered.
     window->Command2[0]->setEnabled(true);

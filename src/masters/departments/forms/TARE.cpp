@@ -17,7 +17,8 @@ void PrintOnSpool(const QString&, const QString& selection, const QString& file)
     spool.ReportFileName = file;
     spool.SelectionFormula = selection;
     if (spool.PrintReport() > 0)
-        ui::MsgBox(spool.LastErrorString, ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
+        ui::MsgBox(spool.LastErrorString, ui::mb::OKOnly | ui::mb::Exclamation,
+                   QStringLiteral("Messaggio di Servizio"));
 }
 
 }  // namespace

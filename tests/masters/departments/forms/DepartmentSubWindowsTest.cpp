@@ -109,8 +109,7 @@ TEST_F(DepartmentSubWindows, EanLayoutsKeepOneFinalCAndRefuseBadSymbols)
     emit window->Msk1[1]->LostFocus();
     EXPECT_EQ(window->Msk1[1]->Text(), QStringLiteral("2PPPPP0QQQQQ"));
     window->Command2[0]->click();
-    EXPECT_EQ(rows("SELECT CODREP, CODEAN, DESEAN FROM CODICIEAN"),
-              (QList<QStringList>{{"12", "1", "2PPPPP0QQQQQC"}}));
+    EXPECT_EQ(rows("SELECT CODREP, CODEAN, DESEAN FROM CODICIEAN"), (QList<QStringList>{{"12", "1", "2PPPPP0QQQQQC"}}));
     // Loaded again it shows the 12 symbols; saved unchanged it still has one "C".
     click(*window, QStringLiteral("1"));
     EXPECT_EQ(window->Msk1[1]->Text(), QStringLiteral("2PPPPP0QQQQQ"));
