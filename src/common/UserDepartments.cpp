@@ -6,7 +6,7 @@
 
 namespace talvero::common {
 
-QString UserDepartmentsIn()
+QString UserDepartmentsIn(const QString& column)
 {
     if (settings::RepartiUtente.isEmpty())
         return {};
@@ -16,7 +16,7 @@ QString UserDepartmentsIn()
         const long value = code.trimmed().toLong(&ok);
         codes << QString::number(ok ? value : -1L);
     }
-    return QStringLiteral("CODREP IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
+    return column + QStringLiteral(" IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 QString UserDepartmentsAnd()

@@ -3,9 +3,10 @@
 
 namespace talvero::common {
 
-// "CODREP IN (3,7)" for the logged-in user's departments, "" when the user has all of them. An
-// entry that is not a whole number stands for no department (-1), so it never widens the list.
-QString UserDepartmentsIn();
+// "CODREP IN (3,7)" (or another department column) for the logged-in user's departments, "" when
+// the user has all of them. An entry that is not a whole number stands for no department (-1), so
+// it never widens the list.
+QString UserDepartmentsIn(const QString& column = QStringLiteral("CODREP"));
 // " AND " followed by UserDepartmentsIn(), or "".
 QString UserDepartmentsAnd();
 // Whether the logged-in user may work on the department (every one when the user has all).

@@ -25,7 +25,7 @@ struct ParameterWindows {
     std::function<void(bool subtotalBox)> SELDATE4;  // the combo filled with the user's departments
     // Shows SELDATE4 and rebuilds this computer's RP_HALVO rows; their count, 0 when none or
     // left with Esci, -1 after an error it reported.
-    std::function<int16_t(bool dateOrderBox)> FiltroData;
+    std::function<int32_t(bool dateOrderBox)> FiltroData;
     // The department choice AskRep over the user's traced departments; the chosen code, -1 after Esci.
     std::function<int16_t()> AskRep;
     std::function<bool(int32_t from, int32_t to, const QString& repDa, const QString& repA, const QString& pluDa,

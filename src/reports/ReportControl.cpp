@@ -148,7 +148,7 @@ public:
                 QString text = groups_[g].caption + QStringLiteral(": ")
                     + formatCell(rs.field(groupIndex[g]), groups_[g].format);
                 if (labelIndex[g] >= 0)
-                    text += QStringLiteral(" - ") + rs.field(labelIndex[g]).toString();
+                    text += QStringLiteral(" - ") + formatCell(rs.field(labelIndex[g]), CellFormat::Text);
                 groupText_.resize(levels);
                 groupText_[g] = text;
                 out.rows.push_back({RenderedRow::Group, {text}, int(g)});
@@ -359,7 +359,8 @@ RenderedReport ReportControl::Build() const
     out.reportFile = ReportFileName;
     out.windowTitle = WindowTitle;
     out.title = d.main.title;
-    out.reportTitle = ReportTitle;
+    // A report title that repeats the file's own heading is printed once.
+    out.reportTitle = ReportTitle == d.main.title ? QString() : ReportTitle;
     out.printedAt = clock::Now();
     out.landscape = d.landscape;
     out.destination = Destination;

@@ -11,6 +11,7 @@
 #include "platform/ui/Ui.h"
 #include "state/DialogResults.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +78,18 @@ void ReportDialog::findInto(int index, const QString& sql, const QString& table)
     common::ShowFFind(this, sql, table);
     if (!common::FFindCodice.trimmed().isEmpty())
         Msk1[index]->setText(common::FFindCodice.trimmed());
+}
+
+QComboBox* ReportDialog::addTraceCombo(int labelIndex)
+{
+    Label1[labelIndex] =
+        common::NamedLabel(this, common::ArrayName("Label1", labelIndex), QStringLiteral("Reparto tracciabilità"));
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QStringLiteral("cboRepTracciabilita"));
+    combo->setMinimumContentsLength(24);
+    combo->hide();
+    addRow(Label1[labelIndex], combo);
+    return combo;
 }
 
 void ReportDialog::addRow(QLabel* caption, QWidget* control)

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QString>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -44,6 +45,8 @@ protected:
     virtual void Lookup(int /*index*/) {}
     // Shows FFind over `sql` and writes a chosen code into the field.
     void findInto(int index, const QString& sql, const QString& table);
+    // The hidden traceability department list "cboRepTracciabilita" with its caption Label1(index).
+    QComboBox* addTraceCombo(int labelIndex);
     // A caption and any control on the next row.
     void addRow(QLabel* caption, QWidget* control);
     // The button row, then the size fixed and the window centred.

@@ -1,10 +1,12 @@
 #include "reports/forms/ReportParameterWindows.h"
 
 #include "platform/ui/Ui.h"
+#include "reports/FiltroData.h"
 #include "reports/ParameterWindows.h"
 #include "reports/forms/SELDATE1.h"
 #include "reports/forms/SELDATE2.h"
 #include "reports/forms/SELDATE3.h"
+#include "reports/forms/SELDATE4.h"
 #include "reports/forms/SELDATE5.h"
 #include "reports/forms/SELSCON.h"
 #include "reports/forms/frmFiltroRptPLU.h"
@@ -33,6 +35,10 @@ void InstallReportParameterWindows(QWidget* owner)
     w.SELDATE1 = [main](const Seldate1Setup& setup) { showModal<SELDATE1>(main.data(), setup); };
     w.SELDATE2 = [main] { showModal<SELDATE2>(main.data()); };
     w.SELDATE3 = [main] { showModal<SELDATE3>(main.data()); };
+    w.SELDATE4 = [main](bool subtotalBox) { showModal<SELDATE4>(main.data(), SELDATE4::Setup{subtotalBox, false}); };
+    w.FiltroData = [main](bool dateOrderBox) {
+        return FiltroData(dateOrderBox, [main](bool box) { showModal<SELDATE4>(main.data(), SELDATE4::Setup{false, box}); });
+    };
     w.SELDATE5 = [main] { showModal<SELDATE5>(main.data()); };
     w.SELSCON = [main] { showModal<SELSCON>(main.data()); };
     w.frmFiltroRptPLU = [main] { showModal<frmFiltroRptPLU>(main.data()); };

@@ -25,12 +25,7 @@ SELDATE1::SELDATE1(const Seldate1Setup& setup, QWidget* owner)
         Msk1[1]->hide();
         Command1[1]->hide();
     }
-    Label1[2] = common::NamedLabel(this, common::ArrayName("Label1", 2), QStringLiteral("Reparto tracciabilità"));
-    cboRepTracciabilita = new QComboBox(this);
-    cboRepTracciabilita->setObjectName(QStringLiteral("cboRepTracciabilita"));
-    cboRepTracciabilita->setMinimumContentsLength(24);
-    cboRepTracciabilita->hide();
-    addRow(Label1[2], cboRepTracciabilita);
+    cboRepTracciabilita = addTraceCombo(2);
     chkSoloLottiAttivi = common::NamedCheck(this, QStringLiteral("chkSoloLottiAttivi"), QStringLiteral("Solo lotti attivi"));
     chkSoloLottiAttivi->setChecked(true);
     chkSoloLottiAttivi->setVisible(setup.soloLottiAttivi);

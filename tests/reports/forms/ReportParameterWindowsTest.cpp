@@ -4,11 +4,13 @@
 #include "db/Database.h"
 #include "platform/clock/FixedClock.h"
 #include "reports/forms/SELDATE1.h"
+#include "reports/forms/SELDATE4.h"
 #include "reports/forms/SELSCON.h"
 #include "reports/forms/frmFiltroRptPLU.h"
 #include "state/CurrentUser.h"
 #include "state/ReportRange.h"
 #include "state/Setup.h"
+#include "support/CaseName.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 #include "trace/station/forms/AskRep.h"
@@ -16,6 +18,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace talvero::reports {
@@ -133,6 +138,121 @@ TEST_F(ReportParameterWindowsTest, AskRepPreselectsAndTakesOnlyTheUsersDepartmen
     window.Command2_Click(1);
     EXPECT_EQ(RepartoScelto, -1);
     settings::setup().LivelloTracciabilita = 0;
+}
+
+// What SELDATE4 leaves in the report range after the user's steps.
+struct Seldate4Case {
+    const char* name;
+    std::function<void(SELDATE4&)> steps;  // ends with Conferma or Esci
+    QDate from, to;
+    QString code;
+    int16_t shortCode;
+    int16_t activeOnly;
+    bool global;
+    int32_t department;
+    bool byDate, subtotal;
+};
+
+class Seldate4Outcomes : public ReportParameterWindowsTest, public ::testing::WithParamInterface<Seldate4Case> {};
+
+TEST_P(Seldate4Outcomes, LeaveTheFilterInTheReportRange)
+{
+    const Seldate4Case& c = GetParam();
+    settings::setup().LivelloTracciabilita = 2;
+    // What an earlier showing left: the activation resets the flags, the caller the dates.
+    DataInizio = DataFine = QDate();
+    CodiceIdentificazione = QStringLiteral("VECCHIO");
+    CodiceBreve = 55;
+    RepartoTracciabilita = 99;
+    SoloLottiAttivi = 1;
+    IntervalloGlobale = OrdinamentoPerData = SubtotaleGiornaliero = true;
+    SELDATE4 window({true, true});
+    c.steps(window);
+    EXPECT_EQ(DataInizio, c.from);
+    EXPECT_EQ(DataFine, c.to);
+    EXPECT_EQ(CodiceIdentificazione, c.code);
+    EXPECT_EQ(CodiceBreve, c.shortCode);
+    EXPECT_EQ(SoloLottiAttivi, c.activeOnly);
+    EXPECT_EQ(IntervalloGlobale, c.global);
+    EXPECT_EQ(RepartoTracciabilita, c.department);
+    EXPECT_EQ(OrdinamentoPerData, c.byDate);
+    EXPECT_EQ(SubtotaleGiornaliero, c.subtotal);
+}
+
+const QDate kToday(2026, 12, 26);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Seldate4Outcomes,
+    ::testing::Values(
+        Seldate4Case{"ConfermaAsLoaded", [](SELDATE4& w) { w.Command2[0]->click(); }, kToday, kToday, QString(), 0, 1,
+                     false, 1, false, false},
+        Seldate4Case{"TypedFilterAndTickedBoxes",
+                     [](SELDATE4& w) {
+                         w.Msk1[2]->setText(QStringLiteral("IT 'A' 001"));
+                         w.Msk1[3]->setText(QStringLiteral("12"));
+                         w.Msk1[0]->setText(QStringLiteral("01/12/2026"));
+                         w.chkSoloLottiAttivi->setChecked(false);
+                         w.chkDateOrderBy->setChecked(true);
+                         w.chkSubtotaleGiornaliero->setChecked(true);
+                         w.cboRepTracciabilita->setCurrentIndex(1);
+                         w.Command2[0]->click();
+                     },
+                     QDate(2026, 12, 1), kToday, QStringLiteral("IT 'A' 001"), 12, 0, false, 7, true, true},
+        Seldate4Case{"GlobalIntervalTakesEveryDate",
+                     [](SELDATE4& w) {
+                         w.Option1[0]->click();
+                         EXPECT_FALSE(w.Msk1[1]->isEnabled());
+                         EXPECT_FALSE(w.Command1[0]->isEnabled());
+                         EXPECT_FALSE(w.Label1[1]->isEnabled());
+                         w.Command2[0]->click();
+                     },
+                     QDate(1925, 1, 1), QDate(2040, 12, 31), QString(), 0, 1, true, 1, false, false},
+        Seldate4Case{"DatesChosenAgainAfterTheGlobalInterval",
+                     [](SELDATE4& w) {
+                         w.Option1[0]->click();
+                         w.Option1[1]->click();
+                         EXPECT_TRUE(w.Msk1[0]->isEnabled());
+                         w.Command2[0]->click();
+                     },
+                     kToday, kToday, QString(), 0, 1, false, 1, false, false},
+        Seldate4Case{"AnInvalidDateStaysUnset",
+                     [](SELDATE4& w) {
+                         w.Msk1[1]->setText(QStringLiteral("31/02/2026"));
+                         w.Command2[0]->click();
+                     },
+                     kToday, QDate(), QString(), 0, 1, false, 1, false, false},
+        Seldate4Case{"EsciCancels",
+                     [](SELDATE4& w) {
+                         w.Msk1[2]->setText(QStringLiteral("IT001"));
+                         w.Msk1[3]->setText(QStringLiteral("3"));
+                         w.Command2[1]->click();
+                     },
+                     QDate(), QDate(), QString(), 0, 0, false, -1, false, false}),
+    test::CaseName{});
+
+TEST_F(ReportParameterWindowsTest, Seldate4ShowsTheBoxesItsCallerAsksFor)
+{
+    SELDATE4 plain({});
+    EXPECT_EQ(plain.windowTitle(), QStringLiteral("Selezione filtri per il rapporto"));
+    EXPECT_TRUE(plain.chkSubtotaleGiornaliero->isHidden());
+    EXPECT_TRUE(plain.chkDateOrderBy->isHidden());
+    EXPECT_TRUE(plain.cboRepTracciabilita->isHidden());  // below level 2
+    EXPECT_TRUE(plain.Label1[4]->isHidden());
+    EXPECT_TRUE(plain.Option1[1]->isChecked());
+
+    settings::setup().LivelloTracciabilita = 2;
+    db().execute(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, SERIALNUMBER) VALUES (1, 0, 101)"));
+    settings::RepartiUtente = {QStringLiteral("7")};
+    SELDATE4 mine({true, true});
+    test::SaveScreen(mine, QStringLiteral("SELDATE4"));
+    ASSERT_FALSE(mine.cboRepTracciabilita->isHidden());
+    EXPECT_FALSE(mine.Label1[4]->isHidden());
+    QStringList items;
+    for (int i = 0; i < mine.cboRepTracciabilita->count(); ++i)
+        items << mine.cboRepTracciabilita->itemText(i);
+    EXPECT_EQ(items, (QStringList{QStringLiteral("7 - POLLERIA"), QStringLiteral("0 - TRACC. GENERALE")}));
+    mine.Option1[0]->click();
+    test::SaveScreen(mine, QStringLiteral("SELDATE4-globale"));
 }
 
 }  // namespace

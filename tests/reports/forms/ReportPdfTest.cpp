@@ -1,5 +1,8 @@
 // Reports printed on the shop database: the PDF's text carries the titles, a group's rows and the
 // totals the database holds; a user with departments sees only theirs.
+#include "answers/InterpretRCmd.h"
+#include "commands/Commands.h"
+#include "common/FlagFilter.h"
 #include "mainwin/LoadRegister.h"
 #include "mainwin/SalesReports.h"
 #include "mainwin/ShortCodeReport.h"
@@ -9,16 +12,22 @@
 #include "platform/clock/FixedClock.h"
 #include "reports/ReportControl.h"
 #include "reports/forms/ReportDialog.h"
+#include "reports/forms/SELDATE4.h"
 #include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
 #include "common/forms/FormsTestKit.h"
 #include "reports/ParameterWindows.h"
+#include "settings/DemoShop.h"
+#include "settings/LoadSaveSetup.h"
 #include "state/CurrentUser.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
+#include "support/SimulatedNetwork.h"
+#include "transfer/AnswerInterpreter.h"
+#include "transfer/TransferBatch.h"
 
 #include "db/Database.h"
 #include "upgrade/UpgradeDatabase.h"
@@ -28,7 +37,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -95,6 +109,18 @@ protected:
         return text;
     }
     void exec(const QString& sql) { db().execute(sql); }
+    // The real parameter windows, and what the user does in the next SELDATE4 shown.
+    void answerSeldate4(const std::function<void(SELDATE4&)>& act)
+    {
+        InstallReportParameterWindows(nullptr);
+        ui->answerModal([act](QWidget* window) {
+            auto* filter = dynamic_cast<SELDATE4*>(window);
+            EXPECT_NE(filter, nullptr);
+            if (filter)
+                act(*filter);
+            return filter ? filter->result() : 0;
+        });
+    }
 
     clock::FixedClock now{QDateTime(QDate(2026, 12, 26), QTime(19, 30))};
     test::ScriptedUiScope ui;
@@ -119,9 +145,10 @@ void addTotals(test::ShopDatabase& shop, const char* table, int dep, const char*
 TEST_F(ReportPdfTest, PluTotalsGroupByDepartmentWithTheirTotals)
 {
     settings::setup().TipoRapporti = 0;
-    addTotals(shop, "RP_GEN", 1, "MACELLERIA", 10, "BISTECCA", 3, 1234, 2590);
-    addTotals(shop, "RP_GEN", 1, "MACELLERIA", 11, "MACINATO", 2, 56, 410);
-    addTotals(shop, "RP_GEN", 2, "SALUMERIA", 20, "PROSCIUTTO", 1, 300, 900);
+    exec(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (1, 'MACELLERIA'), (2, 'SALUMERIA')"));
+    addTotals(shop, "RP_GEN", 1, "0", 10, "BISTECCA", 3, 1234, 2590);  // the totals carry the article's group
+    addTotals(shop, "RP_GEN", 1, "0", 11, "MACINATO", 2, 56, 410);
+    addTotals(shop, "RP_GEN", 2, "0", 20, "PROSCIUTTO", 1, 300, 900);
     mainwin::mnuRapBilGen_Click();
     const QString text = printedText(QStringLiteral("report-rpgen"));
     for (const char* expected : {"Rapporto PLU", "Macelleria Demo", "Dal: 26/12/2026", "Reparto: 1 - MACELLERIA",
@@ -185,10 +212,12 @@ TEST_F(ReportPdfTest, EarTagReportWithItsSubreports)
     exec(QStringLiteral("INSERT INTO SHORTCODE (SCONTRINO, DATA, ORA, REPARTO, BILANCIA, PLU, DESPLU, LOTTO, SERIALNUMBER, "
                         "IDKEY, TIPOTRAN, TOTALEARTICOLI, TOTALEPESO) VALUES (1, '2026-12-26 00:00:00', "
                         "'1899-12-30 10:00:00', 1, 1, 10, 'BISTECCA', 1, 101, 'IT001', 0, 1, 1234)"));
-    parameterWindows().SELDATE4 = [](bool) {
-        DataInizio = DataFine = QDate(2026, 12, 26);
-        RepartoTracciabilita = 0;
-    };
+    settings::setup().LivelloTracciabilita = 2;
+    answerSeldate4([](SELDATE4& filter) {
+        EXPECT_FALSE(filter.chkSubtotaleGiornaliero->isHidden());
+        EXPECT_EQ(filter.cboRepTracciabilita->currentText(), QStringLiteral("0 - TRACC. GENERALE"));
+        filter.Command2[0]->click();  // today, general traceability
+    });
     mainwin::mnuRapCodIdn_Click();
     const QString text = printedText(QStringLiteral("report-logtrcm"));
     for (const char* expected : {"Marca auricolare / Codice breve", "Tracciabilita' generale", "Lotto: 1 - IT001", "BISTECCA",
@@ -225,6 +254,34 @@ void expectAll(const QString& text, std::initializer_list<const char*> expected)
 {
     for (const char* e : expected)
         EXPECT_TRUE(text.contains(QString::fromUtf8(e))) << e << "\n" << text.toStdString();
+}
+
+TEST_F(ReportPdfTest, GiornaleDiFondoPrintsTheRegisterItsFilterBuilt)
+{
+    exec(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, SERIALNUMBER, IDKEY, STATUS) VALUES (1, 0, 0, 101, 'IT001', 1)"));
+    exec(QStringLiteral("INSERT INTO RTRC_REG (SERIALNUMBER, CODREP, CODGM, RIGA, IDKEY, TIPOPESO, DATAOP, PESOCL) VALUES "
+                        "(101, 0, 0, 1, 'IT001', 1, '2026-12-20 00:00:00', 120500)"));
+    exec(QStringLiteral("INSERT INTO SHORTCODE (SCONTRINO, DATA, REPARTO, BILANCIA, PLU, LOTTO, SERIALNUMBER, IDKEY, "
+                        "TIPOTRAN, TOTALEPESO) VALUES (1, '2026-12-26 00:00:00', 1, 1, 10, 1, 101, 'IT001', 0, 1234)"));
+    exec(QStringLiteral("INSERT INTO GIUSTIFICO (SERIALNUMBER, DATAOP, CODREP, CODGM, RIGA, MOV, CAUSALE, NOTEOP) VALUES "
+                        "(101, '2026-12-26 00:00:00', 0, 0, 1, 1, 'Vendita banco', 'Nota')"));
+    answerSeldate4([](SELDATE4& filter) {
+        EXPECT_FALSE(filter.chkDateOrderBy->isHidden());
+        EXPECT_TRUE(filter.chkSubtotaleGiornaliero->isHidden());
+        filter.Option1[0]->click();
+        filter.chkDateOrderBy->setChecked(true);
+        filter.Command2[0]->click();
+    });
+    mainwin::mnuTrcGiornale_Click();
+    EXPECT_EQ(SPOOL().sortFields().at(0), QStringLiteral("+{RP_HALVO.DATE1}"));
+    expectAll(printedText(QStringLiteral("report-trcgiornale")),
+              {"Giornale di fondo", "Periodo: GLOBALE", "20/12/2026", "IT001", "120,500", "26/12/2026", "1,234",
+               "Vendita banco", "Nota"});
+
+    // Left with Esci: nothing printed, no message.
+    answerSeldate4([](SELDATE4& filter) { filter.Command2[1]->click(); });
+    mainwin::mnuTrcGiornale_Click();
+    EXPECT_EQ(printedText(), QStringLiteral("(nessun PDF)"));
 }
 
 TEST_F(ReportPdfTest, WorkTableReportsOfADayOfSales)
@@ -360,6 +417,123 @@ TEST_F(ReportPdfTest, GroupsAndMarkupsPrintTheirLiveRowsUnderTheirOwnTitle)
     for (const char* expected : {"Tabella Maggiorazioni e Sconti", "SCONTO 10", "12,5"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("VIA"))) << text.toStdString();
+}
+
+// The demo shop with its two simulated networks holding the demo articles: each sales report
+// offers the download, receives the day the simulated scales generated and prints what it stored.
+class SimulatedDayReportTest : public ReportPdfTest {
+protected:
+    SimulatedDayReportTest()
+    {
+        settings::MakeDemoShop(shop.path(), test::BuiltToolsFolder());
+        db::upgrade::UpgradeDatabase();  // the schema version the receipts are stored by
+        const settings::Setup printing = settings::setup();
+        settings::LoadSetup();
+        auto& s = settings::setup();
+        s.CartellaRapporti = printing.CartellaRapporti;
+        s.OutputReportIF = s.OutputReportBatch = 1;
+        s.PuntoVendita = printing.PuntoVendita;
+        s.Online = QStringLiteral("0");
+        answers::InstallAnswerInterpreter();
+        transfer::TransferBatch send;
+        common::SetFlagFilter(0);
+        commands::Command207(send);
+        EXPECT_TRUE(send.run(0));
+    }
+    ~SimulatedDayReportTest() override
+    {
+        transfer::SetAnswerInterpreter({});
+        QDir::setCurrent(QDir::tempPath());
+    }
+    qint64 sum(const QString& sql) { return qint64(shop.scalar(sql).toDouble()); }
+    static QString kg(qint64 grams) { return QStringLiteral("%1,%2").arg(grams / 1000).arg(grams % 1000, 3, 10, QLatin1Char('0')); }
+    static QString euro(qint64 cents) { return QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0')); }
+    // The sum over the lines that start with `caption` of their figure `fromEnd` places from the
+    // end ("71,763" read as 71763).
+    static qint64 columnSum(const QString& text, const QString& caption, int fromEnd)
+    {
+        qint64 total = 0;
+        for (const QString& l : text.split(u'\n')) {
+            const QStringList words = l.simplified().split(u' ');
+            if (l.trimmed().startsWith(caption + u' ') && words.size() > fromEnd)
+                total += QString(words[words.size() - fromEnd]).remove(u',').toLongLong();
+        }
+        return total;
+    }
+    // The line of the PDF text that starts with `caption`, its blanks squeezed.
+    static QString line(const QString& text, const QString& caption)
+    {
+        for (const QString& l : text.split(u'\n'))
+            if (l.trimmed().startsWith(caption))
+                return l.simplified();
+        return QStringLiteral("(manca: ") + caption + u')';
+    }
+};
+
+TEST_F(SimulatedDayReportTest, ReceiptsOfTheDayAsReceived)
+{
+    ui->answer(ui::mb::Yes);  // "Scaricare i dati dalle bilance?"
+    mainwin::mnuRapBilScn_Click();
+    const QString today = QStringLiteral("substr(DATA,1,10) = '2026-12-26'");
+    ASSERT_GT(sum(QStringLiteral("SELECT COUNT(DISTINCT SCONTRINO) FROM SCONTRINO WHERE ") + today), 1);
+    const QString text = printedText(QStringLiteral("report-rapsco-simulato"));
+    db::Recordset receipts = db().openRecordset(
+        QStringLiteral("SELECT SCONTRINO, SUM(TOTALEPESO) AS P, SUM(TOTALE) AS T FROM SCONTRINO WHERE %1 GROUP BY SCONTRINO")
+            .arg(today));
+    for (; !receipts.eof(); receipts.moveNext()) {
+        const QString number = receipts.field(QStringLiteral("SCONTRINO")).toString();
+        const QString total = line(text, QStringLiteral("Totale Scontrino: ") + number + u' ');
+        EXPECT_TRUE(total.contains(kg(qint64(receipts.field(QStringLiteral("P")).toDouble())))) << total.toStdString();
+        EXPECT_TRUE(total.endsWith(euro(qint64(receipts.field(QStringLiteral("T")).toDouble())))) << total.toStdString();
+    }
+    const QString all = line(text, QStringLiteral("Totale generale"));
+    EXPECT_TRUE(all.contains(kg(sum(QStringLiteral("SELECT SUM(TOTALEPESO) FROM SCONTRINO WHERE ") + today))))
+        << all.toStdString();
+    EXPECT_TRUE(all.endsWith(euro(sum(QStringLiteral("SELECT SUM(TOTALE) FROM SCONTRINO WHERE ") + today))))
+        << all.toStdString();
+}
+
+TEST_F(SimulatedDayReportTest, DepartmentsBuiltFromTheReceivedReceipts)
+{
+    settings::setup().TipoRapporti = 1;
+    ui->answer(ui::mb::OK);  // "Volete scaricare i dati dalle bilance"
+    mainwin::mnuRapBilRep_Click();
+    const QString text = printedText(QStringLiteral("report-rpreparti-simulato"));
+    // A row per department and kind of sale: their weights and amounts add up to the day's lines.
+    const QString sales = QStringLiteral(" FROM SCONTRINO S WHERE substr(S.DATA,1,10) = '2026-12-26' AND S.TIPOTRAN < 2");
+    db::Recordset departments = db().openRecordset(
+        QStringLiteral("SELECT S.REPARTO, (SELECT DESREP FROM REPARTI WHERE CODREP = S.REPARTO) AS DESREP, "
+                       "SUM(S.TOTALEPESO) AS P, SUM(S.TOTALE) AS T")
+        + sales + QStringLiteral(" GROUP BY S.REPARTO"));
+    int seen = 0;
+    for (; !departments.eof(); departments.moveNext(), ++seen) {
+        const QString caption = departments.field(QStringLiteral("REPARTO")).toString() + u' '
+            + departments.field(QStringLiteral("DESREP")).toString();
+        EXPECT_EQ(columnSum(text, caption, 2), qint64(departments.field(QStringLiteral("P")).toDouble())) << caption.toStdString();
+        EXPECT_EQ(columnSum(text, caption, 1), qint64(departments.field(QStringLiteral("T")).toDouble())) << caption.toStdString();
+    }
+    EXPECT_EQ(seen, 4);
+    const QString all = line(text, QStringLiteral("Totale generale"));
+    EXPECT_TRUE(all.endsWith(euro(sum(QStringLiteral("SELECT SUM(S.TOTALE)") + sales)))) << all.toStdString();
+}
+
+TEST_F(SimulatedDayReportTest, ArticleTotalsAsTheScalesSentThem)
+{
+    settings::setup().TipoRapporti = 0;
+    ui->answer(ui::mb::OK);  // "Volete scaricare i dati dalle bilance"
+    mainwin::mnuRapBilGen_Click();
+    ASSERT_GT(sum(QStringLiteral("SELECT COUNT(*) FROM RP_GEN")), 1);
+    const QString text = printedText(QStringLiteral("report-erpgen-simulato"));
+    db::Recordset articles = db().openRecordset(QStringLiteral("SELECT PLU_CODE, PLU_DESC, WEIGHT, AMOUNT FROM RP_GEN"));
+    for (; !articles.eof(); articles.moveNext()) {
+        const QString row = line(text, articles.field(QStringLiteral("PLU_CODE")).toString() + u' '
+                                           + articles.field(QStringLiteral("PLU_DESC")).toString().simplified());
+        EXPECT_TRUE(row.contains(kg(qint64(articles.field(QStringLiteral("WEIGHT")).toDouble())))) << row.toStdString();
+        EXPECT_TRUE(row.endsWith(euro(qint64(articles.field(QStringLiteral("AMOUNT")).toDouble())))) << row.toStdString();
+    }
+    const QString all = line(text, QStringLiteral("Totale generale"));
+    EXPECT_TRUE(all.contains(kg(sum(QStringLiteral("SELECT SUM(WEIGHT) FROM RP_GEN"))))) << all.toStdString();
+    EXPECT_TRUE(all.endsWith(euro(sum(QStringLiteral("SELECT SUM(AMOUNT) FROM RP_GEN"))))) << all.toStdString();
 }
 
 }  // namespace

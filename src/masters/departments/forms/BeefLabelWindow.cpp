@@ -47,7 +47,12 @@ BeefLabelWindow::BeefLabelWindow(const BeefLabelForm& form, const QString& depar
     Label2[0]->setText(description);
     if (List1)
         ShowData();
-    LoadData(department_);
+    // A row that could not be read must not be overwritten with empty values by "&Accetta".
+    if (!LoadData(department_)) {
+        Command2[0]->setEnabled(false);
+        ui::MsgBox(QStringLiteral("Errore durante la lettura dei dati di etichettatura."), ui::mb::Critical,
+                   QStringLiteral("Errore"));
+    }
 }
 
 void BeefLabelWindow::build()

@@ -153,6 +153,17 @@ TEST_F(BeefLabelWindows, AFailedAccettaIsToldAndKeepsTheWindowOpenWithItsValues)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM ETIMAC"), QList<QStringList>({{"0"}}));
 }
 
+TEST_F(BeefLabelWindows, ARowThatCannotBeReadIsToldAndCannotBeOverwritten)
+{
+    test::RawExecUnchecked(db().handle(), "ALTER TABLE ETINOR RENAME TO ETINOR_OLD");
+    ui->answer(ui::mb::OK);
+    auto window = open(NewETINOR, "3", "INTERO");
+    ASSERT_EQ(ui->boxes().size(), 1U);
+    EXPECT_EQ(ui->boxes().back().text, QStringLiteral("Errore durante la lettura dei dati di etichettatura."));
+    EXPECT_FALSE(window->Command2[0]->isEnabled());
+    EXPECT_TRUE(window->Command2[1]->isEnabled());
+}
+
 TEST_F(BeefLabelWindows, EtimacKeepsItsOwnRowAndLeavesEtinorAlone)
 {
     db().execute(QStringLiteral("INSERT INTO ETINOR (CODREP, IDENTIF, CODMAC) VALUES (3, 'INTERO', 'IT')"));
