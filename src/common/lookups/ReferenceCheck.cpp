@@ -7,6 +7,7 @@
 #include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/StepRunner.h"
+#include "platform/ui/Ui.h"
 
 #include <cmath>
 
@@ -156,6 +157,23 @@ bool FindField(const std::array<QString, 12>& arguments)
         found = true;
     }
     return found;
+}
+
+bool ConfirmDeleteOfCode(const ReferenceFields& fields, const QString& ownTable, const QString& what)
+{
+    ElencoTabelle.clear();
+    std::array<QString, 12> arguments;
+    for (int i = 0; i < kSlots; ++i) {
+        arguments[i] = fields.names[i];
+        arguments[i + 4] = fields.values[i];
+    }
+    arguments[8] = ownTable;
+    arguments[10] = QString::number(fields.groupSize);
+    if (!FindField(arguments))
+        return true;
+    const QString question = ElencoTabelle + QStringLiteral(" Elenco tabelle contenenti il codice ") + what
+        + QStringLiteral(".\r Si desidera cancellarlo ugualmente ?");
+    return ui::MsgBox(question, ui::mb::YesNo, QStringLiteral("Messaggio di Servizio")) == ui::mb::Yes;
 }
 
 }  // namespace talvero::lookups

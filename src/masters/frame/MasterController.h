@@ -18,6 +18,8 @@ struct MasterHooks {
     std::function<void(db::SqlRow& row)> row;  // the further columns a save writes
     std::function<bool()> deleting;  // after a Yes to the delete question; false deletes nothing
     std::function<void()> leaving;  // the leave question answered Yes, before the save
+    std::function<bool()> mayDelete;  // before the delete question; false: nothing happens
+    std::function<bool()> saving;  // after the required fields; false refuses the save (it says why)
 };
 
 // The master window's behaviour without the window: one controller per open window, driven by
@@ -49,10 +51,17 @@ public:
     void ClearMask();
     void ShowData();
     QString DesRep();
+    QString field(int index) const;
+    void setField(int index, const QString& text);  // with the change handling of the field
+    void notice(const QString& text) const;
+
+    // The first part of a two-part key (MasterTableSpec::scopeColumn).
+    QString scope() const;
+    void setScope(const QString& scope) { scope_ = scope; }
 
 private:
-    void notice(const QString& text) const;
-    void setField(int index, const QString& text);
+    bool scopeUsable() const;
+    void addValue(db::SqlRow& row, const QString& column, FieldKind kind, const QString& text, int width) const;
     void changed(int index);
     void fillDescription();
     bool isFlag(int index) const;
@@ -60,6 +69,7 @@ private:
     void enableDelete(bool enabled);  // the description field gets DesRep's result
     QString keyText() const;
     QString keyLiteral() const;  // the key for a WHERE (error 13 when a number key is none)
+    QString keyWhere() const;  // the department (when the key has two parts) and the key
     QString loadStatement() const;
     db::SqlRow rowOfFields() const;
     bool runWrite(const QString& procedure, const QString& statement);
@@ -69,6 +79,7 @@ private:
     const MasterTableSpec& spec_;
     MasterView& view_;
     bool dataChanged_ = false;
+    QString scope_;
     std::map<int, qint64> flagValues_;  // by field index: the value a save writes
 };
 

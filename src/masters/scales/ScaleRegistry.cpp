@@ -79,13 +79,8 @@ QString ScalePicturePath(const QString& bilimage)
 
 bool ConfirmScaleDelete(const QString& scale)
 {
-    lookups::ElencoTabelle.clear();
-    if (!lookups::FindField({QStringLiteral("CODBIL"), {}, {}, {}, scale, {}, {}, {}, QStringLiteral("Bilance"), {},
-                             QStringLiteral("1"), {}}))
-        return true;
-    const QString question = lookups::ElencoTabelle + QStringLiteral(" Elenco tabelle contenenti il codice bilancia.")
-        + QLatin1Char('\r') + QStringLiteral(" Si desidera cancellarlo ugualmente ?");
-    return ui::MsgBox(question, ui::mb::YesNo, QStringLiteral("Messaggio di Servizio")) == ui::mb::Yes;
+    return lookups::ConfirmDeleteOfCode({{QStringLiteral("CODBIL")}, {scale}, 1}, QStringLiteral("Bilance"),
+                                        QStringLiteral("bilancia"));
 }
 
 }  // namespace talvero::scales
