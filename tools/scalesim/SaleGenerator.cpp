@@ -80,7 +80,8 @@ QStringList receiptLines(const QList<GeneratedReceipt>& receipts)
         const QString common = digits(r.number, 4) + r.day.toString(QStringLiteral("ddMMyy")) + r.time + r.department
             + QStringLiteral("0101") + QLatin1Char('0');
         for (const SoldLine& l : r.lines) {
-            lines << header(512, r.department) + QStringLiteral("001") + common + QStringLiteral("10") + digits(l.plu, 6)
+            // Sale kind 0 (a weighed article), price type 0.
+            lines << header(512, r.department) + QStringLiteral("001") + common + QStringLiteral("00") + digits(l.plu, 6)
                     + digits(l.weight, 11) + digits(l.amount, 11);
             if (l.shortCode > 0)
                 lines << header(512, r.department) + QStringLiteral("012") + common + digits(l.shortCode, 3)

@@ -159,13 +159,20 @@ bool FindField(const std::array<QString, 12>& arguments)
     return found;
 }
 
-bool DeleteDespiteReferences(const std::array<QString, 12>& arguments, const QString& codeName)
+bool ConfirmDeleteOfCode(const ReferenceFields& fields, const QString& ownTable, const QString& what)
 {
     ElencoTabelle.clear();
+    std::array<QString, 12> arguments;
+    for (int i = 0; i < kSlots; ++i) {
+        arguments[i] = fields.names[i];
+        arguments[i + 4] = fields.values[i];
+    }
+    arguments[8] = ownTable;
+    arguments[10] = QString::number(fields.groupSize);
     if (!FindField(arguments))
         return true;
-    const QString question = ElencoTabelle + QStringLiteral(" Elenco tabelle contenenti il codice ") + codeName
-        + QLatin1Char('.') + QLatin1Char('\r') + QStringLiteral(" Si desidera cancellarlo ugualmente ?");
+    const QString question = ElencoTabelle + QStringLiteral(" Elenco tabelle contenenti il codice ") + what
+        + QStringLiteral(".\r Si desidera cancellarlo ugualmente ?");
     return ui::MsgBox(question, ui::mb::YesNo, QStringLiteral("Messaggio di Servizio")) == ui::mb::Yes;
 }
 

@@ -30,9 +30,9 @@ QString ReferenceCondition(const QList<db::FieldInfo>& columns, const ReferenceF
 // failed check never lets a caller delete without asking.
 bool FindField(const std::array<QString, 12>& arguments);
 
-// The check before a master row is deleted: FindField with ElencoTabelle emptied first; when a
-// table holds the code, the tables are listed with " Elenco tabelle contenenti il codice <code name>."
-// and " Si desidera cancellarlo ugualmente ?". True when the row may go (no table holds it, or Yes).
-bool DeleteDespiteReferences(const std::array<QString, 12>& arguments, const QString& codeName);
+// Before a master window deletes a code: true when no other table holds it, otherwise the
+// question made of the tables found, " Elenco tabelle contenenti il codice " + what + ".", CR and
+// " Si desidera cancellarlo ugualmente ?", true for Yes.
+bool ConfirmDeleteOfCode(const ReferenceFields& fields, const QString& ownTable, const QString& what);
 
 }  // namespace talvero::lookups

@@ -11,6 +11,7 @@
 #include "masters/articles/forms/FPLU.h"
 #include "masters/articles/forms/PLUREP.h"
 #include "masters/departments/forms/COLORI.h"
+#include "masters/departments/forms/GRUPPOM.h"
 #include "masters/departments/forms/IVA.h"
 #include "masters/departments/forms/REPARTI.h"
 #include "masters/keys/forms/FKEY.h"
@@ -100,6 +101,7 @@ void InstallMenuWindows(WINMAIN& main)
     sendreceive::InstallSendPluWindow();
     InstallMenuHandler(QStringLiteral("mnuAnaPLU"), [&main] { masters::articles::ShowFPLU(&main); });
     InstallMenuHandler(QStringLiteral("mnuAnaVen"), [&main] { masters::articles::ShowPLUREP(&main); });
+    installModal(main, "mnuAnaGrp", masters::departments::NewGRUPPOM);
     installModal(main, "mnuTabIVA", masters::NewIVA);
     installModal(main, "mnuTabGlm", masters::NewCOLORI);
     installModal(main, "mnuTabGrp", service::NewROVING);

@@ -27,10 +27,10 @@ QString YesNo(const basic::Variant& value)
 
 masters::MasterTableSpec Make()
 {
-    masters::MasterTableSpec s = masters::MakeMasterSpec(
-        {"Anagrafica reparti", "REPARTI", "CODREP", db::KeyKind::Number, 4, "DESREP", 1, 20, "CODREP",
-         "Digitare il codice del reparto.", "Digitare la descrizione del reparto.",
-         "Confermare la cancellazione del reparto ?", "", "\\REPARTI.RPT", "", ""});
+    masters::MasterTableSpec s =
+        masters::MakeMasterSpec({"Anagrafica reparti", "REPARTI", "CODREP", db::KeyKind::Number, 4, "DESREP", 1, 20,
+                                 "CODREP", "Digitare il codice del reparto.", "Digitare la descrizione del reparto.",
+                                 "Confermare la cancellazione del reparto ?", "", "\\REPARTI.RPT", "", ""});
     s.fields = {{2, QStringLiteral("REPPRI"), FieldKind::Text, 4, {}},
                 {3, QStringLiteral("EANSCO"), FieldKind::Text, 2, {}},
                 {7, QStringLiteral("CODTIP"), FieldKind::Text, 6, {}}};
@@ -62,9 +62,9 @@ QString ScaleTypeDescription(const QString& code)
 {
     QString result = kNoScaleType;
     try {
-        const std::optional<basic::Variant> description = db::SelectField(
-            db::Sql("SELECT DESCOD AS Descrizione FROM TipoBilancia WHERE CODICE = '%1'").text(code),
-            QStringLiteral("Descrizione"));
+        const std::optional<basic::Variant> description =
+            db::SelectField(db::Sql("SELECT DESCOD AS Descrizione FROM TipoBilancia WHERE CODICE = '%1'").text(code),
+                            QStringLiteral("Descrizione"));
         if (description && !description->isNull())
             result = description->toString();
     } catch (const basic::BasicError& e) {
@@ -75,9 +75,8 @@ QString ScaleTypeDescription(const QString& code)
 
 bool ConfirmDepartmentDelete(const QString& department)
 {
-    return lookups::DeleteDespiteReferences({QStringLiteral("CODREP"), {}, {}, {}, department, {}, {}, {},
-                                             QStringLiteral("Reparti"), {}, QStringLiteral("1"), {}},
-                                            QStringLiteral("reparto"));
+    return lookups::ConfirmDeleteOfCode({{QStringLiteral("CODREP")}, {department}, 1}, QStringLiteral("Reparti"),
+                                        QStringLiteral("reparto"));
 }
 
 }  // namespace talvero::departments

@@ -2,61 +2,94 @@
 
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
-#include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
 #include "common/TextHelpers.h"
+#include "masters/frame/MasterController.h"
 
 namespace talvero::departments {
 
 namespace {
 
-void Notice(const QString& text)
+constexpr int kLayoutIndex = 1;
+
+QString Stored(const QString& shown) { return shown.toUpper().left(12) + QLatin1Char('C'); }
+
+bool LayoutAccepted(masters::MasterController& controller)
 {
-    ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
+    QString layout = controller.field(kLayoutIndex);
+    if (layout.trimmed().length() < 12) {
+        controller.notice(QStringLiteral("Il codice EAN deve essere lungo 13 caratteri."));
+        return false;
+    }
+    layout = layout.toUpper();
+    controller.setField(kLayoutIndex, layout);
+    int16_t place = 0;
+    if (!common::ControlEAN(place, QString::fromLatin1(EanSymbols), layout.left(12), 12)) {
+        controller.notice(QStringLiteral("Incongruenza caratteri nella posizione ") + common::ErrorNumberText(place)
+                          + QStringLiteral(" della codifica EAN."));
+        controller.setDataChanged(false);
+        return false;
+    }
+    return true;
+}
+
+masters::MasterTableSpec Make()
+{
+    masters::MasterTableSpec s;
+    s.caption = QStringLiteral("Codici EAN per reparto");
+    s.table = QStringLiteral("CODICIEAN");
+    s.scopeColumn = QStringLiteral("CODREP");
+    s.keyColumn = QStringLiteral("CODEAN");
+    s.keyKind = db::KeyKind::Text;
+    s.keyLength = 4;
+    s.descriptionColumn = QStringLiteral("DESEAN");
+    s.descriptionStored = Stored;
+    s.descriptionShown = EanLayoutShown;
+    s.descriptionLeaveForm = [](const QString& text) { return text.toUpper(); };
+    s.listOrder = QStringLiteral("CODEAN");
+    s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODEAN"), {}},
+                 {QStringLiteral("Codifica EAN"), QStringLiteral("DESEAN"), {}}};
+    s.missingKeyMessage = QStringLiteral("Digitare il codice.");
+    s.deleteQuestion = QStringLiteral("Confermare la cancellazione del codice ?");
+    s.printTitle = QStringLiteral("Tabella codici EAN");
+    s.reportFile = QStringLiteral("\\EAN.RPT");
+    s.selection = [](const QString& department, const QString&) {
+        return department.isEmpty() ? QString() : QStringLiteral("{CodiciEAN.CODREP} = ") + department;
+    };
+    return s;
 }
 
 }  // namespace
 
 QString EanLayoutShown(const QString& stored) { return stored.trimmed().left(12); }
 
-EanSaveOutcome SaveEanLayout(const QString& department, const QString& code, const QString& layout)
+const masters::MasterTableSpec& EanLayoutsTable()
 {
-    if (code.trimmed().isEmpty()) {
-        Notice(QStringLiteral("Digitare il codice."));
-        return EanSaveOutcome::Refused;
-    }
-    if (layout.trimmed().length() < 12) {
-        Notice(QStringLiteral("Il codice EAN deve essere lungo 13 caratteri."));
-        return EanSaveOutcome::Refused;
-    }
-    const QString symbols = layout.toUpper().left(12);
-    int16_t place = 0;
-    if (!common::ControlEAN(place, QString::fromLatin1(EanSymbols), symbols, 12)) {
-        Notice(QStringLiteral("Incongruenza caratteri nella posizione ") + common::ErrorNumberText(place)
-               + QStringLiteral(" della codifica EAN."));
-        return EanSaveOutcome::SymbolRefused;
-    }
-    const QString stored = symbols + QLatin1Char('C');
+    static const masters::MasterTableSpec spec = Make();
+    return spec;
+}
+
+void InstallEanParts(masters::MasterController& controller)
+{
+    controller.hooks.saving = [&controller] { return LayoutAccepted(controller); };
+}
+
+std::optional<QString> EanKindText(const QString& code)
+{
+    QString number;
     try {
-        const bool exists =
-            !db::Select(db::Sql("SELECT * FROM CODICIEAN WHERE CODREP = %1 AND CODEAN = '%2'").number(department).text(code))
-                 .eof();
-        if (exists)
-            db::Execute(db::Sql("UPDATE CODICIEAN SET DESEAN = '%1' WHERE CODREP = %2 AND CODEAN = '%3'")
-                            .text(stored)
-                            .number(department)
-                            .text(code));
-        else
-            db::Execute(db::Sql("INSERT INTO CODICIEAN (CODREP,CODEAN,DESEAN) VALUES (%1,'%2','%3')")
-                            .number(department)
-                            .text(code)
-                            .text(stored));
-        return EanSaveOutcome::Done;
-    } catch (const basic::BasicError& e) {
-        Notice(QStringLiteral("SaveData_Error Nr.: ") + common::ErrorNumberText(e.number()) + QLatin1Char(' ')
-               + e.description());
-        return EanSaveOutcome::Failed;
+        number = db::NumberText(code.trimmed());
+    } catch (const basic::BasicError&) {
+        return std::nullopt;
     }
+    try {
+        const std::optional<basic::Variant> kind = db::SelectField(
+            db::Sql("SELECT DESEAN FROM MODEAN WHERE CODEAN = %1").number(number), QStringLiteral("DESEAN"));
+        if (kind)
+            return kind->isNull() ? QString() : kind->toString();
+    } catch (const basic::BasicError&) {  // the lookup passes over a failing statement
+    }
+    return QStringLiteral("Codice non trovato in tabella");
 }
 
 }  // namespace talvero::departments

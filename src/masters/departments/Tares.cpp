@@ -6,6 +6,7 @@
 #include "platform/basic/Format.h"
 #include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
+#include "masters/frame/MasterController.h"
 
 namespace talvero::departments {
 
@@ -18,11 +19,9 @@ QString TareWeightText(const basic::Variant& grams)
 std::optional<long> CountPluForTare(const QString& department, const QString& code)
 {
     try {
-        const std::optional<basic::Variant> count =
-            db::SelectField(db::Sql("SELECT COUNT(*) AS N FROM PLU WHERE CODREP = %1 AND CODTARA = %2")
-                                .number(department)
-                                .number(code),
-                            QStringLiteral("N"));
+        const std::optional<basic::Variant> count = db::SelectField(
+            db::Sql("SELECT COUNT(*) AS N FROM PLU WHERE CODREP = %1 AND CODTARA = %2").number(department).number(code),
+            QStringLiteral("N"));
         return count ? long(basic::Val(*count)) : 0L;
     } catch (const basic::BasicError& e) {
         ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Error in CountPluForTare()"));
@@ -30,7 +29,7 @@ std::optional<long> CountPluForTare(const QString& department, const QString& co
     }
 }
 
-bool DeleteTare(const QString& department, const QString& code, const QString& weight)
+bool TareMayBeDeleted(const QString& department, const QString& code)
 {
     // A failed count is no proof that nothing uses the tare: the delete is refused.
     const std::optional<long> count = CountPluForTare(department, code);
@@ -42,22 +41,58 @@ bool DeleteTare(const QString& department, const QString& code, const QString& w
                    ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("ATTENZIONE"));
         return false;
     }
-    if (ui::MsgBox(QStringLiteral("Nessun plu utilizza questa tara.\r\nConfermare la cancellazione ?"),
-                   ui::mb::YesNo | ui::mb::Question, QStringLiteral("Messaggio di Servizio"))
-        != ui::mb::Yes)
-        return false;
-    try {
-        db::Execute(db::Sql("UPDATE TARA SET TARAW = %1,FLAG = 2 WHERE CODREP = %2 AND CODTARA = %3")
-                        .number(weight)
-                        .number(department)
-                        .number(code));
-        return true;
-    } catch (const basic::BasicError& e) {
-        ui::MsgBox(QStringLiteral("ModifyData_Error Nr.: ") + common::ErrorNumberText(e.number()) + QLatin1Char(' ')
-                       + e.description(),
-                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
-        return false;
-    }
+    return true;
+}
+
+namespace {
+
+// Leaving the weight field: "0" for nothing, otherwise the whole number without leading zeros.
+QString WeightLeft(const QString& text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("0") : QString::number(qint64(basic::Val(text)));
+}
+
+masters::MasterTableSpec Make()
+{
+    masters::MasterTableSpec s;
+    s.caption = QStringLiteral("Tare per reparto");
+    s.table = QStringLiteral("TARA");
+    s.scopeColumn = QStringLiteral("CODREP");
+    s.keyColumn = QStringLiteral("CODTARA");
+    s.keyLength = 2;
+    s.descriptionColumn = QStringLiteral("TARAW");
+    s.descriptionKind = masters::FieldKind::Number;
+    s.descriptionClearText = QStringLiteral("0");
+    s.descriptionLeaveForm = WeightLeft;
+    s.saveNeedsKey = true;
+    s.emptyKeyLooksUp = false;
+    s.listOrder = QStringLiteral("CODTARA");
+    s.listFilter = QStringLiteral("FLAG < 2");
+    s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODTARA"), {}},
+                 {QStringLiteral("Tara"), QStringLiteral("TARAW"), TareWeightText}};
+    s.missingKeyMessage = QStringLiteral("Digitare il codice tara.");
+    s.deleteQuestion = QStringLiteral("Nessun plu utilizza questa tara.\r\nConfermare la cancellazione ?");
+    s.deleteKind = masters::DeleteKind::Flag2;
+    s.deleteWritesDescription = true;  // the weight the field shows goes with the mark
+    s.savedFlag = 1;
+    s.reportFile = QStringLiteral("\\TARA.RPT");
+    s.selection = [](const QString& department, const QString&) {
+        return department.isEmpty() ? QString() : QStringLiteral("{Tara.CODREP} = '") + department + QLatin1Char('\'');
+    };
+    return s;
+}
+
+}  // namespace
+
+const masters::MasterTableSpec& TaresTable()
+{
+    static const masters::MasterTableSpec spec = Make();
+    return spec;
+}
+
+void InstallTareParts(masters::MasterController& controller)
+{
+    controller.hooks.mayDelete = [&controller] { return TareMayBeDeleted(controller.scope(), controller.field(0)); };
 }
 
 void MarkDepartmentTaresDeleted(const QString& department)
@@ -67,8 +102,8 @@ void MarkDepartmentTaresDeleted(const QString& department)
 
 void BringBackDepartmentTares(const QString& department)
 {
-    const std::optional<basic::Variant> flag =
-        db::SelectField(db::Sql("SELECT FLAG FROM REPARTI WHERE CODREP = %1").number(department), QStringLiteral("FLAG"));
+    const std::optional<basic::Variant> flag = db::SelectField(
+        db::Sql("SELECT FLAG FROM REPARTI WHERE CODREP = %1").number(department), QStringLiteral("FLAG"));
     if (flag && !flag->isNull() && basic::Val(*flag) == 2)
         db::Execute(db::Sql("UPDATE TARA SET FLAG = 1 WHERE CODREP = %1 AND FLAG = 2").number(department));
 }

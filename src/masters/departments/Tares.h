@@ -1,19 +1,26 @@
 #pragma once
 #include "platform/basic/Variant.h"
+#include "masters/frame/MasterController.h"
 
 #include <QString>
 #include <optional>
 
 namespace talvero::departments {
 
+// The tares window `TARE` over the master frame: the tares of the department given to the
+// controller as its scope, a weight in grams in place of the description.
+const masters::MasterTableSpec& TaresTable();
+// What the tares window adds to the frame: "&Cancella" asks only for a tare no article uses.
+void InstallTareParts(masters::MasterController& controller);
+
 // A tare weight in the list: grouped thousands and " Grammo" for 1, " Grammi" otherwise.
 QString TareWeightText(const basic::Variant& grams);
 // How many articles of the department (deleted ones too) use the tare; nullopt when the count
 // failed, after its error box.
 std::optional<long> CountPluForTare(const QString& department, const QString& code);
-// "&Cancella" of the tares: refused while articles use the tare or their count failed; otherwise
-// the question, and Yes marks the tare deleted (FLAG 2) with the weight shown. True when marked.
-bool DeleteTare(const QString& department, const QString& code, const QString& weight);
+// Before the delete question of the tares: false (after its message) while articles use the tare
+// or their count failed.
+bool TareMayBeDeleted(const QString& department, const QString& code);
 
 // The department window's marks on its tares: a deleted department's tares go with it, and a
 // save of a department stored as deleted (FLAG 2) brings its deleted tares back to FLAG 1.

@@ -46,6 +46,27 @@ void MasterController::load()
 }
 
 QString MasterController::keyText() const { return view_.fieldText(spec_.keyIndex); }
+QString MasterController::field(int index) const { return view_.fieldText(index); }
+
+QString MasterController::scope() const
+{
+    return spec_.scopeIndex >= 0 ? view_.fieldText(spec_.scopeIndex) : scope_;
+}
+
+bool MasterController::scopeUsable() const
+{
+    if (spec_.scopeColumn.isEmpty())
+        return true;
+    const QString scope = this->scope().trimmed();
+    if (scope.isEmpty())
+        return false;
+    try {
+        db::NumberText(scope);
+    } catch (const basic::BasicError&) {
+        return false;  // no number names no department: nothing is asked of the database
+    }
+    return !spec_.scopeAllowed || spec_.scopeAllowed(scope);
+}
 
 bool MasterController::keyAllowed() const
 {
@@ -62,9 +83,17 @@ QString MasterController::keyLiteral() const
     return db::Sql(QStringLiteral("%1")).key(keyText(), spec_.keyKind).sql();
 }
 
+QString MasterController::keyWhere() const
+{
+    const QString key = QStringLiteral("%1 = %2").arg(spec_.keyColumn, keyLiteral());
+    if (spec_.scopeColumn.isEmpty())
+        return key;
+    return QStringLiteral("%1 = %2 AND ").arg(spec_.scopeColumn, db::NumberText(scope().trimmed())) + key;
+}
+
 QString MasterController::loadStatement() const
 {
-    return QStringLiteral("SELECT * FROM %1 WHERE %2 = %3").arg(spec_.table, spec_.keyColumn, keyLiteral());
+    return QStringLiteral("SELECT * FROM %1 WHERE %2").arg(spec_.table, keyWhere());
 }
 
 void MasterController::setField(int index, const QString& text)
@@ -100,14 +129,17 @@ void MasterController::enableDelete(bool enabled) { view_.setDeleteEnabled(enabl
 void MasterController::changed(int index)
 {
     const QString text = view_.fieldText(index);
-    if (index == spec_.descriptionIndex)
-        enableSave(!text.trimmed().isEmpty());
+    if (index == spec_.descriptionIndex || (spec_.saveNeedsKey && index == spec_.keyIndex))
+        enableSave(!field(spec_.descriptionIndex).trimmed().isEmpty()
+                   && (!spec_.saveNeedsKey || !keyText().trimmed().isEmpty()));
     if (isFlag(index)) {
         flagValues_[index] = text == QLatin1String("1") ? 1 : 0;
         return;
     }
     if (spec_.dataChanged == DataChangedRule::FieldChange && !text.isEmpty() && !spec_.readOnly)
         dataChanged_ = true;
+    if (index == spec_.scopeIndex && !text.isEmpty())
+        ShowData();  // another department: its rows
     if (hooks.changed)
         hooks.changed(index);
 }
@@ -127,13 +159,15 @@ void MasterController::ClearMask()
     if (spec_.readOnly)
         setField(spec_.keyIndex, QString());
     for (int index = 1; index <= 99; ++index)
-        if (!spec_.clearKeepsDescription || index != spec_.descriptionIndex)
+        if ((!spec_.clearKeepsDescription || index != spec_.descriptionIndex) && index != spec_.scopeIndex)
             setField(index, QString());
     if (!spec_.clearKeepsDescription)
         setField(spec_.descriptionIndex, QString());
     for (const MasterField& field : spec_.fields)
         if (!field.clearText.isEmpty())
             setField(field.index, field.clearText);
+    if (!spec_.descriptionClearText.isEmpty())
+        setField(spec_.descriptionIndex, spec_.descriptionClearText);
     view_.setSaveCaption(kInsert);
     enableSave(false);
     enableDelete(false);
@@ -158,16 +192,20 @@ void MasterController::ShowData()
         headers << column.header;
     std::vector<QStringList> rows;
     try {
+        const bool usable = scopeUsable();  // a scope the user may not see lists nothing
         QStringList conditions;
+        if (!spec_.scopeColumn.isEmpty() && usable)
+            conditions << QStringLiteral("%1 = %2").arg(spec_.scopeColumn, db::NumberText(scope().trimmed()));
         if (!spec_.listFilter.isEmpty())
             conditions << spec_.listFilter;
         if (const QString users = common::UserDepartmentsIn(); spec_.userDepartmentsOnly && !users.isEmpty())
             conditions << users;
-        const QString where =
-            conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-        db::Recordset rs = db::Select(
-            QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 ASC").arg(spec_.table, where, spec_.listOrder));
-        for (; !rs.eof(); rs.moveNext()) {
+        const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(" AND ");
+        db::Recordset rs;
+        if (usable)
+            rs = db::Select(
+                QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 ASC").arg(spec_.table, where, spec_.listOrder));
+        for (; usable && !rs.eof(); rs.moveNext()) {
             QStringList row;
             for (const ListColumn& column : columns)
                 row << listCell(column, rs.field(column.column));
@@ -189,7 +227,7 @@ QString MasterController::DesRep()
     QString result;
     try {
         // An empty number key names no row: nothing is asked of the database for it.
-        const bool none = key.isEmpty() && spec_.keyKind == db::KeyKind::Number;
+        const bool none = (key.isEmpty() && spec_.keyKind == db::KeyKind::Number) || !scopeUsable();
         db::Recordset rs;
         if (!none)
             rs = db::Select(loadStatement());
@@ -212,7 +250,7 @@ QString MasterController::DesRep()
         }
         const basic::Variant description = rs.field(spec_.descriptionColumn);
         if (!description.isNull())
-            result = description.toString();
+            result = spec_.descriptionShown ? spec_.descriptionShown(description.toString()) : description.toString();
         view_.setSaveCaption(kModify);
         enableSave(true);
         if (hooks.loaded)
@@ -251,7 +289,12 @@ void MasterController::keyLeft()
         dataChanged_ = true;
 }
 
-void MasterController::descriptionLeft() { changed(spec_.descriptionIndex); }
+void MasterController::descriptionLeft()
+{
+    changed(spec_.descriptionIndex);
+    if (spec_.descriptionLeaveForm)
+        setField(spec_.descriptionIndex, spec_.descriptionLeaveForm(field(spec_.descriptionIndex)));
+}
 
 void MasterController::listClicked(const QString& key)
 {
@@ -269,17 +312,19 @@ void MasterController::listClicked(const QString& key)
 db::SqlRow MasterController::rowOfFields(std::optional<int> flag) const
 {
     db::SqlRow row(spec_.table);
+    if (!spec_.scopeColumn.isEmpty())
+        row.key(spec_.scopeColumn, scope().trimmed(), db::KeyKind::Number);
     row.key(spec_.keyColumn, keyText(), spec_.keyKind);
-    row.text(spec_.descriptionColumn, view_.fieldText(spec_.descriptionIndex), spec_.descriptionWidth);
+    const QString description = view_.fieldText(spec_.descriptionIndex);
+    addValue(row, spec_.descriptionColumn, spec_.descriptionKind,
+             spec_.descriptionStored ? spec_.descriptionStored(description) : description, spec_.descriptionWidth);
     for (const MasterField& field : spec_.fields) {
         const QString text = view_.fieldText(field.index);
         if (field.kind == FieldKind::Flag) {
             const auto kept = flagValues_.find(field.index);
             row.number(field.column, kept != flagValues_.end() ? kept->second : qint64(text == QLatin1String("1")));
-        } else if (field.kind == FieldKind::Number)  // the workstation's number rules: "4,5" is 4.5
-            row.number(field.column, basic::CDbl(basic::Variant(text)));
-        else
-            row.text(field.column, text, field.width);
+        } else
+            addValue(row, field.column, field.kind, text, field.width);
     }
     if (!flag)
         flag = spec_.savedFlag;
@@ -288,6 +333,15 @@ db::SqlRow MasterController::rowOfFields(std::optional<int> flag) const
     if (hooks.row)
         hooks.row(row);
     return row;
+}
+
+void MasterController::addValue(db::SqlRow& row, const QString& column, FieldKind kind, const QString& text,
+                                int width) const
+{
+    if (kind == FieldKind::Number)  // the workstation's number rules: "4,5" is 4.5
+        row.number(column, basic::CDbl(basic::Variant(text)));
+    else
+        row.text(column, text, width);
 }
 
 bool MasterController::runWrite(const QString& procedure, const QString& statement)
@@ -308,6 +362,12 @@ SaveOutcome MasterController::save()
     ui::HourglassScope hourglass;
     SaveOutcome outcome = SaveOutcome::Failed;
     ButtonHandling(spec_, [&] {
+        if (!scopeUsable()) {  // no department, or one the user may not see
+            if (!spec_.missingScopeMessage.isEmpty())
+                notice(spec_.missingScopeMessage);
+            outcome = SaveOutcome::Refused;
+            return;
+        }
         if (!spec_.missingKeyMessage.isEmpty() && keyText().trimmed().isEmpty()) {
             notice(spec_.missingKeyMessage);
             outcome = SaveOutcome::Refused;
@@ -324,7 +384,7 @@ SaveOutcome MasterController::save()
                 outcome = SaveOutcome::Refused;
                 return;
             }
-        if (!keyAllowed() || (spec_.saveCheck && !spec_.saveCheck(keyText()))) {
+        if (!keyAllowed() || (spec_.saveCheck && !spec_.saveCheck(keyText())) || (hooks.saving && !hooks.saving())) {
             outcome = SaveOutcome::Refused;
             return;
         }
@@ -364,11 +424,11 @@ SaveOutcome MasterController::save()
 bool MasterController::DeleteData()
 {
     ui::HourglassScope hourglass;
-    if (!keyAllowed())
+    if (!scopeUsable() || !keyAllowed())
         return true;  // nothing of a department the user may not see is deleted
     QStringList statements;
     try {
-        const QString where = QStringLiteral("%1 = %2").arg(spec_.keyColumn, keyLiteral());
+        const QString where = keyWhere();
         for (const QString& table : spec_.deleteAlso)
             statements << QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where);
         if (spec_.deleteKind == DeleteKind::Flag2 && spec_.deleteWritesFields)
@@ -376,8 +436,11 @@ bool MasterController::DeleteData()
         else if (spec_.deleteKind == DeleteKind::Flag2) {
             db::SqlRow row(spec_.table);
             if (spec_.deleteWritesDescription)
-                row.text(spec_.descriptionColumn, view_.fieldText(spec_.descriptionIndex), spec_.descriptionWidth);
+                addValue(row, spec_.descriptionColumn, spec_.descriptionKind, view_.fieldText(spec_.descriptionIndex),
+                         spec_.descriptionWidth);
             row.number(QStringLiteral("FLAG"), qint64(spec_.deletedFlag));
+            if (!spec_.scopeColumn.isEmpty())
+                row.key(spec_.scopeColumn, scope().trimmed(), db::KeyKind::Number);
             row.key(spec_.keyColumn, keyText(), spec_.keyKind);
             statements << row.update();
         } else
@@ -416,6 +479,8 @@ void MasterController::remove()
         return;
     ui::HourglassScope hourglass;
     ButtonHandling(spec_, [&] {
+        if (hooks.mayDelete && !hooks.mayDelete())
+            return;  // refused before the question: the fields and the flag stay
         const int buttons = spec_.deleteOkCancel ? ui::mb::OKCancel : ui::mb::YesNo;
         const int answer = ui::MsgBox(spec_.deleteQuestion, buttons | ui::mb::Question, spec_.deleteTitle);
         if (answer == (spec_.deleteOkCancel ? ui::mb::OK : ui::mb::Yes) && (!hooks.deleting || hooks.deleting())) {
@@ -437,9 +502,11 @@ void MasterController::print()
         return;  // a window that names no report prints nothing
     const QString key = keyText();
     // A window without a selection prefix prints with no selection formula.
-    const QString selection = key.isEmpty() || spec_.selectionPrefix.isEmpty()
-        ? QString()
-        : spec_.selectionPrefix + key + spec_.selectionSuffix;
+    QString selection;
+    if (spec_.selection)
+        selection = spec_.selection(scope(), key);
+    else if (!key.isEmpty() && !spec_.selectionPrefix.isEmpty())
+        selection = spec_.selectionPrefix + key + spec_.selectionSuffix;
     view_.printReport(spec_.printTitle, selection, settings::setup().CartellaRapporti + spec_.reportFile);
 }
 
@@ -461,6 +528,8 @@ void MasterController::clear()
 {
     if (spec_.readOnly)
         return;
+    if (spec_.scopeIndex >= 0)
+        setField(spec_.scopeIndex, QString());  // the list stays as it was
     setField(spec_.keyIndex, QString());
     setField(spec_.descriptionIndex, QString());
     ClearMask();

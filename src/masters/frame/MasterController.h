@@ -19,6 +19,8 @@ struct MasterHooks {
     std::function<void(db::SqlRow& row)> row;  // the further columns a save writes
     std::function<bool()> deleting;  // after a Yes to the delete question; false deletes nothing
     std::function<void()> leaving;  // the leave question answered Yes, before the save
+    std::function<bool()> mayDelete;  // before the delete question; false: nothing happens
+    std::function<bool()> saving;  // after the required fields; false refuses the save (it says why)
     // Further writes of a save (told whether the row exists) and of a delete: run before the
     // row's own statement, in one transaction with it.
     std::function<void(bool exists)> alsoSaved;
@@ -55,10 +57,17 @@ public:
     void ClearMask();
     void ShowData();
     QString DesRep();
+    QString field(int index) const;
+    void setField(int index, const QString& text);  // with the change handling of the field
+    void notice(const QString& text) const;
+
+    // The first part of a two-part key (MasterTableSpec::scopeColumn).
+    QString scope() const;
+    void setScope(const QString& scope) { scope_ = scope; }
 
 private:
-    void notice(const QString& text) const;
-    void setField(int index, const QString& text);
+    bool scopeUsable() const;
+    void addValue(db::SqlRow& row, const QString& column, FieldKind kind, const QString& text, int width) const;
     void changed(int index);
     void fillDescription();
     bool isFlag(int index) const;
@@ -67,6 +76,7 @@ private:
     QString keyText() const;
     bool keyAllowed() const;  // a department key outside RepartiUtente is not
     QString keyLiteral() const;  // the key for a WHERE (error 13 when a number key is none)
+    QString keyWhere() const;  // the department (when the key has two parts) and the key
     QString loadStatement() const;
     db::SqlRow rowOfFields(std::optional<int> flag = std::nullopt) const;
     bool runWrite(const QString& procedure, const QString& statement);
@@ -76,6 +86,7 @@ private:
     const MasterTableSpec& spec_;
     MasterView& view_;
     bool dataChanged_ = false;
+    QString scope_;
     std::map<int, qint64> flagValues_;  // by field index: the value a save writes
 };
 

@@ -108,6 +108,24 @@ struct MasterTableSpec {
     std::function<void(const QString& key)> transmitKey;  // a send told the key shown
     bool hasTransmit() const { return transmit || transmitKey; }
 
+    // A key of two parts: the rows of one department (the scope) at a time. The scope stands in
+    // the field scopeIndex, which ClearMask keeps, or is given to the controller (setScope).
+    QString scopeColumn;  // empty: a key of one part
+    int scopeIndex = -1;
+    QString missingScopeMessage;  // the save's first check
+    // False for a scope the user may not see: nothing of it is listed, loaded, saved or deleted.
+    std::function<bool(const QString& scope)> scopeAllowed;
+    FieldKind descriptionKind = FieldKind::Text;  // Number: a weight stands in its place
+    QString descriptionClearText;  // what ClearMask puts into the description
+    bool saveNeedsKey = false;  // the save button also waits for a key
+    // The description as it is stored and as the field shows a stored one; empty: as it stands.
+    std::function<QString(const QString&)> descriptionStored;
+    std::function<QString(const QString&)> descriptionShown;
+    // Leaving the description field writes its text again in this form.
+    std::function<QString(const QString&)> descriptionLeaveForm;
+    // The print's selection formula; empty: selectionPrefix, the key and selectionSuffix.
+    std::function<QString(const QString& scope, const QString& key)> selection;
+
     QString printTitle;
     QString reportFile;  // "\IVA.RPT", after the report folder
     QString selectionPrefix;  // "{Iva.CODIVA} = "

@@ -5,6 +5,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/Ui.h"
 
 #include <QHash>
 
@@ -78,9 +79,8 @@ QString ScalePicturePath(const QString& bilimage)
 
 bool ConfirmScaleDelete(const QString& scale)
 {
-    return lookups::DeleteDespiteReferences({QStringLiteral("CODBIL"), {}, {}, {}, scale, {}, {}, {},
-                                             QStringLiteral("Bilance"), {}, QStringLiteral("1"), {}},
-                                            QStringLiteral("bilancia"));
+    return lookups::ConfirmDeleteOfCode({{QStringLiteral("CODBIL")}, {scale}, 1}, QStringLiteral("Bilance"),
+                                        QStringLiteral("bilancia"));
 }
 
 }  // namespace talvero::scales

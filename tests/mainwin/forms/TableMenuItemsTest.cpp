@@ -40,14 +40,16 @@ protected:
 TEST_F(TableMenuItemsTest, EachItemOpensItsWindowOverTheMainWindow)
 {
     const std::pair<const char*, const char*> items[] = {
-        {"mnuTabGrp", "ROVING"}, {"mnuTabMrk", "MRKDSC"},  {"mnuTabOpe", "OPERATORI"},     {"mnuTxtDat", "DATE"},
-        {"mnuTxtDsc", "TDESC"},  {"mnuTxtScn", "TESTISCO"}, {"mnuTxtPbl", "Merchandising"}, {"mnuAnaRep", "REPARTI"}};
+        {"mnuAnaRep", "REPARTI"}, {"mnuAnaGrp", "GRUPPOM"},  {"mnuTabGrp", "ROVING"},
+        {"mnuTabMrk", "MRKDSC"},  {"mnuTabOpe", "OPERATORI"}, {"mnuTxtDat", "DATE"},
+        {"mnuTxtDsc", "TDESC"},   {"mnuTxtScn", "TESTISCO"},  {"mnuTxtPbl", "Merchandising"}};
     for (const auto& [item, name] : items) {
         EXPECT_TRUE(MenuItemEnabled(QString::fromLatin1(item))) << item;
         EXPECT_EQ(opened([&] { RunMenuItem(QString::fromLatin1(item)); }), QString::fromLatin1(name)) << item;
     }
     const std::tuple<int, int, const char*> vertical[] = {
-        {1, 2, "REPARTI"}, {2, 3, "OPERATORI"}, {2, 6, "ROVING"}, {3, 2, "DATE"}, {3, 3, "TESTISCO"}, {3, 4, "TDESC"}};
+        {1, 2, "REPARTI"}, {1, 3, "GRUPPOM"}, {2, 3, "OPERATORI"}, {2, 6, "ROVING"},
+        {3, 2, "DATE"},    {3, 3, "TESTISCO"}, {3, 4, "TDESC"}};
     for (const auto& [group, item, name] : vertical)
         EXPECT_EQ(opened([&] { MenuItemClick(group, item); }), QString::fromLatin1(name)) << group << "/" << item;
 }

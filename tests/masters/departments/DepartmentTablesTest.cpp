@@ -2,6 +2,9 @@
 #include "masters/departments/DepartmentCopy.h"
 #include "masters/departments/EanLayouts.h"
 #include "masters/departments/Tares.h"
+#include "masters/frame/FakeMasterView.h"
+#include "masters/frame/MasterController.h"
+#include "state/Setup.h"
 #include "state/CurrentUser.h"
 #include "support/RawRows.h"
 #include "support/ScriptedUiScope.h"
@@ -20,6 +23,8 @@ protected:
     ~DepartmentTables() override { settings::RepartiUtente.clear(); }
     void TearDown() override { ui.verify(); }
     void exec(const QString& sql) { db().execute(sql); }
+    // A statement straight on the database, past the dialect (a table moved away makes a count fail).
+    void raw(const char* sql) { ASSERT_EQ(sqlite3_exec(db().handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK); }
     QList<QStringList> rows(const QString& sql) { return test::RawRows(db().handle(), sql); }
 
     test::ScriptedUiScope ui;
@@ -33,6 +38,73 @@ TEST_F(DepartmentTables, TareWeightsListWithTheirUnit)
     EXPECT_EQ(departments::TareWeightText(basic::Variant(int32_t(1500))), QStringLiteral("1.500 Grammi"));
 }
 
+// The tares or layouts window of one department, without the window.
+struct DepartmentWindow {
+    DepartmentWindow(const masters::MasterTableSpec& spec, void (*install)(masters::MasterController&),
+                     const QString& department)
+        : view({0, 1}), controller(spec, view)
+    {
+        controller.setScope(department);
+        install(controller);
+        controller.load();
+    }
+    void type(int index, const QString& text)
+    {
+        view.setFieldText(index, text);
+        controller.fieldChanged(index);
+    }
+    void enter(const QString& code, const QString& value)
+    {
+        type(0, code);
+        controller.keyLeft();
+        type(1, value);
+    }
+    test::FakeMasterView view;
+    masters::MasterController controller;
+};
+
+TEST_F(DepartmentTables, TaresOfTheDepartmentListSaveAndComeBack)
+{
+    exec("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (4, 2, 250, 0)");
+    exec("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (4, 1, 1, 1)");
+    exec("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (4, 3, 1500, 2)");
+    exec("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (6, 3, 100, 0)");
+    DepartmentWindow w(departments::TaresTable(), departments::InstallTareParts, "4");
+    EXPECT_EQ(w.view.headers, (QStringList{"Codice", "Tara"}));
+    EXPECT_EQ(w.view.rows, (std::vector<QStringList>{{"1", "1 Grammo"}, {"2", "250 Grammi"}}));
+    EXPECT_EQ(w.view.fieldText(1), QStringLiteral("0"));
+    // A tare marked deleted is found by its code and comes back with the save.
+    w.type(0, QStringLiteral("3"));
+    w.controller.keyLeft();
+    EXPECT_EQ(w.view.fieldText(1), QStringLiteral("1500"));
+    EXPECT_EQ(w.view.saveCaption, QStringLiteral("&Modifica"));
+    w.type(1, QStringLiteral("0050"));
+    w.controller.descriptionLeft();
+    EXPECT_EQ(w.view.fieldText(1), QStringLiteral("50"));
+    ASSERT_EQ(w.controller.save(), masters::SaveOutcome::Done);
+    // A new code: no weight until the field is left, which writes 0.
+    w.type(0, QStringLiteral("7"));
+    w.controller.keyLeft();
+    EXPECT_FALSE(w.view.saveEnabled);
+    w.controller.descriptionLeft();
+    EXPECT_EQ(w.view.fieldText(1), QStringLiteral("0"));
+    EXPECT_TRUE(w.view.saveEnabled);
+    ASSERT_EQ(w.controller.save(), masters::SaveOutcome::Done);
+    EXPECT_EQ(rows("SELECT CODREP, CODTARA, TARAW, FLAG FROM TARA ORDER BY CODREP, CODTARA"),
+              (QList<QStringList>{{"4", "1", "1", "1"},
+                                  {"4", "2", "250", "0"},
+                                  {"4", "3", "50", "1"},
+                                  {"4", "7", "0", "1"},
+                                  {"6", "3", "100", "0"}}));
+    EXPECT_EQ(w.view.keys(), (QStringList{"1", "2", "3", "7"}));
+    ui->answer(ui::mb::OK);
+    EXPECT_EQ(w.controller.save(), masters::SaveOutcome::Refused);
+    EXPECT_EQ(ui->boxes().back().text, QStringLiteral("Digitare il codice tara."));
+    settings::setup().CartellaRapporti = QStringLiteral("C:\\R");
+    w.controller.print();
+    EXPECT_EQ(w.view.printed, (QStringList{QString(), "{Tara.CODREP} = '4'", "C:\\R\\TARA.RPT"}));
+}
+
 TEST_F(DepartmentTables, ATareInUseOrUncountedStays)
 {
     exec("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (4, 2, 250, 0)");
@@ -40,21 +112,29 @@ TEST_F(DepartmentTables, ATareInUseOrUncountedStays)
         exec(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, CODTARA, FLAG) VALUES (4, %1, 2, %2)")
                  .arg(plu)
                  .arg(plu == 3 ? 2 : 0));
+    DepartmentWindow w(departments::TaresTable(), departments::InstallTareParts, "4");
+    w.controller.listClicked(QStringLiteral("2"));
     ui->answer(ui::mb::OK);
-    EXPECT_FALSE(departments::DeleteTare("4", "2", "250"));
+    w.controller.remove();
     EXPECT_EQ(ui->boxes().back().text,
               QStringLiteral("Non e' possibile cancellare questa tara perche' utilizzata da  3 plu."));
     EXPECT_EQ(ui->boxes().back().title, QStringLiteral("ATTENZIONE"));
+    EXPECT_EQ(w.view.fieldText(0), QStringLiteral("2"));  // the fields stay
     // A count that fails refuses the delete too, with no question.
+    raw("ALTER TABLE PLU RENAME TO PLU_AWAY");
     ui->answer(ui::mb::OK);
-    EXPECT_FALSE(departments::DeleteTare("4 OR 1=1", "2", "250"));
+    w.controller.remove();
     EXPECT_EQ(ui->boxes().back().title, QStringLiteral("Error in CountPluForTare()"));
+    raw("ALTER TABLE PLU_AWAY RENAME TO PLU");
     EXPECT_EQ(rows("SELECT FLAG FROM TARA"), (QList<QStringList>{{"0"}}));
     // Unused: the question, then the mark with the weight shown.
     exec("DELETE FROM PLU");
+    w.view.setFieldText(1, QStringLiteral("300"));
     ui->answer(ui::mb::Yes);
-    EXPECT_TRUE(departments::DeleteTare("4", "2", "300"));
+    w.controller.remove();
+    EXPECT_EQ(ui->boxes().back().text, QStringLiteral("Nessun plu utilizza questa tara.\r\nConfermare la cancellazione ?"));
     EXPECT_EQ(rows("SELECT TARAW, FLAG FROM TARA"), (QList<QStringList>{{"300", "2"}}));
+    EXPECT_TRUE(w.view.rows.empty());
 }
 
 TEST_F(DepartmentTables, ADeletedDepartmentSavedAgainBringsItsTaresBack)
@@ -78,31 +158,50 @@ TEST_F(DepartmentTables, ADeletedDepartmentSavedAgainBringsItsTaresBack)
 
 TEST_F(DepartmentTables, EanLayoutsAreCheckedAndStoredWithOneFinalC)
 {
-    EXPECT_EQ(departments::SaveEanLayout("3", "01", "2ppppp0qqqqq"), departments::EanSaveOutcome::Done);
-    EXPECT_EQ(rows("SELECT DESEAN FROM CODICIEAN"), (QList<QStringList>{{"2PPPPP0QQQQQC"}}));
-    // Loaded and saved again unchanged.
-    const QString shown = departments::EanLayoutShown(QStringLiteral("2PPPPP0QQQQQC"));
-    EXPECT_EQ(departments::SaveEanLayout("3", "01", shown), departments::EanSaveOutcome::Done);
-    EXPECT_EQ(rows("SELECT DESEAN FROM CODICIEAN"), (QList<QStringList>{{"2PPPPP0QQQQQC"}}));
+    exec("INSERT INTO CODICIEAN (CODREP, CODEAN, DESEAN, FLAG) VALUES (5, '01', '9999999999999', 0)");
+    DepartmentWindow w(departments::EanLayoutsTable(), departments::InstallEanParts, "3");
+    w.enter(QStringLiteral("01"), QStringLiteral("2ppppp0qqqqq"));
+    ASSERT_EQ(w.controller.save(), masters::SaveOutcome::Done);
+    EXPECT_EQ(rows("SELECT DESEAN FROM CODICIEAN WHERE CODREP = 3"), (QList<QStringList>{{"2PPPPP0QQQQQC"}}));
+    // Loaded, it shows its 12 symbols; saved again unchanged it keeps one "C".
+    w.controller.listClicked(QStringLiteral("01"));
+    EXPECT_EQ(w.view.fieldText(1), QStringLiteral("2PPPPP0QQQQQ"));
+    ASSERT_EQ(w.controller.save(), masters::SaveOutcome::Done);
+    EXPECT_EQ(rows("SELECT DESEAN FROM CODICIEAN WHERE CODREP = 3"), (QList<QStringList>{{"2PPPPP0QQQQQC"}}));
 
     const struct {
         const char* layout;
-        departments::EanSaveOutcome outcome;
+        bool keepsChanged;
         const char* message;
     } refused[] = {
-        {"2PPPPP0QQQQ", departments::EanSaveOutcome::Refused, "Il codice EAN deve essere lungo 13 caratteri."},
-        {"2PXPPP0QQQQQ", departments::EanSaveOutcome::SymbolRefused,
-         "Incongruenza caratteri nella posizione  3 della codifica EAN."},
-        {"2PPP P0QQQQQ", departments::EanSaveOutcome::SymbolRefused,
-         "Incongruenza caratteri nella posizione  5 della codifica EAN."},
+        {"2PPPPP0QQQQ", true, "Il codice EAN deve essere lungo 13 caratteri."},
+        {"2PXPPP0QQQQQ", false, "Incongruenza caratteri nella posizione  3 della codifica EAN."},
+        {"2PPP P0QQQQQ", false, "Incongruenza caratteri nella posizione  5 della codifica EAN."},
     };
     for (const auto& c : refused) {
+        w.enter(QStringLiteral("02"), QString::fromLatin1(c.layout));
         ui->answer(ui::mb::OK);
-        EXPECT_EQ(departments::SaveEanLayout("3", "02", QString::fromLatin1(c.layout)), c.outcome) << c.layout;
+        EXPECT_EQ(w.controller.save(), masters::SaveOutcome::Refused) << c.layout;
         EXPECT_EQ(ui->boxes().back().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(w.controller.dataChanged(), c.keepsChanged) << c.layout;
     }
-    EXPECT_EQ(departments::SaveEanLayout("3", "03", "DDDDDDDDDDDD"), departments::EanSaveOutcome::Done);
-    EXPECT_EQ(rows("SELECT CODEAN FROM CODICIEAN ORDER BY CODEAN"), (QList<QStringList>{{"01"}, {"03"}}));
+    w.enter(QStringLiteral("03"), QStringLiteral("DDDDDDDDDDDD"));
+    ASSERT_EQ(w.controller.save(), masters::SaveOutcome::Done);
+    EXPECT_EQ(w.view.rows, (std::vector<QStringList>{{"01", "2PPPPP0QQQQQC"}, {"03", "DDDDDDDDDDDDC"}}));
+    // The delete removes the department's row only.
+    w.controller.listClicked(QStringLiteral("01"));
+    ui->answer(ui::mb::Yes);
+    w.controller.remove();
+    EXPECT_EQ(rows("SELECT CODREP, CODEAN FROM CODICIEAN ORDER BY CODREP"),
+              (QList<QStringList>{{"3", "03"}, {"5", "01"}}));
+    w.controller.print();
+    EXPECT_EQ(w.view.printed.value(1), QStringLiteral("{CodiciEAN.CODREP} = 3"));
+
+    exec("DELETE FROM MODEAN");
+    exec("INSERT INTO MODEAN (CODEAN, DESEAN) VALUES (1, 'Scontrino peso')");
+    EXPECT_EQ(departments::EanKindText(QStringLiteral("1")), QStringLiteral("Scontrino peso"));
+    EXPECT_EQ(departments::EanKindText(QStringLiteral("7")), QStringLiteral("Codice non trovato in tabella"));
+    EXPECT_EQ(departments::EanKindText(QString()), std::nullopt);
 }
 
 class DepartmentCopy : public DepartmentTables {

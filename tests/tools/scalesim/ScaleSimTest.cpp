@@ -100,7 +100,7 @@ TEST_F(ScaleSimTest, SalesTotalsOfTheArticlesTheScalesHold)
                              "01"
                              "01"
                              "0"
-                             "1"
+                             "0"  // a weighed article
                              "0"
                              "000123"));
     EXPECT_EQ(lines[7].size(), 72);

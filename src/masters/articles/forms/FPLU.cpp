@@ -981,14 +981,9 @@ void FPLU::remove()
     if (ui::MsgBox(QStringLiteral("Confermate la cancellazione del PLU ?"), ui::mb::YesNo,
                    QStringLiteral("Messaggio di Servizio"))
         == ui::mb::Yes) {
-        std::array<QString, 12> arguments;
-        arguments[0] = QStringLiteral("CODREP");
-        arguments[1] = QStringLiteral("CODPLU");
-        arguments[4] = department;
-        arguments[5] = article;
-        arguments[8] = QStringLiteral("PLU");
-        arguments[10] = QStringLiteral("2");
-        const bool confirmed = lookups::DeleteDespiteReferences(arguments, QStringLiteral("reparto/PLU"));
+        const bool confirmed = lookups::ConfirmDeleteOfCode(
+            {{QStringLiteral("CODREP"), QStringLiteral("CODPLU")}, {department, article}, 2}, QStringLiteral("PLU"),
+            QStringLiteral("reparto/PLU"));
         if (confirmed && DeleteData(department, article))
             ShowData();
         // DeleteData's exit step empties the article code.

@@ -34,8 +34,7 @@ COPIAREPART::COPIAREPART(const QString& department, QWidget* parent) : QDialog(p
     const char* masks[3] = {"####", "####", "&&&&&&&&&&&&&&&&&&&&"};
     const int widths[3] = {600, 600, 3120};
     for (int i = 0; i < 3; ++i) {
-        QLabel* caption =
-            masters::PlacedLabel(this, ArrayName("Label1", i), QString::fromUtf8(captions[i]), 120, 0);
+        QLabel* caption = masters::PlacedLabel(this, ArrayName("Label1", i), QString::fromUtf8(captions[i]), 120, 0);
         Msk1[i] = common::NamedMaskField(this, ArrayName("Msk1", i));
         Msk1[i]->setMask(QString::fromLatin1(masks[i]));
         PlaceTwips(*Msk1[i], 1680, 180 + i * 420, widths[i], 285);

@@ -10,8 +10,10 @@
 #include "masters/departments/Departments.h"
 #include "masters/departments/Tares.h"
 #include "masters/departments/forms/COPIAREPART.h"
+#include "masters/departments/forms/EAN.h"
 #include "masters/departments/forms/ETIMAC.h"
 #include "masters/departments/forms/ETINOR.h"
+#include "masters/departments/forms/TARE.h"
 #include "masters/frame/forms/TableWindowKit.h"
 #include "masters/texts/forms/LabelLayoutWindow.h"
 #include "platform/basic/BasicError.h"
@@ -36,6 +38,16 @@ using common::PlaceTwips;
 
 namespace {
 
+QDialog* OpenTares(const DepartmentShown& shown, QWidget* parent)
+{
+    return NewTARE(shown.code, shown.description, parent);
+}
+
+QDialog* OpenLayouts(const DepartmentShown& shown, QWidget* parent)
+{
+    return NewEAN(shown.code, shown.description, parent);
+}
+
 QDialog* OpenLabels(const DepartmentShown& shown, QWidget* parent)
 {
     return texts::NewETIREP(shown.code, shown.mainDescription, parent);
@@ -55,24 +67,27 @@ QDialog* OpenMincedBeef(const DepartmentShown& shown, QWidget* parent)
 
 const masters::MasterLayout& Layout()
 {
-    static const masters::MasterLayout layout{
-        10260,
-        7200,
-        {{0, "Codice", 120, 150},
-         {1, "Descrizione", 120, 510},
-         {2, "Reparto principale", 120, 870},
-         {3, "Codice EAN scontrino", 120, 1230},
-         {7, "Tipo bilancia", 120, 1590}},
-        {{0, 2040, 120, 600, 285, "####"},
-         {1, 2040, 480, 3240, 285, "&&&&&&&&&&&&&&&&&&&&"},
-         {2, 2040, 840, 600, 285, "####"},
-         {3, 2040, 1200, 600, 285, "##"},
-         {7, 2040, 1560, 900, 285, "&&&&&&"}},
-        120,
-        3960,
-        9960,
-        2460,
-        6510};
+    static const masters::MasterLayout layout = [] {
+        masters::MasterLayout l{10260,
+                                7200,
+                                {{0, "Codice", 120, 150},
+                                 {1, "Descrizione", 120, 510},
+                                 {2, "Reparto principale", 120, 870},
+                                 {3, "Codice EAN scontrino", 120, 1230},
+                                 {7, "Tipo bilancia", 120, 1590}},
+                                {{0, 2040, 120, 600, 285, "####"},
+                                 {1, 2040, 480, 3240, 285, "&&&&&&&&&&&&&&&&&&&&"},
+                                 {2, 2040, 840, 600, 285, "####"},
+                                 {3, 2040, 1200, 600, 285, "##"},
+                                 {7, 2040, 1560, 900, 285, "&&&&&&"}},
+                                120,
+                                3960,
+                                9960,
+                                2460,
+                                6510};
+        l.transmitLast = true;
+        return l;
+    }();
     return layout;
 }
 
@@ -82,9 +97,9 @@ const masters::MasterLayout& Layout()
 // "Tracciabilità", "Non macinato", "Macinato", "Dati", the copy of the other hidden frame,
 // the copy offered, "Testi diretti", "Codici &brevi".
 const SubWindow SubWindows[11] = {
-    {nullptr, false},  {nullptr, false},        {OpenLabels, false}, {OpenCopy, true},
-    {OpenBeef, false}, {OpenMincedBeef, false}, {nullptr, false},    {OpenCopy, true},
-    {OpenCopy, true},  {nullptr, false},        {nullptr, false},
+    {OpenTares, false}, {OpenLayouts, false},    {OpenLabels, false}, {OpenCopy, true},
+    {OpenBeef, false},  {OpenMincedBeef, false}, {nullptr, false},    {OpenCopy, true},
+    {OpenCopy, true},   {nullptr, false},        {nullptr, false},
 };
 
 REPARTI* REPARTI::Open(QWidget* parent)
@@ -100,7 +115,8 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
     form->Msk1.at(7)->hide();
     form->Label1.at(7)->hide();
     for (int i : {0, 1, 3}) {
-        Label2[i] = masters::BorderedLabel(form, ArrayName("Label2", i), 2760, i == 3 ? 1560 : 840 + i * 360, 2520, 285);
+        Label2[i] =
+            masters::BorderedLabel(form, ArrayName("Label2", i), 2760, i == 3 ? 1560 : 840 + i * 360, 2520, 285);
     }
     Label2[3]->hide();
 
@@ -138,8 +154,8 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
     buildSubWindowButtons();
     new common::AspettaPanel(form);
     // The fields in the order they stand, then the lists.
-    QWidget* order[] = {form->Msk1.at(3), Text1, Option1[0], Option1[1], Option2[0], Option2[1], Check1,
-                        form->ListView1};
+    QWidget* order[] = {form->Msk1.at(3), Text1,      Option1[0], Option1[1],
+                        Option2[0],       Option2[1], Check1,     form->ListView1};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -189,9 +205,9 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
 
 void REPARTI::buildSubWindowButtons()
 {
-    const char* captions[11] = {"&Tare",        "Co&dici EAN", "Da&ti etichette", "Co&pia reparto",
-                                "Non macinato", "Macinato",    "Dati",            "Co&pia reparto",
-                                "Co&pia reparto", "Testi diretti", "Codici &brevi"};
+    const char* captions[11] = {"&Tare",        "Co&dici EAN", "Da&ti etichette", "Co&pia reparto", "Non macinato",
+                                "Macinato",     "Dati",        "Co&pia reparto",  "Co&pia reparto", "Testi diretti",
+                                "Codici &brevi"};
     Frame1 = new QGroupBox(form);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     PlaceTwips(*Frame1, 120, 3000, 5160, 840);

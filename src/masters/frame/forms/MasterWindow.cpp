@@ -31,9 +31,11 @@ constexpr int kButtonWidth = 1320, kButtonHeight = 600;
 constexpr int kButtonOrder[6] = {0, 1, 2, 4, 5, 3};  // left to right: save, delete, print, clear, send, leave
 }  // namespace
 
-MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent)
+MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent,
+                           const QString& scope)
     : QDialog(parent, common::NoControlBoxFlags), controller_(spec, *this)
 {
+    controller_.setScope(scope);
     setObjectName(QString::fromUtf8(name));
     common::ApplyDialogLook(*this);
     setWindowTitle(spec.caption);
@@ -125,7 +127,8 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
     const int buttonWidth = std::min(kButtonWidth, (width - (buttons + 1) * kMinGap) / buttons);
     const int gap = (width - buttons * buttonWidth) / (buttons + 1);
     int slot = 0;
-    for (const int index : kButtonOrder)
+    constexpr int kTransmitLast[6] = {0, 1, 2, 4, 3, 5};
+    for (const int index : layout.transmitLast ? kTransmitLast : kButtonOrder)
         if (Command2[index])
             common::PlaceTwips(*Command2[index], gap + slot++ * (buttonWidth + gap), layout.buttonsTop, buttonWidth,
                                kButtonHeight);

@@ -47,14 +47,17 @@ struct MasterLayout {
     // A modeless document window: placed by CenterForm, behind the other windows, its name in
     // FormStack from opening to "&Esci", which destroys it.
     bool child = false;
+    bool transmitLast = false;  // "&Trasmetti" after "&Esci" at the right end
 };
 
 // The thin window of a master table: the controls under their own names, every event handed to
 // the controller.
 class MasterWindow final : public QDialog, public MasterView {
 public:
-    // name: the window's name ("IVA"), its objectName.
-    MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent = nullptr);
+    // name: the window's name ("IVA"), its objectName; scope: the department of a table whose key
+    // has two parts, given by the window that opens this one.
+    MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent = nullptr,
+                 const QString& scope = QString());
 
     std::map<int, QLabel*> Label1;
     std::map<int, common::MaskEdBox*> Msk1;

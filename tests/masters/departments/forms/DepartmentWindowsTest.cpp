@@ -175,8 +175,9 @@ TEST_F(DepartmentWindows, ADepartmentUsedElsewhereAsksAgain)
     type(0, QStringLiteral("3"));
     ui->answer(ui::mb::Yes).answer(ui::mb::No);
     window->Command2[1]->click();
-    EXPECT_EQ(box(1), QStringLiteral(" Anagrafica PLU\r Elenco tabelle contenenti il codice reparto.\r"
-                                     " Si desidera cancellarlo ugualmente ?"));
+    EXPECT_EQ(box(1),
+              QStringLiteral(" Anagrafica PLU\r Elenco tabelle contenenti il codice reparto.\r"
+                             " Si desidera cancellarlo ugualmente ?"));
     EXPECT_EQ(ui->boxes().at(1).icon, 0);
     EXPECT_EQ(rows("SELECT FLAG FROM REPARTI WHERE CODREP = 3"), (Rows{{"0"}}));
     EXPECT_EQ(key(), QString());  // No clears the window as well
@@ -207,8 +208,10 @@ TEST_F(DepartmentWindows, TheSubWindowButtonsOpenTheirWindowsOnlyForACode)
         });
         parts->Command3_Click(i);
     }
-    EXPECT_EQ(opened, (QStringList{{}, {}, "ETIREP", "COPIAREPART", "ETINOR", "ETIMAC", {}, "COPIAREPART",
-                                   "COPIAREPART", {}, {}}));
+    EXPECT_EQ(
+        opened,
+        (QStringList{
+            "TARE", "EAN", "ETIREP", "COPIAREPART", "ETINOR", "ETIMAC", {}, "COPIAREPART", "COPIAREPART", {}, {}}));
     // The ones offered: the hidden frames and buttons stay hidden.
     EXPECT_TRUE(parts->Command3[8]->isVisible());
     EXPECT_FALSE(parts->Command3[9]->isVisible());

@@ -1,0 +1,44 @@
+#include "masters/departments/forms/TARE.h"
+
+#include "platform/ui/Ui.h"
+#include "reports/ReportControl.h"
+#include "masters/departments/Tares.h"
+#include "masters/departments/forms/DepartmentHeading.h"
+#include "masters/frame/forms/MasterWindow.h"
+
+namespace talvero::masters::departments {
+
+namespace {
+
+// The tares print through the report control itself, limited to the department.
+void PrintOnSpool(const QString&, const QString& selection, const QString& file)
+{
+    reports::ReportControl& spool = reports::SPOOL();
+    spool.ReportFileName = file;
+    spool.SelectionFormula = selection;
+    if (spool.PrintReport() > 0)
+        ui::MsgBox(spool.LastErrorString, ui::mb::OKOnly | ui::mb::Exclamation,
+                   QStringLiteral("Messaggio di Servizio"));
+}
+
+}  // namespace
+
+QDialog* NewTARE(const QString& department, const QString& description, QWidget* parent)
+{
+    static const MasterLayout layout{6900,
+                                     4980,
+                                     {{0, "Codice", 45, 480}, {1, "Grammi", 45, 795}},
+                                     {{0, 990, 435, 420, 285, "##"}, {1, 990, 750, 600, 285, "####"}},
+                                     45,
+                                     1125,
+                                     6720,
+                                     3120,
+                                     4350};
+    auto* window = new MasterWindow("TARE", talvero::departments::TaresTable(), layout, parent, department);
+    DepartmentHeading(window, department, description, 45, 45, 6720);
+    talvero::departments::InstallTareParts(window->controller());
+    window->onPrint = PrintOnSpool;
+    return window;
+}
+
+}  // namespace talvero::masters::departments
