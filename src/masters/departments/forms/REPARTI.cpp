@@ -172,14 +172,14 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
     hooks.changed = [this](int index) { changed(index); };
     hooks.loaded = [this](const db::Recordset& rs) { loaded(rs); };
     hooks.row = [this](db::SqlRow& r) { row(r); };
-    hooks.deleting = [this] {
-        if (field(0).trimmed().isEmpty()) {  // reached after a new department was saved
-            ui::MsgBox(controller_.spec().missingKeyMessage, ui::mb::OKOnly | ui::mb::Exclamation,
-                       QStringLiteral("Messaggio di Servizio"));
-            return false;
-        }
-        return talvero::departments::ConfirmDepartmentDelete(field(0));
+    // Reached with no code after a new department was saved.
+    hooks.mayDelete = [this] {
+        if (!field(0).trimmed().isEmpty())
+            return true;
+        controller_.notice(controller_.spec().missingKeyMessage);
+        return false;
     };
+    hooks.deleting = [this] { return talvero::departments::ConfirmDepartmentDelete(field(0)); };
     // A department stored as deleted and saved again takes its tares back with it.
     hooks.alsoSaved = [this](bool exists) {
         if (exists)

@@ -135,10 +135,10 @@ TEST_F(DepartmentWindows, ANewDepartmentIsStoredAsShown)
     EXPECT_TRUE(window->Command2[1]->isEnabled());
     EXPECT_TRUE(parts->Frame1->isEnabled());
     EXPECT_THAT(listed(), ::testing::Contains(QStringLiteral("9|PANE E' FRESCO|SI|NO")));
-    // Delete with no department shown asks, then wants a code; nothing is written.
-    ui->answer(ui::mb::Yes).answer(ui::mb::OK);
+    // Delete with no department shown wants a code; nothing is written.
+    ui->answer(ui::mb::OK);
     window->Command2[1]->click();
-    EXPECT_EQ(box(1), QStringLiteral("Digitare il codice del reparto."));
+    EXPECT_EQ(box(0), QStringLiteral("Digitare il codice del reparto."));
     EXPECT_EQ(rows("SELECT COUNT(*) FROM REPARTI WHERE FLAG = 2"), (Rows{{"0"}}));
 }
 
