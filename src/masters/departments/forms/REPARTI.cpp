@@ -21,6 +21,7 @@
 #include "state/Setup.h"
 
 #include <QCheckBox>
+#include <QTextDocument>
 #include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
@@ -124,6 +125,12 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
     Text1 = masters::TextBox(form, QStringLiteral("Text1"), 2040, 1560, 3240, 600, 100);
     Text1->installEventFilter(this);
 
+    // Edits of the fields outside Msk1 count as changes too, so leaving asks before they are lost.
+    connect(Text1->document(), &QTextDocument::modificationChanged, this, [this](bool modified) {
+        if (modified)
+            edited();
+    });
+
     const char* answers[2] = {"SI", "NO"};
     Frame3 = new QGroupBox(QStringLiteral("Preconfezionamento"), form);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -142,6 +149,9 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
     Check1 = common::NamedCheck(form, QStringLiteral("Check1"), QStringLiteral("Reparto di carico"));
     PlaceTwips(*Check1, 3720, 2520, 1740, 285);
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { CaricoValue = ticked ? 1 : 0; });
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{Option1[0], Option1[1], Option2[0], Option2[1], Check1})
+        connect(button, &QAbstractButton::clicked, this, [this] { edited(); });
 
     ListView2 = new common::ListView(form);
     ListView2->setObjectName(QStringLiteral("ListView2"));
@@ -337,6 +347,12 @@ void REPARTI::ListView2_Click(const QString& code)
     target->second->setText(code);
     if (FocusField == 0)
         controller_.keyLeft();
+}
+
+void REPARTI::edited()
+{
+    if (!field(0).trimmed().isEmpty())
+        controller_.setDataChanged(true);
 }
 
 bool REPARTI::eventFilter(QObject* watched, QEvent* event)

@@ -73,6 +73,7 @@ private:
     QString field(int index) const;
     void clearing();
     void changed(int index);
+    void edited();  // a change outside Msk1 while a department is shown
     void loaded(const db::Recordset& rs);
     void row(db::SqlRow& row) const;
     void saved(bool inserted);

@@ -16,7 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <gmock/gmock.h>
+#include <functional>
 #include <memory>
 
 using namespace talvero;
@@ -107,6 +109,47 @@ TEST_F(DepartmentWindows, OnlyTheUsersDepartmentsAreListedAndLoaded)
     ui->answer(ui::mb::Yes);
     window->controller().remove();
     EXPECT_EQ(rows("SELECT DESREP, FLAG FROM REPARTI WHERE CODREP = 4"), (Rows{{"GASTRONOMIA", "0"}}));
+}
+
+TEST_F(DepartmentWindows, AnEditOutsideTheCodeFieldsIsAskedAboutOnLeaving)
+{
+    struct Case {
+        const char* what;
+        std::function<void(REPARTI&)> edit;
+        const char* stored;  // DESSCO1|PRECON|CARICO after "Yes" to the leave question
+    };
+    const Case cases[] = {
+        {"advertising line",
+         [](REPARTI& p) {
+             // as typing does: the document takes the text and counts as modified
+             p.Text1->setPlainText(QStringLiteral("NUOVA"));
+             p.Text1->document()->setModified(true);
+         },
+         "NUOVA|1|1"},
+        {"pre-packing answer", [](REPARTI& p) { p.Option1[1]->click(); }, "OFFERTA|0|1"},
+        {"load department box", [](REPARTI& p) { p.Check1->click(); }, "OFFERTA|1|0"},
+    };
+    for (const Case& c : cases) {
+        exec("UPDATE REPARTI SET DESSCO1 = 'OFFERTA', PRECON = 1, CARICO = 1 WHERE CODREP = 3");
+        open();
+        type(0, QStringLiteral("3"));
+        const std::size_t before = ui->boxes().size();
+        c.edit(*parts);
+        ui->answer(ui::mb::Yes);
+        window->controller().leave();
+        ASSERT_EQ(ui->boxes().size(), before + 1) << c.what;
+        EXPECT_EQ(box(before).left(11), QStringLiteral("Attenzione.")) << c.what;
+        EXPECT_EQ(rows("SELECT DESSCO1 || '|' || PRECON || '|' || CARICO FROM REPARTI WHERE CODREP = 3"),
+                  (Rows{{QString::fromUtf8(c.stored)}}))
+            << c.what;
+        window.reset();
+    }
+    // With no department shown, a click asks nothing.
+    open();
+    const std::size_t before = ui->boxes().size();
+    parts->Option1[1]->click();
+    window->controller().leave();
+    EXPECT_EQ(ui->boxes().size(), before);
 }
 
 TEST_F(DepartmentWindows, ANewDepartmentIsStoredAsShown)
