@@ -9,6 +9,7 @@
 #include "state/LotState.h"
 #include "state/NetworkState.h"
 #include "state/Setup.h"
+#include "support/LotNetworks.h"
 #include "support/SimulatedNetwork.h"
 #include "trace/lots/LotTables.h"
 #include "transfer/AnswerInterpreter.h"
@@ -31,27 +32,15 @@ protected:
     {
         lots::test::CreateLotTables(shop.connection(), true);
         settings::Setup& s = settings::setup();
-        s.TovaDvo = 1;
-        s.TovaDvoPercorso = ethernet.path();
-        s.Norva = 1;
-        s.NorvaPercorso = norva.path();
-        s.RX5 = 1;
-        s.XmlScalesOn = 1;
-        s.RX5Percorso = rx5.path();
         s.MaxShortcode = 99;
         s.MaxShortcodeTova = 99;
         s.LivelloTracciabilita = 2;
         lots::ChangedLotsOnly = 1;
-        ethernet.withLibrary(QStringLiteral("Pelnix"));
-        norva.withProgram(QStringLiteral("W6TONORVA.EXE"));
-        rx5.withProgram(QStringLiteral("TRANSRX5.EXE"));
-        transfer::NetworkRunList = QStringList{QString()};
         answers::InstallAnswerInterpreter();
     }
     ~LotSendBatch() override
     {
         transfer::SetAnswerInterpreter({});
-        transfer::NetworkRunList = QStringList{QString()};
         lots::ResetLotState();
         QDir::setCurrent(QDir::tempPath());
     }
@@ -83,16 +72,13 @@ protected:
     }
     static QStringList held(const test::SimulatedNetwork& network, int command)
     {
-        QStringList out;
-        scalesim::ScaleMemory memory(network.path());
-        for (const scalesim::StoredRecord& r : memory.records(command, QStringLiteral("0000"), QStringLiteral("00")))
-            out << r.department + QLatin1Char(' ') + r.key;
-        return out;
+        return test::LotNetworks::held(network, command, test::LotNetworks::Shown::Key);
     }
 
-    test::SimulatedNetwork ethernet{shop.path(), QStringLiteral("ETH")};
-    test::SimulatedNetwork norva{shop.path(), QStringLiteral("NORVA")};
-    test::SimulatedNetwork rx5{shop.path(), QStringLiteral("RX5")};
+    test::LotNetworks networks{shop};
+    test::SimulatedNetwork& ethernet = networks.ethernet;
+    test::SimulatedNetwork& norva = networks.norva;
+    test::SimulatedNetwork& rx5 = networks.rx5;
 };
 
 TEST_F(LotSendBatch, AGoodTransferPutsTheLotsInStep)

@@ -9,6 +9,7 @@
 #include "state/CurrentUser.h"
 #include "state/NetworkState.h"
 #include "state/Setup.h"
+#include "support/LotNetworks.h"
 #include "support/SimulatedNetwork.h"
 #include "trace/lots/LotTables.h"
 #include "commands/TraceCommands.h"
@@ -32,18 +33,7 @@ protected:
     {
         lots::test::CreateLotTables(shop.connection(), true);
         settings::Setup& s = settings::setup();
-        s.TovaDvo = 1;
-        s.TovaDvoPercorso = ethernet.path();
-        s.Norva = 1;
-        s.NorvaPercorso = norva.path();
-        s.RX5 = 1;
-        s.XmlScalesOn = 1;
-        s.RX5Percorso = rx5.path();
         s.MaxShortcodeTova = 120;
-        ethernet.withLibrary(QStringLiteral("Pelnix"));
-        norva.withProgram(QStringLiteral("W6TONORVA.EXE"));
-        rx5.withProgram(QStringLiteral("TRANSRX5.EXE"));
-        transfer::NetworkRunList = QStringList{QString()};
         // The interpreter's part these commands need: a refused record marks its row or keeps
         // its table's flags, by the command's slot.
         transfer::SetAnswerInterpreter({[](const QString& path) {
@@ -64,7 +54,6 @@ protected:
     ~TraceSendBatch() override
     {
         transfer::SetAnswerInterpreter({});
-        transfer::NetworkRunList = QStringList{QString()};
         settings::RepartiUtente.clear();
         QDir::setCurrent(QDir::tempPath());
     }
@@ -78,14 +67,9 @@ protected:
         commands::C270_2002(batch, department);
         return batch.run(270);
     }
-    // What the scales of a network hold of a command: "department key body" per record.
     static QStringList held(const test::SimulatedNetwork& network, int command)
     {
-        QStringList out;
-        scalesim::ScaleMemory memory(network.path());
-        for (const scalesim::StoredRecord& r : memory.records(command, QStringLiteral("0000"), QStringLiteral("00")))
-            out << r.department + QLatin1Char(' ') + r.body.trimmed();
-        return out;
+        return test::LotNetworks::held(network, command, test::LotNetworks::Shown::Body);
     }
     QString flagsOf(const QString& sql) const
     {
@@ -95,9 +79,10 @@ protected:
         return out.join(QLatin1Char(';'));
     }
 
-    test::SimulatedNetwork ethernet{shop.path(), QStringLiteral("ETH")};
-    test::SimulatedNetwork norva{shop.path(), QStringLiteral("NORVA")};
-    test::SimulatedNetwork rx5{shop.path(), QStringLiteral("RX5")};
+    test::LotNetworks networks{shop};
+    test::SimulatedNetwork& ethernet = networks.ethernet;
+    test::SimulatedNetwork& norva = networks.norva;
+    test::SimulatedNetwork& rx5 = networks.rx5;
 };
 
 TEST_F(TraceSendBatch, GoodTransferLeavesTheScalesAndTheRowsInStep)
