@@ -109,6 +109,13 @@ TEST_F(DepartmentWindows, OnlyTheUsersDepartmentsAreListedAndLoaded)
     ui->answer(ui::mb::Yes);
     window->controller().remove();
     EXPECT_EQ(rows("SELECT DESREP, FLAG FROM REPARTI WHERE CODREP = 4"), (Rows{{"GASTRONOMIA", "0"}}));
+    // Nor is a window of its own opened for it (an accelerator such as "Co&dici EAN" clicks the
+    // button while the key field keeps the focus); the scripted ui fails on any window.
+    type(0, QStringLiteral("3"));
+    window->Msk1.at(0)->setText(QStringLiteral("4"));
+    for (int i = 0; i < 11; ++i)
+        parts->Command3_Click(i);
+    EXPECT_EQ(ui->modalsShown(), 0);
 }
 
 TEST_F(DepartmentWindows, AnEditOutsideTheCodeFieldsIsAskedAboutOnLeaving)
