@@ -106,9 +106,11 @@ TEST_F(DepartmentWindows, OnlyTheUsersDepartmentsAreListedAndLoaded)
     // Another department put in the key without leaving it is neither saved nor deleted.
     window->Msk1.at(0)->setText(QStringLiteral("4"));
     EXPECT_EQ(window->controller().save(), masters::SaveOutcome::Refused);
-    ui->answer(ui::mb::Yes);
+    // The delete asks nothing, so no question tells which tables hold that department.
+    exec("INSERT INTO PLU (CODREP, CODPLU, FLAG) VALUES (4, 1, 0)");
     window->controller().remove();
     EXPECT_EQ(rows("SELECT DESREP, FLAG FROM REPARTI WHERE CODREP = 4"), (Rows{{"GASTRONOMIA", "0"}}));
+    EXPECT_EQ(key(), QString());
     // Nor is a window of its own opened for it (an accelerator such as "Co&dici EAN" clicks the
     // button while the key field keeps the focus); the scripted ui fails on any window.
     type(0, QStringLiteral("3"));
