@@ -312,6 +312,15 @@ TEST_F(DepartmentWindows, ACopyThroughTheWindowIsListedAtOnce)
     EXPECT_FALSE(parts->Frame1->isEnabled());
 }
 
+TEST_F(DepartmentWindows, TheCopyDescribesOnlyTheUsersDepartments)
+{
+    settings::RepartiUtente = {QStringLiteral("3"), QStringLiteral("5")};
+    COPIAREPART copy(QStringLiteral("3"));
+    EXPECT_EQ(copy.Label2->text(), QStringLiteral("MACELLERIA"));
+    copy.Msk1[0]->setText(QStringLiteral("4"));
+    EXPECT_EQ(copy.Label2->text(), QString());
+}
+
 // "&Trasmetti" with department 12 shown, end to end on the simulated scale network.
 class DepartmentWindowSend : public DepartmentWindows {
 protected:
