@@ -6,6 +6,7 @@
 #include "mainwin/Exports.h"
 #include "mainwin/LaterServices.h"
 #include "mainwin/ReportSwitches.h"
+#include "mainwin/WindowSwitches.h"
 #include "mainwin/ShortCodeReport.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/TraceReports.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[])
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);
         mainwin::InstallMenuWindows(*window);
+        mainwin::InstallWindowSwitches();
         reports::InstallReportParameterWindows(window.get());
     }
     if (const auto ended = mainwin::RunStartUp(commandLine))

@@ -110,14 +110,16 @@ TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
 
 TEST_F(JobsTest, AJobOfAPartNotBuiltSaysSoAndFails)
 {
-    for (const char* job : {"/PLU"}) {
+    const std::pair<const char*, const char*> jobs[] = {
+        {"/TRACC", "TRACC"}, {"/KV40", "KV40"}, {"/GIUSTI", "GIUSTIFICA"}};
+    for (const auto& [job, word] : jobs) {
         DemoProgram fresh;
         const auto result = fresh.run({QString::fromLatin1(job)});
         EXPECT_EQ(result.exitCode, 3) << job;
         EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.ERR"))) << job;
-        const QString word = QString::fromLatin1(job).mid(1);
         EXPECT_EQ(fresh.logTexts(),
-                  QStringList{QStringLiteral("Lavoro %1 non disponibile in questa versione del programma").arg(word)});
+                  QStringList{QStringLiteral("Lavoro %1 non disponibile in questa versione del programma")
+                                  .arg(QString::fromLatin1(word))});
     }
 }
 
@@ -134,7 +136,8 @@ TEST_F(JobsTest, EuroPhaseJobsAgainstTheSimulator)
         EXPECT_FALSE(fresh.exists(QStringLiteral("SCALES.OK"))) << refused;
         EXPECT_FALSE(fresh.logTexts().contains(QStringLiteral("INIZIO TRANSAZIONE"))) << refused;
         EXPECT_THAT(fresh.logTexts(QStringLiteral("JOBS.LOG")).join('\n').toStdString(),
-                    HasSubstr("non valida dopo /CHFASE")) << refused;
+                    HasSubstr("non valida dopo /CHFASE"))
+            << refused;
     }
 }
 
@@ -155,8 +158,9 @@ TEST_F(JobsTest, NightCloseStoresTheTotalsAndRecordsNoClose)
     QDirIterator it(silent.path(), {QStringLiteral("scalesim.ini")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString config = it.next();
-        WriteTextLines(config, ReadTextLines(config).replaceInStrings(QStringLiteral("NessunaRisposta=0"),
-                                                                      QStringLiteral("NessunaRisposta=1")));
+        WriteTextLines(config,
+                       ReadTextLines(config).replaceInStrings(QStringLiteral("NessunaRisposta=0"),
+                                                              QStringLiteral("NessunaRisposta=1")));
     }
     const auto failed = silent.run({QStringLiteral("/NIGHTCLOSE")});
     EXPECT_NE(failed.exitCode, 0);

@@ -1,0 +1,82 @@
+// The window switches: each opens its window over the (hidden) main window, and the program ends
+// when the window is closed.
+#include "common/forms/FormsTestKit.h"
+#include "mainwin/CommandLine.h"
+#include "mainwin/Jobs.h"
+#include "mainwin/LaterServices.h"
+#include "mainwin/MenuTable.h"
+#include "mainwin/WindowSwitches.h"
+#include "mainwin/forms/MenuWindows.h"
+#include "mainwin/forms/WINMAIN.h"
+#include "state/CurrentUser.h"
+#include "state/RunMode.h"
+#include "support/ShopDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace talvero::mainwin {
+namespace {
+
+class WindowSwitchesTest : public test::ShopDatabaseTest {
+protected:
+    WindowSwitchesTest()
+    {
+        test::UseUpgradedSchema(shop);
+        InstallMenuWindows(window);
+        InstallWindowSwitches();
+    }
+    ~WindowSwitchesTest() override
+    {
+        ClearMenuHandlers();
+        ClearSwitchBodies();
+        ResetRunMode();
+        settings::RepartiUtente.clear();
+        CmdLine.clear();
+    }
+    // Runs the chain on `line`; the name of the modal window it opened ("(no owner)" appended when
+    // the main window does not own it) and the chain's result.
+    std::pair<QString, std::optional<int>> run(const QString& line)
+    {
+        ResetRunMode();
+        CmdLine = line.toUpper();
+        QString name;
+        ui.modals.push_back([&](QWidget* w) {
+            name = w->objectName() + (w->parentWidget() == &window ? QString() : QStringLiteral(" (no owner)"));
+            return 0;
+        });
+        const std::optional<int> result = RunSwitchChain();
+        ui.modals.clear();
+        return {name, result};
+    }
+
+    test::RecordingUi ui;
+    WINMAIN window;
+};
+
+TEST_F(WindowSwitchesTest, EachSwitchOpensItsWindowAndEndsTheProgramWhenItCloses)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"/COMPANY", "COMPANY", "Company"},  {"/GMERCE", "GMERCE", "GRUPPOM"},  {"/IVA", "IVA", "IVA"},
+        {"/MERC", "MERC", "Merchandising"},  {"/OPER", "OPER", "OPERATORI"},    {"/PICKEY", "PICKEY", "PICKEY"},
+        {"/PVENDITA", "PVENDITA", "PLUREP"}, {"/REPARTI", "REPARTI", "PLUREP"}, {"/PLU", "PLU", "FPLU"},
+        {"/FIXED", "FIXED", "FKEY"}};
+    for (const auto& [line, word, name] : cases) {
+        const auto [opened, result] = run(QString::fromLatin1(line));
+        EXPECT_EQ(opened, QString::fromLatin1(name)) << line;
+        EXPECT_EQ(result, std::optional<int>(0)) << line;
+        EXPECT_EQ(BatchJob, QString::fromLatin1(word)) << line;
+        EXPECT_TRUE(ExitNoConfirm) << line;
+    }
+}
+
+TEST_F(WindowSwitchesTest, TheDepartmentModifierLimitsTheWindowToItsDepartment)
+{
+    QStringList seen;
+    InstallMenuHandler(QStringLiteral("mnuAnaPLU"), [&] { seen = settings::RepartiUtente; });
+    EXPECT_EQ(run(QStringLiteral("/REPARTO12 /PLU")).second, std::optional<int>(0));
+    EXPECT_EQ(seen, QStringList{QStringLiteral("12")});
+    EXPECT_EQ(BatchJob, QStringLiteral("PLU"));
+}
+
+}  // namespace
+}  // namespace talvero::mainwin
