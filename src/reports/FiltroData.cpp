@@ -82,7 +82,6 @@ int32_t insertMovements(db::Recordset movements, const QString& name, int moveme
                      movements.field(QStringLiteral("SER")), Variant(int32_t(movement)), Variant(numberOf(pqc)),
                      Variant(status.isNull() || status.isEmpty() ? int64_t(10) : numberOf(status))});
         ++count;
-        ui::DoEvents();
     }
     return count;
 }
@@ -156,7 +155,6 @@ int32_t justifications()
                     {orBlank("CAUSALE"), orBlank("NOTEOP"), rows.field(QStringLiteral("SERIALNUMBER")),
                      rows.field(QStringLiteral("MOV")), day.isValid() ? Variant(day) : Variant::null()});
         ++count;
-        ui::DoEvents();
     }
     return count;
 }
@@ -166,7 +164,8 @@ int32_t justifications()
 int32_t BuildLotRegister()
 {
     const QString name = common::ComputerName();
-    // One transaction: a failed build leaves this computer's rows of the run before.
+    // One transaction: a failed build leaves this computer's rows of the run before. No events run
+    // inside it, so no window can write into it meanwhile.
     db::Transaction build;
     db::Execute(QStringLiteral("DELETE FROM RP_HALVO WHERE COMPUTERNAME = ?"), {Variant(name)});
     int32_t count = loads(name);
