@@ -1,6 +1,8 @@
 #include "reports/ReportControl.h"
 
+#include "common/UserDepartments.h"
 #include "db/Sql.h"
+#include "platform/basic/Conversions.h"
 #include "platform/basic/BasicError.h"
 #include "platform/clock/Clock.h"
 #include "platform/files/NativePath.h"
@@ -93,11 +95,21 @@ QString formatCell(const basic::Variant& v, CellFormat f)
         const qsizetype blank = t.indexOf(u' ');
         return blank >= 0 ? t.mid(blank + 1, 5) : t.left(5);
     }
+    case CellFormat::YesNo: return basic::Val(v) != 0 ? QStringLiteral("SI") : QStringLiteral("NO");
+    case CellFormat::Lines: {
+        QString t = v.toString();
+        t.replace(QChar(0xD2), u'|');
+        return t.replace(u'|', u'\n');
+    }
     }
     return v.toString();
 }
 
-bool isNumeric(CellFormat f) { return f != CellFormat::Text && f != CellFormat::Date && f != CellFormat::Time; }
+bool isNumeric(CellFormat f)
+{
+    return f != CellFormat::Text && f != CellFormat::Date && f != CellFormat::Time && f != CellFormat::YesNo
+        && f != CellFormat::Lines;
+}
 
 struct Query {
     QStringList fields;  // resolved "ALIAS.COL", one per selected column c0, c1, ...
@@ -267,6 +279,10 @@ SectionRun runSection(const ReportSection& s, const ReportControl& control, cons
     } catch (const FormulaError& e) {
         throw ReportFailure{ReportControl::ErrFormula, e.text};
     }
+    // A report of a table with departments shows a user only theirs; the codes are whole numbers.
+    if (!s.userDepartments.isEmpty())
+        if (const QString mine = common::UserDepartmentsIn(columns.field(s.userDepartments)); !mine.isEmpty())
+            where.sql = where.sql.isEmpty() ? mine : QStringLiteral("(%1) AND %2").arg(where.sql, mine);
     if (linkValues) {
         SectionRun empty;
         if (linkValues->isEmpty())

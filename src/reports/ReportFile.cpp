@@ -21,7 +21,8 @@ CellFormat formatOf(const QString& name)
         {QStringLiteral("text"), CellFormat::Text},     {QStringLiteral("int"), CellFormat::Integer},
         {QStringLiteral("weight"), CellFormat::Weight}, {QStringLiteral("amount"), CellFormat::Amount},
         {QStringLiteral("date"), CellFormat::Date},     {QStringLiteral("time"), CellFormat::Time},
-        {QStringLiteral("number"), CellFormat::Number}};
+        {QStringLiteral("number"), CellFormat::Number}, {QStringLiteral("yesno"), CellFormat::YesNo},
+        {QStringLiteral("lines"), CellFormat::Lines}};
     const auto it = names.find(name.isEmpty() ? QStringLiteral("text") : name);
     return it == names.end() ? CellFormat::Text : it->second;
 }
@@ -33,6 +34,7 @@ ReportSection sectionOf(const QJsonObject& o, const QString& path)
     s.title = o.value(u"title").toString();
     s.from = o.value(u"from").toString();
     s.emptyText = o.value(u"empty").toString();
+    s.userDepartments = o.value(u"userDepartments").toString();
     if (s.from.isEmpty())
         bad(path, QStringLiteral("manca \"from\""));
     const QJsonObject tables = o.value(u"tables").toObject();

@@ -8,7 +8,9 @@ namespace talvero::reports {
 
 // A report file of ours (JSON under the old .RPT name): where its rows come from, how they are
 // grouped, shown and totalled, its parameter fields and subreports.
-enum class CellFormat { Text, Integer, Weight, Amount, Date, Time, Number };
+// YesNo: "SI" for a value other than 0, "NO" for 0; Lines: a text whose "|" and "Ò" (the scales'
+// line-break markers) start a new line.
+enum class CellFormat { Text, Integer, Weight, Amount, Date, Time, Number, YesNo, Lines };
 
 struct ReportColumn {
     QString field;  // "ALIAS.COL"
@@ -42,6 +44,8 @@ struct ReportSection {
     QString linkField;  // subreport: its column ...
     QString linkMain;  // ... that takes the values of this column of the main report's rows
     QString emptyText;  // shown when no row matches
+    // "ALIAS.COL": the department column narrowed to the logged-in user's departments.
+    QString userDepartments;
 };
 
 struct ReportDefinition {

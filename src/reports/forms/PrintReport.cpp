@@ -1,7 +1,9 @@
 #include "reports/forms/PrintReport.h"
 
+#include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
+#include "common/ErrorBox.h"
 #include "common/forms/ScreenUnits.h"
 #include "common/forms/SelectPrinter.h"
 #include "reports/ReportControl.h"
@@ -65,6 +67,15 @@ void PrintReport(const QString& title, const QString&, const QString& reportFile
     ui::ui().Beep();
     ui::MsgBox(QStringLiteral("PrintReport_Error Nr.: %1 %2").arg(spool.LastErrorNumber).arg(spool.LastErrorString),
                ui::mb::OKOnly);
+}
+
+void PrintOnControl(const QString& reportFile, const QString& selection)
+{
+    ReportControl& spool = SPOOL();
+    spool.ReportFileName = reportFile;
+    spool.SelectionFormula = selection;
+    if (spool.PrintReport() > 0)
+        common::ShowErrorBox(QStringLiteral("Command2_Click"), basic::BasicError(spool.LastErrorNumber, spool.LastErrorString));
 }
 
 }  // namespace talvero::reports

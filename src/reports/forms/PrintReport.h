@@ -20,4 +20,9 @@ bool ShowPrinterDialog();
 // print lists all records.
 void PrintReport(const QString& title, const QString& selection, const QString& reportFile);
 
+// The print of the windows that drive the report control themselves: the report file and its
+// selection formula are set, destination, window title and connection stay as the control holds
+// them. A failed print shows "Command2_Click_Error Nr.: " with the control's error.
+void PrintOnControl(const QString& reportFile, const QString& selection);
+
 }  // namespace talvero::reports

@@ -9,6 +9,18 @@
 #include "mainwin/TraceReports.h"
 #include "masters/codetables/forms/MRKDSC.h"
 #include "masters/codetables/forms/ServiceCodeWindows.h"
+#include "masters/articles/forms/GLEAMPLU.h"
+#include "masters/departments/forms/EAN.h"
+#include "masters/departments/forms/GRUPPOM.h"
+#include "masters/departments/forms/INGREDIE.h"
+#include "masters/departments/forms/REPARTI.h"
+#include "masters/departments/forms/TARE.h"
+#include "masters/scales/forms/BILANCE.h"
+#include "masters/scales/forms/FISSI.h"
+#include "masters/texts/forms/TDESC.h"
+#include "masters/texts/forms/TESTISCO.h"
+#include "masters/texts/forms/TESTOETI.h"
+#include "masters/texts/forms/TextWindows.h"
 #include "platform/clock/FixedClock.h"
 #include "reports/ReportControl.h"
 #include "reports/forms/ReportDialog.h"
@@ -96,7 +108,8 @@ protected:
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         p.waitForFinished();
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        // Compatibility forms: the "fi" ligature of the page font reads as the two letters.
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
         if (!screen.isEmpty()) {
             const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
             QDir().mkpath(dir);
@@ -417,6 +430,149 @@ TEST_F(ReportPdfTest, GroupsAndMarkupsPrintTheirLiveRowsUnderTheirOwnTitle)
     for (const char* expected : {"Tabella Maggiorazioni e Sconti", "SCONTO 10", "12,5"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("VIA"))) << text.toStdString();
+}
+
+// The list prints of the master windows, each through its own "&Stampa", over rows of two
+// departments: a user of department 2 sees only that department's rows.
+struct ListPrint {
+    const char* report;
+    std::function<QWidget*()> open;  // the window, on department 2 where it works on one
+    bool printDialog;  // through PrintReport, which asks for the printer first
+    std::vector<const char*> shown;  // the title and department 2's rows (or rows of no department)
+    const char* otherDepartment;  // a row of department 1: listed unless the user has only 2
+    std::vector<const char*> hidden;  // deleted rows, rows outside the window's selection
+};
+
+const std::vector<ListPrint>& ListPrints()
+{
+    using namespace masters::departments;
+    static const std::vector<ListPrint> cases = {
+        {"BILANCE", [] { return scales::BILANCE::Open()->form; }, true,
+         {"Lista bilance", "BANCO SALUMI", "Tova Ethernet", "SALUMERIA"}, "BANCO CARNE", {}},
+        {"EAN", [] { return NewEAN(QStringLiteral("2"), QStringLiteral("SALUMERIA"), nullptr); }, true,
+         {"Tabella codici EAN", "Reparto: 2 - SALUMERIA", "2PPPPPIIIII0C"}, "2CCCCCPPPPP0C", {}},
+        {"GMERCE", [] { return NewGRUPPOM(nullptr); }, true,
+         {"Anagrafica gruppi merceologici", "Reparto: 2 - SALUMERIA", "SUINO"}, "BOVINO", {"VECCHIO"}},
+        {"TARA", [] { return NewTARE(QStringLiteral("2"), QStringLiteral("SALUMERIA"), nullptr); }, false,
+         {"Tare per reparto", "Reparto: 2 - SALUMERIA", "250"}, nullptr, {"150", "999"}},
+        {"REPARTI", [] { return masters::departments::REPARTI::Open()->form; }, true,
+         {"Anagrafica reparti", "SALUMERIA", "SI"}, "MACELLERIA", {"CHIUSO"}},
+        {"GLEAM",
+         [] {
+             return new masters::articles::GLEAMPLU(QStringLiteral("2"), QStringLiteral("20"),
+                                                    QStringLiteral("SALUMERIA"), QStringLiteral("PROSCIUTTO"));
+         },
+         false, {"Margini gleam per PLU", "PROSCIUTTO", "VERDE", "5,00", "10,00"}, nullptr, {"SALAME", "BISTECCA"}},
+        {"INGRED",
+         [] { return new INGREDIE(QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("SALUMERIA"),
+                                  QStringLiteral("PROSCIUTTO")); },
+         true, {"Tabella ingredienti per PLU", "PROSCIUTTO", "Suino", "sale"}, "Manzo", {"Vecchie", "|"}},
+        {"OPERA", [] { return texts::NewOPERATORI(); }, true, {"Tabella operatori", "MARIO"}, nullptr, {"LUCIA"}},
+        {"TDESC", [] { return new texts::TDESC(); }, true,
+         {"Tabella testi descrittivi per reparto", "Salumi nostrani"}, "Carne nazionale", {"Tolto"}},
+        {"TESTOSCO", [] { return new texts::TESTISCO(); }, true,
+         {"Tabella testo scontrini per reparto", "Benvenuti in salumeria", "Arrivederci"}, "in macelleria", {}},
+        {"TETICHE", [] { return new texts::TESTOETI(); }, true, {"Tabella testo etichette", "Conservare in frigorifero"},
+         nullptr, {}},
+        {"datetxt", [] { return texts::NewDATE(); }, true, {"Lista Testi Date", "Confezionato il"}, nullptr,
+         {"Vecchio testo"}},
+        {"fissi", [] { return new scales::FISSI(); }, true,
+         {"Lista Codici Tasti Fissi", "Bilancia: 2 - BANCO SALUMI", "001"}, "BANCO CARNE", {}},
+    };
+    return cases;
+}
+
+class ListPrintTest : public ReportPdfTest {
+protected:
+    ListPrintTest()
+    {
+        for (const char* sql : {
+                 "INSERT INTO REPARTI (CODREP, DESREP, CARICO, TRACC, FLAG) VALUES (1, 'MACELLERIA', 0, 0, 0), "
+                 "(2, 'SALUMERIA', 1, -1, 0), (3, 'CHIUSO', 0, 0, 2)",
+                 "INSERT INTO PLU (CODREP, CODPLU, DESPLU) VALUES (1, 10, 'BISTECCA'), (2, 20, 'PROSCIUTTO'), "
+                 "(2, 21, 'SALAME')",
+                 "INSERT INTO BILANCE (CODBIL, DESBIL, CODTIP, DESTIP) VALUES (1, 'BANCO CARNE', '101', 'Tova seriale'), "
+                 "(2, 'BANCO SALUMI', '104', 'Tova Ethernet')",
+                 "INSERT INTO BILREP (CODBIL, CONTAT, CODREP, DESREP, MASTER) VALUES (1, 1, 1, 'MACELLERIA', 1), "
+                 "(2, 1, 2, 'SALUMERIA', 1)",
+                 "INSERT INTO CODICIEAN (CODREP, CODEAN, DESEAN, FLAG) VALUES (1, '01', '2CCCCCPPPPP0C', 0), "
+                 "(2, '02', '2PPPPPIIIII0C', 0)",
+                 "INSERT INTO GMERCE (CODREP, CODGM, DESGM, CODCPR, FLAG) VALUES (1, 5, 'BOVINO', 0, 0), "
+                 "(2, 6, 'SUINO', 0, 0), (2, 7, 'VECCHIO', 0, 2)",
+                 "INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (1, 1, 150, 0), (2, 1, 250, 0), (2, 2, 999, 2)",
+                 "INSERT INTO COLORI (CODCOL, DESCOL, ABILE) VALUES ('1', 'VERDE', 1)",
+                 "INSERT INTO GLEAM (CODREP, CODPLU, CODCOL, MARGI1, MARGI2) VALUES (1, 10, '1', 4, 8), "
+                 "(2, 20, '1', 5, 10), (2, 21, '1', 6, 12)",
+                 "INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) VALUES (1, 10, 'Manzo', 1), "
+                 "(2, 20, 'Suino|sale', 1), (2, 21, 'Vecchie', 2)",
+                 "INSERT INTO OPER (CODOPE, DESOPE, FLAG) VALUES (3, 'MARIO', 0), (4, 'LUCIA', 2)",
+                 "INSERT INTO TDESC (CODREP, CODTES, DESCR1, FLAG) VALUES (1, 1, 'Carne nazionale', 0), "
+                 "(2, 1, 'Salumi nostrani', 1), (2, 2, 'Tolto', 2)",
+                 "INSERT INTO TESTOSCO (CODREP, HEADER, FOOTER) VALUES (1, 'Benvenuti in macelleria', 'Grazie'), "
+                 "(2, 'Benvenuti in salumeria', 'Arrivederci')",
+                 "INSERT INTO TETICHE (TETICHET) VALUES ('Conservare in frigorifero')",
+                 "INSERT INTO DATETXT (CODDESC, DESCRIZIONE, FLAG) VALUES (1, 'Confezionato il', 0), "
+                 "(2, 'Vecchio testo', 2)",
+                 "INSERT INTO FISSI (COD, CODBIL, CODREP) VALUES ('001', 2, 2), ('002', 1, 1)"})
+            exec(QString::fromLatin1(sql));
+    }
+
+    // The window's "&Stampa" clicked; the text of what it printed.
+    QString print(const ListPrint& c, const QString& screen)
+    {
+        SPOOL().Destination = ReportControl::ToPrinter;  // what the windows that keep it print to
+        std::unique_ptr<QWidget> window(c.open());
+        QPushButton* stampa = nullptr;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&Stampa"))
+                stampa = b;
+        if (!stampa)
+            return QStringLiteral("(nessun pulsante Stampa)");
+        EXPECT_TRUE(stampa->isEnabled());
+        if (c.printDialog)
+            ui->answerModal([](QWidget*) { return int(QDialog::Accepted); });
+        stampa->click();
+        EXPECT_TRUE(SPOOL().ReportFileName.endsWith(QStringLiteral("\\%1.RPT").arg(QLatin1String(c.report))))
+            << SPOOL().ReportFileName.toStdString();
+        return printedText(screen);
+    }
+};
+
+TEST_F(ListPrintTest, EachWindowPrintsItsLiveRowsUnderItsTitle)
+{
+    const QStringList screens = {QStringLiteral("BILANCE"), QStringLiteral("INGRED"), QStringLiteral("GMERCE")};
+    for (const ListPrint& c : ListPrints()) {
+        SCOPED_TRACE(c.report);
+        const QString report = QString::fromLatin1(c.report);
+        const QString text =
+            print(c, screens.contains(report) ? QStringLiteral("report-list-") + report.toLower() : QString());
+        for (const char* e : c.shown)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(e))) << e << "\n" << text.toStdString();
+        if (c.otherDepartment) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.otherDepartment))) << c.otherDepartment << "\n" << text.toStdString();
+        }
+        for (const char* e : c.hidden)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(e))) << e << "\n" << text.toStdString();
+    }
+}
+
+TEST_F(ListPrintTest, AUserWithDepartmentsPrintsOnlyTheirRows)
+{
+    settings::RepartiUtente = {QStringLiteral("2")};
+    for (const ListPrint& c : ListPrints()) {
+        SCOPED_TRACE(c.report);
+        const QString text = print(c, {});
+        for (const char* e : c.shown)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(e))) << e << "\n" << text.toStdString();
+        if (c.otherDepartment) {
+            EXPECT_FALSE(text.contains(QString::fromUtf8(c.otherDepartment))) << c.otherDepartment << "\n" << text.toStdString();
+        }
+    }
+    // A department entry that is not a number narrows to nothing, it never widens.
+    settings::RepartiUtente = {QStringLiteral("2) OR (1 = 1")};
+    const QString none = print(ListPrints()[2], {});
+    EXPECT_FALSE(none.contains(QStringLiteral("SUINO"))) << none.toStdString();
+    EXPECT_FALSE(none.contains(QStringLiteral("BOVINO"))) << none.toStdString();
 }
 
 // The demo shop with its two simulated networks holding the demo articles: each sales report

@@ -14,6 +14,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Format.h"
 #include "platform/ui/Ui.h"
+#include "reports/forms/PrintReport.h"
 #include "state/Setup.h"
 
 #include <QGridLayout>
@@ -290,11 +291,15 @@ void GLEAMPLU::Command2_Click(int index)
         ClearMask();
         modified_ = false;
         break;
-    case 3:
+    case 3: {
+        // The window drives the report control itself: only the file and the selection are set.
+        const QString file = settings::setup().CartellaRapporti + QStringLiteral("\\GLEAM.RPT");
         if (onPrint)
-            onPrint(QString(), GleamSelection(department_, article_),
-                    settings::setup().CartellaRapporti + QStringLiteral("\\GLEAM.RPT"));
+            onPrint(QString(), GleamSelection(department_, article_), file);
+        else
+            reports::PrintOnControl(file, GleamSelection(department_, article_));
         break;
+    }
     default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include "common/forms/DialogLook.h"
 #include "masters/departments/Ingredients.h"
 #include "masters/frame/MasterController.h"
+#include "masters/frame/forms/TableWindowKit.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
@@ -190,9 +191,8 @@ void INGREDIE::Command2_Click(int index)
             ? QString()
             : QStringLiteral("{Ingredienti.CODREP} = ") + department_ + QStringLiteral(" AND {Ingredienti.CODPLU} = ")
                 + article_;
-        if (onPrint)
-            onPrint(QStringLiteral("Tabella ingredienti per PLU"), selection,
-                    settings::setup().CartellaRapporti + QStringLiteral("\\INGRED.RPT"));
+        masters::PrintThrough(onPrint, QStringLiteral("Tabella ingredienti per PLU"), selection,
+                              settings::setup().CartellaRapporti + QStringLiteral("\\INGRED.RPT"));
         break;
     }
     default: break;

@@ -1,27 +1,11 @@
 #include "masters/departments/forms/TARE.h"
 
-#include "platform/ui/Ui.h"
-#include "reports/ReportControl.h"
 #include "masters/departments/Tares.h"
 #include "masters/departments/forms/DepartmentHeading.h"
 #include "masters/frame/forms/MasterWindow.h"
+#include "reports/forms/PrintReport.h"
 
 namespace talvero::masters::departments {
-
-namespace {
-
-// The tares print through the report control itself, limited to the department.
-void PrintOnSpool(const QString&, const QString& selection, const QString& file)
-{
-    reports::ReportControl& spool = reports::SPOOL();
-    spool.ReportFileName = file;
-    spool.SelectionFormula = selection;
-    if (spool.PrintReport() > 0)
-        ui::MsgBox(spool.LastErrorString, ui::mb::OKOnly | ui::mb::Exclamation,
-                   QStringLiteral("Messaggio di Servizio"));
-}
-
-}  // namespace
 
 QDialog* NewTARE(const QString& department, const QString& description, QWidget* parent)
 {
@@ -37,7 +21,10 @@ QDialog* NewTARE(const QString& department, const QString& description, QWidget*
     auto* window = new MasterWindow("TARE", talvero::departments::TaresTable(), layout, parent, department);
     DepartmentHeading(window, department, description, 45, 45, 6720);
     talvero::departments::InstallTareParts(window->controller());
-    window->onPrint = PrintOnSpool;
+    // The tares print through the report control itself, limited to the department.
+    window->onPrint = [](const QString&, const QString& selection, const QString& file) {
+        reports::PrintOnControl(file, selection);
+    };
     return window;
 }
 

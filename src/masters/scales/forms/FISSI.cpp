@@ -10,6 +10,7 @@
 #include "common/forms/Twips.h"
 #include "db/Sql.h"
 #include "masters/scales/FixedKeys.h"
+#include "masters/frame/forms/TableWindowKit.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
@@ -563,9 +564,8 @@ void FISSI::Command2_Click(int index)
             both ? QStringLiteral("{fissi.CODbil} = ") + text(0) + QStringLiteral(" and {fissi.cod}='") + text(2)
                     + QLatin1Char('\'')
                  : QString();
-        if (onPrint)
-            onPrint(QStringLiteral("Lista Codici Tasti Fissi"), selection,
-                    settings::setup().CartellaRapporti + QStringLiteral("\\fissi.RPT"));
+        masters::PrintThrough(onPrint, QStringLiteral("Lista Codici Tasti Fissi"), selection,
+                              settings::setup().CartellaRapporti + QStringLiteral("\\fissi.RPT"));
         break;
     }
     default: break;
