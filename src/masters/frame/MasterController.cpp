@@ -271,12 +271,17 @@ void MasterController::fillDescription()
         enableSave(false);
 }
 
+void MasterController::refuseKey()
+{
+    ClearMask();
+    setField(spec_.keyIndex, QString());
+    setField(spec_.descriptionIndex, QString());
+}
+
 void MasterController::keyLeft()
 {
     if (!keyAllowed()) {
-        ClearMask();
-        setField(spec_.keyIndex, QString());
-        setField(spec_.descriptionIndex, QString());
+        refuseKey();
         return;
     }
     if (spec_.keyLeaveCheck && !spec_.keyLeaveCheck(keyText()))
@@ -479,6 +484,11 @@ void MasterController::remove()
         return;
     ui::HourglassScope hourglass;
     ButtonHandling(spec_, [&] {
+        // A key typed and not left yet: nothing is asked, as its tables would be named.
+        if (!keyAllowed()) {
+            refuseKey();
+            return;
+        }
         if (hooks.mayDelete && !hooks.mayDelete())
             return;  // refused before the question: the fields and the flag stay
         const int buttons = spec_.deleteOkCancel ? ui::mb::OKCancel : ui::mb::YesNo;

@@ -75,6 +75,7 @@ private:
     void enableDelete(bool enabled);  // the description field gets DesRep's result
     QString keyText() const;
     bool keyAllowed() const;  // a department key outside RepartiUtente is not
+    void refuseKey();  // such a key: the fields emptied, no message
     QString keyLiteral() const;  // the key for a WHERE (error 13 when a number key is none)
     QString keyWhere() const;  // the department (when the key has two parts) and the key
     QString loadStatement() const;

@@ -8,6 +8,7 @@
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/Twips.h"
+#include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "masters/departments/DepartmentCopy.h"
 #include "masters/frame/forms/TableWindowKit.h"
@@ -85,10 +86,10 @@ void COPIAREPART::sourceChanged()
 {
     Label2->clear();
     const QString code = Msk1[0]->Text().trimmed();
-    if (code.isEmpty())
+    // A department outside the user's is not described.
+    if (code.isEmpty() || !lookups::IsRepartoUtente(code))
         return;
     try {
-        // Any department's description, not only the user's.
         const std::optional<basic::Variant> description =
             db::SelectField(db::Sql("SELECT * FROM REPARTI WHERE CODREP = %1").number(code), QStringLiteral("DESREP"));
         if (description && !description->isNull())

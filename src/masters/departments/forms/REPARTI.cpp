@@ -365,7 +365,9 @@ bool REPARTI::eventFilter(QObject* watched, QEvent* event)
 void REPARTI::Command3_Click(int index)
 {
     ui::HourglassScope hourglass;
-    if (index < 0 || index >= 11 || field(0).trimmed().isEmpty())
+    // A code typed over the one shown and not left yet (an accelerator clicks the button while
+    // the key field keeps the focus) opens nothing of a department outside the user's.
+    if (index < 0 || index >= 11 || field(0).trimmed().isEmpty() || !lookups::IsRepartoUtente(field(0)))
         return;
     const SubWindow& sub = SubWindows[index];
     try {

@@ -106,9 +106,18 @@ TEST_F(DepartmentWindows, OnlyTheUsersDepartmentsAreListedAndLoaded)
     // Another department put in the key without leaving it is neither saved nor deleted.
     window->Msk1.at(0)->setText(QStringLiteral("4"));
     EXPECT_EQ(window->controller().save(), masters::SaveOutcome::Refused);
-    ui->answer(ui::mb::Yes);
+    // The delete asks nothing, so no question tells which tables hold that department.
+    exec("INSERT INTO PLU (CODREP, CODPLU, FLAG) VALUES (4, 1, 0)");
     window->controller().remove();
     EXPECT_EQ(rows("SELECT DESREP, FLAG FROM REPARTI WHERE CODREP = 4"), (Rows{{"GASTRONOMIA", "0"}}));
+    EXPECT_EQ(key(), QString());
+    // Nor is a window of its own opened for it (an accelerator such as "Co&dici EAN" clicks the
+    // button while the key field keeps the focus); the scripted ui fails on any window.
+    type(0, QStringLiteral("3"));
+    window->Msk1.at(0)->setText(QStringLiteral("4"));
+    for (int i = 0; i < 11; ++i)
+        parts->Command3_Click(i);
+    EXPECT_EQ(ui->modalsShown(), 0);
 }
 
 TEST_F(DepartmentWindows, AnEditOutsideTheCodeFieldsIsAskedAboutOnLeaving)
@@ -301,6 +310,15 @@ TEST_F(DepartmentWindows, ACopyThroughTheWindowIsListedAtOnce)
     EXPECT_EQ(key(), QStringLiteral("3"));
     EXPECT_FALSE(window->Command2[1]->isEnabled());
     EXPECT_FALSE(parts->Frame1->isEnabled());
+}
+
+TEST_F(DepartmentWindows, TheCopyDescribesOnlyTheUsersDepartments)
+{
+    settings::RepartiUtente = {QStringLiteral("3"), QStringLiteral("5")};
+    COPIAREPART copy(QStringLiteral("3"));
+    EXPECT_EQ(copy.Label2->text(), QStringLiteral("MACELLERIA"));
+    copy.Msk1[0]->setText(QStringLiteral("4"));
+    EXPECT_EQ(copy.Label2->text(), QString());
 }
 
 // "&Trasmetti" with department 12 shown, end to end on the simulated scale network.
