@@ -254,6 +254,11 @@ SectionRun runSection(const ReportSection& s, const ReportControl& control, cons
     Where where;
     try {
         where = ParseSelectionFormula(formula, columns.resolver());
+        if (!s.filter.isEmpty()) {
+            const Where own = ParseSelectionFormula(s.filter, columns.resolver());
+            where.sql = where.sql.isEmpty() ? own.sql : QStringLiteral("(%1) AND (%2)").arg(where.sql, own.sql);
+            where.values += own.values;
+        }
         QStringList sorts = s.sort;
         if (!sortFields.empty()) {
             sorts.clear();
