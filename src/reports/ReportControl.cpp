@@ -235,6 +235,13 @@ bool parameterTrue(const ReportControl& c, const QString& name)
     return c.parameterValue(name).compare(QStringLiteral("TRUE"), Qt::CaseInsensitive) == 0;
 }
 
+// One more condition of the WHERE clause, with its bound values.
+void addCondition(Where& where, const QString& sql, const QList<basic::Variant>& values = {})
+{
+    where.sql = where.sql.isEmpty() ? sql : QStringLiteral("(%1) AND (%2)").arg(where.sql, sql);
+    where.values += values;
+}
+
 struct SectionRun {
     RenderedSection rendered;
     QList<basic::Variant> linkValues;  // of the main report's link column
@@ -266,6 +273,10 @@ SectionRun runSection(const ReportSection& s, const ReportControl& control, cons
     Where where;
     try {
         where = ParseSelectionFormula(formula, columns.resolver());
+        if (!s.filter.isEmpty()) {
+            const Where own = ParseSelectionFormula(s.filter, columns.resolver());
+            addCondition(where, own.sql, own.values);
+        }
         QStringList sorts = s.sort;
         if (!sortFields.empty()) {
             sorts.clear();
@@ -282,7 +293,7 @@ SectionRun runSection(const ReportSection& s, const ReportControl& control, cons
     // A report of a table with departments shows a user only theirs; the codes are whole numbers.
     if (!s.userDepartments.isEmpty())
         if (const QString mine = common::UserDepartmentsIn(columns.field(s.userDepartments)); !mine.isEmpty())
-            where.sql = where.sql.isEmpty() ? mine : QStringLiteral("(%1) AND %2").arg(where.sql, mine);
+            addCondition(where, mine);
     if (linkValues) {
         SectionRun empty;
         if (linkValues->isEmpty())
@@ -291,8 +302,7 @@ SectionRun runSection(const ReportSection& s, const ReportControl& control, cons
         for (int i = 0; i < linkValues->size(); ++i)
             marks << QStringLiteral("?");
         const QString link = QStringLiteral("%1 IN (%2)").arg(columns.field(s.linkField), marks.join(u','));
-        where.sql = where.sql.isEmpty() ? link : QStringLiteral("(%1) AND %2").arg(where.sql, link);
-        where.values += *linkValues;
+        addCondition(where, link, *linkValues);
     }
     QStringList selected;
     for (int i = 0; i < q.fields.size(); ++i)

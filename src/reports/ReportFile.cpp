@@ -34,6 +34,7 @@ ReportSection sectionOf(const QJsonObject& o, const QString& path)
     s.title = o.value(u"title").toString();
     s.from = o.value(u"from").toString();
     s.emptyText = o.value(u"empty").toString();
+    s.filter = o.value(u"filter").toString();
     s.userDepartments = o.value(u"userDepartments").toString();
     if (s.from.isEmpty())
         bad(path, QStringLiteral("manca \"from\""));

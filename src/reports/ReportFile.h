@@ -44,6 +44,7 @@ struct ReportSection {
     QString linkField;  // subreport: its column ...
     QString linkMain;  // ... that takes the values of this column of the main report's rows
     QString emptyText;  // shown when no row matches
+    QString filter;  // a formula of the file's own, ANDed to the selection formula
     // "ALIAS.COL": the department column narrowed to the logged-in user's departments.
     QString userDepartments;
 };

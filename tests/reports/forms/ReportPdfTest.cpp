@@ -184,14 +184,17 @@ TEST_F(ReportPdfTest, AUserWithDepartmentsSeesOnlyTheirs)
 
 TEST_F(ReportPdfTest, ReceiptsOfTheDayPerReceipt)
 {
-    exec(QStringLiteral("INSERT INTO SCONTRINO (SCONTRINO, DATA, ORA, REPARTO, BILANCIA, OPERATORE, PLU, TOTALEARTICOLI, "
-                        "TOTALEPESO, TOTALE) VALUES (12, '2026-12-26 00:00:00', '1899-12-30 09:15:00', 1, 1, 3, 10, 1, 750, "
-                        "1580), (12, '2026-12-26 00:00:00', '1899-12-30 09:16:00', 1, 1, 3, 11, 1, 250, 420), "
-                        "(13, '2026-12-25 00:00:00', '1899-12-30 09:16:00', 1, 1, 3, 11, 1, 999, 999)"));
+    // Two article lines and the scale's total line of receipt 12, which is not added again.
+    exec(QStringLiteral("INSERT INTO SCONTRINO (SCONTRINO, DATA, ORA, REPARTO, BILANCIA, OPERATORE, TIPOTRAN, PLU, "
+                        "TOTALEARTICOLI, TOTALEPESO, TOTALE) VALUES (12, '2026-12-26 00:00:00', '1899-12-30 09:15:00', 1, 1, "
+                        "3, 1, 10, 1, 750, 1580), (12, '2026-12-26 00:00:00', '1899-12-30 09:16:00', 1, 1, 3, 1, 11, 1, 250, "
+                        "420), (12, '2026-12-26 00:00:00', '1899-12-30 09:16:00', 1, 1, 3, 3, NULL, 2, 1000, 2000), "
+                        "(13, '2026-12-25 00:00:00', '1899-12-30 09:16:00', 1, 1, 3, 1, 11, 1, 999, 999)"));
     mainwin::mnuRapBilScn_Click();
     const QString text = printedText(QStringLiteral("report-rapsco"));
     for (const char* expected : {"Rapporto scontrini", "Scontrino: 12", "09:15", "Totale Scontrino: 12", "1,000", "20,00"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("2,000"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Scontrino: 13")));
 }
 
@@ -630,7 +633,7 @@ TEST_F(SimulatedDayReportTest, ReceiptsOfTheDayAsReceived)
 {
     ui->answer(ui::mb::Yes);  // "Scaricare i dati dalle bilance?"
     mainwin::mnuRapBilScn_Click();
-    const QString today = QStringLiteral("substr(DATA,1,10) = '2026-12-26'");
+    const QString today = QStringLiteral("substr(DATA,1,10) = '2026-12-26' AND TIPOTRAN NOT IN (3, 103)");
     ASSERT_GT(sum(QStringLiteral("SELECT COUNT(DISTINCT SCONTRINO) FROM SCONTRINO WHERE ") + today), 1);
     const QString text = printedText(QStringLiteral("report-rapsco-simulato"));
     db::Recordset receipts = db().openRecordset(
@@ -691,6 +694,104 @@ TEST_F(SimulatedDayReportTest, ArticleTotalsAsTheScalesSentThem)
     EXPECT_TRUE(all.contains(kg(sum(QStringLiteral("SELECT SUM(WEIGHT) FROM RP_GEN"))))) << all.toStdString();
     EXPECT_TRUE(all.endsWith(euro(sum(QStringLiteral("SELECT SUM(AMOUNT) FROM RP_GEN"))))) << all.toStdString();
 }
+
+// Every sales report of the menu, on both its roads where it has two: the scale totals
+// (TipoRapporti 0) and the receipts read again (not 0). Each row offers the download, receives the
+// simulated day and prints: the title, one group's lines and the general total as the database holds them.
+struct SalesReportCase {
+    const char* name;
+    void (*handler)();
+    int tipoRapporti;
+    int download;  // the answer to the download offer
+    bool realWindow;  // its parameter window for real, confirmed with its defaults (today, every code)
+    const char* title;
+    std::string totals;  // SQL: weight W and amount A of "Totale generale"
+    const char* group;  // the caption that starts one group's lines, or its subtotal line
+    std::string groupTotals;  // SQL: their weight W and amount A
+    const char* screen = nullptr;
+};
+
+// A totals table of the scales, as the day's answers filled it.
+std::string scaleTotals(const char* table) { return std::string("SELECT SUM(WEIGHT) AS W, SUM(AMOUNT) AS A FROM ") + table; }
+// The day's article lines as the scales sent them (the receipts' total lines left out).
+std::string sold(const char* condition = "")
+{
+    return std::string("SELECT SUM(TOTALEPESO) AS W, SUM(TOTALE) AS A FROM SCONTRINO WHERE substr(DATA,1,10) = "
+                       "'2026-12-26' AND TIPOTRAN < 2 ")
+        + condition;
+}
+
+class SalesReportOfADay : public SimulatedDayReportTest, public ::testing::WithParamInterface<SalesReportCase> {
+protected:
+    std::pair<qint64, qint64> weightAndAmount(const std::string& sql)
+    {
+        db::Recordset rs = db().openRecordset(QString::fromStdString(sql));
+        return {qint64(rs.field(QStringLiteral("W")).toDouble()), qint64(rs.field(QStringLiteral("A")).toDouble())};
+    }
+};
+
+TEST_P(SalesReportOfADay, PrintsTheReceivedDay)
+{
+    const SalesReportCase& c = GetParam();
+    settings::setup().TipoRapporti = c.tipoRapporti;
+    ui->answer(c.download);
+    if (c.realWindow) {
+        InstallReportParameterWindows(nullptr);
+        ui->answerModal([](QWidget* window) {
+            static_cast<ReportDialog*>(window)->Conferma();
+            return 1;
+        });
+    }
+    c.handler();
+    const QString text = printedText(c.screen ? QString::fromUtf8(c.screen) : QString());
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << text.toStdString();
+    const auto [weight, amount] = weightAndAmount(c.totals);
+    ASSERT_GT(amount, 0) << "nothing received";
+    const QString all = line(text, QStringLiteral("Totale generale"));
+    EXPECT_TRUE(all.endsWith(u' ' + kg(weight) + u' ' + euro(amount))) << all.toStdString() << "\n" << text.toStdString();
+    const auto [groupWeight, groupAmount] = weightAndAmount(c.groupTotals);
+    EXPECT_GT(groupAmount, 0) << c.groupTotals;
+    EXPECT_EQ(columnSum(text, QString::fromUtf8(c.group), 2), groupWeight) << c.group;
+    EXPECT_EQ(columnSum(text, QString::fromUtf8(c.group), 1), groupAmount) << c.group;
+}
+
+// The analytic, grouped and by-hour reports read the receipts again whatever TipoRapporti says;
+// the hidden article and the VAT reports always ask for their totals.
+INSTANTIATE_TEST_SUITE_P(
+    EveryReport, SalesReportOfADay,
+    ::testing::Values(
+        SalesReportCase{"ArticlesHidden", mainwin::mnuRapBilArt_Click, 1, ui::mb::OK, false, "Rapporto articoli",
+                        scaleTotals("RP_PLU"), "Totale Reparto: 1", scaleTotals("RP_PLU WHERE DEP_CODE = 1")},
+        SalesReportCase{"VatTotals", mainwin::mnuRapBilIVA_Click, 1, ui::mb::OK, false, "Rapporto aliquote IVA",
+                        scaleTotals("RP_VAT"), "1", scaleTotals("RP_VAT WHERE VAT_CODE = 1")},
+        SalesReportCase{"PluTotals", mainwin::mnuRapBilGen_Click, 0, ui::mb::OK, true, "Rapporto PLU",
+                        scaleTotals("RP_GEN"), "Totale Reparto: 1", scaleTotals("RP_GEN WHERE DEP_CODE = 1")},
+        SalesReportCase{"PluReceipts", mainwin::mnuRapBilGen_Click, 1, ui::mb::OK, true, "Rapporto PLU", sold(),
+                        "Totale Reparto: 1", sold("AND REPARTO = 1"), "report-rpgenerale-simulato"},
+        SalesReportCase{"GroupTotals", mainwin::mnuRapBilGrp_Click, 0, ui::mb::OK, false, "Rapporto gruppi merceologici",
+                        scaleTotals("RP_GRP"), "Totale Reparto: 1", scaleTotals("RP_GRP WHERE DEP_CODE = 1")},
+        SalesReportCase{"GroupReceipts", mainwin::mnuRapBilGrp_Click, 1, ui::mb::OK, false,
+                        "Rapporto gruppi merceologici", sold(), "Totale Reparto: 1", sold("AND REPARTO = 1")},
+        SalesReportCase{"OperatorTotals", mainwin::mnuRapBilOpe_Click, 0, ui::mb::OK, false, "Rapporto operatori",
+                        scaleTotals("RP_OPE"), "1", scaleTotals("RP_OPE WHERE PLU_CODE = 1")},
+        SalesReportCase{"OperatorReceipts", mainwin::mnuRapBilOpe_Click, 1, ui::mb::OK, false, "Rapporto operatori",
+                        sold(), "1", sold("AND OPERATORE = 1")},
+        SalesReportCase{"DepartmentTotals", mainwin::mnuRapBilRep_Click, 0, ui::mb::OK, false, "Rapporto reparti",
+                        scaleTotals("RP_DEP"), "1", scaleTotals("RP_DEP WHERE DEP_CODE = 1")},
+        SalesReportCase{"DepartmentReceipts", mainwin::mnuRapBilRep_Click, 1, ui::mb::OK, false, "Rapporto reparti",
+                        sold(), "1", sold("AND REPARTO = 1")},
+        SalesReportCase{"ReceiptsAnalytic", mainwin::mnuRapBilOpeAna_Click, 1, ui::mb::OK, true, "Scontrini analitico",
+                        sold(), "Totale Operatore: 1", sold("AND OPERATORE = 1")},
+        SalesReportCase{"ReceiptsGrouped", mainwin::mnuRapBilOpeRgp_Click, 0, ui::mb::OK, true, "Scontrini raggruppato",
+                        sold(), "Totale Operatore: 1", sold("AND OPERATORE = 1")},
+        SalesReportCase{"OperatorsByHour", mainwin::mnuRapBilOpeFas_Click, 1, ui::mb::OK, true,
+                        "Operatori per fascia oraria", sold(), "Totale Operatore: 1", sold("AND OPERATORE = 1"),
+                        "report-opefas-simulato"},
+        SalesReportCase{"DepartmentsBySlot", mainwin::mnuRapBilRepFas_Click, 0, ui::mb::OK, true,
+                        "Reparti per fascia oraria", sold(), "Totale Reparto: 1", sold("AND REPARTO = 1")},
+        SalesReportCase{"Receipts", mainwin::mnuRapBilScn_Click, 1, ui::mb::Yes, false, "Rapporto scontrini", sold(),
+                        "Totale Scontrino: 1", sold("AND SCONTRINO = 1")}),
+    [](const ::testing::TestParamInfo<SalesReportCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace talvero::reports
