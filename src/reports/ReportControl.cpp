@@ -2,8 +2,8 @@
 
 #include "common/UserDepartments.h"
 #include "db/Sql.h"
-#include "platform/basic/Conversions.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
 #include "platform/clock/Clock.h"
 #include "platform/files/NativePath.h"
 #include "reports/ReportFile.h"
