@@ -20,7 +20,6 @@ void showFilterIcons(ListView& list, const ImageList& images)
     const QIcon filter = images.value(QStringLiteral("Filter"));
     for (int c = 0; c < 2 && c < list.columnHeaderCount(); ++c)
         list.headerItem()->setIcon(c, filter);
-    SetListViewColumnWidth(list, 1, 80);
 }
 
 }  // namespace
@@ -47,9 +46,15 @@ void FillListView(ListView& list, const lists::ListQuery& query, const ImageList
     const bool wasHidden = list.isHidden();
     if (query.hideWhileSizing)
         list.hide();
-    AutoSizeListView(list, LVSCW_AUTOSIZE_USEHEADER);
-    if (query.filterIcons && images)
+    // The icons go in before the sizing, so a caption keeps room beside its icon.
+    const bool icons = query.filterIcons && images;
+    if (icons)
         showFilterIcons(list, *images);
+    AutoSizeListView(list, LVSCW_AUTOSIZE_USEHEADER);
+    if (icons) {
+        SetListViewColumnWidth(list, 1, 80);
+        SetListViewColumnWidth(list, list.columnHeaderCount(), LVSCW_AUTOSIZE_USEHEADER);  // the rest
+    }
     list.setHidden(wasHidden);
     if (query.pointer != ListPointer::Untouched)
         ui::SetHourglass(false);

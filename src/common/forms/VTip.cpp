@@ -17,7 +17,9 @@ VTipEditor::VTipEditor(ListView& list, QWidget* owner, int row, int columns, int
     const QRect rowRect = item ? list.visualItemRect(item) : QRect();
     // The editor covers the row, from the list's first column to its last one edited.
     const QPoint origin = list.viewport()->mapToGlobal(QPoint(0, rowRect.top()));
-    const int height = std::max(rowRect.height(), fontMetrics().height() + 6);
+    // As tall as the row (a thin border, no padding), so the rows around it stay in sight.
+    const int height = std::max(rowRect.height(), fontMetrics().height() + 2);
+    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); padding: 0px; }"));
     int width = 0;
     for (int c = 0; c < columns; ++c) {
         auto* box = new QLineEdit(this);

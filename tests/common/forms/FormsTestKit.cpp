@@ -19,6 +19,8 @@ void SaveScreen(QWidget& window, const QString& name)
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     QDir().mkpath(folder);
+    // Pending layouts (a page just switched to, a list just filled) are done before the picture.
+    QCoreApplication::sendPostedEvents();
     window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
