@@ -65,17 +65,11 @@ FKEY::FKEY(QWidget* parent) : QDialog(parent)
     row(*layers, 3, "Reparto", 5, 4, 4);
     row(*layers, 4, "PLU", 6, 6, 5);
     left->addWidget(frame);
-    ListView2 = ReportList(this, QStringLiteral("ListView2"));
-    top->addWidget(ListView2, 2);
-    ListView1 = ReportList(this, QStringLiteral("ListView1"));
-    outer->addWidget(ListView1, 1);
-    auto* buttons = new QHBoxLayout;
-    common::MakeButtonRow(
-        this, Command1, "Command1",
-        {"&Inserisci", "&Cancella", "&Stampa", "A&nnulla", "&Esci", "&Trasmetti", "&Copia tastiera"},
-        [this](int i) { Command1_Click(i); }, buttons);
-    outer->addLayout(buttons);
-    Aspetta = new common::AspettaPanel(this);
+    const KeyWindowLists parts =
+        AddKeyListsAndButtons(*this, *top, *outer, Command1, [this](int i) { Command1_Click(i); });
+    ListView1 = parts.keys;
+    ListView2 = parts.lookup;
+    Aspetta = parts.aspetta;
     resize(760, 620);
 
     for (int i = 0; i < 7; ++i) {

@@ -1,5 +1,7 @@
 #include "masters/keys/forms/KeyFormKit.h"
 
+#include "common/forms/Aspetta.h"
+#include "common/forms/ButtonRow.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ListView.h"
@@ -11,9 +13,28 @@
 
 #include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace talvero::keys {
+
+KeyWindowLists AddKeyListsAndButtons(QDialog& window, QHBoxLayout& top, QVBoxLayout& outer, QPushButton* (&buttons)[7],
+                                     const std::function<void(int)>& click)
+{
+    KeyWindowLists parts;
+    parts.lookup = ReportList(&window, QStringLiteral("ListView2"));
+    top.addWidget(parts.lookup, 2);
+    parts.keys = ReportList(&window, QStringLiteral("ListView1"));
+    outer.addWidget(parts.keys, 1);
+    auto* row = new QHBoxLayout;
+    common::MakeButtonRow(&window, buttons, "Command1",
+                          {"&Inserisci", "&Cancella", "&Stampa", "A&nnulla", "&Esci", "&Trasmetti", "&Copia tastiera"},
+                          click, row);
+    outer.addLayout(row);
+    parts.aspetta = new common::AspettaPanel(&window);
+    return parts;
+}
 
 CodeRow AddCodeRow(QGridLayout& grid, int row, const QString& caption, const QString& fieldName, int digits,
                    const QString& descriptionName)

@@ -1,12 +1,17 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QDialog;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace talvero::common {
+class AspettaPanel;
 class ListView;
 class MaskEdBox;
 }  // namespace talvero::common
@@ -26,6 +31,15 @@ struct CodeRow {
 CodeRow AddCodeRow(QGridLayout& grid, int row, const QString& caption, const QString& fieldName, int digits,
                    const QString& descriptionName = {});
 common::ListView* ReportList(QWidget* parent, const QString& name);
+// The lower part of the key windows: the lookup list beside the fields (in `top`), the key list
+// under them, the row of the seven buttons and the busy panel.
+struct KeyWindowLists {
+    common::ListView* keys = nullptr;  // ListView1
+    common::ListView* lookup = nullptr;  // ListView2
+    common::AspettaPanel* aspetta = nullptr;
+};
+KeyWindowLists AddKeyListsAndButtons(QDialog& window, QHBoxLayout& top, QVBoxLayout& outer, QPushButton* (&buttons)[7],
+                                     const std::function<void(int)>& click);
 // A fixed dialog without control box, with the windows' font and caption.
 void SetUpKeyDialog(QDialog& dialog, const QString& name, const QString& caption);
 

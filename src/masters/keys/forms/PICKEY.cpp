@@ -85,17 +85,11 @@ PICKEY::PICKEY(QWidget* parent) : QDialog(parent), touch_(settings::setup().RX5I
     Check1 = common::NamedCheck(this, QStringLiteral("Check1"), QStringLiteral("Testo PLU"));
     Check1->hide();
     left->addStretch();
-    ListView2 = ReportList(this, QStringLiteral("ListView2"));
-    top->addWidget(ListView2, 2);
-    ListView1 = ReportList(this, QStringLiteral("ListView1"));
-    outer->addWidget(ListView1, 1);
-    auto* buttons = new QHBoxLayout;
-    common::MakeButtonRow(
-        this, Command1, "Command1",
-        {"&Inserisci", "&Cancella", "&Stampa", "A&nnulla", "&Esci", "&Trasmetti", "&Copia tastiera"},
-        [this](int i) { Command1_Click(i); }, buttons);
-    outer->addLayout(buttons);
-    Aspetta = new common::AspettaPanel(this);
+    const KeyWindowLists parts =
+        AddKeyListsAndButtons(*this, *top, *outer, Command1, [this](int i) { Command1_Click(i); });
+    ListView1 = parts.keys;
+    ListView2 = parts.lookup;
+    Aspetta = parts.aspetta;
     resize(780, 560);
 
     // Visibility by RX5Image.

@@ -34,10 +34,7 @@ const QString kServiceTitle = QStringLiteral("Messaggio di servizio");
 
 void Message(const QString& text) { ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Information, kServiceTitle); }
 
-QString DepartmentsOf(const QString& sql)
-{
-    return sql + common::UserDepartmentsAnd();
-}
+QString DepartmentsOf(const QString& sql) { return sql + common::UserDepartmentsAnd(); }
 
 QString AllDepartments()
 {
@@ -101,25 +98,31 @@ FISSI::FISSI(QWidget* parent) : QDialog(parent, common::NoControlBoxFlags)
         c->move(common::Twips(left), common::Twips(top) + 2);
     };
 
-    caption(this, "Bilancia", 120, 0);
-    lookup(this, 0, 1980, 0);
-    field(this, 0, "##", 2340, 0, 705);
-    label(this, 0, 3060, 0, 3705);
-    caption(this, "Reparto", 120, 315);
-    lookup(this, 8, 1980, 315);
-    field(this, 7, "####", 2340, 315, 705);
-    label(this, 8, 3060, 315, 3705);
+    // A caption, its lookup button, its field and the description beside it, on one line.
+    struct Columns {
+        int caption, lookup, field, fieldWidth, label, labelWidth;
+    };
+    const Columns top{120, 1980, 2340, 705, 3060, 3705}, framed{240, 1080, 1440, 840, 2295, 4335};
+    auto row = [&](QWidget* parentWidget, const Columns& c, const char* text, int lookupIndex, int fieldIndex,
+                   const char* mask, int labelIndex, int y) {
+        caption(parentWidget, text, c.caption, y);
+        lookup(parentWidget, lookupIndex, c.lookup, y);
+        field(parentWidget, fieldIndex, mask, c.field, y, c.fieldWidth);
+        label(parentWidget, labelIndex, c.label, y, c.labelWidth);
+    };
+
+    row(this, top, "Bilancia", 0, 0, "##", 0, 0);
+    row(this, top, "Reparto", 8, 7, "####", 8, 315);
     caption(this, "Tipo Tastiera", 120, 630);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     PlaceTwips(*Combo1, 1980, 630, 4785, 330);
-    for (const char* model : {"T144 - Vendita Assistita/Preconfezionamento W6 QVR",
-                              "T96 - Vendita Assistita/Preconfezionamento W6 ZD",
-                              "T83 - Vendita Assistita/Preconfezionamento W6 Y5",
-                              "T100 - Vendita Assistita/Preconfezionamento W6 QV",
-                              "T79 - Vendita Assistita/Preconfezionamento TOVA Compatta",
-                              "T98 - Vendita Assistita/Preconfezionamento TOVA Banco"})
+    for (const char* model :
+         {"T144 - Vendita Assistita/Preconfezionamento W6 QVR", "T96 - Vendita Assistita/Preconfezionamento W6 ZD",
+          "T83 - Vendita Assistita/Preconfezionamento W6 Y5", "T100 - Vendita Assistita/Preconfezionamento W6 QV",
+          "T79 - Vendita Assistita/Preconfezionamento TOVA Compatta",
+          "T98 - Vendita Assistita/Preconfezionamento TOVA Banco"})
         Combo1->addItem(QString::fromUtf8(model));
     Combo1->setEditText(kNoKeyboard);
     connect(Combo1, &QComboBox::editTextChanged, this, [this] {
@@ -140,32 +143,17 @@ FISSI::FISSI(QWidget* parent) : QDialog(parent, common::NoControlBoxFlags)
     Frame1->setFont(bold);
     PlaceTwips(*Frame1, 45, 1665, 6720, 2175);
     caption(Frame1, "Tasto normale", 120, 200, true);
-    caption(Frame1, "Reparto", 240, 495);
-    lookup(Frame1, 2, 1080, 495);
-    field(Frame1, 3, "####", 1440, 495, 840);
-    label(Frame1, 1, 2295, 495, 4335);
-    caption(Frame1, "PLU", 240, 810);
-    lookup(Frame1, 3, 1080, 810);
-    field(Frame1, 4, "######", 1440, 810, 840);
-    label(Frame1, 2, 2295, 810, 4335);
+    row(Frame1, framed, "Reparto", 2, 3, "####", 1, 495);
+    row(Frame1, framed, "PLU", 3, 4, "######", 2, 810);
     caption(Frame1, "Tasto shift", 120, 1140, true);
-    caption(Frame1, "Reparto", 240, 1440);
-    lookup(Frame1, 4, 1080, 1440);
-    field(Frame1, 5, "####", 1440, 1440, 840);
-    label(Frame1, 3, 2295, 1440, 4335);
-    caption(Frame1, "PLU", 240, 1755);
-    lookup(Frame1, 5, 1080, 1755);
-    field(Frame1, 6, "######", 1440, 1755, 840);
-    label(Frame1, 4, 2295, 1755, 4335);
+    row(Frame1, framed, "Reparto", 4, 5, "####", 3, 1440);
+    row(Frame1, framed, "PLU", 5, 6, "######", 4, 1755);
 
     Frame2 = new QGroupBox(QStringLiteral("Reparto"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setFont(bold);
     PlaceTwips(*Frame2, 45, 3915, 6720, 600);
-    caption(Frame2, "Reparto", 240, 225);
-    lookup(Frame2, 7, 1080, 225);
-    field(Frame2, 1, "####", 1440, 225, 840);
-    label(Frame2, 6, 2295, 225, 4335);
+    row(Frame2, framed, "Reparto", 7, 1, "####", 6, 225);
     for (QWidget* inner : Frame1->findChildren<QWidget*>() + Frame2->findChildren<QWidget*>()) {
         QFont plain = inner->font();
         if (!plain.bold() || plain.pointSizeF() < 9.5) {
@@ -201,8 +189,8 @@ void FISSI::setText(int index, const QString& value) { MaskEdBox1[index]->setTex
 
 FixedKeyFields FISSI::fields() const
 {
-    return {text(0), text(7), Combo1->currentText(), text(2), Label10[5]->text(), text(3), text(4),
-            text(5), text(6), text(1)};
+    return {text(0), text(7), Combo1->currentText(), text(2), Label10[5]->text(), text(3), text(4), text(5),
+            text(6), text(1)};
 }
 
 bool FISSI::keyboardChosen() { return Combo1->currentText() != kNoKeyboard; }
@@ -214,7 +202,8 @@ void FISSI::Command1_Click(int index)
         auto choose = [this](const QString& sql) { return common::ShowFFind(this, sql, QStringLiteral("Fissi")); };
         switch (index) {
         case 0: {
-            const common::ListRow row = choose(QStringLiteral("SELECT CODBIL as Codice, DESBIL as Descrizione FROM Bilance"));
+            const common::ListRow row =
+                choose(QStringLiteral("SELECT CODBIL as Codice, DESBIL as Descrizione FROM Bilance"));
             if (row.text().isEmpty())
                 return;
             setText(0, row.text());
@@ -225,8 +214,9 @@ void FISSI::Command1_Click(int index)
             break;
         }
         case 8: {
-            const common::ListRow row = choose(DepartmentsOf(
-                db::Sql("SELECT CodRep as Codice, DesRep as Descrizione FROM BilRep WHERE CodBil= %1").number(text(0))));
+            const common::ListRow row = choose(
+                DepartmentsOf(db::Sql("SELECT CodRep as Codice, DesRep as Descrizione FROM BilRep WHERE CodBil= %1")
+                                  .number(text(0))));
             if (row.text().isEmpty())
                 return;
             setText(7, row.text());
@@ -242,10 +232,11 @@ void FISSI::Command1_Click(int index)
                 Message(QStringLiteral("Selezionare il tipo di tastiera della bilancia"));
                 return;
             }
-            const common::ListRow row = choose(db::Sql("SELECT COD AS Codice,CODBILancia AS Descrizione, DescFunzione as "
-                                                       "Tipo FROM FissiFunzione WHERE CodBilancia =  %1   AND CodReparto= %2")
-                                                   .number(text(0))
-                                                   .number(text(7)));
+            const common::ListRow row =
+                choose(db::Sql("SELECT COD AS Codice,CODBILancia AS Descrizione, DescFunzione as "
+                               "Tipo FROM FissiFunzione WHERE CodBilancia =  %1   AND CodReparto= %2")
+                           .number(text(0))
+                           .number(text(7)));
             if (row.text().isEmpty())
                 return;
             setText(2, row.text());
@@ -258,8 +249,8 @@ void FISSI::Command1_Click(int index)
             break;
         }
         case 6: {
-            const common::ListRow row =
-                choose(QStringLiteral("SELECT Cod as Codice, DescFunzione as Descrizione, Valore as ValoreS FROM TipiFunzione"));
+            const common::ListRow row = choose(QStringLiteral(
+                "SELECT Cod as Codice, DescFunzione as Descrizione, Valore as ValoreS FROM TipiFunzione"));
             if (row.text().isEmpty())
                 return;
             setKind(row.subItem(1));
@@ -291,8 +282,9 @@ void FISSI::Command1_Click(int index)
                 Message(QStringLiteral("Selezionare un reparto"));
                 return;
             }
-            const common::ListRow row = choose(
-                db::Sql("SELECT CODPLU as Codice, DESPLU as Descrizione FROM PLU WHERE CODREP = %1").number(department));
+            const common::ListRow row =
+                choose(db::Sql("SELECT CODPLU as Codice, DESPLU as Descrizione FROM PLU WHERE CODREP = %1")
+                           .number(department));
             if (row.text().isEmpty())
                 return;
             setText(shift ? 6 : 4, row.text());
@@ -326,9 +318,10 @@ void FISSI::MaskEdBox1_LostFocus(int index)
                 Frame2->hide();
                 Combo1->setEnabled(false);
                 Command1[8]->setEnabled(false);
-            } else if (const auto name = db::SelectField(
-                           db::Sql("SELECT DESBIL AS Descrizione FROM Bilance WHERE CODBIL= %1").number(text(0).trimmed()),
-                           QStringLiteral("Descrizione"))) {
+            } else if (const auto name =
+                           db::SelectField(db::Sql("SELECT DESBIL AS Descrizione FROM Bilance WHERE CODBIL= %1")
+                                               .number(text(0).trimmed()),
+                                           QStringLiteral("Descrizione"))) {
                 Label10[0]->setText(name->toString());
                 Command1[8]->setEnabled(true);
                 MaskEdBox1[7]->setEnabled(true);
@@ -415,8 +408,8 @@ void FISSI::Imposta_Tipo_Funzione(const QString& kind)
         Frame2->setEnabled(false);
         Command1[2]->setEnabled(true);
         Command1[3]->setEnabled(true);
-        const auto type = db::SelectField(db::Sql("SELECT CodTip as Tipo FROM BILANCE WHERE Codbil= %1").number(text(0)),
-                                          QStringLiteral("Tipo"));
+        const auto type = db::SelectField(
+            db::Sql("SELECT CodTip as Tipo FROM BILANCE WHERE Codbil= %1").number(text(0)), QStringLiteral("Tipo"));
         if (type && type->toString() == QLatin1String("W6")) {
             Command1[4]->setEnabled(true);
             Command1[5]->setEnabled(true);
@@ -504,9 +497,10 @@ void FISSI::layerPluLeft(bool shift)
     const QString department = text(shift ? 5 : 3).trimmed();
     if (plu.isEmpty() || department.isEmpty())
         return;  // a PLU needs its layer's department
-    const auto name = db::SelectField(
-        db::Sql("SELECT DESPLU AS Descrizione FROM Plu WHERE CODREP = %1 AND CODPLU= %2").number(department).number(plu),
-        QStringLiteral("Descrizione"));
+    const auto name = db::SelectField(db::Sql("SELECT DESPLU AS Descrizione FROM Plu WHERE CODREP = %1 AND CODPLU= %2")
+                                          .number(department)
+                                          .number(plu),
+                                      QStringLiteral("Descrizione"));
     if (!name) {
         Message(QStringLiteral("Codice PLU non valido"));
         setText(shift ? 6 : 4, QString());
@@ -547,9 +541,10 @@ void FISSI::Command2_Click(int index)
         break;
     case 2:
         if (DataChanged
-            && ui::MsgBox(QStringLiteral("Attenzione. Sono state apportate delle modifiche che non sono state salvate.\n"
-                                         "Si desidera salvarle?"),
-                          ui::mb::YesNo, QStringLiteral("Conferma"))
+            && ui::MsgBox(
+                   QStringLiteral("Attenzione. Sono state apportate delle modifiche che non sono state salvate.\n"
+                                  "Si desidera salvarle?"),
+                   ui::mb::YesNo, QStringLiteral("Conferma"))
                 == ui::mb::Yes)
             store();
         done(0);
@@ -560,10 +555,9 @@ void FISSI::Command2_Click(int index)
         break;
     case 4: {
         const bool both = !text(2).trimmed().isEmpty() && !text(0).trimmed().isEmpty();
-        const QString selection =
-            both ? QStringLiteral("{fissi.CODbil} = ") + text(0) + QStringLiteral(" and {fissi.cod}='") + text(2)
-                    + QLatin1Char('\'')
-                 : QString();
+        const QString selection = both ? QStringLiteral("{fissi.CODbil} = ") + text(0)
+                + QStringLiteral(" and {fissi.cod}='") + text(2) + QLatin1Char('\'')
+                                       : QString();
         masters::PrintThrough(onPrint, QStringLiteral("Lista Codici Tasti Fissi"), selection,
                               settings::setup().CartellaRapporti + QStringLiteral("\\fissi.RPT"));
         break;
