@@ -7,6 +7,7 @@
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
+#include "common/forms/KeyPress.h"
 #include "common/forms/ListFillers.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
@@ -138,9 +139,13 @@ void FPLU::buildControls()
         common::MaskEdBox* box = common::NamedMaskField(parent, common::ArrayName("Msk1", index));
         box->setMask(QString::fromUtf8(pattern));
         common::PlaceTwips(*box, left, top, width, kFieldHeight);
-        connect(box, &common::MaskEdBox::Change, this, [this, index] {
-            if (!displaying_)
-                Msk1_Change(index);
+        connect(box, &common::MaskEdBox::Change, this, [this, index, box] {
+            if (displaying_)
+                return;
+            // What the keyboard changes is the field's text, formatted or not.
+            if (formats_.contains(index))
+                typed_[index] = box->Text();
+            Msk1_Change(index);
         });
         connect(box, &common::MaskEdBox::GotFocus, this, [this, index] { Msk1_GotFocus(index); });
         connect(box, &common::MaskEdBox::LostFocus, this, [this, index] {
@@ -369,9 +374,10 @@ bool FPLU::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == Text1)
             return !Text1_KeyPress(key->key());
-        for (const auto& [index, box] : Msk1)
-            if (box == watched && !key->text().isEmpty())
-                return !Msk1_KeyPress(index, key->text());
+        if (const auto c = common::KeyPressChar(*key))
+            for (const auto& [index, box] : Msk1)
+                if (box == watched)
+                    return !Msk1_KeyPress(index, *c);
     }
     if (watched == ListView1 && event->type() == QEvent::FocusOut)
         InFiltro = false;  // ListView1_LostFocus
@@ -496,10 +502,9 @@ void FPLU::priceFromMarkup(int markupIndex)
         }
 }
 
-bool FPLU::Msk1_KeyPress(int, const QString& typed)
+bool FPLU::Msk1_KeyPress(int, QChar key)
 {
-    const QChar key = typed.at(0);
-    if (key.isDigit() || key == QLatin1Char('\b') || key == QLatin1Char(','))
+    if (common::IsPriceKey(key))
         return true;
     ui::Beep();
     return false;

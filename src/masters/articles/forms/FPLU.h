@@ -79,7 +79,7 @@ private:
     void buildControls();
     void applyLightLayout();
     void Msk1_Change(int index);
-    bool Msk1_KeyPress(int index, const QString& typed);
+    bool Msk1_KeyPress(int index, QChar key);
     void Label2_Change(int index);
     void setLabel2(int index, const QString& text);
     void Text1_Change();

@@ -6,6 +6,7 @@
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
+#include "common/forms/KeyPress.h"
 #include "common/forms/ListFillers.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
@@ -133,10 +134,9 @@ bool PLUREP::eventFilter(QObject* watched, QEvent* event)
                 ListView1_Click();
             return true;
         }
-        if (watched != ListView1 && !key->text().isEmpty()) {
-            // The price fields take digits, the backspace and the comma only.
-            const QChar c = key->text().at(0);
-            if (!(c.isDigit() || c == QLatin1Char('\b') || c == QLatin1Char(','))) {
+        if (watched != ListView1) {
+            const auto c = common::KeyPressChar(*key);
+            if (c && !common::IsPriceKey(*c)) {
                 ui::Beep();
                 return true;
             }
