@@ -17,8 +17,10 @@ VTipEditor::VTipEditor(ListView& list, QWidget* owner, int row, int columns, int
     const QRect rowRect = item ? list.visualItemRect(item) : QRect();
     // The editor covers the row, from the list's first column to its last one edited.
     const QPoint origin = list.viewport()->mapToGlobal(QPoint(0, rowRect.top()));
-    // As tall as the row (a thin border, no padding), so the rows around it stay in sight.
-    const int height = std::max(rowRect.height(), fontMetrics().height() + 2);
+    // In the list's font and as tall as the row (a thin border, no padding), so the rows around
+    // it stay in sight.
+    setFont(list.font());
+    const int height = rowRect.isEmpty() ? fontMetrics().height() + 2 : rowRect.height();
     setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); padding: 0px; }"));
     int width = 0;
     for (int c = 0; c < columns; ++c) {

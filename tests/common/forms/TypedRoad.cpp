@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -200,6 +201,15 @@ void Click(QAbstractButton& button)
 {
     EXPECT_TRUE(button.isVisible() && button.isEnabled()) << button.text().toStdString() << " cannot be clicked";
     QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+void ClickRow(QTreeWidget& list, int row)
+{
+    QTreeWidgetItem* item = list.topLevelItem(row);
+    EXPECT_NE(item, nullptr) << "no row " << row;
+    if (!item)
+        return;
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
 }
 
 void Accelerator(QWidget& window, char letter)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QTreeWidget;
 class QWidget;
 
 namespace talvero::ui {
@@ -62,6 +63,7 @@ void Retype(QWidget& field, const QString& text);      // selects all, then type
 void Tab(bool backwards = false);                      // Tab (Shift+Tab) on the focused widget
 void Enter();                                          // Enter on the focused widget
 void Click(QAbstractButton& button);
+void ClickRow(QTreeWidget& list, int row);             // a click on the row's first cell
 void Accelerator(QWidget& window, char letter);         // Alt+letter
 QWidget* Focused();
 

@@ -1,6 +1,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
+#include "common/forms/TypedRoad.h"
 #include "common/forms/VTip.h"
 #include "masters/articles/forms/PLUREP.h"
 #include "state/ProgramState.h"
@@ -126,6 +127,46 @@ TEST_F(PLUREPWindow, TheSaveButtonInLireModeAndItsMessages)
     window->Msk1[2]->setText(QStringLiteral("5000"));
     window->Command2_Click(0);
     EXPECT_EQ(article(5), (Stored{{"1.0", "0.0", "1930", "2"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The price-only list driven from the keyboard and the mouse.
+class PLUREPTyped : public PLUREPWindow {
+protected:
+    talvero::test::TypedRoad road;
+};
+
+TEST_F(PLUREPTyped, APriceTypedInTheRowEditorIsSavedAndTheEditorCoversOnlyItsRow)
+{
+    PLUREP w;
+    road.onWindow([&](QWidget& editor) {
+        const QRect row = w.ListView1->visualItemRect(w.ListView1->item(0));
+        const QRect rowOnScreen(w.ListView1->viewport()->mapToGlobal(row.topLeft()), row.size());
+        const QRect at(editor.mapToGlobal(QPoint(0, 0)), editor.size());
+        EXPECT_GE(at.top(), rowOnScreen.top());
+        EXPECT_LE(at.bottom(), rowOnScreen.bottom()) << "the editor covers the next row";
+        auto& cells = dynamic_cast<common::VTipEditor&>(editor).cells;
+        talvero::test::Retype(*cells[2], QStringLiteral("13,40"));
+        talvero::test::Enter();
+    });
+    road.exec(w, [&](QWidget&) {
+        talvero::test::Type(*w.Msk1[0], QStringLiteral("3"));
+        talvero::test::Tab();
+        ASSERT_TRUE(w.Msk1[1]->hasFocus());
+        // Tab leaves the price fields too.
+        talvero::test::Tab();
+        talvero::test::Tab();
+        EXPECT_TRUE(w.Msk1[3]->hasFocus());
+        talvero::test::Tab(true);
+        talvero::test::Tab(true);
+        ASSERT_TRUE(w.Msk1[1]->hasFocus());
+        talvero::test::ClickRow(*w.ListView1, 0);
+        talvero::test::Click(*w.Command2[3]);
+    });
+    EXPECT_EQ(article(4), (Stored{{"13.4", "0.0", "25940", "1"}}));
 }
 
 }  // namespace
