@@ -12,6 +12,8 @@
 #include "support/ArticleFixture.h"
 #include "support/QtPrint.h"
 #include "support/SimulatedNetwork.h"
+#include "common/forms/MaskEdBox.h"
+#include "common/forms/TypedRoad.h"
 #include "transfer/AnswerInterpreter.h"
 #include "transfer/SendPluWindow.h"
 
@@ -175,6 +177,33 @@ TEST_F(ArticleSend, LeavingTheSendWindowBuildsNothingAndLeavesNoLock)
     EXPECT_THAT(held(207), IsEmpty());
     EXPECT_THAT(flagsDuringRun, IsEmpty());  // no network ran
     EXPECT_EQ(flags("PLU"), (QList<QStringList>{{"3", "1", "1"}, {"3", "4", "1"}, {"5", "2", "1"}, {"7", "3", "1"}}));
+}
+
+// Typed from the keyboard: the price typed over the stored one is what the scales get.
+TEST_F(ArticleSend, APriceTypedInTheWindowReachesTheScales)
+{
+    ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Reparti=3,5,7")});
+    test::TypedRoad road;
+    road.onWindow([](QWidget& w) { test::Click(*dynamic_cast<sendreceive::SENDPLU&>(w).Command2[0]); });
+    masters::articles::FPLU window;
+    road.exec(window, [&](QWidget&) {
+        test::Type(*window.Msk1[0], QStringLiteral("3"));
+        test::Tab();
+        test::Type(*window.Msk1[1], QStringLiteral("1"));
+        test::Tab();
+        test::Retype(*window.Msk1[11], QStringLiteral("17,50"));
+        test::Tab();
+        test::Click(*window.Command2[0]);  // "&Modifica"
+        test::Click(*window.Command2[5]);  // "&Trasmetti"
+        test::Click(*window.Command2[3]);  // "&Esci"
+    });
+    scalesim::ScaleMemory memory(ethernet.path());
+    QString price;
+    for (const scalesim::StoredRecord& r : memory.records(207, QStringLiteral("0003"), QStringLiteral("00")))
+        if (r.key.startsWith(QStringLiteral("000001")))
+            price = r.body.mid(136 - 17, 8);
+    EXPECT_EQ(price, QStringLiteral("00001750"));
+    EXPECT_EQ(rows("SELECT PREZZO1E, FLAG FROM PLU WHERE CODREP = 3 AND CODPLU = 1"), (QList<QStringList>{{"17.5", "0"}}));
 }
 
 }  // namespace
