@@ -363,7 +363,7 @@ TEST_F(ReportPdfTest, ChangedLotsAndShortCodes)
     ui->answer(ui::mb::No);
     mainwin::mnuRapCodBrv_Click();
     const QString codes = printedText(QStringLiteral("report-shcode"));
-    expectAll(codes, {"Codici brevi", "2,500"});
+    expectAll(codes, {"Codici brevi", "2,500", "26/12/26"});  // the first booking's date on one line
     EXPECT_EQ(SPOOL().SelectionFormula, QStringLiteral(" {RPSHS.SHCODE} = 7 OR  {RPSHS.SHCODE} = 7"));
 }
 
