@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds into build/ with Ninja, through ccache when present.
+# Configures (once) and builds into build/ with Ninja, through ccache when present. With
+# arguments it builds only those targets (./run: the programs it starts); without, everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -13,4 +14,6 @@ if [ "$(cat build/.source-list 2>/dev/null)" != "$list" ]; then
   rm -f build/*_autogen/timestamp
   echo "$list" > build/.source-list
 fi
-cmake --build build -j "$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build -j "$(nproc)" "${targets[@]}"

@@ -67,6 +67,6 @@ int main(int argc, char* argv[])
     if (!window)
         return 0;
     window->setWindowTitle(mainwin::WinMainCaption);
-    window->showMaximized();
+    window->ShowMaximised();
     return app->exec();
 }

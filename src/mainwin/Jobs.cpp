@@ -5,11 +5,13 @@
 #include "common/LockFile.h"
 #include "common/MarkerFiles.h"
 #include "db/Database.h"
+#include "db/Sql.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/JobLog.h"
 #include "mainwin/LaterServices.h"
 #include "mainwin/LotsServer.h"
 #include "mainwin/Semaphore.h"
+#include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/basic/StepRunner.h"
@@ -325,8 +327,19 @@ int runInstalled(const SwitchTest& test)
     return ok ? kExitOk : kExitFailed;
 }
 
-// "/REPARTO": exactly one department, a whole number, within the user's departments when the
-// login gave a list; anything else refuses the whole run.
+bool departmentExists(const QString& code)
+{
+    try {
+        return !db::Select(QStringLiteral("SELECT CODREP FROM REPARTI WHERE CODREP = ?"),
+                           {basic::Variant(int64_t(code.toLong()))})
+                    .eof();
+    } catch (const basic::BasicError&) {
+        return false;
+    }
+}
+
+// "/REPARTO": exactly one department of the shop, a whole number, within the user's departments
+// when the login gave a list; anything else refuses the whole run.
 std::optional<int> applyReparto()
 {
     BatchJob = QStringLiteral("REPARTO");
@@ -345,6 +358,8 @@ std::optional<int> applyReparto()
         if (!allowed)
             refusal = QStringLiteral("Reparto %1 non assegnato all'utente %2").arg(code, settings::UtenteCorrente);
     }
+    if (refusal.isEmpty() && !departmentExists(code))
+        refusal = QStringLiteral("Reparto %1 inesistente dopo /REPARTO: non è nella tabella dei reparti").arg(code);
     if (!refusal.isEmpty()) {
         WriteJobLog(refusal + QStringLiteral(": nessun lavoro eseguito"));
         writeFailureMarker();

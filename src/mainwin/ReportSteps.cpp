@@ -63,7 +63,8 @@ void PrintAndCheck(const QString& tag)
     auto& spool = reports::SPOOL();
     spool.setDisplayOption(125, basic::Variant(true));
     spool.setDisplayOption(67, basic::Variant(int64_t(2)));
-    if (spool.PrintReport() >= 1)
+    spool.PrintReport();
+    if (spool.FailedUntold())
         ui::MsgBox(tag + QString::number(spool.LastErrorNumber) + QLatin1Char('\r') + spool.LastErrorString,
                    ui::mb::Critical, QStringLiteral("DEBUG"));
 }

@@ -6,6 +6,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/clock/Clock.h"
 #include "platform/files/NativePath.h"
+#include "platform/ui/Ui.h"
 #include "reports/ReportFile.h"
 #include "reports/SelectionFormula.h"
 
@@ -430,6 +431,11 @@ int ReportControl::PrintReport()
         LastErrorNumber = f.number;
         LastErrorString = f.text;
     }
+    // Every caller's road tells a missing report the same way, including those that pass over
+    // the control's errors (the sales reports).
+    if (LastErrorNumber == ErrFileNotFound)
+        ui::MsgBox(QStringLiteral("Impossibile trovare il report %1.").arg(ReportFileName), ui::mb::Exclamation,
+                   QStringLiteral("Messaggio di Servizio"));
     return LastErrorNumber;
 }
 

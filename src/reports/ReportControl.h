@@ -52,8 +52,11 @@ public:
     int Destination = ToWindow;
     int WindowLeft = 0, WindowHeight = 0, WindowWidth = 0;
 
-    // Action = 1: runs the report to its destination; returns LastErrorNumber.
+    // Action = 1: runs the report to its destination; returns LastErrorNumber. A missing report
+    // file is told to the user here ("Impossibile trovare il report ...").
     int PrintReport();
+    // The last print failed in a way the control has not told the user yet.
+    bool FailedUntold() const { return LastErrorNumber > 0 && LastErrorNumber != ErrFileNotFound; }
     // The report laid out, without sending it anywhere (raises ReportFailure).
     RenderedReport Build() const;
 

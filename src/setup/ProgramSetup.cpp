@@ -171,10 +171,21 @@ void prepareDatabase(const QString& database, const QString& demoTools, Undo& un
     db::DbConnection().close();
 }
 
-// The report files shipped with the program go into the program folder (the report folder at
-// start); a file already there is kept, so a shop's own layout stays.
-void installReportFiles(const QString& folder, Undo& undo, QStringList& made)
+// The report files shipped with the program go into the program folder; a file already there is
+// kept, so a shop's own layout stays. A report folder left empty in the settings (a path "\IVA.RPT"
+// that finds nothing) becomes the program folder, written the settings' way.
+void installReportFiles(const QString& folder, const QString& ini, Undo& undo, QStringList& made)
 {
+    const QString section = QStringLiteral("Setup");
+    const QString key = QStringLiteral("CartellaRapporti");
+    if (common::ReadIni(ini, section, key, QString()).trimmed().isEmpty()) {
+        if (!common::WriteIni(section, key, QStringLiteral("C:\\"), ini))
+            throw Refusal{QStringLiteral("Impossibile scrivere il percorso dei report in %1: il file non si può "
+                                         "scrivere. Controllarne i permessi.")
+                              .arg(native(ini))};
+        if (!made.contains(ini))
+            made << ini;
+    }
     QString shipped;
     try {
         shipped = db::shippedDataFolder(QStringLiteral("reports"), QStringLiteral("RPGEN.RPT"));
@@ -229,7 +240,7 @@ SetupOutcome PrepareProgramFolder(const QString& folderArgument, const QString& 
             outcome.made << odbc;
         }
         prepareDatabase(dir.filePath(kDatabase), demoToolsFolder, undo, outcome.made);
-        installReportFiles(folder, undo, outcome.made);
+        installReportFiles(folder, ini, undo, outcome.made);
         outcome.ok = true;
     } catch (const Refusal& refusal) {
         undo.run();

@@ -223,6 +223,8 @@ TEST_P(RepartoTest, OneWholeNumberOrNoRun)
         EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
         EXPECT_FALSE(demo.exists(QStringLiteral("LOG.APP")));  // no job ran
         EXPECT_THAT(result.err.toStdString(), HasSubstr("nessun lavoro eseguito"));
+        if (GetParam().args.first() == QLatin1String("/REPARTO99"))
+            EXPECT_THAT(result.err.toStdString(), HasSubstr("Reparto 99 inesistente"));
     }
 }
 
@@ -231,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RepartoTest,
                                            RepartoCase{"BlankBeforeTheCode", {"/REPARTO", "3", "/SENDTIME"}, 2},
                                            RepartoCase{"NextSwitchGlued", {"/REPARTO/SENDTIME"}, 2},
                                            RepartoCase{"NotANumber", {"/REPARTO3;DROP", "/SENDTIME"}, 2},
-                                           RepartoCase{"Sql", {"/REPARTO1)OR(1=1", "/SENDTIME"}, 2}),
+                                           RepartoCase{"Sql", {"/REPARTO1)OR(1=1", "/SENDTIME"}, 2},
+                                           RepartoCase{"NoSuchDepartment", {"/REPARTO99", "/SENDTIME"}, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JobsTest, AnUnknownTextIsNamedAndTheJobRuns)

@@ -19,9 +19,18 @@ using ::testing::ElementsAre;
 TEST(DemoShopTest, ShopWithTwoSimulatedNetworksThatAnswer)
 {
     ShopDatabase shop;
+    UseUpgradedSchema(shop);
     settings::MakeDemoShop(shop.path(), BuiltToolsFolder());
     EXPECT_EQ(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU"))), 50);
     EXPECT_GT(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0"))), 0);
+    // Every master table the windows list has rows, each with its FLAG; the registry names the
+    // scales of both networks, each serving the four departments.
+    for (const char* table : {"REPARTI", "TARA", "OPER", "GMERCE", "IVA", "BILANCE", "BILREP"})
+        EXPECT_GT(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))), 0) << table;
+    for (const char* table : {"REPARTI", "TARA", "OPER", "GMERCE", "PLU"})
+        EXPECT_EQ(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FLAG IS NULL").arg(QLatin1String(table)))), 0) << table;
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESBIL FROM BILANCE WHERE CODBIL = 1")).toString(), QStringLiteral("Bilancia 1"));
+    EXPECT_EQ(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM BILREP WHERE CODBIL = 2"))), 4);
     settings::setup() = settings::Setup{};
     settings::LoadSetup();
     transfer::NetworkRunList = QStringList{QString()};

@@ -1,4 +1,5 @@
 #include "common/IniAccess.h"
+#include "platform/files/NativePath.h"
 #include "setup/ProgramSetup.h"
 #include "support/ProgramFolder.h"
 #include "support/ReadOnlyFiles.h"
@@ -45,9 +46,27 @@ TEST_F(ProgramSetup, PreparesAnEmptyFolderAndLeavesAReadyOneAsItIs)
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("RPGEN.RPT"))));
     EXPECT_EQ(common::ReadIni(file(QStringLiteral("TALVERO.INI")), QStringLiteral("Setup"), QStringLiteral("DSN"), {}),
               QStringLiteral("talvero"));
+    // The report folder is the program folder, so the windows' paths find the files installed.
+    const QString reports = common::ReadIni(file(QStringLiteral("TALVERO.INI")), QStringLiteral("Setup"),
+                                            QStringLiteral("CartellaRapporti"), {});
+    EXPECT_EQ(reports, QStringLiteral("C:\\"));
+    EXPECT_TRUE(QFileInfo(files::NativePath(reports.left(2) + QStringLiteral("\\IVA.RPT"))).isFile());
     const setup::SetupOutcome again = setup::PrepareProgramFolder(folder_.path());
     EXPECT_TRUE(again.ok);
     EXPECT_TRUE(again.made.isEmpty());
+}
+
+// A shop's own report folder stays; an empty one is filled.
+TEST_F(ProgramSetup, ReportFolderIsSetOnlyWhereEmpty)
+{
+    for (const auto& [before, after] : {std::pair{"CartellaRapporti=D:\\REPORT\r\n", "D:\\REPORT"},
+                                        std::pair{"CartellaRapporti=\r\n", "C:\\"}}) {
+        put(QStringLiteral("TALVERO.INI"), QByteArray("[Setup]\r\nDSN=talvero\r\n") + before);
+        ASSERT_TRUE(setup::PrepareProgramFolder(folder_.path()).ok);
+        EXPECT_EQ(common::ReadIni(file(QStringLiteral("TALVERO.INI")), QStringLiteral("Setup"),
+                                  QStringLiteral("CartellaRapporti"), {}),
+                  QString::fromLatin1(after));
+    }
 }
 
 TEST_F(ProgramSetup, EmptyFolderArgumentIsRefused)

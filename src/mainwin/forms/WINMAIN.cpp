@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace talvero::mainwin {
@@ -123,6 +124,13 @@ void WINMAIN::Form_Resize()
     if (imageWidth >= 0 && inner.height() >= 0)
         Image1->setGeometry(VerticalMenu1->width(), 0, imageWidth, inner.height());
     update();
+}
+
+void WINMAIN::ShowMaximised()
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    setGeometry(shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768));
+    showMaximized();
 }
 
 void WINMAIN::resizeEvent(QResizeEvent* event)

@@ -23,6 +23,9 @@ public:
     ~WINMAIN() override;
 
     void Form_Resize();
+    // Shown maximised, with the screen's size already its own: where no window manager maximises
+    // it, the window still covers the screen instead of opening at Qt's smallest size.
+    void ShowMaximised();
     void setPanelText(int panel, const QString& text);  // 1 = first panel
     // Shows, hides, enables and disables the menu items as the menu table's state says.
     void refreshMenus();

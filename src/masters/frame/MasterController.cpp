@@ -419,6 +419,8 @@ SaveOutcome MasterController::save()
         setField(spec_.descriptionIndex, QString());
         ShowData();
         dataChanged_ = false;
+        // The save button just turned off handed the focus on: the next row starts at its code.
+        view_.focusKey();
         outcome = SaveOutcome::Done;
         if (hooks.saved)
             hooks.saved(!exists);

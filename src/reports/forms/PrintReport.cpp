@@ -57,13 +57,9 @@ void PrintReport(const QString& title, const QString&, const QString& reportFile
     spool.Destination = s.OutputReportIF;
     if (s.OutputReportIF == 1 && ShowPrinterDialog())
         return;
-    if (spool.PrintReport() == 0)
+    spool.PrintReport();
+    if (!spool.FailedUntold())
         return;
-    if (spool.LastErrorNumber == reports::ReportControl::ErrFileNotFound) {
-        ui::MsgBox(QStringLiteral("Impossibile trovare il report %1.").arg(reportFile), ui::mb::Exclamation,
-                   QStringLiteral("Messaggio di Servizio"));
-        return;
-    }
     ui::ui().Beep();
     ui::MsgBox(QStringLiteral("PrintReport_Error Nr.: %1 %2").arg(spool.LastErrorNumber).arg(spool.LastErrorString),
                ui::mb::OKOnly);
@@ -74,7 +70,8 @@ void PrintOnControl(const QString& reportFile, const QString& selection)
     ReportControl& spool = SPOOL();
     spool.ReportFileName = reportFile;
     spool.SelectionFormula = selection;
-    if (spool.PrintReport() > 0)
+    spool.PrintReport();
+    if (spool.FailedUntold())
         common::ShowErrorBox(QStringLiteral("Command2_Click"), basic::BasicError(spool.LastErrorNumber, spool.LastErrorString));
 }
 

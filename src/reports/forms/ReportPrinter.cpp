@@ -1,6 +1,7 @@
 #include "reports/forms/ReportPrinter.h"
 
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/Ui.h"
 #include "reports/ReportControl.h"
 #include "settings/ReportWindowWait.h"
 #include "state/Setup.h"
@@ -144,22 +145,8 @@ struct PrinterHolder {
     std::unique_ptr<QPrinter> ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
 };
 
-// The preview window: modeless, owning its printer, gone when closed.
-class ReportPreview final : private PrinterHolder, public QPrintPreviewDialog {
-public:
-    explicit ReportPreview(RenderedReport report) : QPrintPreviewDialog(ownPrinter.get()), report_(std::move(report))
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setObjectName(QStringLiteral("ReportPreview"));
-        setWindowTitle(windowTitleOf(report_));
-        connect(this, &QPrintPreviewDialog::paintRequested, this,
-                [this](QPrinter* p) { PagePainter(report_, *p).paint(); });
-    }
-
-private:
-    RenderedReport report_;
-};
-
+// Where a report goes when there is no printer: STAMPE in the program folder, named after the
+// report file and the time it was printed.
 QString fallbackPdfPath(const RenderedReport& r)
 {
     const QString folder = files::ProgramFolder() + QStringLiteral("/STAMPE");
@@ -167,6 +154,41 @@ QString fallbackPdfPath(const RenderedReport& r)
     return folder + QLatin1Char('/') + QFileInfo(QString(r.reportFile).replace(u'\\', u'/')).completeBaseName()
         + r.printedAt.toString(QStringLiteral("-yyyyMMdd-hhmmss")) + QStringLiteral(".pdf");
 }
+
+bool noPrinter() { return QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+void sayPdfWritten(const QString& path)
+{
+    ui::SetStatusText(1, QStringLiteral("Rapporto salvato in %1").arg(QDir::toNativeSeparators(path)));
+}
+
+// The preview window: modeless, owning its printer, gone when closed. Without a printer its print
+// dialog proposes the PDF in STAMPE, and a PDF written is told.
+class ReportPreview final : private PrinterHolder, public QPrintPreviewDialog {
+public:
+    explicit ReportPreview(RenderedReport report) : QPrintPreviewDialog(ownPrinter.get()), report_(std::move(report))
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("ReportPreview"));
+        setWindowTitle(windowTitleOf(report_));
+        ownPrinter->setDocName(windowTitleOf(report_));
+        if (noPrinter())
+            ownPrinter->setOutputFileName(fallbackPdfPath(report_));
+        connect(this, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter* p) { PagePainter(report_, *p).paint(); });
+    }
+
+    void done(int result) override
+    {
+        if (result == QDialog::Accepted && ownPrinter->outputFormat() == QPrinter::PdfFormat
+            && QFileInfo(ownPrinter->outputFileName()).isFile())
+            sayPdfWritten(ownPrinter->outputFileName());
+        QPrintPreviewDialog::done(result);
+    }
+
+private:
+    RenderedReport report_;
+};
 
 class QtReportOutput final : public ReportOutput, public settings::ReportWindows {
 public:
@@ -177,8 +199,10 @@ public:
         switch (r.destination) {
         case ReportControl::ToFile: WriteReportPdf(r, r.printFileName); return;
         case ReportControl::ToPrinter: {
-            if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-                WriteReportPdf(r, fallbackPdfPath(r));
+            if (noPrinter()) {
+                const QString path = fallbackPdfPath(r);
+                WriteReportPdf(r, path);
+                sayPdfWritten(path);
                 return;
             }
             QPrinter printer(QPrinter::HighResolution);

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,16 @@ TEST_F(WINMAINTest, CaptionStatusBarAndTheVerticalMenuBesideThePicture)
     EXPECT_EQ(window.Image1->x(), window.VerticalMenu1->width());
     EXPECT_EQ(window.Image1->x() + window.Image1->width(), window.centralWidget()->width());
     test::SaveScreen(window, QStringLiteral("WINMAIN"));
+}
+
+// Without a window manager nobody maximises the window: it has the screen's size already.
+TEST_F(WINMAINTest, ShownMaximisedWithTheScreensSizeAsItsOwn)
+{
+    WINMAIN window;
+    window.ShowMaximised();
+    const QSize screen = window.screen()->availableGeometry().size();
+    EXPECT_EQ(window.normalGeometry().size(), screen);
+    EXPECT_EQ(window.size(), screen);
 }
 
 }  // namespace

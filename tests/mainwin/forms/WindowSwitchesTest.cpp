@@ -73,6 +73,7 @@ TEST_F(WindowSwitchesTest, TheDepartmentModifierLimitsTheWindowToItsDepartment)
 {
     QStringList seen;
     InstallMenuHandler(QStringLiteral("mnuAnaPLU"), [&] { seen = settings::RepartiUtente; });
+    db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (12, 'PESCHERIA')"));
     EXPECT_EQ(run(QStringLiteral("/REPARTO12 /PLU")).second, std::optional<int>(0));
     EXPECT_EQ(seen, QStringList{QStringLiteral("12")});
     EXPECT_EQ(BatchJob, QStringLiteral("PLU"));

@@ -53,6 +53,7 @@ TEST(ServicePassword, ThreeWrongTriesEndAnOpeningAndTheRightOneOnTheThirdOpens)
 TEST(ServicePassword, TheDemoFolderKeepsOnlyTheHashForm)
 {
     test::ShopDatabase shop;
+    test::UseUpgradedSchema(shop);
     settings::MakeDemoShop(shop.path(), test::BuiltToolsFolder());
     settings::setup() = settings::Setup{};
     settings::LoadSetup();

@@ -171,7 +171,9 @@ TEST_F(KeyLayouts, KeyReportsSetEverythingTheyPrintWith)
     spool.setParameterField(3, QStringLiteral("ALTRO; 1;TRUE"));
     settings::setup().CartellaRapporti = QStringLiteral("C:\\RPT");
     settings::setup().OutputReportIF = 1;
+    ui->answer(ui::mb::OK).answer(ui::mb::OK);  // the two files are not there: each print says so
     keys::PrintKeyReport(keys::FixKeyReport());
+    EXPECT_EQ(ui->boxes().back().text, QStringLiteral("Impossibile trovare il report C:\\RPT\\FIXKEY.RPT."));
     EXPECT_EQ(spool.ReportFileName, "C:\\RPT\\FIXKEY.RPT");
     EXPECT_EQ(spool.SelectionFormula, "");
     EXPECT_TRUE(spool.parameterFields().empty());

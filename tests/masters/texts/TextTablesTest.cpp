@@ -51,11 +51,12 @@ TEST_F(TextTables, ACustomerTextSavedHereGoesOutAsCommand212)
               QStringList{QStringLiteral("0002120007000000") + QStringLiteral("05")
                           + QStringLiteral("Macelleria").leftJustified(70, QLatin1Char(' '))});
     // Sixteen texts at most: 16 is refused on leaving the code field.
+    const int focusedBefore = view.keyFocused;
     ui->answer(ui::mb::OK);
     view.setFieldText(0, QStringLiteral("16"));
     company.keyLeft();
     EXPECT_EQ(ui->boxes().back().text, QStringLiteral("Massimo 16 testi"));
-    EXPECT_EQ(view.keyFocused, 1);
+    EXPECT_EQ(view.keyFocused, focusedBefore + 1);
 }
 
 TEST_F(TextTables, PromoCodesAreTextsAndTheirErrorsCarryNoExtraBlank)

@@ -89,11 +89,12 @@ TEST_F(TextWindows, DateTextNumbersAboveThirtyAndEmptyFieldsAreRefused)
     EXPECT_EQ(rows(QStringLiteral("SELECT CODDESC, FLAG FROM DATETXT ORDER BY CODDESC")),
               (QList<QStringList>{{"0", "1"}, {"30", "1"}}));
     // Leaving the field with 31 says so and gives the focus back.
+    const int focusedBefore = view.keyFocused;
     ui->answer(ui::mb::OK);
     view.setFieldText(0, QStringLiteral("31"));
     date.keyLeft();
     EXPECT_EQ(ui->boxes().back().text, QStringLiteral("Massimo 30 testi data"));
-    EXPECT_EQ(view.keyFocused, 1);
+    EXPECT_EQ(view.keyFocused, focusedBefore + 1);
 }
 
 TEST_F(TextWindows, ALoadedLabelFormatSavedStaysOneRowAndAFailureIsShown)

@@ -23,6 +23,7 @@
 #include "masters/texts/forms/TextWindows.h"
 #include "platform/clock/FixedClock.h"
 #include "reports/ReportControl.h"
+#include "reports/forms/PrintReport.h"
 #include "reports/forms/ReportDialog.h"
 #include "reports/forms/SELDATE4.h"
 #include "reports/forms/ReportParameterWindows.h"
@@ -53,6 +54,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <functional>
 #include <memory>
@@ -358,7 +363,7 @@ TEST_F(ReportPdfTest, ChangedLotsAndShortCodes)
     ui->answer(ui::mb::No);
     mainwin::mnuRapCodBrv_Click();
     const QString codes = printedText(QStringLiteral("report-shcode"));
-    expectAll(codes, {"Codici brevi", "2,500"});
+    expectAll(codes, {"Codici brevi", "2,500", "26/12/26"});  // the first booking's date on one line
     EXPECT_EQ(SPOOL().SelectionFormula, QStringLiteral(" {RPSHS.SHCODE} = 7 OR  {RPSHS.SHCODE} = 7"));
 }
 
@@ -395,10 +400,68 @@ TEST_F(ReportPdfTest, OperatorReceiptReportsBuiltByTheirWindow)
     expectAll(printedText(QStringLiteral("report-opefas")), {"Operatori per fascia oraria", "Operatore: 3", "Operatore: 4", "25,90", "13,10"});
 }
 
-TEST_F(ReportPdfTest, AMissingReportFileIsTheLastError)
+// A report folder without the file: every road tells it once, with the path the user set; the
+// sales report, whose handler passes over the control's errors, used to end silently.
+TEST_F(ReportPdfTest, AMissingReportFileIsToldOnceOnEveryRoad)
+{
+    settings::setup().TipoRapporti = 0;
+    settings::setup().OutputReportIF = 0;  // no printer dialog first
+    settings::setup().CartellaRapporti = shop.file(QStringLiteral("VUOTA"));
+    const struct {
+        const char* road;
+        const char* file;
+        std::function<void()> print;
+    } roads[] = {
+        {"sales report", "ERPGEN.RPT", [] { mainwin::mnuRapBilGen_Click(); }},
+        {"master window", "IVA.RPT", [] { PrintReport(QStringLiteral("Lista IVA"), {}, settings::setup().CartellaRapporti + QStringLiteral("\\IVA.RPT")); }},
+        {"own control", "TDESC.RPT", [] { PrintOnControl(settings::setup().CartellaRapporti + QStringLiteral("\\TDESC.RPT"), {}); }},
+        {"trace report", "TRCCOL.RPT", [] { mainwin::mnuRapTrcVar_Click(); }},
+    };
+    for (const auto& r : roads) {
+        const size_t before = ui->boxes().size();
+        ui->answer(ui::mb::OK);
+        r.print();
+        ASSERT_EQ(ui->boxes().size(), before + 1) << r.road;
+        const auto& box = ui->boxes().back();
+        EXPECT_EQ(box.text, QStringLiteral("Impossibile trovare il report %1\\%2.")
+                                .arg(settings::setup().CartellaRapporti, QLatin1String(r.file)))
+            << r.road << ": " << box.text.toStdString();
+        EXPECT_EQ(box.title, QStringLiteral("Messaggio di Servizio")) << r.road;
+        EXPECT_EQ(box.icon, ui::mb::Exclamation) << r.road;
+    }
+}
+
+// Without a printer the preview's print dialog proposes a PDF in STAMPE, not the home folder, and
+// a report sent to the printer says where its PDF went.
+TEST_F(ReportPdfTest, WithoutAPrinterPdfsGoToStampeAndAreTold)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    const QString iva = settings::setup().CartellaRapporti + QStringLiteral("\\IVA.RPT");
+    const QString stampe = QDir(shop.file(QStringLiteral("STAMPE"))).filePath(QStringLiteral("IVA-"));
+    settings::setup().OutputReportIF = 0;
+    PrintReport(QStringLiteral("Lista IVA"), {}, iva);
+    QPrintPreviewDialog* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("ReportPreview"))
+            preview = qobject_cast<QPrintPreviewDialog*>(w);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->printer()->outputFileName().startsWith(stampe)) << preview->printer()->outputFileName().toStdString();
+    preview->close();
+
+    settings::setup().OutputReportIF = 1;
+    ui->answerModal([](QWidget*) { return int(QDialog::Accepted); });  // the printer dialog
+    PrintReport(QStringLiteral("Lista IVA"), {}, iva);
+    ASSERT_FALSE(ui->statusHistory().isEmpty());
+    EXPECT_TRUE(ui->statusHistory().last().startsWith(QStringLiteral("1: Rapporto salvato in ") + stampe))
+        << ui->statusHistory().last().toStdString();
+}
+
+TEST_F(ReportPdfTest, AFailedPrintIsTheLastError)
 {
     auto& spool = SPOOL();
     spool.ReportFileName = shop.file(QStringLiteral("NONCE.RPT"));
+    ui->answer(ui::mb::OK);
     EXPECT_EQ(spool.PrintReport(), ReportControl::ErrFileNotFound);
     spool.ReportFileName = shop.file(QStringLiteral("IVA.RPT"));
     spool.SelectionFormula = QStringLiteral("{IVA.CODIVA} = '1'; DROP TABLE IVA");

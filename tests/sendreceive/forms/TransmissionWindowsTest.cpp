@@ -46,8 +46,8 @@ class TransmissionWindowsTest : public ::testing::Test {
 protected:
     TransmissionWindowsTest()
     {
-        settings::MakeDemoShop(shop.path(), BuiltToolsFolder());
         db::upgrade::UpgradeDatabase();
+        settings::MakeDemoShop(shop.path(), BuiltToolsFolder());
         settings::setup() = settings::Setup{};
         settings::LoadSetup();
         answers::InstallAnswerInterpreter();

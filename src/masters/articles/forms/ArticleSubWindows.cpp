@@ -1,5 +1,7 @@
 #include "masters/articles/forms/ArticleSubWindows.h"
 
+#include "platform/ui/Ui.h"
+
 #include <QHash>
 
 namespace talvero::masters::articles {
@@ -17,8 +19,12 @@ void RegisterArticleSubWindow(const QString& name, ArticleSubWindow opener) { op
 bool OpenArticleSubWindow(const QString& name, QWidget* owner, const ArticleContext& context)
 {
     const auto it = openers().constFind(name);
-    if (it == openers().constEnd() || !*it)
+    if (it == openers().constEnd() || !*it) {
+        // A button that opens nothing would leave the user guessing.
+        ui::MsgBox(QStringLiteral("La finestra %1 non è disponibile in questa versione del programma.").arg(name),
+                   ui::mb::Information, QStringLiteral("Messaggio di servizio"));
         return false;
+    }
     (*it)(owner, context);
     return true;
 }

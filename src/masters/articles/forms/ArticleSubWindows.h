@@ -17,10 +17,10 @@ struct ArticleContext {
 
 // The windows the article window opens, by name (GLEAMPLU, ETIPLU, INGREDIE, PLUCOL, PLUPRT, EURO):
 // each folder that brings one registers its opener at program start; the opener shows its window
-// modally over `owner`. A name nobody registered opens nothing.
+// modally over `owner`. A name nobody registered opens nothing and says so.
 using ArticleSubWindow = std::function<void(QWidget* owner, const ArticleContext& context)>;
 void RegisterArticleSubWindow(const QString& name, ArticleSubWindow opener);
-// False when no window of that name is registered.
+// False (after telling the user) when no window of that name is registered.
 bool OpenArticleSubWindow(const QString& name, QWidget* owner, const ArticleContext& context);
 void ClearArticleSubWindows();  // tests
 

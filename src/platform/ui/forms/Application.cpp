@@ -39,13 +39,18 @@ std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool
         return std::make_unique<QCoreApplication>(argc, argv);
     }
     auto app = std::make_unique<QApplication>(argc, argv);
-    QGuiApplication::setApplicationDisplayName(programName);
-    LoadItalianTranslation(*app);
+    ConfigureInteractive(*app, programName);
+    return app;
+}
+
+void ConfigureInteractive(QApplication& app, const QString& programName)
+{
+    QtUi::setProgramTitle(programName);
+    LoadItalianTranslation(app);
     static QtUi dialogs;
     setUi(&dialogs);
     // No dialog without its application: back to the batch service when it ends.
-    QObject::connect(app.get(), &QObject::destroyed, [] { setUi(nullptr); });
-    return app;
+    QObject::connect(&app, &QObject::destroyed, [] { setUi(nullptr); });
 }
 
 }  // namespace talvero::ui

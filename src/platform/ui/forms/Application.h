@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <memory>
 
+class QApplication;
+
 namespace talvero::ui {
 
 // The Qt application of a program. An interactive run gets a QApplication with Qt's own texts in
@@ -10,6 +12,9 @@ namespace talvero::ui {
 // of every box that has none of its own.
 std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive,
                                                     const QString& programName);
+// The interactive part of it on an application already made: translation, dialog service and the
+// program's name as the title of untitled boxes. Window titles stay as each window sets them.
+void ConfigureInteractive(QApplication& app, const QString& programName);
 
 // False where windows cannot be shown (a Linux machine with no display and no Qt platform set),
 // so a program can say so instead of failing inside Qt.

@@ -54,13 +54,23 @@ private:
 };
 }  // namespace
 
+namespace {
+QString& programTitle()
+{
+    static QString title;
+    return title;
+}
+}  // namespace
+
+void QtUi::setProgramTitle(const QString& title) { programTitle() = title; }
+
 int QtUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
 {
     QList<int> answers = ButtonsOf(ButtonSetOf(buttonsAndIcon));
     if (answers.isEmpty())
         answers = {mb::OK};
     QMessageBox box(boxIcon(IconOf(buttonsAndIcon)),
-                    title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, text, QMessageBox::NoButton,
+                    title.isEmpty() ? (programTitle().isEmpty() ? QGuiApplication::applicationName() : programTitle()) : title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);  // texts carry data ("Importo < 0"), never markup
     for (int answer : answers)

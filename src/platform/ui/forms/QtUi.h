@@ -11,6 +11,9 @@ public:
     // Where status texts go; the main window sets it to its status bar's panels.
     using StatusSink = std::function<void(int panel, const QString& text)>;
     void setStatusSink(StatusSink sink) { statusSink_ = std::move(sink); }
+    // The title of a box that has none of its own (the program's name). It is kept here, not as
+    // the application's display name, which Qt would append to every window title.
+    static void setProgramTitle(const QString& title);
 
     int MsgBox(const QString& text, int buttonsAndIcon, const QString& title) override;
     void Beep() override;

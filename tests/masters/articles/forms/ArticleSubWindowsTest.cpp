@@ -1,6 +1,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
+#include "masters/articles/forms/ArticleSubWindows.h"
 #include "masters/articles/forms/GLEAMPLU.h"
 #include "masters/articles/forms/SALDOMOV.h"
 #include "support/ScriptedUiScope.h"
@@ -48,6 +49,17 @@ TEST_F(ArticleSubWindows, GleamRefusesAThresholdAbove100AndStockBalanceOfNoMovem
         EXPECT_EQ(result->text(), QStringLiteral(",00"));
     EXPECT_EQ(test::ControlsOutOfSight(balance), QStringList());
     test::SaveScreen(balance, QStringLiteral("SALDOMOV"));
+}
+
+// A window that this build does not hold (the article print) says so instead of doing nothing.
+TEST_F(ArticleSubWindows, AWindowThatIsNotThereSaysSo)
+{
+    masters::articles::ClearArticleSubWindows();
+    ui->answer(ui::mb::OK);
+    EXPECT_FALSE(masters::articles::OpenArticleSubWindow(QStringLiteral("PLUPRT"), nullptr, {"1", "", "SALUMERIA", ""}));
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_EQ(ui->boxes().back().text,
+              QStringLiteral("La finestra PLUPRT non è disponibile in questa versione del programma."));
 }
 
 }  // namespace

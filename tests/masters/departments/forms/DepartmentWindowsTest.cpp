@@ -256,6 +256,11 @@ TEST_F(DepartmentWindows, TheSubWindowButtonsOpenTheirWindowsOnlyForACode)
         }
         ui->answerModal([&opened](QWidget* w) {
             opened << w->objectName();
+            if (w->objectName() == QLatin1String("ETIREP")) {
+                w->show();
+                EXPECT_EQ(test::ControlsOutOfSight(*w), QStringList());
+                test::SaveScreen(*w, QStringLiteral("ETIREP"));
+            }
             return 0;
         });
         parts->Command3_Click(i);

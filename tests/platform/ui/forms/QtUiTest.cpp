@@ -140,3 +140,21 @@ TEST_F(QtUiTest, StatusTextGoesToTheSinkAndHourglassDoesNotNest)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 }  // namespace
+
+// The program's name titles the boxes that have no title of their own and nothing else: Qt would
+// append an application display name to every window title ("... — Talvero").
+TEST(InteractiveApplication, TheProgramNameTitlesUntitledBoxesOnly)
+{
+    const QString before = QGuiApplication::applicationDisplayName();
+    ConfigureInteractive(*qApp, QStringLiteral("Talvero"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), before);
+    SeenBox untitled, titled;
+    pressWhenShown(QStringLiteral("OK"), untitled);
+    ui().MsgBox(QStringLiteral("Testo"), mb::OKOnly, QString());
+    pressWhenShown(QStringLiteral("OK"), titled);
+    ui().MsgBox(QStringLiteral("Testo"), mb::OKOnly, QStringLiteral("Errore"));
+    EXPECT_EQ(untitled.title, QStringLiteral("Talvero"));
+    EXPECT_EQ(titled.title, QStringLiteral("Errore"));
+    QtUi::setProgramTitle(QString());
+    setUi(nullptr);
+}

@@ -1,0 +1,104 @@
+// Master windows driven as a user drives them: codes and values typed, Tab, the buttons clicked;
+// what reaches the database, and where the focus is when the next row starts.
+#include "common/forms/FormsTestKit.h"
+#include "common/forms/TypedRoad.h"
+#include "masters/departments/forms/IVA.h"
+#include "masters/departments/forms/REPARTI.h"
+#include "masters/frame/forms/MasterWindow.h"
+#include "platform/ui/Ui.h"
+#include "masters/texts/forms/TextWindows.h"
+#include "common/forms/MaskEdBox.h"
+#include "support/ShopDatabase.h"
+
+#include <QPushButton>
+#include <memory>
+
+namespace talvero::test {
+namespace {
+
+class MasterRoads : public ShopDatabaseTest {
+protected:
+    MasterRoads() { UseUpgradedSchema(shop); }
+    QString row(const QString& sql)
+    {
+        db::Recordset rs = db().openRecordset(sql);
+        QStringList cells;
+        for (int i = 0; !rs.eof() && i < rs.fieldCount(); ++i)
+            cells << rs.field(i).toString();
+        return cells.join(u'|');
+    }
+    static void insertAndCheckFocus(masters::MasterWindow& w)
+    {
+        Click(*w.Command2[0]);
+        EXPECT_EQ(Focused(), static_cast<QWidget*>(w.Msk1.at(0))) << "after the save in " << w.objectName().toStdString();
+    }
+};
+
+TEST_F(MasterRoads, ADepartmentWithItsTares)
+{
+    masters::departments::REPARTI* departments = masters::departments::REPARTI::Open(nullptr);
+    std::unique_ptr<QWidget> owner(departments->form);
+    TypedRoad road;
+    road.onWindow([](QWidget& window) {
+        auto& tares = static_cast<masters::MasterWindow&>(window);
+        EXPECT_EQ(tares.objectName(), QStringLiteral("TARE"));
+        Type(*tares.Msk1.at(0), QStringLiteral("1"));
+        Tab();
+        Type(*tares.Msk1.at(1), QStringLiteral("15"));
+        insertAndCheckFocus(tares);
+        SaveScreen(tares, QStringLiteral("TARE-typed"));
+        Click(*tares.Command2[3]);  // "&Esci"
+    });
+    // A department typed and left counts as changed: leaving asks, and No leaves it as stored.
+    road.answer(ui::mb::No, QStringLiteral("modifiche"));
+    road.exec(*departments->form, [&](QWidget&) {
+        masters::MasterWindow& w = *departments->form;
+        Type(*w.Msk1.at(0), QStringLiteral("5"));
+        Tab();
+        Type(*w.Msk1.at(1), QStringLiteral("PESCHERIA"));
+        Tab();
+        insertAndCheckFocus(w);
+        Type(*w.Msk1.at(0), QStringLiteral("5"));
+        Tab();
+        Click(*departments->Command3[0]);  // "&Tare"
+        Click(*w.Command2[3]);
+    });
+    EXPECT_EQ(row(QStringLiteral("SELECT CODREP, DESREP FROM REPARTI WHERE CODREP = 5")), QStringLiteral("5|PESCHERIA"));
+    EXPECT_EQ(row(QStringLiteral("SELECT CODREP, CODTARA, TARAW FROM TARA")), QStringLiteral("5|1|15"));
+}
+
+TEST_F(MasterRoads, AVatRateAndACustomerText)
+{
+    const struct {
+        std::function<masters::MasterWindow*()> open;
+        QStringList typed;  // field 0, then the fields Tab reaches, in order
+        const char* stored;
+        const char* query;
+    } cases[] = {
+        {[] { return masters::NewIVA(); }, {"4", "IVA 5%", "5"}, "4|IVA 5%|5",
+         "SELECT CODIVA, DESIVA, PERIVA FROM IVA WHERE CODIVA = 4"},
+        {[] { return texts::NewCompany(); }, {"7", "Macelleria Rossi"}, "Macelleria Rossi",
+         "SELECT DESCOM FROM COMPANY WHERE DESCOM = 'Macelleria Rossi'"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<masters::MasterWindow> window(c.open());
+        TypedRoad road;
+        road.exec(*window, [&](QWidget&) {
+            for (int i = 0; i < c.typed.size(); ++i) {
+                if (i > 0)
+                    Tab();
+                QWidget* field = i == 0 ? static_cast<QWidget*>(window->Msk1.at(0)) : Focused();
+                ASSERT_NE(field, nullptr);
+                Type(*field, c.typed[i]);
+            }
+            Tab();
+            insertAndCheckFocus(*window);
+            SaveScreen(*window, window->objectName() + QStringLiteral("-typed"));
+            Click(*window->Command2[3]);
+        });
+        EXPECT_EQ(row(QString::fromUtf8(c.query)), QString::fromUtf8(c.stored)) << window->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace talvero::test
