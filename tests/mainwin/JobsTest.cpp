@@ -223,8 +223,9 @@ TEST_P(RepartoTest, OneWholeNumberOrNoRun)
         EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
         EXPECT_FALSE(demo.exists(QStringLiteral("LOG.APP")));  // no job ran
         EXPECT_THAT(result.err.toStdString(), HasSubstr("nessun lavoro eseguito"));
-        if (GetParam().args.first() == QLatin1String("/REPARTO99"))
+        if (GetParam().args.first() == QLatin1String("/REPARTO99")) {
             EXPECT_THAT(result.err.toStdString(), HasSubstr("Reparto 99 inesistente"));
+        }
     }
 }
 
