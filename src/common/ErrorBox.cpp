@@ -12,11 +12,12 @@ QString ErrorNumberText(long number, ErrorNumberForm form)
 }
 
 namespace {
-void ErrorBox(const QString& procedure, long number, const QString& description, ErrorNumberForm form)
+void ErrorBox(const QString& procedure, long number, const QString& description, ErrorNumberForm form,
+              const QString& title = QStringLiteral("Messaggio di Servizio"))
 {
     ui::MsgBox(procedure + QStringLiteral("_Error Nr.: ") + ErrorNumberText(number, form) + QLatin1Char(' ')
                    + description,
-               ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
+               ui::mb::OKOnly | ui::mb::Exclamation, title);
 }
 }  // namespace
 
@@ -34,6 +35,20 @@ void ShowProcedureError(const QString& procedure, long number, const QString& de
 void ShowProcedureError(const QString& procedure, const basic::BasicError& error, ErrorNumberForm form)
 {
     ShowProcedureError(procedure, error.number(), error.description(), form);
+}
+
+void ShowProcedureError(const QString& procedure, const basic::BasicError& error, ErrorNumberForm form,
+                        const QString& title)
+{
+    ui::Beep();
+    ErrorBox(procedure, error.number(), error.description(), form, title);
+}
+
+void ShowDebugBox(const QString& procedure, const basic::BasicError& error)
+{
+    ui::MsgBox(procedure + QStringLiteral(" Error: ") + QString::number(error.number()) + QLatin1Char(' ')
+                   + error.description(),
+               ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("DEBUG"));
 }
 
 }  // namespace talvero::common

@@ -24,5 +24,12 @@ void ShowProcedureError(const QString& procedure, long number, const QString& de
                         ErrorNumberForm form = ErrorNumberForm::Plain);
 void ShowProcedureError(const QString& procedure, const basic::BasicError& error,
                         ErrorNumberForm form = ErrorNumberForm::Plain);
+// The same under the window's own title.
+void ShowProcedureError(const QString& procedure, const basic::BasicError& error, ErrorNumberForm form,
+                        const QString& title);
+
+// The "DEBUG" box of a procedure, without a beep: "<procedure> Error: <number> <description>" with
+// the critical icon.
+void ShowDebugBox(const QString& procedure, const basic::BasicError& error);
 
 }  // namespace talvero::common

@@ -24,7 +24,10 @@ void ButtonHandling(const MasterTableSpec& spec, Handler handler)
     try {
         handler();
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e, spec.errorForm);
+        if (spec.boxes.click == ClickErrorBox::Debug)
+            common::ShowDebugBox(QStringLiteral("Command2_Click"), e);
+        else
+            common::ShowErrorBox(QStringLiteral("Command2_Click"), e, spec.errorForm);
     }
 }
 
@@ -169,7 +172,8 @@ void MasterController::ClearMask()
     if (!spec_.descriptionClearText.isEmpty())
         setField(spec_.descriptionIndex, spec_.descriptionClearText);
     view_.setSaveCaption(kInsert);
-    enableSave(false);
+    if (spec_.clearedSave == ClearedSave::Disabled)
+        enableSave(false);
     enableDelete(false);
 }
 
@@ -212,13 +216,15 @@ void MasterController::ShowData()
             rows.push_back(row);
         }
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("ShowData"), e, spec_.errorForm);
+        procedureError(spec_.boxes.showData, e);
     }
     view_.setList(headers, rows);  // the rows read before a failure stay listed
     ClearMask();
 }
 
-QString MasterController::DesRep()
+QString MasterController::DesRep() { return lookUp().value_or(QString()); }
+
+std::optional<QString> MasterController::lookUp()
 {
     ui::HourglassScope hourglass;
     const QString key = keyText().trimmed();
@@ -237,7 +243,7 @@ QString MasterController::DesRep()
                 setField(field.index, QString());
             enableSave(false);
             enableDelete(false);
-            return QString();
+            return std::nullopt;
         }
         for (const MasterField& field : spec_.fields) {
             const basic::Variant value = rs.field(field.column);
@@ -265,7 +271,9 @@ QString MasterController::DesRep()
 
 void MasterController::fillDescription()
 {
-    setField(spec_.descriptionIndex, DesRep());
+    const std::optional<QString> found = lookUp();
+    if (found || spec_.keyLeaveMissing == MissingRow::EmptiesDescription)
+        setField(spec_.descriptionIndex, found.value_or(QString()));
     // The save button follows the description, also when the text put there was already there.
     if (view_.fieldText(spec_.descriptionIndex).trimmed().isEmpty())
         enableSave(false);
@@ -314,15 +322,16 @@ void MasterController::listClicked(const QString& key)
     }
 }
 
-db::SqlRow MasterController::rowOfFields(std::optional<int> flag) const
+db::SqlRow MasterController::rowOfFields(std::optional<int> flag, bool insert) const
 {
     db::SqlRow row(spec_.table);
     if (!spec_.scopeColumn.isEmpty())
         row.key(spec_.scopeColumn, scope().trimmed(), db::KeyKind::Number);
     row.key(spec_.keyColumn, keyText(), spec_.keyKind);
     const QString description = view_.fieldText(spec_.descriptionIndex);
-    addValue(row, spec_.descriptionColumn, spec_.descriptionKind,
-             spec_.descriptionStored ? spec_.descriptionStored(description) : description, spec_.descriptionWidth);
+    const auto& stored = insert && spec_.descriptionInserted ? spec_.descriptionInserted : spec_.descriptionStored;
+    addValue(row, spec_.descriptionColumn, spec_.descriptionKind, stored ? stored(description) : description,
+             spec_.descriptionWidth);
     for (const MasterField& field : spec_.fields) {
         const QString text = view_.fieldText(field.index);
         if (field.kind == FieldKind::Flag) {
@@ -355,9 +364,14 @@ bool MasterController::runWrite(const QString& procedure, const QString& stateme
         db::Execute(statement);
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(procedure, e, spec_.errorForm);
+        procedureError(procedure, e);
         return false;
     }
+}
+
+void MasterController::procedureError(const QString& procedure, const basic::BasicError& error) const
+{
+    common::ShowProcedureError(procedure, error, spec_.errorForm, spec_.boxes.title);
 }
 
 SaveOutcome MasterController::save()
@@ -395,13 +409,13 @@ SaveOutcome MasterController::save()
         }
         // The table at this moment decides between insert and update, not the caption.
         const bool exists = !db::Select(loadStatement()).eof();
-        const QString procedure = exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData");
+        const QString& procedure = exists ? spec_.boxes.modifyData : spec_.boxes.saveData;
         QString statement;
         try {
-            const db::SqlRow row = rowOfFields();
+            const db::SqlRow row = rowOfFields(std::nullopt, !exists);
             statement = exists ? row.update() : row.insert();
         } catch (const basic::BasicError& e) {  // a value that is no number: nothing is written
-            common::ShowProcedureError(procedure, e, spec_.errorForm);
+            procedureError(procedure, e);
             return;
         }
         std::optional<db::Transaction> together;
@@ -425,6 +439,8 @@ SaveOutcome MasterController::save()
         if (hooks.saved)
             hooks.saved(!exists);
     });
+    if (outcome == SaveOutcome::Refused && spec_.refusedSave == RefusedSave::DisablesButton)
+        enableSave(false);
     return outcome;
 }
 
@@ -453,7 +469,7 @@ bool MasterController::DeleteData()
         } else
             statements << QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where);
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
+        procedureError(spec_.boxes.deleteData, e);
         return false;
     }
     try {
@@ -474,7 +490,7 @@ bool MasterController::DeleteData()
         if (together)
             together->commit();
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("DeleteData"), e, spec_.errorForm);
+        procedureError(spec_.boxes.deleteData, e);
         return false;
     }
     return true;
@@ -494,7 +510,7 @@ void MasterController::remove()
         if (hooks.mayDelete && !hooks.mayDelete())
             return;  // refused before the question: the fields and the flag stay
         const int buttons = spec_.deleteOkCancel ? ui::mb::OKCancel : ui::mb::YesNo;
-        const int answer = ui::MsgBox(spec_.deleteQuestion, buttons | ui::mb::Question, spec_.deleteTitle);
+        const int answer = ui::MsgBox(spec_.deleteQuestion, buttons | spec_.deleteIcon, spec_.deleteTitle);
         if (answer == (spec_.deleteOkCancel ? ui::mb::OK : ui::mb::Yes) && (!hooks.deleting || hooks.deleting())) {
             if (!DeleteData())
                 return;  // a refused delete keeps the fields and the flag

@@ -79,7 +79,10 @@ private:
     QString keyLiteral() const;  // the key for a WHERE (error 13 when a number key is none)
     QString keyWhere() const;  // the department (when the key has two parts) and the key
     QString loadStatement() const;
-    db::SqlRow rowOfFields(std::optional<int> flag = std::nullopt) const;
+    // insert: the description as an insert stores it.
+    db::SqlRow rowOfFields(std::optional<int> flag = std::nullopt, bool insert = false) const;
+    std::optional<QString> lookUp();  // DesRep; nullopt when the key names no row
+    void procedureError(const QString& procedure, const basic::BasicError& error) const;
     bool runWrite(const QString& procedure, const QString& statement);
     bool DeleteData();
     QString listCell(const ListColumn& column, const basic::Variant& value) const;

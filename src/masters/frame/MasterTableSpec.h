@@ -50,6 +50,26 @@ enum class DataChangedRule {
     KeyLeave,  // leaving the key field while it is not empty
 };
 
+// The error boxes of a window's procedures: their names and title ("<name>_Error Nr.: ...", a beep
+// first), and the form of the button handler's box: the procedure box without a beep, or the
+// "DEBUG" box ("Command2_Click Error: ", the number, a blank, the description; critical, no beep).
+enum class ClickErrorBox { Procedure, Debug };
+struct ProcedureBoxes {
+    QString showData = QStringLiteral("ShowData");
+    QString saveData = QStringLiteral("SaveData");
+    QString modifyData = QStringLiteral("ModifyData");
+    QString deleteData = QStringLiteral("DeleteData");
+    QString title = QStringLiteral("Messaggio di Servizio");
+    ClickErrorBox click = ClickErrorBox::Procedure;
+};
+
+// The save button after a refused save: as it was, or disabled.
+enum class RefusedSave { KeepsButton, DisablesButton };
+// The save button in ClearMask: disabled, or left to the change of the description it empties.
+enum class ClearedSave { Disabled, FollowsDescription };
+// Leaving the key field on a key with no row: the description is emptied, or keeps what was typed.
+enum class MissingRow { EmptiesDescription, KeepsDescription };
+
 // The particulars of one master window: the frame does the rest.
 struct MasterTableSpec {
     QString caption;
@@ -76,6 +96,7 @@ struct MasterTableSpec {
     int noticeIcon = ui::mb::Exclamation;  // of the two messages above
     QString deleteQuestion;
     QString deleteTitle = QStringLiteral("Messaggio di Servizio");
+    int deleteIcon = ui::mb::Question;  // of the question; 0 for none
     bool deleteOkCancel = false;  // the question's buttons: OK and Cancel, not Yes and No
     DeleteKind deleteKind = DeleteKind::Hard;
     int deletedFlag = 2;  // the FLAG a soft delete sets
@@ -84,6 +105,10 @@ struct MasterTableSpec {
     std::optional<int> savedFlag;  // the FLAG every save writes
     std::set<long> deleteErrorsPassed;  // DeleteData errors that pass silently
     common::ErrorNumberForm errorForm = common::ErrorNumberForm::WithLeadingBlank;
+    ProcedureBoxes boxes;
+    RefusedSave refusedSave = RefusedSave::KeepsButton;
+    ClearedSave clearedSave = ClearedSave::Disabled;
+    MissingRow keyLeaveMissing = MissingRow::EmptiesDescription;
 
     // A table the window only shows and prints: save, delete and clear stay disabled, changes are
     // not kept track of, ClearMask empties the key too and DesRep reports no failure.
@@ -121,6 +146,8 @@ struct MasterTableSpec {
     // The description as it is stored and as the field shows a stored one; empty: as it stands.
     std::function<QString(const QString&)> descriptionStored;
     std::function<QString(const QString&)> descriptionShown;
+    // The description as an insert stores it; empty: as descriptionStored (an update) does.
+    std::function<QString(const QString&)> descriptionInserted;
     // Leaving the description field writes its text again in this form.
     std::function<QString(const QString&)> descriptionLeaveForm;
     // The print's selection formula; empty: selectionPrefix, the key and selectionSuffix.

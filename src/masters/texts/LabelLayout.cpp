@@ -6,6 +6,8 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 
+#include <limits>
+
 namespace talvero::masters::texts {
 
 namespace {
@@ -37,7 +39,15 @@ OptionWord storedWord(const basic::Variant& stored)
     return OptionWord::fromHex(text.rightJustified(4, QLatin1Char('0')));
 }
 
-int fieldNumber(const QString& text) { return static_cast<int>(basic::Val(text)); }
+// The number of a field as its LONG column takes it: a value beyond 32 bits fails the save, as the
+// database refuses it, before the old row is touched.
+int fieldNumber(const QString& text)
+{
+    const double value = basic::Val(text);
+    if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+        throw basic::BasicError(6, QStringLiteral("Overflow"));
+    return static_cast<int>(value);
+}
 
 [[noreturn]] void invalid() { throw basic::BasicError(380, QStringLiteral("Valore della proprietà non valido")); }
 
@@ -184,7 +194,7 @@ void SaveLayout(LayoutTable table, const LayoutKey& key, const LayoutValues& val
     row.number(QStringLiteral("DSFLAG"), UnderlineWord(values.underline));
     if (table == LayoutTable::Article)
         for (int index : {7, 9, 18, 19, 20, 21, 22, 23})
-            row.number(LayoutColumns(table).at(index), QString::number(qint64(basic::Val(field(index)))));
+            row.number(LayoutColumns(table).at(index), qint64(fieldNumber(field(index))));
     row.number(QStringLiteral("FLAG"), qint64(mode));
     const bool withLabel = table == LayoutTable::Department;  // an article keeps one row
     db::ReplaceRow(QStringLiteral("DELETE FROM ") + tableName(table) + QStringLiteral(" WHERE ")

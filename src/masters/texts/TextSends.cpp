@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
+#include "common/ErrorBox.h"
 #include "commands/Commands.h"
 #include "transfer/TransferBatch.h"
 
@@ -37,8 +38,7 @@ void SendOperators()
             db::Execute(QStringLiteral("UPDATE OPER SET FLAG = 1 WHERE FLAG <> 2"));
         }
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(QStringLiteral("Command2_Click Error: %1 %2").arg(e.number()).arg(e.description()),
-                   ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("DEBUG"));
+        common::ShowDebugBox(QStringLiteral("Command2_Click"), e);
         return;
     }
     Send(commands::Command204, 204);

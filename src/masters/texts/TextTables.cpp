@@ -21,7 +21,7 @@ bool SixteenTexts(const QString& code)
 }
 
 // The pattern's text windows: a two-digit text code, the text in Msk1(2) cut to 60, the error
-// number written plain, no selection formula on the print.
+// number written plain, no selection formula on the print, the save button enabled at opening.
 MasterTableSpec TextWindow(const char* caption, const char* table, const char* key, const char* text,
                            const char* missingKey, const char* missingText, const char* deleteQuestion,
                            const char* printTitle, const char* reportFile)
@@ -30,6 +30,7 @@ MasterTableSpec TextWindow(const char* caption, const char* table, const char* k
         masters::MakeMasterSpec({caption, table, key, db::KeyKind::Text, 2, text, 2, 60, key, missingKey, missingText,
                                  deleteQuestion, printTitle, reportFile, "", ""});
     s.errorForm = common::ErrorNumberForm::Plain;
+    s.clearedSave = masters::ClearedSave::FollowsDescription;
     return s;
 }
 
@@ -90,6 +91,7 @@ const MasterTableSpec& OperatorsTable()
                 return std::nullopt;
             return lookups::GetDesOpe(int16_t(number));
         };
+        s.boxes.click = masters::ClickErrorBox::Debug;
         s.transmit = SendOperators;
         return s;
     }();
@@ -112,6 +114,14 @@ const MasterTableSpec& DateTextsTable()
         s.noticeIcon = ui::mb::Information;
         s.deleteKind = masters::DeleteKind::Flag2;
         s.savedFlag = 1;
+        s.boxes = {.showData = QStringLiteral("Carica_Tabella"),
+                   .saveData = QStringLiteral("Salva_Dati"),
+                   .modifyData = QStringLiteral("Modifica_Dati"),
+                   .deleteData = QStringLiteral("Cancella_Dati"),
+                   .title = QStringLiteral("Messaggio di servizio")};
+        s.refusedSave = masters::RefusedSave::DisablesButton;
+        s.keyLeaveMissing = masters::MissingRow::KeepsDescription;
+        s.descriptionInserted = [](const QString& text) { return text.trimmed(); };  // an update keeps it as typed
         s.keyLeaveCheck = [](const QString& key) { return AtMost30(key, "Massimo 30 testi data", ui::mb::Critical); };
         s.saveCheck = [](const QString& key) {
             return AtMost30(key, "Il valore del campo numero non puo' essere maggiore di 30", ui::mb::Information);
@@ -143,7 +153,7 @@ const MasterTableSpec& AdvertisingTextsTable()
 {
     static const MasterTableSpec spec = [] {
         MasterTableSpec s = masters::MakeMasterSpec(
-            {"Gestione testi pubblicitari per etichette", "MERCHANDIZING", "CODREP", db::KeyKind::Number, 2, "DESMER", 2,
+            {"Tabella testi pubblicitari etichetta", "MERCHANDIZING", "CODREP", db::KeyKind::Number, 2, "DESMER", 2,
              100, "CODREP", "Inserire il numero di reparto", "", "Confermare la cancellazione del Testo ?",
              "Lista Codici Testi Pubblicitari", "\\promo.RPT", "", ""});
         s.errorForm = common::ErrorNumberForm::Plain;
@@ -152,6 +162,9 @@ const MasterTableSpec& AdvertisingTextsTable()
         s.noticeIcon = ui::mb::Critical;
         s.keyLeaveLooksUp = false;
         s.keyTypedLookup = [](const QString& key) -> std::optional<QString> { return lookups::GetDesMer(key); };
+        s.deleteIcon = 0;
+        s.refusedSave = masters::RefusedSave::DisablesButton;
+        s.clearedSave = masters::ClearedSave::FollowsDescription;
         s.transmit = SendAdvertisingTexts;
         return s;
     }();

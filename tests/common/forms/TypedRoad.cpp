@@ -32,6 +32,17 @@ QMessageBox::StandardButton standardButton(int answer)
     }
 }
 
+int iconOf(const QMessageBox& box)
+{
+    switch (box.icon()) {
+    case QMessageBox::Critical: return ui::mb::Critical;
+    case QMessageBox::Question: return ui::mb::Question;
+    case QMessageBox::Warning: return ui::mb::Exclamation;
+    case QMessageBox::Information: return ui::mb::Information;
+    default: return 0;
+    }
+}
+
 QString describe(QWidget& modal)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&modal))
@@ -115,8 +126,10 @@ void TypedRoad::poll()
     }
     idlePolls_ = 0;
     handled_ << QPointer<QWidget>(modal);
-    if (auto* box = qobject_cast<QMessageBox*>(modal))
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         boxes << box->windowTitle() + QLatin1Char('|') + box->text();
+        icons << iconOf(*box);
+    }
     QPointer<QWidget> guard(modal);
     runStep([this, guard] {
         if (guard)
@@ -160,18 +173,31 @@ void TypedRoad::closeUnexpected(QWidget& modal, const QString& why)
 
 QWidget* Focused() { return QApplication::focusWidget(); }
 
+namespace {
+// A click into a field: its window comes to the front first, as the window manager brings it
+// back after a box.
+void clickInto(QWidget& field)
+{
+    if (field.hasFocus())
+        return;
+    if (QWidget* window = field.window(); !window->isActiveWindow()) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, 1000);
+    }
+    QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 3, field.height() / 2));
+}
+}  // namespace
+
 void Type(QWidget& field, const QString& text)
 {
-    if (!field.hasFocus())
-        QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 3, field.height() / 2));
+    clickInto(field);
     QTest::keyClick(&field, Qt::Key_End);
     QTest::keyClicks(&field, text);
 }
 
 void Retype(QWidget& field, const QString& text)
 {
-    if (!field.hasFocus())
-        QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 3, field.height() / 2));
+    clickInto(field);
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(&field, Qt::Key_Delete);

@@ -37,6 +37,7 @@ public:
     int exec(QWidget& window, const std::function<void(QWidget&)>& act);
 
     QStringList boxes;  // "title|text" of every box shown, in order
+    QList<int> icons;  // the icon of every box shown (ui::mb::Critical, ...; 0 for none), in order
     bool pending() const { return !steps_.empty(); }
 
 private:
