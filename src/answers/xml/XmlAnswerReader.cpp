@@ -69,6 +69,7 @@ void applyMode(XmlReaderState& s, const QString& tag)
             s.logText.clear();
             s.errorInfo.clear();
             s.errorNumber = QStringLiteral("0");
+            s.closed.clear();
         }
     }
     switch (s.mode) {
@@ -140,6 +141,8 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
                 s.inReceipt = false;
             try {
                 applyMode(s, tag);
+                if (tag.startsWith(QLatin1String("</")))
+                    s.closed.insert(tag.mid(2, tag.size() - 3));
                 if (const auto it = table.constFind(tag); it != table.cend())
                     it.value()(s);
             } catch (const basic::BasicError& e) {
