@@ -78,5 +78,24 @@ TEST_F(XmlArticleReadBack, ReadAllElementIsNoArticle)
     EXPECT_TRUE(log().contains(QStringLiteral("RETE GENERALE PLU 000000 LETTURA GLOBALE")));
 }
 
+class XmlAnswerLines : public AnswerTest {};
+
+// The short-code assignment is answered as it was written, mode = "write": its line stands alone
+// and does not continue the article's before it.
+TEST_F(XmlAnswerLines, AssignmentAfterAnArticleIsALineOfItsOwn)
+{
+    files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")),
+                      {"<articles>", "<article mode=\"write\">", "<department_no>1</department_no>",
+                       "<plu_no>1</plu_no>", "<error_no>0</error_no>", "</article>", "</articles>",
+                       "<article_proof_of_origin_assignments>",
+                       "<article_proof_of_origin_assignment mode = \"write\">", "<department_no>1</department_no>",
+                       "<plu_no>1</plu_no>", "<error_no>0</error_no>", "</article_proof_of_origin_assignment>",
+                       "</article_proof_of_origin_assignments>"});
+    int16_t flag = 0;
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    EXPECT_EQ(log().mid(1, 2), (QStringList{"REPARTO 0001 PLU 000001 INSERITO/MODIFICATO",
+                                            "REPARTO 0001 PLU 000001 ASSEGN. TRACCIABILITA' INSERITO/MODIFICATO"}));
+}
+
 }  // namespace
 }  // namespace talvero::answers::test

@@ -15,6 +15,7 @@
 #include "transfer/EngineBox.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace talvero::answers {
 
@@ -59,12 +60,16 @@ const TagTable& vocabulary()
     return table;
 }
 
+// The mode attribute, with or without blanks around its "=": the assignment element of the short
+// codes is written (and answered) as mode = "write", and its line must not continue the previous one.
 void applyMode(XmlReaderState& s, const QString& tag)
 {
     static const std::pair<const char*, Mode> modes[] = {
         {"write", Mode::Write}, {"read", Mode::Read}, {"delete", Mode::Delete}, {"readall", Mode::ReadAll}};
+    static const QRegularExpression attribute(QStringLiteral("mode *= *\"([a-z]*)\""));
+    const QString found = tag.contains(QLatin1String("mode")) ? attribute.match(tag).captured(1) : QString();
     for (const auto& [name, mode] : modes) {
-        if (tag.contains(QStringLiteral("mode=\"%1\"").arg(QLatin1String(name)))) {
+        if (found == QLatin1String(name)) {
             s.mode = mode;
             s.logText.clear();
             s.errorInfo.clear();
