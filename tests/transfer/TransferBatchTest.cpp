@@ -87,7 +87,8 @@ TEST_F(BatchTest, GoodRunResetsTheAcceptedRowsAndKeepsTheRefusedOne)
     EXPECT_FALSE(marker("SCALES.ERR"));
     EXPECT_EQ(CurrentCommand, 0);
     EXPECT_EQ(common::FlagFilter, "");
-    EXPECT_EQ(windows.shown, QStringList({"WAITFORM", "ViewLog", "-WAITFORM"}));
+    // The wait window is gone before the transfer log opens.
+    EXPECT_EQ(windows.shown, QStringList({"WAITFORM", "-WAITFORM", "ViewLog"}));
     EXPECT_TRUE(PendingSql[1].isEmpty());
 }
 
