@@ -125,6 +125,9 @@ bool ExecCommand(int16_t command)
     if (!written)
         PendingMode = 0;
     PendingCmd_Execute(ok);  // reports its own failure; the run's result stays the network's
+    // The batch has ended: the wait window goes before any box or the transfer log opens.
+    if (!SilentMode)
+        batchWindows().hideWaitForm();
     if (ok) {
         common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.OK")));
         CurrentCommand = 0;
@@ -140,8 +143,6 @@ bool ExecCommand(int16_t command)
         batchWindows().showTransferLog();
     endOfRunFlags();
     AppendCommandLog(QStringLiteral(" Fine esecuzione Comando ") + QString::number(command));
-    if (!SilentMode)
-        batchWindows().hideWaitForm();
     return ok;
 }
 

@@ -61,7 +61,7 @@ protected:
                                                      "0002070000001200000035|"),
                                       4095));
         sink.PendingCmd_Add(1, QStringLiteral("DELETE FROM PLU WHERE FLAG = 2"));
-        sink.PendingCmd_Add(1, QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE FLAG < 100"));
+        sink.PendingCmd_Add(1, QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) < 100"));
     }
     bool marker(const char* name) { return QFile::exists(shop.file(QLatin1String(name))); }
     test::FakeNetwork network;
@@ -73,7 +73,7 @@ TEST_F(BatchTest, GoodRunResetsTheAcceptedRowsAndKeepsTheRefusedOne)
     bool ok = false;
     {
         TransferBatch batch;
-        EXPECT_EQ(common::FlagFilter, "FLAG <> 0");
+        EXPECT_EQ(common::FlagFilter, "Nz(FLAG, 1) <> 0");
         buildArticles(batch);
         ok = batch.run(207);
     }
@@ -87,7 +87,8 @@ TEST_F(BatchTest, GoodRunResetsTheAcceptedRowsAndKeepsTheRefusedOne)
     EXPECT_FALSE(marker("SCALES.ERR"));
     EXPECT_EQ(CurrentCommand, 0);
     EXPECT_EQ(common::FlagFilter, "");
-    EXPECT_EQ(windows.shown, QStringList({"WAITFORM", "ViewLog", "-WAITFORM"}));
+    // The wait window is gone before the transfer log opens.
+    EXPECT_EQ(windows.shown, QStringList({"WAITFORM", "-WAITFORM", "ViewLog"}));
     EXPECT_TRUE(PendingSql[1].isEmpty());
 }
 
@@ -158,7 +159,7 @@ TEST_F(BatchTest, WriteFailureFailsTheBatchWithoutReachingTheScales)
     QDir().mkpath(settings::setup().CartellaLavoro + QStringLiteral("/CMD.TXT"));
     QFile::setPermissions(settings::setup().CartellaLavoro, QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_FALSE(batch.WriteCommand(207, QStringLiteral("0002070000001200000034|"), 4095));
-    batch.PendingCmd_Add(1, QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE FLAG < 100"));
+    batch.PendingCmd_Add(1, QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) < 100"));
     EXPECT_FALSE(batch.run(207));
     QFile::setPermissions(settings::setup().CartellaLavoro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(network.calls, 0);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace talvero::sendreceive {
 
@@ -22,7 +23,6 @@ SelectionWindow::SelectionWindow(const char* name, const QString& caption, const
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     common::ApplyDialogLook(*this);
-    setFixedSize(Twips(5445), Twips(6585));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 4);
     List1 = new QListWidget(this);
@@ -39,6 +39,8 @@ SelectionWindow::SelectionWindow(const char* name, const QString& caption, const
                           [this](int index) { Command2_Click(index); }, row);
     for (auto* button : Command2)
         button->setFixedSize(Twips(1320), Twips(600));
+    // As wide as its four buttons need, never narrower than the old window.
+    setFixedSize(std::max(Twips(5445), layout->totalSizeHint().width()), Twips(6585));
     connect(List1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { List1_Click(item); });
     if (parent)
         common::CenterOnOwner(*this, *parent);

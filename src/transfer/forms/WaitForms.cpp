@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTimer>
 
 namespace talvero::transfer {
@@ -71,15 +72,31 @@ void WAITFORM2::poll()
 
 QtBatchWindows::~QtBatchWindows() = default;
 
+// Owned by the window the user works in (a modal window included), so it stands over it for the
+// whole batch instead of opening behind it.
 void QtBatchWindows::showWaitForm()
 {
-    if (!waitForm_)
-        waitForm_ = std::make_unique<WAITFORM>();
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    // A selection window hides itself while it sends: then the program's main window owns it.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!owner && qobject_cast<QMainWindow*>(top) && top->isVisible())
+            owner = top;
+    waitForm_ = std::make_unique<WAITFORM>(owner);
     waitForm_->show();
+    waitForm_->raise();
+    ui::SetHourglass(true);
     ui::DoEvents();
 }
 
-void QtBatchWindows::hideWaitForm() { waitForm_.reset(); }
+void QtBatchWindows::hideWaitForm()
+{
+    if (!waitForm_)
+        return;
+    waitForm_.reset();
+    ui::SetHourglass(false);
+}
 
 void QtBatchWindows::waitForLock(const std::function<bool()>& tryTake)
 {

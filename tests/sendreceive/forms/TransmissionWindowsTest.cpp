@@ -1,6 +1,7 @@
 // The transmission menu from the main window on the demo shop, against its two simulated scale
 // networks: the send selection with the article send window, the receive selection, and the
 // transfer log after each run.
+#include "DemoTransmissions.h"
 #include "ScaleMemory.h"
 
 #include "answers/InterpretRCmd.h"
@@ -46,23 +47,10 @@ class TransmissionWindowsTest : public ::testing::Test {
 protected:
     TransmissionWindowsTest()
     {
-        db::upgrade::UpgradeDatabase();
-        settings::MakeDemoShop(shop.path(), BuiltToolsFolder());
-        settings::setup() = settings::Setup{};
-        settings::LoadSetup();
-        answers::InstallAnswerInterpreter();
-        transfer::InstallBatchWindows();
         mainwin::InstallMenuWindows(window);
         mainwin::SetServiceMode(true);
     }
-    ~TransmissionWindowsTest() override
-    {
-        transfer::setBatchWindows(nullptr);
-        transfer::SetAnswerInterpreter({});
-        mainwin::ClearMenuHandlers();
-        state::ResetProgramState();
-        QDir::setCurrent(QDir::tempPath());
-    }
+    ~TransmissionWindowsTest() override { mainwin::ClearMenuHandlers(); }
 
     long scalar(const QString& sql) { return basic::CLng(shop.scalar(sql)); }
     int articleSentences()
@@ -137,6 +125,7 @@ protected:
     ShopDatabase shop;
     RecordingUi ui;
     mainwin::WINMAIN window;
+    DemoTransmissions demo{shop.path()};
     int logLines = -1;
 };
 
