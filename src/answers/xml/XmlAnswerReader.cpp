@@ -107,7 +107,7 @@ QString openingOf(const QString& tag)
         || tag.endsWith(QStringLiteral("/>")))
         return {};
     qsizetype end = 1;
-    while (end < tag.size() && tag.at(end) != QLatin1Char(' ') && tag.at(end) != QLatin1Char('>')
+    while (end < tag.size() && !tag.at(end).isSpace() && tag.at(end) != QLatin1Char('>')
            && tag.at(end) != QLatin1Char('/'))
         ++end;
     return tag.left(end);
