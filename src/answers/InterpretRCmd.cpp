@@ -78,6 +78,7 @@ bool InterpretRCmd(const QString& path)
     ui::HourglassScope hourglass;
     const QString file = files::ResolveFileNoCase(files::NativePath(path));
     WriteLogApp(QStringLiteral("INIZIO TRANSAZIONE"));
+    ReceiptLinesSeen.clear();
     bool ok = true;
     try {
         if (!files::FileExists(file))

@@ -170,6 +170,11 @@ QList<db::BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows)
     return statements;
 }
 
+void ReceiveErrorBox(const basic::BasicError& error)
+{
+    ui::MsgBox(QString::number(error.number()) + QLatin1Char(' ') + error.description(), ui::mb::OKOnly);
+}
+
 bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows, const QStringList& refilled,
                    bool reportFailure)
 {
@@ -195,7 +200,7 @@ bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows,
         // Rolled back: the tables still wait to be emptied by the first row that is stored.
         transfer::ReceiveTablesToEmpty = waiting;
         if (reportFailure)
-            ui::MsgBox(QString::number(e.number()) + QLatin1Char(' ') + e.description(), ui::mb::OKOnly);
+            ReceiveErrorBox(e);
         return false;
     } catch (const std::exception&) {
         transfer::ReceiveTablesToEmpty = waiting;

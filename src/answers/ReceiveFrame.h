@@ -1,6 +1,7 @@
 #pragma once
 #include "db/Sql.h"
 #include "commands/RecordLayout.h"
+#include "platform/basic/BasicError.h"
 
 #include <QHash>
 #include <QList>
@@ -58,6 +59,10 @@ struct ReceivedRow {
 // from a window). Returns whether the rows were stored.
 bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows, const QStringList& refilled,
                    bool reportFailure = false);
+
+// The box of a row a read asked for from a window could not store: the error's number, a blank
+// and its description (in an unattended run it goes to the log).
+void ReceiveErrorBox(const basic::BasicError& error);
 
 // The statements of the rows, in the order they run (tests).
 QList<db::BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows);

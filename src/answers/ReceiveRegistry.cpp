@@ -1,11 +1,13 @@
 // The scale registry read back (command 200) and the euro-phase answer (274).
 #include "answers/AnswerLine.h"
+#include "answers/ReceiveFrame.h"
 #include "answers/ReceiveTable.h"
 
 #include "commands/LabelFlags.h"
 #include "commands/ReceiveLayouts.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
+#include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 
 #include <exception>
@@ -16,7 +18,6 @@ namespace {
 
 // The model letter the firmware text of a W6 scale carries in its second place.
 constexpr char16_t kW6ModelLetter = u'W';
-constexpr int kMostDepartments = 16;
 
 QString networkModeText(qint64 mode)
 {
@@ -65,8 +66,6 @@ void Receive200(const QString& line)
     if (f.ok() && (basic::Trim(firmware).isEmpty() || scale <= 0))
         return;  // no scale in this record
     const qint64 count = f.number(QStringLiteral("count"));
-    if (count > kMostDepartments)
-        f.fail(QStringLiteral("count oltre 16"));
     const qint64 mode = f.number(QStringLiteral("CODNET"));
     const qint64 type = f.number(QStringLiteral("CODCIR"));
     const bool w6 = firmware.size() > 1 && firmware.at(1) == QChar(kW6ModelLetter);
@@ -85,13 +84,16 @@ void Receive200(const QString& line)
         .set(QStringLiteral("FIRMWARE"), firmware)
         .set(QStringLiteral("SCTYPE"), f.text(QStringLiteral("SCTYPE")));
     QList<ReceivedRow> rows{scaleRow};
+    // A department that is no number (a group past the sixteen of the field is empty) cannot be
+    // stored: the scale and its other departments are, and each such department gets its box.
+    int failed = 0;
     const QString departments = f.text(QStringLiteral("departments"));
     for (qint64 n = 0; f.ok() && n < count; ++n) {
         const QString digits = departments.mid(static_cast<int>(4 * n), 4);
         const auto department = DigitsValue(digits);
         if (!department) {
-            f.fail(QStringLiteral("reparto non numerico"));
-            break;
+            ++failed;
+            continue;
         }
         rows << ReceivedRow{QStringLiteral("BILREP"), {}, {}}
                     .set(QStringLiteral("CODBIL"), scale)
@@ -99,7 +101,10 @@ void Receive200(const QString& line)
                     .set(QStringLiteral("CODREP"), *department)
                     .set(QStringLiteral("DESREP"), departmentName(*department, digits));
     }
-    StoreReceived(f, rows, {QStringLiteral("BILANCE"), QStringLiteral("BILREP")}, true);
+    if (!StoreReceived(f, rows, {QStringLiteral("BILANCE"), QStringLiteral("BILREP")}, true))
+        return;
+    for (int i = 0; i < failed; ++i)
+        ReceiveErrorBox(basic::BasicError(basic::err::TypeMismatch, basic::errorDescription(basic::err::TypeMismatch)));
 }
 
 void Receive274(const QString& line)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,6 +13,10 @@ namespace talvero::answers {
 // footer that follows it.
 inline int32_t AnswerLineCount = 0;
 inline QString ReceiptHeaderText;
+
+// The receipt lines of the text answer being read, by content, with how many times each came:
+// the copies of one line are numbered in their order (emptied at the start of every answer file).
+inline QHash<QString, qint64> ReceiptLinesSeen;
 
 // The last header line of the department (502), group (504) and general (505) totals, kept for
 // the data lines after it, also in the next answer file; empty at program start.
@@ -33,6 +38,7 @@ inline void ResetAnswerState()
 {
     AnswerLineCount = 0;
     ReceiptHeaderText.clear();
+    ReceiptLinesSeen.clear();
     SalesTotalsHeaders = {};
     PrimaPesataShort.fill({});
     UltimaPesataShort.fill({});

@@ -1,29 +1,109 @@
 #include "transfer/TodayReceipts.h"
 
+#include "db/Database.h"
+#include "db/SchemaEditor.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/clock/Clock.h"
 #include "transfer/ReadRequests.h"
 #include "transfer/TransferBatch.h"
 
+#include <QStringList>
+#include <optional>
+#include <utility>
+
 namespace talvero::transfer {
+
+namespace {
+
+// The tables the re-read replaces a day of.
+const char* const kDayTables[] = {"SCONTRINO", "SHORTCODE"};
+
+// The work table that holds a table's rows of the day while the scales are read.
+QString asideOf(const char* table) { return QLatin1String(table) + QStringLiteral("_RILETTURA"); }
+
+QString dayCondition(const QString& day) { return QStringLiteral("DATA = {d '%1'}").arg(day); }
+
+// The columns of a table as the definition of its work table and as a list.
+std::pair<QString, QString> columnsOf(const QString& table)
+{
+    QStringList definitions, names;
+    for (const db::StoredColumn& column : db::tableColumns(db::DbConnection().handle(), table)) {
+        const db::ColumnSpec& c = column.spec;
+        definitions << c.name + QLatin1Char(' ') + c.type
+                + (c.type == QLatin1String("TEXT") && c.width > 0 ? QStringLiteral("(%1)").arg(c.width) : QString());
+        names << c.name;
+    }
+    return {definitions.join(QLatin1Char(',')), names.join(QLatin1Char(','))};
+}
+
+// Moves the day's rows into the work tables, in one transaction.
+void setAside(const QString& day)
+{
+    db::Transaction transaction;
+    for (const char* table : kDayTables) {
+        const auto [definitions, names] = columnsOf(QLatin1String(table));
+        db::Execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(asideOf(table), definitions));
+        db::Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4")
+                        .arg(asideOf(table), names, QLatin1String(table), dayCondition(day)));
+        db::Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(table), dayCondition(day)));
+    }
+    transaction.commit();
+}
+
+// Puts the rows set aside back in place of what their day holds now (and of `day`, when given:
+// the rows the failed read stored), then drops the work tables, in one transaction. Also what is
+// left of a re-read the program did not end (closed, stopped by the system).
+void putBack(const std::optional<QString>& day)
+{
+    db::Connection& connection = db::DbConnection();
+    db::Transaction transaction;
+    for (const char* table : kDayTables) {
+        const QString aside = asideOf(table);
+        if (!connection.tableExists(aside))
+            continue;
+        const QString list = columnsOf(aside).second;
+        db::Execute(
+            QStringLiteral("DELETE FROM %1 WHERE DATA IN (SELECT DATA FROM %2)%3")
+                .arg(QLatin1String(table), aside, day ? QStringLiteral(" OR ") + dayCondition(*day) : QString()));
+        db::Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(QLatin1String(table), list, aside));
+        db::Execute(QStringLiteral("DROP TABLE %1").arg(aside));
+    }
+    transaction.commit();
+}
+
+void dropAside()
+{
+    for (const char* table : kDayTables)
+        db::Execute(QStringLiteral("DROP TABLE %1").arg(asideOf(table)));
+}
+
+}  // namespace
 
 bool RereadTodayReceipts(int16_t command, const std::function<void(CommandSink& batch)>& requests)
 {
     TransferBatch batch;
-    db::Transaction transaction;
     const QString today = clock::Today().toString(QStringLiteral("yyyy-MM-dd"));
     try {
-        db::Execute(QStringLiteral("DELETE FROM SCONTRINO WHERE DATA = {d '%1'}").arg(today));
-        db::Execute(QStringLiteral("DELETE FROM SHORTCODE WHERE DATA = {d '%1'}").arg(today));
+        putBack(std::nullopt);
+        setAside(today);
     } catch (const basic::BasicError&) {
-        return false;  // nothing is read over rows that could not be replaced
+        return false;  // nothing is read over rows that could not be set aside
     }
+    // No write transaction is open while the drivers run and the answers are stored: other
+    // stations and SQLite clients go on writing.
     requests(batch);
-    if (!batch.run(command))
+    const bool good = batch.run(command);
+    try {
+        if (good)
+            dropAside();
+        else
+            putBack(today);
+    } catch (const basic::BasicError&) {
+        // Still aside: the next re-read puts them back first.
         return false;
-    transaction.commit();
-    return true;
+    }
+    return good;
 }
 
 bool RereadTodayReceipts()

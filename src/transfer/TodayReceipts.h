@@ -7,12 +7,15 @@ namespace talvero::transfer {
 
 class CommandSink;
 
-// Reads the day's receipts and lot sales again from the scales: in one batch (lock taken first)
-// and one database transaction, today's SCONTRINO and SHORTCODE rows are deleted, `requests`
-// queue their read requests (request 512 and whatever else the caller reads) and the batch runs
-// with `command`. The deletion and the answers the run stored are kept when ExecCommand returns
-// true and rolled back otherwise, so a failed read leaves the rows that were there. Returns
-// ExecCommand's result (false too when the deletion itself failed).
+// Reads the day's receipts and lot sales again from the scales, in one batch (lock taken first):
+// today's SCONTRINO and SHORTCODE rows are moved into work tables (SCONTRINO_RILETTURA,
+// SHORTCODE_RILETTURA) in one transaction, `requests` queue their read requests (request 512 and
+// whatever else the caller reads) and the batch runs with `command`, storing the answers as every
+// batch does, with no transaction held open across it. When ExecCommand returns true the work
+// tables are dropped; otherwise, in one transaction, what the run stored for today goes and the
+// rows set aside come back, so a failed read leaves the rows that were there. Rows a re-read left
+// aside (the program ended during it) are put back first. Returns ExecCommand's result (false too
+// when the rows could not be set aside or put back).
 bool RereadTodayReceipts(int16_t command, const std::function<void(CommandSink& batch)>& requests);
 // The same with request 512 alone.
 bool RereadTodayReceipts();

@@ -35,7 +35,8 @@ const QList<LadderStep>& LadderSteps()
         {41999, 42000, UpgradeTo42000},  // 41000 to 41999
         {42000, 42001, UpgradeTo42001},
         {42001, 42002, UpgradeTo42002},
-        // 42002 and above: done
+        {42002, 42003, UpgradeTo42003},
+        // 42003 and above: done
     };
     return steps;
 }

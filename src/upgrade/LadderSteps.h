@@ -34,5 +34,6 @@ void UpgradeTo41000(UpgradeRun& run);
 void UpgradeTo42000(UpgradeRun& run);
 void UpgradeTo42001(UpgradeRun& run);
 void UpgradeTo42002(UpgradeRun& run);
+void UpgradeTo42003(UpgradeRun& run);
 
 }  // namespace talvero::db::upgrade

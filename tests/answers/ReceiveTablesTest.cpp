@@ -221,6 +221,38 @@ TEST_F(ReceiveLogTest, TableNamedByTheRequestIsEmptiedByItsFirstGoodRowOnly)
     EXPECT_EQ(rows(QStringLiteral("SELECT CODIVA FROM IVA")), (Rows{{"1"}}));
 }
 
+TEST_F(ReceiveLogTest, RegistryKeepsTheScaleAndItsGoodDepartmentsAndShowsABoxForEachBadOne)
+{
+    // Four departments: 0001, one of letters, 0015, one of blanks.
+    const QString departments = QStringLiteral("000100A10015    ").leftJustified(64, QLatin1Char('0'));
+    for (int i = 0; i < 2; ++i)
+        ui->answer(ui::mb::OK);
+    answer({head(200, "0000", "02") + "02" + "00" + "04" + departments + "1" + "00" + "4" + pad("XW 1.0", 11) + "1"},
+           0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT CODBIL, DESBIL FROM BILANCE")), (Rows{{"2", "BILANCIA 02"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CODBIL, CODREP, DESREP FROM BILREP ORDER BY CODREP")),
+              (Rows{{"2", "1", "REPARTO NR.0001"}, {"2", "15", "REPARTO NR.0015"}}));
+    ASSERT_EQ(ui->boxes().size(), 2u);
+    for (const auto& box : ui->boxes()) {
+        EXPECT_EQ(box.text, QStringLiteral("13 Tipo non corrispondente"));
+        EXPECT_EQ(box.buttons, ui::mb::OKOnly);
+        EXPECT_EQ(box.icon, 0);
+    }
+}
+
+TEST_F(ReceiveLogTest, RegistryCountAboveSixteenStoresTheSixteenAndABoxForEachGroupPastThem)
+{
+    for (int i = 0; i < 2; ++i)
+        ui->answer(ui::mb::OK);
+    QString departments;
+    for (int d = 1; d <= 16; ++d)
+        departments += QString::number(d).rightJustified(4, QLatin1Char('0'));
+    answer({head(200, "0000", "02") + "02" + "00" + "18" + departments + "1" + "00" + "4" + pad("XW 1.0", 11) + "1"},
+           0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), MIN(CODREP), MAX(CODREP) FROM BILREP")), (Rows{{"16", "1", "16"}}));
+    EXPECT_EQ(ui->boxes().size(), 2u);
+}
+
 TEST_F(ReceiveLogTest, FailedSerialSettingsInsertShowsItsErrorAndTheReadGoesOn)
 {
     exec(QStringLiteral("DROP TABLE BILANCE_COM"));

@@ -12,6 +12,7 @@
 #include "transfer/AnswerInterpreter.h"
 
 #include <QDir>
+#include <sqlite3.h>
 
 namespace talvero::transfer {
 namespace {
@@ -40,6 +41,19 @@ protected:
         settings::setup() = settings::Setup();
         QDir::setCurrent(QDir::tempPath());
     }
+    // A scale that fails the read: both days keep their one row, no work table is left.
+    void failedRunLeavesTheRowsThatWereThere()
+    {
+        ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"), QStringLiteral("Reparti=1"),
+                             QStringLiteral("[Guasti]"), QStringLiteral("Codice=5")});
+        EXPECT_FALSE(RereadTodayReceipts());
+        for (const char* table : {"SCONTRINO", "SHORTCODE"}) {
+            EXPECT_EQ(rows(table, "2026-12-26"), 1) << table;
+            EXPECT_EQ(rows(table, "2026-12-25"), 1) << table;
+        }
+        EXPECT_FALSE(aside());
+    }
+    bool aside() { return db::DbConnection().tableExists(QStringLiteral("SCONTRINO_RILETTURA")); }
     long rows(const char* table, const char* day)
     {
         return shop.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE substr(DATA,1,10) = '%2'").arg(QLatin1String(table), QLatin1String(day)))
@@ -62,15 +76,42 @@ TEST_F(TodayReceiptsTest, AGoodRunReplacesTodaysRowsOnly)
     }
 }
 
-TEST_F(TodayReceiptsTest, AFailedRunLeavesTodaysRows)
+TEST_F(TodayReceiptsTest, AFailedRunLeavesTodaysRows) { failedRunLeavesTheRowsThatWereThere(); }
+
+TEST_F(TodayReceiptsTest, AnotherClientWritesWhileTheScalesAreRead)
 {
-    ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"), QStringLiteral("Reparti=1"),
-                         QStringLiteral("[Guasti]"), QStringLiteral("Codice=5")});
-    EXPECT_FALSE(RereadTodayReceipts());
+    ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"), QStringLiteral("Reparti=1")});
+    // Another SQLite client that waits for no lock writes while the answer is being stored.
+    int written = -1;
+    SetAnswerInterpreter({[&](const QString& path) {
+                              sqlite3* other = nullptr;
+                              sqlite3_open_v2(shop.databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE,
+                                              nullptr);
+                              written = sqlite3_exec(other, "INSERT INTO IVA (CODIVA, DESIVA) VALUES ('9', 'ALTRA')",
+                                                     nullptr, nullptr, nullptr);
+                              sqlite3_close(other);
+                              return answers::InterpretRCmd(path);
+                          },
+                          {}});
+    ASSERT_TRUE(RereadTodayReceipts());
+    EXPECT_EQ(written, SQLITE_OK);
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM IVA WHERE CODIVA = '9'")).toLong(), 1);
+    EXPECT_FALSE(aside());
+}
+
+TEST_F(TodayReceiptsTest, RowsAReadLeftAsideComeBackWithTheNextFailedRead)
+{
+    // A re-read the program did not end: today's rows are in the work tables only.
     for (const char* table : {"SCONTRINO", "SHORTCODE"}) {
-        EXPECT_EQ(rows(table, "2026-12-26"), 1) << table;
-        EXPECT_EQ(rows(table, "2026-12-25"), 1) << table;
+        exec(QStringLiteral("CREATE TABLE %1_RILETTURA (SCONTRINO LONG, DATA DATETIME, REPARTO LONG, BILANCIA LONG,"
+                            " PLU LONG, TOTALEPESO LONG)")
+                 .arg(QLatin1String(table)));
+        exec(QStringLiteral("INSERT INTO %1_RILETTURA SELECT SCONTRINO, DATA, REPARTO, BILANCIA, PLU, TOTALEPESO"
+                            " FROM %1 WHERE substr(DATA,1,10) = '2026-12-26'")
+                 .arg(QLatin1String(table)));
+        exec(QStringLiteral("DELETE FROM %1 WHERE substr(DATA,1,10) = '2026-12-26'").arg(QLatin1String(table)));
     }
+    failedRunLeavesTheRowsThatWereThere();
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ TEST_F(FreshShop, StoresTheProgramVersionAndSeedsTheKeyboardTables)
 {
     UpgradeDatabase();
     EXPECT_EQ(storedVersions(), QList<int>{mainwin::VersioneProgramma().toInt()});
-    EXPECT_EQ(VersioneDB(), 42002);
+    EXPECT_EQ(VersioneDB(), 42003);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM KEYBOARD")), QList<QStringList>{{"6"}});
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), MIN(CODICE), MAX(CODICE) FROM KEYTYPE")),
               (QList<QStringList>{{"34", "0", "33"}}));
@@ -363,7 +363,7 @@ TEST_F(FreshShop, RunningTheBlockAgainAfterAProgramUpdateChangesNoLayout)
     setStoredVersion(42001);
     UpgradeDatabase();
     EXPECT_EQ(layout(), before);
-    EXPECT_EQ(storedVersions(), QList<int>{42002});
+    EXPECT_EQ(storedVersions(), QList<int>{42003});
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using LayerSchema = UpgradeTest;
 
 TEST_F(LayerSchema, TablesOfAnEarlierLayerGetTheChecksOnce)
 {
-    setStoredVersion(42002);
+    setStoredVersion(42003);
     rawExec(QStringLiteral("CREATE TABLE VECCHIA (A LONG, T TEXT(5))"));  // no checks, no triggers
     rawExec(QStringLiteral("INSERT INTO VECCHIA VALUES ('x', 'a')"));
     rawExec(QStringLiteral("PRAGMA user_version=0"));
@@ -23,12 +23,12 @@ TEST_F(LayerSchema, TablesOfAnEarlierLayerGetTheChecksOnce)
     EXPECT_EQ(rows(QStringLiteral("PRAGMA user_version")), (QList<QStringList>{{"1"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT A, T FROM VECCHIA")), (QList<QStringList>{{"x", "a"}}));  // kept, and listed
     EXPECT_THROW(DbConnection().execute(QStringLiteral("INSERT INTO VECCHIA VALUES ('y', 'b')")), DbError);
-    EXPECT_EQ(storedVersions(), QList<int>{42002});  // a layer matter: the schema version stays
+    EXPECT_EQ(storedVersions(), QList<int>{42003});  // a layer matter: the schema version stays
 }
 
 TEST_F(LayerSchema, TextKeysWrittenByAnotherClientAreReorderedAtTheNextStart)
 {
-    setStoredVersion(42002);
+    setStoredVersion(42003);
     exec(QStringLiteral("CREATE TABLE CHIAVI (K TEXT(10))"));
     exec(QStringLiteral("CREATE UNIQUE INDEX UNO ON CHIAVI (K)"));
     ASSERT_TRUE(UpgradeDatabase());

@@ -19,7 +19,7 @@ TEST_F(UpgradeFrame, WithoutWinversionTheBlockRunsAndTheProgramVersionIsStored)
     UpgradeDatabase();
     EXPECT_TRUE(blockRan(*this));
     EXPECT_EQ(storedVersions(), QList<int>{mainwin::VersioneProgramma().toInt()});
-    EXPECT_EQ(VersioneDB(), 42002);
+    EXPECT_EQ(VersioneDB(), 42003);
 }
 
 TEST_F(UpgradeFrame, AnEmptyWinversionReadsAsZero)
@@ -27,7 +27,7 @@ TEST_F(UpgradeFrame, AnEmptyWinversionReadsAsZero)
     exec(QStringLiteral("CREATE TABLE WINVERSION (VERSIONE LONG)"));
     UpgradeDatabase();
     EXPECT_TRUE(blockRan(*this));
-    EXPECT_EQ(storedVersions(), QList<int>{42002});
+    EXPECT_EQ(storedVersions(), QList<int>{42003});
 }
 
 struct StoredCase {
@@ -49,10 +49,10 @@ TEST_P(StoredVersion, DecidesWhetherTheSchemaChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, StoredVersion,
-                         ::testing::Values(StoredCase{"Old", 25000, true, 42002},
-                                           StoredCase{"AtTheLadderTop", 42000, true, 42002},
-                                           StoredCase{"BetweenLadderAndProgram", 42001, true, 42002},
-                                           StoredCase{"SameAsProgram", 42002, false, 42002},
+                         ::testing::Values(StoredCase{"Old", 25000, true, 42003},
+                                           StoredCase{"AtTheLadderTop", 42000, true, 42003},
+                                           StoredCase{"BetweenLadderAndProgram", 42001, true, 42003},
+                                           StoredCase{"SameAsProgram", 42003, false, 42003},
                                            StoredCase{"NewerThanProgram", 50000, false, 50000}),
                          talvero::test::CaseName{});
 
@@ -83,14 +83,15 @@ TEST_P(LadderWalkOnDatabase, StoresEveryStepInOrderThenTheProgramVersion)
 INSTANTIATE_TEST_SUITE_P(
     Frame, LadderWalkOnDatabase,
     ::testing::Values(
-        WalkCase{"FromZero", 0, {21042, 21044, 21045, 21049, 21052, 21053, 21054, 22000, 22001,
-                                 22003, 22007, 22011, 22016, 22020, 30000, 31001, 31002, 31004,
-                                 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42002}},
+        WalkCase{"FromZero", 0, {21042, 21044, 21045, 21049, 21052, 21053, 21054, 22000, 22001, 22003,
+                                 22007, 22011, 22016, 22020, 30000, 31001, 31002, 31004, 31005, 31006,
+                                 40000, 40004, 41000, 42000, 42001, 42002, 42003, 42003}},
         WalkCase{"FromAVersionNoStepStores",
                  25000,
-                 {30000, 31001, 31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42002}},
-        WalkCase{"From31000", 31000, {31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42002}},
-        WalkCase{"AtTheLastStep", 42001, {42002, 42002}}, WalkCase{"AboveTheLadder", 42002, {}}),
+                 {30000, 31001, 31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42003, 42003}},
+        WalkCase{
+            "From31000", 31000, {31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42003, 42003}},
+        WalkCase{"AtTheLastStep", 42002, {42003, 42003}}, WalkCase{"AboveTheLadder", 42003, {}}),
     talvero::test::CaseName{});
 
 TEST_F(UpgradeFrame, ADatabaseThatCannotStoreItsVersionEndsTheLadder)
@@ -118,7 +119,7 @@ TEST_F(UpgradeFrame, AStepWhoseValueIsRefusedOnceIsEnteredAgainAtTheNextStart)
     rawExec(QStringLiteral("DELETE FROM BLOCCO"));
     UpgradeDatabase();
     EXPECT_TRUE(tableExists(QStringLiteral("GIUSTIFICO")));  // the step to 42000 ran
-    EXPECT_EQ(VersioneDB(), 42002);
+    EXPECT_EQ(VersioneDB(), 42003);
 }
 
 // SCONTRINO with its index UNO, as the shipped database has it, and SHORTCODE with its own.
@@ -133,13 +134,13 @@ TEST_F(UpgradeFrame, NoIndexMarkerDropsBothIndexesAtEveryStart)
     makeMarkedIndexes(*this);
     exec(QStringLiteral("CREATE INDEX UNO ON SCONTRINO (SCONTRINO)"));
     exec(QStringLiteral("CREATE UNIQUE INDEX UNO ON SHORTCODE (SCONTRINO,DATA)"));
-    setStoredVersion(42002);
+    setStoredVersion(42003);
     makeNoIndexFile();
     UpgradeDatabase();
     EXPECT_FALSE(hasIndex(QStringLiteral("SCONTRINO"), QStringLiteral("UNO")));
     EXPECT_FALSE(hasIndex(QStringLiteral("SHORTCODE"), QStringLiteral("UNO")));
     UpgradeDatabase();  // the drops fail now and are skipped
-    EXPECT_EQ(VersioneDB(), 42002);
+    EXPECT_EQ(VersioneDB(), 42003);
 }
 
 TEST_F(UpgradeFrame, AFolderNamedNoIndexIsNoMarker)
@@ -147,7 +148,7 @@ TEST_F(UpgradeFrame, AFolderNamedNoIndexIsNoMarker)
     makeMarkedIndexes(*this);
     exec(QStringLiteral("CREATE INDEX UNO ON SCONTRINO (SCONTRINO)"));
     exec(QStringLiteral("CREATE UNIQUE INDEX UNO ON SHORTCODE (SCONTRINO,DATA)"));
-    setStoredVersion(42002);
+    setStoredVersion(42003);
     makeNoIndexFolder();
     UpgradeDatabase();
     EXPECT_TRUE(hasIndex(QStringLiteral("SCONTRINO"), QStringLiteral("UNO")));
@@ -163,7 +164,7 @@ TEST_F(UpgradeFrame, AfterAProgramUpdateTheBlockBuildsTheShortCodeIndexAndTheMar
     makeNoIndexFile();
     UpgradeDatabase();
     EXPECT_FALSE(hasIndex(QStringLiteral("SHORTCODE"), QStringLiteral("UNO")));
-    EXPECT_EQ(VersioneDB(), 42002);
+    EXPECT_EQ(VersioneDB(), 42003);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ QStringList AnswerLotRequest(const QString& record, const RecordFields& f, const
                              ScaleMemory& memory)
 {
     if (f.operation == QStringLiteral("0002"))
-        return {ShortCodeTotals(f.department, f.key, memory, config.seed)};
+        return {ShortCodeTotals(f.department, f.key, memory, config.sales)};
     if (f.isDelete())
         memory.store({f.command, f.department, f.scale, f.key, f.body});
     return {record.left(6) + QLatin1Char('0') + record.mid(7, 9) + f.key};

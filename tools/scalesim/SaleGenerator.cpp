@@ -93,10 +93,10 @@ QStringList receiptLines(const QList<GeneratedReceipt>& receipts)
     return lines;
 }
 
-QList<SoldLine> soldToday(const ScaleMemory& memory, int seed)
+QList<SoldLine> soldToday(const ScaleMemory& memory, const SalesSeed& sales)
 {
     QList<SoldLine> sold;
-    for (const GeneratedReceipt& r : GeneratedReceipts(memory, seed, QDate::currentDate()))
+    for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, QDate::currentDate()))
         sold << r.lines;
     return sold;
 }
@@ -118,7 +118,7 @@ qint64 GeneratedReceipt::amount() const
     return sum;
 }
 
-QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, int seed, const QDate& day)
+QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, const SalesSeed& sales, const QDate& day)
 {
     QList<GeneratedReceipt> receipts;
     int number = 0;
@@ -131,13 +131,19 @@ QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, int seed, c
             r.time = digits(9 + number % 10, 2) + digits((number * 7) % 60, 2);
             for (qsizetype i = half; i < list.size() && r.lines.size() < 3; i += 2) {
                 SoldLine l = list[i];
-                QRandomGenerator random(static_cast<quint32>(seed) ^ qHash(department + QString::number(l.plu))
+                QRandomGenerator random(static_cast<quint32>(sales.seed) ^ qHash(department + QString::number(l.plu))
                                         ^ static_cast<quint32>(day.toJulianDay() * 7919 + number));
                 l.weight = random.bounded(200, 20000);
                 l.amount = l.weight * random.bounded(5, 40) / 10;
                 l.shortCode = (r.lines.size() % 2 == 0) ? 1 + (number % 2) : 0;
                 r.lines << l;
             }
+            if (sales.equalPacks && number == 1)
+                for (qsizetype i = 0; i < r.lines.size(); ++i)
+                    if (r.lines[i].shortCode == 0) {
+                        r.lines.insert(i + 1, r.lines[i]);
+                        break;
+                    }
             if (!r.lines.isEmpty())
                 receipts << r;
         }
@@ -145,14 +151,14 @@ QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, int seed, c
     return receipts;
 }
 
-QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, int seed)
+QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, const SalesSeed& sales)
 {
-    const QList<SoldLine> sold = request.command == 512 ? QList<SoldLine>() : soldToday(memory, seed);
+    const QList<SoldLine> sold = request.command == 512 ? QList<SoldLine>() : soldToday(memory, sales);
     QStringList lines;
     switch (request.command) {
     case 400: {
         std::map<QString, Sums> sums;
-        for (const GeneratedReceipt& r : GeneratedReceipts(memory, seed, QDate::currentDate())) {
+        for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, QDate::currentDate())) {
             for (const SoldLine& l : r.lines)
                 sums[r.department].add(l);
             ++sums[r.department].customers;
@@ -174,7 +180,7 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
     case 411: {
         // The scales keep no VAT code of the articles here: a seeded figure per code.
         const QString code = request.body.left(2);
-        QRandomGenerator random(static_cast<quint32>(seed) ^ qHash(code) ^ 411u);
+        QRandomGenerator random(static_cast<quint32>(sales.seed) ^ qHash(code) ^ 411u);
         lines << header(411, QStringLiteral("0000")) + code + digits(random.bounded(0, 100000), 11);
         break;
     }
@@ -213,17 +219,18 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
         }
         break;
     }
-    case 512: lines << receiptLines(GeneratedReceipts(memory, seed, askedDay(request))); break;
+    case 512: lines << receiptLines(GeneratedReceipts(memory, sales, askedDay(request))); break;
     default: break;
     }
     return lines;
 }
 
-QString ShortCodeTotals(const QString& department, const QString& shortCode, const ScaleMemory& memory, int seed)
+QString ShortCodeTotals(const QString& department, const QString& shortCode, const ScaleMemory& memory,
+                        const SalesSeed& sales)
 {
     qint64 weight = 0, units = 0;
     QString first, last;
-    for (const GeneratedReceipt& r : GeneratedReceipts(memory, seed, QDate::currentDate()))
+    for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, QDate::currentDate()))
         for (const SoldLine& l : r.lines)
             if (l.shortCode == shortCode.toInt() && l.shortCode > 0) {
                 weight += l.weight;
@@ -239,13 +246,13 @@ QString ShortCodeTotals(const QString& department, const QString& shortCode, con
         + digits(weight, 7) + digits(units, 7) + (first.isEmpty() ? none : first) + (last.isEmpty() ? none : last);
 }
 
-QStringList XmlReceipts(const ScaleMemory& memory, int seed)
+QStringList XmlReceipts(const ScaleMemory& memory, const SalesSeed& sales)
 {
     QStringList xml;
     const auto tag = [](const char* name, const QString& value) {
         return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), value);
     };
-    for (const GeneratedReceipt& r : GeneratedReceipts(memory, seed, QDate::currentDate())) {
+    for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, QDate::currentDate())) {
         const QString department = QString::number(r.department.toInt());
         xml << QStringLiteral("<taf mode=\"readall\">") << tag("receipt_no", QString::number(r.number))
             << tag("booking_department_no", department) << tag("department_no", department)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "SimConfig.h"
+
 namespace talvero::scalesim {
 
 class ScaleMemory;
@@ -35,22 +37,24 @@ struct GeneratedReceipt {
 // The receipts of one day, drawn from a generator seeded by the network's seed (scalesim.ini
 // [Vendite] Seme=) and the day, over the articles the scales hold (text records 207, or the XML
 // articles): two receipts per department, each of up to three articles; every other line is sold
-// from a lot, short code 1 or 2. The same seed, day and articles give the same receipts, so tests
-// can compute what a reading stores.
-QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, int seed, const QDate& day);
+// from a lot, short code 1 or 2; with equal packs the first receipt sells its first line without a
+// lot twice. The same seed, day and articles give the same receipts, so tests can compute what a
+// reading stores.
+QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, const SalesSeed& sales, const QDate& day);
 
 // The totals and receipts requests of the text networks, in the layouts of their handlers: 400,
 // 404, 408, 502, 504 and 505 are the sums of the day's receipts (411 a seeded figure per VAT code);
 // 512 gives each receipt's article lines (type 001), lot lines (type 012) and total line (type
 // 003); any other request gets no line.
-QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, int seed);
+QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, const SalesSeed& sales);
 
 // The answer to request 289 (operation 0002) of a short code: weight and units the day's receipts
 // sold under it, first and last sale (all zeros when none).
-QString ShortCodeTotals(const QString& department, const QString& shortCode, const ScaleMemory& memory, int seed);
+QString ShortCodeTotals(const QString& department, const QString& shortCode, const ScaleMemory& memory,
+                        const SalesSeed& sales);
 
 // The receipts of today as the touch-screen scales answer a read-all of "taf": one taf element per
 // receipt, a taf_registration per line (lot_id "X:<short code>" for a lot sale), the taf_total.
-QStringList XmlReceipts(const ScaleMemory& memory, int seed);
+QStringList XmlReceipts(const ScaleMemory& memory, const SalesSeed& sales);
 
 }  // namespace talvero::scalesim

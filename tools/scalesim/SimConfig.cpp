@@ -59,7 +59,8 @@ SimConfig LoadSimConfig(const QString& folder)
     config.linkErrorIp = value("Guasti", "ErroreCollegamento");
     config.delayMs = value("Guasti", "Ritardo").toInt();
     if (const QString seed = value("Vendite", "Seme"); !seed.isEmpty())
-        config.seed = seed.toInt();
+        config.sales.seed = seed.toInt();
+    config.sales.equalPacks = value("Vendite", "ConfezioniUguali").toInt() != 0;
     config.refusals = parseRefusals(value("Guasti", "Rifiuti"));
     config.xmlRefusals = parseRefusals(value("Guasti", "RifiutiXml"));
     return config;

@@ -12,6 +12,13 @@ struct Refusal {
     QString error;  // one digit for the text networks, a number for XML
 };
 
+// What a day of sales is drawn from: the seed, and whether the first receipt sells an article
+// not from a lot twice (two equal packs, of the same weight and amount).
+struct SalesSeed {
+    int seed = 1;
+    bool equalPacks = false;
+};
+
 struct SimScale {
     int number = 0;
     bool active = true;
@@ -31,6 +38,7 @@ struct SimScale {
 //   RifiutiXml=article 123 5                 XML elements refused: element, child value, error
 //   [Vendite]
 //   Seme=1                the seed of the sales the scales report
+//   ConfezioniUguali=0    1: the first receipt holds its first line without a lot twice
 struct SimConfig {
     QList<SimScale> scales{{1, true}};
     QList<int> departments{1};
@@ -40,7 +48,7 @@ struct SimConfig {
     int delayMs = 0;
     QList<Refusal> refusals;
     QList<Refusal> xmlRefusals;
-    int seed = 1;
+    SalesSeed sales;
 
     // The error of a record or element, "" when it is accepted.
     QString refusalOf(const QList<Refusal>& list, const QString& command, const QString& key) const;

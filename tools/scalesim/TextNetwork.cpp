@@ -82,7 +82,7 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
         } else if (IsLotRequest(f)) {
             answer << AnswerLotRequest(record, f, config, memory);
         } else if (isSalesRequest(f.command)) {
-            answer << SalesAnswer(f, memory, config.seed);
+            answer << SalesAnswer(f, memory, config.sales);
         } else if (f.isReadAll()) {
             answer << readAll(f, config, memory);
         } else {

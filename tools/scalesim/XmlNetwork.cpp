@@ -48,7 +48,7 @@ QString errorFor(const SimConfig& config, const OpenElement& element)
 }
 
 // What the scales keep of an accepted element; for a read-all, the elements they hold.
-QStringList remember(const OpenElement& e, ScaleMemory& memory, int seed)
+QStringList remember(const OpenElement& e, ScaleMemory& memory, const SalesSeed& sales)
 {
     const QString key = e.keys.join(QLatin1Char('/'));
     if (e.mode == QStringLiteral("write"))
@@ -60,7 +60,7 @@ QStringList remember(const OpenElement& e, ScaleMemory& memory, int seed)
     if (e.mode != QStringLiteral("readall"))
         return {};
     if (e.name == QStringLiteral("taf"))
-        return XmlReceipts(memory, seed);
+        return XmlReceipts(memory, sales);
     QStringList held;
     for (const QStringList& children : memory.elements(e.name, e.department))
         held << QStringLiteral("<%1 mode=\"readall\">").arg(e.name) << children
@@ -132,7 +132,7 @@ QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, Sc
                 answer << QStringLiteral("<error_info>ERRORE SIMULATO</error_info>");
             answer << line;
             if (error.isEmpty())
-                answer << remember(e, memory, config.seed);
+                answer << remember(e, memory, config.sales);
             continue;
         }
         answer << line;

@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Dates.h"
+#include "state/AnswerState.h"
 #include "state/ProgramVersion.h"
 
 namespace talvero::answers {
@@ -39,6 +40,7 @@ void articleLine(const QString& line, SaleRow row, Generation g)
     row.cost = SaleCost(article.cost, weight, pieces);
     row.weight = weight;
     row.amount = amount;
+    row.occurrence = NextOccurrence(ReceiptLinesSeen, row);
     InsertSaleRow(ScontrinoLine(row, g));
 }
 

@@ -3,12 +3,17 @@
 #include "answers/sales/SalesFields.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/ProgramFolder.h"
+#include "state/ProgramVersion.h"
 
 #include <QFileInfo>
 
 namespace talvero::answers::sales {
 
 namespace {
+
+// The schema version that numbers equal lines of a receipt (OCCORRENZA).
+constexpr int32_t kOccurrenceVersion = 42003;
+
 void head(db::SqlRow& r, const SaleRow& row, Generation g, bool withDayNumber)
 {
     r.number(QStringLiteral("SCONTRINO"), row.key.receipt).date(QStringLiteral("DATA"), DateValue(row.key.date));
@@ -69,7 +74,19 @@ db::SqlRow ScontrinoLine(const SaleRow& row, Generation g)
         .number(QStringLiteral("COSTOPLU"), row.cost)
         .number(QStringLiteral("IMPORTO_NETTO"), row.net);
     tail(r, row, g);
+    if (db::upgrade::VersioneDB() >= kOccurrenceVersion)
+        r.number(QStringLiteral("OCCORRENZA"), row.occurrence);
     return r;
+}
+
+qint64 NextOccurrence(QHash<QString, qint64>& seen, const SaleRow& row)
+{
+    const QString line =
+        QStringList{QString::number(row.key.receipt), DateValue(row.key.date),     TimeValue(row.key.time),
+                    QString::number(row.department),  QString::number(row.scale),  QString::number(row.tipoTran),
+                    QString::number(row.article),     QString::number(row.weight), QString::number(row.amount)}
+            .join(QLatin1Char('|'));
+    return ++seen[line];
 }
 
 db::SqlRow ScontrinoTotal(const SaleRow& row, Generation g, bool xmlTotal)

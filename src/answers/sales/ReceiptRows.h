@@ -2,6 +2,7 @@
 #include "db/Sql.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QTime>
 
@@ -25,6 +26,8 @@ struct SaleRow {
     qint64 margin = 0, items = 0, weight = 0, amount = 0, lot = 0, timeNumber = 0, group = 0;
     double cost = 0, net = 0;
     int16_t eveningClose = 0;
+    // SCONTRINO sales lines: which copy of the same line within its receipt this is (1 the first).
+    qint64 occurrence = 1;
     // SHORTCODE only.
     QString articleName, shortCodeText, idKey;
     qint64 serialNumber = 0;
@@ -35,8 +38,14 @@ struct SaleRow {
 enum class Generation { Before31005, From31005, From40000 };
 Generation GenerationOf(int32_t version);
 
-// A sales line of SCONTRINO (23 columns at 40000).
+// A sales line of SCONTRINO (23 columns at 40000, with OCCORRENZA from 42003).
 db::SqlRow ScontrinoLine(const SaleRow& row, Generation generation);
+
+// Numbers the copies of a sales line within its receipt in the order one answer gives them: a
+// scale that sells two packs of one article at one price sends two equal lines, and reading the
+// same answer again gives each the same number, which the unique index then refuses. Equal means
+// equal in the columns of that index; `seen` counts the lines of one answer read.
+qint64 NextOccurrence(QHash<QString, qint64>& seen, const SaleRow& row);
 // A receipt total of SCONTRINO: no price type, article, cost or margin columns; `xmlTotal`
 // writes them as the XML answers do (price type, article 0, costs 0).
 db::SqlRow ScontrinoTotal(const SaleRow& row, Generation generation, bool xmlTotal = false);

@@ -110,7 +110,8 @@ LotData readLot(qint64 shortCode, qint64 department)
 }
 
 struct Record {
-    qint64 department = 0, shortCode = 0, weight = 0, units = 0;
+    QString department;  // columns 11-14 as they stand
+    qint64 shortCode = 0, weight = 0, units = 0;
     QString firstDate, firstTime, lastDate, lastTime;  // dd/mm/yy, hh:mm
 };
 
@@ -121,7 +122,7 @@ void insertRow(const Record& r, const LotData& lot, qint64 today)
         dataPr = 99999;
     if (dataEr == kNoDate)
         dataEr = 0;
-    const QString lotText = lookups::GetLottoRTRC(QString::number(r.shortCode), QString::number(r.department));
+    const QString lotText = lookups::GetLottoRTRC(QString::number(r.shortCode), r.department);
     db::Execute(db::SqlRow(QStringLiteral("RPSHS"))
                     .date(QStringLiteral("DATA_ACQUIS"), DateValue(clock::Today()))
                     .number(QStringLiteral("SHCODE"), r.shortCode)
@@ -216,7 +217,7 @@ void StoreShortCodeTotals(const QString& line)
         const int16_t level = settings::setup().LivelloTracciabilita;
         if (level > 2)
             return;
-        r.department = FieldNumber(Cols(line, 11, 14));
+        r.department = Cols(line, 11, 14);
         r.weight = FieldNumber(Cols(line, 20, 26));
         r.units = FieldNumber(Cols(line, 27, 33));
         r.firstDate = dateText(Cols(line, 34, 39));
@@ -224,7 +225,10 @@ void StoreShortCodeTotals(const QString& line)
         r.lastDate = dateText(Cols(line, 44, 49));
         r.lastTime = timeText(Cols(line, 50, 53));
         const qint64 today = DayNumberOf(clock::Today());
-        const LotData lot = readLot(r.shortCode, level == 2 ? r.department : 0);
+        // At level 2 the lot is the department's: a department that is no number loses the lot
+        // data only, the totals are stored all the same.
+        const std::optional<qint64> department = level == 2 ? DigitsValue(r.department) : qint64(0);
+        const LotData lot = department ? readLot(r.shortCode, *department) : LotData{};
         const auto stored = db::SelectField(
             db::Sql("SELECT * FROM RPSHS WHERE SHCODE = %1 AND DATANR = %2").number(r.shortCode).number(today),
             QStringLiteral("SHWHT"));

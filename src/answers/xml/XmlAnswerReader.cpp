@@ -105,6 +105,20 @@ void debugBox(const QString& tag, const QString& value)
         transfer::EngineBox(QStringLiteral("TAG:") + tag + QStringLiteral(" VALORE ") + value, ui::mb::OKOnly, QString());
 }
 
+// "<name" of a start tag, with or without attributes: the key of the actions that every start tag
+// of the element takes ("" for an end tag, an empty element or no tag, which no key matches).
+QString openingOf(const QString& tag)
+{
+    if (!tag.startsWith(QLatin1Char('<')) || tag.startsWith(QStringLiteral("</")) || !tag.endsWith(QLatin1Char('>'))
+        || tag.endsWith(QStringLiteral("/>")))
+        return {};
+    qsizetype end = 1;
+    while (end < tag.size() && !tag.at(end).isSpace() && tag.at(end) != QLatin1Char('>')
+           && tag.at(end) != QLatin1Char('/'))
+        ++end;
+    return tag.left(end);
+}
+
 bool passedOver(const basic::BasicError& e)
 {
     return e.number() == basic::err::FileNotFound || sales::IsDuplicateKey(e);
@@ -140,15 +154,13 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
         if (c == QLatin1Char('>')) {
             s.value = common::TextBeforeTag(buffer);
             tag = common::TextFromTag(buffer);
-            if (tag.startsWith(QStringLiteral("<taf ")) || tag == QLatin1String("<taf>"))
-                s.inReceipt = true;
-            else if (tag == QLatin1String("</taf>"))
-                s.inReceipt = false;
             try {
                 applyMode(s, tag);
                 if (tag.startsWith(QLatin1String("</")))
                     s.closed.insert(tag.mid(2, tag.size() - 3));
                 if (const auto it = table.constFind(tag); it != table.cend())
+                    it.value()(s);
+                if (const auto it = table.constFind(openingOf(tag)); it != table.cend())
                     it.value()(s);
             } catch (const basic::BasicError& e) {
                 if (s.inReceipt && !passedOver(e)) {

@@ -40,13 +40,17 @@ struct XmlReaderState {
     QDate receiptDate;
     QTime receiptTime;
     bool receiptDateSet = false;
-    // A receipt value that could not be read: the lines of the receipt until its next line or
-    // total are logged and skipped, the reading goes on.
+    // Between the start and the end tag of a receipt (taf). A receipt value that could not be
+    // read: the receipt's next line or total is logged and skipped, the reading goes on; the fault
+    // ends with its receipt.
     bool inReceipt = false;
     QString receiptFault;
+    // The sales lines of this answer by content, with how many times each came.
+    QHash<QString, qint64> linesSeen;
 };
 
-// What a tag of the vocabulary does.
+// What a tag of the vocabulary does. A table key is a tag as it stands ("<plu_no>", "</taf>"), or
+// "<name" for what every start tag of the element does, whatever its attributes.
 using TagAction = std::function<void(XmlReaderState&)>;
 using TagTable = QHash<QString, TagAction>;
 

@@ -93,6 +93,7 @@ void salesLine(XmlReaderState& s)
         row.lot = 0;
         if (voided(s))
             return;
+        row.occurrence = NextOccurrence(s.linesSeen, row);
         InsertSaleRow(ScontrinoLine(row, Generation::From40000));
     });
 }
@@ -170,6 +171,16 @@ void receiptDate(XmlReaderState& s)
 void AddReceiptTags(TagTable& t)
 {
     using S = XmlReaderState;
+    // A fault of a receipt's values stays with that receipt (a bad value in its VAT block, after
+    // its total, is no fault of the next receipt).
+    const auto receiptBounds = [](bool opening) {
+        return [opening](S& s) {
+            s.inReceipt = opening;
+            s.receiptFault.clear();
+        };
+    };
+    Chain(t, QStringLiteral("<taf"), receiptBounds(true));
+    Chain(t, QStringLiteral("</taf>"), receiptBounds(false));
     Chain(t, QStringLiteral("<receipt_date>"), [](S& s) { s.receiptDateSet = false; });
     Chain(t, QStringLiteral("</receipt_date>"), receiptDate);
     Chain(t, QStringLiteral("</lot_id>"), shortCodeWeighing);

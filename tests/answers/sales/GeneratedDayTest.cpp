@@ -110,10 +110,14 @@ protected:
         for (const QString& c : columns)
             exec(QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN ") + c);
     }
-    static QStringList config()
+    QStringList config() const
     {
-        return {QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"), QStringLiteral("Reparti=1,2"),
-                QStringLiteral("[Vendite]"), QStringLiteral("Seme=7")};
+        return {QStringLiteral("[Rete]"),
+                QStringLiteral("Bilance=1"),
+                QStringLiteral("Reparti=1,2"),
+                QStringLiteral("[Vendite]"),
+                QStringLiteral("Seme=%1").arg(sales.seed),
+                QStringLiteral("ConfezioniUguali=%1").arg(sales.equalPacks ? 1 : 0)};
     }
     template <typename... Requests>
     void receive(Requests... requests)
@@ -126,7 +130,7 @@ protected:
     QList<GeneratedReceipt> generated() const
     {
         const scalesim::ScaleMemory memory(net.path());
-        return scalesim::GeneratedReceipts(memory, 7, QDate::currentDate());
+        return scalesim::GeneratedReceipts(memory, sales, QDate::currentDate());
     }
     // What SCONTRINO holds of the receipts: receipt, type, department, article, weight, amount.
     // The XML lines carry their sales type (0), the text lines their transaction type (001).
@@ -159,6 +163,7 @@ protected:
         return rows("SELECT SCONTRINO, LOTTO, PLU, TOTALEPESO FROM SHORTCODE ORDER BY SCONTRINO, PLU");
     }
 
+    scalesim::SalesSeed sales{7};
     SimulatedNetwork work{shop.path(), QStringLiteral("LAVORO")};
     SimulatedNetwork net{shop.path(), QStringLiteral("RETE")};
 };
@@ -198,6 +203,37 @@ TEST_P(GeneratedTextDay, ReceiptsAndLotSalesAreThoseGenerated)
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, GeneratedTextDay, ::testing::Values(31004, 31005, 40004));
+
+// A receipt with two equal packs of one article, read twice from a text or an XML network: both
+// lines are stored once, and every receipt's lines add up to its total.
+class EqualPacksDay : public GeneratedDay, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EqualPacksDay, BothPacksAreStoredOnceAndTheReceiptsAddUp)
+{
+    db::upgrade::VersioneDB() = 42003;
+    sales.equalPacks = true;
+    const bool xml = GetParam();
+    xml ? xmlNetwork() : textNetwork();
+    const QList<SoldLine> first = generated().value(0).lines;
+    ASSERT_TRUE(first.size() > 2 && first[1].plu == first[2].plu && first[1].amount == first[2].amount);
+    for (int read = 0; read < 2; ++read) {
+        if (xml) {
+            transfer::TransferBatch batch;
+            transfer::Command512(batch);
+            ASSERT_TRUE(batch.run(512));
+        } else {
+            receive(transfer::Command512);
+        }
+        EXPECT_EQ(receiptRows(), expectedReceiptRows(xml ? "0" : "1")) << read;
+    }
+    EXPECT_EQ(shop.scalar("SELECT COUNT(*) FROM (SELECT SCONTRINO FROM SCONTRINO GROUP BY SCONTRINO"
+                          " HAVING SUM(CASE WHEN TIPOTRAN = 3 THEN -TOTALE ELSE TOTALE END) <> 0)")
+                  .toLong(),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EqualPacksDay, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Xml" : "Text"; });
 
 TEST_F(GeneratedDay, XmlReceiptsAndWeighingsAreThoseGenerated)
 {

@@ -8,6 +8,7 @@
 #include "state/EveningClose.h"
 #include "state/ProgramVersion.h"
 #include "state/RunMode.h"
+#include "state/Setup.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,91 @@ TEST_F(SalesAnswersTest, ReadTwiceAddsNothingAndVoidedTotalRemovesTheReceipt)
     EXPECT_EQ(count("SHORTCODE"), 0);
 }
 
+// Two packs of one article at one price in one receipt: both lines are stored, once, however often
+// the answer is read, and the receipt's lines add up to its total.
+class EqualLinesOfAReceipt : public SalesAnswersTest {
+protected:
+    EqualLinesOfAReceipt() { db::upgrade::VersioneDB() = 42003; }
+    void expectBothLinesAndTheTotal(bool textTotal)
+    {
+        EXPECT_EQ(rows("SELECT PLU, TOTALEPESO, TOTALE, OCCORRENZA FROM SCONTRINO WHERE TIPOTRAN <> 3"
+                       " ORDER BY OCCORRENZA"),
+                  (QList<QStringList>{{"11", "500", "1250", "1"}, {"11", "500", "1250", "2"}}));
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO WHERE TIPOTRAN = 3 AND %1")
+                                  .arg(textTotal ? QStringLiteral("PLU IS NULL") : QStringLiteral("PLU = 0")))
+                      .toLong(),
+                  1);
+        EXPECT_EQ(shop.scalar("SELECT SUM(TOTALE) FROM SCONTRINO WHERE TIPOTRAN <> 3").toLong(),
+                  shop.scalar("SELECT TOTALE FROM SCONTRINO WHERE TIPOTRAN = 3").toLong());
+    }
+};
+
+TEST_F(EqualLinesOfAReceipt, TextAnswerReadTwice)
+{
+    const QStringList day{article512('1', 11, 500, 1250), article512('1', 11, 500, 1250), total512(2, 1000, 2500)};
+    ASSERT_TRUE(answer(day, 512));
+    ASSERT_TRUE(answer(day, 512));
+    expectBothLinesAndTheTotal(true);
+}
+
+TEST_F(EqualLinesOfAReceipt, XmlAnswerReadTwice)
+{
+    const QStringList line{"<taf_registration>",    "<plu_no>11</plu_no>",
+                           "<weight>500</weight>",  "<number_of_items>1</number_of_items>",
+                           "<amount>1250</amount>", "</taf_registration>"};
+    const QStringList taf = QStringList{"<taf mode=\"readall\">",
+                                        "<receipt_no>7</receipt_no>",
+                                        "<booking_department_no>1</booking_department_no>",
+                                        "<department_no>1</department_no>",
+                                        "<device_no>2</device_no>",
+                                        "<receipt_date>2026-05-31T10:20:00</receipt_date>",
+                                        "<sales_type>0</sales_type>"}
+        + line + line + QStringList{"<taf_total>", "<amount>2500</amount>", "</taf_total>", "</taf>"};
+    files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), taf);
+    int16_t flag = 0;
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    expectBothLinesAndTheTotal(false);
+}
+
+TEST_F(SalesAnswersTest, XmlFaultOfAReceiptStaysWithThatReceipt)
+{
+    const auto taf = [](const char* receipt, const char* lineAmount, const char* vatAmount) {
+        return QStringList{"<taf mode=\"readall\">",
+                           QStringLiteral("<receipt_no>%1</receipt_no>").arg(receipt),
+                           "<booking_department_no>1</booking_department_no>",
+                           "<department_no>1</department_no>",
+                           "<device_no>2</device_no>",
+                           "<receipt_date>2026-05-31T10:20:00</receipt_date>",
+                           "<sales_type>0</sales_type>",
+                           "<taf_registration>",
+                           "<plu_no>11</plu_no>",
+                           "<weight>500</weight>",
+                           "<number_of_items>1</number_of_items>",
+                           QStringLiteral("<amount>%1</amount>").arg(lineAmount),
+                           "</taf_registration>",
+                           "<taf_total>",
+                           "<amount>1250</amount>",
+                           "</taf_total>",
+                           "<taf_vat>",
+                           QStringLiteral("<amount>%1</amount>").arg(vatAmount),
+                           "</taf_vat>",
+                           "</taf>"};
+    };
+    // Receipt 7: a 12-digit amount in its VAT block, after its total; receipt 9: in its line.
+    files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")),
+                      taf("7", "1250", "123456789012") + taf("8", "1250", "1250") + taf("9", "123456789012", "1250"));
+    int16_t flag = 0;
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    EXPECT_EQ(rows("SELECT SCONTRINO, TIPOTRAN FROM SCONTRINO ORDER BY SCONTRINO, TIPOTRAN"),
+              (QList<QStringList>{{"7", "0"}, {"7", "3"}, {"8", "0"}, {"8", "3"}, {"9", "3"}}));
+    QStringList unstored;
+    for (const QString& line : log())
+        if (line.contains(QStringLiteral("NON REGISTRATO")))
+            unstored << line.left(33);
+    EXPECT_EQ(unstored, QStringList{QStringLiteral("SCONTRINO 0009 REPARTO 0001: ARTI")});
+}
+
 TEST_F(SalesAnswersTest, MalformedReceiptIsLoggedAndTheNextOnesAreStored)
 {
     QString bad = article512('1', 11, 500, 1250, 8);
@@ -112,6 +198,38 @@ TEST_F(SalesAnswersTest, TotalsAndStockMovements)
     EXPECT_EQ(rows("SELECT RIGA, CODREP, CODPLU, QTA, PREZZOT, CARICO FROM MOVIMENTI"),
               (QList<QStringList>{{"1", "1", "11", "1500.0", "1500.0", "S"}}));
 }
+
+struct WeighingCase {
+    const char* name;
+    int16_t level;
+    const char* department;  // columns 11-14 of the 289 record
+    const char* idKey;  // of the lot stored with the totals
+};
+
+class ShortCodeWeighing : public SalesAnswersTest, public ::testing::WithParamInterface<WeighingCase> {
+protected:
+    ~ShortCodeWeighing() override { settings::setup() = settings::Setup(); }
+};
+
+// A department that is no number loses, at level 2, the lot data only: the totals are stored.
+TEST_P(ShortCodeWeighing, TotalsAreStoredWhateverTheDepartmentField)
+{
+    settings::setup().LivelloTracciabilita = GetParam().level;
+    const QString line = QStringLiteral("0002890000") + QLatin1String(GetParam().department) + QStringLiteral("00007")
+        + QStringLiteral("0001500") + QStringLiteral("0000003") + QStringLiteral("3105261000")
+        + QStringLiteral("3105261800");
+    ASSERT_TRUE(answer({line}, 289));
+    EXPECT_EQ(rows("SELECT SHCODE, SHWHT, SHUNT, DFBOOK, TLBOOK, IDKEY FROM RPSHS"),
+              (QList<QStringList>{{"7", "1500", "3", "31/05/26", "18:00", QLatin1String(GetParam().idKey)}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShortCodeWeighing,
+                         ::testing::Values(WeighingCase{"BlankAtLevel1", 1, "    ", "IT-7"},
+                                           WeighingCase{"LettersAtLevel1", 1, "00A1", "IT-7"},
+                                           WeighingCase{"BlankAtLevel2", 2, "    ", ""},
+                                           WeighingCase{"LettersAtLevel2", 2, "00A1", ""},
+                                           WeighingCase{"GeneralLotAtLevel2", 2, "0000", "IT-7"}),
+                         talvero::test::CaseName{});
 
 TEST_F(SalesAnswersTest, XmlRefusalsMarkEveryRefusedArticleOfTheGroup)
 {

@@ -11,7 +11,7 @@ TEST_F(Step42002, WidensTheKeyboardDepartmentFieldAndKeepsTheRows)
     climbTo(42001);
     exec(QStringLiteral("INSERT INTO RKEY (CODREP, BILANCIA, CODDEP, FKEY) VALUES (1, 2, '0001', 'A1B2')"));
     upgrade();
-    EXPECT_EQ(storedVersion(), 42002);
+    EXPECT_GE(storedVersion(), 42002);
     EXPECT_EQ(value(QStringLiteral("SELECT type FROM pragma_table_info('RKEY') WHERE name = 'CODDEP'")),
               QStringLiteral("TEXT(64)"));
     EXPECT_EQ(rows(QStringLiteral("SELECT CODREP, BILANCIA, CODDEP, FKEY FROM RKEY")),
