@@ -96,6 +96,9 @@ const QList<AckSpec>& specs()
         {{219}, "TESTI DATA:", S::Keyed, " TESTO ", 17, 18, {13}},
         {{220}, "TESTI PUBBLICITARI:", S::Keyed, " TESTO ", 17, 18, {}},
         {{221}, "MARKUP/DISCOUNT:", S::Keyed, " NUM. ", 17, 17, {17}},
+        // The closing record of the mark-ups goes out under 262.
+        {{262}, "MARKUP/DISCOUNT:", S::Custom, {}, 0, 0, {17},
+         [](const QString& l) { return scope(l) + QStringLiteral("FINE TABELLA"); }},
         {{229}, "TESTI DESC.REPARTO:", S::Keyed, " TESTO ", 17, 20, {18}},
         {{230}, "ETICHETTA W6:", S::Custom, {}, 0, 0, {}, labelNumber},
         {{233}, "TASTIERA OPERATORE:", S::Scope, {}, 0, 0, {}},

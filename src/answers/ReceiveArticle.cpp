@@ -69,7 +69,8 @@ void Receive207(const QString& line)
         .set(QStringLiteral("CODGM"), f.number(QStringLiteral("CODGM")))
         .set(QStringLiteral("CODTARA"), f.number(QStringLiteral("CODTARA")))
         .set(QStringLiteral("CODPRE"), codpre)
-        .set(QStringLiteral("PREFIS"), prefis);
+        .set(QStringLiteral("PREFIS"), prefis)
+        .set(QStringLiteral("FLAG"), 0);
     if (f.ok())
         row.set(QStringLiteral("PERIVA1"), lookups::GetPerIva(QString::number(vat1)))
             .set(QStringLiteral("PERIVA2"), lookups::GetPerIva(QString::number(vat2)));

@@ -113,11 +113,11 @@ const QList<ReceiveSpec>& ReceiveSpecs()
         {210,
          commands::Layout210Write,
          "GMERCE",
-         {num("CODREP"), num("CODGM"), txt("DESGM"), fixed("CODCPR", 0)},
+         {num("CODREP"), num("CODGM"), txt("DESGM"), fixed("CODCPR", 0), fixed("FLAG", 0)},
          {},
          {}},
         {212, commands::Layout212, "COMPANY", {txt("CODCOM"), txt("DESCOM")}, {}, {}},
-        {219, commands::Layout219Write, "DATETXT", {num("CODDESC"), txt("DESCRIZIONE")}, {}, {}},
+        {219, commands::Layout219Write, "DATETXT", {num("CODDESC"), txt("DESCRIZIONE"), fixed("FLAG", 0)}, {}, {}},
         {229,
          commands::Layout229Write,
          "TDESC",
@@ -140,7 +140,7 @@ const QList<ReceiveSpec>& ReceiveSpecs()
          "ETIREP",
          nums({"CODREP", "LABELT", "LABELN"}) + QList{txt("LFLAG")}
              + nums({"TF1", "TF2", "TF3", "TF4", "INGFONT", "ORGTEXT", "ADVTEXT", "PCKTEXT", "SELTEXT", "USETEXT"})
-             + QList{txt("DFLAGS"), txt("DSFLAG"), num("SELOFF"), num("USEOFF")},
+             + QList{txt("DFLAGS"), txt("DSFLAG"), num("SELOFF"), num("USEOFF"), fixed("FLAG", 0)},
          {"CODREP", "LABELT"},
          {}},
         {216,
@@ -154,7 +154,7 @@ const QList<ReceiveSpec>& ReceiveSpecs()
         {217,
          commands::ReceiveLayout217,
          "PKEY",
-         nums({"CODREP", "BILANCIA", "KEYNUM", "KEYREP", "KEYPLU"}) + QList{fixed("CATEG", 0)},
+         nums({"CODREP", "BILANCIA", "KEYNUM", "KEYREP", "KEYPLU"}) + QList{fixed("CATEG", 0), fixed("FLAG", 0)},
          {"CODREP", "BILANCIA", "KEYNUM", "CATEG"},
          {"PITTOGRAMMI", "PKEY"}},
     };

@@ -2,6 +2,7 @@
 #include "commands/CommandBuilder.h"
 #include "commands/CommandLayouts.h"
 #include "commands/Commands.h"
+#include "db/FlagRule.h"
 #include "platform/ui/Ui.h"
 #include "common/FlagFilter.h"
 #include "common/XmlEntities.h"
@@ -68,7 +69,7 @@ bool Command207(transfer::CommandSink& sink)
                     .record = [](const Row& r) { return Layout207Delete().record(r); },
                     .element = deletionElement,
                     .afterRow = markLabelsDeleted},
-                   {.select = QStringLiteral("SELECT * FROM PLU WHERE FLAG <> 2") + filter
+                   {.select = QStringLiteral("SELECT * FROM PLU WHERE ") + db::FlagLive() + filter
                         + QStringLiteral(" ORDER BY CODREP,CODPLU"),
                     .record = [](const Row& r) { return Layout207Write().record(r); },
                     .element = writeElement,
@@ -77,7 +78,7 @@ bool Command207(transfer::CommandSink& sink)
     spec.xmlGroup = QStringLiteral("articles");
     spec.slot = 1;
     spec.deferred = {QStringLiteral("DELETE FROM PLU WHERE FLAG = 2 ") + filter,
-                     QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE FLAG <> 2 AND FLAG < 100 ") + filter};
+                     QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE %1 AND %2 < 100 ").arg(db::FlagLive(), db::Flag()) + filter};
     spec.afterGroup = [](transfer::CommandSink& s) { Command207XMLSconti(s); };
     spec.box = ProcedureBox(QStringLiteral("Command207"));
     spec.yieldPerRow = true;

@@ -3,6 +3,7 @@
 #include "commands/Commands.h"
 #include "commands/TableCommandParts.h"
 #include "commands/TableLayouts.h"
+#include "db/FlagRule.h"
 #include "platform/basic/BasicError.h"
 #include "common/XmlEntities.h"
 
@@ -41,7 +42,7 @@ bool Command210(transfer::CommandSink& sink)
         {.select = QStringLiteral("SELECT * FROM GMERCE WHERE FLAG = 2"),
          .record = [](const Row& r) { return Layout210Delete().record(r); },
          .element = [](const Row& r, XmlPiece& x) { groupElement(r, x, QStringLiteral("delete")); }},
-        {.select = QStringLiteral("SELECT * FROM GMERCE WHERE FLAG <> 2"),
+        {.select = QStringLiteral("SELECT * FROM GMERCE WHERE ") + db::FlagLive(),
          .record = [](const Row& r) { return Layout210Write().record(r); },
          .element = [](const Row& r, XmlPiece& x) { groupElement(r, x, QStringLiteral("write")); }},
     };
@@ -77,7 +78,7 @@ bool Command215(transfer::CommandSink& sink)
     CommandSpec spec;
     spec.number = 215;
     spec.passes = {
-        {.select = QStringLiteral("SELECT * FROM TARA WHERE FLAG < 2 ORDER BY CODREP, CODTARA"),
+        {.select = QStringLiteral("SELECT * FROM TARA WHERE %1 < 2 ORDER BY CODREP, CODTARA").arg(db::Flag()),
          .record = [](const Row& r) { return Layout215Write().record(r); },
          .element =
              [](const Row& r, XmlPiece& x) {

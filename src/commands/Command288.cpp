@@ -2,6 +2,7 @@
 
 #include "commands/CommandBuilder.h"
 #include "common/FlagFilter.h"
+#include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "state/Setup.h"
 #include "commands/TraceLayouts.h"
@@ -34,9 +35,9 @@ QString recordOf(const Row& row, const basic::Variant& value)
         288,
         QStringLiteral("REPARTO %1 PLU %2: CODICE BREVE %3 TROPPO LUNGO, NON INVIATO")
             .arg(LogValue(row, QStringLiteral("CODREP")), LogValue(row, QStringLiteral("CODPLU")), value.toString()));
-    ExecuteNow(QStringLiteral("UPDATE SHCODE SET FLAG = FLAG + 100 WHERE CODREP = ")
+    ExecuteNow(QStringLiteral("UPDATE SHCODE SET FLAG = %1 + 100 WHERE CODREP = ").arg(db::Flag())
                + SqlNumber(row(QStringLiteral("CODREP"))) + QStringLiteral(" AND CODPLU = ")
-               + SqlNumber(row(QStringLiteral("CODPLU"))) + QStringLiteral(" AND FLAG < 100"));
+               + SqlNumber(row(QStringLiteral("CODPLU"))) + QStringLiteral(" AND ") + db::Flag() + QStringLiteral(" < 100"));
     return {};
 }
 
@@ -71,7 +72,7 @@ bool Command288(transfer::CommandSink& sink)
 {
     const QString filter = common::GetFlagFilterAnd();
     const QString order = QStringLiteral(" ORDER BY CODREP, CODPLU");
-    const QString writes = QStringLiteral("SELECT * FROM SHCODE WHERE FLAG <> 2") + filter + order;
+    const QString writes = QStringLiteral("SELECT * FROM SHCODE WHERE ") + db::FlagLive() + filter + order;
     CommandSpec spec;
     spec.number = 288;
     spec.yieldPerRow = true;
@@ -89,7 +90,7 @@ bool Command288(transfer::CommandSink& sink)
     spec.xmlGroup = QStringLiteral("article_proof_of_origin_assignments");
     spec.slot = 3;
     spec.deferred = {QStringLiteral("DELETE FROM SHCODE WHERE FLAG = 2") + filter,
-                     QStringLiteral("UPDATE SHCODE SET FLAG = 0 WHERE FLAG < 100") + filter};
+                     QStringLiteral("UPDATE SHCODE SET FLAG = 0 WHERE ") + db::Flag() + QStringLiteral(" < 100") + filter};
     spec.box = SilentLoggedBox();
     return RunBuilder(spec, sink);
 }

@@ -2,6 +2,7 @@
 #include "commands/CommandBuilder.h"
 #include "commands/CommandLayouts.h"
 #include "commands/Commands.h"
+#include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "common/XmlEntities.h"
@@ -47,13 +48,13 @@ bool Command205(transfer::CommandSink& sink)
     CommandSpec spec;
     spec.number = 205;
     spec.passes = {
-        {.select = QStringLiteral("SELECT * FROM ROVING WHERE FLAG <> 0"),
+        {.select = QStringLiteral("SELECT * FROM ROVING WHERE ") + db::WholeTableDeleted(),
          .record = [](const Row& r) { return Layout205Delete().record(r); }},
-        {.select = QStringLiteral("SELECT * FROM ROVING WHERE FLAG = 0"),
+        {.select = QStringLiteral("SELECT * FROM ROVING WHERE ") + db::WholeTableLive(),
          .record = [](const Row& r) { return Layout205Write().record(r); }},
     };
     spec.slot = 16;
-    spec.deferred = {QStringLiteral("DELETE FROM ROVING WHERE FLAG <> 0")};
+    spec.deferred = {QStringLiteral("DELETE FROM ROVING WHERE ") + db::WholeTableDeleted()};
     spec.box = {QString(), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Errore"), false,
                 false};
     return RunBuilder(spec, sink);
@@ -63,10 +64,10 @@ bool Command221(transfer::CommandSink& sink)
 {
     CommandSpec spec;
     spec.number = 221;
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM MARKDSC WHERE FLAG <> 0 ORDER BY CODMRK ASC"),
+    spec.passes = {{.select = QStringLiteral("SELECT * FROM MARKDSC WHERE %1 ORDER BY CODMRK ASC").arg(db::WholeTableDeleted()),
                     .record = [](const Row& r) { return Layout221Delete().record(r); },
-                    .queueAfter = {QStringLiteral("DELETE * FROM MARKDSC WHERE FLAG <> 0")}},
-                   {.select = QStringLiteral("SELECT * FROM MARKDSC WHERE FLAG = 0 ORDER BY CODMRK ASC"),
+                    .queueAfter = {QStringLiteral("DELETE * FROM MARKDSC WHERE ") + db::WholeTableDeleted()}},
+                   {.select = QStringLiteral("SELECT * FROM MARKDSC WHERE %1 ORDER BY CODMRK ASC").arg(db::WholeTableLive()),
                     .record = [](const Row& r) { return Layout221Write().record(r); }}};
     spec.trailer = Layout221Closing().record(MapSource({}));
     spec.slot = 17;

@@ -1,6 +1,7 @@
 #include "commands/TraceCommands.h"
 
 #include "commands/CommandBuilder.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
@@ -25,7 +26,7 @@ QString changedRow(const Row& row)
 {
     const QString query = QStringLiteral("SELECT COLONNA, TESTO FROM TXTDIR WHERE CODREP = ")
         + SqlNumber(row(QStringLiteral("CODREP"))) + QStringLiteral(" AND RIGA = ")
-        + SqlNumber(row(QStringLiteral("RIGA"))) + QStringLiteral(" AND FLAG = 1");
+        + SqlNumber(row(QStringLiteral("RIGA"))) + QStringLiteral(" AND ") + db::Flag() + QStringLiteral(" = 1");
     QHash<QString, basic::Variant> values = rowKey(row);
     for (db::Recordset cells = db::Select(query); !cells.eof(); cells.moveNext()) {
         const long column = basic::CLng(cells.field(QStringLiteral("COLONNA")));

@@ -2,6 +2,7 @@
 #include "commands/CommandBuilder.h"
 #include "commands/CommandLayouts.h"
 #include "commands/Commands.h"
+#include "db/FlagRule.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 #include "platform/ui/Ui.h"
@@ -27,7 +28,7 @@ void ingredientElement(const Row& r, XmlPiece& x)
 void markChanged(const QString& table, int32_t department, int32_t article)
 {
     try {
-        ExecuteNow(QStringLiteral("UPDATE %1 SET FLAG = 1 WHERE CODREP = %2 AND CODPLU = %3 AND FLAG <> 2")
+        ExecuteNow((QStringLiteral("UPDATE %1 SET FLAG = 1 WHERE CODREP = %2 AND CODPLU = %3 AND ") + db::FlagLive())
                        .arg(table)
                        .arg(department)
                        .arg(article));
@@ -43,7 +44,7 @@ bool Command209(transfer::CommandSink& sink)
     const QString filter = common::GetFlagFilterAnd();
     CommandSpec spec;
     spec.number = 209;
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM INGREDIENTI WHERE FLAG <> 2") + filter
+    spec.passes = {{.select = QStringLiteral("SELECT * FROM INGREDIENTI WHERE ") + db::FlagLive() + filter
                         + QStringLiteral("  ORDER BY CODREP, CODPLU"),
                     .record = [](const Row& r) { return Layout209First().record(r) + Layout209Rest().record(r); },
                     .element = ingredientElement,
@@ -51,7 +52,7 @@ bool Command209(transfer::CommandSink& sink)
     spec.xmlGroup = QStringLiteral("articles_ingredients");
     spec.slot = 2;
     spec.deferred = {QStringLiteral("DELETE FROM INGREDIENTI WHERE FLAG = 2") + filter,
-                     QStringLiteral("UPDATE INGREDIENTI SET FLAG = 0 WHERE FLAG < 100") + filter};
+                     QStringLiteral("UPDATE INGREDIENTI SET FLAG = 0 WHERE ") + db::Flag() + QStringLiteral(" < 100") + filter};
     spec.box = {QStringLiteral("Command209_Error Nr.: "),
                 QStringLiteral(" "),
                 ui::mb::OKOnly | ui::mb::Exclamation,

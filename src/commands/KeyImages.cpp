@@ -2,6 +2,7 @@
 #include "commands/CommandBuilder.h"
 #include "commands/PictureKeys.h"
 #include "db/Database.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
@@ -47,7 +48,7 @@ void SetKeyImageUpload(KeyImageUpload next) { upload() = std::move(next); }
 
 QString KeyImagesXml()
 {
-    db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM PKEY WHERE FLAG > 0 AND CATEG > 0 ORDER BY FLAG ASC"));
+    db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM PKEY WHERE %1 > 0 AND CATEG > 0 ORDER BY %1 ASC").arg(db::Flag()));
     if (rs.eof() || settings::setup().FTP_Server.trimmed().isEmpty())
         return {};
     ui::SetStatusText(3, QStringLiteral("Trasferimento immagini a FTP server..."));
@@ -65,7 +66,7 @@ QString KeyImagesXml()
         if (server == QLatin1String("-1"))
             break;
         if (!server.isEmpty())
-            imageElement(x, basic::CDbl(rs.field(QStringLiteral("FLAG"))) == 1, server, name);
+            imageElement(x, db::FlagValue(rs.field(QStringLiteral("FLAG"))) == 1, server, name);
     }
     rs.close();
     x.line(QStringLiteral("</images>"));

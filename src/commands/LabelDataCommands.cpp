@@ -3,6 +3,7 @@
 #include "commands/CommandLayouts.h"
 #include "commands/Commands.h"
 #include "commands/LabelFlags.h"
+#include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "common/FlagFilter.h"
@@ -138,7 +139,7 @@ bool Command208(transfer::CommandSink& sink)
     CommandSpec spec;
     spec.number = 208;
     spec.passes = {
-        {.select = QStringLiteral("SELECT * FROM ETIPLU WHERE FLAG <> 2") + filter
+        {.select = QStringLiteral("SELECT * FROM ETIPLU WHERE ") + db::FlagLive() + filter
              + QStringLiteral(" ORDER BY CODREP, CODPLU"),
          .record = [](const Row& r) { return Layout208().record(r); },
          .element = [](const Row& r,
@@ -147,7 +148,7 @@ bool Command208(transfer::CommandSink& sink)
     spec.xmlGroup = QStringLiteral("article_specific_labels");
     spec.slot = 4;
     spec.deferred = {QStringLiteral("DELETE FROM ETIPLU WHERE FLAG = 2") + filter,
-                     QStringLiteral("UPDATE ETIPLU SET FLAG = 0 WHERE FLAG <> 2 AND FLAG < 100") + filter};
+                     QStringLiteral("UPDATE ETIPLU SET FLAG = 0 WHERE %1 AND %2 < 100").arg(db::FlagLive(), db::Flag()) + filter};
     spec.box = SilentBox();
     spec.yieldPerRow = true;
     return RunBuilder(spec, sink);
@@ -168,7 +169,7 @@ bool Command243(transfer::CommandSink& sink)
                         },
                     .xmlAfterRecord = true,
                     .closeGroupAfter = true},
-                   {.select = QStringLiteral("SELECT * FROM ETIREP WHERE FLAG = 1"),
+                   {.select = QStringLiteral("SELECT * FROM ETIREP WHERE %1 = 1").arg(db::Flag()),
                     .record = [](const Row& r) { return Layout243Write().record(r); },
                     .element =
                         [](const Row& r, XmlPiece& x) {
@@ -177,7 +178,7 @@ bool Command243(transfer::CommandSink& sink)
     spec.xmlGroup = QStringLiteral("department_specific_labels");
     spec.slot = 11;
     spec.deferred = {QStringLiteral("DELETE FROM ETIREP WHERE FLAG = 2"),
-                     QStringLiteral("UPDATE ETIREP SET FLAG = 0 WHERE FLAG <> 2")};
+                     QStringLiteral("UPDATE ETIREP SET FLAG = 0 WHERE ") + db::FlagLive()};
     spec.box = SilentBox();
     spec.hourglass = true;
     return RunBuilder(spec, sink);

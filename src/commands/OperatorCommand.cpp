@@ -3,6 +3,7 @@
 #include "commands/CommandLayouts.h"
 #include "commands/Commands.h"
 #include "common/XmlEntities.h"
+#include "db/FlagRule.h"
 
 namespace talvero::commands {
 
@@ -28,7 +29,7 @@ bool Command204(transfer::CommandSink& sink)
         {.select = QStringLiteral("SELECT * FROM OPER WHERE FLAG = 2"),
          .record = [](const Row& r) { return Layout204Delete().record(r); },
          .element = operatorElement(QStringLiteral("delete"))},
-        {.select = QStringLiteral("SELECT * FROM OPER WHERE FLAG <> 2"),
+        {.select = QStringLiteral("SELECT * FROM OPER WHERE ") + db::FlagLive(),
          .record = [](const Row& r) { return Layout204Write().record(r); },
          .element = operatorElement(QStringLiteral("write"))},
     };

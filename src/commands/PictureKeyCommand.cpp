@@ -4,6 +4,7 @@
 #include "commands/PictureKeys.h"
 #include "commands/TableLayouts.h"
 #include "db/Database.h"
+#include "db/FlagRule.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
@@ -58,7 +59,7 @@ bool keyKeyboards(transfer::CommandSink& sink)
          .record = [](const Row& r) { return Layout217Delete().record(r); },
          .element = keyElement(false),
          .closeGroupAfter = true},
-        {.select = QStringLiteral("SELECT * FROM PKEY WHERE FLAG = 1 AND CATEG = 0 ORDER BY BILANCIA,KEYNUM ASC"),
+        {.select = QStringLiteral("SELECT * FROM PKEY WHERE %1 = 1 AND CATEG = 0 ORDER BY BILANCIA,KEYNUM ASC").arg(db::Flag()),
          .record = [](const Row& r) { return Layout217Write().record(r); },
          .element = keyElement(true),
          .closeGroupAfter = true},

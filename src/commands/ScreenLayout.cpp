@@ -1,6 +1,7 @@
 #include "commands/ArticleFields.h"
 #include "commands/PictureKeys.h"
 #include "db/Database.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "state/Setup.h"
@@ -20,7 +21,7 @@ TouchKey touchKey(const db::Recordset& rs)
 
 int changedCategories()
 {
-    db::Recordset rs = db::Select(QStringLiteral("SELECT DISTINCT CATEG FROM PKEY WHERE FLAG > 0 AND CATEG > 0 "));
+    db::Recordset rs = db::Select(QStringLiteral("SELECT DISTINCT CATEG FROM PKEY WHERE %1 > 0 AND CATEG > 0 ").arg(db::Flag()));
     int count = 0;
     for (; !rs.eof(); rs.moveNext())
         ++count;
@@ -75,16 +76,16 @@ QString ScreenLayoutXml()
             ranges.perPage[k] = s.Preset_Per_Pagina_CAT[k];
         }
         text += PresetPageItems(
-            keysOf(QStringLiteral(
-                "SELECT * FROM PKEY WHERE CATEG > 0 AND DISABLED = 0 and FLAG <>2 ORDER BY SHELF_NO, CATEG")),
+            keysOf(QStringLiteral("SELECT * FROM PKEY WHERE CATEG > 0 AND DISABLED = 0 and %1 ORDER BY SHELF_NO, CATEG")
+                       .arg(db::FlagLive())),
             ranges);
     } else {
         // Changed keys first, then deleted ones, each with all its properties.
         db::Recordset rs =
-            db::Select(QStringLiteral("SELECT * FROM PKEY WHERE FLAG > 0 AND CATEG > 0 ORDER BY FLAG ASC"));
+            db::Select(QStringLiteral("SELECT * FROM PKEY WHERE %1 > 0 AND CATEG > 0 ORDER BY %1 ASC").arg(db::Flag()));
         for (; !rs.eof(); rs.moveNext()) {
             const QString mode =
-                basic::CDbl(rs.field(QStringLiteral("FLAG"))) == 1 ? QStringLiteral("write") : QStringLiteral("delete");
+                db::FlagValue(rs.field(QStringLiteral("FLAG"))) == 1 ? QStringLiteral("write") : QStringLiteral("delete");
             text += KeyItem(mode, touchKey(rs), Plain(rs.field(QStringLiteral("KEYNUM"))));
         }
         rs.close();

@@ -1,6 +1,7 @@
 #include "common/FlagFilter.h"
 
 #include "common/UserDepartments.h"
+#include "db/FlagRule.h"
 
 namespace talvero::common {
 
@@ -10,7 +11,7 @@ void SetFlagFilter(int32_t mode)
     if (mode == 0)
         FlagFilter = UserDepartmentsIn();
     else if (mode == 1)
-        FlagFilter = QStringLiteral("FLAG <> 0") + UserDepartmentsAnd();
+        FlagFilter = db::FlagChanged() + UserDepartmentsAnd();
 }
 
 QString GetFlagFilterAnd() { return FlagFilter.isEmpty() ? QString() : QStringLiteral(" AND ") + FlagFilter; }

@@ -1,6 +1,7 @@
 #include "sendreceive/SendPlu.h"
 
 #include "common/UserDepartments.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/StepRunner.h"
@@ -13,12 +14,12 @@ namespace talvero::sendreceive {
 
 namespace {
 
-int32_t largestCount(const char* condition, int32_t code)
+int32_t largestCount(const QString& condition, int32_t code)
 {
     int32_t largest = 0;
     for (const char* table : {"Plu", "Ingredienti", "Etiplu", "Shcode"}) {
         const auto count = db::SelectField(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2 AND CODREP = %3")
-                                               .arg(QLatin1String(table), QLatin1String(condition))
+                                               .arg(QLatin1String(table), condition)
                                                .arg(code),
                                            QStringLiteral("N"));
         if (count)
@@ -42,8 +43,8 @@ void LoadSendPluDepartments(std::vector<SendPluDepartment>& lines)
             QStringLiteral("SELECT * FROM REPARTI WHERE CODREP = ") + QString::number(line.code), QStringLiteral("DESREP"));
         line.text = QString::number(line.code).rightJustified(4, QLatin1Char('0')) + QStringLiteral(" - ")
             + (description ? description->toString() : QString());
-        line.changed = largestCount("FLAG = 1", line.code);
-        line.deleted = largestCount("FLAG = 2", line.code);
+        line.changed = largestCount(db::Flag() + QStringLiteral(" = 1"), line.code);
+        line.deleted = largestCount(QStringLiteral("FLAG = 2"), line.code);
         lines.push_back(line);
     }
 }
@@ -53,7 +54,7 @@ int32_t LineDepartment(const QString& text) { return static_cast<int32_t>(basic:
 bool SetFilterCondition(const std::vector<TickedDepartment>& lines, bool onlyChanged)
 {
     // The user's own departments come from the ticked lines, which never lie outside them.
-    common::FlagFilter = onlyChanged ? QStringLiteral("FLAG <> 0") : QString();
+    common::FlagFilter = onlyChanged ? db::FlagChanged() : QString();
     QString list;
     bool anyTicked = false, allTicked = true;
     for (const auto& line : lines) {
@@ -89,7 +90,7 @@ void ResetChangedFlags(const std::vector<int32_t>& codes)
     basic::StepRunner steps;
     for (const char* table : {"PLU", "INGREDIENTI", "ETIPLU", "SHCODE"})
         steps.run([&] {
-            db::Execute(QStringLiteral("UPDATE %1 SET FLAG = 0 WHERE FLAG = 1 AND CODREP IN(").arg(QLatin1String(table)) + list
+            db::Execute(QStringLiteral("UPDATE %1 SET FLAG = 0 WHERE %2 = 1 AND CODREP IN(").arg(QLatin1String(table), db::Flag()) + list
                         + QLatin1Char(')'));
         });
 }

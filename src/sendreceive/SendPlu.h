@@ -19,7 +19,7 @@ void LoadSendPluDepartments(std::vector<SendPluDepartment>& lines);
 // The department code of a line text: its first four characters as a number.
 int32_t LineDepartment(const QString& text);
 
-// SetFilterCondition: FlagFilter from the window's state ("FLAG <> 0" with only changed rows,
+// SetFilterCondition: FlagFilter from the window's state (the changed rows, db::FlagChanged, with only changed rows,
 // empty otherwise), narrowed to the ticked departments; true when a department is ticked. A user
 // with departments of their own is always narrowed, also with every line ticked, so no article of
 // a department the user may not see goes out.

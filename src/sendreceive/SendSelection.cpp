@@ -3,6 +3,7 @@
 #include "commands/Commands.h"
 #include "commands/TraceCommands.h"
 #include "common/FlagFilter.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "mainwin/LaterServices.h"
 #include "platform/basic/StepRunner.h"
@@ -25,10 +26,10 @@ Action builder(bool (*command)(CommandSink&))
 }
 
 // A whole table sent: every row not deleted marked as changed first.
-Action markedThen(const char* update, bool (*command)(CommandSink&))
+Action markedThen(const char* table, bool (*command)(CommandSink&))
 {
-    return [update, command](CommandSink& batch) {
-        db::Execute(QString::fromLatin1(update));
+    return [table, command](CommandSink& batch) {
+        db::Execute(QStringLiteral("UPDATE %1 SET FLAG = 1 WHERE ").arg(QLatin1String(table)) + db::FlagLive());
         command(batch);
     };
 }
@@ -55,7 +56,7 @@ void sendArticles(CommandSink& batch)
 
 void sendLots(CommandSink& batch)
 {
-    db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE FLAG <> 2 AND STATUS < ") + QString::number(10));
+    db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE ") + db::FlagLive() + QStringLiteral(" AND STATUS < ") + QString::number(10));
     if (const auto& update = mainwin::laterServices().UpdateLotti)
         update(2, false, batch);
 }
@@ -78,7 +79,7 @@ const std::vector<SendLine>& sendLines()
         {"00211-Testi scontrini", builder(Command211)},
         {"00212-Testi cliente etichetta", builder(Command212)},
         {"00216-Tasti Fissi", builder(Command216)},
-        {"00217-Tasti pittogrammi", markedThen("UPDATE PKEY SET FLAG = 1 WHERE FLAG <> 2", Command217)},
+        {"00217-Tasti pittogrammi", markedThen("PKEY", Command217)},
         {"00218-Tabella codici IVA", builder(Command218)},
         {"00219-Testi data", builder(Command219)},
         {"00220-Testi pubblicitari per etichette", builder(Command220)},
@@ -100,7 +101,7 @@ const std::vector<SendLine>& sendLines()
         {"00208-Dati Etichetta PLU", unfiltered(Command208)},
         {"00209-Ingredienti PLU", unfiltered(Command209)},
         {"---<TESTI DIRETTI E CODICI BREVI>---", {}},
-        {"00269-Tabella assoc. testi", markedThen("UPDATE PLUTRC SET FLAG = 1 WHERE FLAG <> 2", Command269)},
+        {"00269-Tabella assoc. testi", markedThen("PLUTRC", Command269)},
         {"00270-Tabella tracciabilita'", sendLots},
         {"00288-Tabella assoc. codici brevi a PLU", unfiltered(Command288)},
         {"---<ETICHETTE>---", {}},

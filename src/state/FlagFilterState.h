@@ -3,8 +3,8 @@
 
 namespace talvero::common {
 
-// The builders' row restriction: empty (all rows) or "FLAG <> 0" (changed rows). Written by
-// SetFlagFilter, read by the scale command builders.
+// The builders' row restriction: empty (all rows) or the changed rows (db::FlagChanged, a Null
+// FLAG counted). Written by SetFlagFilter, read by the scale command builders.
 inline QString FlagFilter;
 
 inline void ResetFlagFilter() { FlagFilter.clear(); }

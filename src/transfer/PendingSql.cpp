@@ -1,5 +1,6 @@
 #include "transfer/PendingSql.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
@@ -34,10 +35,10 @@ QString chars(const QString& line, int first, int count) { return line.mid(first
 
 void markArticle(int32_t slot, qint64 department, qint64 article)
 {
-    db::RunCommand(QStringLiteral("UPDATE ") + PendingTableName(slot) + QStringLiteral(" SET FLAG = FLAG + 100 ")
+    db::RunCommand(QStringLiteral("UPDATE ") + PendingTableName(slot) + QStringLiteral(" SET FLAG = %1 + 100 ").arg(db::Flag())
                    + QStringLiteral(" WHERE CODREP = ") + QString::number(department)
                    + QStringLiteral("   AND CODPLU = ") + QString::number(article)
-                   + QStringLiteral("   AND FLAG < 100"));
+                   + QStringLiteral("   AND %1 < 100").arg(db::Flag()));
 }
 
 // The width of the lot row number in an answer line of the lot commands; 0 for other commands.
@@ -153,9 +154,10 @@ void PendingCmd_MarkLine(int32_t& slot, const QString& errorDigit, const QString
         const int width = lotRowWidth(wholeNumber(chars(line, 2, 5)));
         if (width == 0)
             return;
-        db::RunCommand(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE CODREP = ")
+        db::RunCommand(QStringLiteral("UPDATE RTRC SET FLAG = %1 + 100  WHERE CODREP = ").arg(db::Flag())
                        + QString::number(department) + QStringLiteral("   AND RIGA = ")
-                       + QString::number(wholeNumber(chars(line, 17, width))) + QStringLiteral("   AND FLAG < 100"));
+                       + QString::number(wholeNumber(chars(line, 17, width)))
+                       + QStringLiteral("   AND %1 < 100").arg(db::Flag()));
     } else {
         PendingSql[static_cast<size_t>(s)].clear();
     }
@@ -176,8 +178,8 @@ void PendingCmd_MarkKey(int32_t& slot, const QString& errorNumber, const QString
     } else if (s == 6) {
         const qint64 r = wholeNumber(lotRow);
         if (r > 0)
-            db::RunCommand(QStringLiteral("UPDATE RTRC SET FLAG = FLAG + 100  WHERE RIGA = ") + QString::number(r)
-                           + QStringLiteral("   AND FLAG < 100"));
+            db::RunCommand(QStringLiteral("UPDATE RTRC SET FLAG = %1 + 100  WHERE RIGA = ").arg(db::Flag())
+                           + QString::number(r) + QStringLiteral("   AND %1 < 100").arg(db::Flag()));
     } else {
         PendingSql[static_cast<size_t>(s)].clear();
     }
@@ -221,8 +223,8 @@ void WriteToPendingLogFile(const QString& operation)
             bool any = false;
             for (const QString& table : pendingLogTables()) {
                 const int width = static_cast<int>(table.size()) + 3;
-                for (const char* condition : {"FLAG <> 2", "FLAG = 2"}) {
-                    const long count = countRows(table, department, QLatin1String(condition));
+                for (const QString& condition : {db::FlagLive(), QStringLiteral("FLAG = 2")}) {
+                    const long count = countRows(table, department, condition);
                     any = any || count > 0;
                     line += QString::number(count).rightJustified(width, QLatin1Char(' ')) + QLatin1Char(';');
                 }

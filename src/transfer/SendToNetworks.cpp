@@ -101,6 +101,12 @@ void NetworkRun::bringAnswerBack(const QString& folder) const
         CopyNetworkFile(FileIn(folder, kRcmdTxt), work(kRcmdTxt));
 }
 
+// Beside the driver's own line: which network gave no answer, and that it gave none.
+void logNoAnswer(const QString& header)
+{
+    WriteLogApp(QStringLiteral("ERRORE %1 (%2): nessuna risposta dalle bilance").arg(header.trimmed(), CurrentNetworkCode));
+}
+
 void NetworkRun::driverError(const QString& detail)
 {
     WriteLogApp(QStringLiteral("ERRORE Driver di comunicazione: ") + detail + kCrLf + kCrLf);
@@ -216,6 +222,8 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
         if (!ProcessRCmd())
             result_ = false;
     } else {
+        if (result == 0)
+            logNoAnswer(header);
         driverError(QString::number(result));
     }
 }
@@ -258,6 +266,7 @@ void NetworkRun::runRx5()
         if (!ProcessXmlCmd())
             result_ = false;
     } else {
+        logNoAnswer(QStringLiteral("Rete TransRX5"));
         WriteLogApp(QStringLiteral("ERRORE Driver di comunicazione: file di risposta non generato.") + kCrLf + kCrLf);
         result_ = false;
     }

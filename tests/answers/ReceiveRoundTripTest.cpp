@@ -139,13 +139,14 @@ TEST_F(ReceiveRoundTrip, EveryTableComesBackWithItsConversions)
     EXPECT_EQ(rows("SELECT DESPLU, SAN, PREZZO1E, PREACQ, CODIVA1, PERIVA1, CODGM, CODTARA, CODPRE, PREFIS FROM PLU"),
               (Rows{{"PROSCIUTTO D'ORO", "", "12.5", "350.0", "1", "22", "11", "3", "0", "1"}}));
     EXPECT_EQ(rows("SELECT LISTA FROM INGREDIENTI"), (Rows{{ingredients}}));
-    EXPECT_EQ(rows("SELECT CODREP, CODGM, TRIM(DESGM), CODCPR FROM GMERCE"), (Rows{{"1", "11", "FORMAGGI", "0"}}));
+    // Rows read back are in step with the scales.
+    EXPECT_EQ(rows("SELECT CODREP, CODGM, TRIM(DESGM), CODCPR, FLAG FROM GMERCE"), (Rows{{"1", "11", "FORMAGGI", "0", "0"}}));
     EXPECT_EQ(rows("SELECT CODREP, HEADER, FOOTER FROM TESTOSCO"), (Rows{{"1", k140a, k140b}}));
     EXPECT_EQ(rows("SELECT CODREP, CODTARA, TARAW FROM TARA"), (Rows{{"1", "3", "15"}}));
     EXPECT_EQ(rows("SELECT CODIVA, DESIVA, PERIVA FROM IVA"), (Rows{{"1", "IVA", "22"}}));
     EXPECT_EQ(rows("SELECT CODREPARTO, CODBILANCIA, COD, CODPLU1, TIPOFUNZIONE FROM FISSI2"),
               (Rows{{"1", "1", "5", "123", "0"}}));
-    EXPECT_EQ(rows("SELECT CODREP, BILANCIA, KEYNUM, KEYPLU FROM PKEY"), (Rows{{"1", "1", "9", "123"}}));
+    EXPECT_EQ(rows("SELECT CODREP, BILANCIA, KEYNUM, KEYPLU, FLAG FROM PKEY"), (Rows{{"1", "1", "9", "123", "0"}}));
     EXPECT_EQ(rows("SELECT KEYBOARD, NUMDEP, FKEY FROM RKEY"), (Rows{{"1", "5", "F1F2"}}));
     EXPECT_EQ(rows("SELECT KEYNUM, KEYTXT FROM RKEYDEF ORDER BY KEYNUM"), (Rows{{"1", "A001"}, {"2", "A002"}}));
     EXPECT_FALSE(log().join('\n').contains(QStringLiteral("RIGA NON VALIDA"))) << log().join('\n').toStdString();

@@ -61,8 +61,8 @@ TEST_F(Command207Test, GoldenWriteRecordAndTheDeferredStatementsWithTheFilter)
     EXPECT_EQ(sink.work[0].size(), 216);
     EXPECT_EQ(sink.norva, sink.work);  // nothing to translate
     EXPECT_EQ(sink.deferred.value(1),
-              (QStringList{"DELETE FROM PLU WHERE FLAG = 2  AND FLAG <> 0",
-                           "UPDATE PLU SET FLAG = 0 WHERE FLAG <> 2 AND FLAG < 100  AND FLAG <> 0"}));
+              (QStringList{"DELETE FROM PLU WHERE FLAG = 2  AND Nz(FLAG, 1) <> 0",
+                           "UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100  AND Nz(FLAG, 1) <> 0"}));
     // The layout reads back what it wrote.
     const auto back = Layout207Write().cut(sink.work[0]);
     EXPECT_EQ(back.value("PREZZO1E"), "00000150");
@@ -135,7 +135,7 @@ TEST_F(Command207Test, WholeTableWithoutTheFilterAndNothingSentWithoutChangedRow
     common::SetFlagFilter(0);
     Command207(sink);
     EXPECT_EQ(sink.work.size(), 1);
-    EXPECT_EQ(sink.deferred.value(1).last(), "UPDATE PLU SET FLAG = 0 WHERE FLAG <> 2 AND FLAG < 100 ");
+    EXPECT_EQ(sink.deferred.value(1).last(), "UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100 ");
 }
 
 TEST_F(Command207Test, ZapSendsOneDeleteAllRecordAndItsXml)

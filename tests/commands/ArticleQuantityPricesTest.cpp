@@ -86,7 +86,7 @@ TEST_F(QuantityPricesTest, StatementsCarryTheFilterAndXmlOffWritesNothing)
     article(1, "1.5", "10", "NULL", "0", 1);
     Command207XMLSconti(sink);
     EXPECT_EQ(sink.deferred.value(1).first(),
-              "UPDATE PLU SET PREZZO3E = NULL,QTALI1 = 0 WHERE FLAG = 0 AND PREZZO3E = 0 AND FLAG <> 0");
+              "UPDATE PLU SET PREZZO3E = NULL,QTALI1 = 0 WHERE FLAG = 0 AND PREZZO3E = 0 AND Nz(FLAG, 1) <> 0");
     sink = RecordingSink();
     settings::setup().XmlScalesOn = 0;
     Command207XMLSconti(sink);

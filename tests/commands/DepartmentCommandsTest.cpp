@@ -66,7 +66,7 @@ TEST_F(DepartmentCommandsTest, Command205SendsDeletedGroupsFirstWithNoScaleAnywh
     exec("INSERT INTO ROVING VALUES (4, 2, 'VECCHIO', 5)");
     EXPECT_TRUE(Command205(sink));
     EXPECT_EQ(sink.work, (QStringList{"000205000100000002", "000205000000000001BANCO" + blanks(15)}));
-    EXPECT_EQ(sink.deferred.value(16), QStringList{"DELETE FROM ROVING WHERE FLAG <> 0"});
+    EXPECT_EQ(sink.deferred.value(16), QStringList{"DELETE FROM ROVING WHERE Nz(FLAG, 0) <> 0"});
 }
 
 TEST_F(DepartmentCommandsTest, Command205ErrorBoxIsNumberAndDescription)
@@ -91,7 +91,7 @@ TEST_F(DepartmentCommandsTest, Command221SendsMarkUpsAndItsClosingRecord)
               (QStringList{"00022100010000003", "00022100000000001RICARICO" + blanks(12) + "RIC" + blanks(17) + "+1234",
                            "00022100000000002SCONTO" + blanks(14) + "SCONTO 10" + blanks(11) + "-0010",
                            "00026200000000000001"}));
-    EXPECT_EQ(sink.deferred.value(17), QStringList{"DELETE * FROM MARKDSC WHERE FLAG <> 0"});
+    EXPECT_EQ(sink.deferred.value(17), QStringList{"DELETE * FROM MARKDSC WHERE Nz(FLAG, 0) <> 0"});
 }
 
 TEST_F(DepartmentCommandsTest, Command221WithoutRowsStillClosesAndAnErrorIsSilentButKeepsTheDeletion)

@@ -95,8 +95,8 @@ TEST_F(Command209Test, DeletedRowsAreNotSentAndWaitForTheirDeferredDelete)
     EXPECT_TRUE(Command209(sink));
     EXPECT_TRUE(sink.work.isEmpty());
     EXPECT_EQ(sink.deferred.value(2),
-              (QStringList{"DELETE FROM INGREDIENTI WHERE FLAG = 2 AND FLAG <> 0",
-                           "UPDATE INGREDIENTI SET FLAG = 0 WHERE FLAG < 100 AND FLAG <> 0"}));
+              (QStringList{"DELETE FROM INGREDIENTI WHERE FLAG = 2 AND Nz(FLAG, 1) <> 0",
+                           "UPDATE INGREDIENTI SET FLAG = 0 WHERE Nz(FLAG, 1) < 100 AND Nz(FLAG, 1) <> 0"}));
 }
 
 TEST_F(Command209Test, MarksLeaveDeletedRowsDeletedAndIgnoreAMissingTable)

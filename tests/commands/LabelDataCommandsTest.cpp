@@ -76,7 +76,7 @@ TEST_F(LabelDataTest, Command208GoldenRecordAndDeferredStatements)
     EXPECT_EQ(sink.work[0].size(), 130);
     EXPECT_EQ(sink.deferred.value(4),
               (QStringList{"DELETE FROM ETIPLU WHERE FLAG = 2",
-                           "UPDATE ETIPLU SET FLAG = 0 WHERE FLAG <> 2 AND FLAG < 100"}));
+                           "UPDATE ETIPLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100"}));
     EXPECT_TRUE(sink.xml.isEmpty());
 }
 
@@ -179,8 +179,8 @@ TEST_F(LabelDataTest, Command208LeavesDeletedRowsToItsDeferredDeleteAndCarriesTh
     EXPECT_TRUE(sink.xml.isEmpty());
     EXPECT_EQ(
         sink.deferred.value(4),
-        (QStringList{"DELETE FROM ETIPLU WHERE FLAG = 2 AND FLAG <> 0 AND CODREP IN(1)",
-                     "UPDATE ETIPLU SET FLAG = 0 WHERE FLAG <> 2 AND FLAG < 100 AND FLAG <> 0 AND CODREP IN(1)"}));
+        (QStringList{"DELETE FROM ETIPLU WHERE FLAG = 2 AND Nz(FLAG, 1) <> 0 AND CODREP IN(1)",
+                     "UPDATE ETIPLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100 AND Nz(FLAG, 1) <> 0 AND CODREP IN(1)"}));
 }
 
 class Command243Test : public LabelDataTest {
@@ -228,7 +228,7 @@ TEST_F(Command243Test, DeletionsThenWritesInTwoListsWithUnmappedFonts)
     EXPECT_TRUE(xml.contains("<tlu_1_font>1</tlu_1_font>"));
     EXPECT_FALSE(xml.contains("<barcode_no>"));  // the department has no EANSCO
     EXPECT_EQ(sink.deferred.value(11),
-              (QStringList{"DELETE FROM ETIREP WHERE FLAG = 2", "UPDATE ETIREP SET FLAG = 0 WHERE FLAG <> 2"}));
+              (QStringList{"DELETE FROM ETIREP WHERE FLAG = 2", "UPDATE ETIREP SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2"}));
 }
 
 TEST_F(Command243Test, DeletionWithoutLabelNumberAndFormatsWithoutOne)

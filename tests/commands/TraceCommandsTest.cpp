@@ -67,8 +67,8 @@ TEST_F(TraceCommands, ShortCodeAssignmentGoesNumberedForTheWorkingFolderAndAsSto
                 ElementsAre("00028800000002000000090000000", "00028800000001000000420050000",
                             "00028800000001000000430000000", "00028800000001000000440000000"));
     EXPECT_THAT(sink.deferred[3],
-                ElementsAre("DELETE FROM SHCODE WHERE FLAG = 2 AND FLAG <> 0",
-                            "UPDATE SHCODE SET FLAG = 0 WHERE FLAG < 100 AND FLAG <> 0"));
+                ElementsAre("DELETE FROM SHCODE WHERE FLAG = 2 AND Nz(FLAG, 1) <> 0",
+                            "UPDATE SHCODE SET FLAG = 0 WHERE Nz(FLAG, 1) < 100 AND Nz(FLAG, 1) <> 0"));
     EXPECT_EQ(sink.xml, QString());
 }
 
@@ -132,7 +132,7 @@ TEST_F(TraceCommands, SendAllShortCodesOfARestrictedUserKeepsToTheUsersDepartmen
     EXPECT_THAT(sink.work, ElementsAre("00028800000001000000420050000"));
     EXPECT_THAT(sink.deferred[3],
                 ElementsAre("DELETE FROM SHCODE WHERE FLAG = 2 AND CODREP IN (1)",
-                            "UPDATE SHCODE SET FLAG = 0 WHERE FLAG < 100 AND CODREP IN (1)"));
+                            "UPDATE SHCODE SET FLAG = 0 WHERE Nz(FLAG, 1) < 100 AND CODREP IN (1)"));
 }
 
 TEST_F(TraceCommands, TraceabilityTypesGoAsDeletionsThenWrites)

@@ -102,11 +102,11 @@ TEST(FlagFilter, ModesAndAndClause)
     SetFlagFilter(0);
     EXPECT_EQ(GetFlagFilterAnd(), QString());
     SetFlagFilter(1);
-    EXPECT_EQ(FlagFilter, QStringLiteral("FLAG <> 0"));
-    EXPECT_EQ(GetFlagFilterAnd(), QStringLiteral(" AND FLAG <> 0"));
+    EXPECT_EQ(FlagFilter, QStringLiteral("Nz(FLAG, 1) <> 0"));
+    EXPECT_EQ(GetFlagFilterAnd(), QStringLiteral(" AND Nz(FLAG, 1) <> 0"));
     SetFlagFilter(2);
     SetFlagFilter(-1);
-    EXPECT_EQ(FlagFilter, QStringLiteral("FLAG <> 0"));
+    EXPECT_EQ(FlagFilter, QStringLiteral("Nz(FLAG, 1) <> 0"));
     SetFlagFilter(0);
     EXPECT_TRUE(FlagFilter.isEmpty());
 }
@@ -117,7 +117,7 @@ TEST(FlagFilter, AUserWithOwnDepartmentsKeepsThemInEveryMode)
     SetFlagFilter(0);
     EXPECT_EQ(FlagFilter, QStringLiteral("CODREP IN (3,7,-1)"));  // an entry that is no number widens nothing
     SetFlagFilter(1);
-    EXPECT_EQ(GetFlagFilterAnd(), QStringLiteral(" AND FLAG <> 0 AND CODREP IN (3,7,-1)"));
+    EXPECT_EQ(GetFlagFilterAnd(), QStringLiteral(" AND Nz(FLAG, 1) <> 0 AND CODREP IN (3,7,-1)"));
     settings::RepartiUtente.clear();
     SetFlagFilter(0);
 }

@@ -41,14 +41,14 @@ const std::vector<TickedDepartment> k1And3All = {{1, true}, {3, true}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetFilterConditionTest,
-    ::testing::Values(FilterCase{"OneAndThreeChanged", {}, k1And3Of3, true, "FLAG <> 0 AND CODREP IN( 1,3)", true},
+    ::testing::Values(FilterCase{"OneAndThreeChanged", {}, k1And3Of3, true, "Nz(FLAG, 1) <> 0 AND CODREP IN( 1,3)", true},
                       FilterCase{"OneAndThreeAllRows", {}, k1And3Of3, false, "CODREP IN( 1,3)", true},
-                      FilterCase{"AllTickedChanged", {}, kAllOf3, true, "FLAG <> 0", true},
+                      FilterCase{"AllTickedChanged", {}, kAllOf3, true, "Nz(FLAG, 1) <> 0", true},
                       FilterCase{"AllTickedAllRows", {}, kAllOf3, false, "", true},
                       // A user with departments is narrowed also when every line is ticked.
-                      FilterCase{"UserAllTickedChanged", {"1", "3"}, k1And3All, true, "FLAG <> 0 AND CODREP IN( 1,3)", true},
+                      FilterCase{"UserAllTickedChanged", {"1", "3"}, k1And3All, true, "Nz(FLAG, 1) <> 0 AND CODREP IN( 1,3)", true},
                       FilterCase{"UserAllTickedAllRows", {"1", "3"}, k1And3All, false, "CODREP IN( 1,3)", true},
-                      FilterCase{"NoneTicked", {}, {{1, false}, {2, false}}, true, "FLAG <> 0", false},
+                      FilterCase{"NoneTicked", {}, {{1, false}, {2, false}}, true, "Nz(FLAG, 1) <> 0", false},
                       FilterCase{"NoLines", {}, {}, false, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

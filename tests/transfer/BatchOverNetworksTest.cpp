@@ -1,5 +1,8 @@
 // Whole transmissions through the batch against the simulated scale network.
 #include "transfer/AnswerInterpreter.h"
+#include "ScaleMemory.h"
+#include "db/Database.h"
+#include "sendreceive/SendSelection.h"
 #include "platform/files/TextFile.h"
 #include "state/NetworkState.h"
 #include "state/ReceiveState.h"
@@ -143,6 +146,28 @@ TEST_F(BatchOverNetworksTest, LinkStateRequestRunsItsOwnBatchOverBothFamilies)
     EXPECT_THAT(xml, Contains(QStringLiteral("<device_no>4</device_no>")));
     EXPECT_THAT(xml.last(), QStringLiteral("</scaledata>"));  // the batch left it open; the run closed it
     EXPECT_THAT(transfer::NetworkRunList, ElementsAre(QString(), QStringLiteral("104"), QStringLiteral("106")));
+}
+
+// Tares that hold no FLAG yet are rows still to send: a send-all of the tares sends them with the
+// others and only then puts them in step.
+TEST_F(BatchOverNetworksTest, SendAllSendsTaresWithoutFlagBeforeMarkingThemInStep)
+{
+    UseUpgradedSchema(shop);
+    exec(QStringLiteral("INSERT INTO TARA (CODREP, CODTARA, TARAW, FLAG) VALUES (1, 1, 10, 1)"));
+    for (int department : {2, 3, 4})
+        exec(QStringLiteral("INSERT INTO TARA (CODREP, CODTARA, TARAW) VALUES (%1, 1, 15)").arg(department));
+    transfer::SelectionList list(sendreceive::SendAllLines());
+    list.click(static_cast<int>(list.texts.indexOf(QStringLiteral("00215-Tare"))), true);
+    sendreceive::SendAllTrans(list);
+    QStringList held;
+    for (const scalesim::StoredRecord& r :
+         scalesim::ScaleMemory(ethernet.path()).records(215, QStringLiteral("0000"), QStringLiteral("00")))
+        held << r.department;
+    EXPECT_EQ(held, (QStringList{"0001", "0002", "0003", "0004"}));
+    EXPECT_EQ(db::DbConnection().openRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM TARA WHERE FLAG = 0"))
+                  .field(QStringLiteral("N"))
+                  .toLong(),
+              4);
 }
 
 }  // namespace

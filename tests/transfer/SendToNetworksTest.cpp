@@ -60,6 +60,7 @@ struct MurvaltCase {
     int16_t settings::Setup::*enable;
     QString settings::Setup::*folder;
     const char* header;
+    const char* code;
 };
 
 class MurvaltNetworkTest : public SendToNetworksTest, public ::testing::WithParamInterface<MurvaltCase> {};
@@ -76,6 +77,8 @@ TEST_P(MurvaltNetworkTest, DriverWithoutAnswerFailsWithCodeZero)
     const QStringList log = logTexts();
     EXPECT_THAT(log, Contains(QString::fromLatin1(c.header) + kDashes));
     EXPECT_THAT(log, Contains(QStringLiteral("ERRORE Driver di comunicazione: 0")));
+    EXPECT_THAT(log, Contains(QStringLiteral("ERRORE %1 (%2): nessuna risposta dalle bilance")
+                                  .arg(QString::fromLatin1(c.header).trimmed(), QLatin1String(c.code))));
     // The command file went into the network folder; no answer came back.
     EXPECT_EQ(ReadTextLines(arcnet.file(QStringLiteral("CMD.TXT"))), QStringList{kArticle});
     EXPECT_TRUE(workAnswer().isEmpty());
@@ -83,9 +86,9 @@ TEST_P(MurvaltNetworkTest, DriverWithoutAnswerFailsWithCodeZero)
 
 INSTANTIATE_TEST_SUITE_P(, MurvaltNetworkTest,
                          ::testing::Values(MurvaltCase{"Arcnet", &settings::Setup::TovaArc,
-                                                       &settings::Setup::TovaArcPercorso, "Rete Arcnet "},
+                                                       &settings::Setup::TovaArcPercorso, "Rete Arcnet ", "103"},
                                            MurvaltCase{"Jn", &settings::Setup::JN, &settings::Setup::JNPercorso,
-                                                       "Rete JN "}),
+                                                       "Rete JN ", "105"}),
                          CaseName{});
 
 TEST_F(SendToNetworksTest, DriverCodeOtherThanZeroFailsEvenWithAnAnswer)

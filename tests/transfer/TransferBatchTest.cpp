@@ -61,7 +61,7 @@ protected:
                                                      "0002070000001200000035|"),
                                       4095));
         sink.PendingCmd_Add(1, QStringLiteral("DELETE FROM PLU WHERE FLAG = 2"));
-        sink.PendingCmd_Add(1, QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE FLAG < 100"));
+        sink.PendingCmd_Add(1, QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) < 100"));
     }
     bool marker(const char* name) { return QFile::exists(shop.file(QLatin1String(name))); }
     test::FakeNetwork network;
@@ -73,7 +73,7 @@ TEST_F(BatchTest, GoodRunResetsTheAcceptedRowsAndKeepsTheRefusedOne)
     bool ok = false;
     {
         TransferBatch batch;
-        EXPECT_EQ(common::FlagFilter, "FLAG <> 0");
+        EXPECT_EQ(common::FlagFilter, "Nz(FLAG, 1) <> 0");
         buildArticles(batch);
         ok = batch.run(207);
     }
@@ -158,7 +158,7 @@ TEST_F(BatchTest, WriteFailureFailsTheBatchWithoutReachingTheScales)
     QDir().mkpath(settings::setup().CartellaLavoro + QStringLiteral("/CMD.TXT"));
     QFile::setPermissions(settings::setup().CartellaLavoro, QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_FALSE(batch.WriteCommand(207, QStringLiteral("0002070000001200000034|"), 4095));
-    batch.PendingCmd_Add(1, QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE FLAG < 100"));
+    batch.PendingCmd_Add(1, QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) < 100"));
     EXPECT_FALSE(batch.run(207));
     QFile::setPermissions(settings::setup().CartellaLavoro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(network.calls, 0);

@@ -6,7 +6,7 @@ namespace talvero::scalesim {
 
 QStringList OneTagPerLine(const QStringList& lines)
 {
-    static const QRegularExpression token(QStringLiteral("<([A-Za-z_]+)>[^<]*</\\1>|<[^>]+>|[^<]+"));
+    static const QRegularExpression token(QStringLiteral("<([A-Za-z_][A-Za-z0-9_]*)>[^<]*</\\1>|<[^>]+>|[^<]+"));
     QStringList out;
     for (const QString& line : lines) {
         for (auto it = token.globalMatch(line); it.hasNext();) {

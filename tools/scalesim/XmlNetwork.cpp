@@ -22,7 +22,8 @@ struct OpenElement {
     QString mode;
     QStringList children;  // its child lines as sent
     QStringList values;  // their values, for the refusals
-    QStringList keys;  // the values of its "..._no" children
+    QStringList keys;  // the values of its leading "..._no" children (and item_name)
+    bool keysDone = false;  // a child that is no key came: the key is complete
     QString department = QStringLiteral("0");
 };
 
@@ -84,8 +85,9 @@ QStringList readXmlCommand(const QString& path)
 
 QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, ScaleMemory& memory)
 {
-    static const QRegularExpression startWithMode(QStringLiteral("^<([A-Za-z_]+) mode *= *\"([a-z]+)\">$"));
-    static const QRegularExpression child(QStringLiteral("^<([A-Za-z_]+)>(.*)</\\1>$"));
+    static const QRegularExpression startWithMode(
+        QStringLiteral("^<([A-Za-z_][A-Za-z0-9_]*) mode *= *\"([a-z]+)\">$"));
+    static const QRegularExpression child(QStringLiteral("^<([A-Za-z_][A-Za-z0-9_]*)>(.*)</\\1>$"));
     QStringList answer;
     QList<OpenElement> open;
     for (const QString& line : OneTagPerLine(lines)) {
@@ -103,9 +105,18 @@ QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, Sc
             OpenElement& e = open.last();
             e.children << line;
             e.values << m.captured(2);
-            const bool key = IsLotElement(e.name)
-                ? IsLotKeyChild(m.captured(1))
-                : m.captured(1).endsWith(QStringLiteral("_no")) || m.captured(1) == QStringLiteral("item_name");
+            // An article is the same article whatever its group, tare or VAT codes: only the
+            // numbers that open the element name it.
+            const QString name = m.captured(1);
+            bool key = false;
+            if (IsLotElement(e.name))
+                key = IsLotKeyChild(name);
+            else if (name == QStringLiteral("item_name"))
+                key = true;
+            else if (!e.keysDone && name.endsWith(QStringLiteral("_no")))
+                key = true;
+            else
+                e.keysDone = true;
             if (key)
                 e.keys << m.captured(2);
             if (m.captured(1) == QStringLiteral("department_no"))

@@ -15,6 +15,7 @@
 #include "transfer/EngineBox.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace talvero::answers {
 
@@ -59,16 +60,21 @@ const TagTable& vocabulary()
     return table;
 }
 
+// The mode attribute, with or without blanks around its "=": the assignment element of the short
+// codes is written (and answered) as mode = "write", and its line must not continue the previous one.
 void applyMode(XmlReaderState& s, const QString& tag)
 {
     static const std::pair<const char*, Mode> modes[] = {
         {"write", Mode::Write}, {"read", Mode::Read}, {"delete", Mode::Delete}, {"readall", Mode::ReadAll}};
+    static const QRegularExpression attribute(QStringLiteral("mode *= *\"([a-z]*)\""));
+    const QString found = tag.contains(QLatin1String("mode")) ? attribute.match(tag).captured(1) : QString();
     for (const auto& [name, mode] : modes) {
-        if (tag.contains(QStringLiteral("mode=\"%1\"").arg(QLatin1String(name)))) {
+        if (found == QLatin1String(name)) {
             s.mode = mode;
             s.logText.clear();
             s.errorInfo.clear();
             s.errorNumber = QStringLiteral("0");
+            s.closed.clear();
         }
     }
     switch (s.mode) {
@@ -140,6 +146,8 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
                 s.inReceipt = false;
             try {
                 applyMode(s, tag);
+                if (tag.startsWith(QLatin1String("</")))
+                    s.closed.insert(tag.mid(2, tag.size() - 3));
                 if (const auto it = table.constFind(tag); it != table.cend())
                     it.value()(s);
             } catch (const basic::BasicError& e) {

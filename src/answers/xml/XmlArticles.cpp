@@ -6,6 +6,9 @@
 #include "state/ProgramState.h"
 #include "state/RunMode.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace talvero::answers::xml {
 
 namespace {
@@ -21,30 +24,92 @@ void numberOrNull(db::SqlRow& row, const QString& column, const QString& value)
         row.number(column, value);
 }
 
+// The columns of one answer field, written from the reader's values.
+struct ArticleField {
+    QStringList elements;  // the field is there when the element closed one of these children
+    std::function<void(db::SqlRow&, const XmlReaderState&)> write;
+};
+
+const QList<ArticleField>& articleFields()
+{
+    using S = XmlReaderState;
+    const auto lire = [] { return mainwin::ModoLire == 1; };
+    static const QList<ArticleField> fields{
+        {{QStringLiteral("name")},
+         [](db::SqlRow& r, const S& s) {
+             QString name = common::DecodeXmlText(s.name);
+             name.replace(QChar(10), QLatin1Char('|'));
+             r.text(QStringLiteral("DESPLU"), withBars(name));
+         }},
+        {{QStringLiteral("uan")}, [](db::SqlRow& r, const S& s) { r.text(QStringLiteral("SAN"), withBars(s.uan)); }},
+        {{QStringLiteral("price1")},
+         [lire](db::SqlRow& r, const S& s) {
+             numberOrNull(r, lire() ? QStringLiteral("PREVEN1") : QStringLiteral("PREZZO1E"), s.price1);
+         }},
+        {{QStringLiteral("price2")},
+         [lire](db::SqlRow& r, const S& s) {
+             numberOrNull(r, lire() ? QStringLiteral("PREVEN2") : QStringLiteral("PREZZO2E"), s.price2);
+         }},
+        {{QStringLiteral("article_group_no")},
+         [](db::SqlRow& r, const S& s) { numberOrNull(r, QStringLiteral("CODGM"), s.group); }},
+        {{QStringLiteral("vat1_no")},
+         [](db::SqlRow& r, const S& s) { r.text(QStringLiteral("CODIVA1"), withBars(s.vat1)); }},
+        {{QStringLiteral("vat2_no")},
+         [](db::SqlRow& r, const S& s) { r.text(QStringLiteral("CODIVA2"), withBars(s.vat2)); }},
+        {{QStringLiteral("purchase_price")},
+         [](db::SqlRow& r, const S& s) { numberOrNull(r, QStringLiteral("PREZZO5E"), s.purchasePrice); }},
+        {{QStringLiteral("price_flag"), QStringLiteral("price_origin_type")},
+         [](db::SqlRow& r, const S& s) { numberOrNull(r, QStringLiteral("PREFIS"), s.priceCode); }},
+        {{QStringLiteral("tare_no")}, [](db::SqlRow& r, const S& s) { numberOrNull(r, QStringLiteral("CODTARA"), s.tare); }},
+        {{QStringLiteral("plu_type")},
+         [](db::SqlRow& r, const S& s) { r.text(QStringLiteral("CODPRE"), withBars(s.articleType)); }},
+    };
+    return fields;
+}
+
+bool carries(const XmlReaderState& s, const ArticleField& field)
+{
+    return std::any_of(field.elements.cbegin(), field.elements.cend(),
+                       [&](const QString& e) { return s.closed.contains(e); });
+}
+
+// An answer with every field replaces the article's row, in step with the scales. A field the
+// answer does not carry keeps what the row holds (an answer without prices loses none); a new
+// article gets its columns' defaults for it. The read-all element (article 0) is no article.
 void storeArticle(XmlReaderState& s)
 {
     if (!mainwin::ReceivingArticles)
         return;
     const qint64 department = static_cast<qint64>(ReadsAs(s.department));
     const qint64 article = static_cast<qint64>(ReadsAs(s.article));
-    QString name = common::DecodeXmlText(s.name);
-    name.replace(QChar(10), QLatin1Char('|'));
-    const bool lire = mainwin::ModoLire == 1;
+    if (article == 0)
+        return;
+    db::SqlRow values(QStringLiteral("PLU"));
+    values.key(QStringLiteral("CODREP"), department).key(QStringLiteral("CODPLU"), article);
+    int carried = 0;
+    for (const ArticleField& field : articleFields()) {
+        if (carries(s, field)) {
+            field.write(values, s);
+            ++carried;
+        }
+    }
+    const bool whole = carried == static_cast<int>(articleFields().size());
+    const QString where = values.where();
+    if (!whole && !db::Select(QStringLiteral("SELECT CODPLU FROM PLU WHERE ") + where).eof()) {
+        if (carried > 0)
+            db::Execute(values.update());
+        return;
+    }
     db::SqlRow row(QStringLiteral("PLU"));
     numberOrNull(row, QStringLiteral("CODREP"), s.department);
     numberOrNull(row, QStringLiteral("CODPLU"), s.article);
-    row.text(QStringLiteral("DESPLU"), withBars(name)).text(QStringLiteral("SAN"), withBars(s.uan));
-    numberOrNull(row, lire ? QStringLiteral("PREVEN1") : QStringLiteral("PREZZO1E"), s.price1);
-    numberOrNull(row, lire ? QStringLiteral("PREVEN2") : QStringLiteral("PREZZO2E"), s.price2);
-    numberOrNull(row, QStringLiteral("CODGM"), s.group);
-    row.text(QStringLiteral("CODIVA1"), withBars(s.vat1)).text(QStringLiteral("CODIVA2"), withBars(s.vat2));
-    numberOrNull(row, QStringLiteral("PREZZO5E"), s.purchasePrice);
-    numberOrNull(row, QStringLiteral("PREFIS"), s.priceCode);
-    numberOrNull(row, QStringLiteral("CODTARA"), s.tare);
-    row.text(QStringLiteral("CODPRE"), withBars(s.articleType));
-    row.null(QStringLiteral("PREZZO3E")).null(QStringLiteral("PREZZO4E"));
-    db::ReplaceRow(db::Sql("DELETE FROM PLU WHERE CODREP = %1 AND CODPLU = %2").number(department).number(article),
-                   row.insert());
+    for (const ArticleField& field : articleFields())
+        if (carries(s, field))
+            field.write(row, s);
+    if (whole)
+        row.null(QStringLiteral("PREZZO3E")).null(QStringLiteral("PREZZO4E"));
+    row.number(QStringLiteral("FLAG"), 0);
+    db::ReplaceRow(QStringLiteral("DELETE FROM PLU WHERE ") + where, row.insert());
 }
 
 void clearChains(XmlReaderState& s)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -24,6 +25,8 @@ struct XmlReaderState {
 
     // The value of the tag being handled (the text before it).
     QString value;
+    // The children closed since the last start tag with a mode: what the element carries.
+    QSet<QString> closed;
 
     // Element values; they stay from element to element.
     QString department, bookingDepartment, article, name, uan, price1 = QStringLiteral("0"),

@@ -2,6 +2,7 @@
 
 #include "common/lists/CellText.h"
 #include "common/lists/PriceCell.h"
+#include "db/FlagRule.h"
 #include "db/Recordset.h"
 #include "state/CurrentUser.h"
 
@@ -84,8 +85,7 @@ ListQuery CaricaListaEtiRep(const QString& department)
     ListQuery query{{kCodice, QStringLiteral("TIPO")}, {}, {}, {}, ListPointer::Hourglass};
     if (code)
         query.sql = QStringLiteral("SELECT * FROM ETIREP WHERE CODREP = ") + *code
-            // Rows read back from the scales hold no FLAG value and are live layouts too.
-            + QStringLiteral(" AND (FLAG <> 2 OR FLAG IS NULL) ORDER BY LABELN ASC");
+            + QStringLiteral(" AND ") + db::FlagLive() + QStringLiteral(" ORDER BY LABELN ASC");
     query.cells << FieldCell(QStringLiteral("LABELN"));
     query.cells << ListCell{[](const db::Recordset& rs) {
         const basic::Variant kind = rs.field(QStringLiteral("LABELT"));
@@ -145,7 +145,7 @@ ListQuery CaricaListaIva()
 ListQuery CaricaListaPlu(int16_t department, const QString& filter)
 {
     const QString head =
-        QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + n(department) + QStringLiteral(" AND FLAG <> 2");
+        QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + n(department) + QStringLiteral(" AND ") + db::FlagLive();
     const QString sql = filter.isEmpty() ? head + QStringLiteral(" ORDER BY CODPLU ASC")
                                          : head + QLatin1Char(' ') + filter + QStringLiteral(" ORDER BY CODPLU ASC");
     ListQuery query = codeDescription(sql, QStringLiteral("CODPLU"), QStringLiteral("DESPLU"), ListPointer::Hourglass);
@@ -157,7 +157,7 @@ ListQuery CaricaListaPluPrezzi(int16_t department, const QString& filter)
 {
     // Deleted articles stay out: repricing one would bring it back to the scales.
     const QString head =
-        QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + n(department) + QStringLiteral(" AND FLAG <> 2");
+        QStringLiteral("SELECT * FROM PLU WHERE CODREP = ") + n(department) + QStringLiteral(" AND ") + db::FlagLive();
     const QString sql = filter.isEmpty() ? head + QStringLiteral(" ORDER BY CODPLU ASC")
                                          : head + QLatin1Char(' ') + filter + QStringLiteral(" ORDER BY CODPLU ASC");
     ListQuery query{{kCodice, kDescrizione, QStringLiteral("PREZZO I"), QStringLiteral("PREZZO II")},
@@ -175,7 +175,7 @@ ListQuery CaricaListaPluPrezzi(int16_t department, const QString& filter)
 ListQuery CaricaListaShCodeRep(int16_t department)
 {
     return codeDescription(QStringLiteral("SELECT * FROM SHCODEREP WHERE CODREP = ") + n(department)
-                               + QStringLiteral(" AND FLAG <> 2"),
+                               + QStringLiteral(" AND ") + db::FlagLive(),
                            QStringLiteral("CODSHS"), QStringLiteral("DESSHS"), ListPointer::Hourglass);
 }
 
@@ -212,7 +212,7 @@ ListQuery CaricaListaDScad()
 ListQuery CaricaListaTare(int16_t department)
 {
     const QString sql = QStringLiteral("SELECT * FROM TARA WHERE CODREP = ") + n(department)
-        + QStringLiteral("              AND FLAG <> 2") + QStringLiteral(" ORDER BY CODTARA");
+        + QStringLiteral("              AND ") + db::FlagLive() + QStringLiteral(" ORDER BY CODTARA");
     ListQuery query{{kCodice, QStringLiteral("TARA")}, sql, {}, {}, ListPointer::Arrow};
     query.cells << FieldCell(QStringLiteral("CODTARA"));
     query.cells << ListCell{[](const db::Recordset& rs) {

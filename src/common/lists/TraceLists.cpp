@@ -1,6 +1,7 @@
 #include "common/lists/TraceLists.h"
 
 #include "common/lists/CellText.h"
+#include "db/FlagRule.h"
 #include "db/Recordset.h"
 #include "platform/basic/BasicError.h"
 
@@ -65,7 +66,7 @@ ListQuery CaricaListaTestiColonna(int16_t department, int16_t column)
     ListQuery query = traceList({QStringLiteral("DESCRIZIONE")},
                                 QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ") + QString::number(department)
                                     + QStringLiteral(" AND RIGA > 0 AND COLONNA = ") + QString::number(column)
-                                    + QStringLiteral(" AND FLAG <> 2 ORDER BY RIGA ASC"));
+                                    + QStringLiteral(" AND ") + db::FlagLive() + QStringLiteral(" ORDER BY RIGA ASC"));
     query.cells << FieldCell(QStringLiteral("TESTO"));
     return query;
 }

@@ -1,5 +1,6 @@
 #include "common/lookups/DescriptionLookups.h"
 
+#include "db/FlagRule.h"
 #include "db/SqlQuote.h"
 #include "common/lists/ListQuery.h"
 #include "common/lookups/LookupQuery.h"
@@ -109,7 +110,7 @@ QString GetDesTara(int16_t department, int16_t tare)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
         const QString sql = kSelect + QStringLiteral("TARA WHERE CODREP = ") + num(department)
-            + QStringLiteral(" AND CODTARA = ") + num(tare) + QStringLiteral("              AND FLAG <> 2");
+            + QStringLiteral(" AND CODTARA = ") + num(tare) + QStringLiteral("              AND ") + db::FlagLive();
         const auto v = db::SelectField(sql, QStringLiteral("TARAW"));
         if (!v)
             return QString();

@@ -1,6 +1,7 @@
 #include "common/lookups/ReferenceLookups.h"
 
 #include "common/lookups/LookupQuery.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 
 namespace talvero::lookups {
@@ -36,7 +37,7 @@ QString GetTestoTxtDir(int16_t department, int16_t row, int16_t column)
     return lookup<QString>(Pointer::Untouched, {}, [&] {
         const QString sql = kSelect + QStringLiteral("TXTDIR WHERE CODREP = ") + num(department)
             + QStringLiteral(" AND RIGA = ") + num(row) + QStringLiteral(" AND COLONNA = ") + num(column)
-            + QStringLiteral(" AND FLAG <> 2");
+            + QStringLiteral(" AND ") + db::FlagLive();
         return textOf(db::SelectField(sql, QStringLiteral("TESTO")));
     });
 }

@@ -1,6 +1,7 @@
 #include "common/lookups/TracedDepartments.h"
 
 #include "common/lookups/LookupQuery.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "state/CurrentUser.h"
 #include "state/Setup.h"
@@ -71,7 +72,7 @@ ListFill TestiTxtDirItems(int16_t department, int16_t column)
     return fill([&](QStringList& items) {
         for (db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM TXTDIR WHERE CODREP = ")
                                              + QString::number(department) + QStringLiteral(" AND COLONNA = ")
-                                             + QString::number(column) + QStringLiteral(" AND RIGA > 0 AND FLAG <> 2"));
+                                             + QString::number(column) + QStringLiteral(" AND RIGA > 0 AND ") + db::FlagLive());
              !rows.eof(); rows.moveNext())
             items << rows.field(QStringLiteral("TESTO")).toString();
     });

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/Prices.h"
 #include "common/TextHelpers.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "masters/articles/ArticleNumbers.h"
 #include "masters/articles/PriceChangeList.h"
@@ -197,7 +198,7 @@ std::vector<QStringList> ArticleListRows(const QString& department)
     ui::HourglassScope hourglass;
     try {
         db::Recordset plu = db::Select(
-            db::Sql("SELECT * FROM PLU WHERE CODREP = %1 AND FLAG <> 2 ORDER BY CODPLU ASC").number(department));
+            db::Sql(QStringLiteral("SELECT * FROM PLU WHERE CODREP = %1 AND ") + db::FlagLive() + QStringLiteral(" ORDER BY CODPLU ASC")).number(department));
         for (; !plu.eof(); plu.moveNext()) {
             const Variant description = plu.field(QStringLiteral("DESPLU"));
             const QString text = description.isNull() ? QString() : description.toString();

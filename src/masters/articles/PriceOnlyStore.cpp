@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/Prices.h"
 #include "common/lists/CellText.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "masters/articles/ArticleInput.h"
 #include "masters/articles/ArticleNumbers.h"
@@ -22,7 +23,7 @@ using basic::Variant;
 const QString kEuroFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 
 // The live article's row; `pattern` names the columns and takes the key.
-db::Recordset liveArticle(const char* pattern, const QString& department, const QString& article)
+db::Recordset liveArticle(const QString& pattern, const QString& department, const QString& article)
 {
     return db::Select(db::Sql(pattern).number(department).number(article));
 }
@@ -58,7 +59,7 @@ db::Sql priceUpdate(double price1, double price2, const QString& department, con
         lire2 = price2 > 0 ? QString::number(common::EuroToLire(Variant(float(price2)))) : QStringLiteral("0");
     }
     return db::Sql("UPDATE PLU SET PREVEN1 = %1,PREVEN2 = %2,PREZZO1E = %3,PREZZO2E = %4, FLAG = 1, FLAG2 = 1"
-                   " WHERE CODREP = %5 AND CODPLU = %6 AND FLAG <> 2")
+                   " WHERE CODREP = %5 AND CODPLU = %6 AND " + db::FlagLive())
         .number(lire1)
         .number(lire2)
         .number(euro1)
@@ -96,7 +97,8 @@ PriceSave ModifyPrices(const QString& department, const QString& article, const 
         return PriceSave::Refused;
     ui::HourglassScope hourglass;
     try {
-        if (liveArticle("SELECT PREVEN1 FROM PLU WHERE CODREP = %1 AND CODPLU = %2 AND FLAG <> 2", department, article).eof())
+        if (liveArticle(QStringLiteral("SELECT PREVEN1 FROM PLU WHERE CODREP = %1 AND CODPLU = %2 AND ") + db::FlagLive(),
+                        department, article).eof())
             return PriceSave::NoArticle;
         db::Transaction transaction;
         const auto rep = int32_t(FieldNumber(department).value_or(0)), plu = int32_t(FieldNumber(article).value_or(0));
@@ -123,7 +125,8 @@ PriceSave ModifyPrices(const QString& department, const QString& article, const 
 
 std::optional<StoredPrices> LoadPrices(const QString& department, const QString& article, bool lire)
 {
-    db::Recordset row = liveArticle("SELECT * FROM PLU WHERE CODREP = %1 AND CODPLU = %2 AND FLAG <> 2", department, article);
+    db::Recordset row = liveArticle(QStringLiteral("SELECT * FROM PLU WHERE CODREP = %1 AND CODPLU = %2 AND ") + db::FlagLive(),
+                                    department, article);
     if (row.eof())
         return std::nullopt;
     const Variant v1 = row.field(lire ? QStringLiteral("PREVEN1") : QStringLiteral("PREZZO1E"));
@@ -143,7 +146,7 @@ std::vector<QStringList> PriceListRows(const QString& department, bool lire)
     ui::HourglassScope hourglass;
     try {
         db::Recordset plu = db::Select(
-            db::Sql("SELECT * FROM PLU WHERE CODREP = %1 AND FLAG <> 2 ORDER BY CODPLU ASC").number(department));
+            db::Sql(QStringLiteral("SELECT * FROM PLU WHERE CODREP = %1 AND ") + db::FlagLive() + QStringLiteral(" ORDER BY CODPLU ASC")).number(department));
         for (; !plu.eof(); plu.moveNext()) {
             const QString description = common::lists::CellText(plu.field(QStringLiteral("DESPLU")));
             const QString second =

@@ -1,5 +1,6 @@
 #include "masters/codetables/Markups.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Format.h"
@@ -61,7 +62,7 @@ bool Markups::ShowData()
     ui::HourglassScope hourglass;
     rows.clear();
     try {
-        for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM MARKDSC WHERE FLAG = 0 ORDER BY CODMRK ASC"));
+        for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM MARKDSC WHERE ") + db::WholeTableLive() + QStringLiteral(" ORDER BY CODMRK ASC"));
              !rs.eof(); rs.moveNext()) {
             rows.push_back({rs.field("CODMRK").toString(), rs.field("TXTDSP").toString(),
                             rs.field("TXTPRN").toString(), rs.field("MYSIGN").toString(),

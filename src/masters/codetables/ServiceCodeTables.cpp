@@ -1,5 +1,6 @@
 #include "masters/codetables/ServiceCodeTables.h"
 
+#include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "common/lookups/DescriptionLookups.h"
 
@@ -130,7 +131,7 @@ const MasterTableSpec& GroupsTable()
         s.columns = {{QStringLiteral("CODICE"), QStringLiteral("CDGROUP"), {}},
                      {QStringLiteral("DESCRIZIONE"), QStringLiteral("DSGROUP"), {}}};
         // Live rows hold 0 and a deleted one 1; a save makes its group live again.
-        s.listFilter = QStringLiteral("FLAG = 0");
+        s.listFilter = db::WholeTableLive();
         s.savedFlag = 0;
         s.deleteKind = masters::DeleteKind::Flag2;
         s.deletedFlag = 1;

@@ -2,6 +2,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/lookups/ReferenceCheck.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "masters/departments/DepartmentSends.h"
 #include "platform/basic/BasicError.h"
@@ -34,7 +35,7 @@ masters::MasterTableSpec Make()
     s.fields = {{2, QStringLiteral("REPPRI"), FieldKind::Text, 4, {}},
                 {3, QStringLiteral("EANSCO"), FieldKind::Text, 2, {}},
                 {7, QStringLiteral("CODTIP"), FieldKind::Text, 6, {}}};
-    s.listFilter = QStringLiteral("FLAG <> 2");
+    s.listFilter = db::FlagLive();
     s.userDepartmentsOnly = true;
     s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODREP"), {}},
                  {QStringLiteral("Descrizione"), QStringLiteral("DESREP"), {}},

@@ -1,5 +1,6 @@
 #include "masters/departments/Ingredients.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 
 namespace talvero::masters::departments {
@@ -16,7 +17,7 @@ QString withCrLf(QString text)
     return text.replace(QLatin1Char('\n'), kCrLf);
 }
 
-db::Sql keyed(const char* pattern, const QString& department, const QString& article)
+db::Sql keyed(const QString& pattern, const QString& department, const QString& article)
 {
     return std::move(db::Sql(pattern).number(department).number(article));
 }
@@ -42,7 +43,8 @@ QString CutIngredients(const QString& text)
 std::optional<QString> LoadIngredients(const QString& department, const QString& article)
 {
     db::Recordset rs = db::Select(
-        keyed("SELECT * FROM INGREDIENTI WHERE CODREP = %1 AND CODPLU = %2 AND FLAG <> 2", department, article));
+        keyed(QStringLiteral("SELECT * FROM INGREDIENTI WHERE CODREP = %1 AND CODPLU = %2 AND ") + db::FlagLive(), department,
+              article));
     if (rs.eof())
         return std::nullopt;
     return IngredientText(rs.field(QStringLiteral("LISTA")));
@@ -69,7 +71,7 @@ void UpdateIngredients(const QString& department, const QString& article, const 
 
 void DeleteIngredients(const QString& department, const QString& article)
 {
-    db::Execute(keyed("UPDATE INGREDIENTI SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2", department, article));
+    db::Execute(keyed(QStringLiteral("UPDATE INGREDIENTI SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2"), department, article));
 }
 
 }  // namespace talvero::masters::departments

@@ -1,5 +1,6 @@
 #include "masters/departments/MerchandiseGroups.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "common/lookups/DescriptionLookups.h"
@@ -27,7 +28,7 @@ masters::MasterTableSpec Make()
     s.descriptionIndex = kDescription;
     s.descriptionWidth = 20;
     s.listOrder = QStringLiteral("CODGM");
-    s.listFilter = QStringLiteral("FLAG <> 2");
+    s.listFilter = db::FlagLive();
     s.missingScopeMessage = QStringLiteral("Digitare il codice del reparto.");
     s.missingKeyMessage = QStringLiteral("Digitare il codice del gruppo .");
     s.missingDescriptionMessage = QStringLiteral("Digitare la descrizione del gruppo .");

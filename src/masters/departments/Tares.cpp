@@ -1,5 +1,6 @@
 #include "masters/departments/Tares.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -67,7 +68,7 @@ masters::MasterTableSpec Make()
     s.saveNeedsKey = true;
     s.emptyKeyLooksUp = false;
     s.listOrder = QStringLiteral("CODTARA");
-    s.listFilter = QStringLiteral("FLAG < 2");
+    s.listFilter = db::Flag() + QStringLiteral(" < 2");
     s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODTARA"), {}},
                  {QStringLiteral("Tara"), QStringLiteral("TARAW"), TareWeightText}};
     s.missingKeyMessage = QStringLiteral("Digitare il codice tara.");

@@ -83,7 +83,7 @@ struct MasterTableSpec {
     int descriptionWidth = -1;  // given to QuoteSqlCut
     std::vector<MasterField> fields;
     QString listOrder;  // ORDER BY column, ascending
-    QString listFilter;  // WHERE of the list ("FLAG <> 2"); empty: every row
+    QString listFilter;  // WHERE of the list (db::FlagLive()); empty: every row
     std::vector<ListColumn> columns;  // empty: "Codice" (key) and "Descrizione"
     // The key is a department: the list holds only RepartiUtente's, and leaving the key field with
     // another code empties key and description, with no message.

@@ -1,6 +1,7 @@
 #include "masters/keys/KeyCopy.h"
 
 #include "common/lookups/DescriptionLookups.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/ui/Ui.h"
 
@@ -20,12 +21,15 @@ void CopyFixedKeys(const QString& dep, const QString& source, const QString& tar
 }
 
 // The live source key of the same category and number as the PKEY row T.
-const char* kSourceKey = "SELECT 1 FROM PKEY AS S WHERE S.CODREP = %1 AND S.BILANCIA = %2 AND S.FLAG <> 2 "
-                         "AND COALESCE(S.CATEG, -1) = COALESCE(T.CATEG, -1) AND S.KEYNUM = T.KEYNUM";
+QString sourceKeyQuery()
+{
+    return QStringLiteral("SELECT 1 FROM PKEY AS S WHERE S.CODREP = %1 AND S.BILANCIA = %2 AND ") + db::FlagLive("S")
+        + QStringLiteral(" AND COALESCE(S.CATEG, -1) = COALESCE(T.CATEG, -1) AND S.KEYNUM = T.KEYNUM");
+}
 
 void CopyPictureKeys(const QString& dep, const QString& source, const QString& target)
 {
-    const db::Sql sourceKey = db::Sql(kSourceKey).number(dep).number(source);
+    const db::Sql sourceKey = db::Sql(sourceKeyQuery()).number(dep).number(source);
     db::Execute(db::Sql("DELETE FROM PKEY AS T WHERE T.CODREP = %1 AND T.BILANCIA = %2 AND EXISTS (%3)")
                     .number(dep)
                     .number(target)
@@ -33,7 +37,7 @@ void CopyPictureKeys(const QString& dep, const QString& source, const QString& t
     db::Execute(db::Sql("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, DISABLED, "
                         "PLUTEXT, SHORTTEXT, SHELF_NO, PFLAG) SELECT CODREP, %1, KEYNUM, KEYREP, KEYPLU, 1, CATEG, "
                         "IMGNAME, DISABLED, PLUTEXT, SHORTTEXT, SHELF_NO, PFLAG FROM PKEY "
-                        "WHERE CODREP = %2 AND BILANCIA = %3 AND FLAG <> 2")
+                        "WHERE CODREP = %2 AND BILANCIA = %3 AND " + db::FlagLive())
                     .number(target)
                     .number(dep)
                     .number(source));

@@ -1,6 +1,7 @@
 #include "masters/keys/KeySends.h"
 
 #include "commands/Commands.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "masters/keys/ImageCommandFile.h"
 #include "platform/basic/BasicError.h"
@@ -23,11 +24,11 @@ const QString kService = QStringLiteral("Messaggio di servizio");
 void MarkAllPictureKeys()
 {
     if (settings::RepartiUtente.isEmpty()) {
-        db::Execute(QStringLiteral("UPDATE PKEY SET FLAG = 1 WHERE FLAG <> 2"));
+        db::Execute(QStringLiteral("UPDATE PKEY SET FLAG = 1 WHERE ") + db::FlagLive());
         return;
     }
     for (const QString& dep : settings::RepartiUtente)
-        db::Execute(db::Sql("UPDATE PKEY SET FLAG = 1 WHERE FLAG <> 2 AND CODREP = %1").number(dep));
+        db::Execute(db::Sql(QStringLiteral("UPDATE PKEY SET FLAG = 1 WHERE ") + db::FlagLive() + QStringLiteral(" AND CODREP = %1")).number(dep));
 }
 
 qint64 Count(const QString& sql)
@@ -85,7 +86,7 @@ QString TransferProgramFolder()
 
 bool SendPictureKeys(const BusyPanel& busy)
 {
-    if (Count(QStringLiteral("SELECT COUNT(*) AS N FROM PKEY WHERE FLAG <> 0")) == 0) {
+    if (Count(QStringLiteral("SELECT COUNT(*) AS N FROM PKEY WHERE ") + db::FlagChanged()) == 0) {
         if (ui::MsgBox(QStringLiteral("Volete inviare tutte le associazioni"), ui::mb::Question | ui::mb::OKCancel,
                        kService)
             != ui::mb::OK)

@@ -1,5 +1,6 @@
 #include "masters/texts/DescriptiveTexts.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -60,8 +61,8 @@ void DescriptiveTexts::ShowData()
     if (department.trimmed().isEmpty() || !visible())
         return;
     try {
-        for (db::Recordset rs = db::Select(db::Sql("SELECT * FROM TDESC WHERE CODREP = %1 AND FLAG < 2 "
-                                                   "ORDER BY CODTES ASC")
+        for (db::Recordset rs = db::Select(db::Sql(QStringLiteral("SELECT * FROM TDESC WHERE CODREP = %1 AND ") + db::Flag()
+                                                   + QStringLiteral(" < 2 ORDER BY CODTES ASC"))
                                                .number(department.trimmed()));
              !rs.eof(); rs.moveNext())
             rows.push_back({rs.field(QStringLiteral("CODTES")).toString().trimmed(),

@@ -1,5 +1,6 @@
 #include "masters/texts/TextSends.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
@@ -29,13 +30,13 @@ void SendOperators()
 {
     try {
         const std::optional<basic::Variant> count =
-            db::SelectField(QStringLiteral("SELECT COUNT(*) AS N FROM OPER WHERE FLAG <> 0"), QStringLiteral("N"));
+            db::SelectField(QStringLiteral("SELECT COUNT(*) AS N FROM OPER WHERE ") + db::FlagChanged(), QStringLiteral("N"));
         if (!count || count->toString().toLong() == 0) {
             if (ui::MsgBox(QStringLiteral("Volete inviare tutti gli operatori?"), ui::mb::OKCancel | ui::mb::Question,
                            QStringLiteral("Attenzione"))
                 != ui::mb::OK)
                 return;  // nothing sent, no batch begun
-            db::Execute(QStringLiteral("UPDATE OPER SET FLAG = 1 WHERE FLAG <> 2"));
+            db::Execute(QStringLiteral("UPDATE OPER SET FLAG = 1 WHERE ") + db::FlagLive());
         }
     } catch (const basic::BasicError& e) {
         common::ShowDebugBox(QStringLiteral("Command2_Click"), e);

@@ -1,5 +1,6 @@
 #include "masters/texts/TextTables.h"
 
+#include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "common/lookups/DescriptionLookups.h"
@@ -79,7 +80,7 @@ const MasterTableSpec& OperatorsTable()
              "Digitare il codice dell' operatore.", "Digitare la descrizione dell'operatore.",
              "Confermare la cancellazione dell'operatore ?", "Tabella operatori", "\\OPERA.RPT", "", ""});
         s.errorForm = common::ErrorNumberForm::Plain;
-        s.listFilter = QStringLiteral("FLAG <> 2");
+        s.listFilter = db::FlagLive();
         s.deleteKind = masters::DeleteKind::Flag2;
         s.deleteWritesDescription = true;
         s.savedFlag = 1;
@@ -109,7 +110,7 @@ const MasterTableSpec& DateTextsTable()
         s.columns = {{QStringLiteral("Num."), QStringLiteral("CODDESC"), {}},
                      {QStringLiteral("Testo"), QStringLiteral("DESCRIZIONE"), {}}};
         // Rows read back from the scales or imported hold no FLAG; they are live and are sent.
-        s.listFilter = QStringLiteral("(FLAG <> 2 OR FLAG IS NULL)");
+        s.listFilter = db::FlagLive();
         s.noticeTitle = QStringLiteral("Messaggio di Service");
         s.noticeIcon = ui::mb::Information;
         s.deleteKind = masters::DeleteKind::Flag2;

@@ -1,6 +1,7 @@
 #include "trace/lots/LotDuplicates.h"
 
 #include "common/RowValues.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -54,7 +55,7 @@ bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumb
                        common::DayFirstDate(clock::Today()));
     try {
         const db::Sql which = serialNumber != 0 ? db::Sql("SERIALNUMBER = %1").number(qint64(serialNumber))
-                                                : db::Sql("FLAG <> 2 AND STATUS < 10");
+                                                : db::Sql(db::FlagLive() + QStringLiteral(" AND STATUS < 10"));
         rs = db::Select(
             db::Sql("SELECT * FROM RTRC WHERE RIGA > 0 AND %1 AND CODREP = %2 AND CODGM = %3 AND CHECKSUM = '%4' "
                     "ORDER BY SERIALNUMBER DESC")

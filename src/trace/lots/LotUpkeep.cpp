@@ -1,5 +1,6 @@
 #include "trace/lots/LotUpkeep.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -39,7 +40,7 @@ void logStop(const QString& procedure, const basic::BasicError& e)
                                  .arg(e.description()));
 }
 
-const QString kLive = QStringLiteral(" WHERE RIGA > 0 AND FLAG <> 2");
+const QString kLive = QStringLiteral(" WHERE RIGA > 0 AND ") + db::FlagLive();
 
 // Lots in use without dates get them from their loading day.
 void fillMissingDates(int16_t primaSoglia, int16_t secondaSoglia)
@@ -94,7 +95,7 @@ QList<LotWeights> lotsToWeigh()
                                          "(SELECT SUM(TOTALEPESO) FROM SHORTCODE WHERE SHORTCODE.SERIALNUMBER = "
                                          "RTRC.SERIALNUMBER AND TIPOTRAN = 12) "
                                          "AS PESOOUT FROM RTRC WHERE RIGA > 0 AND STATUS < 4")
-        + (ChangedLotsOnly == 1 ? QStringLiteral(" AND (FLAG = 1 OR FLGUPD > 0)") : QString())
+        + (ChangedLotsOnly == 1 ? QStringLiteral(" AND (%1 = 1 OR FLGUPD > 0)").arg(db::Flag()) : QString())
         + QStringLiteral(" ORDER BY RIGA");
     QList<LotWeights> lots;
     for (db::Recordset rs = db::Select(query); !rs.eof(); rs.moveNext()) {

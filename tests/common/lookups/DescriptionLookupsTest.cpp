@@ -92,7 +92,7 @@ const Case kCases[] = {
     {"DesMer", [] { return GetDesMer(QStringLiteral("7")); }, "OFFERTA", kBusy, {}},
     {"DesMerLetter", [] { return GetDesMer(QStringLiteral("x")); }, "", kBusy, kNoStatement},
     {"TaraOne", [] { return GetDesTara(2, 1); }, "1 Grammo", kUntouched,
-     "SELECT * FROM TARA WHERE CODREP = 2 AND CODTARA = 1              AND FLAG <> 2"},
+     "SELECT * FROM TARA WHERE CODREP = 2 AND CODTARA = 1              AND Nz(FLAG, 1) <> 2"},
     {"TaraMany", [] { return GetDesTara(2, 2); }, "500 Grammi", kUntouched, {}},
     {"TaraZero", [] { return GetDesTara(2, 3); }, "0 Grammi", kUntouched, {}},
     {"TaraDeleted", [] { return GetDesTara(2, 4); }, "", kUntouched, {}},

@@ -171,5 +171,40 @@ TEST_F(ScaleSimTest, XmlArticlesWrittenComeBackToAReadAll)
     EXPECT_EQ(scalesim::AnswerXmlLines(article("readall", 0, 0), config, memory).size(), 15);
 }
 
+// A scale keeps every field of an article, digits in their names too, and an article written again
+// with another group, tare or VAT code replaces the one it held; its deletion removes it.
+TEST_F(ScaleSimTest, XmlArticleComesBackWithEveryFieldItWasWrittenWith)
+{
+    scalesim::ScaleMemory memory(dir.path());
+    const auto article = [](const char* mode, const QString& group, const QString& vat) {
+        return QStringList{QStringLiteral("<article mode=\"%1\">").arg(QString::fromLatin1(mode)),
+                           QStringLiteral("<department_no>1</department_no><plu_no>4</plu_no>"),
+                           QStringLiteral("<name>FETTINE</name>"), QStringLiteral("<price1>1633</price1>"),
+                           QStringLiteral("<price2>0</price2>"),
+                           QStringLiteral("<article_group_no>%1</article_group_no>").arg(group),
+                           QStringLiteral("<vat1_no>%1</vat1_no>").arg(vat), QStringLiteral("<tare_no></tare_no>"),
+                           QStringLiteral("</article>")};
+    };
+    scalesim::AnswerXmlLines(article("write", QString(), QStringLiteral("1")), config, memory);
+    scalesim::AnswerXmlLines(article("write", QStringLiteral("3"), QStringLiteral("2")), config, memory);
+    const QStringList held = scalesim::AnswerXmlLines(
+        {QStringLiteral("<article mode=\"readall\">"), QStringLiteral("<department_no>0</department_no>"),
+         QStringLiteral("</article>")},
+        config, memory);
+    EXPECT_EQ(held.mid(4),
+              (QStringList{"<article mode=\"readall\">", "<department_no>1</department_no>", "<plu_no>4</plu_no>",
+                           "<name>FETTINE</name>", "<price1>1633</price1>", "<price2>0</price2>",
+                           "<article_group_no>3</article_group_no>", "<vat1_no>2</vat1_no>", "<tare_no></tare_no>",
+                           "<error_no>0</error_no>", "</article>"}));
+    scalesim::AnswerXmlLines({QStringLiteral("<article mode=\"delete\">"),
+                              QStringLiteral("<department_no>1</department_no>"), QStringLiteral("<plu_no>4</plu_no>"),
+                              QStringLiteral("</article>")},
+                             config, memory);
+    EXPECT_EQ(scalesim::AnswerXmlLines({QStringLiteral("<article mode=\"readall\">"), QStringLiteral("</article>")},
+                                       config, memory)
+                  .size(),
+              3);
+}
+
 }  // namespace
 }  // namespace talvero::test

@@ -11,6 +11,7 @@
 #include "common/forms/Trova.h"
 #include "common/lists/ListFilter.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "masters/keys/ImageCommandFile.h"
 #include "masters/keys/KeyReports.h"
@@ -250,7 +251,7 @@ int PICKEY::CaricaListaProdotti()
         // The filter holds only conditions made by the list filters (quoted values).
         const QString sql = db::Sql("SELECT PKEY.* FROM PKEY INNER JOIN PLU ON PKEY.KEYREP = PLU.CODREP AND "
                                     "PKEY.KEYPLU = PLU.CODPLU WHERE PKEY.CODREP = %1 AND PKEY.BILANCIA = %2 AND "
-                                    "PKEY.FLAG <> 2")
+                                    + db::FlagLive(QStringLiteral("PKEY")))
                                 .number(value(0))
                                 .number(value(1))
                                 .sql()

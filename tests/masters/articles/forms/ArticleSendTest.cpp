@@ -131,7 +131,7 @@ TEST_F(ArticleSend, TickedDepartmentsGoOutAndTheRefusedArticleGoesAgain)
                                    QStringLiteral("0007 - FORMAGGI|1||x")));
     EXPECT_TRUE(lockedWhileChoosing);
     EXPECT_EQ(transfer::SendPluResult, 1);
-    EXPECT_EQ(filter, QStringLiteral("FLAG <> 0 AND CODREP IN( 3,5)"));
+    EXPECT_EQ(filter, QStringLiteral("Nz(FLAG, 1) <> 0 AND CODREP IN( 3,5)"));
     // Articles, label data and ingredients of departments 3 and 5 reached the scales; 7 stayed.
     EXPECT_THAT(held(207), ElementsAre(QStringLiteral("0003 000001"), QStringLiteral("0005 000002")));
     EXPECT_THAT(held(208), ElementsAre(QStringLiteral("0003 000001"), QStringLiteral("0005 000002")));
@@ -157,7 +157,7 @@ TEST_F(ArticleSend, TickedDepartmentsGoOutAndTheRefusedArticleGoesAgain)
     transmit();
     EXPECT_THAT(lines, ElementsAre(QStringLiteral("0003 - MACELLERIA|1||x"), QStringLiteral("0005 - SALUMI|||x"),
                                    QStringLiteral("0007 - FORMAGGI|1||x")));
-    EXPECT_EQ(filter, QStringLiteral("FLAG <> 0 AND CODREP IN( 3,5)"));
+    EXPECT_EQ(filter, QStringLiteral("Nz(FLAG, 1) <> 0 AND CODREP IN( 3,5)"));
     EXPECT_THAT(held(207), ElementsAre(QStringLiteral("0003 000001"), QStringLiteral("0003 000004"),
                                        QStringLiteral("0005 000002")));
     EXPECT_EQ(flags("PLU"), (QList<QStringList>{{"3", "1", "0"}, {"3", "4", "0"}, {"5", "2", "0"}, {"7", "3", "1"}}));

@@ -1,0 +1,101 @@
+// Articles read back from the touch-screen scales: what the answer carries replaces the row, what
+// it does not carry stays as the row holds it, and the read-all element stores no article.
+#include "answers/AnswerFixture.h"
+#include "answers/xml/XmlAnswerReader.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/TextFile.h"
+#include "state/RunMode.h"
+
+#include <gtest/gtest.h>
+
+namespace talvero::answers::test {
+namespace {
+
+using Rows = QList<QStringList>;
+
+class XmlArticleReadBack : public AnswerTest {
+protected:
+    XmlArticleReadBack()
+    {
+        mainwin::ReceivingArticles = true;
+        exec("INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, PREZZO2E, CODIVA1, CODIVA2, CODGM, CODTARA, PREACQ,"
+             " FLAG) VALUES (1, 4, 'FETTINE', 16.33, 1.5, '2', '1', 7, 3, 99, 1)");
+    }
+    ~XmlArticleReadBack() override { mainwin::ReceivingArticles = false; }
+
+    void read(const QStringList& children)
+    {
+        QStringList lines{"<articles>", "<article mode=\"readall\">"};
+        lines << children << "<error_no>0</error_no>" << "</article>" << "</articles>";
+        files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), lines);
+        int16_t flag = 0;
+        ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    }
+    Rows article4()
+    {
+        return rows("SELECT DESPLU, PREZZO1E, PREZZO2E, CODIVA1, CODIVA2, CODGM, CODTARA, PREACQ, FLAG FROM PLU"
+                    " WHERE CODREP = 1 AND CODPLU = 4");
+    }
+};
+
+const QStringList kKey{"<department_no>1</department_no>", "<plu_no>4</plu_no>"};
+
+TEST_F(XmlArticleReadBack, AnswerWithoutPricesKeepsThePricesAndVatCodes)
+{
+    read(kKey + QStringList{"<uan></uan>", "<name>FETTINE DI VITELLO</name>", "<article_group_no>8</article_group_no>",
+                            "<purchase_price>0</purchase_price>", "<price_flag>0</price_flag>", "<tare_no></tare_no>",
+                            "<plu_type>0</plu_type>"});
+    EXPECT_EQ(article4(), (Rows{{"FETTINE DI VITELLO", "16.33", "1.5", "2", "1", "8", "0", "99.0", "1"}}));
+}
+
+TEST_F(XmlArticleReadBack, AnswerWithEveryFieldReplacesTheRowInStep)
+{
+    read(kKey + QStringList{"<uan></uan>", "<name>FETTINE</name>", "<price1>1750</price1>", "<price2>0</price2>",
+                            "<article_group_no>7</article_group_no>", "<vat1_no>3</vat1_no>", "<vat2_no>0</vat2_no>",
+                            "<purchase_price>850</purchase_price>", "<price_flag>1</price_flag>",
+                            "<tare_no>3</tare_no>", "<plu_type>0</plu_type>"});
+    // PREACQ is no element of the answer: the replaced row has the column's default.
+    const Rows stored = article4();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].mid(0, 7), (QStringList{"FETTINE", "17.5", "0.0", "3", "0", "7", "3"}));
+    EXPECT_NE(stored[0][7], QStringLiteral("99.0"));
+    EXPECT_EQ(stored[0][8], QStringLiteral("0"));
+    EXPECT_EQ(rows("SELECT PREZZO5E, PREFIS FROM PLU WHERE CODPLU = 4"), (Rows{{"8.5", "1"}}));
+}
+
+TEST_F(XmlArticleReadBack, NewArticleWithoutPricesIsStoredInStepWithTheDefaults)
+{
+    read({"<department_no>2</department_no>", "<plu_no>9</plu_no>", "<name>SALAME</name>"});
+    EXPECT_EQ(rows("SELECT DESPLU, PREZZO1E, FLAG FROM PLU WHERE CODREP = 2 AND CODPLU = 9"),
+              (Rows{{"SALAME", "0.0", "0"}}));
+}
+
+TEST_F(XmlArticleReadBack, ReadAllElementIsNoArticle)
+{
+    for (const char* department : {"0", "3"})
+        read({QStringLiteral("<department_no>%1</department_no>").arg(QLatin1String(department)), "<plu_no>0</plu_no>"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM PLU WHERE CODPLU = 0"), (Rows{{"0"}}));
+    EXPECT_TRUE(log().contains(QStringLiteral("RETE GENERALE PLU 000000 LETTURA GLOBALE")));
+}
+
+class XmlAnswerLines : public AnswerTest {};
+
+// The short-code assignment is answered as it was written, mode = "write": its line stands alone
+// and does not continue the article's before it.
+TEST_F(XmlAnswerLines, AssignmentAfterAnArticleIsALineOfItsOwn)
+{
+    files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")),
+                      {"<articles>", "<article mode=\"write\">", "<department_no>1</department_no>",
+                       "<plu_no>1</plu_no>", "<error_no>0</error_no>", "</article>", "</articles>",
+                       "<article_proof_of_origin_assignments>",
+                       "<article_proof_of_origin_assignment mode = \"write\">", "<department_no>1</department_no>",
+                       "<plu_no>1</plu_no>", "<error_no>0</error_no>", "</article_proof_of_origin_assignment>",
+                       "</article_proof_of_origin_assignments>"});
+    int16_t flag = 0;
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    EXPECT_EQ(log().mid(1, 2), (QStringList{"REPARTO 0001 PLU 000001 INSERITO/MODIFICATO",
+                                            "REPARTO 0001 PLU 000001 ASSEGN. TRACCIABILITA' INSERITO/MODIFICATO"}));
+}
+
+}  // namespace
+}  // namespace talvero::answers::test
