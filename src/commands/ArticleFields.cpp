@@ -83,7 +83,7 @@ QString OptionWord(const basic::Variant& tiptes, const basic::Variant& prefis, c
 
 QString PreparedIngredients(const basic::Variant& lista)
 {
-    const QString text = ScaleLines(lista.isNull() ? QString() : lista.toString(), false);
+    const QString text = ScaleLines(lista.isNull() ? QString() : lista.toString(), LoneBreaks::Kept);
     return StripControlChars(common::TrimRightSet(text, QStringLiteral(" ") + common::AnsiChar(210)));
 }
 

@@ -200,9 +200,10 @@ public:
                                            + QStringLiteral(" WHERE FLAG = 2") + lots::LottiFilter());
         // A lot a scale refused (its retry mark) keeps its state change for the next send.
         if (stateChange_)
-            sink.PendingCmd_Add(kSlot, QStringLiteral("UPDATE RTRC SET FLGUPD = 0 WHERE FLGUPD = 1")
-                                           + QStringLiteral(" AND STATUS < ") + QStringLiteral("6") + QStringLiteral(" AND ")
-                                           + db::Flag() + QStringLiteral(" < 100") + lots::LottiFilter());
+            sink.PendingCmd_Add(kSlot,
+                                QStringLiteral("UPDATE RTRC SET FLGUPD = 0 WHERE FLGUPD = 1")
+                                    + QStringLiteral(" AND STATUS < ") + QStringLiteral("6") + QStringLiteral(" AND ")
+                                    + db::Flag() + QStringLiteral(" < 100") + lots::LottiFilter());
         if (server_)
             return true;
         if (change_)

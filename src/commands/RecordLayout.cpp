@@ -68,12 +68,12 @@ QList<FieldSpec> Header(int command, const QString& operation, const QString& de
             scaleColumn.isEmpty() ? Fixed(15, QStringLiteral("scale"), QStringLiteral("00")) : Num(15, 2, scaleColumn)};
 }
 
-QString ScaleLines(const QString& text, bool loneBreaks)
+QString ScaleLines(const QString& text, LoneBreaks lone)
 {
     const QString sep = common::AnsiChar(210);
     QString r = text;
     r.replace(QStringLiteral("\r\n"), sep);
-    if (loneBreaks) {
+    if (lone == LoneBreaks::AsLines) {
         r.replace(QLatin1Char('\r'), sep);
         r.replace(QLatin1Char('\n'), sep);
     }

@@ -77,9 +77,10 @@ private:
 };
 
 // A text for a scale text field: CR LF, then a lone CR or LF, and "|" become the character of
-// code 210 ("|" ends a record). With `loneBreaks` false a lone CR or LF is left as it is (for a
-// text whose control characters are stripped afterwards).
-QString ScaleLines(const QString& text, bool loneBreaks = true);
+// code 210 ("|" ends a record). LoneBreaks::Kept leaves a lone CR or LF as it is, for a text
+// whose control characters are stripped afterwards.
+enum class LoneBreaks { AsLines, Kept };
+QString ScaleLines(const QString& text, LoneBreaks lone = LoneBreaks::AsLines);
 
 // A field source over a map of column values (tests, the simulator); a missing column is Null.
 FieldSource MapSource(const QHash<QString, basic::Variant>& values);

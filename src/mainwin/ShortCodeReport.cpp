@@ -76,8 +76,9 @@ bool mnuRapCodBrv_Click()
                    QStringLiteral("Attenzione"))
             == mb::Yes
         && !commands::ReadShortcodeTotals()) {
-        ui::MsgBox(QStringLiteral("Lettura dei codici brevi dalle bilance non riuscita: il rapporto non viene stampato"),
-                   mb::Critical, QStringLiteral("Errore"));
+        ui::MsgBox(
+            QStringLiteral("Lettura dei codici brevi dalle bilance non riuscita: il rapporto non viene stampato"),
+            mb::Critical, QStringLiteral("Errore"));
         return false;
     }
     try {

@@ -141,15 +141,17 @@ TEST_F(LotCommands, BarsAndLineBreaksInLotTextsStayInsideTheirRecord)
     ASSERT_TRUE(Command287(sink));
     EXPECT_THAT(work(270), ElementsAre("000270000000030007" + texts({a, c})));
     ASSERT_EQ(work(287).size(), 1);
-    EXPECT_EQ(work(287).at(0).mid(19, 20), (QStringLiteral("X") + br + "Y" + br + "Z").leftJustified(20, QLatin1Char(' ')));
+    EXPECT_EQ(work(287).at(0).mid(19, 20),
+              (QStringLiteral("X") + br + "Y" + br + "Z").leftJustified(20, QLatin1Char(' ')));
     ASSERT_EQ(norva(1301).size(), 1);
-    EXPECT_THAT(norva(1301).at(0).toStdString(), HasSubstr((QStringLiteral("7") + fs + fs + a + fs + c + fs).toStdString()));
+    EXPECT_THAT(norva(1301).at(0).toStdString(),
+                HasSubstr((QStringLiteral("7") + fs + fs + a + fs + c + fs).toStdString()));
 
     sink = {};
     setup().MaxShortcodeTova = 250;
     ASSERT_TRUE(Command270QK(sink));
     ASSERT_TRUE(Command287(sink));
-    EXPECT_THAT(work(301), ElementsAre("0003010000000300" "0007" + texts({a, c})));
+    EXPECT_THAT(work(301), ElementsAre("00030100000003000007" + texts({a, c})));
     ASSERT_EQ(work(302).size(), 1);
     EXPECT_EQ(work(302).at(0).size(), 94);
 

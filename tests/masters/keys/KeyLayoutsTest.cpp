@@ -68,9 +68,10 @@ TEST_F(KeyLayouts, PictureCopyTakesKeysReadBackAsLive)
     pictureKey(2, 0, 1, -1);  // replaced by the source's key 1
     pictureKey(2, 0, 4, -1);  // no source key: to delete on the scale
     ASSERT_TRUE(keys::CopiaBilancia(KeyLayout::Picture, "3", "1", "2"));
-    EXPECT_EQ(target(), (Rows{{"0", "1", "101", "1", "a.bmp", "1"},
-                              {"0", "4", "204", "2", "a.bmp", "1"},
-                              {"2", "5", "105", "1", "a.bmp", "1"}}));
+    EXPECT_EQ(target(),
+              (Rows{{"0", "1", "101", "1", "a.bmp", "1"},
+                    {"0", "4", "204", "2", "a.bmp", "1"},
+                    {"2", "5", "105", "1", "a.bmp", "1"}}));
 }
 
 TEST_F(KeyLayouts, CopiesRefuseWhatWouldLoseTheTarget)

@@ -74,8 +74,9 @@ TEST_F(FPLUTyped, ANewArticleKeepsItsTypedPrice)
 // the class can be stored, stores it.
 TEST_F(FPLUTyped, AClassThatIsNotStoredIsTold)
 {
-    talvero::test::RawExecUnchecked(shop.connection().handle(),
-                                    "CREATE TRIGGER refuse BEFORE INSERT ON SHCODE BEGIN SELECT RAISE(ABORT, 'no'); END");
+    talvero::test::RawExecUnchecked(
+        shop.connection().handle(),
+        "CREATE TRIGGER refuse BEFORE INSERT ON SHCODE BEGIN SELECT RAISE(ABORT, 'no'); END");
     FPLU window;
     road.answer(ui::mb::OK, QStringLiteral("tracciabilità del PLU"));
     road.exec(window, [&](QWidget&) {
@@ -88,7 +89,8 @@ TEST_F(FPLUTyped, AClassThatIsNotStoredIsTold)
         talvero::test::Click(*window.Command2[0]);
         talvero::test::Click(*window.Command2[3]);
     });
-    EXPECT_EQ(rows("SELECT SHCODE, FLAG FROM SHCODE WHERE CODREP = 1 AND CODPLU = 1"), (QList<QStringList>{{"102", "1"}}));
+    EXPECT_EQ(rows("SELECT SHCODE, FLAG FROM SHCODE WHERE CODREP = 1 AND CODPLU = 1"),
+              (QList<QStringList>{{"102", "1"}}));
 }
 
 // Tab and Shift+Tab leave every field, the price fields as much as the codes.
