@@ -7,7 +7,6 @@
 #include "mainwin/LaterServices.h"
 #include "mainwin/ReportSwitches.h"
 #include "mainwin/WindowSwitches.h"
-#include "mainwin/ShortCodeReport.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/TraceReports.h"
 #include "mainwin/forms/MenuWindows.h"
@@ -45,7 +44,6 @@ int main(int argc, char* argv[])
     mainwin::laterServices().Command269 = commands::Command269;
     mainwin::laterServices().Command288 = commands::Command288;
     mainwin::laterServices().UpdateLotti = commands::UpdateLotti;
-    mainwin::ShortCodeRequest() = [](transfer::CommandSink& batch) { commands::Command289(batch); };
     transfer::InstallSerialLink();
     mainwin::InstallReportSwitches();
     mainwin::InstallEuroPhaseSwitches();

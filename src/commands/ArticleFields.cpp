@@ -1,5 +1,6 @@
 #include "commands/ArticleFields.h"
 
+#include "commands/RecordLayout.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
@@ -82,11 +83,8 @@ QString OptionWord(const basic::Variant& tiptes, const basic::Variant& prefis, c
 
 QString PreparedIngredients(const basic::Variant& lista)
 {
-    const QString sep = common::AnsiChar(210);
-    QString text = lista.isNull() ? QString() : lista.toString();
-    text.replace(QStringLiteral("\r\n"), sep);
-    text.replace(QLatin1Char('|'), sep);
-    return StripControlChars(common::TrimRightSet(text, QStringLiteral(" ") + sep));
+    const QString text = ScaleLines(lista.isNull() ? QString() : lista.toString(), LoneBreaks::Kept);
+    return StripControlChars(common::TrimRightSet(text, QStringLiteral(" ") + common::AnsiChar(210)));
 }
 
 QString StripControlChars(const QString& text)

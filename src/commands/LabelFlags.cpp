@@ -24,6 +24,16 @@ QString HexToNibble(const QString& digit)
     return QString::number(digits.indexOf(digit.at(0)), 2).rightJustified(4, QLatin1Char('0'));
 }
 
+QString HexWordBits(const QString& word)
+{
+    QString bits;
+    for (int digit = 0; digit < 4; ++digit) {
+        const QString nibble = HexToNibble(word.mid(digit, 1));
+        bits += nibble.isEmpty() ? QStringLiteral("0000") : nibble;
+    }
+    return bits;
+}
+
 basic::Variant FlagWord(const basic::Variant& stored)
 {
     if (stored.isNull() || stored.isEmpty())
@@ -45,9 +55,7 @@ DateFormatIndexes DecodeDateFlags(const basic::Variant& dflags)
 {
     const basic::Variant packed = FlagWord(dflags);
     const QString word = (packed.isNull() ? QString() : packed.toString()).rightJustified(4, QLatin1Char('0'));
-    QString bits;
-    for (int i = 0; i < 4; ++i)
-        bits += HexToNibble(word.mid(i, 1));
+    const QString bits = HexWordBits(word);
     const auto index = [&bits](int from) {
         return static_cast<int>(basic::Val(NibbleToHex(QLatin1Char('0') + bits.mid(from - 1, 3))));
     };

@@ -10,6 +10,9 @@ namespace talvero::commands {
 QString NibbleToHex(const QString& bits);
 // The four bit characters of one hex digit "0".."9", "A".."F"; "" for any other text.
 QString HexToNibble(const QString& digit);
+// The sixteen bit characters of the first four characters of a word; a character that is no
+// hex digit (or one missing from a short word) reads as four off bits in its own place.
+QString HexWordBits(const QString& word);
 
 // A stored flag word as four hex digits: the older form of sixteen "0"/"1" characters is packed
 // four by four; any other value is its text as stored (Null stays Null).

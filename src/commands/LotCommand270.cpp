@@ -5,6 +5,7 @@
 #include "commands/TraceLayouts.h"
 #include "common/SettingDerived.h"
 #include "common/XmlEntities.h"
+#include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "state/LotState.h"
@@ -63,6 +64,7 @@ QStringList LongFormSlices(const QStringList& texts, const QStringList& titles, 
             continue;
         if (titles.at(n) != QLatin1String("."))
             text = titles.at(n) + text;
+        text = ScaleLines(text);
         const bool fits = slice.size() + 1 + text.size() <= 200;
         if (fits || remaining == 1) {
             if (!slice.isEmpty())
@@ -157,7 +159,7 @@ public:
             return {};
         QString tail = QString::number(number(row, "RIGA")) + kFieldEnd + kFieldEnd;
         for (const QString& text : current_->texts)
-            tail += basic::RTrim(text) + kFieldEnd;
+            tail += ScaleLines(basic::RTrim(text)) + kFieldEnd;
         const QString limit = WeightLimitField(row, true);
         const Row source = Overlay(row, {{QStringLiteral("LIMITE"), basic::Variant(limit)},
                                          {QStringLiteral("FLAGLIMITE"), basic::Variant(WeightLimitFlag(limit))},
@@ -196,9 +198,12 @@ public:
         if (deletionMark_)
             sink.PendingCmd_Add(kSlot, QStringLiteral("UPDATE RTRC SET FLAG = 0, STATUS = ") + QStringLiteral("10")
                                            + QStringLiteral(" WHERE FLAG = 2") + lots::LottiFilter());
+        // A lot a scale refused (its retry mark) keeps its state change for the next send.
         if (stateChange_)
-            sink.PendingCmd_Add(kSlot, QStringLiteral("UPDATE RTRC SET FLGUPD = 0 WHERE FLGUPD = 1")
-                                           + QStringLiteral(" AND STATUS < ") + QStringLiteral("6") + lots::LottiFilter());
+            sink.PendingCmd_Add(kSlot,
+                                QStringLiteral("UPDATE RTRC SET FLGUPD = 0 WHERE FLGUPD = 1")
+                                    + QStringLiteral(" AND STATUS < ") + QStringLiteral("6") + QStringLiteral(" AND ")
+                                    + db::Flag() + QStringLiteral(" < 100") + lots::LottiFilter());
         if (server_)
             return true;
         if (change_)

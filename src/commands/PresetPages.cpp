@@ -41,6 +41,14 @@ public:
         }
     }
     bool on(int k) const { return perPage(k) != 0; }
+    // The first range after k that is on and reaches the shelf; 0 when none does.
+    int nextFor(int k, int shelf) const
+    {
+        for (int j = k + 1; j <= 5; ++j)
+            if (on(j) && shelf <= max(j))
+                return j;
+        return 0;
+    }
     bool holds(int k, int shelf) const { return on(k) && r_.min[k - 1] <= shelf && shelf <= max(k); }
     int min(int k) const { return r_.min[k - 1]; }
     int max(int k) const { return r_.max[k - 1]; }
@@ -98,25 +106,27 @@ private:
                 break;
             place(key);
         }
-        if (current_ >= 1 && ranges_.on(current_))
+        if (current_ != 0)
             close(category);
     }
 
-    // Before a key beyond the current range: closes the range and moves to the next one.
-    // False when the key lies beyond the last range (it and the keys after it are not sent).
+    // Before a key beyond the current range: closes the range and moves to the range that takes
+    // the key, past ranges that are off or end below it (they go as empty ranges). False when no
+    // later range takes it (it and the keys after it are not sent).
     bool advance(int shelf, const QString& category)
     {
-        if (current_ >= 1 && current_ <= 4 && ranges_.on(current_) && shelf > ranges_.max(current_)) {
-            close(category);
-            ++current_;
-            keyCount_ = 0;
-            onPage_ = 0;
-            first_.clear();
-            last_.clear();
-            newPage_ = true;
-        } else if (current_ == 5 && ranges_.on(5) && shelf > ranges_.max(5)) {
+        if (current_ == 0 || shelf <= ranges_.max(current_))
+            return true;
+        const int next = ranges_.nextFor(current_, shelf);
+        if (next == 0)
             return false;
-        }
+        close(category);
+        current_ = next;
+        keyCount_ = 0;
+        onPage_ = 0;
+        first_.clear();
+        last_.clear();
+        newPage_ = true;
         return true;
     }
 
@@ -124,10 +134,11 @@ private:
     {
         ++keyCount_;
         ++onPage_;
-        const int shelf = numberOf(key.shelf);
-        for (int k = 1; k <= 5; ++k)
-            if (ranges_.holds(k, shelf))
-                used_[k] = true;
+        // Outside every range the keys only keep the ranges they lie in from going out empty.
+        if (current_ == 0)
+            for (int k = 1; k <= 5; ++k)
+                if (ranges_.holds(k, numberOf(key.shelf)))
+                    used_[k] = true;
         const QString shelfText = Plain(key.shelf);
         if (newPage_) {
             first_.append(shelfText);
@@ -137,7 +148,7 @@ private:
         text_ += KeyItem(QStringLiteral("write"), key,
                          QString::number(checked16(keyCount_ + ranges_.presetOffset(current_))));
         last_.last() = shelfText;
-        const int pageSize = current_ >= 1 && current_ <= 4 ? ranges_.perPage(current_) : ranges_.perPage(5);
+        const int pageSize = ranges_.perPage(current_ == 0 ? 5 : current_);
         if (onPage_ == pageSize) {
             newPage_ = true;
             onPage_ = 0;
@@ -148,6 +159,7 @@ private:
     void close(const QString& category)
     {
         const int k = current_;
+        used_[k] = true;
         const int total = checked16(ranges_.perPage(k) * ranges_.pages(k));
         for (int n = keyCount_ + 1; n <= total && n + ranges_.presetOffset(k) <= ranges_.max(k); ++n)
             text_ += emptyPreset(category, n + ranges_.presetOffset(k));
@@ -161,7 +173,7 @@ private:
         }
     }
 
-    // Ranges that no key fell into: all presets and index items switched off.
+    // Ranges no key was laid in: all presets and index items switched off.
     void emptyRanges()
     {
         for (int k = 1; k <= 5; ++k) {

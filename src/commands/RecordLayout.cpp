@@ -68,13 +68,15 @@ QList<FieldSpec> Header(int command, const QString& operation, const QString& de
             scaleColumn.isEmpty() ? Fixed(15, QStringLiteral("scale"), QStringLiteral("00")) : Num(15, 2, scaleColumn)};
 }
 
-QString ScaleLines(const QString& text)
+QString ScaleLines(const QString& text, LoneBreaks lone)
 {
     const QString sep = common::AnsiChar(210);
     QString r = text;
     r.replace(QStringLiteral("\r\n"), sep);
-    r.replace(QLatin1Char('\r'), sep);
-    r.replace(QLatin1Char('\n'), sep);
+    if (lone == LoneBreaks::AsLines) {
+        r.replace(QLatin1Char('\r'), sep);
+        r.replace(QLatin1Char('\n'), sep);
+    }
     r.replace(QLatin1Char('|'), sep);
     return r;
 }

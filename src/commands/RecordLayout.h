@@ -77,8 +77,10 @@ private:
 };
 
 // A text for a scale text field: CR LF, then a lone CR or LF, and "|" become the character of
-// code 210 ("|" ends a record).
-QString ScaleLines(const QString& text);
+// code 210 ("|" ends a record). LoneBreaks::Kept leaves a lone CR or LF as it is, for a text
+// whose control characters are stripped afterwards.
+enum class LoneBreaks { AsLines, Kept };
+QString ScaleLines(const QString& text, LoneBreaks lone = LoneBreaks::AsLines);
 
 // A field source over a map of column values (tests, the simulator); a missing column is Null.
 FieldSource MapSource(const QHash<QString, basic::Variant>& values);

@@ -21,7 +21,7 @@ F lotTexts(int first)
 {
     F body;
     for (int c = 0; c < 10; ++c)
-        body.append(Txt(first + 20 * c, 20, TextColumn(c), true));
+        body.append(ScaleTxt(first + 20 * c, 20, TextColumn(c), true));
     return body;
 }
 
@@ -94,7 +94,7 @@ const RecordLayout& LayoutLotShortcode(bool wide)
 {
     static const auto build = [](bool w) {
         const int code = w ? 4 : 3, ref = w ? 4 : 2;
-        F body{Num(17, code, QStringLiteral("RIGA")), Txt(17 + code, 20, QStringLiteral("DESSHS"), true)};
+        F body{Num(17, code, QStringLiteral("RIGA")), ScaleTxt(17 + code, 20, QStringLiteral("DESSHS"), true)};
         int at = 37 + code;
         for (int k = 1; k <= 10; ++k, at += ref)
             body.append(Stored(at, ref, QStringLiteral("REF") + QString::number(k)));
@@ -154,7 +154,7 @@ const RecordLayout& Layout270Text()
     static const RecordLayout l = [] {
         QList<FieldSpec> body{Num(17, 2, QStringLiteral("RIGA"))};
         for (int c = 0; c < 10; ++c)
-            body.append(Txt(19 + 20 * c, 20, TextColumn(c), true));
+            body.append(ScaleTxt(19 + 20 * c, 20, TextColumn(c), true));
         return make(QStringLiteral("270 text"), 218, Header(270, kWrite, QStringLiteral("CODREP")), body);
     }();
     return l;
@@ -170,7 +170,7 @@ const RecordLayout& Layout287Delete()
 const RecordLayout& Layout287Write()
 {
     static const RecordLayout l = [] {
-        QList<FieldSpec> body{Num(17, 3, QStringLiteral("CODSHS")), Txt(20, 20, QStringLiteral("DESSHS"), true)};
+        QList<FieldSpec> body{Num(17, 3, QStringLiteral("CODSHS")), ScaleTxt(20, 20, QStringLiteral("DESSHS"), true)};
         for (int n = 1; n <= 10; ++n)
             body.append(Num(38 + 2 * n, 2, QStringLiteral("COL") + QString::number(n)));
         body.append({Num(60, 7, QStringLiteral("LIMIT1")), Num(67, 7, QStringLiteral("LIMIT2"))});

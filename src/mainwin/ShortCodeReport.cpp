@@ -1,5 +1,6 @@
 #include "mainwin/ShortCodeReport.h"
 
+#include "commands/LotCommands.h"
 #include "common/SettingDerived.h"
 #include "platform/files/TransferLog.h"
 #include "db/Sql.h"
@@ -13,7 +14,6 @@
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
-#include "transfer/TransferBatch.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -25,23 +25,7 @@ namespace {
 namespace mb = ui::mb;
 using basic::Variant;
 
-// The request 289 of the short-code weighings, installed by the lot commands.
-void downloadShortCodes()
-{
-    db::Execute(QStringLiteral("DELETE FROM RPSHS"));
-    transfer::TransferBatch batch;
-    if (ShortCodeRequest())
-        ShortCodeRequest()(batch);
-    batch.run(289);
-}
-
 }  // namespace
-
-std::function<void(transfer::CommandSink&)>& ShortCodeRequest()
-{
-    static std::function<void(transfer::CommandSink&)> request;
-    return request;
-}
 
 void CompleteShortCodeBookings()
 {
@@ -87,11 +71,17 @@ bool mnuRapCodBrv_Click()
     FirstBookDate.fill(QDateTime());
     LastBookDate.fill(QDateTime());
     ResetSpool();
+    // Totals that did not all come back are no report: nothing is printed from them.
+    if (ui::MsgBox(QStringLiteral("Scaricare i dati dalle bilance?"), mb::YesNo | mb::Question | mb::DefaultButton2,
+                   QStringLiteral("Attenzione"))
+            == mb::Yes
+        && !commands::ReadShortcodeTotals()) {
+        ui::MsgBox(
+            QStringLiteral("Lettura dei codici brevi dalle bilance non riuscita: il rapporto non viene stampato"),
+            mb::Critical, QStringLiteral("Errore"));
+        return false;
+    }
     try {
-        if (ui::MsgBox(QStringLiteral("Scaricare i dati dalle bilance?"), mb::YesNo | mb::Question | mb::DefaultButton2,
-                       QStringLiteral("Attenzione"))
-            == mb::Yes)
-            downloadShortCodes();
         CompleteShortCodeBookings();
     } catch (const basic::BasicError&) {
         // passed over: the report goes on with what RPSHS holds

@@ -1,10 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
-
-namespace talvero::transfer {
-class CommandSink;
-}
 
 namespace talvero::mainwin {
 
@@ -13,10 +8,8 @@ namespace talvero::mainwin {
 void CompleteShortCodeBookings();
 // The selection of the short codes booked between the two days (" {RPSHS.SHCODE} = n OR ...").
 QString ShortCodeFormula(long fromDay, long toDay);
-// Request 289 of the short-code weighings (Command289), installed by the lot commands; none
-// installed: the download reads nothing.
-std::function<void(transfer::CommandSink& batch)>& ShortCodeRequest();
-// "&Codici brevi": false when "/RPPBRE" could not start rppbre.exe.
+// "&Codici brevi": false when the short-code totals asked of the scales did not come back (the
+// report is not printed) or "/RPPBRE" could not start rppbre.exe.
 bool mnuRapCodBrv_Click();
 
 }  // namespace talvero::mainwin

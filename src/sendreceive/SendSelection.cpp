@@ -8,6 +8,7 @@
 #include "mainwin/LaterServices.h"
 #include "platform/basic/StepRunner.h"
 #include "state/SendPluState.h"
+#include "trace/lots/LotUpkeep.h"
 #include "transfer/SendPluWindow.h"
 #include "transfer/TransferBatch.h"
 
@@ -54,9 +55,11 @@ void sendArticles(CommandSink& batch)
     commands::Command288(batch);
 }
 
+// Every live lot of the user's departments goes again (the lot builders keep to the same ones).
 void sendLots(CommandSink& batch)
 {
-    db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE ") + db::FlagLive() + QStringLiteral(" AND STATUS < ") + QString::number(10));
+    db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE ") + db::FlagLive() + QStringLiteral(" AND STATUS < ")
+                + QString::number(10) + lots::UserLotsAnd());
     if (const auto& update = mainwin::laterServices().UpdateLotti)
         update(2, false, batch);
 }

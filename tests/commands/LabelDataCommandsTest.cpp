@@ -7,6 +7,7 @@
 #include "support/QtPrint.h"
 
 #include <QFile>
+#include <array>
 
 using namespace talvero;
 using namespace talvero::commands;
@@ -283,6 +284,13 @@ TEST(LabelFlags, DateIndexesOfTheFlagWord)
     EXPECT_EQ(i.bestBefore, 2);
     EXPECT_EQ(DecodeDateFlags(basic::Variant::null()).sellBy, 0);
     EXPECT_EQ(DecodeDateFlags(QStringLiteral("1C0")).bestBefore, 7);
+    // A bad digit is four off bits in its own place: the digits after it keep their bits.
+    for (const char* word : {"x093", "0x93"}) {
+        const DateFormatIndexes bad = DecodeDateFlags(QString::fromLatin1(word));
+        EXPECT_EQ((std::array{bad.packing, bad.sellBy, bad.bestBefore}), (std::array{3, 2, 2})) << word;
+    }
+    const DateFormatIndexes lost = DecodeDateFlags(QStringLiteral("01g3"));  // bits 9 to 12 lost
+    EXPECT_EQ((std::array{lost.packing, lost.sellBy, lost.bestBefore}), (std::array{3, 0, 4}));
 }
 
 }  // namespace

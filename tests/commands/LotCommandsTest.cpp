@@ -130,6 +130,38 @@ TEST_F(LotCommands, AnOverlongTextLeavesABlankSliceBeforeItAndIsCutOnTheLast)
     EXPECT_EQ(records.at(1).mid(20), title + text);
 }
 
+// A "|" or a line break inside a lot text or description is the scale line break (character 210)
+// before the field is padded: every record stays whole and keeps its length.
+TEST_F(LotCommands, BarsAndLineBreaksInLotTextsStayInsideTheirRecord)
+{
+    const QChar br(210), fs(28);
+    const QString a = QStringLiteral("A") + br + "B", c = QStringLiteral("C") + br + "D";
+    lot(3, 7, 1, "RIGA1 = 'A|B', RIGA2 = 'C\r\nD', DESSHS = 'X|Y\nZ'");
+    ASSERT_TRUE(Command270QK(sink));
+    ASSERT_TRUE(Command287(sink));
+    EXPECT_THAT(work(270), ElementsAre("000270000000030007" + texts({a, c})));
+    ASSERT_EQ(work(287).size(), 1);
+    EXPECT_EQ(work(287).at(0).mid(19, 20),
+              (QStringLiteral("X") + br + "Y" + br + "Z").leftJustified(20, QLatin1Char(' ')));
+    ASSERT_EQ(norva(1301).size(), 1);
+    EXPECT_THAT(norva(1301).at(0).toStdString(),
+                HasSubstr((QStringLiteral("7") + fs + fs + a + fs + c + fs).toStdString()));
+
+    sink = {};
+    setup().MaxShortcodeTova = 250;
+    ASSERT_TRUE(Command270QK(sink));
+    ASSERT_TRUE(Command287(sink));
+    EXPECT_THAT(work(301), ElementsAre("00030100000003000007" + texts({a, c})));
+    ASSERT_EQ(work(302).size(), 1);
+    EXPECT_EQ(work(302).at(0).size(), 94);
+
+    sink = {};
+    setup().TestiDirettiCompleti = 2;
+    ASSERT_TRUE(Command270QK(sink));
+    ASSERT_EQ(work(301).size(), 2);
+    EXPECT_EQ(work(301).at(0).mid(20), (a + br + c).leftJustified(200, QLatin1Char(' ')));
+}
+
 TEST_F(LotCommands, WeightLimitOf1301)
 {
     setup().LimitePeso = 1;

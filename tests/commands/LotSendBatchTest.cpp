@@ -6,6 +6,11 @@
 #include "answers/InterpretRCmd.h"
 #include "commands/LotCommands.h"
 #include "db/Sql.h"
+#include "mainwin/LaterServices.h"
+#include "mainwin/ShortCodeReport.h"
+#include "reports/ParameterWindows.h"
+#include "sendreceive/SendSelection.h"
+#include "state/CurrentUser.h"
 #include "state/LotState.h"
 #include "state/NetworkState.h"
 #include "state/Setup.h"
@@ -113,6 +118,22 @@ TEST_F(LotSendBatch, RefusedLinesLeaveOnlyTheirOwnLotsFlagged)
     EXPECT_EQ(lots(), "1=0/0/0;8=0/0/0;12=0/0/0");
 }
 
+// A lot on the scales whose state alone changed (a new weight limit) and whose 287 line is
+// refused keeps its state change and goes out again at the next send.
+TEST_F(LotSendBatch, ARefusedStateChangeGoesOutAgain)
+{
+    ethernet.withConfig({QStringLiteral("[Guasti]"), QStringLiteral("Rifiuti=287 0003009 1")});
+    lot(3, 9, 0, 1);
+    lot(3, 10, 0, 1);
+    ASSERT_TRUE(send());
+    EXPECT_EQ(lots(), "9=0/0/1;10=0/0/0");
+
+    ethernet.withConfig({});
+    ASSERT_TRUE(send());
+    EXPECT_EQ(lots(), "9=0/0/0;10=0/0/0");
+    EXPECT_THAT(held(ethernet, 287), ElementsAre("0003 009", "0003 010"));
+}
+
 TEST_F(LotSendBatch, TheShortCodeRequestIsAnsweredPerShortCode)
 {
     exec("UPDATE REPARTI SET TRACC = 0");
@@ -124,6 +145,47 @@ TEST_F(LotSendBatch, TheShortCodeRequestIsAnsweredPerShortCode)
     for (const QString& line : test::ReadTextLines(workFile(QStringLiteral("RCMD.TXT"))))
         answered << line.left(19);
     EXPECT_THAT(answered, ElementsAre("0002890002000200001", "0002890002000200005"));
+}
+
+// The lots line of the send-all window sends only the lots of the user's departments and marks
+// no other department's lot to send.
+TEST_F(LotSendBatch, TheSendAllLotsKeepToTheUsersDepartments)
+{
+    lot(3, 1, 0);
+    lot(5, 2, 0);
+    settings::RepartiUtente = QStringList{QStringLiteral("3")};
+    mainwin::laterServices().UpdateLotti = commands::UpdateLotti;
+    transfer::SelectionList list(sendreceive::SendAllLines());
+    list.click(static_cast<int>(list.texts.indexOf(QStringLiteral("00270-Tabella tracciabilita'"))), true);
+    sendreceive::SendAllTrans(list);
+    mainwin::laterServices().UpdateLotti = {};
+    settings::RepartiUtente.clear();
+    EXPECT_THAT(held(ethernet, 270), ElementsAre("0003 01"));
+    EXPECT_THAT(held(ethernet, 287), ElementsAre("0003 001"));
+    EXPECT_EQ(lots(), "1=0/0/0;2=0/0/0");
+}
+
+// The short-code report reads the totals on the checked road: when the scales do not answer, it
+// prints nothing from what RPSHS still holds and says so.
+TEST_F(LotSendBatch, AShortCodeReportWhoseReadingFailsPrintsNothing)
+{
+    settings::setup().LivelloTracciabilita = 1;
+    exec("INSERT INTO REPARTI (CODREP, DESREP, TRACC) VALUES (2, 'TRACC', -1)");
+    lot(0, 1, 0);
+    exec("CREATE TABLE RPSHS (SHCODE INTEGER, SHUNT INTEGER, SHWHT INTEGER, DFBOOK TEXT, DLBOOK TEXT, TFBOOK TEXT, "
+         "TLBOOK TEXT, DATAPR INTEGER, DATAER INTEGER, IDKEY TEXT)");
+    ethernet.withConfig({QStringLiteral("[Guasti]"), QStringLiteral("Codice=5")});
+    int dateWindows = 0;
+    reports::parameterWindows().SELDATE1 = [&dateWindows](const reports::Seldate1Setup&) { ++dateWindows; };
+    ui->answer(ui::mb::Yes);  // "Scaricare i dati dalle bilance?"
+    ui->answer(ui::mb::OK);  // the failed transfer
+    ui->answer(ui::mb::OK);  // the report not printed
+    EXPECT_FALSE(mainwin::mnuRapCodBrv_Click());
+    reports::parameterWindows() = reports::ParameterWindows();
+    EXPECT_EQ(dateWindows, 0);
+    ASSERT_FALSE(ui->boxes().empty());
+    EXPECT_EQ(ui->boxes().back().text,
+              QStringLiteral("Lettura dei codici brevi dalle bilance non riuscita: il rapporto non viene stampato"));
 }
 
 }  // namespace

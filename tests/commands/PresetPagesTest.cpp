@@ -137,6 +137,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {1},
                  presets(1, 1) + presets(2, 10, " off") + QStringList{"frontpage.Index1 1-1", "frontpage.Index2 off"}
                      + presets(11, 20, " off") + QStringList{"frontpage.Index3 off", "frontpage.Index4 off"}},
+        // The key on shelf 25 skips range 2 (which goes out empty) and is laid in range 3.
+        PageCase{"KeySkipsARangeWithoutKeys",
+                 ranges({{1, 10, 10}, {11, 20, 10}, {21, 30, 10}}),
+                 {1, 25},
+                 presets(1, 1) + presets(2, 10, " off") + QStringList{"frontpage.Index1 1-1", "Category1.Preset21"}
+                     + presets(22, 30, " off") + QStringList{"frontpage.Index3 25-25"} + presets(11, 20, " off")
+                     + QStringList{"frontpage.Index2 off"}},
+        // Range 2 off between two ranges with keys: range 3 keeps its presets and index items.
+        PageCase{"RangeOffInTheMiddle",
+                 ranges({{1, 10, 5}, {0, 0, 0}, {11, 20, 5}}),
+                 {1, 12},
+                 presets(1, 1) + presets(2, 10, " off") + QStringList{"frontpage.Index1 1-1", "frontpage.Index2 off"}
+                     + presets(11, 11) + presets(12, 20, " off")
+                     + QStringList{"frontpage.Index3 12-12", "frontpage.Index4 off"}},
+        // Beyond the last range that is on (range 3 off): the key on shelf 25 is not sent.
+        PageCase{"BeyondTheLastRangeThatIsOn",
+                 ranges({{1, 10, 5}, {11, 20, 5}}),
+                 {1, 12, 25},
+                 presets(1, 1) + presets(2, 10, " off") + QStringList{"frontpage.Index1 1-1", "frontpage.Index2 off"}
+                     + presets(11, 11) + presets(12, 20, " off")
+                     + QStringList{"frontpage.Index3 12-12", "frontpage.Index4 off"}},
         // Keys before the first range keep the whole run in no range at all.
         PageCase{"FirstKeyInNoRange", ranges({{5, 10, 2}}), {1, 6}, presets(1, 2)}),
     talvero::test::CaseName{});

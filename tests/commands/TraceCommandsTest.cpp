@@ -183,6 +183,25 @@ TEST_F(TraceCommands, DepartmentShortCodesGoWithTheirColumnsAndLimits)
                             "UPDATE SHCODEREP SET FLAG = 0 WHERE CODREP = 5"));
 }
 
+// A "|" or a line break in a department short code's description or a direct text is the scale
+// line break (character 210): the record stays whole.
+TEST_F(TraceCommands, BarsAndLineBreaksInDescriptionsAndDirectTextsStayInsideTheirRecord)
+{
+    const QChar br(210);
+    exec("INSERT INTO SHCODEREP (CODREP, CODSHS, DESSHS, FLAG) VALUES (5, 12, 'A|B\r\nC', 1)");
+    EXPECT_TRUE(Command287Rep(sink, 5));
+    EXPECT_THAT(sink.work,
+                ElementsAre("0002870000000500012" + (QStringLiteral("A") + br + "B" + br + "C").leftJustified(20)
+                            + QString(34, '0')));
+    sink = {};
+    cell(4, 5, 0, "'X|Y'", 1);
+    cell(4, 5, 1, "'Z\nW'", 1);
+    EXPECT_TRUE(C270_2002(sink, 4));
+    EXPECT_THAT(sink.work,
+                ElementsAre("000270000000040005" + (QStringLiteral("X") + br + "Y").leftJustified(20)
+                            + (QStringLiteral("Z") + br + "W").leftJustified(180)));
+}
+
 TEST_F(TraceCommands, DepartmentShortCodeThatDoesNotFitIsKeptOutOfTheReset)
 {
     exec("INSERT INTO SHCODEREP (CODREP, CODSHS, DESSHS, FLAG) VALUES (5, 1000, 'A', 1)");

@@ -7,11 +7,7 @@ namespace talvero::masters {
 OptionWord OptionWord::fromHex(const QString& word)
 {
     OptionWord result;
-    for (int digit = 0; digit < 4; ++digit) {
-        const QString nibble = commands::HexToNibble(word.mid(digit, 1));
-        if (!nibble.isEmpty())
-            result.bits_.replace(digit * 4, 4, nibble);
-    }
+    result.bits_ = commands::HexWordBits(word);
     return result;
 }
 

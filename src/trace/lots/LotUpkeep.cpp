@@ -1,5 +1,6 @@
 #include "trace/lots/LotUpkeep.h"
 
+#include "common/UserDepartments.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -212,10 +213,12 @@ QString LottiFilter()
     if (level < 2)
         return QStringLiteral(" AND CODREP = 0 AND CODGM = 0 AND") + upTo;
     if (level == 2)
-        return QStringLiteral(" AND CODREP > 0 AND CODGM = 0 AND") + upTo;
+        return QStringLiteral(" AND CODREP > 0 AND CODGM = 0 AND") + upTo + UserLotsAnd();
     if (level == 3)
-        return QStringLiteral(" AND CODREP > 0 AND CODGM > 0 AND") + upTo;
-    return {};
+        return QStringLiteral(" AND CODREP > 0 AND CODGM > 0 AND") + upTo + UserLotsAnd();
+    return UserLotsAnd();
 }
+
+QString UserLotsAnd() { return settings::setup().LivelloTracciabilita >= 2 ? common::UserDepartmentsAnd() : QString(); }
 
 }  // namespace talvero::lots

@@ -13,7 +13,12 @@ int16_t UpdateRTRCDates(int16_t withWeights, int16_t primaSoglia, int16_t second
 // into LIMIT1, exhausted lots withdrawn. Counts LottiVerificati and LottiAggiornati. Stops at
 // the first database error with one transfer-log line.
 void UpdateRTRCWeights();
-// The condition (starting " AND ") that keeps the RTRC rows of the traceability level.
+// The condition (starting " AND ") that keeps the RTRC rows of the traceability level, of the
+// logged-in user's departments (UserLotsAnd).
 QString LottiFilter();
+// " AND CODREP IN (...)" of the logged-in user's departments at the department levels (2 and 3);
+// "" for a user with every department and for the general register (level 1), whose lots belong
+// to no department.
+QString UserLotsAnd();
 
 }  // namespace talvero::lots

@@ -18,6 +18,7 @@ using keys::KeyLayout;
 
 class KeyLayouts : public KeysTest {
 protected:
+    // A flag below 0 stores a Null FLAG (a key read back from the scales).
     void pictureKey(int scale, int categ, int keynum, int flag, const char* image = "a.bmp")
     {
         exec(QStringLiteral("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG, IMGNAME, PFLAG) "
@@ -25,7 +26,7 @@ protected:
                  .arg(scale)
                  .arg(keynum)
                  .arg(100 * scale + keynum)
-                 .arg(flag)
+                 .arg(flag < 0 ? QStringLiteral("NULL") : QString::number(flag))
                  .arg(categ)
                  .arg(QLatin1String(image)));
     }
@@ -57,6 +58,20 @@ TEST_F(KeyLayouts, PictureCopyReplacesTheCopiedKeysAndMarksTheOthersDeleted)
     EXPECT_EQ(target(), expected);
     ASSERT_TRUE(keys::CopiaBilancia(KeyLayout::Picture, "3", "1", "2"));  // again: the same
     EXPECT_EQ(target(), expected);
+}
+
+// Keys read back from the scales hold no FLAG: they are live keys on both scales.
+TEST_F(KeyLayouts, PictureCopyTakesKeysReadBackAsLive)
+{
+    pictureKey(1, 0, 1, -1);
+    pictureKey(1, 2, 5, -1);
+    pictureKey(2, 0, 1, -1);  // replaced by the source's key 1
+    pictureKey(2, 0, 4, -1);  // no source key: to delete on the scale
+    ASSERT_TRUE(keys::CopiaBilancia(KeyLayout::Picture, "3", "1", "2"));
+    EXPECT_EQ(target(),
+              (Rows{{"0", "1", "101", "1", "a.bmp", "1"},
+                    {"0", "4", "204", "2", "a.bmp", "1"},
+                    {"2", "5", "105", "1", "a.bmp", "1"}}));
 }
 
 TEST_F(KeyLayouts, CopiesRefuseWhatWouldLoseTheTarget)

@@ -958,9 +958,14 @@ bool FPLU::save()
     takeBack(a);
     if (result != StoreResult::Done)
         return false;  // the fields keep what was typed; nothing was stored
-    // The class row follows the stored article, so a refused article leaves no class to send.
-    if (!ShortCodeClassOf(entry).isEmpty())
-        InsShs(db::SharedConnection(), department, article, text(Group), ShortCodeClassOf(entry));
+    // The class row follows the stored article, so a refused article leaves no class to send. A
+    // class not stored is told and the fields stay, so a second save stores it.
+    if (!ShortCodeClassOf(entry).isEmpty()
+        && !InsShs(db::SharedConnection(), department, article, text(Group), ShortCodeClassOf(entry))) {
+        ui::MsgBox(QStringLiteral("E' accaduto un'errore durante il salvataggio della tracciabilità del PLU"),
+                   ui::mb::Critical, QStringLiteral("Errore"));
+        return false;
+    }
     if (!stored) {
         setSaveState(true);
         Command3[3]->setEnabled(true);

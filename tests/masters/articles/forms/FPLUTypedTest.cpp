@@ -3,9 +3,12 @@
 #include "masters/articles/ArticleInput.h"
 #include "masters/articles/forms/FPLU.h"
 #include "support/ArticleFixture.h"
+#include "support/RawRows.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace talvero;
 using namespace talvero::masters::articles;
@@ -65,6 +68,29 @@ TEST_F(FPLUTyped, ANewArticleKeepsItsTypedPrice)
         talvero::test::Click(*window.Command2[3]);
     });
     EXPECT_EQ(rows("SELECT PREZZO1E, CODIVA1 FROM PLU WHERE CODPLU = 60"), (QList<QStringList>{{"5.5", "1"}}));
+}
+
+// A short-code class the database refuses is told; the article is stored and a second save, once
+// the class can be stored, stores it.
+TEST_F(FPLUTyped, AClassThatIsNotStoredIsTold)
+{
+    talvero::test::RawExecUnchecked(
+        shop.connection().handle(),
+        "CREATE TRIGGER refuse BEFORE INSERT ON SHCODE BEGIN SELECT RAISE(ABORT, 'no'); END");
+    FPLU window;
+    road.answer(ui::mb::OK, QStringLiteral("tracciabilità del PLU"));
+    road.exec(window, [&](QWidget&) {
+        openArticle(window, QStringLiteral("1"));
+        window.Combo1->setFocus();
+        QTest::keyClick(window.Combo1, Qt::Key_Down);
+        talvero::test::Click(*window.Command2[0]);
+        EXPECT_EQ(window.text(f::Article), QStringLiteral("1"));
+        talvero::test::RawExecUnchecked(shop.connection().handle(), "DROP TRIGGER refuse");
+        talvero::test::Click(*window.Command2[0]);
+        talvero::test::Click(*window.Command2[3]);
+    });
+    EXPECT_EQ(rows("SELECT SHCODE, FLAG FROM SHCODE WHERE CODREP = 1 AND CODPLU = 1"),
+              (QList<QStringList>{{"102", "1"}}));
 }
 
 // Tab and Shift+Tab leave every field, the price fields as much as the codes.

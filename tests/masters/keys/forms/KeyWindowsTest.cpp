@@ -2,6 +2,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
+#include "common/forms/TypedRoad.h"
 #include "masters/keys/KeyReports.h"
 #include "masters/keys/forms/CONFOPR.h"
 #include "masters/keys/forms/FKEY.h"
@@ -173,6 +174,41 @@ TEST_F(KeyWindows, FixedKeysAndTheirCopy)
     pictures.Command1_Click(0);
     EXPECT_EQ(box(2), "E' accaduto un'errore durante la copia delle bilance");
     SaveScreen(pictures, QStringLiteral("CPKEY"));
+}
+
+// Keys read back from the scales (FLAG Null) are live keys: the list shows them and the copy
+// window copies them to the other scale, where the read-back key no source key replaces goes as
+// deleted.
+TEST_F(KeyWindows, ReadBackKeysAreListedAndCopied)
+{
+    exec(QStringLiteral("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG) VALUES "
+                        "(3, 1, 7, 3, 10, NULL, 0), (3, 1, 8, 3, 20, 2, 0), (3, 2, 9, 3, 20, NULL, 0)"));
+    keys::PICKEY w;
+    TypedRoad road;
+    road.onWindow([](QWidget& copy) {
+        auto& c = static_cast<keys::KeyCopyWindow&>(copy);
+        Type(*c.Msk1[0], QStringLiteral("1"));
+        Tab();
+        Type(*c.Msk1[1], QStringLiteral("2"));
+        Tab();
+        Click(*c.Command1[0]);
+        Click(*c.Command1[1]);
+    });
+    road.answer(ui::mb::OK, QStringLiteral("Copia terminata"));
+    road.exec(w, [&](QWidget&) {
+        Type(*w.Msk1[0], QStringLiteral("3"));
+        Tab();
+        Retype(*w.Msk1[1], QStringLiteral("1"));
+        Tab();
+        EXPECT_EQ(w.ListView1->itemCount(), 1);
+        if (w.ListView1->itemCount() > 0) {
+            EXPECT_EQ(w.ListView1->item(0)->text(0), "7");
+        }
+        Click(*w.Command1[6]);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(rows("SELECT KEYNUM, KEYPLU, FLAG FROM PKEY WHERE BILANCIA = 2 ORDER BY KEYNUM"),
+              (Rows{{"7", "10", "1"}, {"9", "20", "2"}}));
 }
 
 TEST_F(KeyWindows, ImageEditorMarksItsKey)
