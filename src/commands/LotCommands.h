@@ -26,10 +26,10 @@ bool Command289(transfer::CommandSink& sink);
 bool ReadShortcodeTotals();
 
 // The lot update entry: the upkeep of `mode` (0 dates and weights, 1 weights, 2 dates, other:
-// none); then, at a traceability level above 0, begins the batch again when startBatch is true
-// and queues Command270QK and Command287 into it (true). Level 0: nothing queued, false. Both
+// none); then, at a traceability level above 0, queues Command270QK and Command287 into the
+// batch the caller has begun (true). Level 0: nothing queued, false. Both
 // ways ChangedLotsOnly is 1 afterwards. When Command287 fails, Command270QK's resets are not
 // queued, so the lots go out again with the next send.
-bool UpdateLotti(int16_t mode, bool startBatch, transfer::CommandSink& sink);
+bool UpdateLotti(int16_t mode, transfer::CommandSink& sink);
 
 }  // namespace talvero::commands

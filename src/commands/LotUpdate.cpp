@@ -5,7 +5,6 @@
 #include "state/Setup.h"
 #include "trace/lots/LotUpkeep.h"
 #include "transfer/CommandSink.h"
-#include "transfer/TransferBatch.h"
 
 #include <QStringList>
 
@@ -56,15 +55,13 @@ void upkeep(int16_t mode)
 
 }  // namespace
 
-bool UpdateLotti(int16_t mode, bool startBatch, transfer::CommandSink& sink)
+bool UpdateLotti(int16_t mode, transfer::CommandSink& sink)
 {
     upkeep(mode);
     if (settings::setup().LivelloTracciabilita == 0) {
         lots::ChangedLotsOnly = 1;
         return false;
     }
-    if (startBatch)
-        transfer::InitCommand();
     HeldLotResets held(sink);
     Command270QK(held);
     // A stop of 287 leaves later lots without their short codes on the scales: the resets of the

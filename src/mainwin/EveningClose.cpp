@@ -100,7 +100,7 @@ void sendLots()
     if (!update)
         return;
     transfer::TransferBatch batch;
-    if (update(3, true, batch))
+    if (update(3, batch))
         batch.run(270);
 }
 

@@ -2,7 +2,6 @@
 
 #include "commands/Commands.h"
 #include "common/FlagFilter.h"
-#include "common/LockFile.h"
 #include "common/MarkerFiles.h"
 #include "db/Database.h"
 #include "db/Sql.h"
@@ -25,7 +24,6 @@
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "state/WinMainCaption.h"
-#include "transfer/BatchWindows.h"
 #include "transfer/PendingSql.h"
 #include "transfer/ReadRequests.h"
 #include "transfer/ReceiveRequests.h"
@@ -149,7 +147,7 @@ bool sendLots()
     auto& svc = laterServices();
     // The batch begins first, so old command files and deferred SQL are not sent again.
     TransferBatch batch;
-    svc.UpdateLotti(3, false, batch);
+    svc.UpdateLotti(3, batch);
     svc.Command269(batch);
     return batch.run(270);
 }
@@ -174,12 +172,8 @@ bool resetLots()
     if (!available(svc.UpdateLotti, QStringLiteral("UpdateLotti (lotti non inviati)")))
         return true;
     JobRunning = true;
-    // The first run gave the lock back; this batch takes it again.
-    const QString lock = settings::setup().LockFile;
-    if (common::AcquireLockFile(lock) == -1)
-        transfer::batchWindows().waitForLock([lock] { return common::AcquireLockFile(lock) != -1; });
-    TransferBatch batch;
-    if (!svc.UpdateLotti(0, true, batch))
+    TransferBatch batch;  // takes the lock again: the first run gave it back
+    if (!svc.UpdateLotti(0, batch))
         return true;
     return batch.run(270);
 }

@@ -17,9 +17,8 @@ struct LaterServices {
     Builder Command288;  // short-code assignments
     // The lot upkeep of `mode` (0 dates and weights, 1 weights, 2 dates, 3 none); then, at a
     // traceability level above 0, queues the lot commands into the batch the caller has begun
-    // (begun again first when startBatch is true) and returns true; at level 0 it queues nothing
-    // and returns false. The evening close calls it with (3, true) and then runs the batch.
-    std::function<bool(int16_t mode, bool startBatch, transfer::CommandSink& batch)> UpdateLotti;
+    // and returns true; at level 0 it queues nothing and returns false.
+    std::function<bool(int16_t mode, transfer::CommandSink& batch)> UpdateLotti;
 };
 LaterServices& laterServices();
 

@@ -25,6 +25,7 @@
 #include <QThread>
 #include <atomic>
 #include <csignal>
+#include <exception>
 
 namespace talvero::mainwin {
 
@@ -97,7 +98,7 @@ void lotCycle()
         return;
     }
     transfer::TransferBatch batch;
-    const bool queued = updateLotti(0, true, batch);
+    const bool queued = updateLotti(0, batch);
     WriteUpdateLottiLog(QStringLiteral("SequenzaInvioRTRC: checked=%1, updated=%2")
                             .arg(lots::LottiVerificati)
                             .arg(lots::LottiAggiornati));
@@ -243,15 +244,23 @@ int ServerLotti()
     SemaphoreHeld = false;
     addTray();
     InstallServerSignalHandlers();
-    try {
-        serverLoop();
-    } catch (const basic::BasicError& e) {
-        WriteUpdateLottiLog(QStringLiteral("ServerLotti Error %1: %2").arg(e.number()).arg(e.description()));
-        // The lock of the cycle that broke off would block every station: it goes back too.
+    // Whatever breaks a cycle off ends the server the same way. The lock of that cycle would block
+    // every station: it goes back too.
+    const auto failed = [&s](long number, const QString& description) {
+        WriteUpdateLottiLog(QStringLiteral("ServerLotti Error %1: %2").arg(number).arg(description));
         common::ReleaseLockFile(s.LockFile);
         closeConnection();
         removeTray();
         return 1;
+    };
+    try {
+        serverLoop();
+    } catch (const basic::BasicError& e) {
+        return failed(e.number(), e.description());
+    } catch (const std::exception& e) {
+        return failed(basic::err::ApplicationDefined, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        return failed(basic::err::ApplicationDefined, basic::errorDescription(basic::err::ApplicationDefined));
     }
     common::ReleaseLockFile(s.LockFile);
     closeConnection();

@@ -61,7 +61,7 @@ void sendLots(CommandSink& batch)
     db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE ") + db::FlagLive() + QStringLiteral(" AND STATUS < ")
                 + QString::number(10) + lots::UserLotsAnd());
     if (const auto& update = mainwin::laterServices().UpdateLotti)
-        update(2, false, batch);
+        update(2, batch);
 }
 
 struct SendLine {

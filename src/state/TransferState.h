@@ -35,6 +35,10 @@ inline bool CommandWriteFailed = false;
 inline std::vector<int16_t> FontMapB{0};
 inline std::vector<int16_t> FontMapU{0};
 
+// The size of LOG.APP when the batch began (owner: the batch; -1 outside one). What the builders
+// log from then on belongs to the batch and outlives the network run's deletion of the log.
+inline qint64 BatchLogStart = -1;
+
 // Deferred SQL (owner: the pending queue). Slots 1 to 19 (index 0 unused), each empty or holding
 // statements joined by ";". PendingMode: AlwaysResetFlag from batch start to the end of the run.
 inline constexpr int PendingSlots = 19;
@@ -57,6 +61,7 @@ inline void ResetTransferState()
     FontMapU = {0};
     PendingSql.fill(QString());
     PendingMode = 0;
+    BatchLogStart = -1;
 }
 
 }  // namespace talvero::transfer

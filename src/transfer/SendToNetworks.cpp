@@ -7,6 +7,7 @@
 #include "platform/basic/StepRunner.h"
 #include "platform/drivers/DriverLibrary.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/TransferLog.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
 #include "state/NetworkState.h"
@@ -333,7 +334,9 @@ bool SendToNetworks()
     CurrentNetworkCode.clear();
     NetworkStatusList.clear();
     ui::SetHourglass(true);
-    QFile::remove(files::ProgramFile(QStringLiteral("LOG.APP")));
+    // A new log, starting with what the builders of this batch logged.
+    files::RestartTransferLog(BatchLogStart);
+    BatchLogStart = -1;
     // Unattended runs show no status texts.
     if (!mainwin::Unattended) {
         ui::SetStatusText(3, QStringLiteral("Trasmissione da/per le bilance..."));

@@ -10,6 +10,7 @@
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
+#include "platform/files/TransferLog.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
 #include "state/ReceiveState.h"
@@ -32,12 +33,11 @@ using mainwin::SemaphoreHeld;
 using mainwin::SilentMode;
 using mainwin::Unattended;
 
-// Takes the shared lock unless a job holds it already; while another workstation holds it, waits
-// without limit (the wait window, or quietly in unattended runs).
+// Takes the shared lock unless this program holds it already (a job's lock, which its first
+// network run gives back, is taken again by its next batch); while another workstation holds it,
+// waits without limit (the wait window, or quietly in unattended runs).
 void takeLock()
 {
-    if (SemaphoreHeld)
-        return;
     const QString path = settings::setup().LockFile;
     if (common::AcquireLockFile(path) != -1)
         return;
@@ -58,6 +58,7 @@ void endOfRunFlags()
     common::SetFlagFilter(0);
     ModemPreambleWritten = false;
     mainwin::JobRunning = false;
+    BatchLogStart = -1;
 }
 
 bool runNetworks()
@@ -85,6 +86,7 @@ void InitCommand()
 {
     const auto& s = settings::setup();
     takeLock();
+    BatchLogStart = files::TransferLogSize();
     DiscardCommandFiles();
     if (s.Norva > 0)
         removeFile(NorvaCommandFile());

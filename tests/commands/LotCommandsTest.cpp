@@ -420,7 +420,7 @@ TEST_F(LotCommands, UpdateLottiAtLevelZeroRunsTheUpkeepOnly)
     setup().PrimaSogliaGiorni = 1;
     lots::ChangedLotsOnly = 0;
     lot(0, 7, 0, "DATA_VALID = #2001/01/01#, DATA_REPAC = #2030/01/01#");
-    EXPECT_FALSE(UpdateLotti(0, false, sink));
+    EXPECT_FALSE(UpdateLotti(0, sink));
     EXPECT_EQ(value("SELECT STATUS FROM RTRC"), "4");
     EXPECT_TRUE(sink.work.isEmpty());
     EXPECT_TRUE(sink.deferred.isEmpty());
@@ -430,7 +430,7 @@ TEST_F(LotCommands, UpdateLottiAtLevelZeroRunsTheUpkeepOnly)
 TEST_F(LotCommands, UpdateLottiQueuesBothCommandsAndTheirResets)
 {
     lot(3, 7, 1, "DESSHS = 'A'");
-    EXPECT_TRUE(UpdateLotti(3, false, sink));
+    EXPECT_TRUE(UpdateLotti(3, sink));
     EXPECT_EQ(work(270).size(), 1);
     EXPECT_EQ(work(287).size(), 1);
     EXPECT_THAT(strings(sink.deferred.value(6)), ElementsAre(HasSubstr("SET FLAG = 0 WHERE FLAG = 1")));
@@ -442,7 +442,7 @@ TEST_F(LotCommands, AFailed287KeepsTheLotResetsOut)
     lot(3, 8, 1, "DESSHS = 'B'");
     // 289 twice, then 1301 and 270 per lot; then 287's (empty) 1302 and its first record.
     sink.failWriteAt = 7;
-    EXPECT_TRUE(UpdateLotti(3, false, sink));
+    EXPECT_TRUE(UpdateLotti(3, sink));
     EXPECT_EQ(work(270).size(), 2);
     EXPECT_TRUE(sink.deferred.value(6).isEmpty());
 }

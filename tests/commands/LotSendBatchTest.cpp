@@ -61,7 +61,7 @@ protected:
     bool send()
     {
         transfer::TransferBatch batch;
-        commands::UpdateLotti(0, true, batch);
+        commands::UpdateLotti(0, batch);
         return batch.run(270);
     }
     // "RIGA=FLAG/STATUS/FLGUPD;..." by short code.

@@ -1,14 +1,22 @@
-// The lots server's close handling in this process: the lines of each close reason and what a
-// close during a cycle leaves for the cycle's end.
+// The lots server in this process: the lines of each close reason, what a close during a cycle
+// leaves for the cycle's end, and the one end of a cycle that breaks off.
 #include "db/Database.h"
+#include "mainwin/LaterServices.h"
 #include "mainwin/LotsServer.h"
 #include "mainwin/ProgramEnd.h"
+#include "platform/basic/BasicError.h"
 #include "state/RunMode.h"
 #include "state/ServerState.h"
 #include "state/Setup.h"
+#include "support/CaseName.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 #include "support/SimulatedNetwork.h"
+#include "transfer/CommandSink.h"
+
+#include <QFile>
+#include <functional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +112,45 @@ TEST_F(CloseRequestTest, OutsideTheServerAShutdownSkipsTheQuestionAndTheUserIsAs
     EXPECT_EQ(cancel, 0);
     EXPECT_EQ(ui->boxes().size(), 1u);
 }
+
+// What breaks a cycle off: the error the cycle throws, the log line it ends with.
+struct CycleFault {
+    const char* name;
+    std::function<void()> raise;
+    const char* line;
+};
+
+class LotsServerFault : public CloseRequestTest, public ::testing::WithParamInterface<CycleFault> {};
+
+TEST_P(LotsServerFault, AnyErrorOfACycleEndsTheServerWithItsLineTheLockBackAndTheConnectionClosed)
+{
+    const QString lock = shop.file(QStringLiteral("TALVERO.LCK"));
+    settings::setup().LockFile = lock;
+    settings::setup().LivelloTracciabilita = 1;
+    bool lockHeld = false;
+    laterServices().UpdateLotti = [&](int16_t, transfer::CommandSink&) -> bool {
+        lockHeld = QFile::exists(lock);
+        GetParam().raise();
+        return false;
+    };
+    const int code = ServerLotti();
+    laterServices().UpdateLotti = {};
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(lockHeld);
+    EXPECT_EQ(log().last(), QString::fromLatin1(GetParam().line));
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_FALSE(db::DbConnection().isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LotsServerFault,
+    ::testing::Values(
+        CycleFault{"ProgramError", [] { throw basic::BasicError(13, QStringLiteral("Tipo non corrispondente")); },
+                   "ServerLotti Error 13: Tipo non corrispondente"},
+        CycleFault{"StandardException", [] { throw std::runtime_error("memoria esaurita"); },
+                   "ServerLotti Error 95: memoria esaurita"},
+        CycleFault{"AnythingThrown", [] { throw 7; }, "ServerLotti Error 95: Errore 95"}),
+    test::CaseName{});
 
 }  // namespace
 }  // namespace talvero::mainwin

@@ -21,15 +21,20 @@ protected:
         demo.setIni(QStringLiteral("SERVER"), QStringLiteral("server_log"), QStringLiteral("1"));
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("LivelloTracciabilita"), QStringLiteral("1"));
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("LockFile"), lock);
+        demo.setIni(QStringLiteral("Setup"), QStringLiteral("LogComandi"), QStringLiteral("1"));
     }
     QStringList log() const { return demo.logTexts(QStringLiteral("UPDATELOTTI.LOG")); }
     bool logHas(const QString& text) const { return log().contains(text); }
 
-    // Stops the server with `signal` once its first round is done; its exit code.
+    // Stops the server with `signal` once its first round is done: its lot batch has run to the
+    // end (the command log's last line of a run) and the round has given the lock back. Its exit code.
     int stopAfterFirstRound(int signal)
     {
         auto server = demo.start({QStringLiteral("/UPDATELOTTI")});
-        EXPECT_TRUE(WaitUntil([&] { return !log().filter(QStringLiteral("SequenzaInvioRTRC: checked=")).isEmpty(); }));
+        EXPECT_TRUE(WaitUntil([&] {
+            return demo.logTexts(QStringLiteral("CMLOG.TXT"), 19).contains(QStringLiteral(" Fine esecuzione Comando 270"))
+                   && !QFile::exists(lock);
+        }));
         ::kill(static_cast<pid_t>(server->processId()), signal);
         EXPECT_TRUE(server->waitForFinished(60000));
         return server->exitStatus() == QProcess::NormalExit ? server->exitCode() : -1;

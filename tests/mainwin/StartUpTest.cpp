@@ -115,7 +115,7 @@ TEST_F(StartUpTest, AScaleResetWhoseLotBatchQueuesNothingSendsNothingAgain)
 {
     demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("UpDateLottiFineGiorno"), QStringLiteral("1"));
     int upkeeps = 0;
-    mainwin::laterServices().UpdateLotti = [&](int16_t mode, bool, transfer::CommandSink&) {
+    mainwin::laterServices().UpdateLotti = [&](int16_t mode, transfer::CommandSink&) {
         EXPECT_EQ(mode, 0);
         ++upkeeps;
         return false;  // traceability level 0
@@ -137,7 +137,7 @@ TEST_F(StartUpTest, SendTrcBeginsItsBatchBeforeTheLotsAreQueued)
     stale.close();
     int calls = 0;
     auto& services = mainwin::laterServices();
-    services.UpdateLotti = [&](int16_t mode, bool, transfer::CommandSink&) {
+    services.UpdateLotti = [&](int16_t mode, transfer::CommandSink&) {
         EXPECT_EQ(mode, 3);
         EXPECT_FALSE(QFile::exists(demo.file(QStringLiteral("LAVORO/CMD.TXT"))));
         ++calls;

@@ -1,6 +1,7 @@
 // Whole transmissions through the batch against the simulated scale network.
 #include "transfer/AnswerInterpreter.h"
 #include "ScaleMemory.h"
+#include "common/TransferLogs.h"
 #include "db/Database.h"
 #include "sendreceive/SendSelection.h"
 #include "platform/files/TextFile.h"
@@ -13,6 +14,7 @@
 #include "transfer/PendingSql.h"
 #include "transfer/ReadRequests.h"
 #include "transfer/ReceiveRequests.h"
+#include "transfer/SendToNetworks.h"
 #include "transfer/TransferBatch.h"
 #include "transfer/TransferFixture.h"
 
@@ -24,6 +26,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 class BatchOverNetworksTest : public TransferTest {
 protected:
@@ -78,6 +81,26 @@ TEST_F(BatchOverNetworksTest, RefusedArticleIsMarkedAndSentAgainNextTime)
     EXPECT_THAT(transfer::NetworkRunList, ElementsAre(QString(), QStringLiteral("104")));
     EXPECT_EQ(transfer::CurrentCommand, 0);
     EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("SCALES.OK"))));
+}
+
+TEST_F(BatchOverNetworksTest, WhatTheBuildersLoggedStartsTheNewLogBeforeTheNetworkLines)
+{
+    WriteTextLines(shop.file(QStringLiteral("LOG.APP")), {QStringLiteral("RIGA DEL GIRO PRECEDENTE")});
+    {
+        transfer::TransferBatch batch;
+        common::WriteLogApp(QStringLiteral("RIGA SCARTATA 1"));
+        batch.WriteCommand(206, QStringLiteral("00020600000002000002SALUMERIA|"), 4095);
+        common::WriteLogApp(QStringLiteral("RIGA SCARTATA 2"));
+        ASSERT_TRUE(batch.run(206));
+    }
+    const QStringList log = TransferLogTexts();
+    ASSERT_GE(log.size(), 3);
+    EXPECT_THAT(log.mid(0, 2), ElementsAre(QStringLiteral("RIGA SCARTATA 1"), QStringLiteral("RIGA SCARTATA 2")));
+    EXPECT_THAT(log, Not(Contains(QStringLiteral("RIGA DEL GIRO PRECEDENTE"))));
+    // A run outside a batch starts the log afresh.
+    common::WriteLogApp(QStringLiteral("RIGA FUORI DAL GIRO"));
+    (void)transfer::SendToNetworks();
+    EXPECT_THAT(TransferLogTexts(), Not(Contains(QStringLiteral("RIGA FUORI DAL GIRO"))));
 }
 
 TEST_F(BatchOverNetworksTest, FailedNetworkDropsTheDeferredSql)

@@ -275,17 +275,32 @@ TEST_F(BatchTest, ABatchLeftBeforeItsRunGivesTheLockBack)
     EXPECT_EQ(network.calls, 0);
 }
 
-TEST_F(BatchTest, SemaphoreHeldBatchesNeitherTakeNorReleaseTheLock)
+TEST_F(BatchTest, SemaphoreHeldBatchesKeepTheJobsLockAndTakeItAgainAfterARunGaveItBack)
 {
     const QString lock = shop.file(QStringLiteral("TALVERO.LCK"));
     settings::setup().LockFile = lock;
-    files::WriteLines(lock, {});  // the job's own lock
+    ASSERT_NE(common::AcquireLockFile(lock), -1);  // the job's own lock
     mainwin::SemaphoreHeld = true;
     {
         TransferBatch batch;
         EXPECT_TRUE(batch.run(207));
     }
     EXPECT_TRUE(QFile::exists(lock));
+    // A network run gives the lock back at its end: the job's next batch takes it again.
+    bool heldDuringRun = false;
+    transfer::SetNetworkRunner([&] {
+        heldDuringRun = QFile::exists(lock);
+        common::ReleaseLockFile(lock);
+        return true;
+    });
+    for (int run = 0; run < 2; ++run) {
+        heldDuringRun = false;
+        TransferBatch batch;
+        EXPECT_TRUE(QFile::exists(lock)) << run;
+        EXPECT_TRUE(batch.run(270));
+        EXPECT_TRUE(heldDuringRun) << run;
+    }
+    EXPECT_FALSE(QFile::exists(lock));
     EXPECT_TRUE(windows.shown.indexOf(QStringLiteral("WAITFORM2")) < 0);
 }
 

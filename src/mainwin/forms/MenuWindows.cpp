@@ -73,12 +73,17 @@ void endProgram(WINMAIN& main)
     main.close();
 }
 
-// The send selection stays open without the modal flag after its first run, so it owns itself.
-void openSendAll(WINMAIN& main)
+// The send and receive selections: modal over the main window, without a loop of their own.
+// "&Accetta" hides the window while its batch runs and shows it again with the same ticks (the
+// send selection from then on without the modal flag); a hide would end a modal loop, so the
+// window owns itself and goes when "&Esci" closes it.
+template <typename Window>
+void openSelection(WINMAIN& main)
 {
-    auto* window = new sendreceive::SENDALL(&main);
+    auto* window = new Window(&main);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    ui::ShowModal(window);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
 }
 
 // The advertising texts from the vertical bar: modeless, without an owner, one instance that
@@ -126,8 +131,8 @@ void InstallMenuWindows(WINMAIN& main)
     installModal(main, "mnuUsr", make<settings::Utenti>);
     installModal(main, "mnuAnaBil", makeScales);
     installModal(main, "mnuAnaRep", makeDepartments);
-    installModal(main, "mnuTrsRic", make<sendreceive::RECEIVEALL>);
-    InstallMenuHandler(QStringLiteral("mnuTrsInv"), [&main] { openSendAll(main); });
+    InstallMenuHandler(QStringLiteral("mnuTrsRic"), [&main] { openSelection<sendreceive::RECEIVEALL>(main); });
+    InstallMenuHandler(QStringLiteral("mnuTrsInv"), [&main] { openSelection<sendreceive::SENDALL>(main); });
     InstallMenuHandler(QStringLiteral("mnuUtlSrvAbl"), [&main] { openServicePassword(main); });
     InstallMenuHandler(QStringLiteral("mnuEnd"), [&main] { endProgram(main); });
 }

@@ -10,5 +10,11 @@ QString TransferLogLine(const QDateTime& when, const QString& text);
 // Appends one line, stamped with the clock's now, to LOG.APP in the program folder (created when
 // missing). A log that cannot be written is passed over: logging never stops the work.
 void AppendTransferLog(const QString& text);
+// The size of LOG.APP in bytes; 0 when it is missing.
+qint64 TransferLogSize();
+// Deletes LOG.APP but for what was written after it held `keepFrom` bytes, which starts the new
+// log; a log shorter than that was started anew meanwhile and is kept whole. A negative
+// `keepFrom` keeps nothing.
+void RestartTransferLog(qint64 keepFrom);
 
 }  // namespace talvero::files

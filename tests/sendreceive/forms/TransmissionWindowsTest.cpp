@@ -28,10 +28,12 @@
 #include "transfer/forms/WaitForms.h"
 #include "upgrade/UpgradeDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -71,17 +73,18 @@ protected:
             WriteTextLines(ini, lines);
         }
     }
-    // The send selection as "&Invio" opens it, acted on by `act`.
+    // The selection window the menu item opens, acted on by `act`; "&Esci" ends it.
     void openFromMenu(const char* item, const std::function<void(sendreceive::SelectionWindow&)>& act)
     {
-        ui.modals.push_front([act](QWidget* w) {
-            auto* selection = dynamic_cast<sendreceive::SelectionWindow*>(w);
-            EXPECT_NE(selection, nullptr);
-            if (selection)
-                act(*selection);
-            return 0;
-        });
         EXPECT_TRUE(mainwin::RunMenuItem(QString::fromLatin1(item)));
+        QPointer<sendreceive::SelectionWindow> selection;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<sendreceive::SelectionWindow*>(top); shown && shown->isVisible())
+                selection = shown;
+        ASSERT_FALSE(selection.isNull()) << item;
+        act(*selection);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(selection.isNull()) << "left open: " << item;
     }
     void tick(sendreceive::SelectionWindow& w, const QString& text)
     {

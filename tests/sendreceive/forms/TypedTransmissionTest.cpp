@@ -7,6 +7,8 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/TypedRoad.h"
 #include "db/Database.h"
+#include "mainwin/MenuTable.h"
+#include "mainwin/forms/MenuWindows.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "platform/basic/Conversions.h"
 #include "sendreceive/forms/SENDALL.h"
@@ -18,16 +20,26 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 namespace talvero::test {
 namespace {
 
 class TypedTransmission : public ::testing::Test {
 protected:
+    TypedTransmission()
+    {
+        mainwin::InstallMenuWindows(window);
+        mainwin::SetServiceMode(true);
+    }
+    ~TypedTransmission() override { mainwin::ClearMenuHandlers(); }
+
     long scalar(const QString& sql) { return basic::CLng(shop.scalar(sql)); }
 
     // Ticks the line that starts with `prefix`: typed to find it, Space to tick it.
@@ -55,8 +67,50 @@ protected:
                 waitOwner = owner;
         });
         watch.start();
+        if (accepted == 0)
+            firstTicks = w.selection().ticked;
         Click(*w.Command2[0]);
         ++accepted;
+    }
+    // The menu item opens its selection without a loop of its own: the road's step ticks `line`
+    // and drives the first run (after `look`); the test goes on once that click has returned to
+    // the event loop.
+    QPointer<sendreceive::SelectionWindow> firstRun(TypedRoad& road, const char* item, const char* name,
+                                                    const QString& line,
+                                                    const std::function<void(sendreceive::SelectionWindow&)>& look = {})
+    {
+        window.show();
+        QPointer<sendreceive::SelectionWindow> w;
+        road.onWindow([&](QWidget& shown) {
+            w = dynamic_cast<sendreceive::SelectionWindow*>(&shown);
+            ASSERT_FALSE(w.isNull());
+            EXPECT_EQ(w->objectName(), QLatin1String(name));
+            if (look)
+                look(*w);
+            tickTyped(*w, line);
+            accept(*w, road);
+        });
+        EXPECT_TRUE(mainwin::RunMenuItem(QString::fromLatin1(item)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return accepted == 1; }, 120000));
+        return w;
+    }
+    // Back in the event loop after the first "&Accetta": the window is there with the same ticks.
+    bool stillOpenWithItsTicks(const QPointer<sendreceive::SelectionWindow>& w) const
+    {
+        if (w.isNull()) {
+            ADD_FAILURE() << "the window is gone after its first run";
+            return false;
+        }
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->selection().ticked, firstTicks);
+        return true;
+    }
+    // "&Esci": the window goes.
+    static void closeWithExit(QPointer<sendreceive::SelectionWindow>& w)
+    {
+        Click(*w->Command2[1]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
     }
     static int waitFormsShown()
     {
@@ -78,36 +132,34 @@ protected:
     DemoTransmissions demo{shop.path()};
     QWidget* waitOwner = nullptr;
     int accepted = 0;
+    std::vector<bool> firstTicks;  // the ticks of the first "&Accetta"
 };
 
-TEST_F(TypedTransmission, SendAllWorksTwiceInARowAndShowsItsFourButtons)
+TEST_F(TypedTransmission, SendAllFromTheMenuSendsTwiceWithTheSameTicksAndShowsItsFourButtons)
 {
     db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1"));
     TypedRoad road;
-    window.show();
-    sendreceive::SENDALL w(&window);
-    road.exec(w, [&](QWidget&) {
-        SaveScreen(w, QStringLiteral("SENDALL_typed"));
-        for (QPushButton* button : w.Command2)
-            EXPECT_LE(button->geometry().right(), w.width()) << qPrintable(button->text());
-        tickTyped(w, QStringLiteral("00215"));
-        accept(w, road);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG <> 0")), 0);
-        // The selection hides itself while it sends: the wait window stands over the main window.
-        EXPECT_EQ(waitOwner, &window);
-        // The second use: the window is still there and sends again.
-        db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1"));
-        ASSERT_TRUE(w.isVisible());
-        accept(w, road);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG <> 0")), 0);
-        Click(*w.Command2[1]);
-    });
+    QPointer<sendreceive::SelectionWindow> w =
+        firstRun(road, "mnuTrsInv", "SENDALL", QStringLiteral("00215"), [](sendreceive::SelectionWindow& shown) {
+            SaveScreen(shown, QStringLiteral("SENDALL_typed"));
+            for (QPushButton* button : shown.Command2)
+                EXPECT_LE(button->geometry().right(), shown.width()) << qPrintable(button->text());
+        });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG <> 0")), 0);
+    // The selection hides itself while it sends: the wait window stands over the main window.
+    EXPECT_EQ(waitOwner, &window);
+    ASSERT_TRUE(stillOpenWithItsTicks(w));
+    EXPECT_EQ(w->windowModality(), Qt::NonModal);
+    db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1"));
+    accept(*w, road);
     EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG <> 0")), 0);
+    closeWithExit(w);
     EXPECT_FALSE(road.pending());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(TypedTransmission, ReceiveAllOfTheArticlesKeepsPricesAndVatAndAddsNoDepartmentZero)
+TEST_F(TypedTransmission, ReceiveAllFromTheMenuReceivesTheArticlesTwiceAndStaysModal)
 {
     // The scales hold what an unattended send gave them.
     mainwin::Unattended = true;
@@ -121,14 +173,17 @@ TEST_F(TypedTransmission, ReceiveAllOfTheArticlesKeepsPricesAndVatAndAddsNoDepar
     const QString prices = QStringLiteral("SELECT COUNT(*) FROM PLU WHERE PREZZO1E > 0 AND CODIVA1 <> ''");
     const long priced = scalar(prices);
     ASSERT_GT(priced, 0);
-    sendreceive::RECEIVEALL receive(&window);
-    road.exec(receive, [&](QWidget&) {
-        tickTyped(receive, QStringLiteral("00207"));
-        accept(receive, road);
-        Click(*receive.Command2[1]);
-    });
+    QPointer<sendreceive::SelectionWindow> w = firstRun(road, "mnuTrsRic", "RECEIVEALL", QStringLiteral("00207"));
     EXPECT_EQ(scalar(prices), priced);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE CODREP = 0 OR CODPLU = 0")), 0);
+    ASSERT_TRUE(stillOpenWithItsTicks(w));
+    EXPECT_EQ(QApplication::activeModalWidget(), w.data());
+    // The second run brings back the articles the scales hold.
+    db::DbConnection().execute(QStringLiteral("DELETE FROM PLU"));
+    accept(*w, road);
+    EXPECT_EQ(accepted, 2);
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE CODREP > 0 AND CODPLU > 0")), 0);
+    closeWithExit(w);
     EXPECT_FALSE(road.pending());
 }
 
