@@ -1,5 +1,6 @@
 #include "SaleGenerator.h"
 
+#include "ScaleClock.h"
 #include "ScaleMemory.h"
 #include "ScaleRecordFields.h"
 
@@ -64,13 +65,13 @@ std::map<QString, QList<SoldLine>> byDepartment(const QList<SoldLine>& list)
     return map;
 }
 
-QDate askedDay(const RecordFields& request)
+QDate askedDay(const RecordFields& request, const ScaleMemory& memory)
 {
     const QString asked = request.body.left(6);
     if (asked.size() < 6 || asked == QStringLiteral("000000"))
-        return QDate::currentDate();
+        return ScalesDay(memory);
     const QDate day(2000 + asked.mid(4, 2).toInt(), asked.mid(2, 2).toInt(), asked.left(2).toInt());
-    return day.isValid() ? day : QDate::currentDate();
+    return day.isValid() ? day : ScalesDay(memory);
 }
 
 QStringList receiptLines(const QList<GeneratedReceipt>& receipts)
@@ -96,7 +97,7 @@ QStringList receiptLines(const QList<GeneratedReceipt>& receipts)
 QList<SoldLine> soldToday(const ScaleMemory& memory, const SalesSeed& sales)
 {
     QList<SoldLine> sold;
-    for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, QDate::currentDate()))
+    for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, ScalesDay(memory)))
         sold << r.lines;
     return sold;
 }
@@ -158,7 +159,7 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
     switch (request.command) {
     case 400: {
         std::map<QString, Sums> sums;
-        for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, QDate::currentDate())) {
+        for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, ScalesDay(memory))) {
             for (const SoldLine& l : r.lines)
                 sums[r.department].add(l);
             ++sums[r.department].customers;
@@ -219,7 +220,7 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
         }
         break;
     }
-    case 512: lines << receiptLines(GeneratedReceipts(memory, sales, askedDay(request))); break;
+    case 512: lines << receiptLines(GeneratedReceipts(memory, sales, askedDay(request, memory))); break;
     default: break;
     }
     return lines;
@@ -230,7 +231,7 @@ QString ShortCodeTotals(const QString& department, const QString& shortCode, con
 {
     qint64 weight = 0, units = 0;
     QString first, last;
-    for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, QDate::currentDate()))
+    for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, ScalesDay(memory)))
         for (const SoldLine& l : r.lines)
             if (l.shortCode == shortCode.toInt() && l.shortCode > 0) {
                 weight += l.weight;
@@ -252,7 +253,7 @@ QStringList XmlReceipts(const ScaleMemory& memory, const SalesSeed& sales)
     const auto tag = [](const char* name, const QString& value) {
         return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), value);
     };
-    for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, QDate::currentDate())) {
+    for (const GeneratedReceipt& r : GeneratedReceipts(memory, sales, ScalesDay(memory))) {
         const QString department = QString::number(r.department.toInt());
         xml << QStringLiteral("<taf mode=\"readall\">") << tag("receipt_no", QString::number(r.number))
             << tag("booking_department_no", department) << tag("department_no", department)

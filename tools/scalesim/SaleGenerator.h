@@ -43,9 +43,10 @@ struct GeneratedReceipt {
 QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, const SalesSeed& sales, const QDate& day);
 
 // The totals and receipts requests of the text networks, in the layouts of their handlers: 400,
-// 404, 408, 502, 504 and 505 are the sums of the day's receipts (411 a seeded figure per VAT code);
-// 512 gives each receipt's article lines (type 001), lot lines (type 012) and total line (type
-// 003); any other request gets no line.
+// 404, 408, 502, 504 and 505 are the sums of the receipts of the scales' day (ScalesDay; 411 a
+// seeded figure per VAT code); 512 gives each receipt of the day asked (000000: the scales' day)
+// as its article lines (type 001), lot lines (type 012) and total line (type 003); any other
+// request gets no line.
 QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, const SalesSeed& sales);
 
 // The answer to request 289 (operation 0002) of a short code: weight and units the day's receipts
@@ -53,8 +54,9 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
 QString ShortCodeTotals(const QString& department, const QString& shortCode, const ScaleMemory& memory,
                         const SalesSeed& sales);
 
-// The receipts of today as the touch-screen scales answer a read-all of "taf": one taf element per
-// receipt, a taf_registration per line (lot_id "X:<short code>" for a lot sale), the taf_total.
+// The receipts of the scales' day as the touch-screen scales answer a read-all of "taf": one taf
+// element per receipt, a taf_registration per line (lot_id "X:<short code>" for a lot sale), the
+// taf_total.
 QStringList XmlReceipts(const ScaleMemory& memory, const SalesSeed& sales);
 
 }  // namespace talvero::scalesim

@@ -4,6 +4,7 @@
 #include "ReadAllAnswer.h"
 #include "ScaleRecordFields.h"
 #include "SaleGenerator.h"
+#include "ScaleClock.h"
 #include "ScaleMemory.h"
 #include "SimConfig.h"
 
@@ -91,7 +92,7 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
             else if (f.isDeleteAll())
                 memory.removeAll(f.command, f.department);
             else
-                memory.store({f.command, f.department, f.scale, f.key, f.body});
+                memory.store({f.command, f.department, f.scale, f.key, f.command == 238 ? KeptClockRecord(f.body) : f.body});
             answer << acknowledgement(record, f, {});
         }
     }

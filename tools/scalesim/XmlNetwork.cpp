@@ -2,6 +2,7 @@
 
 #include "LotRecords.h"
 #include "SaleGenerator.h"
+#include "ScaleClock.h"
 #include "ScaleMemory.h"
 #include "SimConfig.h"
 #include "XmlLineSplit.h"
@@ -52,7 +53,8 @@ QStringList remember(const OpenElement& e, ScaleMemory& memory, const SalesSeed&
 {
     const QString key = e.keys.join(QLatin1Char('/'));
     if (e.mode == QStringLiteral("write"))
-        memory.storeElement(e.name, key, e.department, e.children);
+        memory.storeElement(e.name, key, e.department,
+                            e.name == QStringLiteral("date_time") ? KeptClockElement(e.children) : e.children);
     else if (e.mode == QStringLiteral("delete"))
         memory.removeElement(e.name, key);
     else if (e.mode == QStringLiteral("deleteall"))

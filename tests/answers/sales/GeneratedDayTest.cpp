@@ -5,7 +5,9 @@
 #include "SaleGenerator.h"
 #include "ScaleMemory.h"
 #include "answers/InterpretRCmd.h"
+#include "commands/Commands.h"
 #include "commands/LotCommands.h"
+#include "platform/clock/FixedClock.h"
 #include "state/ProgramVersion.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
@@ -233,6 +235,43 @@ TEST_P(EqualPacksDay, BothPacksAreStoredOnceAndTheReceiptsAddUp)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EqualPacksDay, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Xml" : "Text"; });
+
+// The shop's clock is not the system's (a day three days back): once the program has set the
+// scales' clock, their receipts and totals are of that day, and the totals are the receipts' sums.
+class ClockSetDay : public GeneratedDay, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClockSetDay, ReceiptsAndTotalsAreOfTheDayTheScalesWereSetTo)
+{
+    const QDate day = QDate::currentDate().addDays(-3);
+    clock::FixedClock now{QDateTime(day, QTime(19, 30))};
+    db::upgrade::VersioneDB() = 42003;
+    sales.equalPacks = true;
+    const bool xml = GetParam();
+    if (xml) {
+        xmlNetwork();
+        transfer::TransferBatch batch;
+        ASSERT_TRUE(commands::Command238(batch));
+        transfer::Command512(batch);
+        ASSERT_TRUE(batch.run(512));
+    } else {
+        textNetwork();
+        receive([](transfer::CommandSink& sink) { commands::Command238(sink); }, transfer::Command512,
+                transfer::Command502);
+    }
+    const QString dayText = day.toString(Qt::ISODate);
+    EXPECT_GT(shop.scalar("SELECT COUNT(*) FROM SCONTRINO").toLong(), 0);
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO WHERE substr(DATA, 1, 10) <> '%1'").arg(dayText))
+                  .toLong(),
+              0);
+    if (!xml) {
+        EXPECT_EQ(rows("SELECT DEP_CODE, AMOUNT, WEIGHT, NITEMS FROM RP_DEP ORDER BY DEP_CODE"),
+                  rows("SELECT REPARTO, SUM(TOTALE), SUM(TOTALEPESO), COUNT(*) FROM SCONTRINO WHERE TIPOTRAN < 2"
+                       " GROUP BY REPARTO ORDER BY REPARTO"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClockSetDay, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Xml" : "Text"; });
 
 TEST_F(GeneratedDay, XmlReceiptsAndWeighingsAreThoseGenerated)

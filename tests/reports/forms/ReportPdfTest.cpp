@@ -758,6 +758,39 @@ TEST_F(SimulatedDayReportTest, ArticleTotalsAsTheScalesSentThem)
     EXPECT_TRUE(all.endsWith(euro(sum(QStringLiteral("SELECT SUM(AMOUNT) FROM RP_GEN"))))) << all.toStdString();
 }
 
+// A scale that sold two identical packs in one receipt, read twice: the department report built
+// from the receipts adds up to the scales' own totals. The scales' clock is set to the shop's day
+// (the program's clock is not the system's here). Only the text network answers the totals
+// requests, so the touch-screen network, whose receipts the totals cannot hold, is switched off.
+TEST_F(SimulatedDayReportTest, TwoEqualPacksReadTwiceGiveTheScalesOwnTotals)
+{
+    const QString ini = shop.file(QStringLiteral("RETE104/scalesim.ini"));
+    test::WriteTextLines(ini, test::ReadTextLines(ini) << QStringLiteral("[Vendite]") << QStringLiteral("ConfezioniUguali=1"));
+    settings::setup().RX5 = settings::setup().XmlScalesOn = 0;
+    transfer::TransferBatch clock;
+    ASSERT_TRUE(commands::Command238(clock));
+    ASSERT_TRUE(clock.run(238));
+    const auto departmentTotal = [this](int tipoRapporti) {
+        QDir stampe(shop.file(QStringLiteral("STAMPE")));
+        for (const QString& pdf : stampe.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            stampe.remove(pdf);
+        settings::setup().TipoRapporti = tipoRapporti;
+        ui->answer(ui::mb::OK);  // "Volete scaricare i dati dalle bilance"
+        mainwin::mnuRapBilRep_Click();
+        return line(printedText(), QStringLiteral("Totale generale")).split(u' ');
+    };
+    // The layouts are the templates' own: the scales' report prints the items, weight and amount;
+    // the receipts' report the lines, pieces (none for weighed articles), weight and amount.
+    const QStringList scales = departmentTotal(0);
+    ASSERT_EQ(scales.size(), 5) << scales.join(u' ').toStdString();
+    for (const QStringList& receipts : {departmentTotal(1), departmentTotal(1)}) {
+        ASSERT_EQ(receipts.size(), 6) << receipts.join(u' ').toStdString();
+        EXPECT_EQ(receipts[2], scales[2]);  // the lines, the identical pack included
+        EXPECT_EQ(receipts.mid(4), scales.mid(3)) << receipts.join(u' ').toStdString();
+    }
+    EXPECT_GT(sum(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO WHERE OCCORRENZA = 2")), 0);
+}
+
 // Every sales report of the menu, on both its roads where it has two: the scale totals
 // (TipoRapporti 0) and the receipts read again (not 0). Each row offers the download, receives the
 // simulated day and prints: the title, one group's lines and the general total as the database holds them.

@@ -1,4 +1,6 @@
 #include "TextAnswerTest.h"
+#include "ScaleClock.h"
+#include "ScaleMemory.h"
 #include "XmlNetwork.h"
 
 #include "support/SimulatedNetwork.h"
@@ -127,6 +129,27 @@ TEST_F(ScaleSimTest, LostLinkEndsTheAnswer)
 {
     config.linkErrorIp = QStringLiteral("10.0.0.7");
     EXPECT_THAT(answer({kArticle}).last(), QStringLiteral("Bilancia IP 10.0.0.7 Errore di collegamento"));
+}
+
+// The scales' day: the system's until their clock is set, then the day set, moved on by the days
+// passed since the setting (text record 238 or the touch-screen date_time).
+TEST_F(ScaleSimTest, TheScalesDayRunsOnFromTheDaySet)
+{
+    const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    {
+        scalesim::ScaleMemory memory(dir.path());
+        EXPECT_EQ(scalesim::ScalesDay(memory), QDate::currentDate());
+        memory.storeElement(QStringLiteral("date_time"), QString(), QStringLiteral("0"),
+                            {QStringLiteral("<date_time_value>2026-03-01T08:00:00</date_time_value>"),
+                             QStringLiteral("<set_on>%1</set_on>").arg(yesterday)});
+        EXPECT_EQ(scalesim::ScalesDay(memory), QDate(2026, 3, 2));
+        memory.store({238, QStringLiteral("0000"), QStringLiteral("00"), QString(), QStringLiteral("150626101500") + yesterday});
+        EXPECT_EQ(scalesim::ScalesDay(memory), QDate(2026, 6, 16));
+    }
+    // A record sent now is kept with today's mark: its own day.
+    answer({QStringLiteral("0002380000000000") + QStringLiteral("241226235959")});
+    scalesim::ScaleMemory memory(dir.path());
+    EXPECT_EQ(scalesim::ScalesDay(memory), QDate(2026, 12, 24));
 }
 
 TEST_F(ScaleSimTest, XmlElementsAreAcknowledgedOneByOne)
