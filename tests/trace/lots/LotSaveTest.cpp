@@ -4,12 +4,15 @@
 #include "state/ReportRange.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
+#include "state/TraceLogState.h"
 #include "trace/lots/LotEngine.h"
 #include "trace/lots/LotLoading.h"
 #include "trace/lots/LotSave.h"
 
 #include "support/QtPrint.h"
 #include "support/RawRows.h"
+
+#include <QFile>
 
 using namespace talvero;
 using namespace talvero::lots;
@@ -129,6 +132,73 @@ TEST_F(LotSave, ScannedLabelOfALiveLotMakesASecondLotOrAddsItsWeight)
     EXPECT_EQ(ui->boxes().back().title, " ATTENZIONE");
     EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC_REG"), "3");
     (void)first;
+}
+
+TEST_F(LotSave, TypedRepeatsOfALiveLotWithTheScannerSetUp)
+{
+    setup().EAN128 = 1;
+    defineColumns();
+    const QString first = lotOn(1, {"L1", "IT"});
+    const struct {
+        int flag;
+        int16_t result;
+        QString box;
+    } sameRow[] = {
+        {0, save::Done, ""},
+        // A lot off the scales is no live lot: found by its serial number, it is told as deleted.
+        {2, save::Refused,
+         "Il lotto è gia' presente su questa riga (1)   \r\rma è stato cancellato. L'operazione è illegale.   "},
+        {3, save::Refused,
+         "Le informazioni di questo lotto sono gia' presenti su questa riga ( 1 )\r\rL'operazione è illegale.   "},
+    };
+    for (const auto& c : sameRow) {
+        exec(QStringLiteral("UPDATE RTRC SET FLAG = %1 WHERE RIGA = 1").arg(c.flag));
+        LotEntry entry = typed(1, {"L1", "IT"});
+        if (!c.box.isEmpty())
+            ui->answer(ui::mb::OK);
+        EXPECT_EQ(save(entry), c.result) << c.flag;
+        EXPECT_EQ(c.box.isEmpty() ? QString() : lastBox(), c.box);
+        EXPECT_EQ(value("SELECT COUNT(*) & '/' & MAX(FLAG) FROM RTRC WHERE RIGA = 1"),
+                  c.flag == 0 ? "1/1" : QStringLiteral("1/%1").arg(c.flag));
+    }
+
+    exec("UPDATE RTRC SET FLAG = 1");
+    LotEntry next = typed(2, {"L1", "IT"});  // the next short code, the same information on row 1
+    ui->answer(ui::mb::OK);
+    EXPECT_EQ(save(next), save::Stored);
+    EXPECT_EQ(lastBox(), "Le informazioni di questo lotto sono gia' presenti sulla riga 1   \r\r"
+                         "Creo un nuovo lotto con gli stessi dati sulla riga 2 ?");
+    EXPECT_EQ(ui->boxes().back().title, " INSERT");
+    EXPECT_EQ(ui->boxes().back().defaultIndex, 1);
+    LotEntry third = typed(3, {"L1", "IT"});
+    ui->answer(ui::mb::Cancel);
+    EXPECT_EQ(save(third), save::Refused);
+    EXPECT_EQ(lastBox(), "Le informazioni di questo lotto sono gia' presenti  \rsulle righe 2,1\r\r"
+                         "Creo un nuovo lotto con gli stessi dati sulla riga 3 ?");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC WHERE RIGA > 0"), "2");
+    (void)first;
+}
+
+TEST_F(LotSave, RepeatsBoundToTheDayWithoutTheScannerSetUp)
+{
+    setup().IngresVincoloData = 1;
+    defineColumns();
+    const QString first = lotOn(1, {"L1", "IT"});
+    LotEntry again = typed(1, {"L1", "IT"}, "400");  // the same row: the weight goes to the lot
+    EXPECT_EQ(save(again), save::Stored);
+    EXPECT_EQ(rows("SELECT SERIALNUMBER, PESOCL FROM RTRC_REG ORDER BY PESOCL"),
+              (QList<QStringList>{{first, "400"}, {first, "1000"}}));
+    EXPECT_EQ(again.netTotal, "1400");
+
+    LotEntry elsewhere = typed(4, {"L1", "IT"});
+    ui->answer(ui::mb::Cancel);
+    EXPECT_EQ(save(elsewhere), save::Refused);
+    EXPECT_EQ(lastBox(), "Le informazioni di questo lotto sono gia' presenti sulla riga 1\r\r"
+                         "Creo un nuovo lotto con gli stessi dati sulla riga 4 ?");
+    clock.set(QDateTime(QDate(2026, 3, 11), QTime(8, 0)));  // another day: another lot, no question
+    LotEntry nextDay = typed(4, {"L1", "IT"});
+    EXPECT_EQ(save(nextDay), save::Stored);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC WHERE RIGA > 0"), "2");
 }
 
 TEST_F(LotSave, AutomaticDescriptionNamesTheRow)
@@ -290,6 +360,28 @@ TEST_F(LotSave, ADepartmentThatIsNoNumberWritesNothing)
     EXPECT_EQ(save(entry), save::Failed);
     EXPECT_TRUE(lastBox().startsWith("SaveData Error: 13\r")) << qPrintable(lastBox());
     EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC"), "1");
+}
+
+TEST_F(LotSave, WhileTheAcquisitionLogIsOnEventsAndErrorsGoToIt)
+{
+    defineColumns();
+    common::LogTraceOn = true;
+    LotEntry entry = typed(1, {"L1"});
+    EXPECT_EQ(save(entry), save::Done);  // stored, no label while the scanner dialog is open
+    refuse("INSERT ON RTRC_REG");
+    LotEntry failing = typed(2, {"L2"});
+    EXPECT_EQ(save(failing), save::Failed);  // no box: the error is in the log
+    EXPECT_EQ(MsgBoxWithLog("DOMANDA", ui::mb::OKCancel, "T"), 3);
+    common::LogTraceOn = false;
+
+    QFile trace(shop.file("LOGTRACE.APP"));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromLatin1(trace.readAll());
+    EXPECT_TRUE(lines.contains("NUOVO LOTTO INSERITO SULLA RIGA: 1")) << qPrintable(lines);
+    EXPECT_TRUE(lines.contains("SaveData Error: ")) << qPrintable(lines);
+    QFile log(shop.file("LOG.APP"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("DOMANDA"));
 }
 
 }  // namespace
