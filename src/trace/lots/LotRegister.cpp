@@ -85,6 +85,8 @@ QString WeighingInsert(const LotEntry& entry, const LotRowKey& row, bool manual)
 
 void RegisterWeighing(const LotEntry& entry, const LotRowKey& row, bool manual)
 {
+    if (row.serialNumber == 0)  // a lot row without its serial number cannot take a weighing
+        throw basic::BasicError(basic::err::InvalidUseOfNull, basic::errorDescription(basic::err::InvalidUseOfNull));
     const auto& s = settings::setup();
     const bool weighed = Grams(entry.netWeight()) > 0;
     db::Sql set("%1");

@@ -19,7 +19,8 @@ void RegisterWeighing(const LotEntry& entry, const LotRowKey& row, bool manual);
 // Registers one weighing of the lot: the lot goes to the scales again (FLAG 1) and, when the
 // entry's net weight is above 0, gets today's loading date, state 0, its closure mark, waste,
 // manual flag and new validity and repack dates, and one RTRC_REG row, both in one transaction.
-// Row 0 does nothing. False when the database refused a write (nothing changed). Sets
+// Row 0 does nothing. False when the database refused a write or the row has no serial number
+// (nothing changed). Sets
 // SerialNumberCorrente to the lot and always empties AlibiPesata.
 bool AddPesoRTRC(const LotEntry& entry, const LotRowKey& row, bool manual);
 // The RTRC_REG row of a weighing of the entry on the lot row, TIPOPESO to ALIBI as the entry

@@ -118,6 +118,14 @@ TEST_F(LotRegister, AWeighingTheDatabaseRefusesChangesNothing)
     EXPECT_FALSE(weigh("0", "0", "500"));
     EXPECT_TRUE(AlibiPesata.isEmpty());
     EXPECT_EQ(lot("FLAG & ' ' & STATUS"), "0 4");
+    EXPECT_FALSE(AddPesoRTRC(entry, {4, 0, "L4", 0}, true));  // a row without its serial number
+}
+
+TEST_F(LotRegister, RowZeroTakesNoWeighing)
+{
+    entry.setTypedWeight("500");
+    EXPECT_TRUE(AddPesoRTRC(entry, {0, 0, "0", 0}, true));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC_REG"), "0");
 }
 
 TEST_F(LotRegister, SpecialColumnsOfTheLotsKind)

@@ -97,9 +97,12 @@ std::optional<QString> QtUi::InputBox(const QString& prompt, const QString& titl
 {
     const bool restore = hourglass_;
     setHourglass(false);
+    // The prompts break their lines with CR (alone or before LF); the label breaks only at LF.
+    QString lines = prompt;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     bool ok = false;
     const QString typed = QInputDialog::getText(QApplication::activeWindow(),
-                                                title.isEmpty() ? programTitle() : title, prompt,
+                                                title.isEmpty() ? programTitle() : title, lines,
                                                 QLineEdit::Normal, QString(), &ok);
     setHourglass(restore);
     return ok ? std::optional<QString>(typed) : std::nullopt;
