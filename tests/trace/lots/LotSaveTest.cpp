@@ -67,6 +67,13 @@ TEST_F(LotSave, RowZeroIsReplacedAndOnlyInServiceMode)
               (QList<QStringList>{{"LOTTO", "ORIGINE", " ", "0", " ", "0", "1"}}));
     EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC_REG"), "0");
 
+    refuse("INSERT ON RTRC WHEN NEW.RIGA = 0");  // the old row 0 stays when the new one fails
+    LotEntry refused = show(0);
+    refused.columns[0].text = "NUOVO";
+    ui->answer(ui::mb::OK);
+    EXPECT_EQ(save(refused), save::Failed);
+    EXPECT_EQ(value("SELECT COUNT(*) & RIGA1 FROM RTRC GROUP BY RIGA1"), "1LOTTO");
+
     service::ServiceMode = false;
     LotEntry entry = show(0);
     entry.columns[2].text = "TAGLIO";
@@ -131,6 +138,9 @@ TEST_F(LotSave, ScannedLabelOfALiveLotMakesASecondLotOrAddsItsWeight)
                          "Sommare il peso di carico al valore gia' memorizzato?\r( 300 + 1200 )");
     EXPECT_EQ(ui->boxes().back().title, " ATTENZIONE");
     EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC_REG"), "3");
+    // The window keeps showing the lot found.
+    EXPECT_EQ(asked.netTotal, "1200");
+    EXPECT_EQ(QString::number(SerialNumberCorrente), value("SELECT SERIALNUMBER FROM RTRC WHERE RIGA = 2"));
     (void)first;
 }
 
