@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <cstdint>
 
 namespace talvero::lots {
@@ -12,8 +13,21 @@ inline int16_t ChangedLotsOnly = 0;
 inline int16_t LottiVerificati = 0;
 inline int16_t LottiAggiornati = 0;
 
+// The lot window's working values, shared with the scanner and weighing dialogs: the raw text of
+// the label the scanner has just read for the entry ("" when typed), the authentication number
+// of the last weighing on the terminal ("" when none; one save uses it at most), the serial
+// number of the lot in hand (0 = none) and the text of the P.Q.C. columns.
+inline QString ScannedLabel;
+inline QString AlibiPesata;
+inline int32_t SerialNumberCorrente = 0;
+inline QString TestoPQC;
+
 inline void ResetLotState()
 {
+    ScannedLabel.clear();
+    AlibiPesata.clear();
+    SerialNumberCorrente = 0;
+    TestoPQC.clear();
     ChangedLotsOnly = 0;
     LottiVerificati = 0;
     LottiAggiornati = 0;

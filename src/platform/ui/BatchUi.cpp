@@ -15,6 +15,12 @@ int BatchUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& titl
     return UnattendedAnswer(buttonsAndIcon);
 }
 
+std::optional<QString> BatchUi::InputBox(const QString& prompt, const QString& title)
+{
+    MsgBox(prompt, mb::OKCancel, title);
+    return std::nullopt;
+}
+
 void BatchUi::doEvents()
 {
     if (QCoreApplication::instance())

@@ -8,6 +8,8 @@ namespace talvero::ui {
 class BatchUi final : public UiService {
 public:
     int MsgBox(const QString& text, int buttonsAndIcon, const QString& title) override;
+    // Logged like a box; the answer is Cancel.
+    std::optional<QString> InputBox(const QString& prompt, const QString& title) override;
     void Beep() override {}
     void setHourglass(bool) override {}
     void setStatusText(int, const QString&) override {}

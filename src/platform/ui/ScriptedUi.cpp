@@ -13,6 +13,12 @@ ScriptedUi& ScriptedUi::answer(int button)
     return *this;
 }
 
+ScriptedUi& ScriptedUi::answerInput(std::optional<QString> typed)
+{
+    inputs_.push_back(std::move(typed));
+    return *this;
+}
+
 ScriptedUi& ScriptedUi::answerModal(ModalHandler handler)
 {
     modals_.push_back(std::move(handler));
@@ -27,9 +33,12 @@ QString ScriptedUi::statusText(int panel) const
 
 bool ScriptedUi::verify()
 {
-    const bool clean = answers_.empty() && modals_.empty();
+    const bool clean = answers_.empty() && modals_.empty() && inputs_.empty();
     for (int button : answers_)
         fail(QStringLiteral("answer %1 queued but no box asked for it").arg(button));
+    if (!inputs_.empty())
+        fail(QStringLiteral("%1 input answer(s) queued but no input box asked for them").arg(inputs_.size()));
+    inputs_.clear();
     if (!modals_.empty())
         fail(QStringLiteral("%1 modal window(s) queued but not shown").arg(modals_.size()));
     answers_.clear();
@@ -45,7 +54,9 @@ int ScriptedUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& t
                     DefaultIndexOf(buttonsAndIcon),
                     title,
                     0,
-                    answers_.empty()};
+                    answers_.empty(),
+                    false,
+                    std::nullopt};
     if (box.unexpected) {
         box.answer = UnattendedAnswer(buttonsAndIcon);
         fail(QStringLiteral("unexpected message box: \"%1\"").arg(text));
@@ -57,6 +68,20 @@ int ScriptedUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& t
     }
     boxes_.push_back(box);
     return box.answer;
+}
+
+std::optional<QString> ScriptedUi::InputBox(const QString& prompt, const QString& title)
+{
+    RecordedBox box{prompt, mb::OKCancel, 0, 0, title, mb::Cancel, inputs_.empty(), true, std::nullopt};
+    if (box.unexpected) {
+        fail(QStringLiteral("unexpected input box: \"%1\"").arg(prompt));
+    } else {
+        box.typed = std::move(inputs_.front());
+        inputs_.pop_front();
+        box.answer = box.typed ? mb::OK : mb::Cancel;
+    }
+    boxes_.push_back(box);
+    return box.typed;
 }
 
 void ScriptedUi::setStatusText(int panel, const QString& text)

@@ -18,6 +18,8 @@ struct RecordedBox {
     QString title;
     int answer = 0;
     bool unexpected = false;  // no answer was queued for it
+    bool input = false;  // an input box
+    std::optional<QString> typed;  // what the input box was given (none: Cancel)
 };
 
 // The test double of the ui service: boxes take queued answers in order, every box and window is
@@ -33,6 +35,8 @@ public:
 
     // Queues the answer of the next box.
     ScriptedUi& answer(int button);
+    // Queues the answer of the next input box: the text typed, or none for Cancel.
+    ScriptedUi& answerInput(std::optional<QString> typed);
     // Queues what the next modal window does: the handler may drive the window and returns the
     // dialog result.
     ScriptedUi& answerModal(ModalHandler handler);
@@ -49,6 +53,7 @@ public:
     bool verify();
 
     int MsgBox(const QString& text, int buttonsAndIcon, const QString& title) override;
+    std::optional<QString> InputBox(const QString& prompt, const QString& title) override;
     void Beep() override { ++beeps_; }
     void setHourglass(bool on) override { hourglass_ = on; }
     void setStatusText(int panel, const QString& text) override;
@@ -60,6 +65,7 @@ private:
 
     FailureHandler onFailure_;
     std::deque<int> answers_;
+    std::deque<std::optional<QString>> inputs_;
     std::deque<ModalHandler> modals_;
     std::vector<RecordedBox> boxes_;
     std::map<int, QString> status_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -34,6 +35,13 @@ class UiService {
 public:
     virtual ~UiService() = default;
     virtual int MsgBox(const QString& text, int buttonsAndIcon = mb::OKOnly, const QString& title = {}) = 0;
+    // Asks for a line of text: the text typed, or none when the box is cancelled. A service that
+    // cannot ask answers as Cancel.
+    virtual std::optional<QString> InputBox(const QString& prompt, const QString& title = {})
+    {
+        (void)prompt, (void)title;
+        return std::nullopt;
+    }
     virtual void Beep() = 0;
     virtual void setHourglass(bool on) = 0;
     // Text of one panel (1 = first) of the main window's status bar.
@@ -53,6 +61,10 @@ void setUi(UiService* service);  // nullptr restores the default
 inline int MsgBox(const QString& text, int buttonsAndIcon = mb::OKOnly, const QString& title = {})
 {
     return ui().MsgBox(text, buttonsAndIcon, title);
+}
+inline std::optional<QString> InputBox(const QString& prompt, const QString& title = {})
+{
+    return ui().InputBox(prompt, title);
 }
 inline void Beep() { ui().Beep(); }
 inline void SetHourglass(bool on) { ui().setHourglass(on); }

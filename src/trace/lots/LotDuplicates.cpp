@@ -9,6 +9,7 @@
 #include "platform/basic/Strings.h"
 #include "platform/clock/Clock.h"
 #include "platform/ui/Ui.h"
+#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "trace/lots/LotChecksums.h"
 
@@ -40,18 +41,27 @@ std::optional<long> PlaceNumber(const QString& text)
     return ok ? std::optional<long>(value) : std::nullopt;
 }
 
+QString LotPlaceCondition()
+{
+    const auto department = PlaceNumber(reports::RepartoLotti);
+    const auto group = PlaceNumber(reports::GruppoLotti);
+    if (!department || !group)
+        throw basic::BasicError(basic::err::TypeMismatch, basic::errorDescription(basic::err::TypeMismatch));
+    return db::Sql("CODREP = %1 AND CODGM = %2").number(qint64(*department)).number(qint64(*group));
+}
+
 bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumber)
 {
     if (rowIsZero(entry))
         return false;
-    const auto department = PlaceNumber(entry.department);
-    const auto group = PlaceNumber(entry.group);
+    const auto department = PlaceNumber(reports::RepartoLotti);
+    const auto group = PlaceNumber(reports::GruppoLotti);
     if (!department || !group) {
         rs.close();
         return false;
     }
     const QString checksum =
-        CalcChecksum32(entry, entry.department, entry.group, entry.pqc ? QStringLiteral("1") : QStringLiteral("0"),
+        CalcChecksum32(entry, reports::RepartoLotti, reports::GruppoLotti, entry.pqc ? QStringLiteral("1") : QStringLiteral("0"),
                        common::DayFirstDate(clock::Today()));
     try {
         const db::Sql which = serialNumber != 0 ? db::Sql("SERIALNUMBER = %1").number(qint64(serialNumber))

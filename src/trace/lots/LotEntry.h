@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <cstdint>
 
 namespace talvero::lots {
 
@@ -14,14 +15,69 @@ struct LotColumn {
     QString bcode;  // BCODICE
 };
 
-// What the lot window holds of the lot on screen: the columns, the working department and group
-// (as their texts), the row field and the P.Q.C. flag.
+// How a column slot shows: the title beside it and what of it is visible and editable.
+struct LotSlotLayout {
+    QString title;
+    bool shown = true;  // the text and the kind flags; hidden when the column is not in use
+    bool codesShown = true;  // the two field codes
+    bool definitionsEnabled = false;  // codes and kind flags editable (row 0 only)
+};
+
+// What the next lot label prints (ValoriStampa): the weighing last saved and the lot's totals.
+struct LotPrintValues {
+    int16_t Riga = 0;
+    int16_t Reparto = 0;
+    QString PESOET, PESOKB, PESORL, PERSFRIDO, PESOCL;
+    QString Denominazione;
+    int16_t NumRec = 0;
+    QString PESOET0, PESORL0, PESOKB0, PesoCL0;
+};
+
+// The lot window's working state: the column slots, the row field, the entry (description,
+// waste, the three weights and the net weight they give), the lot's four totals, the enabled
+// state of the commands and the flags of the entry. The department and group are the lot
+// table's (reports::RepartoLotti, GruppoLotti).
 struct LotEntry {
     std::array<LotColumn, 30> columns;
-    QString department;  // RepartoCorrente
-    QString group;  // GruppoCorrente
+    std::array<LotSlotLayout, 30> layout;
     QString row;  // the row field
     bool pqc = false;  // PQCLot
+    bool manualEntry = false;  // InserimentoManuale
+    QString description;
+
+    // The entry's weights in grams and the waste percentage, as the fields hold them; every write
+    // recomputes the net weight.
+    const QString& labelWeight() const { return labelWeight_; }
+    const QString& measuredWeight() const { return measuredWeight_; }
+    const QString& typedWeight() const { return typedWeight_; }
+    const QString& waste() const { return waste_; }
+    const QString& netWeight() const { return netWeight_; }
+    void setLabelWeight(const QString& grams);
+    void setMeasuredWeight(const QString& grams);
+    void setTypedWeight(const QString& grams);
+    void setWaste(const QString& percent);
+
+    // The lot's totals: label, measured, typed and net weights.
+    QString labelTotal = QStringLiteral("0");
+    QString measuredTotal = QStringLiteral("0");
+    QString typedTotal = QStringLiteral("0");
+    QString netTotal = QStringLiteral("0");
+
+    // Enabled commands: F1 insert, F2 special operations, F11 P.Q.C. lot, F12 other lot.
+    bool insertEnabled = true;
+    bool specialEnabled = true;
+    bool pqcEnabled = false;
+    bool otherEnabled = false;
+
+    LotPrintValues print;  // ValoriStampa
+
+private:
+    void computeNet();
+    QString labelWeight_ = QStringLiteral("0");
+    QString measuredWeight_ = QStringLiteral("0");
+    QString typedWeight_ = QStringLiteral("0");
+    QString waste_ = QStringLiteral("0");
+    QString netWeight_ = QStringLiteral("0");
 };
 
 }  // namespace talvero::lots

@@ -64,3 +64,18 @@ TEST(BatchUi, AnUnwritableLogDoesNotStopTheBox)
     EXPECT_EQ(BatchUi().MsgBox(QStringLiteral("x"), mb::RetryCancel, {}), mb::Cancel);
 }
 }  // namespace
+
+namespace {
+
+TEST(BatchUi, AnInputBoxIsLoggedAndCancelled)
+{
+    talvero::test::ProgramFolder folder;
+    talvero::clock::FixedClock clock(QDateTime(QDate(2026, 12, 20), QTime(7, 5, 9)));
+    EXPECT_EQ(InputBox(QStringLiteral("Inserire il codice  0042  per conferma:"), QStringLiteral(" UPDATE")),
+              std::nullopt);
+    QFile log(folder.file(QStringLiteral("LOG.APP")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), QByteArray("20-12-2026 07:05:09 Inserire il codice  0042  per conferma:\r\n"));
+}
+
+}  // namespace

@@ -98,3 +98,24 @@ TEST(ScriptedUi, ScopeRestoresTheBatchService)
     EXPECT_EQ(&ui(), before);
 }
 }  // namespace
+
+namespace {
+
+TEST(ScriptedUi, InputBoxesTakeTheirOwnQueueAndAreRecorded)
+{
+    Collected c;
+    c.ui.answerInput(QStringLiteral("0042")).answerInput(std::nullopt);
+    EXPECT_EQ(c.ui.InputBox(QStringLiteral("Codice?"), QStringLiteral(" UPDATE")), QStringLiteral("0042"));
+    EXPECT_EQ(c.ui.InputBox(QStringLiteral("Codice?"), {}), std::nullopt);
+    ASSERT_EQ(c.ui.boxes().size(), 2u);
+    EXPECT_TRUE(c.ui.boxes()[0].input);
+    EXPECT_EQ(c.ui.boxes()[0].title, QStringLiteral(" UPDATE"));
+    EXPECT_EQ(c.ui.boxes()[1].answer, mb::Cancel);
+    EXPECT_TRUE(c.failures.isEmpty());
+    EXPECT_EQ(c.ui.InputBox(QStringLiteral("Ancora?"), {}), std::nullopt);  // nothing queued
+    c.ui.answerInput(QStringLiteral("x"));
+    EXPECT_FALSE(c.ui.verify());
+    EXPECT_EQ(c.failures.size(), 2);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The checksum of the lot on screen and the duplicate lot and label checks.
 #include "platform/clock/FixedClock.h"
+#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "trace/lots/LotChecksums.h"
 #include "trace/lots/LotDuplicates.h"
@@ -21,8 +22,6 @@ LotEntry example()
     e.columns[1] = {"MANZO", false, true, "", ""};
     e.columns[2] = {"NOT SELECTED", false, false, "", ""};
     e.columns[3] = {" FR ", true, true, "", ""};
-    e.department = "5";
-    e.group = "0";
     e.row = "3";
     return e;
 }
@@ -31,11 +30,13 @@ const QDate kDay(2026, 12, 20);
 
 class LotEntryChecksum : public lots::test::LotTest {
 protected:
-    clock::FixedClock clock{QDateTime(kDay, QTime(10, 0))};
-    QString checksumOf(const LotEntry& e)
+    void SetUp() override
     {
-        return CalcChecksum32(e, e.department, e.group, e.pqc ? "1" : "0", "20/12/2026");
+        LotTest::SetUp();
+        reports::RepartoLotti = "5";
     }
+    clock::FixedClock clock{QDateTime(kDay, QTime(10, 0))};
+    QString checksumOf(const LotEntry& e) { return CalcChecksum32(e, "5", "0", e.pqc ? "1" : "0", "20/12/2026"); }
 };
 
 TEST_F(LotEntryChecksum, WorkedExampleWithAndWithoutTheLoadingDay)
@@ -115,11 +116,10 @@ TEST_F(LotEntryChecksum, DuplicateSearchRefusesRowZeroAndPlacesThatAreNoNumbers)
     LotEntry zero = example();
     zero.row = "0";
     EXPECT_FALSE(CheckExistRTRC(zero, rs, 0));
-    LotEntry injected = example();
-    injected.department = "5 OR 1=1";
+    reports::RepartoLotti = "5 OR 1=1";
     exec("INSERT INTO RTRC (RIGA, STATUS, FLAG, SERIALNUMBER, CODREP, CODGM, CHECKSUM) VALUES (3, 0, 1, 7, 6, 0, "
          "'6447E04B')");
-    EXPECT_FALSE(CheckExistRTRC(injected, rs, 0));
+    EXPECT_FALSE(CheckExistRTRC(example(), rs, 0));
 }
 
 TEST_F(LotEntryChecksum, LabelReadsAreRecordedTrimmedCutAndQuoted)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -90,6 +91,21 @@ int QtUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
             return answer;
     }
     return UnattendedAnswer(buttonsAndIcon);  // closed without a button: the safe answer
+}
+
+std::optional<QString> QtUi::InputBox(const QString& prompt, const QString& title)
+{
+    const bool restore = hourglass_;
+    setHourglass(false);
+    // The prompts break their lines with CR (alone or before LF); the label breaks only at LF.
+    QString lines = prompt;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    bool ok = false;
+    const QString typed = QInputDialog::getText(QApplication::activeWindow(),
+                                                title.isEmpty() ? programTitle() : title, lines,
+                                                QLineEdit::Normal, QString(), &ok);
+    setHourglass(restore);
+    return ok ? std::optional<QString>(typed) : std::nullopt;
 }
 
 void QtUi::Beep() { QApplication::beep(); }

@@ -16,6 +16,7 @@ public:
     static void setProgramTitle(const QString& title);
 
     int MsgBox(const QString& text, int buttonsAndIcon, const QString& title) override;
+    std::optional<QString> InputBox(const QString& prompt, const QString& title) override;
     void Beep() override;
     void setHourglass(bool on) override;
     void setStatusText(int panel, const QString& text) override;

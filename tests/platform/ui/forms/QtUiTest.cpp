@@ -4,11 +4,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "common/forms/FormsTestKit.h"
 
 using namespace talvero::ui;
 
@@ -123,6 +126,41 @@ TEST_F(QtUiTest, ShowModalRunsADialogAndAPlainWindowUntilClosed)
     });
     EXPECT_EQ(dialogs.showModal(&window), 0);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Types the text into the input box when it comes up and accepts it, or cancels it (none).
+void typeWhenShown(const std::optional<QString>& text, QString& title, QString& label)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, text, &title, &label] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        title = box->windowTitle();
+        label = box->labelText();
+        talvero::test::SaveScreen(*box, QStringLiteral("InputBox"));
+        if (!text) {
+            box->reject();
+            return;
+        }
+        box->setTextValue(*text);
+        box->accept();
+    });
+    timer->start(10);
+}
+
+TEST_F(QtUiTest, InputBoxGivesTheTypedTextOrNoneForCancel)
+{
+    const QString prompt = QStringLiteral("MODIFICA DELLE INFORMAZIONI SULLA RIGA 1\r\rInserire il codice  0042  per conferma:");
+    QString title, label;
+    typeWhenShown(QStringLiteral("0042"), title, label);
+    EXPECT_EQ(dialogs.InputBox(prompt, QStringLiteral(" UPDATE")), QStringLiteral("0042"));
+    EXPECT_EQ(title, QStringLiteral(" UPDATE"));
+    EXPECT_EQ(label, QStringLiteral("MODIFICA DELLE INFORMAZIONI SULLA RIGA 1\n\nInserire il codice  0042  per conferma:"));
+    typeWhenShown(std::nullopt, title, label);
+    EXPECT_EQ(dialogs.InputBox(prompt, QStringLiteral(" UPDATE")), std::nullopt);
 }
 
 TEST_F(QtUiTest, StatusTextGoesToTheSinkAndHourglassDoesNotNest)
