@@ -67,7 +67,8 @@ void seed(int rows)
     run(handle, "COMMIT");
 }
 
-// One retention over a fresh copy of the demo shop with `rows` rows; seconds.
+// One retention over a fresh copy of the demo shop with `rows` rows; seconds, or -1 when it left
+// no old detail row condensed.
 double retentionOver(int rows)
 {
     bench::DemoCopy demo;
@@ -85,7 +86,12 @@ double retentionOver(int rows)
     talvero::clock::FixedClock now{QDateTime(QDate(2024, 12, 20), QTime(19, 30))};
     const auto start = Clock::now();
     talvero::reports::ApplRetention();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const QString left = QStringLiteral("SELECT COUNT(*) FROM SHORTCODE WHERE PLU > 0 AND DATA < '2024-09-21'");
+    const QString summaries = QStringLiteral("SELECT COUNT(*) FROM SHORTCODE WHERE PLU = 0");
+    const auto count = [](const QString& sql) { return db::DbConnection().openRecordset(sql).field(0).toLong(); };
+    if (count(left) != 0 || count(summaries) == 0)
+        seconds = -1;
     db::DbConnection().close();
     db::DbConnection().setConnectionString({});
     db::DbCommand().setActiveConnection(nullptr);
@@ -96,8 +102,13 @@ void BM_RetentionScaling(benchmark::State& state)
 {
     double small = 0, large = 0;
     for (auto _ : state) {
-        small += retentionOver(20000);
-        large += retentionOver(200000);
+        const double a = retentionOver(20000), b = retentionOver(200000);
+        if (a < 0 || b < 0) {
+            state.SkipWithError("the retention condensed nothing");
+            return;
+        }
+        small += a;
+        large += b;
     }
     const double n = state.iterations();
     state.counters["seconds_20k"] = small / n;

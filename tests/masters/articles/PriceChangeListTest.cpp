@@ -3,6 +3,7 @@
 
 #include "platform/clock/FixedClock.h"
 #include "state/CurrentUser.h"
+#include "state/Setup.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 
@@ -20,7 +21,11 @@ protected:
         db().execute(QStringLiteral("INSERT INTO RPMODIFICHE (DATANR, DATA_IN, TIPO, CODREP, CODPLU) VALUES "
                                     "(45645, '19/12/2024', 'MODIFICA', 3, 10), (45646, '20/12/2024', 'MODIFICA', 5, 20)"));
     }
-    ~PriceChangeListTest() override { settings::RepartiUtente.clear(); }
+    ~PriceChangeListTest() override
+    {
+        settings::RepartiUtente.clear();
+        settings::setup() = settings::Setup{};
+    }
     long rows(int department)
     {
         return shop.scalar(QStringLiteral("SELECT COUNT(*) FROM RPMODIFICHE WHERE CODREP = %1").arg(department)).toLong();
@@ -63,6 +68,19 @@ TEST_F(PriceChangeListTest, AMissingTableCountsNothingWithoutABox)
     db().execute(QStringLiteral("DROP TABLE RPMODIFICHE"));
     EXPECT_FALSE(CountModifiche());
     EXPECT_TRUE(ui->boxes().empty());
+}
+
+TEST_F(PriceChangeListTest, AnErrorOfTheReportRunIsShownInTheDebugBox)
+{
+    // The shipped template, and no output for it without windows.
+    settings::setup().CartellaRapporti = QStringLiteral(TALVERO_SOURCE_DIR "/data/reports");
+    ui->answer(ui::mb::OK);
+    PrintModifiche();
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    const ui::RecordedBox& box = ui->boxes()[0];
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("PrintModifiche RPT Error: 20545\r"))) << box.text.toStdString();
+    EXPECT_EQ(box.icon, ui::mb::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("DEBUG"));
 }
 
 }  // namespace
