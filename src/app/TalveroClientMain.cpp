@@ -1,4 +1,5 @@
 #include "answers/InterpretRCmd.h"
+#include "commands/Commands.h"
 #include "commands/LotCommands.h"
 #include "commands/TraceCommands.h"
 #include "mainwin/CommandLine.h"
@@ -13,6 +14,7 @@
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
 #include "platform/ui/forms/Application.h"
+#include "reports/SalesRetention.h"
 #include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
 #include "state/WinMainCaption.h"
@@ -44,6 +46,7 @@ int main(int argc, char* argv[])
     mainwin::laterServices().Command269 = commands::Command269;
     mainwin::laterServices().Command288 = commands::Command288;
     mainwin::laterServices().UpdateLotti = commands::UpdateLotti;
+    commands::SetApplRetention(reports::ApplRetention);
     transfer::InstallSerialLink();
     mainwin::InstallReportSwitches();
     mainwin::InstallEuroPhaseSwitches();

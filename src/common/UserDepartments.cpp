@@ -6,16 +6,22 @@
 
 namespace talvero::common {
 
-QString UserDepartmentsIn(const QString& column)
+QStringList UserDepartmentCodes()
 {
-    if (settings::RepartiUtente.isEmpty())
-        return {};
     QStringList codes;
     for (const QString& code : settings::RepartiUtente) {
         bool ok = false;
         const long value = code.trimmed().toLong(&ok);
         codes << QString::number(ok ? value : -1L);
     }
+    return codes;
+}
+
+QString UserDepartmentsIn(const QString& column)
+{
+    const QStringList codes = UserDepartmentCodes();
+    if (codes.isEmpty())
+        return {};
     return column + QStringLiteral(" IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 

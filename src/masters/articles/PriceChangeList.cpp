@@ -3,10 +3,14 @@
 #include "common/NumberText.h"
 #include "common/UserDepartments.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "db/Database.h"
 #include "db/Sql.h"
 #include "masters/articles/ArticleNumbers.h"
 #include "platform/basic/Dates.h"
 #include "platform/clock/Clock.h"
+#include "platform/ui/Ui.h"
+#include "reports/ReportControl.h"
+#include "state/Setup.h"
 
 #include <exception>
 
@@ -50,13 +54,67 @@ void CreaListaModifiche(const ArticleInput& article, bool inserting)
     }
 }
 
+namespace {
+
+// " WHERE CODREP IN (...)" of the user's departments, "" for a user with all of them.
+QString userWhere()
+{
+    const QString users = common::UserDepartmentsIn();
+    return users.isEmpty() ? QString() : QStringLiteral(" WHERE ") + users;
+}
+
+}  // namespace
+
 void ClearModifiche()
 {
     try {
-        const QString users = common::UserDepartmentsIn();
-        db::Execute(QStringLiteral("DELETE FROM RPMODIFICHE") + (users.isEmpty() ? QString() : QStringLiteral(" WHERE ") + users));
+        db::Execute(QStringLiteral("DELETE FROM RPMODIFICHE") + userWhere());
     } catch (const std::exception&) {
     }
+}
+
+bool CountModifiche()
+{
+    try {
+        const auto count =
+            db::SelectField(QStringLiteral("SELECT COUNT(*) AS CONTEGGIO FROM RPMODIFICHE") + userWhere(), QStringLiteral("CONTEGGIO"));
+        return count && !count->isNull() && count->toLong() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString ModificheFormula()
+{
+    QString formula;
+    const QStringList codes = common::UserDepartmentCodes();
+    if (!codes.isEmpty()) {
+        QStringList terms;
+        for (const QString& code : codes)
+            terms << QStringLiteral("{RPMODIFICHE.CODREP} = ") + code;
+        formula = QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QStringLiteral(") AND ");
+    }
+    return formula + QStringLiteral("{RPMODIFICHE.DATANR} = ") + QString::number(basic::DayNumber(clock::Today()));
+}
+
+void PrintModifiche()
+{
+    reports::ReportControl& spool = reports::SPOOL();
+    try {
+        const settings::Setup& s = settings::setup();
+        spool.Reset();
+        spool.setConnect(db::ConnectString());
+        spool.ReportFileName = s.CartellaRapporti + QStringLiteral("\\RPMODIFICHE.RPT");
+        spool.SelectionFormula = ModificheFormula();
+        spool.Destination = s.OutputReportIF != 0 ? reports::ReportControl::ToPrinter : reports::ReportControl::ToWindow;
+        spool.PrintReport();
+    } catch (const std::exception&) {
+        return;  // a report that cannot be composed or started ends quietly
+    }
+    if (spool.FailedUntold())
+        ui::MsgBox(QStringLiteral("PrintModifiche RPT Error: ") + QString::number(spool.LastErrorNumber) + QLatin1Char('\r') +
+                       spool.LastErrorString,
+                   ui::mb::Critical, QStringLiteral("DEBUG"));
 }
 
 }  // namespace talvero::masters::articles

@@ -11,5 +11,12 @@ namespace talvero::masters::articles {
 void CreaListaModifiche(const ArticleInput& article, bool inserting);
 // Empties the list, or only the logged-in user's departments of it; errors pass silently.
 void ClearModifiche();
+// Whether the list holds a row of any day within the user's departments; false on any error.
+bool CountModifiche();
+// The selection formula of the print: today's rows within the user's departments.
+QString ModificheFormula();
+// Prints today's rows through RPMODIFICHE.RPT, to the printer when OutputReportIF is not 0, else
+// the preview; an error the report control records is shown in the "DEBUG" box.
+void PrintModifiche();
 
 }  // namespace talvero::masters::articles

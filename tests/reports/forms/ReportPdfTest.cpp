@@ -9,6 +9,7 @@
 #include "mainwin/TraceReports.h"
 #include "masters/codetables/forms/MRKDSC.h"
 #include "masters/codetables/forms/ServiceCodeWindows.h"
+#include "masters/articles/PriceChangeList.h"
 #include "masters/articles/forms/GLEAMPLU.h"
 #include "masters/departments/forms/EAN.h"
 #include "masters/departments/forms/GRUPPOM.h"
@@ -185,6 +186,23 @@ TEST_F(ReportPdfTest, AUserWithDepartmentsSeesOnlyTheirs)
     const QString text = printedText();
     EXPECT_TRUE(text.contains(QStringLiteral("PROSCIUTTO"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("BISTECCA"))) << text.toStdString();
+}
+
+TEST_F(ReportPdfTest, PriceChangeListPrintsTodaysRowsOfTheUsersDepartments)
+{
+    settings::RepartiUtente = {QStringLiteral("3"), QStringLiteral("7")};
+    exec(QStringLiteral("INSERT INTO RPMODIFICHE (DATANR, DATA_IN, TIPO, CODREP, DESREP, CODPLU, DESPLU, OLDPRZ1, NEWPRZ1, "
+                        "OLDPRZ2, NEWPRZ2) VALUES (46382, '26/12/2026', 'MODIFICA', 3, 'SALUMERIA', 10, 'PROSCIUTTO', 12.5, "
+                        "13.9, 0, 0), (46381, '25/12/2026', 'INSERIMENTO', 3, 'SALUMERIA', 11, 'MORTADELLA', 0, 8.5, 0, 0), "
+                        "(46382, '26/12/2026', 'MODIFICA', 5, 'FORMAGGI', 20, 'GRANA', 20, 21, 0, 0)"));
+    masters::articles::PrintModifiche();
+    const QString text = printedText(QStringLiteral("report-rpmodifiche"));
+    settings::RepartiUtente.clear();
+    for (const char* expected : {"Reparto: 3 - SALUMERIA", "26/12/2026", "MODIFICA", "PROSCIUTTO", "12,50", "13,90"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    for (const char* absent : {"MORTADELLA", "GRANA"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent << "\n" << text.toStdString();
+    EXPECT_TRUE(ui->boxes().empty());
 }
 
 TEST_F(ReportPdfTest, ReceiptsOfTheDayPerReceipt)
