@@ -1,35 +1,16 @@
 // The start of TalveroClient on the demo shop: to the point where the main window is shown, and
 // a whole short job (the date and time sent to both simulated networks).
+#include "DemoCopy.h"
 #include "db/Database.h"
 #include "mainwin/StartUp.h"
 #include "state/RunMode.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct DemoCopy {
-    QTemporaryDir dir;
-    DemoCopy()
-    {
-        const QString from = QStringLiteral(DEMO_TEMPLATE);
-        QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString target = dir.filePath(QDir(from).relativeFilePath(source));
-            if (it.fileInfo().isDir())
-                QDir().mkpath(target);
-            else
-                QFile::copy(source, target);
-        }
-        qputenv("TALVERO_HOME", dir.path().toLocal8Bit());
-    }
-};
+using bench::DemoCopy;
 
 void startOnce(benchmark::State& state, const QString& commandLine)
 {
