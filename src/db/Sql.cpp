@@ -233,10 +233,13 @@ namespace {
 const QString kWalkIndex = QStringLiteral("TALVEROWALK");
 }
 
-WalkIndex::WalkIndex(QString table, const QString& column) : table_(std::move(table))
+WalkIndex::WalkIndex(QString table, const QString& column) : WalkIndex(std::move(table), QStringList{column}) {}
+
+WalkIndex::WalkIndex(QString table, const QStringList& columns) : table_(std::move(table))
 {
     try {
-        SharedConnection().execute(QStringLiteral("CREATE INDEX %1 ON [%2] ([%3])").arg(kWalkIndex, table_, column));
+        SharedConnection().execute(
+            QStringLiteral("CREATE INDEX %1 ON [%2] ([%3])").arg(kWalkIndex, table_, columns.join(QStringLiteral("],["))));
         made_ = true;
     } catch (const basic::BasicError&) {  // a missing table or column: the walk fails on its own
     }

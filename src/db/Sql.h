@@ -129,12 +129,13 @@ private:
     bool open_ = true;
 };
 
-// An index over one column for the time of a walk that looks its rows up one by one by that
-// column, so the walk stays linear; dropped again when the scope ends, so the table keeps the
+// An index over one column (or several, in that order) for the time of a walk that looks its rows
+// up one by one by them, so the walk stays linear; dropped again when the scope ends, so the table keeps the
 // layout the schema gives it. Runs beside SqlText; when it cannot be made the walk only runs slower.
 class WalkIndex final {
 public:
     WalkIndex(QString table, const QString& column);
+    WalkIndex(QString table, const QStringList& columns);
     ~WalkIndex();
     WalkIndex(const WalkIndex&) = delete;
     WalkIndex& operator=(const WalkIndex&) = delete;

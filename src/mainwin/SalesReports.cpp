@@ -5,6 +5,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/clock/Clock.h"
+#include "reports/BuildOutcome.h"
 #include "reports/ReportControl.h"
 #include "platform/ui/Ui.h"
 #include "reports/ParameterWindows.h"
@@ -133,6 +134,16 @@ void print(const QString& file, const QString& formula = {}, bool display = true
 
 bool tipo1() { return settings::setup().TipoRapporti == 1; }
 
+// Whether a work-table build ran to the end; a failed one is told, and nothing is printed.
+template <typename Fill, typename... Args>
+bool built(const Fill& fill, Args... args)
+{
+    if (!fill || fill(args...))
+        return true;
+    SayBuildFailed();
+    return false;
+}
+
 // The date window of the reports that need one.
 bool showSeldate1()
 {
@@ -180,8 +191,8 @@ void mnuRapBilGen_Click()
     if (!show(parameterWindows().frmFiltroRptPLU, QStringLiteral("frmFiltroRptPLU")) || DataInizio.isNull())
         return;
     if (tipo1()) {
-        if (const auto& fill = parameterWindows().FillRPGenerale)
-            fill(dayOf(DataInizio), dayOf(DataFine), RepartoDa, RepartoA, PluDa, PluA);
+        if (!built(parameterWindows().FillRPGenerale, dayOf(DataInizio), dayOf(DataFine), RepartoDa, RepartoA, PluDa, PluA))
+            return;
         periodParams();
         param(2, QStringLiteral("rep_in"), RepartoDa);
         param(3, QStringLiteral("rep_out"), RepartoA);
@@ -211,8 +222,8 @@ void mnuRapBilGrp_Click()
     if (!showSeldate1() || DataInizio.isNull())
         return;
     if (tipo1()) {
-        if (const auto& fill = parameterWindows().FillRPGruppi)
-            fill(dayOf(DataInizio), dayOf(DataFine));
+        if (!built(parameterWindows().FillRPGruppi, dayOf(DataInizio), dayOf(DataFine)))
+            return;
         print(QStringLiteral("RPGRUPPI.RPT"), departmentsOnly(QStringLiteral("RPGRUPPI.REPARTO")));
     } else if (DataFine.isValid()) {
         print(pair(QStringLiteral("RPGRP.RPT")),
@@ -241,8 +252,8 @@ void mnuRapBilOpe_Click()
     if (UserHasDepartments())
         return SayNotByDepartment(QStringLiteral("degli operatori"));
     if (tipo1()) {
-        if (const auto& fill = parameterWindows().FillRPOperatori)
-            fill(dayOf(DataInizio), dayOf(DataFine));
+        if (!built(parameterWindows().FillRPOperatori, dayOf(DataInizio), dayOf(DataFine)))
+            return;
         print(QStringLiteral("RPOPERATORI.RPT"));
     } else if (DataFine.isValid()) {
         print(pair(QStringLiteral("RPOPE.RPT")), periodFormula(QStringLiteral("RP_OPE")));
@@ -297,8 +308,8 @@ void mnuRapBilRep_Click()
     if (!showSeldate1() || DataInizio.isNull() || DataFine.isNull())
         return;
     if (tipo1()) {
-        if (const auto& fill = parameterWindows().FillRPReparti)
-            fill(dayOf(DataInizio), dayOf(DataFine));
+        if (!built(parameterWindows().FillRPReparti, dayOf(DataInizio), dayOf(DataFine)))
+            return;
         LetEventsRun(2);
         QThread::msleep(1500);
         print(QStringLiteral("RPREPARTI.RPT"), departmentsOnly(QStringLiteral("RPREPARTI.REPARTO")));

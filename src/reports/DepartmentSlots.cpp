@@ -4,6 +4,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
+#include "reports/BuildOutcome.h"
 
 namespace talvero::reports {
 
@@ -13,14 +14,10 @@ using basic::Variant;
 
 double num(const Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble(); }
 
-int hourOf(const QString& field)
+// The hour in the first two characters of an hour field (padded to four with leading zeros).
+int hourOf(const QString& field, const QString& caption)
 {
-    const QString text = field.rightJustified(4, u'0');
-    bool ok = false;
-    const int h = text.left(2).toInt(&ok);
-    if (!ok)
-        throw basic::BasicError(13, QStringLiteral("Tipo non corrispondente"));
-    return h % 24;
+    return int(NumberOfField(field.rightJustified(4, u'0').left(2), caption) % 24);
 }
 
 QString clockText(int hhmm) { return QStringLiteral("%1:%2").arg(hhmm / 100, 2, 10, QChar(u'0')).arg(hhmm % 100, 2, 10, QChar(u'0')); }
@@ -38,8 +35,7 @@ QList<Slot> slotsOfDay(int first, int last, bool halfHours)
             continue;
         }
         list.append({h * 100, h * 100 + 29, h * 100, h * 100 + 30});
-        if (h < last)
-            list.append({h * 100 + 30, h * 100 + 99, h * 100 + 30, (h + 1) * 100});
+        list.append({h * 100 + 30, h * 100 + 99, h * 100 + 30, (h + 1) * 100});
     }
     return list;
 }
@@ -49,6 +45,7 @@ struct SlotTable {
     QString table, key;
     int piecesKind;
     bool receiptCounts;
+    QString fromDepartment, toDepartment;  // the captions of the window's department fields
 };
 
 QString slotTotals(const SlotTable& t)
@@ -82,8 +79,8 @@ bool buildSlots(const SlotTable& t, const QDate& day, const QString& fromHour, c
 {
     ui::HourglassScope hourglass;
     try {
-        const int first = hourOf(fromHour), last = hourOf(toHour);
-        const int64_t depFrom = int64_t(basic::Val(Variant(repDa))), depTo = int64_t(basic::Val(Variant(repA)));
+        const int first = hourOf(fromHour, QStringLiteral("Da ora")), last = hourOf(toHour, QStringLiteral("A ora"));
+        const int64_t depFrom = NumberOfField(repDa, t.fromDepartment), depTo = NumberOfField(repA, t.toDepartment);
         db::Execute(QStringLiteral("DELETE FROM ") + t.table);
         const QDate d = day.isValid() ? day : QDate(1899, 12, 30);
         const QString iso = d.toString(QStringLiteral("yyyy-MM-dd"));
@@ -102,11 +99,9 @@ bool buildSlots(const SlotTable& t, const QDate& day, const QString& fromHour, c
                         .arg(depTo),
                     QStringLiteral("SOMMA"));
                 const double total = dayTotal ? num(*dayTotal) : 0.0;
-                // A day total of 0 against positive slot takings (negative lines) has no share: 0.
-                const double share = amount > 0 && total != 0 ? amount / total * 100.0 : 0.0;
-                double cost = num(rs.field(QStringLiteral("COSTO")));
-                if (cost > 0)
-                    cost /= 10.0;
+                // A day total of 0 or less against positive slot takings (negative lines) has no share: 0.
+                const double share = amount > 0 && total > 0 ? Share(amount, total) : 0.0;
+                const double cost = num(rs.field(QStringLiteral("COSTO"))) / 10.0;  // tenths, returns too
                 QList<Variant> values{Variant(clockText(s.start)), Variant(clockText(s.end)), key,
                                       Variant(d.toString(QStringLiteral("dd/MM/yyyy"))),
                                       Variant(int64_t(num(rs.field(QStringLiteral("PESO"))))), Variant(amount),
@@ -127,7 +122,8 @@ bool buildSlots(const SlotTable& t, const QDate& day, const QString& fromHour, c
             }
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        NoteBuildError(e);
         return false;
     }
 }
@@ -137,13 +133,17 @@ bool buildSlots(const SlotTable& t, const QDate& day, const QString& fromHour, c
 bool RepFas(const QDate& day, const QString& fromHour, const QString& toHour, bool halfHours, const QString& repDa,
             const QString& repA)
 {
-    return buildSlots({QStringLiteral("REPFAS"), QStringLiteral("REPARTO"), 2, true}, day, fromHour, toHour, halfHours, repDa,
+    return buildSlots({QStringLiteral("REPFAS"), QStringLiteral("REPARTO"), 2, true, QStringLiteral("Da reparto"),
+                       QStringLiteral("A reparto")},
+                      day, fromHour, toHour, halfHours, repDa,
                       repA);
 }
 
 bool OpeFas(const QDate& day, const QString& fromHour, const QString& toHour, const QString& repDa, const QString& repA)
 {
-    return buildSlots({QStringLiteral("OPEFAS"), QStringLiteral("OPERATORE"), 1, false}, day, fromHour, toHour, false, repDa,
+    return buildSlots({QStringLiteral("OPEFAS"), QStringLiteral("OPERATORE"), 1, false, QStringLiteral("Da Reparto"),
+                       QStringLiteral("A Reparto")},
+                      day, fromHour, toHour, false, repDa,
                       repA);
 }
 

@@ -1,14 +1,17 @@
 #include "reports/OperatorAnalysis.h"
 
+#include "common/UserDepartments.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/ui/Ui.h"
+#include "reports/BuildOutcome.h"
 #include "state/ReportRange.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <array>
 #include <cmath>
 
@@ -24,27 +27,48 @@ int64_t whole(double v) { return int64_t(basic::Round(Variant(v), 0)); }
 
 QString isoDay(const QDate& d) { return (d.isValid() ? d : QDate(1899, 12, 30)).toString(QStringLiteral("yyyy-MM-dd")); }
 
-int64_t bound(const QString& text)
-{
-    bool ok = false;
-    const qlonglong n = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw basic::BasicError(3075, QStringLiteral("Errore di sintassi nell'espressione della selezione."));
-    return n;
-}
-
 // The period and ranges bound into the selection of the sale lines.
 QList<Variant> selectionValues(const OperatorRange& r)
 {
-    return {Variant(isoDay(DataInizio)),   Variant(isoDay(DataFine)),      Variant(bound(r.operFrom)),
-            Variant(bound(r.operTo)),      Variant(bound(r.repFrom)),      Variant(bound(r.repTo)),
-            Variant(bound(r.pluFrom)),     Variant(bound(r.pluTo))};
+    const auto bound = [](const QString& text, const char* caption) {
+        return Variant(NumberOfField(text, QString::fromLatin1(caption)));
+    };
+    return {Variant(isoDay(DataInizio)),        Variant(isoDay(DataFine)),          bound(r.operFrom, "Da operatore"),
+            bound(r.operTo, "A operatore"),     bound(r.repFrom, "Da Reparto"),     bound(r.repTo, "A Reparto"),
+            bound(r.pluFrom, "Da PLU"),         bound(r.pluTo, "A PLU")};
 }
 
-const QString kLines = QStringLiteral(
-    "SELECT * FROM SCONTRINO WHERE (substr(DATA,1,10) >= ? AND substr(DATA,1,10) <= ?) AND (OPERATORE >= ? AND "
-    "OPERATORE <= ?) AND (REPARTO >= ? AND REPARTO <= ?) AND (PLU >= ? AND PLU <= ?) AND (TIPOTRAN >= 0 AND "
-    "TIPOTRAN <= 1) ORDER BY SCONTRINO, OPERATORE ASC");
+// The sale lines of the period and ranges; the grouped build takes the user's departments alone.
+QString linesQuery(bool grouped)
+{
+    const QString mine = grouped ? common::UserDepartmentsIn(QStringLiteral("REPARTO")) : QString();
+    return QStringLiteral("SELECT * FROM SCONTRINO WHERE (substr(DATA,1,10) >= ? AND substr(DATA,1,10) <= ?) AND (OPERATORE >= ? "
+                          "AND OPERATORE <= ?) AND (REPARTO >= ? AND REPARTO <= ?) AND (PLU >= ? AND PLU <= ?) AND (TIPOTRAN "
+                          ">= 0 AND TIPOTRAN <= 1)%1 ORDER BY SCONTRINO, OPERATORE ASC")
+        .arg(mine.isEmpty() ? QString() : QStringLiteral(" AND ") + mine);
+}
+
+// The margin of each operator, department and article over the period, read in one pass.
+struct MarginKey {
+    int64_t oper, dep, plu;
+    bool operator==(const MarginKey&) const = default;
+};
+size_t qHash(const MarginKey& k, size_t seed = 0) { return qHashMulti(seed, k.oper, k.dep, k.plu); }
+using Margins = QHash<MarginKey, double>;
+
+Margins marginsOfPeriod()
+{
+    Margins margins;
+    for (db::Recordset rs = db::Select(QStringLiteral("SELECT OPERATORE, REPARTO, PLU, SUM(MARGINE) AS SOMMA FROM SCONTRINO WHERE "
+                                                      "(substr(DATA,1,10) >= ? AND substr(DATA,1,10) <= ?) AND (TIPOTRAN >= 0 "
+                                                      "AND TIPOTRAN <= 1) GROUP BY OPERATORE, REPARTO, PLU"),
+                                       {Variant(isoDay(DataInizio)), Variant(isoDay(DataFine))});
+         !rs.eof(); rs.moveNext())
+        margins.insert({int64_t(num(rs.field(QStringLiteral("OPERATORE")))), int64_t(num(rs.field(QStringLiteral("REPARTO")))),
+                        int64_t(num(rs.field(QStringLiteral("PLU"))))},
+                       num(rs.field(QStringLiteral("SOMMA"))));
+    return margins;
+}
 
 struct Article {
     double list = 0, cost = 0;
@@ -81,9 +105,10 @@ QString dateText(const Variant& v)
     return v.isNull() ? QString() : basic::parseRegionalDate(v.toString()).date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// One sale line made into its row; `grouped` follows the grouped build's rules.
-void insertLine(const QString& table, const db::Recordset& line, bool grouped)
+// One sale line made into its row; with `margins` it follows the grouped build's rules.
+void insertLine(const QString& table, const db::Recordset& line, const Margins* margins)
 {
+    const bool grouped = margins != nullptr;
     const int64_t dep = int64_t(num(line.field(QStringLiteral("REPARTO"))));
     const int64_t plu = int64_t(num(line.field(QStringLiteral("PLU"))));
     const int64_t oper = int64_t(num(line.field(QStringLiteral("OPERATORE"))));
@@ -110,18 +135,8 @@ void insertLine(const QString& table, const db::Recordset& line, bool grouped)
     const bool hasValue = grouped ? v > 0 : v != 0;
     const double deviation = hasValue ? round2(100.0 - amount / v * 100.0) : 0.0;
     double utile = v - c;
-    if (grouped) {
-        const auto sum = db::SelectField(
-            QStringLiteral("SELECT SUM(MARGINE) AS SOMMA FROM SCONTRINO WHERE (substr(DATA,1,10) >= '%1' AND "
-                           "substr(DATA,1,10) <= '%2') AND OPERATORE = %3 AND REPARTO = %4 AND PLU = %5 AND "
-                           "(TIPOTRAN >= 0 AND TIPOTRAN <= 1)")
-                .arg(isoDay(DataInizio), isoDay(DataFine))
-                .arg(oper)
-                .arg(dep)
-                .arg(plu),
-            QStringLiteral("SOMMA"));
-        utile = sum ? num(*sum) : 0.0;
-    }
+    if (grouped)
+        utile = margins->value({oper, dep, plu}, 0.0);
     const double costo = c * 100.0;
     const double marper = hasValue && c > 0 ? round2((grouped ? costo : c) / v * 100.0) : 0.0;
     db::Execute(QStringLiteral("INSERT INTO %1 (SCONTRINO,OPERATORE,DATA,ORA,REPARTO,PLU,PESO,PREVEN,IMPORTO,SCOST,UTILE,"
@@ -137,8 +152,10 @@ void insertLine(const QString& table, const db::Recordset& line, bool grouped)
 void buildLines(const QString& table, const OperatorRange& range, bool grouped)
 {
     db::Execute(QStringLiteral("DELETE FROM ") + table);
-    for (db::Recordset rs = db::Select(kLines, selectionValues(range)); !rs.eof(); rs.moveNext())
-        insertLine(table, rs, grouped);
+    db::Recordset rs = db::Select(linesQuery(grouped), selectionValues(range));
+    const Margins margins = grouped ? marginsOfPeriod() : Margins();
+    for (; !rs.eof(); rs.moveNext())
+        insertLine(table, rs, grouped ? &margins : nullptr);
 }
 
 // Each department's articles, for the averages of the grouped build.
@@ -165,6 +182,9 @@ void average(const QString& column)
 
 void totalsAndShares()
 {
+    // Department and article (averages), and with the receipt each row's shares: looked up per key.
+    const db::WalkIndex byKey(QStringLiteral("OPESISAT"),
+                              QStringList{QStringLiteral("REPARTO"), QStringLiteral("PLU"), QStringLiteral("SCONTRINO")});
     const auto grand = db::SelectField(QStringLiteral("SELECT SUM(IMPORTO) AS TOTALEN FROM OPESISAT"), QStringLiteral("TOTALEN"));
     average(QStringLiteral("SCOST"));
     db::Execute(QStringLiteral("UPDATE OPESISAT SET TOTALE = ?"), {Variant(grand ? num(*grand) : 0.0)});
@@ -179,10 +199,8 @@ void totalsAndShares()
     for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM OPESISAT")); !rs.eof(); rs.moveNext()) {
         const double amount = num(rs.field(QStringLiteral("IMPORTO")));
         const double total = num(rs.field(QStringLiteral("TOTALE"))), dep = num(rs.field(QStringLiteral("TOTREP")));
-        if (total == 0 || dep == 0)
-            throw basic::BasicError(11, QStringLiteral("Divisione per zero"));
         db::Execute(QStringLiteral("UPDATE OPESISAT SET PERTOT = ?, PERREP = ? WHERE REPARTO = ? AND PLU = ? AND SCONTRINO = ?"),
-                    {Variant(round2(amount / total * 100.0)), Variant(round2(amount / dep * 100.0)),
+                    {Variant(round2(Share(amount, total))), Variant(round2(Share(amount, dep))),
                      rs.field(QStringLiteral("REPARTO")), rs.field(QStringLiteral("PLU")), rs.field(QStringLiteral("SCONTRINO"))});
     }
     average(QStringLiteral("PERTOT"));
@@ -190,28 +208,29 @@ void totalsAndShares()
 }
 
 template <typename Steps>
-void run(Steps steps)
+bool run(Steps steps)
 {
     ui::HourglassScope hourglass;
     try {
         steps();
-    } catch (const basic::BasicError& e) {
-        ui::MsgBox(e.description(), ui::mb::OKOnly, QString());
+        return true;
     } catch (const std::exception& e) {
-        ui::MsgBox(QString::fromUtf8(e.what()), ui::mb::OKOnly, QString());
+        NoteBuildError(e);
+        ui::MsgBox(LastBuildError(), ui::mb::OKOnly, QString());
+        return false;
     }
 }
 
 }  // namespace
 
-void AnaOpe(const OperatorRange& range)
+bool AnaOpe(const OperatorRange& range)
 {
-    run([&] { buildLines(QStringLiteral("OPESISA"), range, false); });
+    return run([&] { buildLines(QStringLiteral("OPESISA"), range, false); });
 }
 
-void AnaOpeTot(const OperatorRange& range)
+bool AnaOpeTot(const OperatorRange& range)
 {
-    run([&] {
+    return run([&] {
         buildLines(QStringLiteral("OPESISAT"), range, true);
         totalsAndShares();
     });

@@ -12,10 +12,11 @@ struct OperatorRange {
 
 // Rebuilds OPESISA: one row per sale line of DataInizio..DataFine within the ranges, with its
 // list value, the amount charged, their deviation, the margin over cost and the cost share.
-// A failure shows its description and keeps the rows written so far.
-void AnaOpe(const OperatorRange& range);
-// Rebuilds OPESISAT: the same lines with the margin of their operator and article over the
-// period, then the totals, the shares and their averages per department and article.
-void AnaOpeTot(const OperatorRange& range);
+// False after a failure: it shows its description and keeps the rows written so far.
+bool AnaOpe(const OperatorRange& range);
+// Rebuilds OPESISAT: the same lines of the user's departments with the margin of their operator
+// and article over the period, then the totals, the shares (0 of a total of 0) and their averages
+// per department and article.
+bool AnaOpeTot(const OperatorRange& range);
 
 }  // namespace talvero::reports

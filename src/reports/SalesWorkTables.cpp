@@ -1,11 +1,13 @@
 #include "reports/SalesWorkTables.h"
 
+#include "common/UserDepartments.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/ui/Ui.h"
+#include "reports/BuildOutcome.h"
 
 #include <array>
 #include <cmath>
@@ -26,15 +28,16 @@ struct WorkTable {
     QString keys;  // the grouping columns of SCONTRINO
     int lastCode;  // transaction codes 0 to lastCode
     QString typeFilter;
+    bool userDepartments;  // only the lines of the user's departments
 };
 
 const WorkTable& spec(Table t)
 {
     static const WorkTable tables[] = {
-        {Table::Reparti, QStringLiteral("RPREPARTI"), QStringLiteral("REPARTO"), 1, QStringLiteral("TIPOTRAN < 2")},
-        {Table::Operatori, QStringLiteral("RPOPERATORI"), QStringLiteral("OPERATORE"), 1, QStringLiteral("TIPOTRAN <> 3")},
-        {Table::Gruppi, QStringLiteral("RPGRUPPI"), QStringLiteral("REPARTO, GMERCE"), 1, QStringLiteral("TIPOTRAN < 2")},
-        {Table::Generale, QStringLiteral("RPGENERALE"), QStringLiteral("REPARTO, PLU"), 2, QStringLiteral("TIPOTRAN < 2")},
+        {Table::Reparti, QStringLiteral("RPREPARTI"), QStringLiteral("REPARTO"), 1, QStringLiteral("TIPOTRAN < 2"), true},
+        {Table::Operatori, QStringLiteral("RPOPERATORI"), QStringLiteral("OPERATORE"), 1, QStringLiteral("TIPOTRAN <> 3"), false},
+        {Table::Gruppi, QStringLiteral("RPGRUPPI"), QStringLiteral("REPARTO, GMERCE"), 1, QStringLiteral("TIPOTRAN < 2"), false},
+        {Table::Generale, QStringLiteral("RPGENERALE"), QStringLiteral("REPARTO, PLU"), 2, QStringLiteral("TIPOTRAN < 2"), false},
     };
     return tables[int(t)];
 }
@@ -49,16 +52,6 @@ int64_t num(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : int64_t(s
 
 QString day(int32_t n) { return basic::DateFromDayNumber(n).toString(QStringLiteral("yyyy-MM-dd")); }
 QString shown(int32_t n) { return basic::DateFromDayNumber(n).toString(QStringLiteral("dd/MM/yyyy")); }
-
-// A range text of the general build: its whole number, else the build stops (error 13).
-int64_t wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const qlonglong n = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw basic::BasicError(13, QStringLiteral("Tipo non corrispondente"));
-    return n;
-}
 
 QString cut(const QString& text, int width) { return text.left(width); }
 
@@ -154,6 +147,9 @@ void fillRows(const WorkTable& t, const Range& r)
         for (int64_t b : *r.generale)
             bounds << Variant(b);
     }
+    if (t.userDepartments)
+        if (const QString mine = common::UserDepartmentsIn(QStringLiteral("REPARTO")); !mine.isEmpty())
+            where += QStringLiteral(" AND ") + mine;
     const QString select = QStringLiteral(
                                "SELECT COUNT(*) AS ARTICOLI, %1, SUM(TOTALEARTICOLI) AS PEZZI_S, SUM(TOTALEPESO) AS PESO_S, "
                                "SUM(TOTALE) AS TOTALE_S, SUM(MARGINE) AS MARGINE_S, SUM(IMPORTO_NETTO) AS IMPNET_S, "
@@ -176,12 +172,10 @@ int64_t sumOf(const QString& text)
     return v ? num(*v) : 0;
 }
 
-// A share in hundredths of a percent: part / whole × 100 to two decimals (half to even), × 100.
+// A share in hundredths of a percent: the percentage to two decimals (half to even), × 100.
 int64_t share(int64_t part, int64_t whole)
 {
-    if (whole == 0)
-        throw basic::BasicError(11, QStringLiteral("Divisione per zero"));
-    return int64_t(std::llround(basic::Round(Variant(double(part) / double(whole) * 100.0), 2) * 100.0));
+    return int64_t(std::llround(basic::Round(Variant(Share(double(part), double(whole))), 2) * 100.0));
 }
 
 void departmentShares()
@@ -235,7 +229,8 @@ bool build(Table kind, int32_t from, int32_t to, std::optional<std::array<int64_
         else if (kind == Table::Operatori)
             operatorTotals();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        NoteBuildError(e);
         return false;
     }
 }
@@ -258,8 +253,10 @@ bool FillRPGenerale(int32_t from, int32_t to, const QString& repDa, const QStrin
 {
     try {
         return build(Table::Generale, from, to,
-                     std::array<int64_t, 4>{wholeNumber(repDa), wholeNumber(repA), wholeNumber(pluDa), wholeNumber(pluA)});
-    } catch (const basic::BasicError&) {
+                     std::array<int64_t, 4>{NumberOfField(repDa, QStringLiteral("Da Reparto")), NumberOfField(repA, QStringLiteral("A Reparto")),
+                                            NumberOfField(pluDa, QStringLiteral("Da PLU")), NumberOfField(pluA, QStringLiteral("A PLU"))});
+    } catch (const basic::BasicError& e) {
+        NoteBuildError(e);
         db::Execute(QStringLiteral("DELETE FROM RPGENERALE"));
         return false;
     }

@@ -6,7 +6,9 @@ namespace talvero::reports {
 
 // The summary work tables of four sales reports, rebuilt from the receipt lines (SCONTRINO) of
 // the days `from` to `to` (day numbers, both included): one row per key, transaction code and
-// line kind. False when the build stopped on an error (the rows written so far stay).
+// line kind; RPREPARTI holds the user's departments alone, so their shares add up to 100 %, a
+// share of a whole of 0 being 0. False when the build stopped on an error, kept for
+// LastBuildError() (the rows written so far stay).
 bool FillRPReparti(int32_t from, int32_t to);
 bool FillRPOperatori(int32_t from, int32_t to);
 bool FillRPGruppi(int32_t from, int32_t to);

@@ -1,6 +1,7 @@
 // Department time slots: slot bounds in one-hour and half-hour steps, the sums kept per kind and
 // the slot's share of the department's day.
 #include "reports/DepartmentSlots.h"
+#include "reports/BuildOutcome.h"
 
 #include "db/Database.h"
 #include "support/ShopDatabase.h"
@@ -58,10 +59,10 @@ TEST_F(DepartmentSlotsTest, OneHourAndHalfHourSlots)
     ASSERT_TRUE(RepFas(day, QStringLiteral("08:00"), QStringLiteral("09:59"), true, QStringLiteral("0002"),
                        QStringLiteral("9999")));
     EXPECT_EQ(rows(), QString());
-    // Half hours end with the last hour's first half: 08:45 falls in no slot up to 08:59.
+    // The last hour has both halves: 08:45 falls in 08:30-09:00 up to 08:59 too.
     ASSERT_TRUE(RepFas(day, QStringLiteral("08:00"), QStringLiteral("08:59"), true, QStringLiteral("0000"),
                        QStringLiteral("0001")));
-    EXPECT_EQ(rows(), QString());
+    EXPECT_EQ(rows(), QStringLiteral("08:30 09:00 1 500 3 4000 80 99 1 2"));
     ASSERT_TRUE(RepFas(day, QStringLiteral("08:00"), QStringLiteral("09:59"), true, QStringLiteral("0000"),
                        QStringLiteral("0001")));
     EXPECT_EQ(rows(), QStringLiteral("08:30 09:00 1 500 3 4000 80 99 1 2"));
@@ -72,6 +73,9 @@ TEST_F(DepartmentSlotsTest, AnHourThatIsNoNumberLeavesTheTableAsItWas)
     line(1, 1, 845, 0, 0, 500, 1, 3000);
     ASSERT_TRUE(RepFas(day, QStringLiteral("08:00"), QStringLiteral("08:59"), false, QStringLiteral("0"), QStringLiteral("9")));
     EXPECT_FALSE(RepFas(day, QStringLiteral("8_:00"), QStringLiteral("08:59"), false, QStringLiteral("0"), QStringLiteral("9")));
+    EXPECT_TRUE(LastBuildError().contains(QStringLiteral("\"Da ora\""))) << LastBuildError().toStdString();
+    EXPECT_FALSE(RepFas(day, QStringLiteral("08:00"), QStringLiteral("08:59"), false, QStringLiteral("0"), QStringLiteral("9_")));
+    EXPECT_TRUE(LastBuildError().contains(QStringLiteral("\"A reparto\""))) << LastBuildError().toStdString();
     EXPECT_FALSE(rows().isEmpty());
     ASSERT_TRUE(RepFas(day, QStringLiteral("10:00"), QStringLiteral("08:59"), false, QStringLiteral("0"), QStringLiteral("9")));
     EXPECT_TRUE(rows().isEmpty());

@@ -70,11 +70,11 @@ TEST_F(SalesWorkTablesTest, DepartmentsSumPerCodeAndKindWithTheirShares)
     EXPECT_EQ(scalar("SELECT INCREPOPR FROM RPREPARTI WHERE REPARTO = 1 AND OPERAZIONE = 0"), 8000);  // 80,00 %
 }
 
-TEST_F(SalesWorkTablesTest, AGrandTotalOfZeroStopsTheShares)
+TEST_F(SalesWorkTablesTest, AGrandTotalOfZeroGivesSharesOfZero)
 {
     line(1, 10, 3, 0, 0, 0, 0, 500);
     line(1, 10, 4, 0, 0, 0, 0, -500);
-    EXPECT_FALSE(FillRPReparti(day, day));
+    EXPECT_TRUE(FillRPReparti(day, day));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RPREPARTI"), 2);
     EXPECT_EQ(scalar("SELECT SUM(TOTREPARTO) FROM RPREPARTI"), 0);
 }

@@ -9,7 +9,9 @@
 #include "common/forms/MaskEdBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/ui/Ui.h"
+#include "reports/BuildOutcome.h"
 #include "state/DialogResults.h"
+#include "state/ReportRange.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -120,6 +122,12 @@ void ReportDialog::Command1_Click(int index)
     ui::ShowModal(&picker);
     if (common::CalendaData.isValid())
         Msk1[index]->setText(common::CalendaData.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void ReportDialog::buildFailed()
+{
+    SayBuildFailed();
+    DataInizio = QDate();
 }
 
 }  // namespace talvero::reports

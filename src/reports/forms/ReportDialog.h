@@ -51,6 +51,8 @@ protected:
     void addRow(QLabel* caption, QWidget* control);
     // The button row, then the size fixed and the window centred.
     void finish();
+    // After a build that failed: its error told and DataInizio emptied, so the menu prints nothing.
+    void buildFailed();
     void Command1_Click(int index);
 
     QGridLayout* grid_ = nullptr;

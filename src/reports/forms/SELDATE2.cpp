@@ -87,10 +87,9 @@ void SELDATE2::Conferma()
         DataInizio = d;
     if (const QDate d = DateOfField(Msk1[1]->Text()); d.isValid())
         DataFine = d;
-    if (!TipoAnalisi)
-        AnaOpe(range());
-    else
-        AnaOpeTot(range());
+    // A failed build has shown its error: the menu prints nothing.
+    if (!(TipoAnalisi ? AnaOpeTot(range()) : AnaOpe(range())))
+        DataInizio = QDate();
     ui::DoEvents();
     QThread::msleep(1000);
     accept();

@@ -47,7 +47,8 @@ void SELDATE3::Conferma()
         OraDa = Msk1[2]->Text();
     if (QTime::fromString(Msk1[3]->Text(), QStringLiteral("hh:mm")).isValid())
         OraA = Msk1[3]->Text();
-    OpeFas(DataInizio, Msk1[2]->Text(), Msk1[3]->Text(), Msk1[8]->Text(), Msk1[9]->Text());
+    if (!OpeFas(DataInizio, Msk1[2]->Text(), Msk1[3]->Text(), Msk1[8]->Text(), Msk1[9]->Text()))
+        buildFailed();
     accept();
 }
 

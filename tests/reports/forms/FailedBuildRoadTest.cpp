@@ -1,0 +1,112 @@
+// A sales report whose work-table build fails, as a user meets it: one box with the build's
+// error, naming the field typed wrong, and nothing printed.
+#include "common/forms/TypedRoad.h"
+#include "db/Database.h"
+#include "mainwin/SalesReports.h"
+#include "platform/clock/FixedClock.h"
+#include "platform/ui/Ui.h"
+#include "reports/ParameterWindows.h"
+#include "reports/ReportControl.h"
+#include "reports/forms/ReportParameterWindows.h"
+#include "reports/forms/ReportPrinter.h"
+#include "state/Setup.h"
+#include "support/ShopDatabase.h"
+
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace talvero::reports {
+namespace {
+
+using test::Accelerator;
+using test::Retype;
+
+class FailedBuildRoadTest : public test::ShopDatabaseTest {
+protected:
+    FailedBuildRoadTest()
+    {
+        test::UseUpgradedSchema(shop);
+        auto& s = settings::setup();
+        s = settings::Setup{};
+        s.DSN = QStringLiteral("talvero");
+        s.TipoRapporti = 1;
+        s.Online = QStringLiteral("1");  // no download offer
+        s.CartellaRapporti = shop.path();
+        s.OutputReportIF = 1;  // a PDF in STAMPE where no printer is installed
+        s.OutputReportBatch = 1;
+        const QDir shipped(QStringLiteral(TALVERO_SOURCE_DIR "/data/reports"));
+        for (const QString& f : shipped.entryList({QStringLiteral("*.RPT")}))
+            QFile::copy(shipped.filePath(f), shop.file(f));
+        InstallReportWindows();
+        InstallReportParameterWindows(nullptr);
+        db().execute(QStringLiteral("INSERT INTO SCONTRINO (SCONTRINO, DATA, ORANR, OPERATORE, REPARTO, PLU, PESOPEZZO, "
+                                    "TRANSAZIONE, TIPOTRAN, TOTALEARTICOLI, TOTALE) VALUES (1, '2026-12-26 00:00:00', 900, 3, 1, "
+                                    "10, 2, 0, 0, 1, 500)"));
+    }
+    ~FailedBuildRoadTest() override
+    {
+        parameterWindows() = ParameterWindows();
+        setReportOutput(nullptr);
+        settings::setup() = settings::Setup{};
+    }
+    QStringList printed() { return QDir(shop.file(QStringLiteral("STAMPE"))).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+
+    // Runs a report menu whose window gets `field` emptied (typed over, then Backspace), then
+    // "&Conferma"; the box that follows, holding `told`, is answered OK.
+    void run(const std::function<void()>& menu, const char* window, const char* field, const QString& told)
+    {
+        road.onWindow([=](QWidget& shown) {
+            EXPECT_EQ(shown.objectName(), QString::fromLatin1(window));
+            auto* typed = shown.findChild<QWidget*>(QString::fromLatin1(field));
+            ASSERT_NE(typed, nullptr) << field;
+            Retype(*typed, QString());
+            QTest::keyClick(typed, Qt::Key_Backspace);
+            Accelerator(shown, 'C');
+        });
+        road.answer(ui::mb::OK, told);
+        menu();
+    }
+
+    clock::FixedClock now{QDateTime(QDate(2026, 12, 26), QTime(19, 30))};
+    test::TypedRoad road;
+};
+
+TEST_F(FailedBuildRoadTest, ABuildThatFailsIsToldAndNotPrinted)
+{
+    // The general report: a department that is no number is not taken, and the build fails on it.
+    const QString failed = QStringLiteral("Impossibile preparare il rapporto: ");
+    run(mainwin::mnuRapBilGen_Click, "frmFiltroRptPLU", "Msk1_2", failed);
+    // The department slots: the range as typed reaches the build.
+    run(mainwin::mnuRapBilRepFas_Click, "SELDATE5", "Msk1_4", failed);
+    EXPECT_EQ(road.boxes.size(), 2) << road.boxes.join(u'\n').toStdString();
+    for (const char* named : {"Da Reparto", "Da reparto"})
+        EXPECT_EQ(road.boxes.filter(QStringLiteral("Messaggio di Servizio|Impossibile preparare il rapporto: "))
+                      .filter(QString::fromLatin1(named))
+                      .size(),
+                  1)
+            << named << "\n"
+            << road.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(printed(), QStringList());
+}
+
+TEST_F(FailedBuildRoadTest, TheOperatorAnalysisTellsItsOwnErrorAndPrintsNothing)
+{
+    run(mainwin::mnuRapBilOpeAna_Click, "SELDATE2", "Msk1_4", QStringLiteral("Da operatore"));
+    EXPECT_EQ(road.boxes.size(), 1) << road.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(printed(), QStringList());
+}
+
+// The same build confirmed as proposed prints: the road above fails for the typed field alone.
+TEST_F(FailedBuildRoadTest, TheSameWindowAsProposedPrints)
+{
+    road.onWindow([](QWidget& shown) { Accelerator(shown, 'C'); });
+    mainwin::mnuRapBilRepFas_Click();
+    EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(printed().size(), 1);
+}
+
+}  // namespace
+}  // namespace talvero::reports
