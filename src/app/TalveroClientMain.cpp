@@ -15,6 +15,7 @@
 #include "masters/articles/forms/ArticleSideWindows.h"
 #include "platform/ui/forms/Application.h"
 #include "reports/SalesRetention.h"
+#include "reports/forms/PLUPRT.h"
 #include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
 #include "state/WinMainCaption.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     if (interactive) {
         transfer::InstallBatchWindows();
         masters::articles::RegisterArticleSideWindows();
+        reports::RegisterPluPrint();
         reports::InstallReportWindows();
         mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
         window = std::make_unique<mainwin::WINMAIN>();
