@@ -5,7 +5,7 @@
 #include "db/Sql.h"
 #include "db/SqlQuote.h"
 #include "platform/basic/Variant.h"
-#include "settings/SettingsFile.h"
+#include "platform/files/ProgramFolder.h"
 #include "state/ReportRange.h"
 
 #include <cmath>
@@ -70,7 +70,7 @@ CauseChoice JustificationCauses(int16_t pqcValue, int16_t movement, const QStrin
     const bool output = movement != 0;
     c.caption = output ? (pqc ? QStringLiteral("Uscita PQC") : QStringLiteral("Uscita NON PQC"))
                        : (pqc ? QStringLiteral("Ingresso PQC") : QStringLiteral("Ingresso non PQC"));
-    const QString value = common::ReadIni(settings::SettingsFilePath(),
+    const QString value = common::ReadIni(files::ProgramFile(QStringLiteral("TALVERO.INI")),
                                           output ? QStringLiteral("USCITA") : QStringLiteral("INGRESSO"),
                                           pqc ? QStringLiteral("pqc") : QStringLiteral("nonpqc"),
                                           output ? QStringLiteral("Errore Etichettatura")

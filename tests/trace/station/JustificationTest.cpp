@@ -34,32 +34,27 @@ protected:
             qputenv("COMPUTERNAME", previousName_);
     }
     void exec(const char* sql) { db().execute(QString::fromUtf8(sql)); }
-    QStringList giustifico()
+    // Each row of the query as its columns joined by "|".
+    QStringList query(const char* sql)
     {
         QStringList out;
-        for (db::Recordset rs = db().openRecordset(QStringLiteral(
-                 "SELECT SERIALNUMBER, substr(DATAOP,1,10), CODREP, RIGA, IDKEY, PQC, MOV, CAUSALE, NOTEOP FROM GIUSTIFICO"));
-             !rs.eof(); rs.moveNext()) {
+        for (db::Recordset rs = db().openRecordset(QString::fromUtf8(sql)); !rs.eof(); rs.moveNext()) {
             QStringList row;
-            for (int i = 0; i < 9; ++i)
+            for (int i = 0; i < rs.fieldCount(); ++i)
                 row << rs.field(i).toString();
             out << row.join(QLatin1Char('|'));
         }
         return out;
     }
+    QStringList giustifico()
+    {
+        return query("SELECT SERIALNUMBER, substr(DATAOP,1,10), CODREP, RIGA, IDKEY, PQC, MOV, CAUSALE, NOTEOP "
+                     "FROM GIUSTIFICO");
+    }
     QStringList workRows()
     {
-        QStringList out;
-        for (db::Recordset rs = db().openRecordset(QStringLiteral(
-                 "SELECT COMPUTERNAME, VAL2, substr(DATE1,1,10), COALESCE(TEXT3,'-'), COALESCE(TEXT4,'-') FROM RP_HALVO "
-                 "WHERE VAL1 = 17 ORDER BY COMPUTERNAME, DATE1, VAL2"));
-             !rs.eof(); rs.moveNext()) {
-            QStringList row;
-            for (int i = 0; i < 5; ++i)
-                row << rs.field(i).toString();
-            out << row.join(QLatin1Char('|'));
-        }
-        return out;
+        return query("SELECT COMPUTERNAME, VAL2, substr(DATE1,1,10), COALESCE(TEXT3,'-'), COALESCE(TEXT4,'-') FROM RP_HALVO "
+                     "WHERE VAL1 = 17 ORDER BY COMPUTERNAME, DATE1, VAL2");
     }
     Justification load17(const QString& cause, const QString& note)
     {
