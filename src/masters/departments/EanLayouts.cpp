@@ -43,7 +43,7 @@ masters::MasterTableSpec Make()
     s.keyKind = db::KeyKind::Text;
     s.keyLength = 4;
     s.descriptionColumn = QStringLiteral("DESEAN");
-    s.descriptionStored = Stored;
+    s.descriptionStored.form = Stored;
     s.descriptionShown = EanLayoutShown;
     s.descriptionLeaveForm = [](const QString& text) { return text.toUpper(); };
     s.listOrder = QStringLiteral("CODEAN");

@@ -322,15 +322,14 @@ void MasterController::listClicked(const QString& key)
     }
 }
 
-db::SqlRow MasterController::rowOfFields(std::optional<int> flag, bool insert) const
+db::SqlRow MasterController::rowOfFields(std::optional<int> flag, RowWrite write) const
 {
     db::SqlRow row(spec_.table);
     if (!spec_.scopeColumn.isEmpty())
         row.key(spec_.scopeColumn, scope().trimmed(), db::KeyKind::Number);
     row.key(spec_.keyColumn, keyText(), spec_.keyKind);
     const QString description = view_.fieldText(spec_.descriptionIndex);
-    const auto& stored = insert && spec_.descriptionInserted ? spec_.descriptionInserted : spec_.descriptionStored;
-    addValue(row, spec_.descriptionColumn, spec_.descriptionKind, stored ? stored(description) : description,
+    addValue(row, spec_.descriptionColumn, spec_.descriptionKind, spec_.descriptionStored(write, description),
              spec_.descriptionWidth);
     for (const MasterField& field : spec_.fields) {
         const QString text = view_.fieldText(field.index);
@@ -412,7 +411,7 @@ SaveOutcome MasterController::save()
         const QString& procedure = exists ? spec_.boxes.modifyData : spec_.boxes.saveData;
         QString statement;
         try {
-            const db::SqlRow row = rowOfFields(std::nullopt, !exists);
+            const db::SqlRow row = rowOfFields(std::nullopt, exists ? RowWrite::Update : RowWrite::Insert);
             statement = exists ? row.update() : row.insert();
         } catch (const basic::BasicError& e) {  // a value that is no number: nothing is written
             procedureError(procedure, e);

@@ -80,7 +80,7 @@ private:
     QString keyWhere() const;  // the department (when the key has two parts) and the key
     QString loadStatement() const;
     // insert: the description as an insert stores it.
-    db::SqlRow rowOfFields(std::optional<int> flag = std::nullopt, bool insert = false) const;
+    db::SqlRow rowOfFields(std::optional<int> flag = std::nullopt, RowWrite write = RowWrite::Update) const;
     std::optional<QString> lookUp();  // DesRep; nullopt when the key names no row
     void procedureError(const QString& procedure, const basic::BasicError& error) const;
     bool runWrite(const QString& procedure, const QString& statement);

@@ -44,6 +44,20 @@ struct ListColumn {
 
 enum class DeleteKind { Hard, Flag2 };
 
+// Which statement a row of the fields is written for.
+enum class RowWrite { Update, Insert };
+
+// How a text is stored: as it stands, or in `form`; an insert may have a form of its own.
+struct StoredText {
+    std::function<QString(const QString&)> form;  // empty: as it stands
+    std::function<QString(const QString&)> insertForm;  // empty: as `form`
+    QString operator()(RowWrite write, const QString& text) const
+    {
+        const auto& f = write == RowWrite::Insert && insertForm ? insertForm : form;
+        return f ? f(text) : text;
+    }
+};
+
 // Which events set the changed-data flag.
 enum class DataChangedRule {
     FieldChange,  // a change of any field to a non-empty text
@@ -143,11 +157,9 @@ struct MasterTableSpec {
     FieldKind descriptionKind = FieldKind::Text;  // Number: a weight stands in its place
     QString descriptionClearText;  // what ClearMask puts into the description
     bool saveNeedsKey = false;  // the save button also waits for a key
-    // The description as it is stored and as the field shows a stored one; empty: as it stands.
-    std::function<QString(const QString&)> descriptionStored;
+    // The description as it is stored and as the field shows a stored one.
+    StoredText descriptionStored;
     std::function<QString(const QString&)> descriptionShown;
-    // The description as an insert stores it; empty: as descriptionStored (an update) does.
-    std::function<QString(const QString&)> descriptionInserted;
     // Leaving the description field writes its text again in this form.
     std::function<QString(const QString&)> descriptionLeaveForm;
     // The print's selection formula; empty: selectionPrefix, the key and selectionSuffix.

@@ -122,7 +122,8 @@ const MasterTableSpec& DateTextsTable()
                    .title = QStringLiteral("Messaggio di servizio")};
         s.refusedSave = masters::RefusedSave::DisablesButton;
         s.keyLeaveMissing = masters::MissingRow::KeepsDescription;
-        s.descriptionInserted = [](const QString& text) { return text.trimmed(); };  // an update keeps it as typed
+        // An insert stores the text trimmed; an update keeps it as typed.
+        s.descriptionStored.insertForm = [](const QString& text) { return text.trimmed(); };
         s.keyLeaveCheck = [](const QString& key) { return AtMost30(key, "Massimo 30 testi data", ui::mb::Critical); };
         s.saveCheck = [](const QString& key) {
             return AtMost30(key, "Il valore del campo numero non puo' essere maggiore di 30", ui::mb::Information);
