@@ -3,91 +3,106 @@
 #include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "masters/frame/MasterController.h"
 
 namespace talvero::service {
 
 using masters::MasterTableSpec;
 
-namespace {
-
-// A service code table: a four-digit code and its description, printed with a selection.
-MasterTableSpec Make(const char* caption, const char* table, const char* key, db::KeyKind kind, const char* description,
-                     int width, const char* order, const char* missingKey, const char* missingDescription,
-                     const char* deleteQuestion, const char* printTitle, const char* reportFile,
-                     const char* selectionPrefix)
-{
-    return masters::MakeMasterSpec({caption, table, key, kind, 4, description, 1, width, order, missingKey,
-                                    missingDescription, deleteQuestion, printTitle, reportFile, selectionPrefix, "'"});
-}
-
-}  // namespace
-
 const MasterTableSpec& AlignmentTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s = Make("Tabella allineamento testo", "ALLINEAMENTO", "CODICE", db::KeyKind::Number, "DESCOD",
-                                 60, "CODICE", "Digitare il codice allineamento.", "Digitare la descrizione.",
-                                 "Confermare la cancellazione del codice ?", "Tabella tipo di allineamento",
-                                 "\\ALLINEA.RPT", "{Allineamento.CODICE} = '");
-        s.emptyKeyLooksUp = false;
-        return s;
-    }();
+    static const MasterTableSpec spec{
+        .caption = "Tabella allineamento testo",
+        .table = "ALLINEAMENTO",
+        .key = {.column = "CODICE", .emptyLooksUp = false},
+        .description = {.column = "DESCOD", .width = 60},
+        .list = {.order = "CODICE"},
+        .print = {.title = "Tabella tipo di allineamento",
+                  .report = "\\ALLINEA.RPT",
+                  .selection = masters::KeySelection("{Allineamento.CODICE} = '", "'")},
+        .messages = {.missingKey = "Digitare il codice allineamento.",
+                     .missingDescription = "Digitare la descrizione.",
+                     .deleteQuestion = "Confermare la cancellazione del codice ?"},
+    };
     return spec;
 }
 
 const MasterTableSpec& OutputKindTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s =
-            Make("Tabella output di emissione testo", "EMISSIONE", "TIPTES", db::KeyKind::Text, "DESTES", 20, "DESTES",
-                 "Digitare il codice del tipo di emissione.", "Digitare la descrizione del tipo di emissione.",
-                 "Confermare la cancellazione del tipo di emissione ?", "Tabella output di emissione", "\\EMISSIO.RPT",
-                 "{Emissione.TIPTES} = '");
-        s.deleteErrorsPassed = {91, 3420};
-        return s;
-    }();
+    static const MasterTableSpec spec{
+        .caption = "Tabella output di emissione testo",
+        .table = "EMISSIONE",
+        .key = {.column = "TIPTES", .kind = db::KeyKind::Text},
+        .description = {.column = "DESTES", .width = 20},
+        .list = {.order = "DESTES"},
+        .remove = masters::DeletePart{.errorsPassed = {91, 3420}},
+        .print = {.title = "Tabella output di emissione",
+                  .report = "\\EMISSIO.RPT",
+                  .selection = masters::KeySelection("{Emissione.TIPTES} = '", "'")},
+        .messages = {.missingKey = "Digitare il codice del tipo di emissione.",
+                     .missingDescription = "Digitare la descrizione del tipo di emissione.",
+                     .deleteQuestion = "Confermare la cancellazione del tipo di emissione ?"},
+    };
     return spec;
 }
 
 const MasterTableSpec& ErrorTextsTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s =
-            Make("Tabella errori", "ERRORI", "CODERR", db::KeyKind::Text, "TERRORE", 100, "CODERR",
-                 "Digitare il codice dell' errore.", "Digitare la descrizione dell'errore.",
-                 "Confermare la cancellazione dell'errore ?", "Tabella errori", "\\ERRORI.RPT", "{Errori.CODERR} = '");
-        s.descriptionIndex = kErrorTextField;
-        s.dataChanged = masters::DataChangedRule::KeyLeave;
-        return s;
-    }();
+    static const MasterTableSpec spec{
+        .caption = "Tabella errori",
+        .table = "ERRORI",
+        .key = {.column = "CODERR", .kind = db::KeyKind::Text},
+        .description = {.column = "TERRORE", .index = kErrorTextField, .width = 100},
+        .changes = masters::DataChangedRule::KeyLeave,
+        .list = {.order = "CODERR"},
+        .print = {.title = "Tabella errori",
+                  .report = "\\ERRORI.RPT",
+                  .selection = masters::KeySelection("{Errori.CODERR} = '", "'")},
+        .messages = {.missingKey = "Digitare il codice dell' errore.",
+                     .missingDescription = "Digitare la descrizione dell'errore.",
+                     .deleteQuestion = "Confermare la cancellazione dell'errore ?"},
+    };
     return spec;
 }
 
 const MasterTableSpec& PriceTypesTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s =
-            Make("Tabella tipo di prezzo", "TPREZZI", "CODPRE", db::KeyKind::Text, "DESPRE", 20, "DESPRE",
-                 "Digitare il codice.", "Digitare la descrizione.", "Confermare la cancellazione del codice ?",
-                 "Tabella tipi di prezzo", "\\TPREZZI.RPT", "{TPrezzi.CODPRE} = '");
-        s.fields = {
-            {2, QStringLiteral("TIPOC"), masters::FieldKind::Text, -1, QStringLiteral("Digitare il tipo di calcolo."), {}}};
-        s.clearOnKeyLeave = true;
-        return s;
-    }();
+    static const MasterTableSpec spec{
+        .caption = "Tabella tipo di prezzo",
+        .table = "TPREZZI",
+        .key = {.column = "CODPRE", .kind = db::KeyKind::Text, .leave = masters::KeyLeave::ClearsAndLooksUp},
+        .description = {.column = "DESPRE", .width = 20},
+        .fields = {{.index = 2, .column = "TIPOC", .requiredMessage = "Digitare il tipo di calcolo."}},
+        .list = {.order = "DESPRE"},
+        .print = {.title = "Tabella tipi di prezzo",
+                  .report = "\\TPREZZI.RPT",
+                  .selection = masters::KeySelection("{TPrezzi.CODPRE} = '", "'")},
+        .messages = {.missingKey = "Digitare il codice.",
+                     .missingDescription = "Digitare la descrizione.",
+                     .deleteQuestion = "Confermare la cancellazione del codice ?"},
+    };
     return spec;
 }
 
 const MasterTableSpec& ScaleTypesTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s =
-            Make("Tabella tipo di bilancia", "TIPOBILANCIA", "CODICE", db::KeyKind::Text, "DESCOD", -1, "CODICE", "",
-                 "", "", "Tabella tipo di bilancia", "\\TIPOBILA.RPT", "{TipoBilancia.CODICE} = '");
-        s.keyLength = 6;
-        s.readOnly = true;
-        return s;
-    }();
+    // Only shown and printed: no save, no delete, changes not kept track of; ClearMask empties
+    // the key too and a failing lookup says nothing.
+    static const MasterTableSpec spec{
+        .caption = "Tabella tipo di bilancia",
+        .table = "TIPOBILANCIA",
+        .key = {.column = "CODICE", .kind = db::KeyKind::Text},
+        .description = {.column = "DESCOD"},
+        .changes = masters::DataChangedRule::Never,
+        .list = {.order = "CODICE"},
+        .save = std::nullopt,
+        .remove = std::nullopt,
+        .print = {.title = "Tabella tipo di bilancia",
+                  .report = "\\TIPOBILA.RPT",
+                  .selection = masters::KeySelection("{TipoBilancia.CODICE} = '", "'")},
+        .messages = {.boxes = {.desRep = {}}},
+        .hooks = {.clearing = [](masters::MasterController& c) { c.setField(c.spec().key.index, QString()); }},
+    };
     return spec;
 }
 
@@ -97,12 +112,17 @@ namespace {
 MasterTableSpec StateLike(const char* caption, const char* table, const char* printTitle, const char* reportFile,
                           const char* selectionPrefix)
 {
-    MasterTableSpec s = Make(caption, table, "CODSTS", db::KeyKind::Text, "DESSTS", 20, "CODSTS",
-                             "Digitare il codice dello stato.", "Digitare la descrizione dello stato.",
-                             "Confermare la cancellazione dello stato ?", printTitle, reportFile, selectionPrefix);
-    s.keyLength = 3;
-    s.emptyKeyLooksUp = false;
-    return s;
+    return {
+        .caption = caption,
+        .table = table,
+        .key = {.column = "CODSTS", .kind = db::KeyKind::Text, .emptyLooksUp = false},
+        .description = {.column = "DESSTS", .width = 20},
+        .list = {.order = "CODSTS"},
+        .print = {.title = printTitle, .report = reportFile, .selection = masters::KeySelection(selectionPrefix, "'")},
+        .messages = {.missingKey = "Digitare il codice dello stato.",
+                     .missingDescription = "Digitare la descrizione dello stato.",
+                     .deleteQuestion = "Confermare la cancellazione dello stato ?"},
+    };
 }
 
 }  // namespace
@@ -123,28 +143,26 @@ const MasterTableSpec& LotsTable()
 
 const MasterTableSpec& GroupsTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s = masters::MakeMasterSpec(
-            {"Gruppi a seguire il cliente", "ROVING", "CDGROUP", db::KeyKind::Number, 2, "DSGROUP", 2, 20, "CDGROUP", "",
-             "", "Si vuole cancellare il gruppo", "Gruppi a seguire il cliente", "\\ROVING.RPT", "", ""});
-        s.keyIndex = 1;
-        s.columns = {{QStringLiteral("CODICE"), QStringLiteral("CDGROUP"), {}},
-                     {QStringLiteral("DESCRIZIONE"), QStringLiteral("DSGROUP"), {}}};
-        // Live rows hold 0 and a deleted one 1; a save makes its group live again.
-        s.listFilter = db::WholeTableLive();
-        s.savedFlag = 0;
-        s.deleteKind = masters::DeleteKind::Flag2;
-        s.deletedFlag = 1;
-        s.deleteWritesDescription = true;
-        s.deleteTitle = QStringLiteral("Messaggio di servizio");
-        s.deleteOkCancel = true;
-        s.keyLeaveLooksUp = false;
-        s.keyTypedLookup = [](const QString& key) -> std::optional<QString> {
+    // Live rows hold 0 and a deleted one 1; a save makes its group live again.
+    static const MasterTableSpec spec{
+        .caption = "Gruppi a seguire il cliente",
+        .table = "ROVING",
+        .key = {.column = "CDGROUP", .index = 1, .leave = masters::KeyLeave::LooksNothingUp},
+        .description = {.column = "DSGROUP", .index = 2, .width = 20},
+        .list = {.order = "CDGROUP",
+                 .filter = db::WholeTableLive(),
+                 .columns = {{"CODICE", "CDGROUP"}, {"DESCRIZIONE", "DSGROUP"}}},
+        .save = masters::SavePart{.flag = 0},
+        .remove =
+            masters::DeletePart{.soft = masters::SoftDelete{.flag = 1, .writes = masters::SoftWrites::Description}},
+        .print = {.title = "Gruppi a seguire il cliente", .report = "\\ROVING.RPT"},
+        .messages = {.deleteQuestion = "Si vuole cancellare il gruppo",
+                     .question = {.title = "Messaggio di servizio", .buttons = ui::mb::OKCancel}},
+        .hooks = {.keyTyped = [](const QString& key) -> std::optional<QString> {
             const double number = basic::Val(key);
             return number > 0 ? lookups::GetDsGroup(int16_t(number)) : QString();
-        };
-        return s;
-    }();
+        }},
+    };
     return spec;
 }
 

@@ -10,8 +10,6 @@
 
 namespace talvero::departments {
 
-using masters::FieldKind;
-
 namespace {
 
 // "SI" for any value that is not zero, "NO" for zero and Null.
@@ -28,27 +26,31 @@ QString YesNo(const basic::Variant& value)
 
 masters::MasterTableSpec Make()
 {
-    masters::MasterTableSpec s =
-        masters::MakeMasterSpec({"Anagrafica reparti", "REPARTI", "CODREP", db::KeyKind::Number, 4, "DESREP", 1, 20,
-                                 "CODREP", "Digitare il codice del reparto.", "Digitare la descrizione del reparto.",
-                                 "Confermare la cancellazione del reparto ?", "", "\\REPARTI.RPT", "", ""});
-    s.fields = {{2, QStringLiteral("REPPRI"), FieldKind::Text, 4, {}},
-                {3, QStringLiteral("EANSCO"), FieldKind::Text, 2, {}},
-                {7, QStringLiteral("CODTIP"), FieldKind::Text, 6, {}}};
-    s.listFilter = db::FlagLive();
-    s.userDepartmentsOnly = true;
-    s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODREP"), {}},
-                 {QStringLiteral("Descrizione"), QStringLiteral("DESREP"), {}},
-                 {QStringLiteral("Carico"), QStringLiteral("CARICO"), YesNo, true},
-                 {QStringLiteral("Tracciabilità"), QStringLiteral("TRACC"), YesNo, true}};
-    s.savedFlag = 1;
-    s.deleteKind = masters::DeleteKind::Flag2;
-    s.deleteWritesFields = true;
-    s.clearOnKeyLeave = true;
-    s.emptyKeyLooksUp = false;
-    s.clearKeepsDescription = true;
-    s.transmitKey = SendDepartments;
-    return s;
+    return {
+        .caption = "Anagrafica reparti",
+        .table = "REPARTI",
+        .key = {.column = "CODREP",
+                .departments = masters::DepartmentKey::Key,
+                .emptyLooksUp = false,
+                .leave = masters::KeyLeave::ClearsAndLooksUp},
+        .description = {.column = "DESREP", .width = 20, .clearKeeps = true},
+        .fields = {{.index = 2, .column = "REPPRI", .width = 4},
+                   {.index = 3, .column = "EANSCO", .width = 2},
+                   {.index = 7, .column = "CODTIP", .width = 6}},
+        .list = {.order = "CODREP",
+                 .filter = db::FlagLive(),
+                 .columns = {{"Codice", "CODREP"},
+                             {"Descrizione", "DESREP"},
+                             {"Carico", "CARICO", YesNo, true},
+                             {QStringLiteral("Tracciabilità"), "TRACC", YesNo, true}}},
+        .save = masters::SavePart{.flag = 1},
+        .remove = masters::DeletePart{.soft = masters::SoftDelete{.flag = 2, .writes = masters::SoftWrites::Fields}},
+        .print = {.report = "\\REPARTI.RPT"},
+        .send = SendDepartments,
+        .messages = {.missingKey = "Digitare il codice del reparto.",
+                     .missingDescription = "Digitare la descrizione del reparto.",
+                     .deleteQuestion = "Confermare la cancellazione del reparto ?"},
+    };
 }
 
 }  // namespace

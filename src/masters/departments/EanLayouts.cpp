@@ -35,28 +35,24 @@ bool LayoutAccepted(masters::MasterController& controller)
 
 masters::MasterTableSpec Make()
 {
-    masters::MasterTableSpec s;
-    s.caption = QStringLiteral("Codici EAN per reparto");
-    s.table = QStringLiteral("CODICIEAN");
-    s.scopeColumn = QStringLiteral("CODREP");
-    s.keyColumn = QStringLiteral("CODEAN");
-    s.keyKind = db::KeyKind::Text;
-    s.keyLength = 4;
-    s.descriptionColumn = QStringLiteral("DESEAN");
-    s.descriptionStored.form = Stored;
-    s.descriptionShown = EanLayoutShown;
-    s.descriptionLeaveForm = [](const QString& text) { return text.toUpper(); };
-    s.listOrder = QStringLiteral("CODEAN");
-    s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODEAN"), {}},
-                 {QStringLiteral("Codifica EAN"), QStringLiteral("DESEAN"), {}}};
-    s.missingKeyMessage = QStringLiteral("Digitare il codice.");
-    s.deleteQuestion = QStringLiteral("Confermare la cancellazione del codice ?");
-    s.printTitle = QStringLiteral("Tabella codici EAN");
-    s.reportFile = QStringLiteral("\\EAN.RPT");
-    s.selection = [](const QString& department, const QString&) {
-        return department.isEmpty() ? QString() : QStringLiteral("{CodiciEAN.CODREP} = ") + department;
+    return {
+        .caption = "Codici EAN per reparto",
+        .table = "CODICIEAN",
+        .key = {.column = "CODEAN", .kind = db::KeyKind::Text, .scope = "CODREP"},
+        .description = {.column = "DESEAN",
+                        .form = {.stored = Stored,
+                                 .shown = EanLayoutShown,
+                                 .left = [](const QString& text) { return text.toUpper(); }}},
+        .list = {.order = "CODEAN", .columns = {{"Codice", "CODEAN"}, {"Codifica EAN", "DESEAN"}}},
+        .print = {.title = "Tabella codici EAN",
+                  .report = "\\EAN.RPT",
+                  .selection =
+                      [](const QString& department, const QString&) {
+                          return department.isEmpty() ? QString()
+                                                      : QStringLiteral("{CodiciEAN.CODREP} = ") + department;
+                      }},
+        .messages = {.missingKey = "Digitare il codice.", .deleteQuestion = "Confermare la cancellazione del codice ?"},
     };
-    return s;
 }
 
 }  // namespace
@@ -69,10 +65,7 @@ const masters::MasterTableSpec& EanLayoutsTable()
     return spec;
 }
 
-void InstallEanParts(masters::MasterController& controller)
-{
-    controller.hooks.saving = [&controller] { return LayoutAccepted(controller); };
-}
+void InstallEanParts(masters::MasterController& controller) { controller.hooks.saving = LayoutAccepted; }
 
 std::optional<QString> EanKindText(const QString& code)
 {

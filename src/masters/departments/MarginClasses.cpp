@@ -1,24 +1,34 @@
 #include "masters/departments/MarginClasses.h"
 
+#include "masters/frame/MasterController.h"
+
 namespace talvero::masters {
 
 const MasterTableSpec& MarginClassesTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s =
-            MakeMasterSpec({"Gestione margini gleam", "COLORI", "CODCOL", db::KeyKind::Text, 2, "DESCOL", 2, 20,
-                            "CODCOL", "Digitare il codice colori.", "Digitare la descrizione del colore.",
-                            "Confermare la cancellazione del colore ?", "Lista Codici Colori", "\\colori.RPT",
-                            "{Colori.CODCOL} = '", "'"});
-        s.deleteAfterListClick = false;
-        s.fields = {{kEnabledField, QStringLiteral("ABILE"), FieldKind::Flag, -1, QString()}};
-        s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODCOL"), {}},
-                     {QStringLiteral("Descrizione"), QStringLiteral("DESCOL"), {}},
-                     {QStringLiteral("Abilitato"), QStringLiteral("ABILE"), [](const basic::Variant& v) {
-                          return v.toString() == QLatin1String("1") ? QStringLiteral("SI") : QStringLiteral("NO");
-                      }}};
-        return s;
-    }();
+    static const MasterTableSpec spec{
+        .caption = "Gestione margini gleam",
+        .table = "COLORI",
+        .key = {.column = "CODCOL", .kind = db::KeyKind::Text},
+        .description = {.column = "DESCOL", .index = 2, .width = 20},
+        .fields = {{.index = kEnabledField, .column = "ABILE", .kind = FieldKind::Flag}},
+        .list = {.order = "CODCOL",
+                 .columns = {{"Codice", "CODCOL"},
+                             {"Descrizione", "DESCOL"},
+                             {"Abilitato", "ABILE",
+                              [](const basic::Variant& v) {
+                                  return v.toString() == QLatin1String("1") ? QStringLiteral("SI")
+                                                                            : QStringLiteral("NO");
+                              }}}},
+        .print = {.title = "Lista Codici Colori",
+                  .report = "\\colori.RPT",
+                  .selection = KeySelection("{Colori.CODCOL} = '", "'")},
+        .messages = {.missingKey = "Digitare il codice colori.",
+                     .missingDescription = "Digitare la descrizione del colore.",
+                     .deleteQuestion = "Confermare la cancellazione del colore ?"},
+        // A list click leaves "&Cancella" disabled; leaving the key on a row enables it.
+        .hooks = {.listClicked = [](MasterController& c) { c.enableDelete(false); }},
+    };
     return spec;
 }
 

@@ -14,40 +14,39 @@ namespace {
 
 constexpr int kDepartment = 0, kDescription = 1, kGroup = 2, kMainGroup = 3;
 
+QString Selection(const QString& department, const QString& group)
+{
+    if (department.isEmpty())
+        return group.isEmpty() ? QString() : QStringLiteral("{GMerce.CODGM} = ") + group;
+    QString formula = QStringLiteral("{GMerce.CODREP} = ") + department;
+    if (!group.isEmpty())
+        formula += QStringLiteral(" AND {GMerce.CODGM} = ") + group;
+    return formula;
+}
+
 masters::MasterTableSpec Make()
 {
-    masters::MasterTableSpec s;
-    s.caption = QStringLiteral("Anagrafica gruppi merceologici");
-    s.table = QStringLiteral("GMERCE");
-    s.scopeColumn = QStringLiteral("CODREP");
-    s.scopeIndex = kDepartment;
-    s.scopeAllowed = lookups::IsRepartoUtente;
-    s.keyIndex = kGroup;
-    s.keyColumn = QStringLiteral("CODGM");
-    s.descriptionColumn = QStringLiteral("DESGM");
-    s.descriptionIndex = kDescription;
-    s.descriptionWidth = 20;
-    s.listOrder = QStringLiteral("CODGM");
-    s.listFilter = db::FlagLive();
-    s.missingScopeMessage = QStringLiteral("Digitare il codice del reparto.");
-    s.missingKeyMessage = QStringLiteral("Digitare il codice del gruppo .");
-    s.missingDescriptionMessage = QStringLiteral("Digitare la descrizione del gruppo .");
-    s.deleteQuestion = QStringLiteral("Confermare la cancellazione del gruppo merceologico ?");
-    s.deleteKind = masters::DeleteKind::Flag2;
-    s.savedFlag = 1;
-    s.keyLeaveLooksUp = false;  // only a click in the list loads a group
-    s.transmit = SendMerchandiseGroups;
-    s.printTitle = QStringLiteral("Anagrafica gruppi merceologici");
-    s.reportFile = QStringLiteral("\\GMERCE.RPT");
-    s.selection = [](const QString& department, const QString& group) {
-        if (department.isEmpty())
-            return group.isEmpty() ? QString() : QStringLiteral("{GMerce.CODGM} = ") + group;
-        QString formula = QStringLiteral("{GMerce.CODREP} = ") + department;
-        if (!group.isEmpty())
-            formula += QStringLiteral(" AND {GMerce.CODGM} = ") + group;
-        return formula;
+    return {
+        .caption = "Anagrafica gruppi merceologici",
+        .table = "GMERCE",
+        // Only a click in the list loads a group.
+        .key = {.column = "CODGM",
+                .index = kGroup,
+                .scope = "CODREP",
+                .scopeIndex = kDepartment,
+                .departments = masters::DepartmentKey::Scope,
+                .leave = masters::KeyLeave::LooksNothingUp},
+        .description = {.column = "DESGM", .index = kDescription, .width = 20},
+        .list = {.order = "CODGM", .filter = db::FlagLive()},
+        .save = masters::SavePart{.flag = 1},
+        .remove = masters::DeletePart{.soft = masters::SoftDelete{.flag = 2}},
+        .print = {.title = "Anagrafica gruppi merceologici", .report = "\\GMERCE.RPT", .selection = Selection},
+        .send = masters::SendsAll(SendMerchandiseGroups),
+        .messages = {.missingScope = "Digitare il codice del reparto.",
+                     .missingKey = "Digitare il codice del gruppo .",
+                     .missingDescription = "Digitare la descrizione del gruppo .",
+                     .deleteQuestion = "Confermare la cancellazione del gruppo merceologico ?"},
     };
-    return s;
 }
 
 }  // namespace
@@ -58,22 +57,23 @@ const masters::MasterTableSpec& MerchandiseGroupsTable()
     return spec;
 }
 
-void InstallGroupParts(masters::MasterController& c)
+void InstallGroupParts(masters::MasterController& controller)
 {
-    c.hooks.changed = [&c](int index) {
+    masters::MasterHooks& hooks = controller.hooks;
+    hooks.changed = [](masters::MasterController& c, int index) {
         // A group code typed so far shows its stored description, deleted or not.
         if (index == kGroup && lookups::IsRepartoUtente(c.scope()))
             c.setField(kDescription, lookups::GetDesGM(c.scope(), c.field(kGroup), 0));
     };
-    c.hooks.loaded = [&c](const db::Recordset& rs) {
+    hooks.loaded = [](masters::MasterController& c, const db::Recordset& rs) {
         const basic::Variant main = rs.field(QStringLiteral("CODCPR"));
         if (!main.isNull())
             c.setField(kMainGroup, main.toString().trimmed());
     };
-    c.hooks.row = [&c](db::SqlRow& row) {
+    hooks.row = [](const masters::MasterController& c, db::SqlRow& row) {
         row.number(QStringLiteral("CODCPR"), qint64(basic::Val(c.field(kMainGroup))));
     };
-    c.hooks.deleting = [&c] {
+    hooks.deleting = [](masters::MasterController& c) {
         return lookups::ConfirmDeleteOfCode(
             {{QStringLiteral("CODREP"), QStringLiteral("CODGM")}, {c.scope(), c.field(kGroup)}, 2},
             QStringLiteral("GMERCE"), QStringLiteral("reparto/gruppi merceologici"));

@@ -55,32 +55,30 @@ QString WeightLeft(const QString& text)
 
 masters::MasterTableSpec Make()
 {
-    masters::MasterTableSpec s;
-    s.caption = QStringLiteral("Tare per reparto");
-    s.table = QStringLiteral("TARA");
-    s.scopeColumn = QStringLiteral("CODREP");
-    s.keyColumn = QStringLiteral("CODTARA");
-    s.keyLength = 2;
-    s.descriptionColumn = QStringLiteral("TARAW");
-    s.descriptionKind = masters::FieldKind::Number;
-    s.descriptionClearText = QStringLiteral("0");
-    s.descriptionLeaveForm = WeightLeft;
-    s.saveNeedsKey = true;
-    s.emptyKeyLooksUp = false;
-    s.listOrder = QStringLiteral("CODTARA");
-    s.listFilter = db::Flag() + QStringLiteral(" < 2");
-    s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODTARA"), {}},
-                 {QStringLiteral("Tara"), QStringLiteral("TARAW"), TareWeightText}};
-    s.missingKeyMessage = QStringLiteral("Digitare il codice tara.");
-    s.deleteQuestion = QStringLiteral("Nessun plu utilizza questa tara.\r\nConfermare la cancellazione ?");
-    s.deleteKind = masters::DeleteKind::Flag2;
-    s.deleteWritesDescription = true;  // the weight the field shows goes with the mark
-    s.savedFlag = 1;
-    s.reportFile = QStringLiteral("\\TARA.RPT");
-    s.selection = [](const QString& department, const QString&) {
-        return department.isEmpty() ? QString() : QStringLiteral("{Tara.CODREP} = '") + department + QLatin1Char('\'');
+    return {
+        .caption = "Tare per reparto",
+        .table = "TARA",
+        .key = {.column = "CODTARA", .scope = "CODREP", .emptyLooksUp = false},
+        // A weight in grams stands in place of the description.
+        .description = {.column = "TARAW",
+                        .form = {.kind = masters::FieldKind::Number, .cleared = "0", .left = WeightLeft}},
+        .list = {.order = "CODTARA",
+                 .filter = db::Flag() + QStringLiteral(" < 2"),
+                 .columns = {{"Codice", "CODTARA"}, {"Tara", "TARAW", TareWeightText}}},
+        .save = masters::SavePart{.flag = 1},
+        // The weight the field shows goes with the mark.
+        .remove =
+            masters::DeletePart{.soft = masters::SoftDelete{.flag = 2, .writes = masters::SoftWrites::Description}},
+        .print = {.report = "\\TARA.RPT",
+                  .selection =
+                      [](const QString& department, const QString&) {
+                          return department.isEmpty()
+                              ? QString()
+                              : QStringLiteral("{Tara.CODREP} = '") + department + QLatin1Char('\'');
+                      }},
+        .messages = {.missingKey = "Digitare il codice tara.",
+                     .deleteQuestion = "Nessun plu utilizza questa tara.\r\nConfermare la cancellazione ?"},
     };
-    return s;
 }
 
 }  // namespace
@@ -93,7 +91,7 @@ const masters::MasterTableSpec& TaresTable()
 
 void InstallTareParts(masters::MasterController& controller)
 {
-    controller.hooks.mayDelete = [&controller] { return TareMayBeDeleted(controller.scope(), controller.field(0)); };
+    controller.hooks.mayDelete = [](masters::MasterController& c) { return TareMayBeDeleted(c.scope(), c.field(0)); };
 }
 
 void MarkDepartmentTaresDeleted(const QString& department)

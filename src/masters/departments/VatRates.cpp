@@ -18,30 +18,26 @@ bool VatCodeInRange(const QString& key)
 
 MasterTableSpec Make()
 {
-    MasterTableSpec s;
-    s.caption = QStringLiteral("Tabella aliquote IVA");
-    s.table = QStringLiteral("IVA");
-    s.keyColumn = QStringLiteral("CODIVA");
-    s.keyKind = db::KeyKind::Number;
-    s.keyLength = 2;
-    s.descriptionColumn = QStringLiteral("DESIVA");
-    s.descriptionWidth = 20;
-    s.fields = {{2, QStringLiteral("PERIVA"), FieldKind::Number, -1,
-                 QStringLiteral("Digitare la percentuale dell'alliquota IVA.")}};
-    s.listOrder = QStringLiteral("CODIVA");
-    s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODIVA"), {}},
-                 {QStringLiteral("Descrizione"), QStringLiteral("DESIVA"), {}},
-                 {QStringLiteral("Aliquota"), QStringLiteral("PERIVA"),
-                  [](const basic::Variant& v) { return v.toString().trimmed() + QStringLiteral(" %"); }}};
-    s.missingKeyMessage = QStringLiteral("Digitare il codice dell'aliquota IVA.");
-    s.missingDescriptionMessage = QStringLiteral("Digitare la descrizione dell'aliquota IVA.");
-    s.deleteQuestion = QStringLiteral("Confermare la cancellazione dell'aliquota IVA?");
-    s.emptyKeyLooksUp = false;
-    s.keyLeaveCheck = VatCodeInRange;
-    s.printTitle = QStringLiteral("Tabella aliquote IVA");
-    s.reportFile = QStringLiteral("\\IVA.RPT");
-    s.selectionPrefix = QStringLiteral("{Iva.CODIVA} = ");
-    return s;
+    return {
+        .caption = "Tabella aliquote IVA",
+        .table = "IVA",
+        .key = {.column = "CODIVA", .emptyLooksUp = false},
+        .description = {.column = "DESIVA", .width = 20},
+        .fields = {{.index = 2,
+                    .column = "PERIVA",
+                    .kind = FieldKind::Number,
+                    .requiredMessage = "Digitare la percentuale dell'alliquota IVA."}},
+        .list = {.order = "CODIVA",
+                 .columns = {{"Codice", "CODIVA"},
+                             {"Descrizione", "DESIVA"},
+                             {"Aliquota", "PERIVA",
+                              [](const basic::Variant& v) { return v.toString().trimmed() + QStringLiteral(" %"); }}}},
+        .print = {.title = "Tabella aliquote IVA", .report = "\\IVA.RPT", .selection = KeySelection("{Iva.CODIVA} = ")},
+        .messages = {.missingKey = "Digitare il codice dell'aliquota IVA.",
+                     .missingDescription = "Digitare la descrizione dell'aliquota IVA.",
+                     .deleteQuestion = "Confermare la cancellazione dell'aliquota IVA?"},
+        .hooks = {.keyLeaving = VatCodeInRange},
+    };
 }
 
 }  // namespace

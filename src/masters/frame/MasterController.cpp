@@ -7,6 +7,7 @@
 #include "common/ErrorBox.h"
 #include "common/UserDepartments.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "masters/frame/RowSave.h"
 #include "state/Setup.h"
 
 namespace talvero::masters {
@@ -16,21 +17,6 @@ namespace {
 const QString kInsert = QStringLiteral("&Inserisci");
 const QString kModify = QStringLiteral("&Modifica");
 
-
-// A failure of the button handling: its box without the beep, and the handling ends.
-template <typename Handler>
-void ButtonHandling(const MasterTableSpec& spec, Handler handler)
-{
-    try {
-        handler();
-    } catch (const basic::BasicError& e) {
-        if (spec.boxes.click == ClickErrorBox::Debug)
-            common::ShowDebugBox(QStringLiteral("Command2_Click"), e);
-        else
-            common::ShowErrorBox(QStringLiteral("Command2_Click"), e, spec.errorForm);
-    }
-}
-
 }  // namespace
 
 QString LeaveQuestion()
@@ -39,7 +25,9 @@ QString LeaveQuestion()
                           "Si desidera salvarle?");
 }
 
-MasterController::MasterController(const MasterTableSpec& spec, MasterView& view) : spec_(spec), view_(view) {}
+MasterController::MasterController(const MasterTableSpec& spec, MasterView& view)
+    : hooks(spec.hooks), spec_(spec), view_(view)
+{}
 
 void MasterController::load()
 {
@@ -48,17 +36,19 @@ void MasterController::load()
     dataChanged_ = false;
 }
 
-QString MasterController::keyText() const { return view_.fieldText(spec_.keyIndex); }
+// The key part.
+
+QString MasterController::keyText() const { return view_.fieldText(spec_.key.index); }
 QString MasterController::field(int index) const { return view_.fieldText(index); }
 
 QString MasterController::scope() const
 {
-    return spec_.scopeIndex >= 0 ? view_.fieldText(spec_.scopeIndex) : scope_;
+    return spec_.key.scopeIndex >= 0 ? view_.fieldText(spec_.key.scopeIndex) : scope_;
 }
 
 bool MasterController::scopeUsable() const
 {
-    if (spec_.scopeColumn.isEmpty())
+    if (spec_.key.scope.isEmpty())
         return true;
     const QString scope = this->scope().trimmed();
     if (scope.isEmpty())
@@ -68,36 +58,62 @@ bool MasterController::scopeUsable() const
     } catch (const basic::BasicError&) {
         return false;  // no number names no department: nothing is asked of the database
     }
-    return !spec_.scopeAllowed || spec_.scopeAllowed(scope);
+    return spec_.key.departments != DepartmentKey::Scope || lookups::IsRepartoUtente(scope);
 }
 
 bool MasterController::keyAllowed() const
 {
-    return !spec_.userDepartmentsOnly || lookups::IsRepartoUtente(keyText());
+    return spec_.key.departments != DepartmentKey::Key || lookups::IsRepartoUtente(keyText());
 }
 
-void MasterController::notice(const QString& text) const
+void MasterController::refuseKey()
 {
-    ui::MsgBox(text, ui::mb::OKOnly | spec_.noticeIcon, spec_.noticeTitle);
+    ClearMask();
+    emptyKeyAndDescription();
 }
 
 QString MasterController::keyLiteral() const
 {
-    return db::Sql(QStringLiteral("%1")).key(keyText(), spec_.keyKind).sql();
+    return db::Sql(QStringLiteral("%1")).key(keyText(), spec_.key.kind).sql();
 }
 
 QString MasterController::keyWhere() const
 {
-    const QString key = QStringLiteral("%1 = %2").arg(spec_.keyColumn, keyLiteral());
-    if (spec_.scopeColumn.isEmpty())
+    const QString key = QStringLiteral("%1 = %2").arg(spec_.key.column, keyLiteral());
+    if (spec_.key.scope.isEmpty())
         return key;
-    return QStringLiteral("%1 = %2 AND ").arg(spec_.scopeColumn, db::NumberText(scope().trimmed())) + key;
+    return QStringLiteral("%1 = %2 AND ").arg(spec_.key.scope, db::NumberText(scope().trimmed())) + key;
 }
 
 QString MasterController::loadStatement() const
 {
     return QStringLiteral("SELECT * FROM %1 WHERE %2").arg(spec_.table, keyWhere());
 }
+
+void MasterController::keyRow(db::SqlRow& row) const
+{
+    if (!spec_.key.scope.isEmpty())
+        row.key(spec_.key.scope, scope().trimmed(), db::KeyKind::Number);
+    row.key(spec_.key.column, keyText(), spec_.key.kind);
+}
+
+void MasterController::keyLeft()
+{
+    if (!keyAllowed()) {
+        refuseKey();
+        return;
+    }
+    if (hooks.keyLeaving && !hooks.keyLeaving(keyText()))
+        view_.focusKey();
+    if (spec_.key.leave == KeyLeave::ClearsAndLooksUp)
+        ClearMask();
+    if (spec_.key.leave != KeyLeave::LooksNothingUp)
+        fillDescription();
+    if (spec_.changes == DataChangedRule::KeyLeave && !keyText().isEmpty())
+        dataChanged_ = true;
+}
+
+// The fields.
 
 void MasterController::setField(int index, const QString& text)
 {
@@ -111,40 +127,34 @@ void MasterController::setField(int index, const QString& text)
 
 void MasterController::fieldChanged(int index)
 {
-    if (index == spec_.keyIndex && spec_.keyTypedLookup) {
-        if (const std::optional<QString> text = spec_.keyTypedLookup(keyText()))
-            setField(spec_.descriptionIndex, *text);
+    if (index == spec_.key.index && hooks.keyTyped) {
+        if (const std::optional<QString> text = hooks.keyTyped(keyText()))
+            setField(spec_.description.index, *text);
     }
     changed(index);
 }
 
-void MasterController::transmit()
-{
-    if (spec_.transmitKey)
-        spec_.transmitKey(keyText());
-    else if (spec_.transmit)
-        spec_.transmit();
-}
-
-void MasterController::enableSave(bool enabled) { view_.setSaveEnabled(enabled && !spec_.readOnly); }
-void MasterController::enableDelete(bool enabled) { view_.setDeleteEnabled(enabled && !spec_.readOnly); }
+void MasterController::enableSave(bool enabled) { view_.setSaveEnabled(enabled && spec_.save); }
+void MasterController::enableDelete(bool enabled) { view_.setDeleteEnabled(enabled && spec_.remove); }
 
 void MasterController::changed(int index)
 {
     const QString text = view_.fieldText(index);
-    if (index == spec_.descriptionIndex || (spec_.saveNeedsKey && index == spec_.keyIndex))
-        enableSave(!field(spec_.descriptionIndex).trimmed().isEmpty()
-                   && (!spec_.saveNeedsKey || !keyText().trimmed().isEmpty()));
+    // A description that is never empty lets the save button wait for a key as well.
+    const bool needsKey = !spec_.description.form.cleared.isEmpty();
+    if (index == spec_.description.index || (needsKey && index == spec_.key.index))
+        enableSave(!field(spec_.description.index).trimmed().isEmpty()
+                   && (!needsKey || !keyText().trimmed().isEmpty()));
     if (isFlag(index)) {
         flagValues_[index] = text == QLatin1String("1") ? 1 : 0;
         return;
     }
-    if (spec_.dataChanged == DataChangedRule::FieldChange && !text.isEmpty() && !spec_.readOnly)
+    if (spec_.changes == DataChangedRule::FieldChange && !text.isEmpty())
         dataChanged_ = true;
-    if (index == spec_.scopeIndex && !text.isEmpty())
+    if (index == spec_.key.scopeIndex && !text.isEmpty())
         ShowData();  // another department: its rows
     if (hooks.changed)
-        hooks.changed(index);
+        hooks.changed(*this, index);
 }
 
 bool MasterController::isFlag(int index) const
@@ -158,23 +168,135 @@ bool MasterController::isFlag(int index) const
 void MasterController::ClearMask()
 {
     if (hooks.clearing)
-        hooks.clearing();
-    if (spec_.readOnly)
-        setField(spec_.keyIndex, QString());
+        hooks.clearing(*this);
+    const DescriptionPart& description = spec_.description;
     for (int index = 1; index <= 99; ++index)
-        if ((!spec_.clearKeepsDescription || index != spec_.descriptionIndex) && index != spec_.scopeIndex)
+        if ((!description.clearKeeps || index != description.index) && index != spec_.key.scopeIndex)
             setField(index, QString());
-    if (!spec_.clearKeepsDescription)
-        setField(spec_.descriptionIndex, QString());
+    if (!description.clearKeeps)
+        setField(description.index, QString());
     for (const MasterField& field : spec_.fields)
         if (!field.clearText.isEmpty())
             setField(field.index, field.clearText);
-    if (!spec_.descriptionClearText.isEmpty())
-        setField(spec_.descriptionIndex, spec_.descriptionClearText);
+    if (!description.form.cleared.isEmpty())
+        setField(description.index, description.form.cleared);
     view_.setSaveCaption(kInsert);
-    if (spec_.clearedSave == ClearedSave::Disabled)
+    if (!spec_.save || spec_.save->cleared == ClearedSave::Disabled)
         enableSave(false);
     enableDelete(false);
+}
+
+void MasterController::emptyFields()
+{
+    view_.setSaveCaption(kInsert);
+    for (const MasterField& field : spec_.fields)
+        setField(field.index, QString());
+    enableSave(false);
+    enableDelete(false);
+}
+
+void MasterController::emptyKeyAndDescription()
+{
+    setField(spec_.key.index, QString());
+    setField(spec_.description.index, QString());
+}
+
+QString MasterController::DesRep() { return lookUp().value_or(QString()); }
+
+std::optional<QString> MasterController::lookUp()
+{
+    ui::HourglassScope hourglass;
+    const QString key = keyText().trimmed();
+    if (key.isEmpty() && !spec_.key.emptyLooksUp)
+        return QString();
+    QString result;
+    try {
+        // An empty number key names no row: nothing is asked of the database for it.
+        const bool none = (key.isEmpty() && spec_.key.kind == db::KeyKind::Number) || !scopeUsable();
+        db::Recordset rs;
+        if (!none)
+            rs = db::Select(loadStatement());
+        if (none || rs.eof()) {
+            emptyFields();
+            return std::nullopt;
+        }
+        showRow(rs);
+        const basic::Variant description = rs.field(spec_.description.column);
+        if (!description.isNull())
+            result = spec_.description.form.shown ? spec_.description.form.shown(description.toString())
+                                                  : description.toString();
+        view_.setSaveCaption(kModify);
+        enableSave(true);
+        if (hooks.loaded)
+            hooks.loaded(*this, rs);
+        enableDelete(true);
+    } catch (const basic::BasicError& e) {
+        const QString& box = spec_.messages.boxes.desRep;
+        if (e.number() != 3709 && !box.isEmpty())
+            common::ShowErrorBox(box, e, spec_.messages.errorForm);
+    }
+    return result;
+}
+
+void MasterController::showRow(const db::Recordset& rs)
+{
+    for (const MasterField& field : spec_.fields) {
+        const basic::Variant value = rs.field(field.column);
+        if (field.kind == FieldKind::Flag) {
+            const qint64 stored = value.isNull() ? 0 : qint64(basic::Val(value.toString()));
+            setField(field.index, stored == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+            flagValues_[field.index] = stored;
+        } else if (!value.isNull())
+            setField(field.index, value.toString());
+    }
+}
+
+void MasterController::fillDescription()
+{
+    const std::optional<QString> found = lookUp();
+    if (found || spec_.key.leave != KeyLeave::LooksUpKeepingTyped)
+        setField(spec_.description.index, found.value_or(QString()));
+    // The save button follows the description, also when the text put there was already there.
+    if (view_.fieldText(spec_.description.index).trimmed().isEmpty())
+        enableSave(false);
+}
+
+void MasterController::descriptionLeft()
+{
+    changed(spec_.description.index);
+    if (spec_.description.form.left)
+        setField(spec_.description.index, spec_.description.form.left(field(spec_.description.index)));
+}
+
+void MasterController::addValue(db::SqlRow& row, const QString& column, FieldKind kind, const QString& text,
+                                int width) const
+{
+    if (kind == FieldKind::Number)  // the workstation's number rules: "4,5" is 4.5
+        row.number(column, basic::CDbl(basic::Variant(text)));
+    else
+        row.text(column, text, width);
+}
+
+void MasterController::addDescription(db::SqlRow& row, RowWrite write) const
+{
+    const DescriptionPart& description = spec_.description;
+    addValue(row, description.column, description.form.kind,
+             description.form.store(write, view_.fieldText(description.index)), description.width);
+}
+
+// The list.
+
+QString MasterController::listWhere() const
+{
+    QStringList conditions;
+    if (!spec_.key.scope.isEmpty())
+        conditions << QStringLiteral("%1 = %2").arg(spec_.key.scope, db::NumberText(scope().trimmed()));
+    if (!spec_.list.filter.isEmpty())
+        conditions << spec_.list.filter;
+    if (const QString users = common::UserDepartmentsIn();
+        spec_.key.departments == DepartmentKey::Key && !users.isEmpty())
+        conditions << users;
+    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(" AND ");
 }
 
 QString MasterController::listCell(const ListColumn& column, const basic::Variant& value) const
@@ -187,150 +309,81 @@ QString MasterController::listCell(const ListColumn& column, const basic::Varian
 void MasterController::ShowData()
 {
     ui::HourglassScope hourglass;
-    std::vector<ListColumn> columns = spec_.columns;
+    std::vector<ListColumn> columns = spec_.list.columns;
     if (columns.empty())
-        columns = {{QStringLiteral("Codice"), spec_.keyColumn, {}},
-                   {QStringLiteral("Descrizione"), spec_.descriptionColumn, {}}};
+        columns = {{QStringLiteral("Codice"), spec_.key.column},
+                   {QStringLiteral("Descrizione"), spec_.description.column}};
     QStringList headers;
     for (const ListColumn& column : columns)
         headers << column.header;
     std::vector<QStringList> rows;
-    try {
-        const bool usable = scopeUsable();  // a scope the user may not see lists nothing
-        QStringList conditions;
-        if (!spec_.scopeColumn.isEmpty() && usable)
-            conditions << QStringLiteral("%1 = %2").arg(spec_.scopeColumn, db::NumberText(scope().trimmed()));
-        if (!spec_.listFilter.isEmpty())
-            conditions << spec_.listFilter;
-        if (const QString users = common::UserDepartmentsIn(); spec_.userDepartmentsOnly && !users.isEmpty())
-            conditions << users;
-        const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(" AND ");
-        db::Recordset rs;
-        if (usable)
-            rs = db::Select(
-                QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 ASC").arg(spec_.table, where, spec_.listOrder));
-        for (; usable && !rs.eof(); rs.moveNext()) {
-            QStringList row;
-            for (const ListColumn& column : columns)
-                row << listCell(column, rs.field(column.column));
-            rows.push_back(row);
+    // A scope the user may not see lists nothing.
+    if (scopeUsable()) {
+        try {
+            for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 ASC")
+                                                   .arg(spec_.table, listWhere(), spec_.list.order));
+                 !rs.eof(); rs.moveNext()) {
+                QStringList row;
+                for (const ListColumn& column : columns)
+                    row << listCell(column, rs.field(column.column));
+                rows.push_back(row);
+            }
+        } catch (const basic::BasicError& e) {
+            procedureError(spec_.messages.boxes.showData, e);
         }
-    } catch (const basic::BasicError& e) {
-        procedureError(spec_.boxes.showData, e);
     }
     view_.setList(headers, rows);  // the rows read before a failure stay listed
     ClearMask();
-}
-
-QString MasterController::DesRep() { return lookUp().value_or(QString()); }
-
-std::optional<QString> MasterController::lookUp()
-{
-    ui::HourglassScope hourglass;
-    const QString key = keyText().trimmed();
-    if (key.isEmpty() && !spec_.emptyKeyLooksUp)
-        return QString();
-    QString result;
-    try {
-        // An empty number key names no row: nothing is asked of the database for it.
-        const bool none = (key.isEmpty() && spec_.keyKind == db::KeyKind::Number) || !scopeUsable();
-        db::Recordset rs;
-        if (!none)
-            rs = db::Select(loadStatement());
-        if (none || rs.eof()) {
-            view_.setSaveCaption(kInsert);
-            for (const MasterField& field : spec_.fields)
-                setField(field.index, QString());
-            enableSave(false);
-            enableDelete(false);
-            return std::nullopt;
-        }
-        for (const MasterField& field : spec_.fields) {
-            const basic::Variant value = rs.field(field.column);
-            if (field.kind == FieldKind::Flag) {
-                const qint64 stored = value.isNull() ? 0 : qint64(basic::Val(value.toString()));
-                setField(field.index, stored == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-                flagValues_[field.index] = stored;
-            } else if (!value.isNull())
-                setField(field.index, value.toString());
-        }
-        const basic::Variant description = rs.field(spec_.descriptionColumn);
-        if (!description.isNull())
-            result = spec_.descriptionShown ? spec_.descriptionShown(description.toString()) : description.toString();
-        view_.setSaveCaption(kModify);
-        enableSave(true);
-        if (hooks.loaded)
-            hooks.loaded(rs);
-        enableDelete(true);
-    } catch (const basic::BasicError& e) {
-        if (e.number() != 3709 && !spec_.readOnly)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e, spec_.errorForm);
-    }
-    return result;
-}
-
-void MasterController::fillDescription()
-{
-    const std::optional<QString> found = lookUp();
-    if (found || spec_.keyLeaveMissing == MissingRow::EmptiesDescription)
-        setField(spec_.descriptionIndex, found.value_or(QString()));
-    // The save button follows the description, also when the text put there was already there.
-    if (view_.fieldText(spec_.descriptionIndex).trimmed().isEmpty())
-        enableSave(false);
-}
-
-void MasterController::refuseKey()
-{
-    ClearMask();
-    setField(spec_.keyIndex, QString());
-    setField(spec_.descriptionIndex, QString());
-}
-
-void MasterController::keyLeft()
-{
-    if (!keyAllowed()) {
-        refuseKey();
-        return;
-    }
-    if (spec_.keyLeaveCheck && !spec_.keyLeaveCheck(keyText()))
-        view_.focusKey();
-    if (spec_.clearOnKeyLeave)
-        ClearMask();
-    if (spec_.keyLeaveLooksUp)
-        fillDescription();
-    if (spec_.dataChanged == DataChangedRule::KeyLeave && !keyText().isEmpty())
-        dataChanged_ = true;
-}
-
-void MasterController::descriptionLeft()
-{
-    changed(spec_.descriptionIndex);
-    if (spec_.descriptionLeaveForm)
-        setField(spec_.descriptionIndex, spec_.descriptionLeaveForm(field(spec_.descriptionIndex)));
 }
 
 void MasterController::listClicked(const QString& key)
 {
     try {
         ClearMask();
-        setField(spec_.keyIndex, key);
+        setField(spec_.key.index, key);
         view_.setSaveCaption(kModify);
         fillDescription();
-        if (!spec_.deleteAfterListClick)
-            enableDelete(false);
+        if (hooks.listClicked)
+            hooks.listClicked(*this);
     } catch (const basic::BasicError&) {  // the list click passes over a failing step
     }
+}
+
+// The save.
+
+void MasterController::notice(const QString& text) const
+{
+    ui::MsgBox(text, ui::mb::OKOnly | spec_.messages.notice.icon, spec_.messages.notice.title);
+}
+
+bool MasterController::checked()
+{
+    const MessagesPart& m = spec_.messages;
+    if (!scopeUsable()) {  // no department, or one the user may not see
+        if (!m.missingScope.isEmpty())
+            notice(m.missingScope);
+        return false;
+    }
+    const std::pair<QString, QString> required[] = {{m.missingKey, keyText()},
+                                                    {m.missingDescription, field(spec_.description.index)}};
+    for (const auto& [message, text] : required)
+        if (!message.isEmpty() && text.trimmed().isEmpty()) {
+            notice(message);
+            return false;
+        }
+    for (const MasterField& field : spec_.fields)
+        if (!field.requiredMessage.isEmpty() && view_.fieldText(field.index).trimmed().isEmpty()) {
+            notice(field.requiredMessage);
+            return false;
+        }
+    return keyAllowed() && (!hooks.saving || hooks.saving(*this));
 }
 
 db::SqlRow MasterController::rowOfFields(std::optional<int> flag, RowWrite write) const
 {
     db::SqlRow row(spec_.table);
-    if (!spec_.scopeColumn.isEmpty())
-        row.key(spec_.scopeColumn, scope().trimmed(), db::KeyKind::Number);
-    row.key(spec_.keyColumn, keyText(), spec_.keyKind);
-    const QString description = view_.fieldText(spec_.descriptionIndex);
-    addValue(row, spec_.descriptionColumn, spec_.descriptionKind, spec_.descriptionStored(write, description),
-             spec_.descriptionWidth);
+    keyRow(row);
+    addDescription(row, write);
     for (const MasterField& field : spec_.fields) {
         const QString text = view_.fieldText(field.index);
         if (field.kind == FieldKind::Flag) {
@@ -339,108 +392,82 @@ db::SqlRow MasterController::rowOfFields(std::optional<int> flag, RowWrite write
         } else
             addValue(row, field.column, field.kind, text, field.width);
     }
-    if (!flag)
-        flag = spec_.savedFlag;
     if (flag)
         row.number(QStringLiteral("FLAG"), qint64(*flag));
     if (hooks.row)
-        hooks.row(row);
+        hooks.row(*this, row);
     return row;
 }
 
-void MasterController::addValue(db::SqlRow& row, const QString& column, FieldKind kind, const QString& text,
-                                int width) const
+void MasterController::afterSave(bool inserted)
 {
-    if (kind == FieldKind::Number)  // the workstation's number rules: "4,5" is 4.5
-        row.number(column, basic::CDbl(basic::Variant(text)));
-    else
-        row.text(column, text, width);
-}
-
-bool MasterController::runWrite(const QString& procedure, const QString& statement)
-{
-    try {
-        db::Execute(statement);
-        return true;
-    } catch (const basic::BasicError& e) {
-        procedureError(procedure, e);
-        return false;
-    }
-}
-
-void MasterController::procedureError(const QString& procedure, const basic::BasicError& error) const
-{
-    common::ShowProcedureError(procedure, error, spec_.errorForm, spec_.boxes.title);
+    ClearMask();
+    emptyKeyAndDescription();
+    ShowData();
+    dataChanged_ = false;
+    // The save button just turned off handed the focus on: the next row starts at its code.
+    view_.focusKey();
+    if (hooks.saved)
+        hooks.saved(*this, inserted);
 }
 
 SaveOutcome MasterController::save()
 {
-    if (spec_.readOnly)
+    if (!spec_.save)
         return SaveOutcome::Refused;
     ui::HourglassScope hourglass;
     SaveOutcome outcome = SaveOutcome::Failed;
-    ButtonHandling(spec_, [&] {
-        if (!scopeUsable()) {  // no department, or one the user may not see
-            if (!spec_.missingScopeMessage.isEmpty())
-                notice(spec_.missingScopeMessage);
+    try {
+        if (!checked())
             outcome = SaveOutcome::Refused;
-            return;
-        }
-        if (!spec_.missingKeyMessage.isEmpty() && keyText().trimmed().isEmpty()) {
-            notice(spec_.missingKeyMessage);
-            outcome = SaveOutcome::Refused;
-            return;
-        }
-        if (!spec_.missingDescriptionMessage.isEmpty() && view_.fieldText(spec_.descriptionIndex).trimmed().isEmpty()) {
-            notice(spec_.missingDescriptionMessage);
-            outcome = SaveOutcome::Refused;
-            return;
-        }
-        for (const MasterField& field : spec_.fields)
-            if (!field.requiredMessage.isEmpty() && view_.fieldText(field.index).trimmed().isEmpty()) {
-                notice(field.requiredMessage);
-                outcome = SaveOutcome::Refused;
-                return;
+        else {
+            const ProcedureBoxes& boxes = spec_.messages.boxes;
+            // A refused statement keeps what was typed and the changed-data flag.
+            const RowSaved saved = SaveRow({
+                .query = [this] { return loadStatement(); },
+                .statement =
+                    [this](bool exists) {
+                        const db::SqlRow row =
+                            rowOfFields(spec_.save->flag, exists ? RowWrite::Update : RowWrite::Insert);
+                        return exists ? row.update() : row.insert();
+                    },
+                .queryFailed = [this](const basic::BasicError& e) { clickError(e); },
+                .writeFailed =
+                    [&](bool exists, const basic::BasicError& e) {
+                        procedureError(exists ? boxes.modifyData : boxes.saveData, e);
+                    },
+                .before = hooks.alsoSaved
+                    ? std::function<void(bool)>([this](bool exists) { hooks.alsoSaved(*this, exists); })
+                    : nullptr,
+            });
+            if (saved == RowSaved::Inserted || saved == RowSaved::Updated) {
+                outcome = SaveOutcome::Done;
+                afterSave(saved == RowSaved::Inserted);
             }
-        if (!keyAllowed() || (spec_.saveCheck && !spec_.saveCheck(keyText())) || (hooks.saving && !hooks.saving())) {
-            outcome = SaveOutcome::Refused;
-            return;
         }
-        // The table at this moment decides between insert and update, not the caption.
-        const bool exists = !db::Select(loadStatement()).eof();
-        const QString& procedure = exists ? spec_.boxes.modifyData : spec_.boxes.saveData;
-        QString statement;
-        try {
-            const db::SqlRow row = rowOfFields(std::nullopt, exists ? RowWrite::Update : RowWrite::Insert);
-            statement = exists ? row.update() : row.insert();
-        } catch (const basic::BasicError& e) {  // a value that is no number: nothing is written
-            procedureError(procedure, e);
-            return;
-        }
-        std::optional<db::Transaction> together;
-        if (hooks.alsoSaved) {
-            together.emplace();
-            hooks.alsoSaved(exists);
-        }
-        // A refused statement keeps what was typed and the changed-data flag.
-        if (!runWrite(procedure, statement))
-            return;
-        if (together)
-            together->commit();
-        ClearMask();
-        setField(spec_.keyIndex, QString());
-        setField(spec_.descriptionIndex, QString());
-        ShowData();
-        dataChanged_ = false;
-        // The save button just turned off handed the focus on: the next row starts at its code.
-        view_.focusKey();
-        outcome = SaveOutcome::Done;
-        if (hooks.saved)
-            hooks.saved(!exists);
-    });
-    if (outcome == SaveOutcome::Refused && spec_.refusedSave == RefusedSave::DisablesButton)
+    } catch (const basic::BasicError& e) {
+        clickError(e);
+    }
+    if (outcome == SaveOutcome::Refused && spec_.save->refused == RefusedSave::DisablesButton)
         enableSave(false);
     return outcome;
+}
+
+// The delete.
+
+QStringList MasterController::deleteStatements() const
+{
+    if (!spec_.remove->soft)
+        return {QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, keyWhere())};
+    const SoftDelete& soft = *spec_.remove->soft;
+    if (soft.writes == SoftWrites::Fields)
+        return {rowOfFields(soft.flag, RowWrite::Update).update()};
+    db::SqlRow row(spec_.table);
+    if (soft.writes == SoftWrites::Description)
+        addDescription(row, RowWrite::Update);
+    row.number(QStringLiteral("FLAG"), qint64(soft.flag));
+    keyRow(row);
+    return {row.update()};
 }
 
 bool MasterController::DeleteData()
@@ -450,46 +477,30 @@ bool MasterController::DeleteData()
         return true;  // nothing of a department the user may not see is deleted
     QStringList statements;
     try {
-        const QString where = keyWhere();
-        for (const QString& table : spec_.deleteAlso)
-            statements << QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where);
-        if (spec_.deleteKind == DeleteKind::Flag2 && spec_.deleteWritesFields)
-            statements << rowOfFields(spec_.deletedFlag).update();
-        else if (spec_.deleteKind == DeleteKind::Flag2) {
-            db::SqlRow row(spec_.table);
-            if (spec_.deleteWritesDescription)
-                addValue(row, spec_.descriptionColumn, spec_.descriptionKind, view_.fieldText(spec_.descriptionIndex),
-                         spec_.descriptionWidth);
-            row.number(QStringLiteral("FLAG"), qint64(spec_.deletedFlag));
-            if (!spec_.scopeColumn.isEmpty())
-                row.key(spec_.scopeColumn, scope().trimmed(), db::KeyKind::Number);
-            row.key(spec_.keyColumn, keyText(), spec_.keyKind);
-            statements << row.update();
-        } else
-            statements << QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec_.table, where);
+        statements = deleteStatements();
     } catch (const basic::BasicError& e) {
-        procedureError(spec_.boxes.deleteData, e);
+        procedureError(spec_.messages.boxes.deleteData, e);
         return false;
     }
     try {
         std::optional<db::Transaction> together;
         if (hooks.alsoDeleted) {
             together.emplace();
-            hooks.alsoDeleted();
+            hooks.alsoDeleted(*this);
         }
+        const std::set<long>& passed = spec_.remove->errorsPassed;
         for (const QString& statement : statements) {
             try {
                 db::Execute(statement);
             } catch (const basic::BasicError& e) {
-                if (spec_.deleteErrorsPassed.contains(e.number()))
-                    continue;  // this statement is skipped, the next runs
-                throw;
+                if (!passed.contains(e.number()))
+                    throw;
             }
         }
         if (together)
             together->commit();
     } catch (const basic::BasicError& e) {
-        procedureError(spec_.boxes.deleteData, e);
+        procedureError(spec_.messages.boxes.deleteData, e);
         return false;
     }
     return true;
@@ -497,44 +508,44 @@ bool MasterController::DeleteData()
 
 void MasterController::remove()
 {
-    if (spec_.readOnly)
+    if (!spec_.remove)
         return;
     ui::HourglassScope hourglass;
-    ButtonHandling(spec_, [&] {
+    try {
         // A key typed and not left yet: nothing is asked, as its tables would be named.
         if (!keyAllowed()) {
             refuseKey();
             return;
         }
-        if (hooks.mayDelete && !hooks.mayDelete())
+        if (hooks.mayDelete && !hooks.mayDelete(*this))
             return;  // refused before the question: the fields and the flag stay
-        const int buttons = spec_.deleteOkCancel ? ui::mb::OKCancel : ui::mb::YesNo;
-        const int answer = ui::MsgBox(spec_.deleteQuestion, buttons | spec_.deleteIcon, spec_.deleteTitle);
-        if (answer == (spec_.deleteOkCancel ? ui::mb::OK : ui::mb::Yes) && (!hooks.deleting || hooks.deleting())) {
+        const QuestionBox& question = spec_.messages.question;
+        const int yes = question.buttons == ui::mb::OKCancel ? ui::mb::OK : ui::mb::Yes;
+        if (ui::MsgBox(spec_.messages.deleteQuestion, question.buttons | question.icon, question.title) == yes
+            && (!hooks.deleting || hooks.deleting(*this))) {
             if (!DeleteData())
                 return;  // a refused delete keeps the fields and the flag
             ShowData();
         }
-        setField(spec_.keyIndex, QString());
-        setField(spec_.descriptionIndex, QString());
+        emptyKeyAndDescription();
         ClearMask();
         dataChanged_ = false;
-    });
+    } catch (const basic::BasicError& e) {
+        clickError(e);
+    }
 }
+
+// Print, leave, clear, send.
 
 void MasterController::print()
 {
     ui::HourglassScope hourglass;
-    if (spec_.reportFile.isEmpty())
+    const PrintPart& print = spec_.print;
+    if (print.report.isEmpty())
         return;  // a window that names no report prints nothing
-    const QString key = keyText();
-    // A window without a selection prefix prints with no selection formula.
-    QString selection;
-    if (spec_.selection)
-        selection = spec_.selection(scope(), key);
-    else if (!key.isEmpty() && !spec_.selectionPrefix.isEmpty())
-        selection = spec_.selectionPrefix + key + spec_.selectionSuffix;
-    view_.printReport(spec_.printTitle, selection, settings::setup().CartellaRapporti + spec_.reportFile);
+    // A window without a selection prints with no selection formula.
+    const QString selection = print.selection ? print.selection(scope(), keyText()) : QString();
+    view_.printReport(print.title, selection, settings::setup().CartellaRapporti + print.report);
 }
 
 void MasterController::leave()
@@ -542,7 +553,7 @@ void MasterController::leave()
     if (dataChanged_) {
         if (ui::MsgBox(LeaveQuestion(), ui::mb::YesNo, QStringLiteral("Conferma")) == ui::mb::Yes) {
             if (hooks.leaving)
-                hooks.leaving();
+                hooks.leaving(*this);
             if (save() != SaveOutcome::Done)
                 return;  // a save refused or failed keeps the window open with what was typed
         }
@@ -553,13 +564,33 @@ void MasterController::leave()
 
 void MasterController::clear()
 {
-    if (spec_.readOnly)
+    if (!spec_.save)
         return;
-    if (spec_.scopeIndex >= 0)
-        setField(spec_.scopeIndex, QString());  // the list stays as it was
-    setField(spec_.keyIndex, QString());
-    setField(spec_.descriptionIndex, QString());
+    if (spec_.key.scopeIndex >= 0)
+        setField(spec_.key.scopeIndex, QString());  // the list stays as it was
+    emptyKeyAndDescription();
     ClearMask();
+}
+
+void MasterController::transmit()
+{
+    if (spec_.send)
+        spec_.send(keyText());
+}
+
+// The messages.
+
+void MasterController::procedureError(const QString& procedure, const basic::BasicError& error) const
+{
+    common::ShowProcedureError(procedure, error, spec_.messages.errorForm, spec_.messages.boxes.title);
+}
+
+void MasterController::clickError(const basic::BasicError& error) const
+{
+    if (spec_.messages.boxes.click == ClickErrorBox::Debug)
+        common::ShowDebugBox(QStringLiteral("Command2_Click"), error);
+    else
+        common::ShowErrorBox(QStringLiteral("Command2_Click"), error, spec_.messages.errorForm);
 }
 
 }  // namespace talvero::masters

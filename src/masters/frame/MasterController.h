@@ -1,9 +1,9 @@
 #pragma once
+#include "masters/frame/MasterHooks.h"
 #include "masters/frame/MasterTableSpec.h"
 #include "masters/frame/MasterView.h"
 
 #include <QString>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -11,26 +11,9 @@ namespace talvero::masters {
 
 enum class SaveOutcome { Refused, Failed, Done };
 
-// What one window adds to the frame's steps; each may stay empty.
-struct MasterHooks {
-    std::function<void()> clearing;  // at the start of ClearMask
-    std::function<void(int index)> changed;  // after the frame's handling of a field's change
-    std::function<void(const db::Recordset& row)> loaded;  // DesRep found the row and filled the fields
-    std::function<void(db::SqlRow& row)> row;  // the further columns a save writes
-    std::function<bool()> deleting;  // after a Yes to the delete question; false deletes nothing
-    std::function<void()> leaving;  // the leave question answered Yes, before the save
-    std::function<bool()> mayDelete;  // before the delete question; false: nothing happens
-    std::function<bool()> saving;  // after the required fields; false refuses the save (it says why)
-    // Further writes of a save (told whether the row exists) and of a delete: run before the
-    // row's own statement, in one transaction with it.
-    std::function<void(bool exists)> alsoSaved;
-    std::function<void()> alsoDeleted;
-    std::function<void(bool inserted)> saved;  // after a save, the window cleared and listed again
-};
-
 // The master window's behaviour without the window: one controller per open window, driven by
 // the window's events and talking back through MasterView. The text box of a multi-line
-// description is the field of the table's descriptionIndex like any other.
+// description is the field of the table's description index like any other.
 class MasterController final {
 public:
     MasterController(const MasterTableSpec& spec, MasterView& view);
@@ -50,42 +33,60 @@ public:
 
     bool dataChanged() const { return dataChanged_; }
     void setDataChanged(bool changed) { dataChanged_ = changed; }
+    // The table's hooks, which the window's parts may add to.
     MasterHooks hooks;
     const MasterTableSpec& spec() const { return spec_; }
 
-    // The pattern's procedures, for the window's hooks.
+    // The pattern's procedures, for the hooks.
     void ClearMask();
     void ShowData();
     QString DesRep();
     QString field(int index) const;
+    QString keyText() const;
     void setField(int index, const QString& text);  // with the change handling of the field
     void notice(const QString& text) const;
+    void enableDelete(bool enabled);  // never in a table without a delete
+    // The department (when the key has two parts) and the key, for a WHERE; error 13 when a
+    // number key is none.
+    QString keyWhere() const;
 
-    // The first part of a two-part key (MasterTableSpec::scopeColumn).
+    // The first part of a two-part key (KeyPart::scope).
     QString scope() const;
     void setScope(const QString& scope) { scope_ = scope; }
 
 private:
+    // The key part.
     bool scopeUsable() const;
-    void addValue(db::SqlRow& row, const QString& column, FieldKind kind, const QString& text, int width) const;
-    void changed(int index);
-    void fillDescription();
-    bool isFlag(int index) const;
-    void enableSave(bool enabled);  // never in a table the window only shows
-    void enableDelete(bool enabled);  // the description field gets DesRep's result
-    QString keyText() const;
     bool keyAllowed() const;  // a department key outside RepartiUtente is not
     void refuseKey();  // such a key: the fields emptied, no message
     QString keyLiteral() const;  // the key for a WHERE (error 13 when a number key is none)
-    QString keyWhere() const;  // the department (when the key has two parts) and the key
     QString loadStatement() const;
-    // insert: the description as an insert stores it.
-    db::SqlRow rowOfFields(std::optional<int> flag = std::nullopt, RowWrite write = RowWrite::Update) const;
+    void keyRow(db::SqlRow& row) const;  // the key columns of a row
+    // The fields.
+    void changed(int index);
+    bool isFlag(int index) const;
+    void enableSave(bool enabled);  // never in a table without a save
+    void emptyFields();
+    void fillDescription();  // the description field gets DesRep's result
     std::optional<QString> lookUp();  // DesRep; nullopt when the key names no row
-    void procedureError(const QString& procedure, const basic::BasicError& error) const;
-    bool runWrite(const QString& procedure, const QString& statement);
-    bool DeleteData();
+    void showRow(const db::Recordset& rs);
+    void addValue(db::SqlRow& row, const QString& column, FieldKind kind, const QString& text, int width) const;
+    void addDescription(db::SqlRow& row, RowWrite write) const;
+    // The list.
+    QString listWhere() const;
     QString listCell(const ListColumn& column, const basic::Variant& value) const;
+    // The save.
+    bool checked();  // the save's checks in turn; false after the message of the first one failed
+    // insert: the description as an insert stores it.
+    db::SqlRow rowOfFields(std::optional<int> flag, RowWrite write) const;
+    void afterSave(bool inserted);
+    // The delete.
+    QStringList deleteStatements() const;
+    bool DeleteData();
+    void emptyKeyAndDescription();
+    // The messages.
+    void procedureError(const QString& procedure, const basic::BasicError& error) const;
+    void clickError(const basic::BasicError& error) const;  // the button handler's box, no beep
 
     const MasterTableSpec& spec_;
     MasterView& view_;

@@ -2,26 +2,16 @@
 
 namespace talvero::masters {
 
-MasterTableSpec MakeMasterSpec(const MasterInstance& row)
+std::function<QString(const QString&, const QString&)> KeySelection(const QString& prefix, const QString& suffix)
 {
-    MasterTableSpec s;
-    s.caption = QString::fromUtf8(row.caption);
-    s.table = QString::fromUtf8(row.table);
-    s.keyColumn = QString::fromUtf8(row.key);
-    s.keyKind = row.keyKind;
-    s.keyLength = row.keyLength;
-    s.descriptionColumn = QString::fromUtf8(row.description);
-    s.descriptionIndex = row.descriptionIndex;
-    s.descriptionWidth = row.width;
-    s.listOrder = QString::fromUtf8(row.order);
-    s.missingKeyMessage = QString::fromUtf8(row.missingKey);
-    s.missingDescriptionMessage = QString::fromUtf8(row.missingDescription);
-    s.deleteQuestion = QString::fromUtf8(row.deleteQuestion);
-    s.printTitle = QString::fromUtf8(row.printTitle);
-    s.reportFile = QString::fromUtf8(row.reportFile);
-    s.selectionPrefix = QString::fromUtf8(row.selectionPrefix);
-    s.selectionSuffix = QString::fromUtf8(row.selectionSuffix);
-    return s;
+    return [prefix, suffix](const QString&, const QString& key) {
+        return key.isEmpty() ? QString() : prefix + key + suffix;
+    };
+}
+
+std::function<void(const QString&)> SendsAll(void (*send)())
+{
+    return [send](const QString&) { send(); };
 }
 
 }  // namespace talvero::masters

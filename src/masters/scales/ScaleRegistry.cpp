@@ -2,6 +2,7 @@
 
 #include "common/lookups/ReferenceCheck.h"
 #include "db/Sql.h"
+#include "masters/frame/MasterController.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
@@ -15,23 +16,27 @@ using masters::MasterTableSpec;
 
 const MasterTableSpec& ScalesTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s = masters::MakeMasterSpec(
-            {"Anagrafica bilance", "BILANCE", "CODBIL", db::KeyKind::Number, 2, "DESBIL", 1, 50, "CODBIL",
-             "Digitare il codice della bilancia.", "Digitare la descrizione della bilancia.",
-             "Confermare la cancellazione della bilancia ?", "Lista bilance", "\\BILANCE.RPT",
-             "{Bilance.CODBIL} = ", ""});
-        s.fields = {{2, QStringLiteral("CODTIP"), masters::FieldKind::Text, 10, {}}};
-        s.columns = {{QStringLiteral("Codice"), QStringLiteral("CODBIL"), {}},
-                     {QStringLiteral("Descrizione"), QStringLiteral("DESBIL"), {}},
-                     {QStringLiteral("Tipo bilancia"), QStringLiteral("DESTIP"), {}}};
-        s.clearOnKeyLeave = true;
-        s.emptyKeyLooksUp = false;
-        s.clearKeepsDescription = true;
-        s.deleteAlso = {QStringLiteral("BILREP")};
-        s.deleteErrorsPassed = {91, 3420};
-        return s;
-    }();
+    static const MasterTableSpec spec{
+        .caption = "Anagrafica bilance",
+        .table = "BILANCE",
+        .key = {.column = "CODBIL", .emptyLooksUp = false, .leave = masters::KeyLeave::ClearsAndLooksUp},
+        .description = {.column = "DESBIL", .width = 50, .clearKeeps = true},
+        .fields = {{.index = 2, .column = "CODTIP", .width = 10}},
+        .list = {.order = "CODBIL",
+                 .columns = {{"Codice", "CODBIL"}, {"Descrizione", "DESBIL"}, {"Tipo bilancia", "DESTIP"}}},
+        .remove = masters::DeletePart{.errorsPassed = {91, 3420}},
+        .print = {.title = "Lista bilance",
+                  .report = "\\BILANCE.RPT",
+                  .selection = masters::KeySelection("{Bilance.CODBIL} = ")},
+        .messages = {.missingKey = "Digitare il codice della bilancia.",
+                     .missingDescription = "Digitare la descrizione della bilancia.",
+                     .deleteQuestion = "Confermare la cancellazione della bilancia ?"},
+        // The scale's departments go before the scale, in one transaction with it.
+        .hooks = {.alsoDeleted =
+                      [](masters::MasterController& c) {
+                          db::Execute(QStringLiteral("DELETE FROM BILREP WHERE %1").arg(c.keyWhere()));
+                      }},
+    };
     return spec;
 }
 

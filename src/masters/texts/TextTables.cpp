@@ -4,6 +4,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "masters/frame/MasterController.h"
 #include "masters/texts/TextSends.h"
 
 namespace talvero::texts {
@@ -27,12 +28,19 @@ MasterTableSpec TextWindow(const char* caption, const char* table, const char* k
                            const char* missingKey, const char* missingText, const char* deleteQuestion,
                            const char* printTitle, const char* reportFile)
 {
-    MasterTableSpec s =
-        masters::MakeMasterSpec({caption, table, key, db::KeyKind::Text, 2, text, 2, 60, key, missingKey, missingText,
-                                 deleteQuestion, printTitle, reportFile, "", ""});
-    s.errorForm = common::ErrorNumberForm::Plain;
-    s.clearedSave = masters::ClearedSave::FollowsDescription;
-    return s;
+    return {
+        .caption = caption,
+        .table = table,
+        .key = {.column = key, .kind = db::KeyKind::Text},
+        .description = {.column = text, .index = 2, .width = 60},
+        .list = {.order = key},
+        .save = masters::SavePart{.cleared = masters::ClearedSave::FollowsDescription},
+        .print = {.title = printTitle, .report = reportFile},
+        .messages = {.missingKey = missingKey,
+                     .missingDescription = missingText,
+                     .deleteQuestion = deleteQuestion,
+                     .errorForm = common::ErrorNumberForm::Plain},
+    };
 }
 
 }  // namespace
@@ -44,7 +52,7 @@ const MasterTableSpec& CustomerTextsTable()
             TextWindow("Gestione testi cliente", "COMPANY", "CODCOM", "DESCOM", "Digitare il codice Testo Company.",
                        "Digitare la descrizione del Testo.", "Confermare la cancellazione del codice Testo ?",
                        "Lista Codici Testi Company", "\\company.RPT");
-        s.keyLeaveCheck = SixteenTexts;
+        s.hooks.keyLeaving = SixteenTexts;
         return s;
     }();
     return spec;
@@ -74,102 +82,109 @@ bool AtMost30(const QString& code, const char* message, int icon)
 
 const MasterTableSpec& OperatorsTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s = masters::MakeMasterSpec(
-            {"Tabella operatori", "OPER", "CODOPE", db::KeyKind::Number, 2, "DESOPE", 1, 20, "CODOPE",
-             "Digitare il codice dell' operatore.", "Digitare la descrizione dell'operatore.",
-             "Confermare la cancellazione dell'operatore ?", "Tabella operatori", "\\OPERA.RPT", "", ""});
-        s.errorForm = common::ErrorNumberForm::Plain;
-        s.listFilter = db::FlagLive();
-        s.deleteKind = masters::DeleteKind::Flag2;
-        s.deleteWritesDescription = true;
-        s.savedFlag = 1;
+    static const MasterTableSpec spec{
+        .caption = "Tabella operatori",
+        .table = "OPER",
         // The stored name (a deleted operator's too) follows the number as it is typed.
-        s.keyLeaveLooksUp = false;
-        s.keyTypedLookup = [](const QString& key) -> std::optional<QString> {
+        .key = {.column = "CODOPE", .leave = masters::KeyLeave::LooksNothingUp},
+        .description = {.column = "DESOPE", .width = 20},
+        .list = {.order = "CODOPE", .filter = db::FlagLive()},
+        .save = masters::SavePart{.flag = 1},
+        .remove =
+            masters::DeletePart{.soft = masters::SoftDelete{.flag = 2, .writes = masters::SoftWrites::Description}},
+        .print = {.title = "Tabella operatori", .report = "\\OPERA.RPT"},
+        .send = masters::SendsAll(SendOperators),
+        .messages = {.missingKey = "Digitare il codice dell' operatore.",
+                     .missingDescription = "Digitare la descrizione dell'operatore.",
+                     .deleteQuestion = "Confermare la cancellazione dell'operatore ?",
+                     .errorForm = common::ErrorNumberForm::Plain,
+                     .boxes = {.click = masters::ClickErrorBox::Debug}},
+        .hooks = {.keyTyped = [](const QString& key) -> std::optional<QString> {
             const double number = basic::Val(key);
             if (number <= 0)
                 return std::nullopt;
             return lookups::GetDesOpe(int16_t(number));
-        };
-        s.boxes.click = masters::ClickErrorBox::Debug;
-        s.transmit = SendOperators;
-        return s;
-    }();
+        }},
+    };
     return spec;
 }
 
 const MasterTableSpec& DateTextsTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s = masters::MakeMasterSpec(
-            {"Gestione testi date", "DATETXT", "CODDESC", db::KeyKind::Number, 2, "DESCRIZIONE", 1, 30, "CODDESC",
-             "Inserire entrambi i valori", "Inserire entrambi i valori",
-             "Confermare la cancellazione del dato selezionato ?", "Lista Testi Date", "\\datetxt.RPT", "", ""});
-        s.errorForm = common::ErrorNumberForm::Plain;
-        s.columns = {{QStringLiteral("Num."), QStringLiteral("CODDESC"), {}},
-                     {QStringLiteral("Testo"), QStringLiteral("DESCRIZIONE"), {}}};
-        // Rows read back from the scales or imported hold no FLAG; they are live and are sent.
-        s.listFilter = db::FlagLive();
-        s.noticeTitle = QStringLiteral("Messaggio di Service");
-        s.noticeIcon = ui::mb::Information;
-        s.deleteKind = masters::DeleteKind::Flag2;
-        s.savedFlag = 1;
-        s.boxes = {.showData = QStringLiteral("Carica_Tabella"),
-                   .saveData = QStringLiteral("Salva_Dati"),
-                   .modifyData = QStringLiteral("Modifica_Dati"),
-                   .deleteData = QStringLiteral("Cancella_Dati"),
-                   .title = QStringLiteral("Messaggio di servizio")};
-        s.refusedSave = masters::RefusedSave::DisablesButton;
-        s.keyLeaveMissing = masters::MissingRow::KeepsDescription;
+    // Rows read back from the scales or imported hold no FLAG; they are live and are sent.
+    static const MasterTableSpec spec{
+        .caption = "Gestione testi date",
+        .table = "DATETXT",
+        .key = {.column = "CODDESC", .leave = masters::KeyLeave::LooksUpKeepingTyped},
         // An insert stores the text trimmed; an update keeps it as typed.
-        s.descriptionStored.insertForm = [](const QString& text) { return text.trimmed(); };
-        s.keyLeaveCheck = [](const QString& key) { return AtMost30(key, "Massimo 30 testi data", ui::mb::Critical); };
-        s.saveCheck = [](const QString& key) {
-            return AtMost30(key, "Il valore del campo numero non puo' essere maggiore di 30", ui::mb::Information);
-        };
-        s.transmit = SendDateTexts;
-        return s;
-    }();
+        .description = {.column = "DESCRIZIONE",
+                        .width = 30,
+                        .form = {.insertStored = [](const QString& text) { return text.trimmed(); }}},
+        .list = {.order = "CODDESC",
+                 .filter = db::FlagLive(),
+                 .columns = {{"Num.", "CODDESC"}, {"Testo", "DESCRIZIONE"}}},
+        .save = masters::SavePart{.flag = 1, .refused = masters::RefusedSave::DisablesButton},
+        .remove = masters::DeletePart{.soft = masters::SoftDelete{.flag = 2}},
+        .print = {.title = "Lista Testi Date", .report = "\\datetxt.RPT"},
+        .send = masters::SendsAll(SendDateTexts),
+        .messages = {.missingKey = "Inserire entrambi i valori",
+                     .missingDescription = "Inserire entrambi i valori",
+                     .deleteQuestion = "Confermare la cancellazione del dato selezionato ?",
+                     .notice = {.title = "Messaggio di Service", .icon = ui::mb::Information},
+                     .errorForm = common::ErrorNumberForm::Plain,
+                     .boxes = {.showData = "Carica_Tabella",
+                               .saveData = "Salva_Dati",
+                               .modifyData = "Modifica_Dati",
+                               .deleteData = "Cancella_Dati",
+                               .title = "Messaggio di servizio"}},
+        .hooks = {
+            .keyLeaving = [](const QString& key) { return AtMost30(key, "Massimo 30 testi data", ui::mb::Critical); },
+            .saving =
+                [](masters::MasterController& c) {
+                    return AtMost30(c.keyText(), "Il valore del campo numero non puo' essere maggiore di 30",
+                                    ui::mb::Information);
+                }},
+    };
     return spec;
 }
 
 const MasterTableSpec& LabelFormatsTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s = masters::MakeMasterSpec({"Etichette", "ETICHETTE", "CODETI", db::KeyKind::Text, 10, "DESETI",
-                                                     1, 60, "CODETI", "", "", "Volete cancellare il codice ?", "", "",
-                                                     "", ""});
-        s.errorForm = common::ErrorNumberForm::Plain;
-        s.fields = {{2, QStringLiteral("X"), masters::FieldKind::Number, -1, {}, QStringLiteral("0")},
-                    {3, QStringLiteral("Y"), masters::FieldKind::Number, -1, {}, QStringLiteral("0")},
-                    {4, QStringLiteral("NEAN"), masters::FieldKind::Number, -1, {}, QStringLiteral("0")}};
-        s.deleteTitle = QStringLiteral("Messaggio di servizio");
-        s.deleteOkCancel = true;
-        return s;
-    }();
+    static const MasterTableSpec spec{
+        .caption = "Etichette",
+        .table = "ETICHETTE",
+        .key = {.column = "CODETI", .kind = db::KeyKind::Text},
+        .description = {.column = "DESETI", .width = 60},
+        .fields = {{.index = 2, .column = "X", .kind = masters::FieldKind::Number, .clearText = "0"},
+                   {.index = 3, .column = "Y", .kind = masters::FieldKind::Number, .clearText = "0"},
+                   {.index = 4, .column = "NEAN", .kind = masters::FieldKind::Number, .clearText = "0"}},
+        .list = {.order = "CODETI"},
+        .messages = {.deleteQuestion = "Volete cancellare il codice ?",
+                     .question = {.title = "Messaggio di servizio", .buttons = ui::mb::OKCancel},
+                     .errorForm = common::ErrorNumberForm::Plain},
+    };
     return spec;
 }
 
 const MasterTableSpec& AdvertisingTextsTable()
 {
-    static const MasterTableSpec spec = [] {
-        MasterTableSpec s = masters::MakeMasterSpec(
-            {"Tabella testi pubblicitari etichetta", "MERCHANDIZING", "CODREP", db::KeyKind::Number, 2, "DESMER", 2,
-             100, "CODREP", "Inserire il numero di reparto", "", "Confermare la cancellazione del Testo ?",
-             "Lista Codici Testi Pubblicitari", "\\promo.RPT", "", ""});
-        s.errorForm = common::ErrorNumberForm::Plain;
-        s.keyIndex = 1;
-        s.noticeTitle = QStringLiteral("Errore");
-        s.noticeIcon = ui::mb::Critical;
-        s.keyLeaveLooksUp = false;
-        s.keyTypedLookup = [](const QString& key) -> std::optional<QString> { return lookups::GetDesMer(key); };
-        s.deleteIcon = 0;
-        s.refusedSave = masters::RefusedSave::DisablesButton;
-        s.clearedSave = masters::ClearedSave::FollowsDescription;
-        s.transmit = SendAdvertisingTexts;
-        return s;
-    }();
+    static const MasterTableSpec spec{
+        .caption = "Tabella testi pubblicitari etichetta",
+        .table = "MERCHANDIZING",
+        .key = {.column = "CODREP", .index = 1, .leave = masters::KeyLeave::LooksNothingUp},
+        .description = {.column = "DESMER", .index = 2, .width = 100},
+        .list = {.order = "CODREP"},
+        .save = masters::SavePart{.refused = masters::RefusedSave::DisablesButton,
+                                  .cleared = masters::ClearedSave::FollowsDescription},
+        .print = {.title = "Lista Codici Testi Pubblicitari", .report = "\\promo.RPT"},
+        .send = masters::SendsAll(SendAdvertisingTexts),
+        .messages = {.missingKey = "Inserire il numero di reparto",
+                     .deleteQuestion = "Confermare la cancellazione del Testo ?",
+                     .notice = {.title = "Errore", .icon = ui::mb::Critical},
+                     .question = {.icon = 0},
+                     .errorForm = common::ErrorNumberForm::Plain},
+        .hooks = {.keyTyped = [](const QString& key) -> std::optional<QString> { return lookups::GetDesMer(key); }},
+    };
     return spec;
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 std::set<int> FieldsOf(const MasterTableSpec& spec)
 {
-    std::set<int> fields{0, spec.descriptionIndex};
+    std::set<int> fields{0, spec.description.index};
     for (const masters::MasterField& field : spec.fields)
         fields.insert(field.index);
     return fields;
@@ -39,11 +39,11 @@ struct Window {
     {
         type(0, key);
         controller.keyLeft();
-        type(controller.spec().descriptionIndex, description);
+        type(controller.spec().description.index, description);
         for (const auto& [index, text] : further)
             type(index, text);
     }
-    QString description() const { return view.fieldText(controller.spec().descriptionIndex); }
+    QString description() const { return view.fieldText(controller.spec().description.index); }
 
     test::FakeMasterView view;
     MasterController controller;
@@ -132,7 +132,7 @@ TEST_F(MasterControllerTest, AFailedSaveShowsItsBoxAndKeepsWhatWasTyped)
 TEST_F(MasterControllerTest, APositiveErrorNumberStandsAfterTwoBlanksUnlessTheWindowWritesItPlain)
 {
     MasterTableSpec plain = masters::VatRatesTable();
-    plain.errorForm = common::ErrorNumberForm::Plain;
+    plain.messages.errorForm = common::ErrorNumberForm::Plain;
     for (const MasterTableSpec* spec : {&masters::VatRatesTable(), static_cast<const MasterTableSpec*>(&plain)}) {
         Window w(*spec);
         w.enter(QStringLiteral("5"), QStringLiteral("Ridotta"), {{2, QStringLiteral("quattro")}});

@@ -15,31 +15,24 @@ constexpr const char* kFiftyPlaces = "&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&
 MasterLayout CodeAndDescription(int height)
 {
     const int listHeight = height - 1695;
-    return {6720,
-            height,
-            {{0, "Codice", 120, 120}, {1, "Descrizione", 120, 480}},
-            {{0, 1200, 90, 600, 285, "####"}, {1, 1200, 450, 5370, 285, kFiftyPlaces}},
-            60,
-            840,
-            6510,
-            listHeight,
-            840 + listHeight + 120};
+    return {.width = 6720,
+            .height = height,
+            .captions = {{0, "Codice", 120, 120}, {1, "Descrizione", 120, 480}},
+            .fields = {{0, {1200, 90, 600, 285}, "####"}, {1, {1200, 450, 5370, 285}, kFiftyPlaces}},
+            .list = {60, 840, 6510, listHeight},
+            .buttonsTop = 840 + listHeight + 120};
 }
 
 // STATI and LOTTI: a key of three characters of any kind, its width the window's.
 MasterLayout StateLike(const char* keyCaption, const char* descriptionCaption, int keyWidth)
 {
-    return {7035,
-            5235,
-            {{0, keyCaption, 120, 120}, {1, descriptionCaption, 120, 480}},
-            {{0, 1200, 90, keyWidth, 285, "&&&"}, {1, 1200, 450, 5685, 285, kFiftyPlaces}},
-            60,
-            840,
-            6825,
-            3420,
-            4380,
-            {},
-            true};
+    return {.width = 7035,
+            .height = 5235,
+            .captions = {{0, keyCaption, 120, 120}, {1, descriptionCaption, 120, 480}},
+            .fields = {{0, {1200, 90, keyWidth, 285}, "&&&"}, {1, {1200, 450, 5685, 285}, kFiftyPlaces}},
+            .list = {60, 840, 6825, 3420},
+            .buttonsTop = 4380,
+            .child = true};
 }
 
 }  // namespace
@@ -58,44 +51,39 @@ MasterWindow* NewEMISSIONE(QWidget* parent)
 
 MasterWindow* NewERRORI(QWidget* parent)
 {
-    static const MasterLayout layout{9060,
-                                     4950,
-                                     {{0, "Codice errore", 60, 120}},
-                                     {{0, 1080, 90, 600, 285, "####"}, {kErrorTextField, 1785, 90, 7125, 780, ""}},
-                                     60,
-                                     960,
-                                     8850,
-                                     2880,
-                                     3960};
+    static const MasterLayout layout{
+        .width = 9060,
+        .height = 4950,
+        .captions = {{0, "Codice errore", 60, 120}},
+        .fields = {{0, {1080, 90, 600, 285}, "####"}, {kErrorTextField, {1785, 90, 7125, 780}, ""}},
+        .list = {60, 960, 8850, 2880},
+        .buttonsTop = 3960};
     return new MasterWindow("ERRORI", ErrorTextsTable(), layout, parent);
 }
 
 MasterWindow* NewTPREZZO(QWidget* parent)
 {
     static const MasterLayout layout{
-        6780,
-        5250,
-        {{0, "Codice", 120, 120}, {2, "Descrizione", 120, 480}, {1, "Calcolo", 120, 840}},
-        {{0, 1200, 90, 600, 285, "####"}, {1, 1200, 450, 5430, 285, kFiftyPlaces}, {2, 1200, 810, 900, 285, "", 8}},
-        60,
-        1200,
-        6570,
-        3180,
-        4500};
+        .width = 6780,
+        .height = 5250,
+        .captions = {{0, "Codice", 120, 120}, {2, "Descrizione", 120, 480}, {1, "Calcolo", 120, 840}},
+        .fields = {{0, {1200, 90, 600, 285}, "####"},
+                   {1, {1200, 450, 5430, 285}, kFiftyPlaces},
+                   {2, {1200, 810, 900, 285}, "", 8}},
+        .list = {60, 1200, 6570, 3180},
+        .buttonsTop = 4500};
     return new MasterWindow("TPREZZO", PriceTypesTable(), layout, parent);
 }
 
 MasterWindow* NewTIPOBILA(QWidget* parent)
 {
-    static const MasterLayout layout{7080,
-                                     6495,
-                                     {{0, "Codice", 120, 120}, {1, "Descrizione", 120, 480}},
-                                     {{0, 1200, 90, 900, 285, "&&&&&&"}, {1, 1200, 450, 5730, 285, kFiftyPlaces}},
-                                     60,
-                                     840,
-                                     6870,
-                                     4620,
-                                     5580};
+    static const MasterLayout layout{
+        .width = 7080,
+        .height = 6495,
+        .captions = {{0, "Codice", 120, 120}, {1, "Descrizione", 120, 480}},
+        .fields = {{0, {1200, 90, 900, 285}, "&&&&&&"}, {1, {1200, 450, 5730, 285}, kFiftyPlaces}},
+        .list = {60, 840, 6870, 4620},
+        .buttonsTop = 5580};
     return new MasterWindow("TIPOBILA", ScaleTypesTable(), layout, parent);
 }
 
@@ -113,15 +101,13 @@ MasterWindow* NewLOTTI(QWidget* parent)
 
 MasterWindow* NewROVING(QWidget* parent)
 {
-    static const MasterLayout layout{6720,
-                                     4800,
-                                     {{1, "Gruppo", 120, 120}, {2, "Descrizione", 120, 480}},
-                                     {{1, 1200, 90, 420, 285, "##"}, {2, 1200, 450, 3000, 285, "&&&&&&&&&&&&&&&&&&&&"}},
-                                     60,
-                                     840,
-                                     6510,
-                                     3000,
-                                     3960};
+    static const MasterLayout layout{
+        .width = 6720,
+        .height = 4800,
+        .captions = {{1, "Gruppo", 120, 120}, {2, "Descrizione", 120, 480}},
+        .fields = {{1, {1200, 90, 420, 285}, "##"}, {2, {1200, 450, 3000, 285}, "&&&&&&&&&&&&&&&&&&&&"}},
+        .list = {60, 840, 6510, 3000},
+        .buttonsTop = 3960};
     return new MasterWindow("ROVING", GroupsTable(), layout, parent);
 }
 

@@ -37,15 +37,13 @@ constexpr const char* kLegend[] = {"Scontrino",
 
 const MasterLayout& Layout()
 {
-    static const MasterLayout layout{9660,
-                                     5400,
-                                     {{0, "Codice", 45, 480}, {1, "Codifica EAN", 45, 795}},
-                                     {{0, 1215, 435, 600, 285, "####"}, {1, 1215, 750, 1500, 285, "", 12}},
-                                     45,
-                                     1125,
-                                     5580,
-                                     3600,
-                                     4800};
+    static const MasterLayout layout{
+        .width = 9660,
+        .height = 5400,
+        .captions = {{0, "Codice", 45, 480}, {1, "Codifica EAN", 45, 795}},
+        .fields = {{0, {1215, 435, 600, 285}, "####"}, {1, {1215, 750, 1500, 285}, "", 12}},
+        .list = {45, 1125, 5580, 3600},
+        .buttonsTop = 4800};
     return layout;
 }
 
@@ -76,10 +74,10 @@ QDialog* NewEAN(const QString& department, const QString& description, QWidget* 
 
     // The kind of layout of the code typed, from MODEAN.
     QLabel* kind = BorderedLabel(window, QStringLiteral("Label3"), 2250, 435, 3375, 285);
-    controller.hooks.clearing = [kind] { kind->clear(); };
-    controller.hooks.changed = [kind, &controller](int index) {
+    controller.hooks.clearing = [kind](MasterController&) { kind->clear(); };
+    controller.hooks.changed = [kind](MasterController& c, int index) {
         if (index == 0)
-            kind->setText(talvero::departments::EanKindText(controller.field(0)).value_or(QString()));
+            kind->setText(talvero::departments::EanKindText(c.field(0)).value_or(QString()));
     };
     QPushButton* lookup = common::NamedButton(window, QStringLiteral("Command1"), QString());
     lookup->setIcon(window->style()->standardIcon(QStyle::SP_FileDialogContentsView));

@@ -25,24 +25,19 @@ constexpr const char* kTwenty = "&&&&&&&&&&&&&&&&&&&&";
 
 const MasterLayout& Layout()
 {
-    static const MasterLayout layout{8160,
-                                     5310,
-                                     {{0, "Codice reparto", 45, 90},
-                                      {2, "Codice gruppo", 45, 405},
-                                      {1, "Descrizione", 45, 720},
-                                      {3, "Gruppo principale", 45, 1035}},
-                                     {{0, 1575, 45, 525, 285, "####"},
-                                      {2, 1575, 360, 525, 285, "####"},
-                                      {1, 1575, 675, 3390, 285, kTwenty},
-                                      {3, 1575, 990, 525, 285, "####"}},
-                                     45,
-                                     1305,
-                                     4920,
-                                     3300,
-                                     4680,
-                                     {},
-                                     false,
-                                     true};
+    static const MasterLayout layout{.width = 8160,
+                                     .height = 5310,
+                                     .captions = {{0, "Codice reparto", 45, 90},
+                                                  {2, "Codice gruppo", 45, 405},
+                                                  {1, "Descrizione", 45, 720},
+                                                  {3, "Gruppo principale", 45, 1035}},
+                                     .fields = {{0, {1575, 45, 525, 285}, "####"},
+                                                {2, {1575, 360, 525, 285}, "####"},
+                                                {1, {1575, 675, 3390, 285}, kTwenty},
+                                                {3, {1575, 990, 525, 285}, "####"}},
+                                     .list = {45, 1305, 4920, 3300},
+                                     .buttonsTop = 4680,
+                                     .transmitLast = true};
     return layout;
 }
 
@@ -113,11 +108,11 @@ QDialog* NewGRUPPOM(QWidget* parent)
     parts->ListView2->setObjectName(QStringLiteral("ListView2"));
     common::PlaceTwips(*parts->ListView2, 4995, 0, 3090, 4605);
 
-    controller.hooks.changed = [parts, group = controller.hooks.changed](int index) {
-        group(index);
+    controller.hooks.changed = [parts, group = controller.hooks.changed](MasterController& c, int index) {
+        group(c, index);
         parts->changed(index);
     };
-    controller.hooks.clearing = [parts] { parts->Label2[1]->clear(); };
+    controller.hooks.clearing = [parts](MasterController&) { parts->Label2[1]->clear(); };
     for (const auto& [index, field] : window->Msk1)
         QObject::connect(field, &common::MaskEdBox::GotFocus, window, [parts, i = index] { parts->fieldFocused(i); });
     QObject::connect(parts->ListView2, &common::ListView::ItemClick, window,

@@ -68,27 +68,21 @@ QDialog* OpenMincedBeef(const DepartmentShown& shown, QWidget* parent)
 
 const masters::MasterLayout& Layout()
 {
-    static const masters::MasterLayout layout = [] {
-        masters::MasterLayout l{10260,
-                                7200,
-                                {{0, "Codice", 120, 150},
-                                 {1, "Descrizione", 120, 510},
-                                 {2, "Reparto principale", 120, 870},
-                                 {3, "Codice EAN scontrino", 120, 1230},
-                                 {7, "Tipo bilancia", 120, 1590}},
-                                {{0, 2040, 120, 600, 285, "####"},
-                                 {1, 2040, 480, 3240, 285, "&&&&&&&&&&&&&&&&&&&&"},
-                                 {2, 2040, 840, 600, 285, "####"},
-                                 {3, 2040, 1200, 600, 285, "##"},
-                                 {7, 2040, 1560, 900, 285, "&&&&&&"}},
-                                120,
-                                3960,
-                                9960,
-                                2460,
-                                6510};
-        l.transmitLast = true;
-        return l;
-    }();
+    static const masters::MasterLayout layout{.width = 10260,
+                                              .height = 7200,
+                                              .captions = {{0, "Codice", 120, 150},
+                                                           {1, "Descrizione", 120, 510},
+                                                           {2, "Reparto principale", 120, 870},
+                                                           {3, "Codice EAN scontrino", 120, 1230},
+                                                           {7, "Tipo bilancia", 120, 1590}},
+                                              .fields = {{0, {2040, 120, 600, 285}, "####"},
+                                                         {1, {2040, 480, 3240, 285}, "&&&&&&&&&&&&&&&&&&&&"},
+                                                         {2, {2040, 840, 600, 285}, "####"},
+                                                         {3, {2040, 1200, 600, 285}, "##"},
+                                                         {7, {2040, 1560, 900, 285}, "&&&&&&"}},
+                                              .list = {120, 3960, 9960, 2460},
+                                              .buttonsTop = 6510,
+                                              .transmitLast = true};
     return layout;
 }
 
@@ -178,25 +172,29 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
             button->installEventFilter(this);
 
     masters::MasterHooks& hooks = controller_.hooks;
-    hooks.clearing = [this] { clearing(); };
-    hooks.changed = [this](int index) { changed(index); };
-    hooks.loaded = [this](const db::Recordset& rs) { loaded(rs); };
-    hooks.row = [this](db::SqlRow& r) { row(r); };
+    hooks.clearing = [this](masters::MasterController&) { clearing(); };
+    hooks.changed = [this](masters::MasterController&, int index) { changed(index); };
+    hooks.loaded = [this](masters::MasterController&, const db::Recordset& rs) { loaded(rs); };
+    hooks.row = [this](const masters::MasterController&, db::SqlRow& r) { row(r); };
     // Reached with no code after a new department was saved.
-    hooks.mayDelete = [this] {
-        if (!field(0).trimmed().isEmpty())
+    hooks.mayDelete = [](masters::MasterController& c) {
+        if (!c.keyText().trimmed().isEmpty())
             return true;
-        controller_.notice(controller_.spec().missingKeyMessage);
+        c.notice(c.spec().messages.missingKey);
         return false;
     };
-    hooks.deleting = [this] { return talvero::departments::ConfirmDepartmentDelete(field(0)); };
-    // A department stored as deleted and saved again takes its tares back with it.
-    hooks.alsoSaved = [this](bool exists) {
-        if (exists)
-            talvero::departments::BringBackDepartmentTares(field(0));
+    hooks.deleting = [](masters::MasterController& c) {
+        return talvero::departments::ConfirmDepartmentDelete(c.keyText());
     };
-    hooks.alsoDeleted = [this] { talvero::departments::MarkDepartmentTaresDeleted(field(0)); };
-    hooks.saved = [this](bool inserted) { saved(inserted); };
+    // A department stored as deleted and saved again takes its tares back with it.
+    hooks.alsoSaved = [](masters::MasterController& c, bool exists) {
+        if (exists)
+            talvero::departments::BringBackDepartmentTares(c.keyText());
+    };
+    hooks.alsoDeleted = [](masters::MasterController& c) {
+        talvero::departments::MarkDepartmentTaresDeleted(c.keyText());
+    };
+    hooks.saved = [this](masters::MasterController&, bool inserted) { saved(inserted); };
 
     // Opening: the frame cleared and listed before these parts were there.
     clearing();

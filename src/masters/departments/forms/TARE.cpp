@@ -9,15 +9,12 @@ namespace talvero::masters::departments {
 
 QDialog* NewTARE(const QString& department, const QString& description, QWidget* parent)
 {
-    static const MasterLayout layout{6900,
-                                     4980,
-                                     {{0, "Codice", 45, 480}, {1, "Grammi", 45, 795}},
-                                     {{0, 990, 435, 420, 285, "##"}, {1, 990, 750, 600, 285, "####"}},
-                                     45,
-                                     1125,
-                                     6720,
-                                     3120,
-                                     4350};
+    static const MasterLayout layout{.width = 6900,
+                                     .height = 4980,
+                                     .captions = {{0, "Codice", 45, 480}, {1, "Grammi", 45, 795}},
+                                     .fields = {{0, {990, 435, 420, 285}, "##"}, {1, {990, 750, 600, 285}, "####"}},
+                                     .list = {45, 1125, 6720, 3120},
+                                     .buttonsTop = 4350};
     auto* window = new MasterWindow("TARE", talvero::departments::TaresTable(), layout, parent, department);
     DepartmentHeading(window, department, description, 45, 45, 6720);
     talvero::departments::InstallTareParts(window->controller());

@@ -40,7 +40,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
     common::ApplyDialogLook(*this);
     setWindowTitle(spec.caption);
     // The old sizes count the title bar and the border; the client area holds the button row.
-    const int buttons = spec.hasTransmit() ? 6 : 5;
+    const int buttons = bool(spec.send) ? 6 : 5;
     const int width = std::max(layout.width - 90, buttons * kButtonWidth + (buttons + 1) * 30);
     setFixedSize(Twips(width), Twips(layout.buttonsTop + kButtonHeight + 75));
 
@@ -50,19 +50,19 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
         label->move(Twips(c.left), Twips(c.top));
         // A caption stands level with the text of the field on its row.
         for (const MasterLayout::Field& f : layout.fields)
-            if (std::abs(f.top - c.top) <= 60 && f.height <= 300) {
+            if (std::abs(f.at.top - c.top) <= 60 && f.at.height <= 300) {
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                label->setGeometry(Twips(c.left), Twips(f.top), label->width(), Twips(f.height));
+                label->setGeometry(Twips(c.left), Twips(f.at.top), label->width(), Twips(f.at.height));
                 break;
             }
         Label1[c.index] = label;
     }
     for (const MasterLayout::Field& f : layout.fields) {
-        if (f.index == spec.descriptionIndex && f.index > 99) {
+        if (f.index == spec.description.index && f.index > 99) {
             Text1 = new QPlainTextEdit(this);
             Text1->setObjectName(QStringLiteral("Text1"));
             Text1->setTabChangesFocus(true);
-            common::PlaceTwips(*Text1, f.left, f.top, f.width, f.height);
+            common::PlaceTwips(*Text1, f.at.left, f.at.top, f.at.width, f.at.height);
             connect(Text1, &QPlainTextEdit::textChanged, this, [this, index = f.index] {
                 if (!filling_)
                     controller_.fieldChanged(index);
@@ -73,7 +73,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
         field->setMask(QString::fromUtf8(f.mask));
         if (f.maxLength > 0)
             field->setMaxLength(f.maxLength);
-        common::PlaceTwips(*field, f.left, f.top, f.width, f.height);
+        common::PlaceTwips(*field, f.at.left, f.at.top, f.at.width, f.at.height);
         if (*f.format) {
             formats_[f.index] = QString::fromUtf8(f.format);
             connect(field, &common::MaskEdBox::GotFocus, this, [this, field, index = f.index] {
@@ -91,16 +91,16 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
         });
         connect(field, &common::MaskEdBox::LostFocus, this, [this, index = f.index] {
             showFormatted(index);
-            if (index == controller_.spec().keyIndex)
+            if (index == controller_.spec().key.index)
                 controller_.keyLeft();
-            else if (index == controller_.spec().descriptionIndex)
+            else if (index == controller_.spec().description.index)
                 controller_.descriptionLeft();
         });
         Msk1[f.index] = field;
     }
     for (const MasterLayout::Tick& t : layout.ticks) {
         QCheckBox* box = common::NamedCheck(this, QStringLiteral("Check1"), QString::fromUtf8(t.caption));
-        common::PlaceTwips(*box, t.left, t.top, t.width, t.height);
+        common::PlaceTwips(*box, t.at.left, t.at.top, t.at.width, t.at.height);
         connect(box, &QCheckBox::toggled, this, [this, index = t.index] {
             if (!filling_)
                 controller_.fieldChanged(index);
@@ -109,13 +109,13 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
     }
     ListView1 = new common::ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    common::PlaceTwips(*ListView1, layout.listLeft, layout.listTop, layout.listWidth, layout.listHeight);
+    common::PlaceTwips(*ListView1, layout.list.left, layout.list.top, layout.list.width, layout.list.height);
     connect(ListView1, &common::ListView::ItemClick, this, [this](QTreeWidgetItem* item) {
         if (item)
             controller_.listClicked(item->text(0));
     });
 
-    if (spec.hasTransmit())
+    if (bool(spec.send))
         common::MakeButtonRow(this, Command2, "Command2",
                               {"&Inserisci", "&Cancella", "&Stampa", "&Esci", "A&nnulla", "&Trasmetti"},
                               [this](int i) { Command2_Click(i); });
@@ -133,7 +133,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
             common::PlaceTwips(*Command2[index], gap + slot++ * (buttonWidth + gap), layout.buttonsTop, buttonWidth,
                                kButtonHeight);
 
-    Command2[4]->setEnabled(!spec.readOnly);
+    Command2[4]->setEnabled(spec.save.has_value());  // a table only shown has nothing to cancel
     child_ = layout.child;
     if (child_) {
         setModal(false);
@@ -180,7 +180,7 @@ void MasterWindow::Command2_Click(int index)
 
 QString MasterWindow::fieldText(int index) const
 {
-    if (Text1 && index == controller_.spec().descriptionIndex)
+    if (Text1 && index == controller_.spec().description.index)
         return Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));  // as the old box gave it
     if (formats_.contains(index)) {
         const auto typed = typed_.find(index);
@@ -195,7 +195,7 @@ QString MasterWindow::fieldText(int index) const
 void MasterWindow::setFieldText(int index, const QString& text)
 {
     filling_ = true;
-    if (Text1 && index == controller_.spec().descriptionIndex)
+    if (Text1 && index == controller_.spec().description.index)
         Text1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     else if (const auto tick = Check1.find(index); tick != Check1.end())
         tick->second->setChecked(text == QLatin1String("1"));
@@ -211,7 +211,7 @@ void MasterWindow::setFieldText(int index, const QString& text)
 
 bool MasterWindow::hasField(int index) const
 {
-    return Msk1.contains(index) || Check1.contains(index) || (Text1 && index == controller_.spec().descriptionIndex);
+    return Msk1.contains(index) || Check1.contains(index) || (Text1 && index == controller_.spec().description.index);
 }
 
 void MasterWindow::setList(const QStringList& headers, const std::vector<QStringList>& rows)
@@ -225,7 +225,7 @@ void MasterWindow::setDeleteEnabled(bool enabled) { Command2[1]->setEnabled(enab
 
 void MasterWindow::focusKey()
 {
-    if (const auto it = Msk1.find(controller_.spec().keyIndex); it != Msk1.end())
+    if (const auto it = Msk1.find(controller_.spec().key.index); it != Msk1.end())
         it->second->setFocus();
 }
 

@@ -21,27 +21,30 @@ namespace talvero::masters {
 
 // Where a window puts its controls, in twips.
 struct MasterLayout {
+    struct Rect {
+        int left, top, width, height;
+    };
     struct Caption {
         int index;
         const char* text;
         int left, top;
     };
     struct Field {
-        int index;  // the Msk1 index (the table's descriptionIndex above 99: the text box Text1)
-        int left, top, width, height;
-        const char* mask;  // "##"; "" for none; "&" repeated for text
+        int index;  // the Msk1 index (the table's description index above 99: the text box Text1)
+        Rect at;
+        const char* mask = "";  // "##"; "" for none; "&" repeated for text
         int maxLength = 0;  // of a field without mask (0: no limit)
         const char* format = "";  // the number format shown while the field is not focused
     };
     struct Tick {
         int index;  // the table's Flag field
         const char* caption;
-        int left, top, width, height;
+        Rect at;
     };
     int width, height;
     std::vector<Caption> captions;
     std::vector<Field> fields;
-    int listLeft, listTop, listWidth, listHeight;
+    Rect list;
     int buttonsTop;
     std::vector<Tick> ticks = {};  // tick boxes, Check1
     // A modeless document window: placed by CenterForm, behind the other windows, its name in

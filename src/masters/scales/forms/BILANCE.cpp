@@ -36,19 +36,18 @@ constexpr const char* kFifty = "&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&
 
 const masters::MasterLayout& Layout()
 {
-    static const masters::MasterLayout layout{
-        10080,
-        7710,
-        {{0, "Numero", 120, 150}, {1, "Descrizione", 120, 510}, {2, "Tipo", 120, 870}, {3, "Reparto", 240, 4950}},
-        {{0, 1300, 120, 500, 285, "##"},
-         {1, 1300, 480, 4700, 285, kFifty},
-         {2, 1680, 840, 1100, 285, "&&&&&&&&&&"},
-         {3, 1680, 4920, 700, 285, "####"}},
-        60,
-        1260,
-        6000,
-        3060,
-        7020};
+    static const masters::MasterLayout layout{.width = 10080,
+                                              .height = 7710,
+                                              .captions = {{0, "Numero", 120, 150},
+                                                           {1, "Descrizione", 120, 510},
+                                                           {2, "Tipo", 120, 870},
+                                                           {3, "Reparto", 240, 4950}},
+                                              .fields = {{0, {1300, 120, 500, 285}, "##"},
+                                                         {1, {1300, 480, 4700, 285}, kFifty},
+                                                         {2, {1680, 840, 1100, 285}, "&&&&&&&&&&"},
+                                                         {3, {1680, 4920, 700, 285}, "####"}},
+                                              .list = {60, 1260, 6000, 3060},
+                                              .buttonsTop = 7020};
     return layout;
 }
 
@@ -88,8 +87,13 @@ BILANCE::BILANCE(masters::MasterWindow* window) : QObject(window), form(window),
     auto* frame2 = new QGroupBox(QStringLiteral("Informazioni"), form);
     frame2->setObjectName(QStringLiteral("Frame2"));
     PlaceTwips(*frame2, 6180, 1260, 3780, 2640);
-    const char* captions[7] = {"Tipo rete",           "Tipo circuito",         "Firmware", "Stampante etichette",
-                               "Preconfezionamento I", "Registratore di cassa", "Preconfezionamento II"};
+    const char* captions[7] = {"Tipo rete",
+                               "Tipo circuito",
+                               "Firmware",
+                               "Stampante etichette",
+                               "Preconfezionamento I",
+                               "Registratore di cassa",
+                               "Preconfezionamento II"};
     for (int i = 0; i < 7; ++i) {
         Label3[i] = common::NamedLabel(frame2, ArrayName("Label3", i), QString::fromUtf8(captions[i]));
         PlaceTwips(*Label3[i], 120, 300 + i * 330, 1860, 285);
@@ -147,19 +151,20 @@ BILANCE::BILANCE(masters::MasterWindow* window) : QObject(window), form(window),
     connect(form->Msk1.at(3), &common::MaskEdBox::LostFocus, this, [this] { DepartmentLeft(); });
 
     masters::MasterHooks& hooks = controller_.hooks;
-    hooks.clearing = [this] { clearing(); };
-    hooks.changed = [this](int index) {
+    hooks.clearing = [this](masters::MasterController&) { clearing(); };
+    hooks.changed = [this](masters::MasterController&, int index) {
         if (index == 2)
             TypeLookup();
         else if (index == 0 || index == 3)
             enableConfiguration();
     };
-    hooks.loaded = [this](const db::Recordset& rs) { loaded(rs); };
-    hooks.row = [this](db::SqlRow& row) {
+    hooks.loaded = [this](masters::MasterController&, const db::Recordset& rs) { loaded(rs); };
+    hooks.row = [this](const masters::MasterController&, db::SqlRow& row) {
         row.text(QStringLiteral("DESTIP"), Label2[0]->text(), 60).number(QStringLiteral("STSETI"), labelPrinter_);
     };
-    hooks.deleting = [this] { return ConfirmScaleDelete(field(0)); };
-    hooks.leaving = [this] { Command3_Click(0); };  // the department first; its warning does not stop the leave
+    hooks.deleting = [](masters::MasterController& c) { return ConfirmScaleDelete(c.keyText()); };
+    // The department first; its warning does not stop the leave.
+    hooks.leaving = [this](masters::MasterController&) { Command3_Click(0); };
     clearing();  // the frame cleared the window before these parts were there
 }
 

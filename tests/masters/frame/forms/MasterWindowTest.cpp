@@ -75,8 +75,9 @@ TEST_F(MasterWindows, ScreensOfTheVatAndServiceCodeWindows)
             if (window->ListView1->item(r)->text(0) == QString::fromUtf8(c.row))
                 emit window->ListView1->ItemClick(window->ListView1->item(r));
         EXPECT_EQ(window->Command2[0]->text(), QStringLiteral("&Modifica"));
-        const bool readOnly = window->controller().spec().readOnly;
-        EXPECT_EQ(window->Command2[1]->isEnabled(), !readOnly && window->controller().spec().deleteAfterListClick);
+        const bool readOnly = !window->controller().spec().save;
+        const bool deleteAfterListClick = window->objectName() != QLatin1String("COLORI");
+        EXPECT_EQ(window->Command2[1]->isEnabled(), !readOnly && deleteAfterListClick);
         EXPECT_NE(window->Command2[4]->isEnabled(), readOnly);
         test::SaveScreen(*window, window->objectName());
         EXPECT_EQ(test::ControlsOutOfSight(*window), QStringList()) << qPrintable(window->objectName());
