@@ -50,4 +50,15 @@ RowSaved SaveRow(const RowSave& save)
     return exists ? RowSaved::Updated : RowSaved::Inserted;
 }
 
+bool DeleteRows(const std::function<QString()>& statement)
+{
+    try {
+        db::Execute(statement());
+        return true;
+    } catch (const basic::BasicError& e) {
+        common::ShowProcedureError(QStringLiteral("DeleteData"), e);
+        return false;
+    }
+}
+
 }  // namespace talvero::masters

@@ -29,5 +29,9 @@ struct RowSave {
     std::function<void(bool exists)> before = {};
 };
 RowSaved SaveRow(const RowSave& save);
+inline bool Written(RowSaved saved) { return saved == RowSaved::Inserted || saved == RowSaved::Updated; }
+
+// Composes and runs a delete of rows; false after the procedure box of DeleteData.
+bool DeleteRows(const std::function<QString()>& statement);
 
 }  // namespace talvero::masters

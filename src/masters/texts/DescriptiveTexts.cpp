@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "masters/frame/RowSave.h"
 #include "state/Setup.h"
 
 namespace talvero::texts {
@@ -61,8 +62,8 @@ void DescriptiveTexts::ShowData()
     if (department.trimmed().isEmpty() || !visible())
         return;
     try {
-        for (db::Recordset rs = db::Select(db::Sql(QStringLiteral("SELECT * FROM TDESC WHERE CODREP = %1 AND ") + db::Flag()
-                                                   + QStringLiteral(" < 2 ORDER BY CODTES ASC"))
+        for (db::Recordset rs = db::Select(db::Sql(QStringLiteral("SELECT * FROM TDESC WHERE CODREP = %1 AND ")
+                                                   + db::Flag() + QStringLiteral(" < 2 ORDER BY CODTES ASC"))
                                                .number(department.trimmed()));
              !rs.eof(); rs.moveNext())
             rows.push_back({rs.field(QStringLiteral("CODTES")).toString().trimmed(),
@@ -78,7 +79,8 @@ void DescriptiveTexts::DesRep()
         return;
     ui::HourglassScope hourglass;
     try {
-        db::Recordset rs = db::Select(RowOf("SELECT * FROM TDESC WHERE CODREP = %1 AND CODTES = %2", department, number));
+        db::Recordset rs =
+            db::Select(RowOf("SELECT * FROM TDESC WHERE CODREP = %1 AND CODTES = %2", department, number));
         if (rs.eof()) {
             saveCaption = QStringLiteral("&Inserisci");
             saveEnabled = deleteEnabled = false;
@@ -133,21 +135,23 @@ void DescriptiveTexts::listClicked(const QString& code)
     DesRep();
 }
 
-bool DescriptiveTexts::writeRow(bool exists, int flag)
+masters::RowSaved DescriptiveTexts::writeRow(int flag, bool inserts)
 {
-    const QString procedure = exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData");
-    try {
-        db::SqlRow row(QStringLiteral("TDESC"));
-        row.key(QStringLiteral("CODREP"), department.trimmed(), db::KeyKind::Number)
-            .key(QStringLiteral("CODTES"), number.trimmed(), db::KeyKind::Number)
-            .text(QStringLiteral("DESCR1"), text, kTextWidth)
-            .number(QStringLiteral("FLAG"), qint64(flag));
-        db::Execute(exists ? row.update() : row.insert());
-        return true;
-    } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(procedure, e);
-        return false;
-    }
+    return masters::SaveRow({
+        .query =
+            [this] { return RowOf("SELECT * FROM TDESC WHERE CODREP = %1 AND CODTES = %2", department, number).sql(); },
+        .statement =
+            [&](bool exists) {
+                if (!exists && !inserts)
+                    return QString();  // a text that is not there stays away
+                db::SqlRow row(QStringLiteral("TDESC"));
+                row.key(QStringLiteral("CODREP"), department.trimmed(), db::KeyKind::Number)
+                    .key(QStringLiteral("CODTES"), number.trimmed(), db::KeyKind::Number)
+                    .text(QStringLiteral("DESCR1"), text, kTextWidth)
+                    .number(QStringLiteral("FLAG"), qint64(flag));
+                return exists ? row.update() : row.insert();
+            },
+    });
 }
 
 bool DescriptiveTexts::save()
@@ -163,30 +167,20 @@ bool DescriptiveTexts::save()
         return refuse("Digitare il codice.");
     if (!visible())
         return refuse("Digitare il codice del reparto.");
-    bool exists = false;
-    try {
-        exists = !db::Select(RowOf("SELECT * FROM TDESC WHERE CODREP = %1 AND CODTES = %2", department, number)).eof();
-    } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+    const masters::RowSaved saved = writeRow(1, true);
+    if (saved == masters::RowSaved::NotAsked)
         return false;
-    }
-    const bool done = writeRow(exists, 1);
     ShowData();
     ClearMask();
     dataChanged = false;
-    return done;
+    return masters::Written(saved);
 }
 
 void DescriptiveTexts::remove()
 {
     if (ui::MsgBox(QStringLiteral("Confermare la cancellazione del testo ?"), ui::mb::YesNo, kService) == ui::mb::Yes
         && visible() && !number.trimmed().isEmpty()) {
-        try {
-            if (!db::Select(RowOf("SELECT * FROM TDESC WHERE CODREP = %1 AND CODTES = %2", department, number)).eof())
-                writeRow(true, 2);
-        } catch (const basic::BasicError& e) {
-            common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
-        }
+        writeRow(2, false);
         ShowData();
     }
     ClearMask();

@@ -1,4 +1,6 @@
 #pragma once
+#include "masters/frame/RowSave.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -45,7 +47,8 @@ public:
 
 private:
     bool visible() const;
-    bool writeRow(bool exists, int flag);
+    // The text's row with its FLAG, by a query for it; inserts: false leaves a missing row away.
+    masters::RowSaved writeRow(int flag, bool inserts);
 };
 
 }  // namespace talvero::texts

@@ -4,6 +4,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
+#include "masters/frame/RowSave.h"
 
 namespace talvero::texts {
 
@@ -25,32 +26,19 @@ std::optional<QString> LoadLabelText()
 bool SaveLabelText(const QString& text)
 {
     ui::HourglassScope hourglass;
-    bool exists = false;
-    try {
-        exists = !db::Select(QStringLiteral("SELECT * FROM TETICHE")).eof();
-    } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
-        return false;
-    }
-    try {
-        db::Execute(exists ? db::Sql("UPDATE TETICHE SET TETICHET = '%1'").text(text).sql()
-                           : db::Sql("INSERT INTO TETICHE (TETICHET) VALUES ('%1')").text(text).sql());
-        return true;
-    } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData"), e);
-        return false;
-    }
+    return masters::Written(masters::SaveRow({
+        .query = [] { return QStringLiteral("SELECT * FROM TETICHE"); },
+        .statement =
+            [&](bool exists) {
+                return exists ? db::Sql("UPDATE TETICHE SET TETICHET = '%1'").text(text).sql()
+                              : db::Sql("INSERT INTO TETICHE (TETICHET) VALUES ('%1')").text(text).sql();
+            },
+    }));
 }
 
 bool DeleteLabelText()
 {
-    try {
-        db::Execute(QStringLiteral("DELETE FROM TETICHE"));
-        return true;
-    } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("DeleteData"), e);
-        return false;
-    }
+    return masters::DeleteRows([] { return QStringLiteral("DELETE FROM TETICHE"); });
 }
 
 }  // namespace talvero::texts

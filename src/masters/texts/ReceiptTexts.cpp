@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "masters/frame/RowSave.h"
 
 namespace talvero::texts {
 
@@ -44,7 +45,8 @@ std::optional<ReceiptTexts> LoadReceiptTexts(const QString& department)
         db::Recordset rs = db::Select(db::Sql("SELECT * FROM TESTOSCO WHERE CODREP = %1").number(department.trimmed()));
         if (rs.eof())
             return std::nullopt;
-        return ReceiptTexts{rs.field(QStringLiteral("HEADER")).toString(), rs.field(QStringLiteral("FOOTER")).toString()};
+        return ReceiptTexts{rs.field(QStringLiteral("HEADER")).toString(),
+                            rs.field(QStringLiteral("FOOTER")).toString()};
     } catch (const basic::BasicError& e) {
         if (e.number() != 3709)
             common::ShowErrorBox(QStringLiteral("DesRep"), e);
@@ -55,37 +57,25 @@ std::optional<ReceiptTexts> LoadReceiptTexts(const QString& department)
 bool SaveReceiptTexts(const QString& department, const ReceiptTexts& texts)
 {
     ui::HourglassScope hourglass;
-    bool exists = false;
-    try {
-        exists = !db::Select(db::Sql("SELECT * FROM TESTOSCO WHERE CODREP = %1").number(department.trimmed())).eof();
-    } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
-        return false;
-    }
-    try {
-        db::SqlRow row(QStringLiteral("TESTOSCO"));
-        row.key(QStringLiteral("CODREP"), department.trimmed(), db::KeyKind::Number)
-            .text(QStringLiteral("HEADER"), texts.header, kReceiptTextWidth)
-            .text(QStringLiteral("FOOTER"), texts.footer, kReceiptTextWidth);
-        db::Execute(exists ? row.update() : row.insert());
-        return true;
-    } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData"), e);
-        return false;
-    }
+    return masters::Written(masters::SaveRow({
+        .query = [&] { return db::Sql("SELECT * FROM TESTOSCO WHERE CODREP = %1").number(department.trimmed()).sql(); },
+        .statement =
+            [&](bool exists) {
+                db::SqlRow row(QStringLiteral("TESTOSCO"));
+                row.key(QStringLiteral("CODREP"), department.trimmed(), db::KeyKind::Number)
+                    .text(QStringLiteral("HEADER"), texts.header, kReceiptTextWidth)
+                    .text(QStringLiteral("FOOTER"), texts.footer, kReceiptTextWidth);
+                return exists ? row.update() : row.insert();
+            },
+    }));
 }
 
 bool DeleteReceiptTexts(const QString& department)
 {
     if (!ReceiptDepartmentVisible(department))
         return false;
-    try {
-        db::Execute(db::Sql("DELETE FROM TESTOSCO WHERE CODREP = %1").number(department.trimmed()));
-        return true;
-    } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("DeleteData"), e);
-        return false;
-    }
+    return masters::DeleteRows(
+        [&] { return db::Sql("DELETE FROM TESTOSCO WHERE CODREP = %1").number(department.trimmed()).sql(); });
 }
 
 }  // namespace talvero::texts
