@@ -38,7 +38,7 @@ masters::MasterTableSpec Make()
     return {
         .caption = "Codici EAN per reparto",
         .table = "CODICIEAN",
-        .key = {.column = "CODEAN", .kind = db::KeyKind::Text, .scope = "CODREP"},
+        .key = {.column = "CODEAN", .kind = db::KeyKind::Text, .scope = {.column = "CODREP"}},
         .description = {.column = "DESEAN",
                         .form = {.stored = Stored,
                                  .shown = EanLayoutShown,

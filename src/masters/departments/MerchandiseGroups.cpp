@@ -32,8 +32,9 @@ masters::MasterTableSpec Make()
         // Only a click in the list loads a group.
         .key = {.column = "CODGM",
                 .index = kGroup,
-                .scope = "CODREP",
-                .scopeIndex = kDepartment,
+                .scope = {.column = "CODREP",
+                          .index = kDepartment,
+                          .missingMessage = "Digitare il codice del reparto."},
                 .departments = masters::DepartmentKey::Scope,
                 .leave = masters::KeyLeave::LooksNothingUp},
         .description = {.column = "DESGM", .index = kDescription, .width = 20},
@@ -42,8 +43,7 @@ masters::MasterTableSpec Make()
         .remove = masters::DeletePart{.soft = masters::SoftDelete{.flag = 2}},
         .print = {.title = "Anagrafica gruppi merceologici", .report = "\\GMERCE.RPT", .selection = Selection},
         .send = masters::SendsAll(SendMerchandiseGroups),
-        .messages = {.missingScope = "Digitare il codice del reparto.",
-                     .missingKey = "Digitare il codice del gruppo .",
+        .messages = {.missingKey = "Digitare il codice del gruppo .",
                      .missingDescription = "Digitare la descrizione del gruppo .",
                      .deleteQuestion = "Confermare la cancellazione del gruppo merceologico ?"},
     };

@@ -58,7 +58,7 @@ masters::MasterTableSpec Make()
     return {
         .caption = "Tare per reparto",
         .table = "TARA",
-        .key = {.column = "CODTARA", .scope = "CODREP", .emptyLooksUp = false},
+        .key = {.column = "CODTARA", .scope = {.column = "CODREP"}, .emptyLooksUp = false},
         // A weight in grams stands in place of the description.
         .description = {.column = "TARAW",
                         .form = {.kind = masters::FieldKind::Number, .cleared = "0", .left = WeightLeft}},

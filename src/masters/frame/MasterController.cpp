@@ -43,12 +43,12 @@ QString MasterController::field(int index) const { return view_.fieldText(index)
 
 QString MasterController::scope() const
 {
-    return spec_.key.scopeIndex >= 0 ? view_.fieldText(spec_.key.scopeIndex) : scope_;
+    return spec_.key.scope.index >= 0 ? view_.fieldText(spec_.key.scope.index) : scope_;
 }
 
 bool MasterController::scopeUsable() const
 {
-    if (spec_.key.scope.isEmpty())
+    if (spec_.key.scope.column.isEmpty())
         return true;
     const QString scope = this->scope().trimmed();
     if (scope.isEmpty())
@@ -80,9 +80,9 @@ QString MasterController::keyLiteral() const
 QString MasterController::keyWhere() const
 {
     const QString key = QStringLiteral("%1 = %2").arg(spec_.key.column, keyLiteral());
-    if (spec_.key.scope.isEmpty())
+    if (spec_.key.scope.column.isEmpty())
         return key;
-    return QStringLiteral("%1 = %2 AND ").arg(spec_.key.scope, db::NumberText(scope().trimmed())) + key;
+    return QStringLiteral("%1 = %2 AND ").arg(spec_.key.scope.column, db::NumberText(scope().trimmed())) + key;
 }
 
 QString MasterController::loadStatement() const
@@ -92,8 +92,8 @@ QString MasterController::loadStatement() const
 
 void MasterController::keyRow(db::SqlRow& row) const
 {
-    if (!spec_.key.scope.isEmpty())
-        row.key(spec_.key.scope, scope().trimmed(), db::KeyKind::Number);
+    if (!spec_.key.scope.column.isEmpty())
+        row.key(spec_.key.scope.column, scope().trimmed(), db::KeyKind::Number);
     row.key(spec_.key.column, keyText(), spec_.key.kind);
 }
 
@@ -151,7 +151,7 @@ void MasterController::changed(int index)
     }
     if (spec_.changes == DataChangedRule::FieldChange && !text.isEmpty())
         dataChanged_ = true;
-    if (index == spec_.key.scopeIndex && !text.isEmpty())
+    if (index == spec_.key.scope.index && !text.isEmpty())
         ShowData();  // another department: its rows
     if (hooks.changed)
         hooks.changed(*this, index);
@@ -171,7 +171,7 @@ void MasterController::ClearMask()
         hooks.clearing(*this);
     const DescriptionPart& description = spec_.description;
     for (int index = 1; index <= 99; ++index)
-        if ((!description.clearKeeps || index != description.index) && index != spec_.key.scopeIndex)
+        if ((!description.clearKeeps || index != description.index) && index != spec_.key.scope.index)
             setField(index, QString());
     if (!description.clearKeeps)
         setField(description.index, QString());
@@ -289,8 +289,8 @@ void MasterController::addDescription(db::SqlRow& row, RowWrite write) const
 QString MasterController::listWhere() const
 {
     QStringList conditions;
-    if (!spec_.key.scope.isEmpty())
-        conditions << QStringLiteral("%1 = %2").arg(spec_.key.scope, db::NumberText(scope().trimmed()));
+    if (!spec_.key.scope.column.isEmpty())
+        conditions << QStringLiteral("%1 = %2").arg(spec_.key.scope.column, db::NumberText(scope().trimmed()));
     if (!spec_.list.filter.isEmpty())
         conditions << spec_.list.filter;
     if (const QString users = common::UserDepartmentsIn();
@@ -360,8 +360,8 @@ bool MasterController::checked()
 {
     const MessagesPart& m = spec_.messages;
     if (!scopeUsable()) {  // no department, or one the user may not see
-        if (!m.missingScope.isEmpty())
-            notice(m.missingScope);
+        if (!spec_.key.scope.missingMessage.isEmpty())
+            notice(spec_.key.scope.missingMessage);
         return false;
     }
     const std::pair<QString, QString> required[] = {{m.missingKey, keyText()},
@@ -566,8 +566,8 @@ void MasterController::clear()
 {
     if (!spec_.save)
         return;
-    if (spec_.key.scopeIndex >= 0)
-        setField(spec_.key.scopeIndex, QString());  // the list stays as it was
+    if (spec_.key.scope.index >= 0)
+        setField(spec_.key.scope.index, QString());  // the list stays as it was
     emptyKeyAndDescription();
     ClearMask();
 }

@@ -41,15 +41,20 @@ enum class KeyLeave {
     LooksNothingUp,  // only a list click loads a row
 };
 
-// The key: its column, field and kind. A key of two parts holds the rows of one department (the
-// scope) at a time; the scope stands in the field scopeIndex, which ClearMask keeps, or is given
-// to the controller (setScope).
+// The first part of a key of two parts: the rows of one department at a time. The department
+// stands in a field, which ClearMask keeps, or is given to the controller (setScope).
+struct KeyScope {
+    QString column = {};  // empty: a key of one part
+    int index = -1;  // the Msk1 index of its field; -1: given
+    QString missingMessage = {};  // the save's first check: no department, or one not to be seen
+};
+
+// The key: its column, field and kind.
 struct KeyPart {
     QString column;
     db::KeyKind kind = db::KeyKind::Number;
     int index = 0;  // the Msk1 index
-    QString scope = {};  // the column of the first part; empty: a key of one part
-    int scopeIndex = -1;
+    KeyScope scope = {};
     DepartmentKey departments = DepartmentKey::None;
     bool emptyLooksUp = true;  // false: DesRep with an empty key changes nothing
     KeyLeave leave = KeyLeave::LooksUp;
@@ -175,8 +180,7 @@ struct ProcedureBoxes {
 };
 
 struct MessagesPart {
-    // The save's checks in turn; an empty message: that field is not checked.
-    QString missingScope = {};
+    // The save's checks after the department's; an empty message: that field is not checked.
     QString missingKey = {};
     QString missingDescription = {};
     QString deleteQuestion = {};
