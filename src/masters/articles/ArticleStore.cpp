@@ -213,12 +213,9 @@ std::vector<QStringList> ArticleListRows(const QString& department)
 
 bool DepartmentAllowed(const QString& department)
 {
-    if (settings::RepartiUtente.isEmpty())
+    if (settings::userDepartments().allows(department))
         return true;
     const QString code = department.trimmed();
-    for (const QString& allowed : settings::RepartiUtente)
-        if (FieldNumber(allowed) && FieldNumber(allowed) == FieldNumber(code))
-            return true;
     ui::MsgBox(QStringLiteral("Il reparto %1 non è tra i reparti assegnati all'utente.").arg(code),
                ui::mb::Critical, QStringLiteral("Messaggio di Servizio"));
     return false;

@@ -7,6 +7,7 @@
 #include "common/lookups/ReferenceCheck.h"
 #include "masters/departments/DepartmentSends.h"
 #include "masters/frame/MasterController.h"
+#include "state/CurrentUser.h"
 
 namespace talvero::departments {
 
@@ -21,7 +22,7 @@ masters::MasterTableSpec Make()
     s.table = QStringLiteral("GMERCE");
     s.scopeColumn = QStringLiteral("CODREP");
     s.scopeIndex = kDepartment;
-    s.scopeAllowed = lookups::IsRepartoUtente;
+    s.scopeAllowed = [](const QString& department) { return settings::userDepartments().allows(department); };
     s.keyIndex = kGroup;
     s.keyColumn = QStringLiteral("CODGM");
     s.descriptionColumn = QStringLiteral("DESGM");
@@ -62,7 +63,7 @@ void InstallGroupParts(masters::MasterController& c)
 {
     c.hooks.changed = [&c](int index) {
         // A group code typed so far shows its stored description, deleted or not.
-        if (index == kGroup && lookups::IsRepartoUtente(c.scope()))
+        if (index == kGroup && settings::userDepartments().allows(c.scope()))
             c.setField(kDescription, lookups::GetDesGM(c.scope(), c.field(kGroup), 0));
     };
     c.hooks.loaded = [&c](const db::Recordset& rs) {

@@ -5,7 +5,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "state/Setup.h"
 
@@ -73,7 +73,7 @@ bool MasterController::scopeUsable() const
 
 bool MasterController::keyAllowed() const
 {
-    return !spec_.userDepartmentsOnly || lookups::IsRepartoUtente(keyText());
+    return !spec_.userDepartmentsOnly || settings::userDepartments().allows(keyText());
 }
 
 void MasterController::notice(const QString& text) const
@@ -202,7 +202,7 @@ void MasterController::ShowData()
             conditions << QStringLiteral("%1 = %2").arg(spec_.scopeColumn, db::NumberText(scope().trimmed()));
         if (!spec_.listFilter.isEmpty())
             conditions << spec_.listFilter;
-        if (const QString users = common::UserDepartmentsIn(); spec_.userDepartmentsOnly && !users.isEmpty())
+        if (const QString users = settings::userDepartments().in(); spec_.userDepartmentsOnly && !users.isEmpty())
             conditions << users;
         const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(" AND ");
         db::Recordset rs;

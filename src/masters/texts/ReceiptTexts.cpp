@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "state/CurrentUser.h"
 
 namespace talvero::texts {
 
@@ -33,7 +34,7 @@ QString AppendMarker(const QString& text, QChar marker)
     return text.size() < kReceiptTextWidth ? text + marker : text;
 }
 
-bool ReceiptDepartmentVisible(const QString& department) { return lookups::IsRepartoUtente(department); }
+bool ReceiptDepartmentVisible(const QString& department) { return settings::userDepartments().allows(department); }
 
 std::optional<ReceiptTexts> LoadReceiptTexts(const QString& department)
 {
