@@ -4,9 +4,9 @@
 #include "commands/CommandLayouts.h"
 #include "commands/LabelFlags.h"
 #include "common/AnsiText.h"
+#include "common/ArticlePrices.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "platform/basic/Strings.h"
-#include "state/ProgramState.h"
 
 namespace talvero::answers {
 
@@ -24,8 +24,10 @@ PricePair quantityPrice(qint64 price, qint64 threshold, bool lire)
 {
     if (price == 0 || threshold == 0)
         return {basic::Variant::null(), basic::Variant::null()};
-    return {lire ? basic::Variant(price) : basic::Variant(price / 100.0), basic::Variant(threshold)};
+    return {common::FromRecord(price, lire), basic::Variant(threshold)};
 }
+
+qint64 recordPrice(ReceivedFields& f, common::ArticlePrice price) { return f.number(common::ColumnsOf(price).euro); }
 
 }  // namespace
 
@@ -36,11 +38,13 @@ void Receive207(const QString& line)
     ReceivedFields f(line, commands::Layout207Write());
     if (line.size() < kArticleColumns)
         f.fail(QStringLiteral("riga corta"));
-    const bool lire = mainwin::ModoLire == 1;
+    using common::ArticlePrice;
+    const bool lire = common::LireMode();
     const QString description =
         basic::Trim(f.text(QStringLiteral("DESPLU"))).replace(common::AnsiChar(210), QStringLiteral("|"));
-    const qint64 price1 = f.number(QStringLiteral("PREZZO1E")), price2 = f.number(QStringLiteral("PREZZO2E"));
-    const qint64 quantity1 = f.number(QStringLiteral("PREZZO3E")), quantity2 = f.number(QStringLiteral("PREZZO4E"));
+    const qint64 price1 = recordPrice(f, ArticlePrice::First), price2 = recordPrice(f, ArticlePrice::Second);
+    const qint64 quantity1 = recordPrice(f, ArticlePrice::FirstDiscounted);
+    const qint64 quantity2 = recordPrice(f, ArticlePrice::SecondDiscounted);
     const qint64 vat1 = f.number(QStringLiteral("CODIVA1")), vat2 = f.number(QStringLiteral("CODIVA2"));
     const qint64 san = f.number(QStringLiteral("SAN"));
     const PricePair pair1 = quantityPrice(quantity1, f.number(QStringLiteral("QTALI1")), lire);
@@ -55,15 +59,14 @@ void Receive207(const QString& line)
         .set(QStringLiteral("CODPLU"), f.number(QStringLiteral("CODPLU")))
         .set(QStringLiteral("DESPLU"), description)
         .set(QStringLiteral("SAN"), san > 0 ? QString::number(san) : QString());
-    if (lire)
-        row.set(QStringLiteral("PREVEN1"), price1).set(QStringLiteral("PREVEN2"), price2);
-    else
-        row.set(QStringLiteral("PREZZO1E"), price1 / 100.0).set(QStringLiteral("PREZZO2E"), price2 / 100.0);
+    row.set(common::ColumnOf(ArticlePrice::First, lire), common::FromRecord(price1, lire))
+        .set(common::ColumnOf(ArticlePrice::Second, lire), common::FromRecord(price2, lire));
+    // The cost goes into the lire column as the record holds it, in euro mode too (cents).
     row.set(QStringLiteral("CODIVA1"), vat1)
         .set(QStringLiteral("CODIVA2"), vat2)
-        .set(QStringLiteral("PREACQ"), f.number(QStringLiteral("PREZZO5E")));
-    row.set(lire ? QStringLiteral("PRELI1") : QStringLiteral("PREZZO3E"), pair1.price)
-        .set(lire ? QStringLiteral("PRELI2") : QStringLiteral("PREZZO4E"), pair2.price)
+        .set(common::ColumnsOf(ArticlePrice::Cost).lire, recordPrice(f, ArticlePrice::Cost));
+    row.set(common::ColumnOf(ArticlePrice::FirstDiscounted, lire), pair1.price)
+        .set(common::ColumnOf(ArticlePrice::SecondDiscounted, lire), pair2.price)
         .set(QStringLiteral("QTALI1"), pair1.quantity)
         .set(QStringLiteral("QTALI2"), pair2.quantity)
         .set(QStringLiteral("CODGM"), f.number(QStringLiteral("CODGM")))

@@ -4,6 +4,7 @@
 #include "commands/Commands.h"
 #include "db/FlagRule.h"
 #include "platform/ui/Ui.h"
+#include "common/ArticlePrices.h"
 #include "common/FlagFilter.h"
 #include "common/XmlEntities.h"
 
@@ -33,12 +34,15 @@ void writeElement(const Row& r, XmlPiece& x)
     x.child(QStringLiteral("uan"), Plain(r(QStringLiteral("SAN"))))
         .child(QStringLiteral("name"), common::EncodeXmlText(r(QStringLiteral("DESPLU"))));
     QString& t = x.text();
-    t += XmlField(QStringLiteral("price1"), r(QStringLiteral("PREZZO1E")), 100, {});
-    t += XmlField(QStringLiteral("price2"), r(QStringLiteral("PREZZO2E")), 100, {});
+    // The XML carries the euro prices in cents in both currencies.
+    const auto euro = [&](common::ArticlePrice price) { return r(common::ColumnsOf(price).euro); };
+    t += XmlField(QStringLiteral("price1"), euro(common::ArticlePrice::First), common::kEuroCents, {});
+    t += XmlField(QStringLiteral("price2"), euro(common::ArticlePrice::Second), common::kEuroCents, {});
     t += XmlField(QStringLiteral("article_group_no"), r(QStringLiteral("CODGM")), 1, {});
     t += XmlField(QStringLiteral("vat1_no"), r(QStringLiteral("CODIVA1")), 1, {});
     t += XmlField(QStringLiteral("vat2_no"), r(QStringLiteral("CODIVA2")), 1, {});
-    t += XmlField(QStringLiteral("purchase_price"), r(QStringLiteral("PREZZO5E")), 100, QStringLiteral("0"));
+    t += XmlField(QStringLiteral("purchase_price"), euro(common::ArticlePrice::Cost), common::kEuroCents,
+                  QStringLiteral("0"));
     t += XmlField(QStringLiteral("price_flag"), r(QStringLiteral("PREFIS")), 1, QStringLiteral("0"));
     x.child(QStringLiteral("locked_flag"), QStringLiteral("0"))
         .child(QStringLiteral("discount_flag"), QStringLiteral("0"));

@@ -1,7 +1,7 @@
 #include "commands/TraceCommands.h"
 
 #include "commands/CommandBuilder.h"
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "state/Setup.h"
 #include "commands/TraceLayouts.h"
 #include "commands/TraceRows.h"
@@ -33,7 +33,7 @@ void fromGeneralLot(CommandSpec& spec, basic::Variant& type, bool& found)
                      type = r(QStringLiteral("MACI"));
                  found = true;
              }},
-        {.select = QStringLiteral("SELECT * FROM SHCODE WHERE SHCODE = 101") + common::UserDepartmentsAnd(),
+        {.select = QStringLiteral("SELECT * FROM SHCODE WHERE SHCODE = 101") + settings::userDepartments().andIn(),
          .record = [&type](const Row& r) {
              return Layout269Write().record(WithValue(r, QStringLiteral("TRCDIR"), type));
          }}};

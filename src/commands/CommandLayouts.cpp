@@ -6,6 +6,7 @@
 #include "commands/LabelFlags.h"
 #include "commands/LayoutShorthand.h"
 #include "commands/TableLayouts.h"
+#include "common/ArticlePrices.h"
 #include "state/TransferState.h"
 #include "state/ProgramState.h"
 #include "transfer/ConvFont.h"
@@ -29,12 +30,13 @@ FieldSpec NumNotNull(int first, int width, const QString& column)
     });
 }
 
-// An article price: the lire column as stored in lire mode, else the euro column in cents.
-FieldSpec Price(int first, const QString& lire, const QString& euro)
+// An article price: the lire column as stored in lire mode, else the euro column in cents. The
+// field is named after the euro column in both modes.
+FieldSpec Price(int first, common::ArticlePrice price)
 {
-    return Custom(first, 8, euro, [lire, euro](const FieldSource& row) {
-        return mainwin::ModoLire == 1 ? NumField(row(lire), 1, 8, QStringLiteral("0"))
-                                      : NumField(row(euro), 100, 8, QStringLiteral("0"));
+    return Custom(first, 8, common::ColumnsOf(price).euro, [price](const FieldSource& row) {
+        const bool lire = common::LireMode();
+        return NumField(row(common::ColumnOf(price, lire)), common::RecordFactor(lire), 8, QStringLiteral("0"));
     });
 }
 
@@ -251,14 +253,14 @@ const RecordLayout& Layout207Write()
         make(QStringLiteral("207 write"), 216, Header(207, kRead, QStringLiteral("CODREP")),
              {Num(17, 6, QStringLiteral("CODPLU")), Num(23, 13, QStringLiteral("SAN")),
               ScaleTxt(36, 100, QStringLiteral("DESPLU"), true),
-              Price(136, QStringLiteral("PREVEN1"), QStringLiteral("PREZZO1E")),
-              Price(144, QStringLiteral("PREVEN2"), QStringLiteral("PREZZO2E")),
+              Price(136, common::ArticlePrice::First),
+              Price(144, common::ArticlePrice::Second),
               Numbered(152, 1, QStringLiteral("CODIVA1"), QStringLiteral("0")),
               Numbered(153, 1, QStringLiteral("CODIVA2"), QStringLiteral("0")),
-              Price(154, QStringLiteral("PREACQ"), QStringLiteral("PREZZO5E")),
+              Price(154, common::ArticlePrice::Cost),
               Fixed(162, QStringLiteral("filler1"), QStringLiteral("0000")),
-              Price(166, QStringLiteral("PRELI1"), QStringLiteral("PREZZO3E")),
-              Price(174, QStringLiteral("PRELI2"), QStringLiteral("PREZZO4E")),
+              Price(166, common::ArticlePrice::FirstDiscounted),
+              Price(174, common::ArticlePrice::SecondDiscounted),
               Numbered(182, 8, QStringLiteral("QTALI1"), QStringLiteral("0")),
               Numbered(190, 8, QStringLiteral("QTALI2"), QStringLiteral("0")),
               Numbered(198, 4, QStringLiteral("CODGM"), QStringLiteral("1")),

@@ -1,6 +1,6 @@
 #include "commands/TraceRows.h"
 
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 
 namespace talvero::commands {
 
@@ -8,7 +8,7 @@ namespace {
 QString departmentAnd(int16_t department)
 {
     const QString own = department >= 1 ? QStringLiteral(" AND CODREP = ") + QString::number(department) : QString();
-    return own + common::UserDepartmentsAnd();
+    return own + settings::userDepartments().andIn();
 }
 }  // namespace
 
@@ -18,7 +18,7 @@ QString FlagWhere(int16_t department, int flag)
         ? QStringLiteral("CODREP = ") + QString::number(department) + QStringLiteral(" AND ")
         : QString();
     return QStringLiteral(" WHERE ") + own + QStringLiteral("FLAG = ") + QString::number(flag)
-        + common::UserDepartmentsAnd();
+        + settings::userDepartments().andIn();
 }
 
 QString ResetFlags(const QString& table, int16_t department)

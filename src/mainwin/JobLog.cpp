@@ -25,7 +25,7 @@ void LogJobStart(const QString& job, const QString& commandLine)
     if (systemUser.isEmpty())
         systemUser = qEnvironmentVariable("USERNAME");
     const QString departments =
-        settings::RepartiUtente.isEmpty() ? QStringLiteral("tutti") : settings::RepartiUtente.join(QLatin1Char(','));
+        settings::userDepartments().isEmpty() ? QStringLiteral("tutti") : settings::userDepartments().texts().join(QLatin1Char(','));
     WriteJobLog(QStringLiteral("Lavoro %1, riga di comando \"%2\", utente di sistema %3, utente Talvero %4, reparti %5")
                     .arg(job, commandLine.trimmed(), systemUser.isEmpty() ? QStringLiteral("-") : systemUser,
                          settings::UtenteCorrente.isEmpty() ? QStringLiteral("-") : settings::UtenteCorrente,

@@ -30,7 +30,6 @@
 #include "transfer/TransferBatch.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <cstdio>
 
@@ -332,34 +331,37 @@ bool departmentExists(const QString& code)
     }
 }
 
-// "/REPARTO": exactly one department of the shop, a whole number, within the user's departments
-// when the login gave a list; anything else refuses the whole run.
+}  // namespace
+
+QString RepartoRefusal(const QString& text)
+{
+    const std::optional<long> department = settings::UserDepartments::code(text);
+    if (text.isEmpty())
+        return QStringLiteral("Reparto non indicato dopo /REPARTO");
+    if (!department)
+        return QStringLiteral("Reparto \"%1\" non valido dopo /REPARTO: serve un numero intero").arg(text);
+    const QString code = QString::number(*department);
+    if (!settings::RepartiUtente.allows(*department))
+        return QStringLiteral("Reparto %1 non assegnato all'utente %2").arg(code, settings::UtenteCorrente);
+    if (!departmentExists(code))
+        return QStringLiteral("Reparto %1 inesistente dopo /REPARTO: non è nella tabella dei reparti").arg(code);
+    return {};
+}
+
+namespace {
+
+// "/REPARTO": the department named after it replaces the login's list for the whole run, or
+// the run is refused.
 std::optional<int> applyReparto()
 {
     BatchJob = QStringLiteral("REPARTO");
     const QString text = RepartoText();
-    QString refusal;
-    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,9}$"));
-    if (text.isEmpty())
-        refusal = QStringLiteral("Reparto non indicato dopo /REPARTO");
-    else if (!wholeNumber.match(text).hasMatch())
-        refusal = QStringLiteral("Reparto \"%1\" non valido dopo /REPARTO: serve un numero intero").arg(text);
-    const QString code = refusal.isEmpty() ? QString::number(text.toLong()) : QString();
-    if (refusal.isEmpty() && !settings::RepartiUtente.isEmpty()) {
-        bool allowed = false;
-        for (const QString& d : settings::RepartiUtente)
-            allowed = allowed || d.trimmed().toLong() == code.toLong();
-        if (!allowed)
-            refusal = QStringLiteral("Reparto %1 non assegnato all'utente %2").arg(code, settings::UtenteCorrente);
-    }
-    if (refusal.isEmpty() && !departmentExists(code))
-        refusal = QStringLiteral("Reparto %1 inesistente dopo /REPARTO: non è nella tabella dei reparti").arg(code);
-    if (!refusal.isEmpty()) {
+    if (const QString refusal = RepartoRefusal(text); !refusal.isEmpty()) {
         WriteJobLog(refusal + QStringLiteral(": nessun lavoro eseguito"));
         writeFailureMarker();
         return kExitRefused;
     }
-    settings::RepartiUtente = QStringList{code};
+    settings::RepartiUtente = QStringList{QString::number(*settings::UserDepartments::code(text))};
     return std::nullopt;
 }
 

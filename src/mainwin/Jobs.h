@@ -14,6 +14,10 @@ inline constexpr int kExitOk = 0, kExitFailed = 1, kExitRefused = 2, kExitNotBui
 // (only modifiers, or text that names no switch).
 std::optional<int> RunSwitchChain();
 
+// Why "/REPARTO" followed by `text` refuses the run, "" when it may go on: the text is one
+// whole number, within the login's departments, of a department of the shop.
+QString RepartoRefusal(const QString& text);
+
 // The switch's work is not part of this build: one line in LOG.APP, "SCALES.ERR", kExitNotBuilt.
 int NotBuilt(const QString& batchJob);
 

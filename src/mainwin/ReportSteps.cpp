@@ -8,7 +8,6 @@
 #include "state/RunMode.h"
 #include "state/Setup.h"
 
-#include <QRegularExpression>
 
 namespace talvero::mainwin {
 
@@ -33,22 +32,6 @@ int TraceDestination()
 QString DayText(const QDate& date) { return QString::number(basic::DayNumber(date)); }
 
 QString ShortDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
-
-bool UserHasDepartments() { return !settings::RepartiUtente.isEmpty(); }
-
-QString UserDepartmentsClause(const QString& column)
-{
-    if (!UserHasDepartments())
-        return {};
-    static const QRegularExpression whole(QStringLiteral("^[0-9]{1,9}$"));
-    QStringList codes;
-    for (const QString& d : settings::RepartiUtente)
-        if (whole.match(d.trimmed()).hasMatch())
-            codes << QString::number(d.trimmed().toLong());
-    if (codes.isEmpty())
-        codes << QStringLiteral("-1");  // a list of nothing usable allows nothing
-    return QStringLiteral(" AND {%1} IN(%2)").arg(column, codes.join(u','));
-}
 
 void SayNotByDepartment(const QString& report)
 {

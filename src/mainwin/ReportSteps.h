@@ -19,10 +19,6 @@ int TraceDestination();
 QString DayText(const QDate& date);
 // A date as the short date text of the parameter fields (dd/mm/yyyy).
 QString ShortDate(const QDate& date);
-// " AND {column} IN(1,2)" over the user's departments (each read as a whole number, those that
-// are none left out); empty when the user has no list.
-QString UserDepartmentsClause(const QString& column);
-bool UserHasDepartments();
 // The message of a report that has no department to narrow by, for a user with departments.
 void SayNotByDepartment(const QString& report);
 // The two display settings, print, and on a last error above 0 the "DEBUG" box with `tag`.

@@ -16,6 +16,7 @@
 #include "transfer/ReadRequests.h"
 #include "transfer/TodayReceipts.h"
 #include "transfer/TransferBatch.h"
+#include "state/CurrentUser.h"
 
 #include <QThread>
 #include <cmath>
@@ -114,7 +115,7 @@ QString periodFormula(const QString& table)
 }
 
 // A formula of the user's departments alone (work tables): the clause without its " AND ".
-QString departmentsOnly(const QString& column) { return UserDepartmentsClause(column).mid(5); }
+QString departmentsOnly(const QString& column) { return settings::userDepartments().reportClause(column).mid(5); }
 
 bool lireMode() { return ModoLire != 0; }
 QString pair(const QString& file) { return lireMode() ? file : QStringLiteral("E") + file; }
@@ -179,7 +180,7 @@ void mnuRapBilArt_Click()
     if (!showSeldate1() || DataInizio.isNull() || DataFine.isNull())
         return;
     // The hidden article report keeps the control's earlier settings but its formula.
-    print(pair(QStringLiteral("RPPLU.RPT")), periodFormula(QStringLiteral("RP_PLU")) + UserDepartmentsClause(QStringLiteral("RP_PLU.DEP_CODE")), false);
+    print(pair(QStringLiteral("RPPLU.RPT")), periodFormula(QStringLiteral("RP_PLU")) + settings::userDepartments().reportClause(QStringLiteral("RP_PLU.DEP_CODE")), false);
 }
 
 void mnuRapBilGen_Click()
@@ -210,7 +211,7 @@ void mnuRapBilGen_Click()
     const auto pluDa = bound(PluDa), pluA = bound(PluA);
     if (pluDa && pluA)
         formula += QStringLiteral(" AND {RP_GEN.PLU_CODE} >= %1 AND {RP_GEN.PLU_CODE} <= %2").arg(*pluDa).arg(*pluA);
-    formula += UserDepartmentsClause(QStringLiteral("RP_GEN.DEP_CODE"));
+    formula += settings::userDepartments().reportClause(QStringLiteral("RP_GEN.DEP_CODE"));
     periodParams();
     print(pair(QStringLiteral("RPGEN.RPT")), formula);
 }
@@ -227,7 +228,7 @@ void mnuRapBilGrp_Click()
         print(QStringLiteral("RPGRUPPI.RPT"), departmentsOnly(QStringLiteral("RPGRUPPI.REPARTO")));
     } else if (DataFine.isValid()) {
         print(pair(QStringLiteral("RPGRP.RPT")),
-              periodFormula(QStringLiteral("RP_GRP")) + UserDepartmentsClause(QStringLiteral("RP_GRP.DEP_CODE")));
+              periodFormula(QStringLiteral("RP_GRP")) + settings::userDepartments().reportClause(QStringLiteral("RP_GRP.DEP_CODE")));
     }
 }
 
@@ -237,7 +238,7 @@ void mnuRapBilIVA_Click()
     ResetSpool();
     if (!showSeldate1() || DataInizio.isNull() || DataFine.isNull())
         return;
-    if (UserHasDepartments())
+    if (!settings::userDepartments().isEmpty())
         return SayNotByDepartment(QStringLiteral("delle aliquote IVA"));
     print(QStringLiteral("ERPIVA.RPT"), periodFormula(QStringLiteral("RP_VAT")));
 }
@@ -249,7 +250,7 @@ void mnuRapBilOpe_Click()
     ResetSpool();
     if (!showSeldate1() || DataInizio.isNull())
         return;
-    if (UserHasDepartments())
+    if (!settings::userDepartments().isEmpty())
         return SayNotByDepartment(QStringLiteral("degli operatori"));
     if (tipo1()) {
         if (!built(parameterWindows().FillRPOperatori, dayOf(DataInizio), dayOf(DataFine)))
@@ -291,7 +292,7 @@ void mnuRapBilOpeFas_Click()
     TipoAnalisi = false;
     if (!show(parameterWindows().SELDATE3, QStringLiteral("SELDATE3")) || DataInizio.isNull())
         return;
-    if (UserHasDepartments())
+    if (!settings::userDepartments().isEmpty())
         return SayNotByDepartment(QStringLiteral("degli operatori per fascia oraria"));
     param(0, QStringLiteral("data_in"), dateText(DataInizio));
     param(1, QStringLiteral("rep_in"), RepartoDa);
@@ -315,7 +316,7 @@ void mnuRapBilRep_Click()
         print(QStringLiteral("RPREPARTI.RPT"), departmentsOnly(QStringLiteral("RPREPARTI.REPARTO")));
     } else {
         print(pair(QStringLiteral("RPDEP.RPT")),
-              periodFormula(QStringLiteral("RP_DEP")) + UserDepartmentsClause(QStringLiteral("RP_DEP.DEP_CODE")));
+              periodFormula(QStringLiteral("RP_DEP")) + settings::userDepartments().reportClause(QStringLiteral("RP_DEP.DEP_CODE")));
     }
 }
 
@@ -348,7 +349,7 @@ void mnuRapBilScn_Click()
         formula.chop(1);
         formula += QStringLiteral(" AND {SCONTRINO.SCONTRINO} = ") + NumeroScontrino;
     }
-    formula += UserDepartmentsClause(QStringLiteral("SCONTRINO.REPARTO"));
+    formula += settings::userDepartments().reportClause(QStringLiteral("SCONTRINO.REPARTO"));
     print(pair(QStringLiteral("RAPSCO.RPT")), formula);
 }
 

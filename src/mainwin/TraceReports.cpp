@@ -14,6 +14,7 @@
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "transfer/TodayReceipts.h"
+#include "state/CurrentUser.h"
 
 #include <QFileInfo>
 
@@ -114,7 +115,7 @@ void mnuRapCodIdn_Click()
     }
     if (s.ViewRiconf == 0)
         f += QStringLiteral(" AND {SHORTCODE.TIPOTRAN} < 100");
-    f += UserDepartmentsClause(QStringLiteral("SHORTCODE.REPARTO"));
+    f += settings::userDepartments().reportClause(QStringLiteral("SHORTCODE.REPARTO"));
     traceParams(3);
     spool.setParameterField(3, intervalParam());
     spool.setParameterField(4, SubtotaleGiornaliero ? QStringLiteral("SubtotaleGiornaliero; TRUE ;TRUE")
@@ -149,7 +150,7 @@ void mnuRapBilTrc_Click()
         f += QStringLiteral(" AND {SHORTCODE.TIPOTRAN} < 100");
     if (SoloLottiAttivi == 1)
         f += QStringLiteral(" AND {R1.STATUS} < 10");
-    f += UserDepartmentsClause(QStringLiteral("SHORTCODE.REPARTO"));
+    f += settings::userDepartments().reportClause(QStringLiteral("SHORTCODE.REPARTO"));
     traceParams(3);
     spool.SelectionFormula = f;
     spool.Destination = TraceDestination();

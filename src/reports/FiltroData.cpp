@@ -2,7 +2,7 @@
 
 #include "common/ComputerName.h"
 #include "common/NumberText.h"
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -114,7 +114,7 @@ int32_t sales(const QString& name)
     // General traceability takes the sales of every department, the user's only.
     if (numberOf(RepartoLotti) > 0)
         c.add(QStringLiteral(" AND SH.REPARTO = ?"), Variant(numberOf(RepartoLotti)));
-    if (const QString mine = common::UserDepartmentsIn(QStringLiteral("SH.REPARTO")); !mine.isEmpty())
+    if (const QString mine = settings::userDepartments().in(QStringLiteral("SH.REPARTO")); !mine.isEmpty())
         c.add(QStringLiteral(" AND ") + mine);
     if (SoloLottiAttivi == 1)
         c.add(QStringLiteral(" AND RTRC.STATUS < 10"));

@@ -1,6 +1,6 @@
 #include "reports/OperatorAnalysis.h"
 
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -41,7 +41,7 @@ QList<Variant> selectionValues(const OperatorRange& r)
 // The sale lines of the period and ranges; the grouped build takes the user's departments alone.
 QString linesQuery(bool grouped)
 {
-    const QString mine = grouped ? common::UserDepartmentsIn(QStringLiteral("REPARTO")) : QString();
+    const QString mine = grouped ? settings::userDepartments().in(QStringLiteral("REPARTO")) : QString();
     return QStringLiteral("SELECT * FROM SCONTRINO WHERE (substr(DATA,1,10) >= ? AND substr(DATA,1,10) <= ?) AND (OPERATORE >= ? "
                           "AND OPERATORE <= ?) AND (REPARTO >= ? AND REPARTO <= ?) AND (PLU >= ? AND PLU <= ?) AND (TIPOTRAN "
                           ">= 0 AND TIPOTRAN <= 1)%1 ORDER BY SCONTRINO, OPERATORE ASC")

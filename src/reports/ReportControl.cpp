@@ -1,6 +1,6 @@
 #include "reports/ReportControl.h"
 
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -293,7 +293,7 @@ SectionRun runSection(const ReportSection& s, const ReportControl& control, cons
     }
     // A report of a table with departments shows a user only theirs; the codes are whole numbers.
     if (!s.userDepartments.isEmpty())
-        if (const QString mine = common::UserDepartmentsIn(columns.field(s.userDepartments)); !mine.isEmpty())
+        if (const QString mine = settings::userDepartments().in(columns.field(s.userDepartments)); !mine.isEmpty())
             addCondition(where, mine);
     if (linkValues) {
         SectionRun empty;

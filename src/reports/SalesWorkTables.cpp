@@ -1,6 +1,6 @@
 #include "reports/SalesWorkTables.h"
 
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -148,7 +148,7 @@ void fillRows(const WorkTable& t, const Range& r)
             bounds << Variant(b);
     }
     if (t.userDepartments)
-        if (const QString mine = common::UserDepartmentsIn(QStringLiteral("REPARTO")); !mine.isEmpty())
+        if (const QString mine = settings::userDepartments().in(QStringLiteral("REPARTO")); !mine.isEmpty())
             where += QStringLiteral(" AND ") + mine;
     const QString select = QStringLiteral(
                                "SELECT COUNT(*) AS ARTICOLI, %1, SUM(TOTALEARTICOLI) AS PEZZI_S, SUM(TOTALEPESO) AS PESO_S, "

@@ -1,6 +1,5 @@
 #include "sendreceive/SendPlu.h"
 
-#include "common/UserDepartments.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/Conversions.h"
@@ -33,8 +32,7 @@ int32_t largestCount(const QString& condition, int32_t code)
 void LoadSendPluDepartments(std::vector<SendPluDepartment>& lines)
 {
     QString sql = QStringLiteral("SELECT DISTINCT(CODREP) FROM PLU");
-    if (const QString mine = common::UserDepartmentsIn(); !mine.isEmpty())
-        sql += QStringLiteral(" WHERE ") + mine;
+    sql += settings::userDepartments().whereIn();
     db::Recordset departments = db::Select(sql);
     for (; !departments.eof(); departments.moveNext()) {
         SendPluDepartment line;
@@ -65,7 +63,7 @@ bool SetFilterCondition(const std::vector<TickedDepartment>& lines, bool onlyCha
             allTicked = false;
         }
     }
-    if (!list.isEmpty() && (!allTicked || !settings::RepartiUtente.isEmpty())) {
+    if (!list.isEmpty() && (!allTicked || !settings::userDepartments().isEmpty())) {
         list[0] = QLatin1Char(' ');
         if (!common::FlagFilter.isEmpty())
             common::FlagFilter += QStringLiteral(" AND ");

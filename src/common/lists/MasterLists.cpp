@@ -103,13 +103,10 @@ ListQuery CaricaListaMerchandizing()
 ListQuery CaricaListaReparti(const QString& filter)
 {
     QString sql = QStringLiteral("SELECT * FROM REPARTI");
-    const QStringList& allowed = settings::RepartiUtente;
-    if (!allowed.isEmpty()) {
+    if (const settings::UserDepartments& allowed = settings::userDepartments(); !allowed.isEmpty()) {
         QStringList codes;
-        for (const QString& entry : allowed) {
-            if (const auto code = CodeText(entry))
-                codes << *code;
-        }
+        for (const long code : allowed.namedCodes())
+            codes << QString::number(code);
         // A user limited to departments none of which reads as a code sees none, never all.
         sql += codes.isEmpty()
             ? QStringLiteral(" WHERE 1 = 2 ")

@@ -60,25 +60,12 @@ std::optional<QString> pluSqlFromText(const QString& department, const QString& 
     return pluSql(*d, *a);
 }
 
-bool departmentAllowed(const QString& department)
-{
-    if (settings::RepartiUtente.isEmpty())
-        return true;
-    const double wanted = basic::Val(Variant(department));
-    for (const QString& allowed : settings::RepartiUtente)
-        if (basic::Val(Variant(allowed)) == wanted)
-            return true;
-    return false;
-}
-
 }  // namespace
-
-bool IsRepartoUtente(const QString& department) { return departmentAllowed(department); }
 
 QString GetDesRep(const QString& department, int16_t quote)
 {
     const QString text = textFieldByKeys(Pointer::Untouched, QStringLiteral("DesRep"), [&]() -> std::optional<QString> {
-        if (!departmentAllowed(department))
+        if (!settings::userDepartments().allows(department))
             return std::nullopt;
         return withKey(kSelect + QStringLiteral("REPARTI WHERE CODREP = "), department);
     });

@@ -10,8 +10,6 @@ namespace talvero::lookups {
 
 // Departments: the empty text for a department outside RepartiUtente. quote != 0 doubles apostrophes.
 QString GetDesRep(const QString& department, int16_t quote);
-// Whether the department is one of RepartiUtente, as a number (every one when it is empty).
-bool IsRepartoUtente(const QString& department);
 int16_t GetEanSco(int32_t department);
 QString GetDsGroup(int16_t group);
 QString GetDesMer(const QString& number);

@@ -12,17 +12,6 @@ using basic::Variant;
 
 namespace {
 
-// " AND CODREP IN (3,7)" for the user's departments, nothing when the user sees all of them.
-QString userDepartmentsCondition()
-{
-    if (settings::RepartiUtente.isEmpty())
-        return {};
-    QStringList codes;
-    for (const QString& code : settings::RepartiUtente)
-        codes << requireWholeNumber(code);
-    return QStringLiteral(" AND CODREP IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
-}
-
 // Runs `read` and keeps what it added when it stops on an error.
 template <class Read>
 ListFill fill(Read read)
@@ -39,7 +28,7 @@ ListFill fill(Read read)
 void addTracedDepartments(QStringList& items)
 {
     for (db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM REPARTI WHERE TRACC = -1")
-                                         + userDepartmentsCondition() + QStringLiteral(" ORDER BY CODREP ASC"));
+                                         + settings::userDepartments().andIn() + QStringLiteral(" ORDER BY CODREP ASC"));
          !rows.eof(); rows.moveNext()) {
         const Variant description = rows.field(QStringLiteral("DESREP"));
         QString item = QString::number(rows.field(QStringLiteral("CODREP")).toLong());

@@ -1,5 +1,6 @@
 #include "masters/articles/ArticleStore.h"
 
+#include "common/ArticlePrices.h"
 #include "common/ErrorBox.h"
 #include "common/NumberText.h"
 #include "common/Prices.h"
@@ -79,6 +80,9 @@ db::SqlRow articleRow(const ArticleInput& a, const Numbers& n, Currency currency
     const auto euroOf = [&](int index) {
         return lire ? single(common::LireToEuro(Variant(n.value[index]))) : single(float(n.value[index]));
     };
+    using common::ArticlePrice;
+    const auto lireColumn = [](ArticlePrice price) { return common::ColumnsOf(price).lire; };
+    const auto euroColumn = [](ArticlePrice price) { return common::ColumnsOf(price).euro; };
     const auto absent = [&](int index, bool entered, bool storedNull) {
         const bool zero = n.value[index] == 0.0;
         return operation == Operation::Insert ? zero : zero && !entered && storedNull;
@@ -93,7 +97,7 @@ db::SqlRow articleRow(const ArticleInput& a, const Numbers& n, Currency currency
         .number(QStringLiteral("CODTARA"), n.value[field::Tare])
         .text(QStringLiteral("CODPRE"), a.msk[field::PriceType], 4)
         // The cost's lire: in euro mode computed on update as on insert (the sales margins read it).
-        .number(QStringLiteral("PREACQ"), lireOf(field::Cost))
+        .number(lireColumn(ArticlePrice::Cost), lireOf(field::Cost))
         .text(QStringLiteral("CODIVA1"), vatCode(a.msk[field::Vat1], currency, operation), 2)
         .number(QStringLiteral("PERIVA1"), FieldNumber(a.vat1Percent).value_or(0.0))
         .text(QStringLiteral("CODIVA2"), vatCode(a.msk[field::Vat2], currency, operation), 2)
@@ -102,22 +106,24 @@ db::SqlRow articleRow(const ArticleInput& a, const Numbers& n, Currency currency
         .number(QStringLiteral("RICCO2"), n.value[field::Markup2])
         .number(QStringLiteral("RICAP1"), n.value[field::DiscountMarkup1])
         .number(QStringLiteral("RICAP2"), n.value[field::DiscountMarkup2])
-        .number(QStringLiteral("PREVEN1"), lireOf(field::Price1))
-        .number(QStringLiteral("PREVEN2"), lireOf(field::Price2));
+        .number(lireColumn(ArticlePrice::First), lireOf(field::Price1))
+        .number(lireColumn(ArticlePrice::Second), lireOf(field::Price2));
     const bool absent1 = absent(field::Discount1, a.entered13, stored.prezzo3E);
     const bool absent2 = absent(field::Discount2, a.entered14, stored.prezzo4E);
-    absent1 ? row.null(QStringLiteral("PRELI1")) : row.number(QStringLiteral("PRELI1"), lireOf(field::Discount1));
-    absent2 ? row.null(QStringLiteral("PRELI2")) : row.number(QStringLiteral("PRELI2"), lireOf(field::Discount2));
+    const QString lire1 = lireColumn(ArticlePrice::FirstDiscounted), lire2 = lireColumn(ArticlePrice::SecondDiscounted);
+    absent1 ? row.null(lire1) : row.number(lire1, lireOf(field::Discount1));
+    absent2 ? row.null(lire2) : row.number(lire2, lireOf(field::Discount2));
     row.text(QStringLiteral("TIPTES"), a.msk[field::TextType], 4)
         .text(QStringLiteral("CODTES"), a.msk[field::TextCode], 3)
         .number(QStringLiteral("QTALI1"), n.value[field::Limit1])
         .number(QStringLiteral("QTALI2"), n.value[field::Limit2])
         .number(QStringLiteral("FLAG2"), 1)
-        .number(QStringLiteral("PREZZO1E"), euroOf(field::Price1))
-        .number(QStringLiteral("PREZZO2E"), euroOf(field::Price2));
-    absent1 ? row.null(QStringLiteral("PREZZO3E")) : row.number(QStringLiteral("PREZZO3E"), euroOf(field::Discount1));
-    absent2 ? row.null(QStringLiteral("PREZZO4E")) : row.number(QStringLiteral("PREZZO4E"), euroOf(field::Discount2));
-    row.number(QStringLiteral("PREZZO5E"), euroOf(field::Cost))
+        .number(euroColumn(ArticlePrice::First), euroOf(field::Price1))
+        .number(euroColumn(ArticlePrice::Second), euroOf(field::Price2));
+    const QString euro1 = euroColumn(ArticlePrice::FirstDiscounted), euro2 = euroColumn(ArticlePrice::SecondDiscounted);
+    absent1 ? row.null(euro1) : row.number(euro1, euroOf(field::Discount1));
+    absent2 ? row.null(euro2) : row.number(euro2, euroOf(field::Discount2));
+    row.number(euroColumn(ArticlePrice::Cost), euroOf(field::Cost))
         .number(QStringLiteral("PREFIS"), a.prezzoModificabile == 1 ? 1 : 0)
         .number(QStringLiteral("FLAG"), 1)
         .number(QStringLiteral("MAC"), a.minced ? 1 : 0);
@@ -213,12 +219,9 @@ std::vector<QStringList> ArticleListRows(const QString& department)
 
 bool DepartmentAllowed(const QString& department)
 {
-    if (settings::RepartiUtente.isEmpty())
+    if (settings::userDepartments().allows(department))
         return true;
     const QString code = department.trimmed();
-    for (const QString& allowed : settings::RepartiUtente)
-        if (FieldNumber(allowed) && FieldNumber(allowed) == FieldNumber(code))
-            return true;
     ui::MsgBox(QStringLiteral("Il reparto %1 non è tra i reparti assegnati all'utente.").arg(code),
                ui::mb::Critical, QStringLiteral("Messaggio di Servizio"));
     return false;

@@ -1,7 +1,7 @@
 #include "masters/articles/PriceChangeList.h"
 
 #include "common/NumberText.h"
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Database.h"
 #include "db/Sql.h"
@@ -54,21 +54,10 @@ void CreaListaModifiche(const ArticleInput& article, bool inserting)
     }
 }
 
-namespace {
-
-// " WHERE CODREP IN (...)" of the user's departments, "" for a user with all of them.
-QString userWhere()
-{
-    const QString users = common::UserDepartmentsIn();
-    return users.isEmpty() ? QString() : QStringLiteral(" WHERE ") + users;
-}
-
-}  // namespace
-
 void ClearModifiche()
 {
     try {
-        db::Execute(QStringLiteral("DELETE FROM RPMODIFICHE") + userWhere());
+        db::Execute(QStringLiteral("DELETE FROM RPMODIFICHE") + settings::userDepartments().whereIn());
     } catch (const std::exception&) {
     }
 }
@@ -77,7 +66,7 @@ bool CountModifiche()
 {
     try {
         const auto count =
-            db::SelectField(QStringLiteral("SELECT COUNT(*) AS CONTEGGIO FROM RPMODIFICHE") + userWhere(), QStringLiteral("CONTEGGIO"));
+            db::SelectField(QStringLiteral("SELECT COUNT(*) AS CONTEGGIO FROM RPMODIFICHE") + settings::userDepartments().whereIn(), QStringLiteral("CONTEGGIO"));
         return count && !count->isNull() && count->toLong() > 0;
     } catch (const std::exception&) {
         return false;
@@ -87,11 +76,10 @@ bool CountModifiche()
 QString ModificheFormula()
 {
     QString formula;
-    const QStringList codes = common::UserDepartmentCodes();
-    if (!codes.isEmpty()) {
+    if (const std::vector<long>& codes = settings::userDepartments().codes(); !codes.empty()) {
         QStringList terms;
-        for (const QString& code : codes)
-            terms << QStringLiteral("{RPMODIFICHE.CODREP} = ") + code;
+        for (const long code : codes)
+            terms << QStringLiteral("{RPMODIFICHE.CODREP} = ") + QString::number(code);
         formula = QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QStringLiteral(") AND ");
     }
     return formula + QStringLiteral("{RPMODIFICHE.DATANR} = ") + QString::number(basic::DayNumber(clock::Today()));

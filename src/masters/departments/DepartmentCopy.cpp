@@ -4,7 +4,7 @@
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -95,8 +95,8 @@ int16_t CodeOf(const QString& text)
 
 bool CopiaReparti(int16_t source, int16_t target, const QString& description)
 {
-    if (source <= 0 || target <= 0 || source == target || !common::IsUserDepartment(source)
-        || !common::IsUserDepartment(target))
+    if (source <= 0 || target <= 0 || source == target || !settings::userDepartments().allows(source)
+        || !settings::userDepartments().allows(target))
         return false;
     ui::HourglassScope hourglass;
     try {

@@ -7,6 +7,7 @@
 #include "common/lookups/ReferenceCheck.h"
 #include "masters/departments/DepartmentSends.h"
 #include "masters/frame/MasterController.h"
+#include "state/CurrentUser.h"
 
 namespace talvero::departments {
 
@@ -62,7 +63,7 @@ void InstallGroupParts(masters::MasterController& controller)
     masters::MasterHooks& hooks = controller.hooks;
     hooks.changed = [](masters::MasterController& c, int index) {
         // A group code typed so far shows its stored description, deleted or not.
-        if (index == kGroup && lookups::IsRepartoUtente(c.scope()))
+        if (index == kGroup && settings::userDepartments().allows(c.scope()))
             c.setField(kDescription, lookups::GetDesGM(c.scope(), c.field(kGroup), 0));
     };
     hooks.loaded = [](masters::MasterController& c, const db::Recordset& rs) {

@@ -5,7 +5,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "masters/frame/RowSave.h"
 #include "state/Setup.h"
@@ -58,12 +58,12 @@ bool MasterController::scopeUsable() const
     } catch (const basic::BasicError&) {
         return false;  // no number names no department: nothing is asked of the database
     }
-    return spec_.key.departments != DepartmentKey::Scope || lookups::IsRepartoUtente(scope);
+    return spec_.key.departments != DepartmentKey::Scope || settings::userDepartments().allows(scope);
 }
 
 bool MasterController::keyAllowed() const
 {
-    return spec_.key.departments != DepartmentKey::Key || lookups::IsRepartoUtente(keyText());
+    return spec_.key.departments != DepartmentKey::Key || settings::userDepartments().allows(keyText());
 }
 
 void MasterController::refuseKey()
@@ -293,7 +293,7 @@ QString MasterController::listWhere() const
         conditions << QStringLiteral("%1 = %2").arg(spec_.key.scope.column, db::NumberText(scope().trimmed()));
     if (!spec_.list.filter.isEmpty())
         conditions << spec_.list.filter;
-    if (const QString users = common::UserDepartmentsIn();
+    if (const QString users = settings::userDepartments().in();
         spec_.key.departments == DepartmentKey::Key && !users.isEmpty())
         conditions << users;
     return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(" AND ");

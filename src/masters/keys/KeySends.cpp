@@ -23,12 +23,7 @@ const QString kService = QStringLiteral("Messaggio di servizio");
 // The live keys of the user's departments (every department when the list is empty) to send again.
 void MarkAllPictureKeys()
 {
-    if (settings::RepartiUtente.isEmpty()) {
-        db::Execute(QStringLiteral("UPDATE PKEY SET FLAG = 1 WHERE ") + db::FlagLive());
-        return;
-    }
-    for (const QString& dep : settings::RepartiUtente)
-        db::Execute(db::Sql(QStringLiteral("UPDATE PKEY SET FLAG = 1 WHERE ") + db::FlagLive() + QStringLiteral(" AND CODREP = %1")).number(dep));
+    db::Execute(QStringLiteral("UPDATE PKEY SET FLAG = 1 WHERE ") + db::FlagLive() + settings::userDepartments().andIn());
 }
 
 qint64 Count(const QString& sql)

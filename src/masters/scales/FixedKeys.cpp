@@ -1,7 +1,7 @@
 #include "masters/scales/FixedKeys.h"
 
 #include "common/ErrorBox.h"
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
@@ -147,7 +147,7 @@ QString Mostra_Descrizione(const QString& sql)
 QString KeyDepartmentDescription(const QString& department)
 {
     return Mostra_Descrizione(db::Sql("SELECT DesRep as Descrizione FROM Reparti WHERE CodRep= %1").number(department)
-                              + common::UserDepartmentsAnd());
+                              + settings::userDepartments().andIn());
 }
 
 QString KeyPluDescription(const QString& department, const QString& plu)

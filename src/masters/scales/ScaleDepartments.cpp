@@ -1,7 +1,7 @@
 #include "masters/scales/ScaleDepartments.h"
 
 #include "common/ErrorBox.h"
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -55,9 +55,8 @@ ScaleDepartment DesBilRep(const QString& scale, const QString& department)
 
 QString DepartmentLookupSql()
 {
-    const QString in = common::UserDepartmentsIn();
     return QStringLiteral("SELECT CODREP AS Codice,DESREP AS Descrizione FROM REPARTI")
-        + (in.isEmpty() ? QString() : QStringLiteral(" WHERE ") + in);
+        + settings::userDepartments().whereIn();
 }
 
 QString FindScaleDepartment(const QString& department)
@@ -67,7 +66,7 @@ QString FindScaleDepartment(const QString& department)
     try {
         const auto description = db::SelectField(
             db::Sql("SELECT DESREP AS Descrizione FROM REPARTI WHERE CODREP = %1").number(department)
-                + common::UserDepartmentsAnd(),
+                + settings::userDepartments().andIn(),
             QStringLiteral("Descrizione"));
         return description && !description->isNull() ? description->toString() : QString();
     } catch (const basic::BasicError& e) {

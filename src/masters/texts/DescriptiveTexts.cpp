@@ -9,6 +9,7 @@
 #include "common/lookups/DescriptionLookups.h"
 #include "masters/frame/RowSave.h"
 #include "state/Setup.h"
+#include "state/CurrentUser.h"
 
 namespace talvero::texts {
 
@@ -26,7 +27,7 @@ db::Sql RowOf(const char* pattern, const QString& department, const QString& num
 
 }  // namespace
 
-bool DescriptiveTexts::visible() const { return lookups::IsRepartoUtente(department); }
+bool DescriptiveTexts::visible() const { return settings::userDepartments().allows(department); }
 
 void DescriptiveTexts::load()
 {

@@ -7,6 +7,7 @@
 #include "common/ErrorBox.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "masters/frame/RowSave.h"
+#include "state/CurrentUser.h"
 
 namespace talvero::texts {
 
@@ -34,7 +35,7 @@ QString AppendMarker(const QString& text, QChar marker)
     return text.size() < kReceiptTextWidth ? text + marker : text;
 }
 
-bool ReceiptDepartmentVisible(const QString& department) { return lookups::IsRepartoUtente(department); }
+bool ReceiptDepartmentVisible(const QString& department) { return settings::userDepartments().allows(department); }
 
 std::optional<ReceiptTexts> LoadReceiptTexts(const QString& department)
 {

@@ -1,6 +1,6 @@
 #include "trace/lots/LotUpkeep.h"
 
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -219,6 +219,6 @@ QString LottiFilter()
     return UserLotsAnd();
 }
 
-QString UserLotsAnd() { return settings::setup().LivelloTracciabilita >= 2 ? common::UserDepartmentsAnd() : QString(); }
+QString UserLotsAnd() { return settings::setup().LivelloTracciabilita >= 2 ? settings::userDepartments().andIn() : QString(); }
 
 }  // namespace talvero::lots

@@ -1,6 +1,7 @@
 #include "masters/articles/forms/FPLU.h"
 
 #include "commands/Commands.h"
+#include "common/ArticlePrices.h"
 #include "common/ErrorBox.h"
 #include "common/forms/Aspetta.h"
 #include "common/forms/ButtonRow.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/Ui.h"
 #include "state/ArticleState.h"
 #include "state/DialogResults.h"
-#include "state/ProgramState.h"
 #include "state/ReferenceState.h"
 #include "state/Setup.h"
 
@@ -60,8 +60,6 @@ constexpr int kLightShift = 900;  // what the reduced layout takes off the heigh
 const QString kPriceFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 const QString kYellow = QStringLiteral("background-color: rgb(255, 255, 0);");
 
-bool lireMode() { return mainwin::ModoLire == 1; }
-
 double valueOf(const QString& text)
 {
     try {
@@ -77,10 +75,15 @@ int16_t shortOf(const QString& text)
     return v >= -32768 && v <= 32767 ? static_cast<int16_t>(v) : 0;
 }
 
+QString fieldOf(const db::Recordset& row, const QString& column, const QString& fallback = {})
+{
+    const basic::Variant v = row.field(column);
+    return v.isNull() ? fallback : v.toString();
+}
+
 QString fieldOf(const db::Recordset& row, const char* column, const QString& fallback = {})
 {
-    const basic::Variant v = row.field(QString::fromUtf8(column));
-    return v.isNull() ? fallback : v.toString();
+    return fieldOf(row, QString::fromUtf8(column), fallback);
 }
 }  // namespace
 
@@ -101,7 +104,7 @@ FPLU::FPLU(QWidget* parent) : QDialog(parent, common::NoControlBoxFlags)
         applyLightLayout();
     Command3[3]->hide();
     std::vector<int> formatted = {Markup1, Markup2, DiscountMarkup1, DiscountMarkup2};
-    if (!lireMode())
+    if (!common::LireMode())
         formatted.insert(formatted.end(), {Cost, Price1, Price2, Discount1, Discount2});
     for (const int index : formatted) {
         Msk1[index]->setMask(QString());
@@ -657,7 +660,7 @@ QString FPLU::DesRep(const QString& department, const QString& article)
 
 void FPLU::showArticle(const db::Recordset& r)
 {
-    const bool lire = lireMode();
+    const bool lire = common::LireMode();
     Text1->setPlainText(fieldOf(r, "DESPLU").replace(QLatin1Char('|'), QLatin1Char('\n')).trimmed());
     setText(Group, fieldOf(r, "CODGM", QStringLiteral("1")));
     Msk1_LostFocus(Group);
@@ -665,12 +668,14 @@ void FPLU::showArticle(const db::Recordset& r)
     setText(Tare, fieldOf(r, "CODTARA", QStringLiteral("1")));
     Msk1_LostFocus(Tare);
     setText(PriceType, fieldOf(r, "CODPRE", QStringLiteral("0")));
-    if (r.field(QStringLiteral("PREACQ")).isNull())
+    using common::ArticlePrice;
+    const common::PriceColumns& cost = common::ColumnsOf(ArticlePrice::Cost);
+    if (r.field(cost.lire).isNull())
         setText(Cost, QString());
     else if (lire)
-        setText(Cost, fieldOf(r, "PREACQ"));
+        setText(Cost, fieldOf(r, cost.lire));
     else {
-        const basic::Variant euro = r.field(QStringLiteral("PREZZO5E"));
+        const basic::Variant euro = r.field(cost.euro);
         setText(Cost, euro.isNull() ? QString() : basic::CStr(basic::Variant(basic::Round(euro, 2))));
     }
     setText(Vat1, fieldOf(r, "CODIVA1"));
@@ -681,10 +686,10 @@ void FPLU::showArticle(const db::Recordset& r)
     setText(Markup2, fieldOf(r, "RICCO2"));
     setText(DiscountMarkup1, fieldOf(r, "RICAP1"));
     setText(DiscountMarkup2, fieldOf(r, "RICAP2"));
-    setText(Price1, fieldOf(r, lire ? "PREVEN1" : "PREZZO1E", QStringLiteral("0")));
-    setText(Price2, fieldOf(r, lire ? "PREVEN2" : "PREZZO2E", QStringLiteral("0")));
-    setText(Discount1, fieldOf(r, lire ? "PRELI1" : "PREZZO3E", QStringLiteral("0")));
-    setText(Discount2, fieldOf(r, lire ? "PRELI2" : "PREZZO4E", QStringLiteral("0")));
+    setText(Price1, fieldOf(r, common::ColumnOf(ArticlePrice::First, lire), QStringLiteral("0")));
+    setText(Price2, fieldOf(r, common::ColumnOf(ArticlePrice::Second, lire), QStringLiteral("0")));
+    setText(Discount1, fieldOf(r, common::ColumnOf(ArticlePrice::FirstDiscounted, lire), QStringLiteral("0")));
+    setText(Discount2, fieldOf(r, common::ColumnOf(ArticlePrice::SecondDiscounted, lire), QStringLiteral("0")));
     setText(TextType, fieldOf(r, "TIPTES"));
     setText(TextCode, fieldOf(r, "CODTES"));
     setText(Limit1, fieldOf(r, "QTALI1"));
@@ -699,9 +704,8 @@ void FPLU::showArticle(const db::Recordset& r)
     const basic::Variant mac = r.field(QStringLiteral("MAC"));
     if (!mac.isNull())
         Check1->setChecked(valueOf(mac.toString()) != 0);
-    const char* euroColumns[5] = {"PREZZO1E", "PREZZO2E", "PREZZO3E", "PREZZO4E", "PREZZO5E"};
-    for (int i = 0; i < 5; ++i) {
-        const basic::Variant v = r.field(QString::fromUtf8(euroColumns[i]));
+    for (int i = 0; i < 5; ++i) {  // ValoriEuro in the order of the prices
+        const basic::Variant v = r.field(common::ColumnsOf(ArticlePrice(i)).euro);
         if (!v.isNull())
             ValoriEuro[i] = v.toDouble();
     }
@@ -951,7 +955,7 @@ bool FPLU::save()
         return false;
     }
     ArticleInput a = input();
-    const bool lire = lireMode();
+    const bool lire = common::LireMode();
     const StoreResult result = !stored ? (lire ? SaveData(a) : SaveDataEuro(a))
                                        : (lire ? ModifyData(a, stored->first, stored->second)
                                                : ModifyDataEuro(a, stored->first, stored->second));

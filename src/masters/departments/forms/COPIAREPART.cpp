@@ -14,6 +14,7 @@
 #include "masters/frame/forms/TableWindowKit.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
+#include "state/CurrentUser.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -87,7 +88,7 @@ void COPIAREPART::sourceChanged()
     Label2->clear();
     const QString code = Msk1[0]->Text().trimmed();
     // A department outside the user's is not described.
-    if (code.isEmpty() || !lookups::IsRepartoUtente(code))
+    if (code.isEmpty() || !settings::userDepartments().allows(code))
         return;
     try {
         const std::optional<basic::Variant> description =

@@ -10,6 +10,7 @@
 #include "masters/departments/MerchandiseGroups.h"
 #include "masters/frame/forms/MasterWindow.h"
 #include "masters/frame/forms/TableWindowKit.h"
+#include "state/CurrentUser.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,7 +45,7 @@ const MasterLayout& Layout()
 // The department as a number above 0 that the user may see; 0 otherwise.
 int16_t PickableDepartment(const QString& department)
 {
-    if (!lookups::IsRepartoUtente(department))
+    if (!settings::userDepartments().allows(department))
         return 0;
     const double value = basic::Val(department);
     return value > 0 && value <= 32767 ? int16_t(value) : 0;
@@ -87,7 +88,7 @@ struct GroupParts {
         if (index == 0)
             Label2[0]->setText(lookups::GetDesRep(department, 0));
         else if (index == 3)
-            Label2[1]->setText(lookups::IsRepartoUtente(department)
+            Label2[1]->setText(settings::userDepartments().allows(department)
                                    ? lookups::GetDesGM(department, window->fieldText(3), 0)
                                    : QString());
     }

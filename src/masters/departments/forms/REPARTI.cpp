@@ -19,6 +19,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
+#include "state/CurrentUser.h"
 
 #include <QCheckBox>
 #include <QTextDocument>
@@ -365,7 +366,7 @@ void REPARTI::Command3_Click(int index)
     ui::HourglassScope hourglass;
     // A code typed over the one shown and not left yet (an accelerator clicks the button while
     // the key field keeps the focus) opens nothing of a department outside the user's.
-    if (index < 0 || index >= 11 || field(0).trimmed().isEmpty() || !lookups::IsRepartoUtente(field(0)))
+    if (index < 0 || index >= 11 || field(0).trimmed().isEmpty() || !settings::userDepartments().allows(field(0)))
         return;
     const SubWindow& sub = SubWindows[index];
     try {

@@ -1,7 +1,7 @@
 #include "masters/scales/forms/FISSI.h"
 
 #include "common/ErrorBox.h"
-#include "common/UserDepartments.h"
+#include "state/CurrentUser.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
@@ -34,13 +34,12 @@ const QString kServiceTitle = QStringLiteral("Messaggio di servizio");
 
 void Message(const QString& text) { ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Information, kServiceTitle); }
 
-QString DepartmentsOf(const QString& sql) { return sql + common::UserDepartmentsAnd(); }
+QString DepartmentsOf(const QString& sql) { return sql + settings::userDepartments().andIn(); }
 
 QString AllDepartments()
 {
-    const QString in = common::UserDepartmentsIn();
     return QStringLiteral("SELECT CodRep as Codice, DesRep as Descrizione FROM Reparti")
-        + (in.isEmpty() ? QString() : QStringLiteral(" WHERE ") + in);
+        + settings::userDepartments().whereIn();
 }
 
 // A database error of a field check or an adaptation: its box, and the window stays as it is.
@@ -336,7 +335,7 @@ void FISSI::MaskEdBox1_LostFocus(int index)
                 break;
             Label10[8]->setText(KeyDepartmentDescription(text(7)));
             // A department the logged-in user may not see opens nothing further.
-            if (!common::UserDepartmentsIn().isEmpty() && Label10[8]->text().isEmpty())
+            if (!settings::userDepartments().in().isEmpty() && Label10[8]->text().isEmpty())
                 break;
             Command1[1]->setEnabled(true);
             Combo1->setEnabled(true);

@@ -9,6 +9,7 @@
 #include "platform/ui/Ui.h"
 #include "reports/ReportDialogValues.h"
 #include "state/ReportRange.h"
+#include "state/CurrentUser.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -68,7 +69,7 @@ void AskRep::Command2_Click(int index)
     }
     // A typed department counts only when it is one of the user's departments.
     const int32_t typed = reports::LeadingNumber(cboRepRTRC->currentText());
-    reports::RepartoScelto = lookups::IsRepartoUtente(QString::number(typed)) ? int16_t(typed) : int16_t(0);
+    reports::RepartoScelto = settings::userDepartments().allows(QString::number(typed)) ? int16_t(typed) : int16_t(0);
     accept();
 }
 
