@@ -63,12 +63,7 @@ bool Command207XMLSconti(transfer::CommandSink& sink)
     spec.deferred = {
         QStringLiteral("UPDATE PLU SET PREZZO3E = NULL,QTALI1 = 0 WHERE FLAG = 0 AND PREZZO3E = 0") + filter,
         QStringLiteral("UPDATE PLU SET PREZZO4E = NULL,QTALI2 = 0 WHERE FLAG = 0 AND PREZZO4E = 0") + filter};
-    spec.box = {QStringLiteral("Command207XMLSconti Error: "),
-                QStringLiteral("\r"),
-                ui::mb::OKOnly | ui::mb::Critical,
-                QStringLiteral("DEBUG"),
-                false,
-                false};
+    spec.box = {QStringLiteral("Command207XMLSconti"), common::ErrorBoxForm::Debug()};
     spec.goOnAfterBox = true;
     spec.passOver94 = true;
     spec.yieldPerRow = true;

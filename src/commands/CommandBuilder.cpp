@@ -4,52 +4,19 @@
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
-#include "platform/files/TransferLog.h"
 #include "platform/ui/Ui.h"
 #include "state/TransferState.h"
 #include "common/TextHelpers.h"
 #include "state/Setup.h"
 #include "transfer/CommandSink.h"
 
-#include <cstdio>
-
 namespace talvero::commands {
 
-ErrorBox ProcedureBox(const QString& procedure)
-{
-    return {procedure + QStringLiteral("_Error Nr.: "),
-            QStringLiteral(" "),
-            ui::mb::OKOnly | ui::mb::Exclamation,
-            QStringLiteral("Messaggio di Servizio"),
-            true,
-            false};
-}
-
-ErrorBox SilentBox()
-{
-    ErrorBox box;
-    box.silent = true;
-    return box;
-}
-
-ErrorBox SilentLoggedBox()
-{
-    ErrorBox box = SilentBox();
-    box.logged = true;
-    return box;
-}
+ErrorBox ProcedureBox(const QString& procedure) { return {procedure, common::ErrorBoxForm::ProcedureError()}; }
 
 void ShowErrorBox(const ErrorBox& box, long number, const QString& description)
 {
-    if (box.silent) {
-        if (box.logged)
-            LogBadRow(transfer::CurrentCommand,
-                      QStringLiteral("ELABORAZIONE INTERROTTA, ERRORE %1 %2").arg(number).arg(description));
-        return;
-    }
-    if (box.beep)
-        ui::Beep();
-    ui::MsgBox(box.prefix + QString::number(number) + box.separator + description, box.buttonsAndIcon, box.title);
+    common::Show(box.form, box.procedure, number, description);
 }
 
 bool XmlOn(bool anyNonZero)
@@ -61,14 +28,6 @@ bool XmlOn(bool anyNonZero)
 void ExecuteNow(const QString& sql) { db::Select(sql); }
 
 QString SqlNumber(const basic::Variant& value) { return QString::number(basic::CLng(value)); }
-
-void LogBadRow(int16_t command, const QString& what)
-{
-    // Standard error too: the network run starts LOG.APP anew before it reads the answers.
-    const QString line = QStringLiteral("COMANDO %1: %2").arg(command).arg(what);
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    files::AppendTransferLog(line);
-}
 
 namespace {
 

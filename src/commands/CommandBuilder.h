@@ -1,6 +1,8 @@
 #pragma once
 #include "commands/RecordLayout.h"
 #include "commands/XmlPiece.h"
+#include "common/ErrorBox.h"
+#include "common/TransferLogs.h"
 
 #include <QList>
 #include <QString>
@@ -16,22 +18,13 @@ namespace talvero::commands {
 
 using Row = FieldSource;
 
-// What a builder shows when an error ends it: the text is prefix, the error number, separator
-// and the description.
+// What a builder shows when an error ends it: its procedure's name in one of the error forms.
 struct ErrorBox {
-    QString prefix;
-    QString separator = QStringLiteral(" ");
-    int buttonsAndIcon = 0;
-    QString title;
-    bool beep = false;
-    bool silent = false;
-    bool logged = false;  // silent: the error still goes to the transfer log as one line
+    QString procedure = {};
+    common::ErrorBoxForm form = common::ErrorBoxForm::Silent();
 };
 // Beep and "<procedure>_Error Nr.: <n> <description>", exclamation, "Messaggio di Servizio".
 ErrorBox ProcedureBox(const QString& procedure);
-ErrorBox SilentBox();
-// No box, one transfer-log line: a builder whose stop would otherwise leave no trace.
-ErrorBox SilentLoggedBox();
 void ShowErrorBox(const ErrorBox& box, long number, const QString& description);
 
 // One query of a builder and what each of its rows becomes.
@@ -87,6 +80,6 @@ void ExecuteNow(const QString& sql);
 // A column value as a whole number for a statement (decision: values go into SQL only as values).
 QString SqlNumber(const basic::Variant& value);
 // A row the builder sent in a corrected form: one transfer-log line, the work goes on.
-void LogBadRow(int16_t command, const QString& what);
+using common::LogBadRow;
 
 }  // namespace talvero::commands

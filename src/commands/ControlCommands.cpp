@@ -70,12 +70,7 @@ bool Command236(transfer::CommandSink& sink)
         x.text() = QStringLiteral("<tafs><taf mode=\"deleteall\"><sequence_no>0</sequence_no></taf></tafs>");
     });
     spec.xmlOnAnyNonZero = true;
-    spec.box = {QStringLiteral("Command236_Error Nr.:"),
-                QStringLiteral(" "),
-                ui::mb::OKOnly | ui::mb::Critical,
-                QStringLiteral("Errore"),
-                false,
-                false};
+    spec.box = {QStringLiteral("Command236"), common::ErrorBoxForm::Failure().withBlanksAfterNr(0)};
     return RunBuilder(spec, sink);
 }
 

@@ -55,8 +55,7 @@ bool Command205(transfer::CommandSink& sink)
     };
     spec.slot = 16;
     spec.deferred = {QStringLiteral("DELETE FROM ROVING WHERE ") + db::WholeTableDeleted()};
-    spec.box = {QString(), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Errore"), false,
-                false};
+    spec.box = {.form = common::ErrorBoxForm::Failure()};
     return RunBuilder(spec, sink);
 }
 
@@ -71,7 +70,7 @@ bool Command221(transfer::CommandSink& sink)
                     .record = [](const Row& r) { return Layout221Write().record(r); }}};
     spec.trailer = Layout221Closing().record(MapSource({}));
     spec.slot = 17;
-    spec.box = SilentBox();
+    spec.box = {.form = common::ErrorBoxForm::Silent()};
     spec.hourglass = true;
     return RunBuilder(spec, sink);
 }

@@ -16,12 +16,7 @@ namespace {
 
 ErrorBox box217()
 {
-    return {QStringLiteral("Command217 Error: "),
-            QStringLiteral(" "),
-            ui::mb::OKOnly | ui::mb::Critical,
-            QStringLiteral("DEBUG"),
-            true,
-            false};
+    return {QStringLiteral("Command217"), common::ErrorBoxForm::DebugLine().withBeep()};
 }
 
 std::function<void(const Row&, XmlPiece&)> keyElement(bool write)
