@@ -54,7 +54,7 @@ bool Command207XMLSconti(transfer::CommandSink& sink)
     const QString filter = common::GetFlagFilterAnd();
     CommandSpec spec;
     spec.number = 207;
-    spec.xmlOnly = true;
+    spec.xmlMode = XmlMode::Only;
     spec.passes = {{.select = QStringLiteral("SELECT * FROM PLU WHERE (PREZZO3E IS NOT NULL OR PREZZO4E IS NOT NULL)")
                         + filter + QStringLiteral(" ORDER BY CODREP,CODPLU,FLAG"),
                     .element = quantityElement}};
@@ -64,8 +64,7 @@ bool Command207XMLSconti(transfer::CommandSink& sink)
         QStringLiteral("UPDATE PLU SET PREZZO3E = NULL,QTALI1 = 0 WHERE FLAG = 0 AND PREZZO3E = 0") + filter,
         QStringLiteral("UPDATE PLU SET PREZZO4E = NULL,QTALI2 = 0 WHERE FLAG = 0 AND PREZZO4E = 0") + filter};
     spec.box = {QStringLiteral("Command207XMLSconti"), common::ErrorBoxForm::Debug()};
-    spec.goOnAfterBox = true;
-    spec.passOver94 = true;
+    spec.rowErrors = RowErrors::NullPassesOverOthersTold;
     spec.yieldPerRow = true;
     return RunBuilder(spec, sink);
 }

@@ -55,7 +55,7 @@ bool Command209(transfer::CommandSink& sink)
                      QStringLiteral("UPDATE INGREDIENTI SET FLAG = 0 WHERE ") + db::Flag() + QStringLiteral(" < 100") + filter};
     spec.box = {QStringLiteral("Command209"), common::ErrorBoxForm::QuietError().debugTitled()};
     spec.yieldPerRow = true;
-    spec.passOver94 = true;
+    spec.rowErrors = RowErrors::NullPassesOver;
     return RunBuilder(spec, sink);
 }
 

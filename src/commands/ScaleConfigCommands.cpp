@@ -28,7 +28,7 @@ bool Command201(transfer::CommandSink& sink)
 bool Command202(transfer::CommandSink& sink)
 {
     CommandSpec spec = configSpec(202, QStringLiteral("USER_CONF"), Layout202());
-    spec.oneCall = true;
+    spec.passes = {AllRowsInOneWrite(QStringLiteral("SELECT * FROM USER_CONF"), Layout202())};
     spec.box = {.form = common::ErrorBoxForm::Plain()};
     return RunBuilder(spec, sink);
 }

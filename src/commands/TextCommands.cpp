@@ -55,7 +55,7 @@ bool Command213(transfer::CommandSink& sink)
                              r(QStringLiteral("DESSCO1")));
              }}};
     spec.xmlGroup = QStringLiteral("texts");
-    spec.passOver94 = true;
+    spec.rowErrors = RowErrors::NullPassesOver;
     spec.box = ProcedureBox(QStringLiteral("Command213"));
     return RunBuilder(spec, sink);
 }
