@@ -25,9 +25,9 @@ void ButtonHandling(const MasterTableSpec& spec, Handler handler)
         handler();
     } catch (const basic::BasicError& e) {
         if (spec.boxes.click == ClickErrorBox::Debug)
-            common::ShowDebugBox(QStringLiteral("Command2_Click"), e);
+            common::Show(common::ErrorBoxForm::DebugLine(), QStringLiteral("Command2_Click"), e);
         else
-            common::ShowErrorBox(QStringLiteral("Command2_Click"), e, spec.errorForm);
+            common::Show({.number = spec.errorForm}, QStringLiteral("Command2_Click"), e);
     }
 }
 
@@ -263,8 +263,8 @@ std::optional<QString> MasterController::lookUp()
             hooks.loaded(rs);
         enableDelete(true);
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709 && !spec_.readOnly)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e, spec_.errorForm);
+        if (!common::PassedOverByLookup(e) && !spec_.readOnly)
+            common::Show({.number = spec_.errorForm}, QStringLiteral("DesRep"), e);
     }
     return result;
 }
@@ -370,7 +370,7 @@ bool MasterController::runWrite(const QString& procedure, const QString& stateme
 
 void MasterController::procedureError(const QString& procedure, const basic::BasicError& error) const
 {
-    common::ShowProcedureError(procedure, error, spec_.errorForm, spec_.boxes.title);
+    common::Show({.number = spec_.errorForm, .title = spec_.boxes.title, .beep = true}, procedure, error);
 }
 
 SaveOutcome MasterController::save()

@@ -69,7 +69,7 @@ void DescriptiveTexts::ShowData()
             rows.push_back({rs.field(QStringLiteral("CODTES")).toString().trimmed(),
                             rs.field(QStringLiteral("DESCR1")).toString().trimmed()});
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("ShowData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("ShowData"), e);
     }
 }
 
@@ -91,8 +91,8 @@ void DescriptiveTexts::DesRep()
         saveCaption = QStringLiteral("&Modifica");
         saveEnabled = deleteEnabled = true;
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e);
+        if (!common::PassedOverByLookup(e))
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("DesRep"), e);
     }
 }
 
@@ -146,7 +146,7 @@ bool DescriptiveTexts::writeRow(bool exists, int flag)
         db::Execute(exists ? row.update() : row.insert());
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(procedure, e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), procedure, e);
         return false;
     }
 }
@@ -168,7 +168,7 @@ bool DescriptiveTexts::save()
     try {
         exists = !db::Select(RowOf("SELECT * FROM TDESC WHERE CODREP = %1 AND CODTES = %2", department, number)).eof();
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+        common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("Command2_Click"), e);
         return false;
     }
     const bool done = writeRow(exists, 1);
@@ -186,7 +186,7 @@ void DescriptiveTexts::remove()
             if (!db::Select(RowOf("SELECT * FROM TDESC WHERE CODREP = %1 AND CODTES = %2", department, number)).eof())
                 writeRow(true, 2);
         } catch (const basic::BasicError& e) {
-            common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("Command2_Click"), e);
         }
         ShowData();
     }

@@ -16,8 +16,8 @@ std::optional<QString> LoadLabelText()
             return std::nullopt;
         return rs.field(QStringLiteral("TETICHET")).toString();
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e);
+        if (!common::PassedOverByLookup(e))
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("DesRep"), e);
         return std::nullopt;
     }
 }
@@ -29,7 +29,7 @@ bool SaveLabelText(const QString& text)
     try {
         exists = !db::Select(QStringLiteral("SELECT * FROM TETICHE")).eof();
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+        common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("Command2_Click"), e);
         return false;
     }
     try {
@@ -37,7 +37,7 @@ bool SaveLabelText(const QString& text)
                            : db::Sql("INSERT INTO TETICHE (TETICHET) VALUES ('%1')").text(text).sql());
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData"), e);
         return false;
     }
 }
@@ -48,7 +48,7 @@ bool DeleteLabelText()
         db::Execute(QStringLiteral("DELETE FROM TETICHE"));
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("DeleteData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("DeleteData"), e);
         return false;
     }
 }

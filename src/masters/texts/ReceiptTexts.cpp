@@ -47,8 +47,8 @@ std::optional<ReceiptTexts> LoadReceiptTexts(const QString& department)
             return std::nullopt;
         return ReceiptTexts{rs.field(QStringLiteral("HEADER")).toString(), rs.field(QStringLiteral("FOOTER")).toString()};
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e);
+        if (!common::PassedOverByLookup(e))
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("DesRep"), e);
         return std::nullopt;
     }
 }
@@ -60,7 +60,7 @@ bool SaveReceiptTexts(const QString& department, const ReceiptTexts& texts)
     try {
         exists = !db::Select(db::Sql("SELECT * FROM TESTOSCO WHERE CODREP = %1").number(department.trimmed())).eof();
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+        common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("Command2_Click"), e);
         return false;
     }
     try {
@@ -71,7 +71,7 @@ bool SaveReceiptTexts(const QString& department, const ReceiptTexts& texts)
         db::Execute(exists ? row.update() : row.insert());
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData"), e);
         return false;
     }
 }
@@ -84,7 +84,7 @@ bool DeleteReceiptTexts(const QString& department)
         db::Execute(db::Sql("DELETE FROM TESTOSCO WHERE CODREP = %1").number(department.trimmed()));
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("DeleteData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("DeleteData"), e);
         return false;
     }
 }
