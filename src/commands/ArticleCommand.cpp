@@ -66,9 +66,9 @@ bool Command207(transfer::CommandSink& sink)
     const QString filter = common::GetFlagFilterAnd();
     CommandSpec spec;
     spec.number = 207;
-    spec.before = {QStringLiteral("UPDATE PLU SET PREZZO3E = NULL,QTALI1 = 0 WHERE FLAG = 0 AND PREZZO3E = 0"),
-                   QStringLiteral("UPDATE PLU SET PREZZO4E = NULL,QTALI2 = 0 WHERE FLAG = 0 AND PREZZO4E = 0")};
-    spec.passes = {{.select = QStringLiteral("SELECT * FROM PLU WHERE FLAG = 2") + filter
+    spec.passes = {RunAtOnce(QStringLiteral("UPDATE PLU SET PREZZO3E = NULL,QTALI1 = 0 WHERE FLAG = 0 AND PREZZO3E = 0")),
+                   RunAtOnce(QStringLiteral("UPDATE PLU SET PREZZO4E = NULL,QTALI2 = 0 WHERE FLAG = 0 AND PREZZO4E = 0")),
+                   {.select = QStringLiteral("SELECT * FROM PLU WHERE FLAG = 2") + filter
                         + QStringLiteral(" ORDER BY CODREP, CODPLU"),
                     .record = [](const Row& r) { return Layout207Delete().record(r); },
                     .element = deletionElement,
@@ -83,11 +83,14 @@ bool Command207(transfer::CommandSink& sink)
     spec.slot = 1;
     spec.deferred = {QStringLiteral("DELETE FROM PLU WHERE FLAG = 2 ") + filter,
                      QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE %1 AND %2 < 100 ").arg(db::FlagLive(), db::Flag()) + filter};
-    spec.afterGroup = [](transfer::CommandSink& s) { Command207XMLSconti(s); };
     spec.box = ProcedureBox(QStringLiteral("Command207"));
     spec.yieldPerRow = true;
-    spec.passOver94 = true;
-    return RunBuilder(spec, sink);
+    spec.rowErrors = RowErrors::NullPassesOver;
+    const BuilderOutcome outcome = RunBuilderOutcome(spec, sink);
+    // The quantity prices follow the articles once any article went.
+    if (outcome.groupOpened)
+        Command207XMLSconti(sink);
+    return outcome.ran;
 }
 
 bool Command207ZAP(transfer::CommandSink& sink)
@@ -111,7 +114,7 @@ bool Command207ZAP(transfer::CommandSink& sink)
                             }
                         }}};
     spec.box = ProcedureBox(QStringLiteral("Command207ZAP"));
-    spec.passOver94 = true;
+    spec.rowErrors = RowErrors::NullPassesOver;
     spec.hourglass = true;
     return RunBuilder(spec, sink);
 }

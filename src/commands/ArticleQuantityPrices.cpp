@@ -54,7 +54,7 @@ bool Command207XMLSconti(transfer::CommandSink& sink)
     const QString filter = common::GetFlagFilterAnd();
     CommandSpec spec;
     spec.number = 207;
-    spec.xmlOnly = true;
+    spec.xmlMode = XmlMode::Only;
     spec.passes = {{.select = QStringLiteral("SELECT * FROM PLU WHERE (PREZZO3E IS NOT NULL OR PREZZO4E IS NOT NULL)")
                         + filter + QStringLiteral(" ORDER BY CODREP,CODPLU,FLAG"),
                     .element = quantityElement}};
@@ -63,14 +63,8 @@ bool Command207XMLSconti(transfer::CommandSink& sink)
     spec.deferred = {
         QStringLiteral("UPDATE PLU SET PREZZO3E = NULL,QTALI1 = 0 WHERE FLAG = 0 AND PREZZO3E = 0") + filter,
         QStringLiteral("UPDATE PLU SET PREZZO4E = NULL,QTALI2 = 0 WHERE FLAG = 0 AND PREZZO4E = 0") + filter};
-    spec.box = {QStringLiteral("Command207XMLSconti Error: "),
-                QStringLiteral("\r"),
-                ui::mb::OKOnly | ui::mb::Critical,
-                QStringLiteral("DEBUG"),
-                false,
-                false};
-    spec.goOnAfterBox = true;
-    spec.passOver94 = true;
+    spec.box = {QStringLiteral("Command207XMLSconti"), common::ErrorBoxForm::Debug()};
+    spec.rowErrors = RowErrors::NullPassesOverOthersTold;
     spec.yieldPerRow = true;
     return RunBuilder(spec, sink);
 }

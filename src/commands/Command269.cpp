@@ -46,7 +46,7 @@ bool Command269(transfer::CommandSink& sink)
     CommandSpec spec;
     spec.number = 269;
     spec.hourglass = true;
-    spec.box = SilentLoggedBox();
+    spec.box = {.form = common::ErrorBoxForm::SilentLogged()};
     basic::Variant type = basic::Variant::null();
     bool found = false;
     if (settings::setup().EAN128 == 0)

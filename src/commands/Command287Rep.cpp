@@ -68,7 +68,7 @@ bool Command287Rep(transfer::CommandSink& sink, int16_t department)
                     .record = [&rows](const Row& r) { return rows.record(r, true); }},
                    {.select = QStringLiteral("SELECT * FROM SHCODEREP") + FlagWhere(department, 1),
                     .record = [&rows](const Row& r) { return rows.record(r, false); }}};
-    spec.box = SilentLoggedBox();
+    spec.box = {.form = common::ErrorBoxForm::SilentLogged()};
     if (!RunBuilder(spec, sink))
         return false;
     sink.PendingCmd_Add(kSlot, QStringLiteral("DELETE FROM SHCODEREP") + FlagWhere(department, 2));

@@ -91,7 +91,7 @@ bool Command288(transfer::CommandSink& sink)
     spec.slot = 3;
     spec.deferred = {QStringLiteral("DELETE FROM SHCODE WHERE FLAG = 2") + filter,
                      QStringLiteral("UPDATE SHCODE SET FLAG = 0 WHERE ") + db::Flag() + QStringLiteral(" < 100") + filter};
-    spec.box = SilentLoggedBox();
+    spec.box = {.form = common::ErrorBoxForm::SilentLogged()};
     return RunBuilder(spec, sink);
 }
 

@@ -4,52 +4,19 @@
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
-#include "platform/files/TransferLog.h"
 #include "platform/ui/Ui.h"
 #include "state/TransferState.h"
 #include "common/TextHelpers.h"
 #include "state/Setup.h"
 #include "transfer/CommandSink.h"
 
-#include <cstdio>
-
 namespace talvero::commands {
 
-ErrorBox ProcedureBox(const QString& procedure)
-{
-    return {procedure + QStringLiteral("_Error Nr.: "),
-            QStringLiteral(" "),
-            ui::mb::OKOnly | ui::mb::Exclamation,
-            QStringLiteral("Messaggio di Servizio"),
-            true,
-            false};
-}
-
-ErrorBox SilentBox()
-{
-    ErrorBox box;
-    box.silent = true;
-    return box;
-}
-
-ErrorBox SilentLoggedBox()
-{
-    ErrorBox box = SilentBox();
-    box.logged = true;
-    return box;
-}
+ErrorBox ProcedureBox(const QString& procedure) { return {procedure, common::ErrorBoxForm::ProcedureError()}; }
 
 void ShowErrorBox(const ErrorBox& box, long number, const QString& description)
 {
-    if (box.silent) {
-        if (box.logged)
-            LogBadRow(transfer::CurrentCommand,
-                      QStringLiteral("ELABORAZIONE INTERROTTA, ERRORE %1 %2").arg(number).arg(description));
-        return;
-    }
-    if (box.beep)
-        ui::Beep();
-    ui::MsgBox(box.prefix + QString::number(number) + box.separator + description, box.buttonsAndIcon, box.title);
+    common::Show(box.form, box.procedure, number, description);
 }
 
 bool XmlOn(bool anyNonZero)
@@ -62,12 +29,34 @@ void ExecuteNow(const QString& sql) { db::Select(sql); }
 
 QString SqlNumber(const basic::Variant& value) { return QString::number(basic::CLng(value)); }
 
-void LogBadRow(int16_t command, const QString& what)
+Pass RunAtOnce(const QString& sql)
 {
-    // Standard error too: the network run starts LOG.APP anew before it reads the answers.
-    const QString line = QStringLiteral("COMANDO %1: %2").arg(command).arg(what);
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    files::AppendTransferLog(line);
+    return {.afterRow = [sql](const Row&) { ExecuteNow(sql); }};
+}
+
+Pass FixedRecord(const QString& record)
+{
+    return {.record = [record](const Row&) { return record; }};
+}
+
+Pass AllRowsInOneWrite(const QString& select, const RecordLayout& layout)
+{
+    return {.record = [select, &layout](const Row&) {
+        QString records;
+        db::Recordset rs = db::Select(select);
+        for (; !rs.eof(); rs.moveNext())
+            records += layout.record([&rs](const QString& column) { return rs.field(column); });
+        rs.close();
+        return records;
+    }};
+}
+
+void QueueStatements(transfer::CommandSink& sink, int slot, const QStringList& statements)
+{
+    for (const QString& sql : statements) {
+        db::SqlText() = sql;
+        sink.PendingCmd_Add(slot, db::SqlText());
+    }
 }
 
 namespace {
@@ -78,27 +67,23 @@ struct WriteStopped {};
 class BuilderRun final {
 public:
     BuilderRun(const CommandSpec& spec, transfer::CommandSink& sink)
-        : spec_(spec), sink_(sink), group_(sink, spec.number, spec.xmlGroup), xml_(XmlOn(spec.xmlOnAnyNonZero))
+        : spec_(spec), sink_(sink), group_(sink, spec.number, spec.xmlGroup),
+          xml_(XmlOn(spec.xmlMode == XmlMode::WhileNotZero))
     {}
 
-    void run()
+    // True when the group was opened.
+    bool run()
     {
-        if (spec_.xmlOnly && !xml_)
-            return;
-        for (const QString& sql : spec_.before)
-            guarded([&] { ExecuteNow(sql); });
+        const bool xmlOnly = spec_.xmlMode == XmlMode::Only;
+        if (xmlOnly && !xml_)
+            return false;
         for (const Pass& pass : spec_.passes)
             runPass(pass);
-        if (spec_.oneCall)
-            write(collected_, spec_.mask);
-        if (!spec_.trailer.isEmpty())
-            write(spec_.trailer, spec_.mask);
         const bool wasOpen = group_.isOpen();
         closeGroup();
-        if (wasOpen || !spec_.xmlOnly)
-            queue(spec_.deferred);
-        if (wasOpen && spec_.afterGroup)
-            spec_.afterGroup(sink_);
+        if (wasOpen || !xmlOnly)
+            QueueStatements(sink_, spec_.slot, spec_.deferred);
+        return wasOpen;
     }
 
 private:
@@ -108,9 +93,9 @@ private:
         try {
             step();
         } catch (const basic::BasicError& e) {
-            if (spec_.passOver94 && e.number() == basic::err::InvalidUseOfNull)
+            if (spec_.rowErrors != RowErrors::EndTheBuilder && e.number() == basic::err::InvalidUseOfNull)
                 return;
-            if (!spec_.goOnAfterBox)
+            if (spec_.rowErrors != RowErrors::NullPassesOverOthersTold)
                 throw;
             ShowErrorBox(spec_.box, e.number(), e.description());
         }
@@ -134,7 +119,6 @@ private:
         }
         if (pass.closeGroupAfter)
             closeGroup();
-        queue(pass.queueAfter);
     }
 
     void runRow(const Pass& pass, const Row& row)
@@ -143,16 +127,14 @@ private:
             element(pass, row);
         if (pass.record) {
             const QString text = pass.record(row);
-            if (spec_.oneCall) {
-                collected_ += text;
-            } else if (pass.norvaRecord) {
+            if (pass.norvaRecord) {
                 write(pass.norvaRecord(row), 1);
                 write(text, 4094);
             } else if (pass.translatedCopy) {
                 write(text, 1);
                 write(common::TranslateHighChars(text), 4094);
             } else {
-                write(text, pass.mask != 0 ? pass.mask : spec_.mask);
+                write(text, pass.mask != 0 ? pass.mask : int16_t(4095));
             }
         }
         if (pass.xmlAfterRecord)
@@ -187,40 +169,33 @@ private:
             throw WriteStopped{};
     }
 
-    void queue(const QStringList& statements)
-    {
-        for (const QString& sql : statements) {
-            db::SqlText() = sql;
-            sink_.PendingCmd_Add(spec_.slot, db::SqlText());
-        }
-    }
-
     const CommandSpec& spec_;
     transfer::CommandSink& sink_;
     XmlGroup group_;
     bool xml_;
-    QString collected_;
 };
 
 }  // namespace
 
-bool RunBuilder(const CommandSpec& spec, transfer::CommandSink& sink)
+bool RunBuilder(const CommandSpec& spec, transfer::CommandSink& sink) { return RunBuilderOutcome(spec, sink).ran; }
+
+BuilderOutcome RunBuilderOutcome(const CommandSpec& spec, transfer::CommandSink& sink)
 {
     transfer::CurrentCommand = spec.number;
     transfer::CurrentCommandText = QString::number(spec.number);
     if (spec.hourglass)
         ui::SetHourglass(true);
-    bool ok = true;
+    BuilderOutcome outcome;
     try {
-        BuilderRun(spec, sink).run();
+        outcome.groupOpened = BuilderRun(spec, sink).run();
+        outcome.ran = true;
     } catch (const basic::BasicError& e) {
         ShowErrorBox(spec.box, e.number(), e.description());
-        ok = false;
     } catch (const WriteStopped&) {
-        ok = false;
+        // a refused write: the sink has told it, no box
     }
     ui::SetHourglass(false);
-    return ok;
+    return outcome;
 }
 
 }  // namespace talvero::commands

@@ -1,6 +1,8 @@
 #pragma once
 #include "commands/RecordLayout.h"
 #include "commands/XmlPiece.h"
+#include "common/ErrorBox.h"
+#include "common/TransferLogs.h"
 
 #include <QList>
 #include <QString>
@@ -16,22 +18,13 @@ namespace talvero::commands {
 
 using Row = FieldSource;
 
-// What a builder shows when an error ends it: the text is prefix, the error number, separator
-// and the description.
+// What a builder shows when an error ends it: its procedure's name in one of the error forms.
 struct ErrorBox {
-    QString prefix;
-    QString separator = QStringLiteral(" ");
-    int buttonsAndIcon = 0;
-    QString title;
-    bool beep = false;
-    bool silent = false;
-    bool logged = false;  // silent: the error still goes to the transfer log as one line
+    QString procedure = {};
+    common::ErrorBoxForm form = common::ErrorBoxForm::Silent();
 };
 // Beep and "<procedure>_Error Nr.: <n> <description>", exclamation, "Messaggio di Servizio".
 ErrorBox ProcedureBox(const QString& procedure);
-ErrorBox SilentBox();
-// No box, one transfer-log line: a builder whose stop would otherwise leave no trace.
-ErrorBox SilentLoggedBox();
 void ShowErrorBox(const ErrorBox& box, long number, const QString& description);
 
 // One query of a builder and what each of its rows becomes.
@@ -40,38 +33,47 @@ struct Pass {
     std::function<QString(const Row&)> record = {};  // the row's record(s), each ended by "|"
     std::function<void(const Row&, XmlPiece&)> element = {};  // the row's XML element
     bool xmlAfterRecord = false;
-    int16_t mask = 0;  // the records' mask; 0: the builder's
+    int16_t mask = 0;  // the records' mask; 0: every copy (4095)
     // The record goes as stored to the Norva copy (mask 1) and through TranslateHighChars to the
     // working folder's copy (mask 4094).
     bool translatedCopy = false;
-    std::function<void(const Row&)> afterRow = {};  // statements run at once for the row
+    std::function<void(const Row&)> afterRow = {};  // run at once for the row
     bool closeGroupAfter = false;  // the group ends with this pass
-    QStringList queueAfter = {};  // deferred statements queued after it
     // The Norva copy (mask 1) receives this record and the working folder's copy (mask 4094)
     // the one of `record`.
     std::function<QString(const Row&)> norvaRecord = {};
 };
 
+// The passes of one builder only, named.
+// A statement run at once (a pass of no table).
+Pass RunAtOnce(const QString& sql);
+// One record of no table, written as it is.
+Pass FixedRecord(const QString& record);
+// Every row of the query as a record of the layout, all of them in one write.
+Pass AllRowsInOneWrite(const QString& select, const RecordLayout& layout);
+
+// When the builder writes XML (after the copy of the setting RX5): while it is 1; while it is not
+// 0; or only while it is 1, the builder doing nothing at all otherwise and queueing its deferred
+// SQL only when its group opened.
+enum class XmlMode { WhileOn, WhileNotZero, Only };
+
+// What an error of a row (or of a statement run at once) does: it ends the builder with its box;
+// a Null error (94) skips the rest of the row and any other ends the builder; or a Null error
+// skips the row and any other shows the box and the next row runs.
+enum class RowErrors { EndTheBuilder, NullPassesOver, NullPassesOverOthersTold };
+
 // A builder as a table: its number, its passes, its XML group, its deferred SQL and its box.
 struct CommandSpec {
     int16_t number = 0;
-    QStringList before;  // statements run at once before the first query
     QList<Pass> passes;
     QString xmlGroup;  // empty: elements are written as they are (no group)
-    bool xmlOnAnyNonZero = false;  // XML while the RX5 copy is not 0 (else: while it is 1)
-    bool oneCall = false;  // every record of the builder in one WriteCommand call
-    QString trailer;  // records written alone after the passes
+    XmlMode xmlMode = XmlMode::WhileOn;
     int slot = 0;
     QStringList deferred;  // queued in slot after the group has closed
-    // Runs after the group has closed, only when it was opened.
-    std::function<void(transfer::CommandSink&)> afterGroup;
     ErrorBox box;
     bool yieldPerRow = false;  // lets the event loop run once per row
-    bool passOver94 = false;  // Null errors skip the rest of the row (or the statement)
+    RowErrors rowErrors = RowErrors::EndTheBuilder;
     bool hourglass = false;
-    int16_t mask = 4095;
-    bool xmlOnly = false;  // nothing at all while XML is off; queues only when the group opened
-    bool goOnAfterBox = false;  // a row's error shows the box and the next row runs
 };
 
 // Runs the builder: sets CurrentCommand, writes every pass's rows (XML element and record),
@@ -79,6 +81,15 @@ struct CommandSpec {
 // the group left open and nothing more queued; a failed write ends it without a box. True when
 // it ran to the end.
 bool RunBuilder(const CommandSpec& spec, transfer::CommandSink& sink);
+// The same, telling also whether the XML group opened (a builder that follows up on its group).
+struct BuilderOutcome {
+    bool ran = false;
+    bool groupOpened = false;
+};
+BuilderOutcome RunBuilderOutcome(const CommandSpec& spec, transfer::CommandSink& sink);
+
+// Queues statements in a slot of deferred SQL, through the shared SQL text.
+void QueueStatements(transfer::CommandSink& sink, int slot, const QStringList& statements);
 
 // Whether the builders write XML now (the copy of the setting RX5).
 bool XmlOn(bool anyNonZero = false);
@@ -87,6 +98,6 @@ void ExecuteNow(const QString& sql);
 // A column value as a whole number for a statement (decision: values go into SQL only as values).
 QString SqlNumber(const basic::Variant& value);
 // A row the builder sent in a corrected form: one transfer-log line, the work goes on.
-void LogBadRow(int16_t command, const QString& what);
+using common::LogBadRow;
 
 }  // namespace talvero::commands

@@ -19,8 +19,10 @@ CommandSpec controlSpec(int16_t number, const QString& record, std::function<voi
 {
     CommandSpec spec;
     spec.number = number;
-    spec.passes = {
-        {.record = [record](const Row&) { return record; }, .element = std::move(xml), .xmlAfterRecord = true}};
+    Pass pass = FixedRecord(record);
+    pass.element = std::move(xml);
+    pass.xmlAfterRecord = true;
+    spec.passes = {pass};
     spec.box = ProcedureBox(QStringLiteral("Command%1").arg(number));
     return spec;
 }
@@ -69,13 +71,8 @@ bool Command236(transfer::CommandSink& sink)
     CommandSpec spec = controlSpec(236, records, [](const Row&, XmlPiece& x) {
         x.text() = QStringLiteral("<tafs><taf mode=\"deleteall\"><sequence_no>0</sequence_no></taf></tafs>");
     });
-    spec.xmlOnAnyNonZero = true;
-    spec.box = {QStringLiteral("Command236_Error Nr.:"),
-                QStringLiteral(" "),
-                ui::mb::OKOnly | ui::mb::Critical,
-                QStringLiteral("Errore"),
-                false,
-                false};
+    spec.xmlMode = XmlMode::WhileNotZero;
+    spec.box = {QStringLiteral("Command236"), common::ErrorBoxForm::Failure().withBlanksAfterNr(0)};
     return RunBuilder(spec, sink);
 }
 

@@ -55,23 +55,27 @@ bool Command205(transfer::CommandSink& sink)
     };
     spec.slot = 16;
     spec.deferred = {QStringLiteral("DELETE FROM ROVING WHERE ") + db::WholeTableDeleted()};
-    spec.box = {QString(), QStringLiteral(" "), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Errore"), false,
-                false};
+    spec.box = {.form = common::ErrorBoxForm::Failure()};
     return RunBuilder(spec, sink);
 }
 
 bool Command221(transfer::CommandSink& sink)
 {
+    constexpr int kSlot = 17;
     CommandSpec spec;
     spec.number = 221;
+    // The deletions are queued as soon as they have gone, before the writes.
+    const auto queueDeletion = [&sink](const Row&) {
+        QueueStatements(sink, kSlot, {QStringLiteral("DELETE * FROM MARKDSC WHERE ") + db::WholeTableDeleted()});
+    };
     spec.passes = {{.select = QStringLiteral("SELECT * FROM MARKDSC WHERE %1 ORDER BY CODMRK ASC").arg(db::WholeTableDeleted()),
-                    .record = [](const Row& r) { return Layout221Delete().record(r); },
-                    .queueAfter = {QStringLiteral("DELETE * FROM MARKDSC WHERE ") + db::WholeTableDeleted()}},
+                    .record = [](const Row& r) { return Layout221Delete().record(r); }},
+                   {.afterRow = queueDeletion},
                    {.select = QStringLiteral("SELECT * FROM MARKDSC WHERE %1 ORDER BY CODMRK ASC").arg(db::WholeTableLive()),
-                    .record = [](const Row& r) { return Layout221Write().record(r); }}};
-    spec.trailer = Layout221Closing().record(MapSource({}));
-    spec.slot = 17;
-    spec.box = SilentBox();
+                    .record = [](const Row& r) { return Layout221Write().record(r); }},
+                   FixedRecord(Layout221Closing().record(MapSource({})))};
+    spec.slot = kSlot;
+    spec.box = {.form = common::ErrorBoxForm::Silent()};
     spec.hourglass = true;
     return RunBuilder(spec, sink);
 }

@@ -53,12 +53,7 @@ bool C270_2002(transfer::CommandSink& sink, int16_t department)
     spec.slot = 15;
     spec.deferred = {QStringLiteral("DELETE FROM TXTDIR") + FlagWhere(department, 2),
                      ResetFlags(QStringLiteral("TXTDIR"), department)};
-    spec.box = {QStringLiteral("C270_2002 Error: "),
-                QStringLiteral("\r"),
-                ui::mb::OKOnly | ui::mb::Critical,
-                QStringLiteral("DEBUG"),
-                false,
-                false};
+    spec.box = {QStringLiteral("C270_2002"), common::ErrorBoxForm::Debug()};
     return RunBuilder(spec, sink);
 }
 

@@ -53,14 +53,9 @@ bool Command209(transfer::CommandSink& sink)
     spec.slot = 2;
     spec.deferred = {QStringLiteral("DELETE FROM INGREDIENTI WHERE FLAG = 2") + filter,
                      QStringLiteral("UPDATE INGREDIENTI SET FLAG = 0 WHERE ") + db::Flag() + QStringLiteral(" < 100") + filter};
-    spec.box = {QStringLiteral("Command209_Error Nr.: "),
-                QStringLiteral(" "),
-                ui::mb::OKOnly | ui::mb::Exclamation,
-                QStringLiteral("DEBUG"),
-                false,
-                false};
+    spec.box = {QStringLiteral("Command209"), common::ErrorBoxForm::QuietError().debugTitled()};
     spec.yieldPerRow = true;
-    spec.passOver94 = true;
+    spec.rowErrors = RowErrors::NullPassesOver;
     return RunBuilder(spec, sink);
 }
 

@@ -58,12 +58,7 @@ bool keyboardBuilder(transfer::CommandSink& sink, int16_t number, const RecordLa
                         });
                     }}};
     const QString procedure = QStringLiteral("Command") + QString::number(number);
-    spec.box = {procedure + QStringLiteral("_Error Nr.: "),
-                QStringLiteral(" "),
-                ui::mb::OKOnly | ui::mb::Exclamation,
-                QStringLiteral("Messaggio di servizio"),
-                false,
-                false};
+    spec.box = {procedure, common::ErrorBoxForm::QuietError().titled(QStringLiteral("Messaggio di servizio"))};
     return RunBuilder(spec, sink);
 }
 
@@ -82,8 +77,7 @@ bool Command216(transfer::CommandSink& sink)
                                 fixedKeyElement(r, x, true);
                         }}};
     spec.xmlGroup = QStringLiteral("keyboard_layout_configurations");
-    spec.box = ProcedureBox(QStringLiteral("Command216"));
-    spec.box.prefix += QLatin1Char(' ');
+    spec.box = {QStringLiteral("Command216"), common::ErrorBoxForm::ProcedureError().withBlanksAfterNr(2)};
     return RunBuilder(spec, sink);
 }
 

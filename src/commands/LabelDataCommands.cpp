@@ -149,7 +149,7 @@ bool Command208(transfer::CommandSink& sink)
     spec.slot = 4;
     spec.deferred = {QStringLiteral("DELETE FROM ETIPLU WHERE FLAG = 2") + filter,
                      QStringLiteral("UPDATE ETIPLU SET FLAG = 0 WHERE %1 AND %2 < 100").arg(db::FlagLive(), db::Flag()) + filter};
-    spec.box = SilentBox();
+    spec.box = {.form = common::ErrorBoxForm::Silent()};
     spec.yieldPerRow = true;
     return RunBuilder(spec, sink);
 }
@@ -179,7 +179,7 @@ bool Command243(transfer::CommandSink& sink)
     spec.slot = 11;
     spec.deferred = {QStringLiteral("DELETE FROM ETIREP WHERE FLAG = 2"),
                      QStringLiteral("UPDATE ETIREP SET FLAG = 0 WHERE ") + db::FlagLive()};
-    spec.box = SilentBox();
+    spec.box = {.form = common::ErrorBoxForm::Silent()};
     spec.hourglass = true;
     return RunBuilder(spec, sink);
 }

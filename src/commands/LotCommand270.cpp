@@ -344,8 +344,7 @@ bool Command270QK(transfer::CommandSink& sink)
     Lot270 lots;
     CommandSpec spec;
     spec.number = lots.command();
-    spec.mask = 4094;
-    spec.passes = {{.select = lots.selectionA(), .record = [&lots](const Row& r) { return lots.deletion(r); }},
+    spec.passes = {{.select = lots.selectionA(), .record = [&lots](const Row& r) { return lots.deletion(r); }, .mask = 4094},
                    {.select = lots.selectionB(),
                     .record = [&lots](const Row& r) { return lots.texts(r); },
                     .element = [&lots](const Row& r, XmlPiece& p) { lots.element(r, p); },

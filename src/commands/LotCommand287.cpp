@@ -123,7 +123,6 @@ bool Command287(transfer::CommandSink& sink)
     Lot287 lots;
     CommandSpec spec;
     spec.number = lots.command();
-    spec.mask = 4094;
     spec.passes = {{.select = lots.selection(),
                     .record = [&lots](const Row& r) { return lots.record(r); },
                     .element = &Lot287::element,

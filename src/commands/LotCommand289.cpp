@@ -37,7 +37,7 @@ bool Command289(transfer::CommandSink& sink)
     }
     CommandSpec spec;
     spec.number = 289;
-    spec.box = SilentLoggedBox();
+    spec.box = {.form = common::ErrorBoxForm::SilentLogged()};
     if (department) {
         const basic::Variant code(static_cast<int64_t>(*department));
         spec.passes = {{.select = QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE STATUS < ") + QStringLiteral("10")

@@ -84,12 +84,7 @@ Row Overlay(const Row& row, const QHash<QString, basic::Variant>& values)
 
 ErrorBox LotCommandBox(const QString& name)
 {
-    ErrorBox box;
-    box.prefix = name + QStringLiteral(" Error: ");
-    box.separator = QStringLiteral("\r");
-    box.buttonsAndIcon = ui::mb::OKOnly | ui::mb::Critical;
-    box.title = QStringLiteral("DEBUG");
-    return box;
+    return {name, common::ErrorBoxForm::Debug()};
 }
 
 bool FitsRequest(const Row& row, int16_t command)

@@ -16,12 +16,7 @@ namespace {
 
 ErrorBox box217()
 {
-    return {QStringLiteral("Command217 Error: "),
-            QStringLiteral(" "),
-            ui::mb::OKOnly | ui::mb::Critical,
-            QStringLiteral("DEBUG"),
-            true,
-            false};
+    return {QStringLiteral("Command217"), common::ErrorBoxForm::DebugLine().withBeep()};
 }
 
 std::function<void(const Row&, XmlPiece&)> keyElement(bool write)
@@ -58,14 +53,15 @@ bool keyKeyboards(transfer::CommandSink& sink)
         {.select = QStringLiteral("SELECT * FROM PKEY WHERE FLAG = 2 AND CATEG = 0 ORDER BY BILANCIA ASC"),
          .record = [](const Row& r) { return Layout217Delete().record(r); },
          .element = keyElement(false),
+         .mask = 4094,
          .closeGroupAfter = true},
         {.select = QStringLiteral("SELECT * FROM PKEY WHERE %1 = 1 AND CATEG = 0 ORDER BY BILANCIA,KEYNUM ASC").arg(db::Flag()),
          .record = [](const Row& r) { return Layout217Write().record(r); },
          .element = keyElement(true),
+         .mask = 4094,
          .closeGroupAfter = true},
     };
     spec.xmlGroup = QStringLiteral("selfservice_keyboard_layout_configurations");
-    spec.mask = 4094;
     spec.box = box217();
     return RunBuilder(spec, sink);
 }
@@ -89,11 +85,7 @@ bool Command217(transfer::CommandSink& sink)
             return false;
         }
     }
-    for (const QString& sql :
-         {QStringLiteral("DELETE FROM PKEY WHERE FLAG = 2"), QStringLiteral("UPDATE PKEY SET FLAG = 0")}) {
-        db::SqlText() = sql;
-        sink.PendingCmd_Add(7, db::SqlText());
-    }
+    QueueStatements(sink, 7, {QStringLiteral("DELETE FROM PKEY WHERE FLAG = 2"), QStringLiteral("UPDATE PKEY SET FLAG = 0")});
     return false;
 }
 

@@ -14,7 +14,7 @@ CommandSpec configSpec(int16_t number, const QString& table, const RecordLayout&
     spec.number = number;
     spec.passes = {{.select = QStringLiteral("SELECT * FROM ") + table,
                     .record = [&layout](const Row& r) { return layout.record(r); }}};
-    spec.box = SilentBox();
+    spec.box = {.form = common::ErrorBoxForm::Silent()};
     return spec;
 }
 
@@ -28,8 +28,8 @@ bool Command201(transfer::CommandSink& sink)
 bool Command202(transfer::CommandSink& sink)
 {
     CommandSpec spec = configSpec(202, QStringLiteral("USER_CONF"), Layout202());
-    spec.oneCall = true;
-    spec.box = {QString(), QStringLiteral(" "), ui::mb::OKOnly, QString(), false, false};
+    spec.passes = {AllRowsInOneWrite(QStringLiteral("SELECT * FROM USER_CONF"), Layout202())};
+    spec.box = {.form = common::ErrorBoxForm::Plain()};
     return RunBuilder(spec, sink);
 }
 

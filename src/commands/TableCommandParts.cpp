@@ -4,14 +4,6 @@
 
 namespace talvero::commands {
 
-ErrorBox TitledBox(const QString& procedure, const QString& title, bool beep)
-{
-    ErrorBox box = ProcedureBox(procedure);
-    box.title = title;
-    box.beep = beep;
-    return box;
-}
-
 bool Deleted(const Row& row)
 {
     const basic::Variant flag = row(QStringLiteral("FLAG"));

@@ -7,8 +7,6 @@ namespace talvero::commands {
 
 // Small pieces shared by the code-table, text, label-format and keyboard builders.
 
-// "<procedure>_Error Nr.: <n> <description>" with the exclamation icon, the given title and beep.
-ErrorBox TitledBox(const QString& procedure, const QString& title, bool beep);
 // True for a row marked deleted (FLAG = 2).
 bool Deleted(const Row& row);
 // "delete" for a deleted row, else "write".

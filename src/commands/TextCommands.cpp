@@ -55,7 +55,7 @@ bool Command213(transfer::CommandSink& sink)
                              r(QStringLiteral("DESSCO1")));
              }}};
     spec.xmlGroup = QStringLiteral("texts");
-    spec.passOver94 = true;
+    spec.rowErrors = RowErrors::NullPassesOver;
     spec.box = ProcedureBox(QStringLiteral("Command213"));
     return RunBuilder(spec, sink);
 }
@@ -75,14 +75,14 @@ bool Command219(transfer::CommandSink& sink)
     spec.xmlGroup = QStringLiteral("texts");
     spec.slot = 13;
     spec.deferred = {QStringLiteral("DELETE FROM DATETXT WHERE FLAG = 2")};
-    spec.box = TitledBox(QStringLiteral("Command219"), QStringLiteral("DEBUG"), true);
+    spec.box = ErrorBox{QStringLiteral("Command219"), common::ErrorBoxForm::ProcedureError().debugTitled()};
     return RunBuilder(spec, sink);
 }
 
 bool Command220(transfer::CommandSink& sink)
 {
     return OnePassBuilder(sink, 220, QStringLiteral("SELECT * FROM MERCHANDIZING ORDER BY CODREP"), Layout220(),
-                          TitledBox(QStringLiteral("Command220"), QStringLiteral("Messaggio di Servizio"), false));
+                          ErrorBox{QStringLiteral("Command220"), common::ErrorBoxForm::QuietError()});
 }
 
 bool Command229(transfer::CommandSink& sink)
@@ -94,7 +94,7 @@ bool Command229(transfer::CommandSink& sink)
          .record = [](const Row& r) { return (Deleted(r) ? Layout229Delete() : Layout229Write()).record(r); }}};
     spec.slot = 18;
     spec.deferred = {QStringLiteral("DELETE * FROM TDESC WHERE FLAG = 2")};
-    spec.box = TitledBox(QStringLiteral("Command229"), QStringLiteral("Messaggio di Servizio"), false);
+    spec.box = ErrorBox{QStringLiteral("Command229"), common::ErrorBoxForm::QuietError()};
     return RunBuilder(spec, sink);
 }
 

@@ -1,7 +1,11 @@
 #include "common/ErrorBox.h"
 
+#include "common/TransferLogs.h"
+#include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/BatchUi.h"
+#include "state/RunMode.h"
+#include "state/TransferState.h"
 
 namespace talvero::common {
 
@@ -11,44 +15,123 @@ QString ErrorNumberText(long number, ErrorNumberForm form)
     return (blank ? QStringLiteral(" ") : QString()) + QString::number(number);
 }
 
-namespace {
-void ErrorBox(const QString& procedure, long number, const QString& description, ErrorNumberForm form,
-              const QString& title = QStringLiteral("Messaggio di Servizio"))
-{
-    ui::MsgBox(procedure + QStringLiteral("_Error Nr.: ") + ErrorNumberText(number, form) + QLatin1Char(' ')
-                   + description,
-               ui::mb::OKOnly | ui::mb::Exclamation, title);
-}
-}  // namespace
+ErrorBoxForm ErrorBoxForm::ProcedureError() { return QuietError().withBeep(); }
 
-void ShowErrorBox(const QString& procedure, const basic::BasicError& error, ErrorNumberForm form)
-{
-    ErrorBox(procedure, error.number(), error.description(), form);
-}
+ErrorBoxForm ErrorBoxForm::ProcedureErrorBlank() { return QuietErrorBlank().withBeep(); }
 
-void ShowProcedureError(const QString& procedure, long number, const QString& description, ErrorNumberForm form)
+ErrorBoxForm ErrorBoxForm::QuietError() { return {}; }
+
+ErrorBoxForm ErrorBoxForm::QuietErrorBlank() { return {.number = ErrorNumberForm::WithLeadingBlank}; }
+
+ErrorBoxForm ErrorBoxForm::Debug()
 {
-    ui::Beep();
-    ErrorBox(procedure, number, description, form);
+    const ErrorBoxForm form{.joint = QStringLiteral(" Error: "),
+                            .separator = QStringLiteral("\r"),
+                            .buttonsAndIcon = ui::mb::OKOnly | ui::mb::Critical};
+    return form.debugTitled();
 }
 
-void ShowProcedureError(const QString& procedure, const basic::BasicError& error, ErrorNumberForm form)
+ErrorBoxForm ErrorBoxForm::DebugLine() { return Debug().joinedBy(QStringLiteral(" Error: "), QStringLiteral(" ")); }
+
+ErrorBoxForm ErrorBoxForm::Plain() { return {.joint = {}, .buttonsAndIcon = ui::mb::OKOnly, .title = {}}; }
+
+ErrorBoxForm ErrorBoxForm::Engine() { return Plain().throughEngine(); }
+
+ErrorBoxForm ErrorBoxForm::Failure()
 {
-    ShowProcedureError(procedure, error.number(), error.description(), form);
+    return Plain().withButtons(ui::mb::OKOnly | ui::mb::Critical).titled(QStringLiteral("Errore"));
 }
 
-void ShowProcedureError(const QString& procedure, const basic::BasicError& error, ErrorNumberForm form,
-                        const QString& title)
+ErrorBoxForm ErrorBoxForm::Silent() { return {.delivery = Delivery::Silent}; }
+
+ErrorBoxForm ErrorBoxForm::SilentLogged() { return {.delivery = Delivery::SilentLogged}; }
+
+ErrorBoxForm ErrorBoxForm::titled(const QString& text) const
 {
-    ui::Beep();
-    ErrorBox(procedure, error.number(), error.description(), form, title);
+    ErrorBoxForm form = *this;
+    form.title = text;
+    return form;
 }
 
-void ShowDebugBox(const QString& procedure, const basic::BasicError& error)
+ErrorBoxForm ErrorBoxForm::debugTitled() const { return titled(QStringLiteral("DEBUG")); }
+
+ErrorBoxForm ErrorBoxForm::withBeep(bool on) const
 {
-    ui::MsgBox(procedure + QStringLiteral(" Error: ") + QString::number(error.number()) + QLatin1Char(' ')
-                   + error.description(),
-               ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("DEBUG"));
+    ErrorBoxForm form = *this;
+    form.beep = on;
+    return form;
 }
+
+ErrorBoxForm ErrorBoxForm::withButtons(int buttons) const
+{
+    ErrorBoxForm form = *this;
+    form.buttonsAndIcon = buttons;
+    return form;
+}
+
+ErrorBoxForm ErrorBoxForm::joinedBy(const QString& joint, const QString& separator) const
+{
+    ErrorBoxForm form = *this;
+    form.joint = joint;
+    form.separator = separator;
+    return form;
+}
+
+ErrorBoxForm ErrorBoxForm::withBlanksAfterNr(int blanks) const
+{
+    ErrorBoxForm form = *this;
+    form.joint = QStringLiteral("_Error Nr.:") + QString(blanks, QLatin1Char(' '));
+    return form;
+}
+
+ErrorBoxForm ErrorBoxForm::throughEngine() const
+{
+    ErrorBoxForm form = *this;
+    form.delivery = Delivery::Engine;
+    return form;
+}
+
+QString ErrorText(const ErrorBoxForm& form, const QString& procedure, long number, const QString& description)
+{
+    return procedure + form.joint + ErrorNumberText(number, form.number) + form.separator + description;
+}
+
+int Show(const ErrorBoxForm& form, const QString& text)
+{
+    using Delivery = ErrorBoxForm::Delivery;
+    switch (form.delivery) {
+    case Delivery::Silent:
+        return 0;
+    case Delivery::SilentLogged:
+        LogBadRow(transfer::CurrentCommand, text);
+        return 0;
+    case Delivery::Engine:
+        // Whatever ui service is installed, an unattended run shows no box (and gives no beep).
+        if (mainwin::Unattended) {
+            ui::BatchUi batch;
+            return batch.MsgBox(text, form.buttonsAndIcon, form.title);
+        }
+        break;
+    case Delivery::Box:
+        break;
+    }
+    if (form.beep)
+        ui::Beep();
+    return ui::MsgBox(text, form.buttonsAndIcon, form.title);
+}
+
+int Show(const ErrorBoxForm& form, const QString& procedure, long number, const QString& description)
+{
+    if (form.delivery == ErrorBoxForm::Delivery::SilentLogged)
+        return Show(form, QStringLiteral("ELABORAZIONE INTERROTTA, ERRORE %1 %2").arg(number).arg(description));
+    return Show(form, ErrorText(form, procedure, number, description));
+}
+
+int Show(const ErrorBoxForm& form, const QString& procedure, const basic::BasicError& error)
+{
+    return Show(form, procedure, error.number(), error.description());
+}
+
+bool PassedOverByLookup(const basic::BasicError& error) { return error.number() == db::err::ConnectionUnusable; }
 
 }  // namespace talvero::common

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/Ui.h"
+
 #include <QString>
 
 namespace talvero::basic {
@@ -13,23 +15,64 @@ enum class ErrorNumberForm { Plain, WithLeadingBlank };
 
 QString ErrorNumberText(long number, ErrorNumberForm form = ErrorNumberForm::WithLeadingBlank);
 
-// The error box of a procedure without the beep: "<procedure>_Error Nr.: <number> <description>"
-// with the exclamation icon and the title "Messaggio di Servizio".
-void ShowErrorBox(const QString& procedure, const basic::BasicError& error,
-                  ErrorNumberForm form = ErrorNumberForm::Plain);
+// How a procedure tells an error: the text is "<procedure><joint><number><separator><description>",
+// shown with the icon and title, after a beep when the form has one. The forms the system uses are
+// the named values below; a procedure with its own title, joint or buttons changes a copy.
+struct ErrorBoxForm {
+    enum class Delivery {
+        Box,  // a message box
+        Engine,  // the transfer engine's box: in unattended runs logged, without the beep
+        Silent,  // nothing
+        SilentLogged,  // one transfer-log line of the current command, no box
+    };
+    QString joint = QStringLiteral("_Error Nr.: ");
+    ErrorNumberForm number = ErrorNumberForm::Plain;
+    QString separator = QStringLiteral(" ");
+    int buttonsAndIcon = ui::mb::OKOnly | ui::mb::Exclamation;
+    QString title = QStringLiteral("Messaggio di Servizio");
+    bool beep = false;
+    Delivery delivery = Delivery::Box;
 
-// The usual error box of a procedure: a beep, then "<procedure>_Error Nr.: <number> <description>"
-// with the exclamation icon and the title "Messaggio di Servizio".
-void ShowProcedureError(const QString& procedure, long number, const QString& description,
-                        ErrorNumberForm form = ErrorNumberForm::Plain);
-void ShowProcedureError(const QString& procedure, const basic::BasicError& error,
-                        ErrorNumberForm form = ErrorNumberForm::Plain);
-// The same under the window's own title.
-void ShowProcedureError(const QString& procedure, const basic::BasicError& error, ErrorNumberForm form,
-                        const QString& title);
+    // "<procedure>_Error Nr.: <number> <description>", exclamation, "Messaggio di Servizio"; the
+    // usual box of a procedure beeps first, the box of a handler or a lookup does not; the text
+    // helpers' boxes write the number with its leading blank.
+    static ErrorBoxForm ProcedureError();
+    static ErrorBoxForm ProcedureErrorBlank();
+    static ErrorBoxForm QuietError();
+    static ErrorBoxForm QuietErrorBlank();
+    // "<procedure> Error: <number><CR><description>", critical, "DEBUG", no beep; the line form
+    // joins number and description with a blank.
+    static ErrorBoxForm Debug();
+    static ErrorBoxForm DebugLine();
+    // "<number> <description>", OK only, no icon, no title; the engine form is the transfer
+    // engine's box of it.
+    static ErrorBoxForm Plain();
+    static ErrorBoxForm Engine();
+    // The plain text under the critical icon and the title "Errore".
+    static ErrorBoxForm Failure();
+    // A builder that stops without a word, or with one transfer-log line.
+    static ErrorBoxForm Silent();
+    static ErrorBoxForm SilentLogged();
 
-// The "DEBUG" box of a procedure, without a beep: "<procedure> Error: <number> <description>" with
-// the critical icon.
-void ShowDebugBox(const QString& procedure, const basic::BasicError& error);
+    ErrorBoxForm titled(const QString& text) const;
+    ErrorBoxForm debugTitled() const;  // under the title "DEBUG"
+    ErrorBoxForm withBeep(bool on = true) const;
+    ErrorBoxForm withButtons(int buttonsAndIcon) const;
+    ErrorBoxForm joinedBy(const QString& joint, const QString& separator) const;
+    // "_Error Nr.:" with this many blanks after the colon (the usual form has one).
+    ErrorBoxForm withBlanksAfterNr(int blanks) const;
+    ErrorBoxForm throughEngine() const;
+};
+
+QString ErrorText(const ErrorBoxForm& form, const QString& procedure, long number, const QString& description);
+// Tells the error in the form; the answer of the box (0 when none was shown).
+int Show(const ErrorBoxForm& form, const QString& procedure, const basic::BasicError& error);
+int Show(const ErrorBoxForm& form, const QString& procedure, long number, const QString& description);
+// A text of its own in the form's box (icon, title, beep and delivery).
+int Show(const ErrorBoxForm& form, const QString& text);
+
+// The errors a lookup passes over without a box: the connection is gone (the window is closing
+// or the database was never opened), so there is nothing to tell the user about the row.
+bool PassedOverByLookup(const basic::BasicError& error);
 
 }  // namespace talvero::common

@@ -35,7 +35,7 @@ QString CReateNumZero(const QString& text, const QString& fill, int32_t width)
         if (t.size() <= width)
             result = basic::String(static_cast<int>(width - t.size()), fill) + t;
     } catch (const BasicError& e) {
-        ShowProcedureError(QStringLiteral("CReateNumZero"), e, ErrorNumberForm::WithLeadingBlank);
+        Show(ErrorBoxForm::ProcedureErrorBlank(), QStringLiteral("CReateNumZero"), e);
     }
     return result;
 }
@@ -59,7 +59,7 @@ bool ControlEAN(int16_t& badPos, const QString& allowed, const QString& text, in
         }
     } catch (const BasicError& e) {
         result = false;
-        ShowProcedureError(QStringLiteral("ControlEAN"), e, ErrorNumberForm::WithLeadingBlank);
+        Show(ErrorBoxForm::ProcedureErrorBlank(), QStringLiteral("ControlEAN"), e);
     }
     return result;
 }

@@ -10,11 +10,20 @@
 #include "state/Setup.h"
 
 #include <QFile>
+#include <cstdio>
 #include <QFileInfo>
 
 namespace talvero::common {
 
 void WriteLogApp(const QString& text) { files::AppendTransferLog(text); }
+
+void LogBadRow(int16_t command, const QString& what)
+{
+    // Standard error too: the network run starts LOG.APP anew before it reads the answers.
+    const QString line = QStringLiteral("COMANDO %1: %2").arg(command).arg(what);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    files::AppendTransferLog(line);
+}
 
 void WriteUpdateLottiLog(QString& text)
 {

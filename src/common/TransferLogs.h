@@ -1,11 +1,15 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 
 namespace talvero::common {
 
 // Appends one line to LOG.APP in the program folder: "dd-mm-yyyy hh:mm:ss ", then the text as it
 // stands (it may be empty or hold line breaks). A log that cannot be written is passed over.
 void WriteLogApp(const QString& text);
+// A command's line of the transfer log ("COMANDO <n>: <what>"): a row sent in a corrected form,
+// or a builder that stopped without a box.
+void LogBadRow(int16_t command, const QString& what);
 // While the setting server_log is 2 or more, appends "yyyy-mm-dd hh:mm:ss " and the text to
 // UPDATELOTTI.LOG in the program folder. The text "INIT_FILE" writes nothing unless the log has
 // reached 2097152 bytes: then the log becomes UPDATELOTTI.0.LOG (replacing the older one) and the

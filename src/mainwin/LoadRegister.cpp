@@ -159,7 +159,7 @@ void mnuRapCaSca_Click()
     spool.ReportTitle = s.TitoloTrcRegCaSca + QStringLiteral("        Nome Pdv: ") + s.PuntoVendita;
     spool.Destination = TraceDestination();
     LetEventsRun(2);
-    PrintAndCheck(QStringLiteral("mnuRapCaSca RPT Error: "));
+    PrintAndCheck(QStringLiteral("mnuRapCaSca RPT"));
 }
 
 }  // namespace talvero::mainwin

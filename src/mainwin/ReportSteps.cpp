@@ -1,5 +1,6 @@
 #include "mainwin/ReportSteps.h"
 
+#include "common/ErrorBox.h"
 #include "db/Database.h"
 #include "platform/basic/Dates.h"
 #include "reports/ReportControl.h"
@@ -41,15 +42,14 @@ void SayNotByDepartment(const QString& report)
                ui::mb::Information, QStringLiteral("Messaggio di servizio"));
 }
 
-void PrintAndCheck(const QString& tag)
+void PrintAndCheck(const QString& procedure)
 {
     auto& spool = reports::SPOOL();
     spool.setDisplayOption(125, basic::Variant(true));
     spool.setDisplayOption(67, basic::Variant(int64_t(2)));
     spool.PrintReport();
     if (spool.FailedUntold())
-        ui::MsgBox(tag + QString::number(spool.LastErrorNumber) + QLatin1Char('\r') + spool.LastErrorString,
-                   ui::mb::Critical, QStringLiteral("DEBUG"));
+        common::Show(common::ErrorBoxForm::Debug(), procedure, spool.LastErrorNumber, spool.LastErrorString);
 }
 
 bool WindowAvailable(bool installed, const QString& name)

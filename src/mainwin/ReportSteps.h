@@ -21,8 +21,8 @@ QString DayText(const QDate& date);
 QString ShortDate(const QDate& date);
 // The message of a report that has no department to narrow by, for a user with departments.
 void SayNotByDepartment(const QString& report);
-// The two display settings, print, and on a last error above 0 the "DEBUG" box with `tag`.
-void PrintAndCheck(const QString& tag);
+// The two display settings, print, and on a last error above 0 the "DEBUG" box of `procedure`.
+void PrintAndCheck(const QString& procedure);
 // Tells that a parameter window of the report is missing from this build; false when it is.
 bool WindowAvailable(bool installed, const QString& name);
 // Runs pending window events `times` times.

@@ -1,5 +1,6 @@
 #include "mainwin/StartUp.h"
 
+#include "common/ErrorBox.h"
 #include "common/LockFile.h"
 #include "common/MarkerFiles.h"
 #include "common/XmlEntities.h"
@@ -106,9 +107,7 @@ bool CheckUserLoginAdvanced(bool interactive)
                    QStringLiteral("Errore"));
         return false;
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(QStringLiteral("CheckUserLoginAdvanced Error: ") + QString::number(e.number()) + QLatin1Char('\r')
-                       + e.description(),
-                   Critical, QStringLiteral("DEBUG"));
+        common::Show(common::ErrorBoxForm::Debug(), QStringLiteral("CheckUserLoginAdvanced"), e);
         return false;
     }
 }

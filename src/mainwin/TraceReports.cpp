@@ -124,7 +124,7 @@ void mnuRapCodIdn_Click()
     spool.WindowTitle = QStringLiteral("Talvero Report - Marca Auricolare/Codice Breve");
     spool.Destination = TraceDestination();
     LetEventsRun(2);
-    PrintAndCheck(QStringLiteral("mnuRapCodIdn RPT Error: "));
+    PrintAndCheck(QStringLiteral("mnuRapCodIdn RPT"));
 }
 
 void mnuRapBilTrc_Click()
@@ -154,7 +154,7 @@ void mnuRapBilTrc_Click()
     traceParams(3);
     spool.SelectionFormula = f;
     spool.Destination = TraceDestination();
-    PrintAndCheck(QStringLiteral("mnuRapBilTrc RPT Error: "));
+    PrintAndCheck(QStringLiteral("mnuRapBilTrc RPT"));
 }
 
 void mnuTrcGiornale_Click()
@@ -179,7 +179,7 @@ void mnuTrcGiornale_Click()
     spool.WindowTitle = QStringLiteral("Talvero Report - Giornale di fondo");
     spool.Destination = TraceDestination();
     LetEventsRun(2);
-    PrintAndCheck(QStringLiteral("mnuTrcGiornale RPT Error: "));
+    PrintAndCheck(QStringLiteral("mnuTrcGiornale RPT"));
 }
 
 void mnuRapTrcVar_Click()
@@ -207,7 +207,7 @@ void mnuRapTrcVar_Click()
     f += QStringLiteral(" AND {R1.FLAG} = 1 ");
     spool.SelectionFormula = f;
     spool.WindowTitle = QStringLiteral("Talvero Report - Anagrafica lotti");
-    PrintAndCheck(QStringLiteral("mnuRapTrcVar_Click RPT Error: "));
+    PrintAndCheck(QStringLiteral("mnuRapTrcVar_Click RPT"));
 }
 
 }  // namespace talvero::mainwin

@@ -1,5 +1,6 @@
 #include "reports/SalesRetention.h"
 
+#include "common/ErrorBox.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -165,9 +166,7 @@ void ApplRetention()
         if (s.Retention_lottiAnalitico > 0)
             condense(today.addDays(-s.Retention_lottiAnalitico));
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(QStringLiteral("ApplRetention Error: ") + QString::number(e.number()) + QLatin1Char('\r') +
-                       e.description(),
-                   ui::mb::Critical, QStringLiteral("DEBUG"));
+        common::Show(common::ErrorBoxForm::Debug(), QStringLiteral("ApplRetention"), e);
     }
 }
 

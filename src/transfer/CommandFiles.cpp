@@ -9,7 +9,7 @@
 #include "state/Setup.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
-#include "transfer/EngineBox.h"
+#include "common/ErrorBox.h"
 #include "common/ProgramAbort.h"
 
 #include <utility>
@@ -42,9 +42,9 @@ bool untilWritten(const char* procedure, files::AppendFile& file, Attempt&& atte
             attempt();
             return true;
         } catch (const basic::BasicError& e) {
-            const int answer = EngineBox(QLatin1String(procedure) + QStringLiteral(" Error: ")
-                                             + QString::number(e.number()) + QLatin1Char('\r') + e.description(),
-                                         ui::mb::AbortRetryIgnore | ui::mb::Critical, QStringLiteral("DEBUG"));
+            const int answer = common::Show(
+                common::ErrorBoxForm::Debug().withButtons(ui::mb::AbortRetryIgnore | ui::mb::Critical).throughEngine(),
+                QLatin1String(procedure), e);
             if (answer == ui::mb::Retry)
                 continue;
             if (answer == ui::mb::Abort && !mainwin::Unattended)

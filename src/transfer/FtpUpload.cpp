@@ -1,5 +1,6 @@
 #include "transfer/FtpUpload.h"
 
+#include "common/ErrorBox.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/NativePath.h"
 #include "platform/ftp/FtpClient.h"
@@ -78,9 +79,11 @@ QString upload(ftp::FtpClient& client, const QString& name, QString& result)
 
 void FtpErrorBox(int32_t code, const QString& context, const QString& text, const QString& serverReply)
 {
-    ui::MsgBox(context + kCrLf + QStringLiteral("error code: ") + QString::number(code) + QStringLiteral(" Message: ")
-                   + text,
-               ui::mb::OKOnly | ui::mb::Information, kTitle);
+    const common::ErrorBoxForm form = common::ErrorBoxForm::Plain()
+                                          .joinedBy(kCrLf + QStringLiteral("error code: "), QStringLiteral(" Message: "))
+                                          .withButtons(ui::mb::OKOnly | ui::mb::Information)
+                                          .titled(kTitle);
+    common::Show(form, context, code, text);
     if (!serverReply.isEmpty())
         ui::MsgBox(serverReply, ui::mb::OKOnly | ui::mb::Information, kTitle);
 }

@@ -11,7 +11,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/ui/Ui.h"
 #include "state/TransferState.h"
-#include "transfer/EngineBox.h"
+#include "common/ErrorBox.h"
 
 #include <cmath>
 #include <utility>
@@ -197,9 +197,8 @@ bool PendingCmd_Execute(bool networkRunSucceeded)
         PendingCmd_Reset(0);
         return true;
     } catch (const basic::BasicError& e) {
-        EngineBox(QStringLiteral("PendingCmd_Execute() err=") + QString::number(e.number()) + QStringLiteral("\r\n")
-                      + e.description(),
-                  ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("DEBUG"));
+        common::Show(common::ErrorBoxForm::Debug().joinedBy(QStringLiteral(" err="), QStringLiteral("\r\n")).throughEngine(),
+                     QStringLiteral("PendingCmd_Execute()"), e);
         return false;
     }
 }
@@ -233,9 +232,8 @@ void WriteToPendingLogFile(const QString& operation)
                 files::AppendLine(path, line);
         }
     } catch (const basic::BasicError& e) {
-        EngineBox(QStringLiteral("WriteToPendingLogFile() err=") + QString::number(e.number()) + QStringLiteral("\r\n")
-                      + e.description(),
-                  ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("DEBUG"));
+        common::Show(common::ErrorBoxForm::Debug().joinedBy(QStringLiteral(" err="), QStringLiteral("\r\n")).throughEngine(),
+                     QStringLiteral("WriteToPendingLogFile()"), e);
     }
 }
 

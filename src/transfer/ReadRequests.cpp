@@ -45,11 +45,7 @@ void runRequest(const QString& name, bool beep, const std::function<void()>& ste
     try {
         steps();
     } catch (const basic::BasicError& e) {
-        if (beep)
-            ui::Beep();
-        ui::MsgBox(name + QStringLiteral("_Error Nr.: ") + QString::number(e.number()) + QLatin1Char(' ')
-                       + e.description(),
-                   ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
+        common::Show(common::ErrorBoxForm::QuietError().withBeep(beep), name, e);
     }
     ui::SetHourglass(false);
 }
@@ -76,10 +72,7 @@ void Command5(CommandSink& batch, const std::function<void()>& runBatch)
         if (runBatch)
             runBatch();
     } catch (const basic::BasicError& e) {
-        ui::Beep();
-        ui::MsgBox(QStringLiteral("Command5_Error Nr.: ") + QString::number(e.number()) + QLatin1Char(' ')
-                       + e.description(),
-                   ui::mb::Exclamation, QStringLiteral("DEBUG"));
+        common::Show(common::ErrorBoxForm::ProcedureError().debugTitled(), QStringLiteral("Command5"), e);
     }
     ui::SetHourglass(false);
 }

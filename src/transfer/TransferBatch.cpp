@@ -18,7 +18,7 @@
 #include "state/TransferState.h"
 #include "transfer/BatchWindows.h"
 #include "transfer/CommandFiles.h"
-#include "transfer/EngineBox.h"
+#include "common/ErrorBox.h"
 #include "transfer/NetworkRun.h"
 #include "transfer/PendingSql.h"
 
@@ -154,11 +154,8 @@ void SQLCall(const QString& sql)
         db::Recordset rows = db::RunCommand(sql);
         CommandRecordset = std::move(rows);
     } catch (const basic::BasicError& e) {
-        if (!Unattended)
-            ui::Beep();
-        EngineBox(QStringLiteral("SQLCall_Error Nr.: ") + QString::number(e.number()) + QLatin1Char(' ')
-                      + e.description(),
-                  ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di Servizio"));
+        // The engine's box: an unattended run logs it, without the beep.
+        common::Show(common::ErrorBoxForm::ProcedureError().throughEngine(), QStringLiteral("SQLCall"), e);
     }
     ui::SetHourglass(false);
 }

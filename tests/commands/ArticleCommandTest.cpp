@@ -230,3 +230,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionWordTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The quantity prices follow only a group of articles that opened, and queue after the articles.
+TEST_F(Command207Test, QuantityPricesFollowAnOpenedGroupAndQueueAfterTheArticles)
+{
+    xmlOn();
+    exec("UPDATE PLU SET PREZZO3E = 2.5, QTALI1 = 10");
+    EXPECT_TRUE(Command207(sink));
+    const QStringList xml = sink.xmlLines();
+    EXPECT_EQ(xml.count("<quantity_dependent_prices>"), 1);
+    EXPECT_LT(xml.indexOf("</articles>"), xml.indexOf("<quantity_dependent_prices>"));
+    const QStringList deferred = sink.deferred.value(1);
+    ASSERT_EQ(deferred.size(), 4);
+    EXPECT_TRUE(deferred[0].startsWith("DELETE FROM PLU WHERE FLAG = 2"));
+    EXPECT_TRUE(deferred[2].startsWith("UPDATE PLU SET PREZZO3E = NULL"));
+
+    exec("UPDATE PLU SET FLAG = 0");  // nothing to send: no group, no quantity prices
+    RecordingSink again;
+    EXPECT_TRUE(Command207(again));
+    EXPECT_TRUE(again.xml.isEmpty());
+    EXPECT_EQ(again.deferred.value(1).size(), 2);
+}

@@ -10,7 +10,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/ui/Ui.h"
-#include "transfer/EngineBox.h"
+#include "common/ErrorBox.h"
 
 #include <cmath>
 
@@ -126,9 +126,7 @@ void ReceiptErrorBox(const QString& procedure, const basic::BasicError& error)
 {
     if (error.number() == db::err::CommandError)
         return;
-    transfer::EngineBox(procedure + QStringLiteral(" Error: ") + QString::number(error.number()) + QLatin1Char('\r')
-                            + error.description(),
-                        ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("DEBUG"));
+    common::Show(common::ErrorBoxForm::Debug().throughEngine(), procedure, error);
 }
 
 void LogSalesLine(const QString& text) { common::WriteLogApp(text); }

@@ -13,7 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "state/AnswerState.h"
 #include "state/ProgramState.h"
-#include "transfer/EngineBox.h"
+#include "common/ErrorBox.h"
 
 #include <cmath>
 #include <optional>
@@ -118,7 +118,7 @@ std::optional<QString> store(const TotalsRow& r, bool withPlu, Rule rule)
 void reportFailure(const std::optional<QString>& error)
 {
     if (error)
-        transfer::EngineBox(*error, ui::mb::OKOnly, QString());
+        common::Show(common::ErrorBoxForm::Engine(), *error);
 }
 
 // What a totals line takes from its article: price type, cost and sale price, VAT percentage and

@@ -12,7 +12,7 @@
 #include "platform/files/Windows1252.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
-#include "transfer/EngineBox.h"
+#include "common/ErrorBox.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -102,7 +102,7 @@ bool debugOn() { return ReadsAs(settings::setup().Debug_RX5) > 0; }
 void debugBox(const QString& tag, const QString& value)
 {
     if (debugOn())
-        transfer::EngineBox(QStringLiteral("TAG:") + tag + QStringLiteral(" VALORE ") + value, ui::mb::OKOnly, QString());
+        common::Show(common::ErrorBoxForm::Engine(), QStringLiteral("TAG:") + tag + QStringLiteral(" VALORE ") + value);
 }
 
 // "<name" of a start tag, with or without attributes: the key of the actions that every start tag

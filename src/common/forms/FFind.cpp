@@ -95,7 +95,7 @@ void FFind::ShowData()
     for (const ListRow& row : table.rows)
         fillRow(*ListView1, row);
     if (table.failed()) {
-        ShowProcedureError(QStringLiteral("ShowData"), *table.errorNumber, table.errorDescription);
+        Show(ErrorBoxForm::ProcedureError(), QStringLiteral("ShowData"), *table.errorNumber, table.errorDescription);
     } else if (table.rows.isEmpty()) {
         ui::Beep();  // an empty result is told by a beep alone
     }

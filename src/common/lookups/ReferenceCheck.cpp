@@ -150,10 +150,10 @@ bool FindField(const std::array<QString, 12>& arguments)
             });
         }
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("FindField"), e.number(), e.description());
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("FindField"), e.number(), e.description());
         found = true;
     } catch (const std::exception& e) {
-        common::ShowProcedureError(QStringLiteral("FindField"), 0, QString::fromLocal8Bit(e.what()));
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("FindField"), 0, QString::fromLocal8Bit(e.what()));
         found = true;
     }
     return found;

@@ -68,9 +68,9 @@ void TotalForMovements(const QString& store, const QString& department, const QS
         unloads = FormatTotal(unloaded);
         balance = FormatTotal(loaded - unloaded);
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("TotalForMovements"), e.number(), e.description());
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("TotalForMovements"), e.number(), e.description());
     } catch (const std::exception& e) {
-        common::ShowProcedureError(QStringLiteral("TotalForMovements"), 0, QString::fromLocal8Bit(e.what()));
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("TotalForMovements"), 0, QString::fromLocal8Bit(e.what()));
     }
 }
 

@@ -157,7 +157,7 @@ StoreResult store(ArticleInput& a, Currency currency, Operation operation, Store
         transaction.commit();
         return StoreResult::Done;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(
+        common::Show(common::ErrorBoxForm::ProcedureError(), 
             operation == Operation::Insert ? QStringLiteral("SaveData") : QStringLiteral("ModifyData"), e);
         return StoreResult::Failed;
     }
@@ -191,7 +191,7 @@ bool DeleteData(const QString& department, const QString& article)
             db::Execute(db::Sql(pattern).number(department).number(article));
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("DeleteData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("DeleteData"), e);
         return false;
     }
 }
@@ -212,7 +212,7 @@ std::vector<QStringList> ArticleListRows(const QString& department)
                             text.isEmpty() ? QString() : text.section(QLatin1Char('|'), 0, 0)});
         }
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("ShowData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("ShowData"), e);
     }
     return rows;
 }

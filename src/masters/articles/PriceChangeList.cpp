@@ -1,5 +1,6 @@
 #include "masters/articles/PriceChangeList.h"
 
+#include "common/ErrorBox.h"
 #include "common/NumberText.h"
 #include "state/CurrentUser.h"
 #include "common/lookups/DescriptionLookups.h"
@@ -100,9 +101,8 @@ void PrintModifiche()
         return;  // a report that cannot be composed or started ends quietly
     }
     if (spool.FailedUntold())
-        ui::MsgBox(QStringLiteral("PrintModifiche RPT Error: ") + QString::number(spool.LastErrorNumber) + QLatin1Char('\r') +
-                       spool.LastErrorString,
-                   ui::mb::Critical, QStringLiteral("DEBUG"));
+        common::Show(common::ErrorBoxForm::Debug(), QStringLiteral("PrintModifiche RPT"), spool.LastErrorNumber,
+                     spool.LastErrorString);
 }
 
 }  // namespace talvero::masters::articles

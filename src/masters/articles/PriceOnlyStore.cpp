@@ -118,7 +118,7 @@ PriceSave ModifyPrices(const QString& department, const QString& article, const 
         transaction.commit();
         return PriceSave::Saved;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("ModifyData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("ModifyData"), e);
         return PriceSave::Failed;
     }
 }
@@ -157,7 +157,7 @@ std::vector<QStringList> PriceListRows(const QString& department, bool lire)
                             second.isEmpty() ? QStringLiteral("0") : second});
         }
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("ShowData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("ShowData"), e);
     }
     return rows;
 }

@@ -80,8 +80,8 @@ ClientSettingsForm OpenClientSettings(const QString& clientKey)
         if (!rs.eof())
             LoadRow(rs, form);
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e);
+        if (!common::PassedOverByLookup(e))
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("DesRep"), e);
     }
     return form;
 }
@@ -129,10 +129,10 @@ bool SaveClientSettings(const ClientSettingsForm& form, const QString& clientKey
         }
     } catch (const basic::BasicError& e) {
         if (procedure == QLatin1String("Command2_Click")) {
-            common::ShowErrorBox(procedure, e);
+            common::Show(common::ErrorBoxForm::QuietError(), procedure, e);
             return false;  // the window stays open
         }
-        common::ShowProcedureError(procedure, e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), procedure, e);
     }
     settings::setup().CartellaRapporti = form.reportDir;
     mainwin::ModoLire = form.lire ? 1 : 0;

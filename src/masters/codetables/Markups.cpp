@@ -1,5 +1,6 @@
 #include "masters/codetables/Markups.h"
 
+#include "common/ErrorBox.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -14,9 +15,7 @@ namespace talvero::service {
 namespace {
 
 const QString kService = QStringLiteral("Messaggio di servizio");
-const QString kError = QStringLiteral("Errore");
 
-void Box(const QString& text, int icon, const QString& title) { ui::MsgBox(text, ui::mb::OKOnly | icon, title); }
 
 }  // namespace
 
@@ -81,7 +80,7 @@ void Markups::setCode(const QString& text)
     const bool any = !code.trimmed().isEmpty();
     saveEnabled = deleteEnabled = any;
     if (any && !LoadData())
-        Box(QStringLiteral("E' accaduto un'errore durante la lettura delle informazioni"), ui::mb::Critical, kError);
+        common::Show(common::ErrorBoxForm::Failure(), QStringLiteral("E' accaduto un'errore durante la lettura delle informazioni"));
 }
 
 bool Markups::LoadData()
@@ -107,8 +106,8 @@ bool Markups::SaveData()
     ui::HourglassScope hourglass;
     const std::optional<double> value = ParsePercentage(percentage);
     if (!value) {
-        Box(QStringLiteral("Percentuale non valida: usare la virgola per i decimali (per esempio 12,5)."),
-            ui::mb::Critical, kError);
+        common::Show(common::ErrorBoxForm::Failure(),
+                     QStringLiteral("Percentuale non valida: usare la virgola per i decimali (per esempio 12,5)."));
         return false;
     }
     try {
@@ -141,9 +140,9 @@ bool Markups::save()
 {
     const bool done = SaveData();
     if (done)
-        Box(QStringLiteral("Informazioni inserite"), ui::mb::Information, kService);
+        ui::MsgBox(QStringLiteral("Informazioni inserite"), ui::mb::OKOnly | ui::mb::Information, kService);
     else
-        Box(QStringLiteral("Errore durante l'inserimento delle informazioni"), ui::mb::Critical, kError);
+        common::Show(common::ErrorBoxForm::Failure(), QStringLiteral("Errore durante l'inserimento delle informazioni"));
     setCode(QString());
     ShowData();
     return done;
@@ -155,9 +154,9 @@ void Markups::remove()
                    kService)
         == ui::mb::OK) {
         if (DeleteData())
-            Box(QStringLiteral("Codice cancellato"), ui::mb::Information, kService);
+            ui::MsgBox(QStringLiteral("Codice cancellato"), ui::mb::OKOnly | ui::mb::Information, kService);
         else
-            Box(QStringLiteral("E' accaduto un'errore durante la cancellazione"), ui::mb::Critical, kError);
+            common::Show(common::ErrorBoxForm::Failure(), QStringLiteral("E' accaduto un'errore durante la cancellazione"));
         setCode(QString());
     }
     ShowData();

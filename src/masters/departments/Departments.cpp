@@ -71,7 +71,7 @@ QString ScaleTypeDescription(const QString& code)
         if (description && !description->isNull())
             result = description->toString();
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("FindDescription"), e, common::ErrorNumberForm::WithLeadingBlank);
+        common::Show(common::ErrorBoxForm::QuietErrorBlank(), QStringLiteral("FindDescription"), e);
     }
     return result;
 }

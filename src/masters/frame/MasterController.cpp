@@ -232,8 +232,8 @@ std::optional<QString> MasterController::lookUp()
         enableDelete(true);
     } catch (const basic::BasicError& e) {
         const QString& box = spec_.messages.boxes.desRep;
-        if (e.number() != 3709 && !box.isEmpty())
-            common::ShowErrorBox(box, e, spec_.messages.errorForm);
+        if (!common::PassedOverByLookup(e) && !box.isEmpty())
+            common::Show({.number = spec_.messages.errorForm}, box, e);
     }
     return result;
 }
@@ -582,15 +582,15 @@ void MasterController::transmit()
 
 void MasterController::procedureError(const QString& procedure, const basic::BasicError& error) const
 {
-    common::ShowProcedureError(procedure, error, spec_.messages.errorForm, spec_.messages.boxes.title);
+    common::Show({.number = spec_.messages.errorForm, .title = spec_.messages.boxes.title, .beep = true}, procedure, error);
 }
 
 void MasterController::clickError(const basic::BasicError& error) const
 {
     if (spec_.messages.boxes.click == ClickErrorBox::Debug)
-        common::ShowDebugBox(QStringLiteral("Command2_Click"), error);
+        common::Show(common::ErrorBoxForm::DebugLine(), QStringLiteral("Command2_Click"), error);
     else
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), error, spec_.messages.errorForm);
+        common::Show({.number = spec_.messages.errorForm}, QStringLiteral("Command2_Click"), error);
 }
 
 }  // namespace talvero::masters

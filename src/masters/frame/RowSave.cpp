@@ -17,14 +17,14 @@ RowSaved SaveRow(const RowSave& save)
         if (save.queryFailed)
             save.queryFailed(e);
         else
-            common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("Command2_Click"), e);
         return RowSaved::NotAsked;
     }
     const auto failed = [&](const basic::BasicError& e) {
         if (save.writeFailed)
             save.writeFailed(exists, e);
         else
-            common::ShowProcedureError(exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData"), e);
+            common::Show(common::ErrorBoxForm::ProcedureError(), exists ? QStringLiteral("ModifyData") : QStringLiteral("SaveData"), e);
         return RowSaved::Failed;
     };
     QString statement;
@@ -56,7 +56,7 @@ bool DeleteRows(const std::function<QString()>& statement)
         db::Execute(statement());
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("DeleteData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("DeleteData"), e);
         return false;
     }
 }

@@ -38,11 +38,6 @@ void Assign(db::SqlRow& row, FixedKeyKind kind, const FixedKeyFields& f)
     row.number(QStringLiteral("REPARTO"), kind == FixedKeyKind::Department ? f.keyDepartment : QStringLiteral("0"));
 }
 
-void ErrorBox(const char* procedure, const basic::BasicError& e)
-{
-    common::ShowProcedureError(QString::fromLatin1(procedure), e, common::ErrorNumberForm::WithLeadingBlank);
-}
-
 }  // namespace
 
 std::optional<FixedKeyKind> EditorKeyKind(const QString& description)
@@ -94,7 +89,7 @@ bool Inserisci_Codice(const FixedKeyFields& f, bool keyExists)
         }
         return true;
     } catch (const basic::BasicError& e) {
-        ErrorBox("Inserisci_Codice", e);
+        common::Show(common::ErrorBoxForm::ProcedureErrorBlank(), QStringLiteral("Inserisci_Codice"), e);
         return false;
     }
 }
@@ -109,7 +104,7 @@ void Cancella_Dati(const FixedKeyFields& f)
                         .number(f.department));
         db::Execute(KeyWhere("DELETE FROM FISSI2 WHERE COD = %1 AND CODBILANCIA = %2 AND CODREPARTO = %3", f));
     } catch (const basic::BasicError& e) {
-        ErrorBox("Cancella_Dati", e);
+        common::Show(common::ErrorBoxForm::ProcedureErrorBlank(), QStringLiteral("Cancella_Dati"), e);
     }
 }
 

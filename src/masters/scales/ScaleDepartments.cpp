@@ -47,8 +47,8 @@ ScaleDepartment DesBilRep(const QString& scale, const QString& department)
         result.description = rs.field(QStringLiteral("DESREP")).toString();
         result.master = IsMaster(rs.field(QStringLiteral("MASTER")));
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
-            common::ShowErrorBox(QStringLiteral("DesBilRep"), e);
+        if (!common::PassedOverByLookup(e))
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("DesBilRep"), e);
     }
     return result;
 }
@@ -70,7 +70,7 @@ QString FindScaleDepartment(const QString& department)
             QStringLiteral("Descrizione"));
         return description && !description->isNull() ? description->toString() : QString();
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("FindDescription"), e);
+        common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("FindDescription"), e);
         return {};
     }
 }
@@ -131,7 +131,7 @@ DepartmentSave SaveScaleDepartment(const QString& scale, const QString& departme
         }
         return DepartmentSave::Done;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(procedure, e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), procedure, e);
         return DepartmentSave::Failed;
     }
 }
@@ -144,7 +144,7 @@ bool DeleteScaleDepartment(const QString& scale, const QString& department)
             db::Sql("DELETE FROM BILREP WHERE CODBIL = %1 AND CODREP = %2").number(scale).number(department));
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("DeleteDataD"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("DeleteDataD"), e);
         return false;
     }
 }

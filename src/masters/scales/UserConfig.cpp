@@ -75,8 +75,7 @@ bool LoadUserConfig(const QString& department, const QString& scale, UserConfigR
         record.variant = (second.at(kVariantPair) ? 2 : 0) + (second.at(kVariantPair + 1) ? 1 : 0);
         return true;
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(common::ErrorNumberText(e.number(), common::ErrorNumberForm::Plain) + QLatin1Char(' ')
-                   + e.description());
+        common::Show(common::ErrorBoxForm::Plain(), QString(), e);
         return false;
     }
 }

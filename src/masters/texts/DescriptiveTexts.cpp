@@ -70,7 +70,7 @@ void DescriptiveTexts::ShowData()
             rows.push_back({rs.field(QStringLiteral("CODTES")).toString().trimmed(),
                             rs.field(QStringLiteral("DESCR1")).toString().trimmed()});
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("ShowData"), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("ShowData"), e);
     }
 }
 
@@ -93,8 +93,8 @@ void DescriptiveTexts::DesRep()
         saveCaption = QStringLiteral("&Modifica");
         saveEnabled = deleteEnabled = true;
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e);
+        if (!common::PassedOverByLookup(e))
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("DesRep"), e);
     }
 }
 

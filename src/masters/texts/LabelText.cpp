@@ -17,8 +17,8 @@ std::optional<QString> LoadLabelText()
             return std::nullopt;
         return rs.field(QStringLiteral("TETICHET")).toString();
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e);
+        if (!common::PassedOverByLookup(e))
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("DesRep"), e);
         return std::nullopt;
     }
 }

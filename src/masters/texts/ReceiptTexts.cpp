@@ -49,8 +49,8 @@ std::optional<ReceiptTexts> LoadReceiptTexts(const QString& department)
         return ReceiptTexts{rs.field(QStringLiteral("HEADER")).toString(),
                             rs.field(QStringLiteral("FOOTER")).toString()};
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e);
+        if (!common::PassedOverByLookup(e))
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("DesRep"), e);
         return std::nullopt;
     }
 }

@@ -39,7 +39,7 @@ void SendOperators()
             db::Execute(QStringLiteral("UPDATE OPER SET FLAG = 1 WHERE ") + db::FlagLive());
         }
     } catch (const basic::BasicError& e) {
-        common::ShowDebugBox(QStringLiteral("Command2_Click"), e);
+        common::Show(common::ErrorBoxForm::DebugLine(), QStringLiteral("Command2_Click"), e);
         return;
     }
     Send(commands::Command204, 204);

@@ -60,9 +60,8 @@ void PrintReport(const QString& title, const QString&, const QString& reportFile
     spool.PrintReport();
     if (!spool.FailedUntold())
         return;
-    ui::ui().Beep();
-    ui::MsgBox(QStringLiteral("PrintReport_Error Nr.: %1 %2").arg(spool.LastErrorNumber).arg(spool.LastErrorString),
-               ui::mb::OKOnly);
+    common::Show(common::ErrorBoxForm::ProcedureError().withButtons(ui::mb::OKOnly).titled({}), QStringLiteral("PrintReport"),
+                 spool.LastErrorNumber, spool.LastErrorString);
 }
 
 void PrintOnControl(const QString& reportFile, const QString& selection)
@@ -72,7 +71,7 @@ void PrintOnControl(const QString& reportFile, const QString& selection)
     spool.SelectionFormula = selection;
     spool.PrintReport();
     if (spool.FailedUntold())
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), basic::BasicError(spool.LastErrorNumber, spool.LastErrorString));
+        common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("Command2_Click"), basic::BasicError(spool.LastErrorNumber, spool.LastErrorString));
 }
 
 }  // namespace talvero::reports

@@ -1,5 +1,6 @@
 #include "sendreceive/forms/SENDPLU.h"
 
+#include "common/ErrorBox.h"
 #include "common/FlagFilter.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
@@ -32,12 +33,6 @@ const QString kServiceTitle = QStringLiteral("Messaggio di servizio");
 constexpr int kChanged = 1, kDeleted = 2;
 
 QString count(int32_t n) { return n > 0 ? QString::number(n) : QString(); }
-
-void debugBox(const char* where, const basic::BasicError& e)
-{
-    ui::MsgBox(QString::fromLatin1(where) + QString::number(e.number()) + QLatin1Char('\r') + e.description(),
-               Critical, QStringLiteral("DEBUG"));
-}
 
 }  // namespace
 
@@ -87,7 +82,7 @@ void SENDPLU::ShowData()
     try {
         LoadSendPluDepartments(lines);
     } catch (const basic::BasicError& e) {
-        debugBox("SENDPLU.ShowData Error: ", e);
+        common::Show(common::ErrorBoxForm::Debug(), QStringLiteral("SENDPLU.ShowData"), e);
     }
     for (const auto& line : lines) {
         auto* item = new QTreeWidgetItem(List1, {line.text, count(line.changed), count(line.deleted)});
@@ -108,7 +103,7 @@ bool SENDPLU::SetFilterCondition()
     try {
         return sendreceive::SetFilterCondition(lines, Check1->isChecked());
     } catch (const basic::BasicError& e) {
-        debugBox("SetFilterCondition Error: ", e);
+        common::Show(common::ErrorBoxForm::Debug(), QStringLiteral("SetFilterCondition"), e);
         return false;
     }
 }

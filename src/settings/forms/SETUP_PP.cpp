@@ -276,9 +276,9 @@ bool SETUP_PP::CheckData()
         ui::MsgBox(result.message, ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Errore"));
         return false;
     } catch (const basic::BasicError& error) {
-        common::ShowProcedureError(QStringLiteral("CheckData"), error);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("CheckData"), error);
     } catch (const std::exception& error) {
-        common::ShowProcedureError(QStringLiteral("CheckData"), basic::err::ApplicationDefined,
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("CheckData"), basic::err::ApplicationDefined,
                                    QString::fromLocal8Bit(error.what()));
     }
     return false;  // after an unexpected failure the dialog stays open; nothing is copied or saved

@@ -1,5 +1,6 @@
 #include "trace/lots/LotSave.h"
 
+#include "common/ErrorBox.h"
 #include "common/RowValues.h"
 #include "common/SettingDerived.h"
 #include "common/TraceLog.h"
@@ -376,14 +377,15 @@ int16_t storeEntry(LotEntry& entry, int16_t& riga)
 
 void reportError(const basic::BasicError& error)
 {
-    const QString text = QStringLiteral("SaveData Error: ") + num(error.number()) + CR + error.description();
+    const common::ErrorBoxForm form = common::ErrorBoxForm::Debug();
+    const QString text = common::ErrorText(form, QStringLiteral("SaveData"), error.number(), error.description());
     try {
         if (common::LogTrace(text))
             return;
     } catch (const basic::BasicError&) {
         // The log cannot be written: the box tells it instead.
     }
-    ui::MsgBox(text, kError, QStringLiteral("DEBUG"));
+    common::Show(form, text);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "upgrade/ladder/Checksums.h"
 
+#include "common/ErrorBox.h"
 #include "common/Crc.h"
 #include "db/ErrorMap.h"
 #include "upgrade/ladder/LadderSql.h"
@@ -40,9 +41,7 @@ void InitRTRC_Checksum()
     } catch (const basic::BasicError& e) {
         if (db::IsLockOrDiskError(e))
             throw;  // the upgrade stops there (UpgradeRun)
-        ui::MsgBox(QStringLiteral("InitRTRC_Checksum Error: ") + QString::number(e.number()) + QLatin1Char('\r')
-                       + e.description(),
-                   ui::mb::Critical, QStringLiteral("DEBUG"));
+        common::Show(common::ErrorBoxForm::Debug(), QStringLiteral("InitRTRC_Checksum"), e);
     }
 }
 

@@ -951,7 +951,7 @@ bool FPLU::save()
         if (!rs.eof())
             stored = std::pair{rs.field(QStringLiteral("PREZZO3E")).isNull(), rs.field(QStringLiteral("PREZZO4E")).isNull()};
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+        common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("Command2_Click"), e);
         return false;
     }
     ArticleInput a = input();

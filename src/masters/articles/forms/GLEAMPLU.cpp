@@ -48,7 +48,7 @@ bool Written(const char* procedure, Write write)
         write();
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QString::fromUtf8(procedure), e);
+        common::Show(common::ErrorBoxForm::ProcedureError(), QString::fromUtf8(procedure), e);
         return false;
     }
 }
@@ -175,8 +175,8 @@ void GLEAMPLU::DesRep()
             setThreshold(2, row->yellowGreen);
         Command2[0]->setText(QStringLiteral("&Modifica"));
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e);
+        if (!common::PassedOverByLookup(e))
+            common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("DesRep"), e);
     }
 }
 
@@ -203,7 +203,7 @@ void GLEAMPLU::changed(int index)
         Label3->setText(found ? found->description : QString());
         Frame1->setEnabled(found && found->enabled);
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("FindDescription"), e);
+        common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("FindDescription"), e);
     }
 }
 
@@ -262,7 +262,7 @@ bool GLEAMPLU::SaveData()
             written = Written("ModifyData", [&] { UpdateThresholds(department_, article_, values); });
         }
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+        common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("Command2_Click"), e);
         return false;
     }
     // A failed write keeps the flag, so "&Esci" still asks.

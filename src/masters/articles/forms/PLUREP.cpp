@@ -190,7 +190,7 @@ QString PLUREP::DesRep(const QString& article)
             Command2[0]->setText(QStringLiteral("&Modifica"));
         }
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("DesRep"), e);
+        common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("DesRep"), e);
     }
     return {};
 }
@@ -344,7 +344,7 @@ void PLUREP::Command2_Click(int index)
         default: break;
         }
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e);
+        common::Show(common::ErrorBoxForm::QuietError(), QStringLiteral("Command2_Click"), e);
     }
 }
 

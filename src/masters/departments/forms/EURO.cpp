@@ -75,7 +75,7 @@ void EURO::Command2_Click(int index)
                 articles::ValoriEuro[i] = basic::CDbl(basic::Variant(typed));
             } catch (const basic::BasicError& e) {
                 ui::Beep();
-                common::ShowErrorBox(QStringLiteral("Command2_Click"), e, common::ErrorNumberForm::WithLeadingBlank);
+                common::Show(common::ErrorBoxForm::QuietErrorBlank(), QStringLiteral("Command2_Click"), e);
                 return;  // the dialog stays; the lower values are taken
             }
         }

@@ -43,7 +43,7 @@ bool Written(const char* procedure, Write write)
         write();
         return true;
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QString::fromUtf8(procedure), e, common::ErrorNumberForm::WithLeadingBlank);
+        common::Show(common::ErrorBoxForm::ProcedureErrorBlank(), QString::fromUtf8(procedure), e);
         return false;
     }
 }
@@ -119,8 +119,8 @@ void INGREDIE::DesRep()
             Command2[0]->setText(QStringLiteral("&Inserisci"));
         }
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3709)
-            common::ShowErrorBox(QStringLiteral("DesRep"), e, common::ErrorNumberForm::WithLeadingBlank);
+        if (!common::PassedOverByLookup(e))
+            common::Show(common::ErrorBoxForm::QuietErrorBlank(), QStringLiteral("DesRep"), e);
     }
 }
 
@@ -155,7 +155,7 @@ bool INGREDIE::save()
             written = Written("ModifyData", [&] { UpdateIngredients(department_, article_, text()); });
         }
     } catch (const basic::BasicError& e) {
-        common::ShowErrorBox(QStringLiteral("Command2_Click"), e, common::ErrorNumberForm::WithLeadingBlank);
+        common::Show(common::ErrorBoxForm::QuietErrorBlank(), QStringLiteral("Command2_Click"), e);
         return false;
     }
     // After a failure the error box stays the only message, and the text and the flag stay.

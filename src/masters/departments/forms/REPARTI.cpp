@@ -379,7 +379,7 @@ void REPARTI::Command3_Click(int index)
             controller_.ShowData();
         }
     } catch (const basic::BasicError& e) {
-        common::ShowProcedureError(QStringLiteral("Command3_Click"), e, common::ErrorNumberForm::WithLeadingBlank);
+        common::Show(common::ErrorBoxForm::ProcedureErrorBlank(), QStringLiteral("Command3_Click"), e);
     }
 }
 

@@ -208,7 +208,7 @@ void BILANCE::TypeLookup(bool lostFocus)
     if (picture.load(path))
         Image1->setPixmap(picture);
     else if (lostFocus)  // the former picture stays
-        common::ShowProcedureError(QStringLiteral("Msk1_LostFocus"), basic::err::FileNotFound,
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("Msk1_LostFocus"), basic::err::FileNotFound,
                                    basic::errorDescription(basic::err::FileNotFound));
 }
 

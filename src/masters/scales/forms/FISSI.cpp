@@ -8,6 +8,7 @@
 #include "common/forms/FFind.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/Twips.h"
+#include "db/ErrorMap.h"
 #include "db/Sql.h"
 #include "masters/scales/FixedKeys.h"
 #include "masters/frame/forms/TableWindowKit.h"
@@ -49,8 +50,8 @@ void Guarded(const char* procedure, Step step)
     try {
         step();
     } catch (const basic::BasicError& e) {
-        if (e.number() != 3021)
-            common::ShowProcedureError(QString::fromLatin1(procedure), e, common::ErrorNumberForm::WithLeadingBlank);
+        if (e.number() != db::err::NoCurrentRecord)
+            common::Show(common::ErrorBoxForm::ProcedureErrorBlank(), QString::fromLatin1(procedure), e);
     }
 }
 

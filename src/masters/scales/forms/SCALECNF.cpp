@@ -1,5 +1,6 @@
 #include "masters/scales/forms/SCALECNF.h"
 
+#include "common/ErrorBox.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
@@ -24,8 +25,6 @@ namespace {
 
 const QString kLoadError = QStringLiteral("E' accaduto un'errore durante il caricamento dei dati");
 const QString kSaveError = QStringLiteral("E' accaduto un'errore durante il salvataggio delle informazioni");
-
-void ErrorMessage(const QString& text) { ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Errore")); }
 
 // A frame of option buttons, one under the other (or in `columns` columns).
 QGroupBox* OptionFrame(QWidget* parent, const QString& caption, const char* name, QRadioButton** options,
@@ -215,10 +214,10 @@ void SCALECNF::Form_Load()
     ui::SetHourglass(false);
     ClearMask();
     if (!LoadData201(department_, scale_, loaded201_))
-        ErrorMessage(kLoadError);
+        common::Show(common::ErrorBoxForm::Failure(), kLoadError);
     show201();
     if (!LoadData279(department_, scale_, loaded279_))
-        ErrorMessage(kLoadError);
+        common::Show(common::ErrorBoxForm::Failure(), kLoadError);
     show279();
 }
 
@@ -280,10 +279,10 @@ void SCALECNF::Command1_Click(int index)
     if (index == 0) {
         const bool tova = SaveData279(department_, scale_, record279());
         if (!tova)
-            ErrorMessage(kSaveError);
+            common::Show(common::ErrorBoxForm::Failure(), kSaveError);
         const bool general = SaveData201(department_, scale_, record201());
         if (!general)
-            ErrorMessage(kSaveError);
+            common::Show(common::ErrorBoxForm::Failure(), kSaveError);
         if (tova && general)  // a refused or failed save keeps the window open with what was typed
             accept();
     } else if (index == 3) {

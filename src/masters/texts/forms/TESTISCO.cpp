@@ -166,7 +166,7 @@ void TESTISCO::Command1_Click(int index)
     const std::optional<QChar> marker =
         index == 0 ? SpecialMarker(-1) : SpecialMarker(Combo1->currentIndex());
     if (!marker) {
-        common::ShowProcedureError(QStringLiteral("Commnad1_Click"), 5,
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("Commnad1_Click"), 5,
                                    QStringLiteral("Chiamata di routine o argomento non validi"));
         return;
     }
