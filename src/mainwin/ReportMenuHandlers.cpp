@@ -22,6 +22,7 @@ void InstallReportMenuHandlers()
         {"mnuRapBilOpeRgp", mnuRapBilOpeRgp_Click}, {"mnuRapBilTrc", mnuRapBilTrc_Click},
         {"mnuRapCodIdn", mnuRapCodIdn_Click},       {"mnuRapCaSca", mnuRapCaSca_Click},
         {"mnuRapTrcVar", mnuRapTrcVar_Click},       {"mnuTrcGiornale", mnuTrcGiornale_Click},
+        {"mnuBilRapRep", mnuBilRapRep_Click},
     };
     for (const auto& i : items)
         InstallMenuHandler(QString::fromLatin1(i.item), i.handler);

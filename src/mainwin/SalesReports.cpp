@@ -283,6 +283,8 @@ void mnuRapBilOpeRgp_Click()
     print(QStringLiteral("OPERGP.RPT"), departmentsOnly(QStringLiteral("OPESISAT.REPARTO")));
 }
 
+void mnuBilRapRep_Click() { show(parameterWindows().RPREP, QStringLiteral("RPREP")); }
+
 void mnuRapBilOpeFas_Click()
 {
     offerDownload({true, Close::Ask, 0});

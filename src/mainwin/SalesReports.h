@@ -16,5 +16,8 @@ void mnuRapBilRepFas_Click();
 void mnuRapBilScn_Click();
 void mnuRapBilOpeAna_Click();
 void mnuRapBilOpeRgp_Click();
+// "Ra&pporti da bilancia", "&Reparti": the department range window, which prints nothing. The menu
+// stays hidden and disabled.
+void mnuBilRapRep_Click();
 
 }  // namespace talvero::mainwin

@@ -22,6 +22,7 @@ struct Seldate1Setup {
 struct ParameterWindows {
     std::function<void(const Seldate1Setup&)> SELDATE1;
     std::function<void()> SELDATE2, SELDATE3, SELDATE5, SELSCON, frmFiltroRptPLU;
+    std::function<void()> RPREP;  // the department range of the hidden menu "Ra&pporti da bilancia"
     std::function<void(bool subtotalBox)> SELDATE4;  // the combo filled with the user's departments
     // Shows SELDATE4 and rebuilds this computer's RP_HALVO rows; their count, 0 when none or
     // left with Esci, -1 after an error it reported.

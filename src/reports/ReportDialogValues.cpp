@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Variant.h"
+#include "state/CurrentUser.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -48,6 +49,17 @@ int32_t LeadingNumber(const QString& text)
 {
     const double n = basic::Val(basic::Variant(text));
     return int32_t(basic::Round(basic::Variant(n), 0));
+}
+
+QString DepartmentLookupSql()
+{
+    return QStringLiteral("SELECT CODREP AS Codice,DESREP AS Descrizione FROM REPARTI") + settings::userDepartments().whereIn();
+}
+
+QString ArticleLookupSql(int32_t department, bool orderByCode)
+{
+    return QStringLiteral("SELECT CODPLU AS Codice,DESPLU AS Descrizione FROM PLU WHERE CODREP = %1").arg(department) +
+           settings::userDepartments().andIn() + (orderByCode ? QStringLiteral(" ORDER BY CODPLU") : QString());
 }
 
 }  // namespace talvero::reports

@@ -17,5 +17,9 @@ QStringList ReceiptNumbersOfDay(const QDate& day);
 bool IsRangeNumber(const QString& text);
 // The number at the start of a list entry ("12 - MACELLERIA" is 12), rounded; 0 when none.
 int32_t LeadingNumber(const QString& text);
+// The department lookup of the report windows: the user's departments only.
+QString DepartmentLookupSql();
+// The article lookup of one department (none outside the user's departments), by code when asked.
+QString ArticleLookupSql(int32_t department, bool orderByCode);
 
 }  // namespace talvero::reports

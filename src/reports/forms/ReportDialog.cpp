@@ -7,9 +7,11 @@
 #include "common/forms/DialogLook.h"
 #include "common/forms/FFind.h"
 #include "common/forms/MaskEdBox.h"
+#include "platform/basic/Conversions.h"
 #include "platform/clock/Clock.h"
 #include "platform/ui/Ui.h"
 #include "reports/BuildOutcome.h"
+#include "reports/ReportDialogValues.h"
 #include "state/DialogResults.h"
 #include "state/ReportRange.h"
 
@@ -81,6 +83,15 @@ void ReportDialog::findInto(int index, const QString& sql, const QString& table)
     if (!common::FFindCodice.trimmed().isEmpty())
         Msk1[index]->setText(common::FFindCodice.trimmed());
 }
+
+void ReportDialog::findDepartment(int index) { findInto(index, DepartmentLookupSql(), QStringLiteral("REPARTI")); }
+
+void ReportDialog::findArticle(int index, int departmentField, bool orderByCode)
+{
+    findInto(index, ArticleLookupSql(numberIn(departmentField), orderByCode), QStringLiteral("PLU"));
+}
+
+int32_t ReportDialog::numberIn(int index) const { return int32_t(basic::Val(basic::Variant(Msk1[index]->Text()))); }
 
 QComboBox* ReportDialog::addTraceCombo(int labelIndex)
 {

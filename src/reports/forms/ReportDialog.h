@@ -45,6 +45,12 @@ protected:
     virtual void Lookup(int /*index*/) {}
     // Shows FFind over `sql` and writes a chosen code into the field.
     void findInto(int index, const QString& sql, const QString& table);
+    // The lookups of the user's departments and of the articles of the department in field
+    // `departmentField`, each written into field `index`.
+    void findDepartment(int index);
+    void findArticle(int index, int departmentField, bool orderByCode);
+    // The number formed by the leading digits of field `index`, 0 when it has none.
+    int32_t numberIn(int index) const;
     // The hidden traceability department list "cboRepTracciabilita" with its caption Label1(index).
     QComboBox* addTraceCombo(int labelIndex);
     // A caption and any control on the next row.

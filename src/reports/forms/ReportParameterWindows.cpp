@@ -3,6 +3,7 @@
 #include "platform/ui/Ui.h"
 #include "reports/FiltroData.h"
 #include "reports/ParameterWindows.h"
+#include "reports/forms/RPREP.h"
 #include "reports/forms/SELDATE1.h"
 #include "reports/forms/SELDATE2.h"
 #include "reports/forms/SELDATE3.h"
@@ -42,6 +43,7 @@ void InstallReportParameterWindows(QWidget* owner)
     w.SELDATE5 = [main] { showModal<SELDATE5>(main.data()); };
     w.SELSCON = [main] { showModal<SELSCON>(main.data()); };
     w.frmFiltroRptPLU = [main] { showModal<frmFiltroRptPLU>(main.data()); };
+    w.RPREP = [main] { showModal<RPREP>(main.data()); };
     w.AskRep = [main] { return trace::ChooseTracedDepartment(main.data(), RepartoLotti); };
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/forms/MaskEdBox.h"
 #include "common/lookups/DescriptionLookups.h"
-#include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportDialogValues.h"
 #include "state/ReportRange.h"
@@ -11,12 +10,6 @@
 #include <QThread>
 
 namespace talvero::reports {
-
-namespace {
-
-int32_t numberOf(const QString& text) { return int32_t(basic::Val(basic::Variant(text))); }
-
-}  // namespace
 
 SELDATE2::SELDATE2(QWidget* owner)
     : ReportDialog(QStringLiteral("SELDATE2"), QStringLiteral("Selezione dati per il rapporto"), owner)
@@ -42,7 +35,7 @@ QString SELDATE2::Describe(int index)
 {
     if (index == 8 || index == 9) {
         // The article range can be edited for one department only; disabled it still bounds the build.
-        const bool one = numberOf(Msk1[8]->Text()) == numberOf(Msk1[9]->Text());
+        const bool one = numberIn(8) == numberIn(9);
         for (int i : {6, 7})
             if (Msk1[i]) {
                 Msk1[i]->setEnabled(one);
@@ -52,11 +45,11 @@ QString SELDATE2::Describe(int index)
     }
     switch (index) {
     case 4:
-    case 5: return lookups::GetDesOpe(int16_t(numberOf(Msk1[index]->Text())));
-    case 6: return lookups::GetDesPlu(numberOf(Msk1[8]->Text()), numberOf(Msk1[6]->Text()));
+    case 5: return lookups::GetDesOpe(int16_t(numberIn(index)));
+    case 6: return lookups::GetDesPlu(numberIn(8), numberIn(6));
     case 7: {
-        const int32_t dep = numberOf(Msk1[9]->Text()) > 0 ? numberOf(Msk1[9]->Text()) : numberOf(Msk1[8]->Text());
-        return lookups::GetDesPlu(dep, numberOf(Msk1[7]->Text()));
+        const int32_t dep = numberIn(9) > 0 ? numberIn(9) : numberIn(8);
+        return lookups::GetDesPlu(dep, numberIn(7));
     }
     default: return {};
     }
@@ -67,12 +60,9 @@ void SELDATE2::Lookup(int index)
     if (index == 4 || index == 5)
         findInto(index, QStringLiteral("SELECT CODOPE AS Codice,DESOPE AS Descrizione FROM OPER"), QStringLiteral("OPER"));
     else if (index == 8 || index == 9)
-        findInto(index, QStringLiteral("SELECT CODREP AS Codice,DESREP AS Descrizione FROM REPARTI"), QStringLiteral("REPARTI"));
+        findDepartment(index);
     else
-        findInto(index,
-                 QStringLiteral("SELECT CODPLU AS Codice,DESPLU AS Descrizione FROM PLU WHERE CODREP = %1")
-                     .arg(numberOf(Msk1[8]->Text())),
-                 QStringLiteral("PLU"));
+        findArticle(index, 8, false);
 }
 
 OperatorRange SELDATE2::range() const

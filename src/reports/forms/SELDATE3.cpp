@@ -29,7 +29,7 @@ QString SELDATE3::Describe(int index) { return lookups::GetDesRep(Msk1[index]->T
 
 void SELDATE3::Lookup(int index)
 {
-    findInto(index, QStringLiteral("SELECT CODREP AS Codice,DESREP AS Descrizione FROM REPARTI"), QStringLiteral("REPARTI"));
+    findDepartment(index);
 }
 
 void SELDATE3::Conferma()

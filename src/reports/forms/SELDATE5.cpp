@@ -39,7 +39,7 @@ QString SELDATE5::Describe(int index)
 
 void SELDATE5::Lookup(int index)
 {
-    findInto(index, QStringLiteral("SELECT CODREP AS Codice,DESREP AS Descrizione FROM REPARTI"), QStringLiteral("REPARTI"));
+    findDepartment(index);
 }
 
 void SELDATE5::Conferma()

@@ -3,7 +3,6 @@
 #include "common/forms/MaskEdBox.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "common/TextHelpers.h"
-#include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportDialogValues.h"
 #include "state/ReportRange.h"
@@ -11,12 +10,6 @@
 #include <QLabel>
 
 namespace talvero::reports {
-
-namespace {
-
-int32_t numberOf(const QString& text) { return int32_t(basic::Val(basic::Variant(text))); }
-
-}  // namespace
 
 frmFiltroRptPLU::frmFiltroRptPLU(QWidget* owner)
     : ReportDialog(QStringLiteral("frmFiltroRptPLU"), QStringLiteral("Selezione date per il rapporto"), owner)
@@ -41,10 +34,10 @@ QString frmFiltroRptPLU::Describe(int index)
     switch (index) {
     case 2:
     case 3: return lookups::GetDesRep(Msk1[index]->Text(), 0);
-    case 4: return lookups::GetDesPlu(numberOf(Msk1[2]->Text()), numberOf(Msk1[4]->Text()));
+    case 4: return lookups::GetDesPlu(numberIn(2), numberIn(4));
     case 5: {
-        const int32_t dep = numberOf(Msk1[3]->Text()) > 0 ? numberOf(Msk1[3]->Text()) : numberOf(Msk1[2]->Text());
-        return lookups::GetDesPlu(dep, numberOf(Msk1[5]->Text()));
+        const int32_t dep = numberIn(3) > 0 ? numberIn(3) : numberIn(2);
+        return lookups::GetDesPlu(dep, numberIn(5));
     }
     default: return {};
     }
@@ -53,12 +46,9 @@ QString frmFiltroRptPLU::Describe(int index)
 void frmFiltroRptPLU::Lookup(int index)
 {
     if (index <= 3)
-        findInto(index, QStringLiteral("SELECT CODREP AS Codice,DESREP AS Descrizione FROM REPARTI"), QStringLiteral("REPARTI"));
+        findDepartment(index);
     else
-        findInto(index,
-                 QStringLiteral("SELECT CODPLU AS Codice,DESPLU AS Descrizione FROM PLU WHERE CODREP = %1 ORDER BY CODPLU")
-                     .arg(numberOf(Msk1[index == 4 ? 2 : 3]->Text())),
-                 QStringLiteral("PLU"));
+        findArticle(index, index == 4 ? 2 : 3, true);
 }
 
 void frmFiltroRptPLU::Conferma()
