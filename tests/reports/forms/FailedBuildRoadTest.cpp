@@ -1,7 +1,10 @@
-// A sales report whose work-table build fails, as a user meets it: one box with the build's
-// error, naming the field typed wrong, and nothing printed.
+// The sales reports' parameter windows reached through their menu items, as a user meets them: a
+// build that fails tells one box with its error, naming the field typed wrong, and prints nothing;
+// a window left with "&Esci" prints nothing and builds nothing.
 #include "common/forms/TypedRoad.h"
 #include "db/Database.h"
+#include "mainwin/MenuTable.h"
+#include "mainwin/ReportMenuHandlers.h"
 #include "mainwin/SalesReports.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/ui/Ui.h"
@@ -106,6 +109,51 @@ TEST_F(FailedBuildRoadTest, TheSameWindowAsProposedPrints)
     mainwin::mnuRapBilRepFas_Click();
     EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
     EXPECT_EQ(printed().size(), 1);
+}
+
+TEST_F(FailedBuildRoadTest, EsciInEachWindowPrintsNothingAndLeavesTheWorkTables)
+{
+    mainwin::InstallReportMenuHandlers();
+    const char* tables[] = {"OPESISA (SCONTRINO) VALUES (77)", "OPESISAT (SCONTRINO) VALUES (77)",
+                            "OPEFAS (OPERATORE) VALUES (77)", "REPFAS (REPARTO) VALUES (77)",
+                            "RPGENERALE (REPARTO) VALUES (77)"};
+    for (const char* row : tables)
+        db().execute(QStringLiteral("INSERT INTO ") + QString::fromLatin1(row));
+    const std::pair<const char*, const char*> items[] = {{"mnuRapBilOpeAna", "SELDATE2"}, {"mnuRapBilOpeRgp", "SELDATE2"},
+                                                         {"mnuRapBilOpeFas", "SELDATE3"}, {"mnuRapBilRepFas", "SELDATE5"},
+                                                         {"mnuRapBilGen", "frmFiltroRptPLU"}};
+    for (const auto& [item, window] : items) {
+        EXPECT_TRUE(mainwin::MenuItemVisible(QString::fromLatin1(item)) && mainwin::MenuItemEnabled(QString::fromLatin1(item)))
+            << item;
+        road.onWindow([window = window](QWidget& shown) {
+            EXPECT_EQ(shown.objectName(), QString::fromLatin1(window));
+            Accelerator(shown, 'E');
+        });
+        EXPECT_TRUE(mainwin::RunMenuItem(QString::fromLatin1(item))) << item;
+    }
+    EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(printed(), QStringList());
+    for (const char* table : {"OPESISA", "OPESISAT", "OPEFAS", "REPFAS", "RPGENERALE"})
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)).toLong(), 1) << table;
+    mainwin::ClearMenuHandlers();
+}
+
+// The department range stays on the hidden, disabled menu "Ra&pporti da bilancia"; its handler
+// opens it all the same.
+TEST_F(FailedBuildRoadTest, TheHiddenScaleReportMenuOpensTheDepartmentRange)
+{
+    mainwin::InstallReportMenuHandlers();
+    EXPECT_FALSE(mainwin::MenuItemVisible(QStringLiteral("mnuBilRap")));
+    EXPECT_FALSE(mainwin::MenuItemEnabled(QStringLiteral("mnuBilRap")));
+    road.onWindow([](QWidget& shown) {
+        EXPECT_EQ(shown.objectName(), QStringLiteral("RPREP"));
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral("Rapporto per reparti"));
+        Accelerator(shown, 'E');
+    });
+    EXPECT_TRUE(mainwin::RunMenuItem(QStringLiteral("mnuBilRapRep")));
+    EXPECT_FALSE(road.pending());
+    EXPECT_EQ(printed(), QStringList());
+    mainwin::ClearMenuHandlers();
 }
 
 }  // namespace
