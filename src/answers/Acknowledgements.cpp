@@ -3,6 +3,7 @@
 #include "answers/AnswerLine.h"
 #include "answers/AnswerTables.h"
 #include "common/TransferLogs.h"
+#include "records/AnswerKeys.h"
 #include "transfer/PendingSql.h"
 
 #include <exception>
@@ -159,15 +160,17 @@ QString middleOf(const AckSpec& spec, const QString& line)
 // their deferred SQL.
 std::optional<std::pair<int, int>> markKey(int slot, const QString& line)
 {
+    const auto keyOf = [](int command) { return std::pair{17, 16 + records::AnswerKeyWidth(command)}; };
     if (slot >= 1 && slot <= 4)
-        return std::pair{17, 22};
+        return keyOf(207);
     if (slot != 6)
         return std::nullopt;
-    switch (LeadingValue(Cols(line, 2, 6))) {
-    case 270: return std::pair{17, 18};
+    const auto command = static_cast<int>(LeadingValue(Cols(line, 2, 6)));
+    switch (command) {
+    case 270:
     case 287:
-    case 289: return std::pair{17, 19};
-    default: return std::pair{17, 20};
+    case 289: return keyOf(command);
+    default: return keyOf(301);
     }
 }
 

@@ -1,8 +1,8 @@
 // Articles read back (command 207) into PLU.
 #include "answers/ReceiveTable.h"
 
-#include "commands/CommandLayouts.h"
-#include "commands/LabelFlags.h"
+#include "records/CommandLayouts.h"
+#include "records/HexWord.h"
 #include "common/AnsiText.h"
 #include "common/ArticlePrices.h"
 #include "common/lookups/DescriptionLookups.h"
@@ -35,7 +35,7 @@ void Receive207(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::Layout207Write());
+    ReceivedFields f(line, records::Layout207Write());
     if (line.size() < kArticleColumns)
         f.fail(QStringLiteral("riga corta"));
     using common::ArticlePrice;
@@ -50,7 +50,7 @@ void Receive207(const QString& line)
     const PricePair pair1 = quantityPrice(quantity1, f.number(QStringLiteral("QTALI1")), lire);
     const PricePair pair2 = quantityPrice(quantity2, f.number(QStringLiteral("QTALI2")), lire);
     // The last hexadecimal digit of the option word: bit 1 CODPRE, bit 2 PREFIS; no digit sets both.
-    const QString bits = commands::HexToNibble(f.raw(QStringLiteral("options")).mid(3, 1));
+    const QString bits = records::HexToNibble(f.raw(QStringLiteral("options")).mid(3, 1));
     const int codpre = bits.isEmpty() || bits.at(3) != QLatin1Char('0') ? 1 : 0;
     const int prefis = bits.isEmpty() || bits.at(2) != QLatin1Char('0') ? 1 : 0;
 

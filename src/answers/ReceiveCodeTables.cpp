@@ -4,9 +4,9 @@
 #include "answers/AnswerLine.h"
 #include "answers/ReceiveTable.h"
 
-#include "commands/CommandLayouts.h"
-#include "commands/TableLayouts.h"
-#include "commands/TraceLayouts.h"
+#include "records/CommandLayouts.h"
+#include "records/TableLayouts.h"
+#include "records/TraceLayouts.h"
 #include "common/AnsiText.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
@@ -60,7 +60,7 @@ void Receive209(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::Layout209First());
+    ReceivedFields f(line, records::Layout209First());
     const qint64 department = f.number(kCodRep), article = f.number(kCodPlu);
     const QString part = f.raw(QStringLiteral("part"));
     const QString text = f.raw(QStringLiteral("LISTA")).replace(common::AnsiChar(210), QStringLiteral("|"));
@@ -92,7 +92,7 @@ void Receive211(const QString& line)
     if (!CarriesRow(line))
         return;
     const bool footer = line.mid(16, 1) == QLatin1String("1");
-    ReceivedFields f(line, commands::Layout211(footer));
+    ReceivedFields f(line, records::Layout211(footer));
     const qint64 kind = f.number(QStringLiteral("line"));
     const QString text = f.text(footer ? QStringLiteral("FOOTER") : QStringLiteral("HEADER"));
     const qint64 department = f.number(kCodRep);
@@ -116,7 +116,7 @@ void Receive213(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::Layout213Write());
+    ReceivedFields f(line, records::Layout213Write());
     ReceivedRow row{QStringLiteral("REPARTI"), {}, {kCodRep}, true};
     row.set(kCodRep, f.number(kCodRep)).set(QStringLiteral("DESSCO1"), basic::Trim(f.text(QStringLiteral("DESSCO1"))));
     StoreReceived(f, {row}, {});
@@ -126,7 +126,7 @@ void Receive214(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::Layout214());
+    ReceivedFields f(line, records::Layout214());
     const QString pattern = f.text(QStringLiteral("DESEAN"));
     if (f.ok() && basic::Trim(pattern).isEmpty())
         return;
@@ -143,7 +143,7 @@ void Receive215(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::Layout215Write());
+    ReceivedFields f(line, records::Layout215Write());
     const qint64 weight = f.number(QStringLiteral("TARAW"));
     ReceivedRow row{QStringLiteral("TARA"), {}, {kCodRep, QStringLiteral("CODTARA")}};
     row.set(kCodRep, f.number(kCodRep)).set(QStringLiteral("CODTARA"), f.number(QStringLiteral("CODTARA")));
@@ -169,7 +169,7 @@ void Receive218(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::Layout218());
+    ReceivedFields f(line, records::Layout218());
     const qint64 hundredths = f.number(QStringLiteral("PERIVA"));
     const double rate = static_cast<double>(hundredths / 100) + static_cast<double>(hundredths % 100) / 100.0;
     ReceivedRow row{QStringLiteral("IVA"), {}, {QStringLiteral("CODIVA")}};
@@ -183,7 +183,7 @@ void Receive269(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::Layout269Write());
+    ReceivedFields f(line, records::Layout269Write());
     const QString list = f.text(QStringLiteral("TRCDIR"));
     if (f.ok() && LeadingValue(list) <= 0)
         return;

@@ -12,15 +12,15 @@
 
 namespace talvero::answers {
 
-ReceivedFields::ReceivedFields(const QString& line, const commands::RecordLayout& layout)
+ReceivedFields::ReceivedFields(const QString& line, const records::RecordLayout& layout)
     : line_(line), layout_(layout), values_(layout.cut(line))
 {}
 
 namespace {
 
-const commands::FieldSpec* specOf(const commands::RecordLayout& layout, const QString& field)
+const records::FieldSpec* specOf(const records::RecordLayout& layout, const QString& field)
 {
-    for (const commands::FieldSpec& f : layout.fields())
+    for (const records::FieldSpec& f : layout.fields())
         if (f.name == field)
             return &f;
     return nullptr;
@@ -40,7 +40,7 @@ qint64 ReceivedFields::number(const QString& field)
 
 QString ReceivedFields::text(const QString& field)
 {
-    const commands::FieldSpec* spec = specOf(layout_, field);
+    const records::FieldSpec* spec = specOf(layout_, field);
     if (spec && spec->width > 0 && line_.size() < spec->first - 1 + spec->width)
         fail(QStringLiteral("riga corta"));
     return raw(field);

@@ -1,6 +1,6 @@
 #pragma once
 #include "db/Sql.h"
-#include "commands/RecordLayout.h"
+#include "records/RecordLayout.h"
 #include "platform/basic/BasicError.h"
 
 #include <QHash>
@@ -15,7 +15,7 @@ namespace talvero::answers {
 // the field and notes the first that fails, so a line is stored only when all of them held.
 class ReceivedFields final {
 public:
-    ReceivedFields(const QString& line, const commands::RecordLayout& layout);
+    ReceivedFields(const QString& line, const records::RecordLayout& layout);
 
     const QString& line() const { return line_; }
     // The field as it stands (empty past the end of a short line).
@@ -30,7 +30,7 @@ public:
 
 private:
     QString line_;
-    const commands::RecordLayout& layout_;
+    const records::RecordLayout& layout_;
     QHash<QString, QString> values_;
     QString failure_;
 };

@@ -2,7 +2,7 @@
 #include "answers/AnswerLine.h"
 #include "answers/ReceiveTable.h"
 
-#include "commands/ReceiveLayouts.h"
+#include "records/ReceiveLayouts.h"
 #include "common/TransferLogs.h"
 
 namespace talvero::answers {
@@ -12,7 +12,7 @@ namespace {
 void receiveLabelData(int command, const QString& table, const QString& logPrefix, const QString& line)
 {
     if (CarriesRow(line)) {
-        ReceivedFields f(line, commands::ReceiveLayoutLabelData(command));
+        ReceivedFields f(line, records::ReceiveLayoutLabelData(command));
         ReceivedRow row{table, {}, {}};
         row.set(QStringLiteral("ETINUM"), f.number(QStringLiteral("ETINUM")))
             .set(QStringLiteral("ETIDATA"), f.raw(QStringLiteral("ETIDATA")));
@@ -51,7 +51,7 @@ void Receive233(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::ReceiveLayout233());
+    ReceivedFields f(line, records::ReceiveLayout233());
     const QStringList key{QStringLiteral("CODREP"), QStringLiteral("BILANCIA")};
     const qint64 department = f.number(QStringLiteral("CODREP")), scale = f.number(QStringLiteral("BILANCIA"));
     ReceivedRow keyboard{QStringLiteral("RKEY"), {}, key};

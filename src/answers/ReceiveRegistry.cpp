@@ -3,8 +3,8 @@
 #include "answers/ReceiveFrame.h"
 #include "answers/ReceiveTable.h"
 
-#include "commands/LabelFlags.h"
-#include "commands/ReceiveLayouts.h"
+#include "records/HexWord.h"
+#include "records/ReceiveLayouts.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
@@ -60,7 +60,7 @@ void Receive200(const QString& line)
 {
     if (!CarriesRow(line))
         return;
-    ReceivedFields f(line, commands::ReceiveLayout200());
+    ReceivedFields f(line, records::ReceiveLayout200());
     const QString firmware = f.text(QStringLiteral("FIRMWARE"));
     const qint64 scale = f.number(QStringLiteral("CODBIL"));
     if (f.ok() && (basic::Trim(firmware).isEmpty() || scale <= 0))
@@ -109,7 +109,7 @@ void Receive200(const QString& line)
 
 void Receive274(const QString& line)
 {
-    const QString bits = commands::HexToNibble(Cols(line, 28, 28));
+    const QString bits = records::HexToNibble(Cols(line, 28, 28));
     QString phase;
     if (bits.size() == 4) {
         if (bits.at(3) == QLatin1Char('1'))

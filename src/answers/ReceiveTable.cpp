@@ -2,14 +2,14 @@
 
 #include "answers/AnswerLine.h"
 #include "answers/AnswerTables.h"
-#include "commands/CommandLayouts.h"
-#include "commands/ReceiveLayouts.h"
-#include "commands/TableLayouts.h"
+#include "records/CommandLayouts.h"
+#include "records/ReceiveLayouts.h"
+#include "records/TableLayouts.h"
 #include "platform/basic/Strings.h"
 
 namespace talvero::answers {
 
-using commands::RecordLayout;
+using records::RecordLayout;
 
 bool CarriesRow(const QString& line) { return Cols(line, 7, 7) == QLatin1String("0"); }
 
@@ -66,22 +66,22 @@ const QList<ReceiveSpec>& ReceiveSpecs()
 {
     static const QList<ReceiveSpec> specs{
         {201,
-         commands::Layout201,
+         records::Layout201,
          "SCALECONF",
          nums({"CODREP", "CODBIL", "NPLU", "NARTG", "NSALLV", "NCHKS", "NCOLS", "NCST", "NSPO", "NPCH", "NPTX"})
              + QList{txt("CNFFLG")},
          {"CODREP", "CODBIL"},
          {}},
         {202,
-         commands::Layout202,
+         records::Layout202,
          "USER_CONF",
          nums({"CODREP", "CODBIL", "USMODE", "NSYMBOL", "PRINTOUT", "DEFREP", "TLUPRINT"})
              + QList{txt("USRCFG1"), txt("USRCFG2")},
          {},
          {}},
-        {204, commands::Layout204Write, "OPER", {num("CODOPE"), txt("DESOPE"), fixed("FLAG", 0)}, {}, {}},
+        {204, records::Layout204Write, "OPER", {num("CODOPE"), txt("DESOPE"), fixed("FLAG", 0)}, {}, {}},
         {239,
-         commands::ReceiveLayout239,
+         records::ReceiveLayout239,
          "BILANCE_COM",
          nums({"CODREP", "CODBIL", "COMPORT", "METHOD"})
              + QList{txt("PRFLAG"), num("TIMEOUT"), num("WAITTIME"), fixed("INSTRING", QString()),
@@ -90,14 +90,14 @@ const QList<ReceiveSpec>& ReceiveSpecs()
          {},
          true},
         {277,
-         commands::ReceiveLayout277,
+         records::ReceiveLayout277,
          "BILANCE_TOVA2",
          {num("CODREP"), num("CODBIL"), txt("FLAGBIL"), num("REFCOL"), fixed("FLAG", 0)},
          {},
          {},
          true},
         {279,
-         commands::ReceiveLayout279Answer,
+         records::ReceiveLayout279Answer,
          "BILANCE_TOVA",
          nums({"CODREP", "CODBIL", "NODELC", "NODELE"}) + QList{txt("FLAG")}
              + nums({"INGLEN", "DTLINES", "DTCOLS", "DTLLEN", "NSHORT"}),
@@ -105,27 +105,27 @@ const QList<ReceiveSpec>& ReceiveSpecs()
          {},
          true},
         {206,
-         commands::Layout206Write,
+         records::Layout206Write,
          "REPARTI",
          {num("CODREP"), trimmed("DESREP"), num("REPPRI"), num("EANSCO"), fixed("FLAG", 0)},
          {},
          {}},
         {210,
-         commands::Layout210Write,
+         records::Layout210Write,
          "GMERCE",
          {num("CODREP"), num("CODGM"), txt("DESGM"), fixed("CODCPR", 0), fixed("FLAG", 0)},
          {},
          {}},
-        {212, commands::Layout212, "COMPANY", {txt("CODCOM"), txt("DESCOM")}, {}, {}},
-        {219, commands::Layout219Write, "DATETXT", {num("CODDESC"), txt("DESCRIZIONE"), fixed("FLAG", 0)}, {}, {}},
+        {212, records::Layout212, "COMPANY", {txt("CODCOM"), txt("DESCOM")}, {}, {}},
+        {219, records::Layout219Write, "DATETXT", {num("CODDESC"), txt("DESCRIZIONE"), fixed("FLAG", 0)}, {}, {}},
         {229,
-         commands::Layout229Write,
+         records::Layout229Write,
          "TDESC",
          {num("CODREP"), num("CODTES"), trimmed("DESCR1"), fixed("FLAG", 0)},
          {},
          {}},
         {208,
-         commands::Layout208,
+         records::Layout208,
          "ETIPLU",
          nums({"CODREP", "CODPLU", "LABELN"}) + QList{txt("LFLAG")}
              + nums({"TF1", "TF2", "TF3", "TF4", "INGFONT", "ORGTEXT", "ADVTEXT", "PCKTEXT", "SELTEXT", "USETEXT"})
@@ -136,7 +136,7 @@ const QList<ReceiveSpec>& ReceiveSpecs()
          {}},
         // Replaced by its label type, the key of the command's own delete record.
         {243,
-         commands::Layout243Write,
+         records::Layout243Write,
          "ETIREP",
          nums({"CODREP", "LABELT", "LABELN"}) + QList{txt("LFLAG")}
              + nums({"TF1", "TF2", "TF3", "TF4", "INGFONT", "ORGTEXT", "ADVTEXT", "PCKTEXT", "SELTEXT", "USETEXT"})
@@ -144,7 +144,7 @@ const QList<ReceiveSpec>& ReceiveSpecs()
          {"CODREP", "LABELT"},
          {}},
         {216,
-         commands::Layout216,
+         records::Layout216,
          "FISSI2",
          nums({"CODREPARTO", "CODBILANCIA", "COD", "CODREP1", "CODPLU1", "CODREP2", "CODPLU2"})
              + QList{fixed("TIPOFUNZIONE", QStringLiteral("0"))},
@@ -152,7 +152,7 @@ const QList<ReceiveSpec>& ReceiveSpecs()
          {"FISSI", "FISSI2"}},
         // Replaced by department, scale and key number, so a second read does not add the keys again.
         {217,
-         commands::ReceiveLayout217,
+         records::ReceiveLayout217,
          "PKEY",
          nums({"CODREP", "BILANCIA", "KEYNUM", "KEYREP", "KEYPLU"}) + QList{fixed("CATEG", 0), fixed("FLAG", 0)},
          {"CODREP", "BILANCIA", "KEYNUM", "CATEG"},

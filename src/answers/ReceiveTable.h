@@ -23,7 +23,7 @@ struct ColumnMap {
 // A member of the receive table that one row per line describes completely.
 struct ReceiveSpec {
     int code;
-    std::function<const commands::RecordLayout&()> layout;
+    std::function<const records::RecordLayout&()> layout;
     QString table;
     QList<ColumnMap> columns;
     QStringList deleteKey;  // the columns of the row it replaces; none: insert only

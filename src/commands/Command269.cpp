@@ -3,7 +3,7 @@
 #include "commands/CommandBuilder.h"
 #include "state/CurrentUser.h"
 #include "state/Setup.h"
-#include "commands/TraceLayouts.h"
+#include "records/TraceLayouts.h"
 #include "commands/TraceRows.h"
 
 namespace talvero::commands {

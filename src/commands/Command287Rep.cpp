@@ -2,7 +2,7 @@
 
 #include "commands/CommandBuilder.h"
 #include "platform/basic/Conversions.h"
-#include "commands/TraceLayouts.h"
+#include "records/TraceLayouts.h"
 #include "commands/TraceRows.h"
 #include "transfer/CommandSink.h"
 

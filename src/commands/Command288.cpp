@@ -5,7 +5,7 @@
 #include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "state/Setup.h"
-#include "commands/TraceLayouts.h"
+#include "records/TraceLayouts.h"
 #include "commands/TraceRows.h"
 
 namespace talvero::commands {

@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/RecordLayout.h"
+#include "commands/RecordNames.h"
 #include "commands/XmlPiece.h"
 #include "common/ErrorBox.h"
 #include "common/TransferLogs.h"

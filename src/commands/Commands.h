@@ -21,8 +21,6 @@ bool Command204(transfer::CommandSink& sink);  // OPER
 bool Command205(transfer::CommandSink& sink);  // ROVING
 bool Command206(transfer::CommandSink& sink);  // REPARTI
 bool Command221(transfer::CommandSink& sink);  // MARKDSC, with the closing record 262
-// The characters "0".."9" of the text, in their order.
-QString DigitsOnly(const QString& text);
 
 bool Command2350(transfer::CommandSink& sink);  // keyboards unlocked
 bool Command2351(transfer::CommandSink& sink, int16_t skip);  // keyboards locked, unless skip

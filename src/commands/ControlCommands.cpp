@@ -1,5 +1,5 @@
 #include "commands/CommandBuilder.h"
-#include "commands/CommandLayouts.h"
+#include "records/CommandLayouts.h"
 #include "commands/Commands.h"
 #include "platform/clock/Clock.h"
 #include "platform/ui/Ui.h"

@@ -1,6 +1,6 @@
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "commands/CommandBuilder.h"
-#include "commands/CommandLayouts.h"
+#include "records/CommandLayouts.h"
 #include "commands/Commands.h"
 #include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
@@ -78,15 +78,6 @@ bool Command221(transfer::CommandSink& sink)
     spec.box = {.form = common::ErrorBoxForm::Silent()};
     spec.hourglass = true;
     return RunBuilder(spec, sink);
-}
-
-QString DigitsOnly(const QString& text)
-{
-    QString digits;
-    for (QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits += c;
-    return digits;
 }
 
 }  // namespace talvero::commands

@@ -5,7 +5,7 @@
 #include "db/Sql.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
-#include "commands/TraceLayouts.h"
+#include "records/TraceLayouts.h"
 #include "commands/TraceRows.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "commands/CommandBuilder.h"
 #include "commands/PictureKeys.h"
 #include "db/Database.h"

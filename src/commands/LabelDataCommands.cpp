@@ -1,8 +1,8 @@
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "commands/CommandBuilder.h"
-#include "commands/CommandLayouts.h"
+#include "records/CommandLayouts.h"
 #include "commands/Commands.h"
-#include "commands/LabelFlags.h"
+#include "records/HexWord.h"
 #include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
@@ -10,7 +10,7 @@
 #include "common/lookups/DescriptionLookups.h"
 #include "state/Setup.h"
 #include "state/TransferState.h"
-#include "transfer/ConvFont.h"
+#include "records/ConvFont.h"
 
 #include <span>
 
@@ -55,7 +55,7 @@ void fonts(const Row& r, XmlPiece& x, const LabelKind& kind)
         // A Null or out-of-range font was sent as "00" in the record and logged there.
         const auto font = Font16(r(column));
         if (font && *font > 0)
-            x.child(child, transfer::ConvFontU(*font));
+            x.child(child, records::ConvFontU(*font));
     }
 }
 

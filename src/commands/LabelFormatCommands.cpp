@@ -1,7 +1,7 @@
 #include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 #include "commands/TableCommandParts.h"
-#include "commands/TableLayouts.h"
+#include "records/TableLayouts.h"
 
 namespace talvero::commands {
 

@@ -2,7 +2,7 @@
 
 #include "commands/CommandBuilder.h"
 #include "commands/LotValues.h"
-#include "commands/TraceLayouts.h"
+#include "records/TraceLayouts.h"
 #include "common/SettingDerived.h"
 #include "common/XmlEntities.h"
 #include "db/FlagRule.h"

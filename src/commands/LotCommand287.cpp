@@ -2,7 +2,7 @@
 
 #include "commands/CommandBuilder.h"
 #include "commands/LotValues.h"
-#include "commands/TraceLayouts.h"
+#include "records/TraceLayouts.h"
 #include "common/SettingDerived.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
@@ -10,7 +10,7 @@
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "trace/lots/LotUpkeep.h"
-#include "transfer/RecordFields.h"
+#include "records/RecordFields.h"
 
 namespace talvero::commands {
 
@@ -71,7 +71,7 @@ public:
         if (number(row, "FLAG") == 2 || number(row, "RIGA") <= 0 || number(row, "FLGUPD") <= 0
             || number(row, "STATUS") < 4)
             return;
-        piece.text() += LotDeletionXml(transfer::LastDigits(row(QStringLiteral("RIGA")), 4));
+        piece.text() += LotDeletionXml(records::LastDigits(row(QStringLiteral("RIGA")), 4));
     }
 
 private:
@@ -85,14 +85,14 @@ private:
                 const long text = k <= t ? (riga - 1) * t + k : 0;
                 if (text >= 100 && !wide_)
                     logWrap();
-                refs << transfer::LastDigits(basic::Variant(static_cast<int64_t>(text)), refWidth_);
+                refs << records::LastDigits(basic::Variant(static_cast<int64_t>(text)), refWidth_);
             }
             return refs;
         }
         const LotValues lot = DeriveLot(row);
         for (int k = 1; k <= 10; ++k) {
             const bool named = !basic::Trim(lot.texts.at(k - 1)).isEmpty();
-            refs << (named ? transfer::LastDigits(row(QStringLiteral("RIGA")), refWidth_) : QString(refWidth_, QLatin1Char('0')));
+            refs << (named ? records::LastDigits(row(QStringLiteral("RIGA")), refWidth_) : QString(refWidth_, QLatin1Char('0')));
         }
         return refs;
     }

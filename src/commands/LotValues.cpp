@@ -6,7 +6,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
-#include "transfer/RecordFields.h"
+#include "records/RecordFields.h"
 
 #include <cmath>
 
@@ -57,7 +57,7 @@ LotValues DeriveLot(const Row& row)
         v.focus = static_cast<int16_t>(std::nearbyint(refValue));
     else if (settings::setup().RigaCodiceLotto != 0)
         v.focus = settings::setup().RigaCodiceLotto;
-    v.lotNumber = transfer::LastDigits(basic::Variant(static_cast<int64_t>(rigaNumber)), common::GetShortcodeDigits());
+    v.lotNumber = records::LastDigits(basic::Variant(static_cast<int64_t>(rigaNumber)), common::GetShortcodeDigits());
     return v;
 }
 
@@ -69,7 +69,7 @@ QString WeightLimitField(const Row& row, bool zeroForRowZero)
         return QStringLiteral("0000000");
     if (basic::CLng(row(QStringLiteral("STATUS"))) >= 4)
         return QStringLiteral("0000001");
-    return transfer::LastDigits(limit, 7);
+    return records::LastDigits(limit, 7);
 }
 
 QString WeightLimitFlag(const QString& field) { return field.toLongLong() > 0 ? QStringLiteral("02") : QStringLiteral("00"); }

@@ -1,6 +1,6 @@
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "commands/CommandBuilder.h"
-#include "commands/CommandLayouts.h"
+#include "records/CommandLayouts.h"
 #include "commands/Commands.h"
 #include "common/XmlEntities.h"
 #include "db/FlagRule.h"

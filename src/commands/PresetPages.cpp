@@ -1,4 +1,4 @@
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "commands/PictureKeys.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -139,7 +139,7 @@ private:
             for (int k = 1; k <= 5; ++k)
                 if (ranges_.holds(k, numberOf(key.shelf)))
                     used_[k] = true;
-        const QString shelfText = Plain(key.shelf);
+        const QString shelfText = records::Plain(key.shelf);
         if (newPage_) {
             first_.append(shelfText);
             last_.append(QString());

@@ -1,4 +1,4 @@
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "commands/PictureKeys.h"
 #include "db/Database.h"
 #include "db/FlagRule.h"
@@ -54,13 +54,13 @@ QString ScreenItem(const QString& mode, const QString& itemName, const QList<std
 
 QString KeyItem(const QString& mode, const TouchKey& key, const QString& preset)
 {
-    return ScreenItem(mode, QStringLiteral("Category") + Plain(key.categ) + QStringLiteral(".Preset") + preset,
-                      {{QStringLiteral("disable"), Plain(key.disabled)},
+    return ScreenItem(mode, QStringLiteral("Category") + records::Plain(key.categ) + QStringLiteral(".Preset") + preset,
+                      {{QStringLiteral("disable"), records::Plain(key.disabled)},
                        {QStringLiteral("event"), QStringLiteral("PLU_KEY")},
-                       {QStringLiteral("department"), Plain(key.keyrep)},
-                       {QStringLiteral("plu"), Plain(key.keyplu)},
+                       {QStringLiteral("department"), records::Plain(key.keyrep)},
+                       {QStringLiteral("plu"), records::Plain(key.keyplu)},
                        {QStringLiteral("label"), common::EncodeXmlText(key.shorttext)},
-                       {QStringLiteral("shelf_id"), Plain(key.shelf)},
+                       {QStringLiteral("shelf_id"), records::Plain(key.shelf)},
                        {QStringLiteral("image"), common::EncodeXmlText(key.imgname)}});
 }
 
@@ -86,7 +86,7 @@ QString ScreenLayoutXml()
         for (; !rs.eof(); rs.moveNext()) {
             const QString mode =
                 db::FlagValue(rs.field(QStringLiteral("FLAG"))) == 1 ? QStringLiteral("write") : QStringLiteral("delete");
-            text += KeyItem(mode, touchKey(rs), Plain(rs.field(QStringLiteral("KEYNUM"))));
+            text += KeyItem(mode, touchKey(rs), records::Plain(rs.field(QStringLiteral("KEYNUM"))));
         }
         rs.close();
     }

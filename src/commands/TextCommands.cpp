@@ -1,8 +1,8 @@
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 #include "commands/TableCommandParts.h"
-#include "commands/TableLayouts.h"
+#include "records/TableLayouts.h"
 #include "common/XmlEntities.h"
 
 namespace talvero::commands {

@@ -1,7 +1,7 @@
 #include "mainwin/EuroPhase.h"
 
-#include "commands/LabelFlags.h"
-#include "commands/RecordLayout.h"
+#include "records/HexWord.h"
+#include "records/RecordLayout.h"
 #include "common/MarkerFiles.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/JobLog.h"
@@ -25,19 +25,19 @@ QString phaseDigits(int16_t phase)
     return phase >= 0 && phase <= 3 ? QString::fromLatin1(digits[phase]) : QString();
 }
 
-using commands::RecordLayout;
+using records::RecordLayout;
 
-RecordLayout settingLayout(const char* name, QList<commands::FieldSpec> tail)
+RecordLayout settingLayout(const char* name, QList<records::FieldSpec> tail)
 {
-    QList<commands::FieldSpec> fields = commands::Header(kPhaseCommand, QStringLiteral("0000"));
-    fields << commands::Fixed(17, QStringLiteral("zeros"), QStringLiteral("00000000"));
+    QList<records::FieldSpec> fields = records::Header(kPhaseCommand, QStringLiteral("0000"));
+    fields << records::Fixed(17, QStringLiteral("zeros"), QStringLiteral("00000000"));
     fields << tail;
     return RecordLayout(QString::fromLatin1(name), 31, fields);
 }
 
 const RecordLayout& changePhaseLayout()
 {
-    using namespace commands;
+    using namespace records;
     static const RecordLayout layout = settingLayout(
         "274 ChangePhase", {Fixed(25, QStringLiteral("zeros2"), QStringLiteral("000")), Stored(28, 1, "X4"),
                             Stored(29, 1, "X3"), Stored(30, 1, "X2"), Stored(31, 1, "X1")});
@@ -46,7 +46,7 @@ const RecordLayout& changePhaseLayout()
 
 const RecordLayout& euroCfgLayout()
 {
-    using namespace commands;
+    using namespace records;
     static const RecordLayout layout = settingLayout(
         "274 EUROCFG", {Stored(25, 1, "X1"), Stored(26, 1, "X2"), Stored(27, 1, "X3"), Stored(28, 1, "X4"),
                         Fixed(29, QStringLiteral("zeros2"), QStringLiteral("00")), Stored(31, 1, "CONV")});
@@ -57,7 +57,7 @@ QString settingRecord(const RecordLayout& layout, int16_t phase, bool receipt, b
                       int conversion)
 {
     const auto x = PhaseWordDigits(PhaseOptionWord(phase, receipt, label, symbol));
-    return layout.record(commands::MapSource({{QStringLiteral("X1"), x[0]},
+    return layout.record(records::MapSource({{QStringLiteral("X1"), x[0]},
                                               {QStringLiteral("X2"), x[1]},
                                               {QStringLiteral("X3"), x[2]},
                                               {QStringLiteral("X4"), x[3]},
@@ -102,7 +102,7 @@ std::array<QString, 4> PhaseWordDigits(const QString& word)
 {
     std::array<QString, 4> digits;
     for (int i = 0; i < 4; ++i)
-        digits[i] = commands::NibbleToHex(word.mid(4 * i, 4));
+        digits[i] = records::NibbleToHex(word.mid(4 * i, 4));
     return digits;
 }
 

@@ -1,6 +1,6 @@
 #include "mainwin/Exports.h"
 
-#include "commands/RecordLayout.h"
+#include "records/RecordLayout.h"
 #include "common/MarkerFiles.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/Ui.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
-#include "transfer/RecordFields.h"
+#include "records/RecordFields.h"
 
 #include <cmath>
 
@@ -24,17 +24,17 @@ namespace talvero::mainwin {
 namespace {
 
 using basic::Variant;
-using commands::FieldSpec;
-using commands::RecordLayout;
-using commands::Stored;
+using records::FieldSpec;
+using records::RecordLayout;
+using records::Stored;
 
 // The export ends on every way out with JobRunning cleared, so the job that waits for it ends.
 struct JobRunningClear {
     ~JobRunningClear() { JobRunning = false; }
 };
 
-QString zeroPad(qint64 value, int width) { return transfer::PadZero(Variant(QString::number(value)), width); }
-QString lastDigits(qint64 value, int width) { return transfer::LastDigits(Variant(QString::number(value)), width); }
+QString zeroPad(qint64 value, int width) { return records::PadZero(Variant(QString::number(value)), width); }
+QString lastDigits(qint64 value, int width) { return records::LastDigits(Variant(QString::number(value)), width); }
 QString blanks(int count) { return QString(count, QLatin1Char(' ')); }
 QString yearMonthDay(const QDate& day) { return day.toString(QStringLiteral("yyyyMMdd")); }
 
@@ -42,7 +42,7 @@ qint64 whole(const Variant& value) { return value.isNull() ? 0 : std::llround(ba
 
 FieldSpec fixed(int first, const QString& text)
 {
-    return commands::Fixed(first, QStringLiteral("fill%1").arg(first), text);
+    return records::Fixed(first, QStringLiteral("fill%1").arg(first), text);
 }
 
 // The four numbers of a sales record in one layout: each number's width and its form.
@@ -176,10 +176,10 @@ QString SalesRecord(int16_t layout, const SalesTotal& row)
     if (!l)
         return {};
     const SalesNumberForm n = salesNumberForm(layout);
-    return l->compose(commands::MapSource({{QStringLiteral("DEP"), transfer::PadZero(Variant(row.department), 4)},
-                                           {QStringLiteral("PLU"), transfer::PadZero(Variant(row.article), 6)},
+    return l->compose(records::MapSource({{QStringLiteral("DEP"), records::PadZero(Variant(row.department), 4)},
+                                           {QStringLiteral("PLU"), records::PadZero(Variant(row.article), 6)},
                                            {QStringLiteral("DAY"), yearMonthDay(row.day)},
-                                           {QStringLiteral("SAN"), transfer::PadZero(Variant(row.san), 13)},
+                                           {QStringLiteral("SAN"), records::PadZero(Variant(row.san), 13)},
                                            {QStringLiteral("AMOUNT"), n.form(row.amount)},
                                            {QStringLiteral("WEIGHT"), n.form(row.weight)},
                                            {QStringLiteral("ITEMS"), n.form(row.items)},
@@ -189,7 +189,7 @@ QString SalesRecord(int16_t layout, const SalesTotal& row)
 QString MovementRecord(const MovementTotal& row)
 {
     auto magnitude = [](qint64 v, int width) { return lastDigits(v < 0 ? -v : v, width); };
-    return movementLayout().compose(commands::MapSource(
+    return movementLayout().compose(records::MapSource(
         {{QStringLiteral("DAY"), row.day.toString(QStringLiteral("ddMMyyyy"))},
          {QStringLiteral("DEP"), magnitude(row.department, 3)},
          {QStringLiteral("PLU"), magnitude(row.article, 3)},
@@ -206,7 +206,7 @@ QString ShortCodeRecord(int16_t layout, const ShortCodeTotal& row)
     const RecordLayout* l = shortCodeLayoutOf(layout);
     if (!l)
         return {};
-    return l->compose(commands::MapSource({{QStringLiteral("LOT"), lastDigits(row.lot, 3)},
+    return l->compose(records::MapSource({{QStringLiteral("LOT"), lastDigits(row.lot, 3)},
                                            {QStringLiteral("DEP"), lastDigits(row.department, 4)},
                                            {QStringLiteral("PLU"), lastDigits(row.article, 6)},
                                            {QStringLiteral("DAY"), yearMonthDay(row.day)},

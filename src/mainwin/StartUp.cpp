@@ -28,7 +28,7 @@
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "state/WinMainCaption.h"
-#include "transfer/ConvFont.h"
+#include "records/ConvFont.h"
 #include "transfer/TransferBatch.h"
 #include "upgrade/UpgradeDatabase.h"
 
@@ -135,7 +135,7 @@ std::optional<int> RunStartUp(const QString& commandLine)
     SetMenuItemVisible(QStringLiteral("mnuRapCodIdn"), true);
     transfer::NetworkRunList = QStringList{QString()};
     settings::RepartiUtente.clear();
-    steps.run([] { transfer::LoadConvFont(); });
+    steps.run([] { records::LoadConvFont(); });
     // Markers of the previous run go first: a scheduler finds one only when this run wrote it.
     QFile::remove(files::ProgramFile(QStringLiteral("SCALES.OK")));
     QFile::remove(files::ProgramFile(QStringLiteral("SCALES.ERR")));

@@ -12,6 +12,7 @@
 #include "platform/ui/Ui.h"
 #include "state/TransferState.h"
 #include "common/ErrorBox.h"
+#include "records/AnswerKeys.h"
 
 #include <cmath>
 #include <utility>
@@ -46,13 +47,13 @@ void markArticle(int32_t slot, qint64 department, qint64 article)
 int lotRowWidth(qint64 command)
 {
     switch (command) {
-    case 270: return 2;
+    case 270:
     case 287:
-    case 289: return 3;
+    case 289:
     case 301:
     case 302:
     case 1301:
-    case 1302: return 4;
+    case 1302: return records::AnswerKeyWidth(static_cast<int>(command));
     default: return 0;
     }
 }

@@ -11,7 +11,7 @@
 #include "state/Setup.h"
 #include "state/TransferState.h"
 #include "transfer/CommandSink.h"
-#include "transfer/RecordFields.h"
+#include "records/RecordFields.h"
 #include "transfer/TransferBatch.h"
 
 namespace talvero::transfer {
@@ -20,7 +20,7 @@ namespace {
 constexpr int16_t kBothCopies = 4095;
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString header(int16_t command, int16_t operation) { return CommandHeader("0", command, operation, 0, 0); }
+QString header(int16_t command, int16_t operation) { return records::CommandHeader("0", command, operation, 0, 0); }
 
 void begin(int16_t command)
 {
@@ -34,7 +34,7 @@ QString perRow(int16_t command, int16_t operation, const QString& select, const 
     QString records;
     db::Recordset rs = db::DbConnection().openRecordset(select);
     for (; !rs.eof(); rs.moveNext())
-        records += header(command, operation) + PadZero(rs[column], 2) + QLatin1Char('|');
+        records += header(command, operation) + records::PadZero(rs[column], 2) + QLatin1Char('|');
     rs.close();
     return records;
 }
@@ -91,7 +91,7 @@ void Command404(CommandSink& batch)
         SQLCall(QStringLiteral("SELECT * FROM OPER"));
         QString records;
         for (; CommandRecordset.isOpen() && !CommandRecordset.eof(); CommandRecordset.moveNext())
-            records += header(404, 2) + PadZero(CommandRecordset[QStringLiteral("CODOPE")], 2) + QLatin1Char('|');
+            records += header(404, 2) + records::PadZero(CommandRecordset[QStringLiteral("CODOPE")], 2) + QLatin1Char('|');
         CommandRecordset.close();
         batch.WriteCommand(404, records, kBothCopies);
     });

@@ -7,7 +7,7 @@
 #include "state/Setup.h"
 #include "state/TransferState.h"
 #include "transfer/CommandSink.h"
-#include "transfer/RecordFields.h"
+#include "records/RecordFields.h"
 
 #include <QRegularExpression>
 
@@ -28,7 +28,7 @@ struct ReceiveRequest {
     QString body;  // for Two: the first record's; the second has "1"
 };
 
-QString prefix(int16_t command) { return QStringLiteral("0") + PadZero(command, 5) + QStringLiteral("0007"); }
+QString prefix(int16_t command) { return QStringLiteral("0") + records::PadZero(command, 5) + QStringLiteral("0007"); }
 
 bool isLLScale(const basic::Variant& firmware)
 {
@@ -55,9 +55,9 @@ QString firstLLScaleRequests(const QString& pre, const QString& body)
                 continue;
             const bool ll = isLLScale(found[QStringLiteral("FIRMWARE")]);
             if (ll && !llSeen)
-                records += pre + PadZero(department, 4) + PadZero(scale, 2) + body + QLatin1Char('|');
+                records += pre + records::PadZero(department, 4) + records::PadZero(scale, 2) + body + QLatin1Char('|');
             else if (!ll && !otherSeen)
-                records += pre + PadZero(department, 4) + QStringLiteral("00") + body + QLatin1Char('|');
+                records += pre + records::PadZero(department, 4) + QStringLiteral("00") + body + QLatin1Char('|');
             (ll ? llSeen : otherSeen) = true;
         }
     }
@@ -124,8 +124,8 @@ QString scaleRecords(const QString& select, const QString& pre, const QString& b
     QString records;
     db::Recordset rs = db::DbConnection().openRecordset(select);
     for (; !rs.eof(); rs.moveNext())
-        records += pre + PadZero(rs[QStringLiteral("CODREP")], 4)
-            + (withScale ? PadZero(rs[QStringLiteral("CODBIL")], 2) : QStringLiteral("00")) + body + QLatin1Char('|');
+        records += pre + records::PadZero(rs[QStringLiteral("CODREP")], 4)
+            + (withScale ? records::PadZero(rs[QStringLiteral("CODBIL")], 2) : QStringLiteral("00")) + body + QLatin1Char('|');
     return records;
 }
 }  // namespace

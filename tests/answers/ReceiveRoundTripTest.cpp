@@ -3,9 +3,9 @@
 #include "answers/AnswerFixture.h"
 
 #include "answers/InterpretRCmd.h"
-#include "commands/CommandLayouts.h"
-#include "commands/ReceiveLayouts.h"
-#include "commands/TableLayouts.h"
+#include "records/CommandLayouts.h"
+#include "records/ReceiveLayouts.h"
+#include "records/TableLayouts.h"
 #include "state/Setup.h"
 #include "state/TransferState.h"
 #include "support/SimulatedNetwork.h"
@@ -21,13 +21,13 @@
 namespace talvero::answers::test {
 namespace {
 
-using commands::MapSource;
+using records::MapSource;
 using Rows = QList<QStringList>;
 using Values = QHash<QString, basic::Variant>;
 
 using talvero::test::FileSink;
 
-QString record(const commands::RecordLayout& layout, const Values& values) { return layout.compose(MapSource(values)); }
+QString record(const records::RecordLayout& layout, const Values& values) { return layout.compose(MapSource(values)); }
 
 const QString k140a = QStringLiteral("BENVENUTI").leftJustified(140, QLatin1Char(' '));
 const QString k140b = QStringLiteral("GRAZIE E ARRIVEDERCI").leftJustified(140, QLatin1Char(' '));
@@ -72,8 +72,8 @@ TEST_F(ReceiveRoundTrip, EveryTableComesBackWithItsConversions)
 {
     const QString ingredients = QString(449, QLatin1Char('S')) + QStringLiteral(" PEPE");
     send({
-        record(commands::Layout206Write(), {{"CODREP", 1}, {"DESREP", "MACELLERIA"}, {"REPPRI", 0}, {"EANSCO", 2}}),
-        record(commands::Layout207Write(),
+        record(records::Layout206Write(), {{"CODREP", 1}, {"DESREP", "MACELLERIA"}, {"REPPRI", 0}, {"EANSCO", 2}}),
+        record(records::Layout207Write(),
                {{"CODREP", 1},
                 {"CODPLU", 123},
                 {"SAN", 0},
@@ -93,14 +93,14 @@ TEST_F(ReceiveRoundTrip, EveryTableComesBackWithItsConversions)
                 {"PREFIS", 1},
                 {"CODPRE", 0},
                 {"CODTES", 0}}),
-        record(commands::Layout209First(), {{"CODREP", 1}, {"CODPLU", 123}, {"LISTA", ingredients}}),
-        record(commands::Layout209Rest(), {{"CODREP", 1}, {"CODPLU", 123}, {"LISTA", ingredients}}),
-        record(commands::Layout210Write(), {{"CODREP", 1}, {"CODGM", 11}, {"DESGM", "FORMAGGI"}, {"CODCPR", 2}}),
-        record(commands::Layout211(false), {{"CODREP", 1}, {"HEADER", k140a}}),
-        record(commands::Layout211(true), {{"CODREP", 1}, {"FOOTER", k140b}}),
-        record(commands::Layout215Write(), {{"CODREP", 1}, {"CODTARA", 3}, {"TARAW", 15}}),
-        record(commands::Layout218(), {{"CODIVA", 1}, {"PERIVA", 22}}),
-        record(commands::Layout216(),
+        record(records::Layout209First(), {{"CODREP", 1}, {"CODPLU", 123}, {"LISTA", ingredients}}),
+        record(records::Layout209Rest(), {{"CODREP", 1}, {"CODPLU", 123}, {"LISTA", ingredients}}),
+        record(records::Layout210Write(), {{"CODREP", 1}, {"CODGM", 11}, {"DESGM", "FORMAGGI"}, {"CODCPR", 2}}),
+        record(records::Layout211(false), {{"CODREP", 1}, {"HEADER", k140a}}),
+        record(records::Layout211(true), {{"CODREP", 1}, {"FOOTER", k140b}}),
+        record(records::Layout215Write(), {{"CODREP", 1}, {"CODTARA", 3}, {"TARAW", 15}}),
+        record(records::Layout218(), {{"CODIVA", 1}, {"PERIVA", 22}}),
+        record(records::Layout216(),
                {{"CODREPARTO", 1},
                 {"CODBILANCIA", 1},
                 {"COD", 5},
@@ -108,9 +108,9 @@ TEST_F(ReceiveRoundTrip, EveryTableComesBackWithItsConversions)
                 {"CODPLU1", 123},
                 {"CODREP2", 0},
                 {"CODPLU2", 0}}),
-        record(commands::ReceiveLayout217(),
+        record(records::ReceiveLayout217(),
                {{"CODREP", 1}, {"BILANCIA", 1}, {"KEYNUM", 9}, {"KEYREP", 1}, {"KEYPLU", 123}}),
-        record(commands::ReceiveLayout233(),
+        record(records::ReceiveLayout233(),
                {{"CODREP", 1},
                 {"BILANCIA", 1},
                 {"KEYBOARD", 1},

@@ -1,6 +1,6 @@
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "commands/BuilderFixture.h"
-#include "commands/CommandLayouts.h"
+#include "records/CommandLayouts.h"
 #include "commands/Commands.h"
 #include "state/ProgramState.h"
 #include "common/FlagFilter.h"
@@ -9,6 +9,7 @@
 
 using namespace talvero;
 using namespace talvero::commands;
+using namespace talvero::records;
 using namespace talvero::commands::test;
 
 namespace {

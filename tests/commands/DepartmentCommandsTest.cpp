@@ -1,10 +1,12 @@
 #include "commands/BuilderFixture.h"
 #include "commands/Commands.h"
+#include "records/RecordFields.h"
 
 #include "support/QtPrint.h"
 
 using namespace talvero;
 using namespace talvero::commands;
+using namespace talvero::records;
 using namespace talvero::commands::test;
 
 namespace {

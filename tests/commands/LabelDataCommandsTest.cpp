@@ -1,6 +1,6 @@
 #include "commands/BuilderFixture.h"
 #include "commands/Commands.h"
-#include "commands/LabelFlags.h"
+#include "records/HexWord.h"
 #include "common/FlagFilter.h"
 #include "state/TransferState.h"
 
@@ -11,6 +11,7 @@
 
 using namespace talvero;
 using namespace talvero::commands;
+using namespace talvero::records;
 using namespace talvero::commands::test;
 
 namespace {

@@ -6,7 +6,7 @@
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "state/TransferState.h"
-#include "commands/TraceLayouts.h"
+#include "records/TraceLayouts.h"
 #include "trace/lots/LotTables.h"
 
 #include "support/QtPrint.h"
@@ -15,6 +15,7 @@
 
 using namespace talvero;
 using namespace talvero::commands;
+using namespace talvero::records;
 using settings::setup;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

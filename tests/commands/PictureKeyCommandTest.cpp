@@ -2,7 +2,7 @@
 #include "commands/TableBuilderTables.h"
 #include "commands/Commands.h"
 #include "commands/PictureKeys.h"
-#include "commands/TableLayouts.h"
+#include "records/TableLayouts.h"
 #include "state/Setup.h"
 
 #include "support/QtPrint.h"
@@ -10,6 +10,7 @@
 
 using namespace talvero;
 using namespace talvero::commands;
+using namespace talvero::records;
 using namespace talvero::commands::test;
 
 namespace {

@@ -4,7 +4,7 @@
 #include "state/Setup.h"
 #include "trace/lots/LotTables.h"
 #include "commands/TraceCommands.h"
-#include "commands/TraceLayouts.h"
+#include "records/TraceLayouts.h"
 
 #include "support/QtPrint.h"
 #include "support/SimulatedNetwork.h"
@@ -13,6 +13,7 @@
 
 using namespace talvero;
 using namespace talvero::commands;
+using namespace talvero::records;
 using settings::setup;
 using ::testing::ElementsAre;
 
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(TraceCommands, EveryLayoutIsLaidOutAsDeclared)
 {
-    for (const commands::RecordLayout* layout : AllTraceLayouts())
+    for (const records::RecordLayout* layout : AllTraceLayouts())
         EXPECT_EQ(layout->problems(), QString()) << layout->name().toStdString();
 }
 

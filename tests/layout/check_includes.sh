@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the include rules of src/: quoted includes run one way
-#   platform -> db -> state -> common -> the subsystems -> forms -> app
-# the subsystem folders include each other without a loop, and code outside forms/ and app/
-# includes no Qt header beyond Qt Core (so batch jobs build without a display).
+#   platform -> db -> state -> common -> records -> the subsystems -> forms -> app
+# (records/, the record layouts and their fields, sits below the builders in commands/ and the
+# answer handlers in answers/, which both read the layouts), the subsystem folders include each
+# other without a loop, and code outside forms/ and app/ includes no Qt header beyond Qt Core (so batch jobs build without a display).
 # Usage: check_includes.sh <source dir> [<QtCore include dir>]
 set -uo pipefail
 root="${1:?source folder}"
@@ -21,8 +22,9 @@ level() {
         state/*) echo 4 ;;
         common/forms/* | common/*/forms/*) echo 7 ;;
         common/*) echo 6 ;;
+        records/*) echo 8 ;;
         */forms/*) echo 10 ;;
-        *) echo 8 ;;
+        *) echo 9 ;;
     esac
 }
 
@@ -38,7 +40,7 @@ while IFS= read -r file; do
             status=1
         fi
         a=${file%%/*}; b=${inc%%/*}
-        if [ "$from" -eq 8 ] && [ "$to" -eq 8 ] && [ "$a" != "$b" ]; then echo "$a $b" >> "$edges"; fi
+        if [ "$from" -eq 9 ] && [ "$to" -eq 9 ] && [ "$a" != "$b" ]; then echo "$a $b" >> "$edges"; fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
 

@@ -1,18 +1,13 @@
 #include "ScaleRecordFields.h"
 
-#include <map>
+#include "records/AnswerKeys.h"
 
 namespace talvero::scalesim {
 
 int KeyWidth(int command)
 {
-    // The key columns the acknowledgements carry back, command by command.
-    static const std::map<int, int> widths{
-        {204, 3}, {205, 2}, {206, 4}, {207, 6}, {208, 6}, {209, 7}, {210, 4}, {211, 1}, {212, 2},  {214, 2},
-        {215, 2}, {216, 3}, {217, 3}, {218, 2}, {219, 2}, {220, 2}, {221, 1}, {229, 4}, {230, 2},  {242, 2},
-        {243, 1}, {260, 2}, {269, 6}, {270, 2}, {287, 3}, {288, 6}, {289, 3}, {301, 4}, {302, 4}, {1301, 4}, {1302, 4}};
-    const auto it = widths.find(command);
-    return it == widths.end() ? 0 : it->second;
+    // The key columns the acknowledgements carry back: as the command's record lays them out.
+    return records::AnswerKeyWidth(command);
 }
 
 RecordFields ReadRecordFields(const QString& line)

@@ -1,13 +1,13 @@
 #include "masters/frame/OptionWord.h"
 
-#include "commands/LabelFlags.h"
+#include "records/HexWord.h"
 
 namespace talvero::masters {
 
 OptionWord OptionWord::fromHex(const QString& word)
 {
     OptionWord result;
-    result.bits_ = commands::HexWordBits(word);
+    result.bits_ = records::HexWordBits(word);
     return result;
 }
 
@@ -24,10 +24,7 @@ void OptionWord::set(int position, bool on)
 
 QString OptionWord::toHex() const
 {
-    QString hex;
-    for (int digit = 0; digit < 4; ++digit)
-        hex += commands::NibbleToHex(bits_.mid(digit * 4, 4));
-    return hex;
+    return records::HexWordOf(bits_);
 }
 
 std::map<QString, bool> ReadOptions(const QString& stored, const OptionMap& map)

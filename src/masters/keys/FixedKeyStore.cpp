@@ -1,6 +1,6 @@
 #include "masters/keys/FixedKeyStore.h"
 
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "platform/ui/Ui.h"
@@ -23,7 +23,7 @@ std::optional<FixedKeyRow> LoadFixedKey(const QString& department, const QString
                        .number(key));
     if (rs.eof())
         return std::nullopt;
-    auto f = [&](const char* c) { return commands::Plain(rs.field(QLatin1String(c))); };
+    auto f = [&](const char* c) { return records::Plain(rs.field(QLatin1String(c))); };
     return FixedKeyRow{department, scale, key, f("CODREP1"), f("CODPLU1"), f("CODREP2"), f("CODPLU2")};
 }
 

@@ -1,6 +1,6 @@
 #include "masters/keys/ImageCommandFile.h"
 
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "commands/XmlPiece.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -15,7 +15,7 @@ namespace talvero::keys {
 
 namespace {
 
-using commands::Plain;
+using records::Plain;
 using commands::XmlPiece;
 
 // Character data as XML 1.0 asks: the ampersand and the less-than sign as entities.

@@ -1,6 +1,6 @@
 #include "masters/keys/KeyboardLayout.h"
 
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "platform/ui/Ui.h"
@@ -44,7 +44,7 @@ QString FindBil(const QString& department, const QString& scale)
                                 .number(department)
                                 .number(scale),
                             QStringLiteral("DESBIL"));
-        return v ? commands::Plain(*v) : QString();
+        return v ? records::Plain(*v) : QString();
     } catch (const std::exception&) {
         return {};
     }
@@ -90,7 +90,7 @@ std::optional<int> LoadKeyboardModel(const QString& department, const QString& s
                                        QStringLiteral("TASTIERA"));
         if (!v)
             return std::nullopt;
-        const QString text = commands::Plain(*v);
+        const QString text = records::Plain(*v);
         if (text.isEmpty() || !text.at(0).isDigit())
             return 0;
         const int index = text.at(0).digitValue();
@@ -156,7 +156,7 @@ std::optional<StoredLayoutKey> LoadLayoutKey(const QString& department, const QS
         if (rs.eof())
             return std::nullopt;
         StoredLayoutKey out;
-        const QString code = commands::Plain(rs.field(QStringLiteral("TIPOFUNZIONE")));
+        const QString code = records::Plain(rs.field(QStringLiteral("TIPOFUNZIONE")));
         for (const FixedKeyKindRow& row : kFixedKeyKinds)
             if (code == QLatin1String(row.code))
                 out.kind = row.kind;
@@ -166,7 +166,7 @@ std::optional<StoredLayoutKey> LoadLayoutKey(const QString& department, const QS
         static const char* const columns[] = {"CODREP1", "CODPLU1", "CODREP2", "CODPLU2"};
         for (int i = 0; i < 4; ++i)
             if (codes.fields[size_t(i)] >= 0)
-                out.codes[size_t(codes.fields[size_t(i)])] = commands::Plain(rs.field(QLatin1String(columns[i])));
+                out.codes[size_t(codes.fields[size_t(i)])] = records::Plain(rs.field(QLatin1String(columns[i])));
         return out;
     } catch (const std::exception&) {
         return std::nullopt;

@@ -1,6 +1,6 @@
 #include "masters/keys/OperatorKeyboard.h"
 
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "platform/basic/Conversions.h"
@@ -238,9 +238,9 @@ std::optional<std::map<QString, bool>> LoadOperatorOptions(const QString& depart
         const db::Sql sql = anyDepartment ? db::Sql("SELECT FKEY FROM RKEY WHERE BILANCIA = %1").number(scale)
                                           : db::Sql("SELECT FKEY FROM RKEY WHERE %1").part(KeyWhere(department, scale));
         const auto fkey = db::SelectField(sql, QStringLiteral("FKEY"));
-        if (!fkey || commands::Plain(*fkey).trimmed().isEmpty())
+        if (!fkey || records::Plain(*fkey).trimmed().isEmpty())
             return std::nullopt;
-        return OptionsOf(commands::Plain(*fkey).trimmed());
+        return OptionsOf(records::Plain(*fkey).trimmed());
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -251,7 +251,7 @@ QString LoadKeyType(const QString& scale)
     try {
         const auto v = db::SelectField(db::Sql("SELECT KEYBOARD FROM RKEY WHERE BILANCIA = %1").number(scale),
                                        QStringLiteral("KEYBOARD"));
-        return v ? commands::Plain(*v) : QString();
+        return v ? records::Plain(*v) : QString();
     } catch (const std::exception&) {
         return {};
     }

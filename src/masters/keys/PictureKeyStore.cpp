@@ -1,6 +1,6 @@
 #include "masters/keys/PictureKeyStore.h"
 
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "masters/keys/ImageCommandFile.h"
@@ -114,10 +114,10 @@ std::optional<KeyPicture> LoadKeyPicture(const QString& department, const QStrin
     if (rs.eof())
         return std::nullopt;
     KeyPicture p;
-    p.imageName = commands::Plain(rs.field(QStringLiteral("IMGNAME")));
+    p.imageName = records::Plain(rs.field(QStringLiteral("IMGNAME")));
     p.disabled = Small(rs.field(QStringLiteral("DISABLED")));
     p.pluText = Small(rs.field(QStringLiteral("PLUTEXT")));
-    p.text = commands::Plain(rs.field(QStringLiteral("SHORTTEXT")));
+    p.text = records::Plain(rs.field(QStringLiteral("SHORTTEXT")));
     p.shelf = Small(rs.field(QStringLiteral("SHELF_NO")));
     return p;
 }

@@ -1,6 +1,6 @@
 #include "masters/texts/LabelLayout.h"
 
-#include "commands/LabelFlags.h"
+#include "records/HexWord.h"
 #include "db/Sql.h"
 #include "masters/frame/OptionWord.h"
 #include "platform/basic/BasicError.h"
@@ -34,7 +34,7 @@ void writeBits(OptionWord& word, int first, int count, int value)
 // A stored word right-aligned in four digits ("40" is "0040"); the old 16-character form packed.
 OptionWord storedWord(const basic::Variant& stored)
 {
-    const basic::Variant packed = commands::FlagWord(stored);
+    const basic::Variant packed = records::FlagWord(stored);
     const QString text = packed.isNull() ? QString() : packed.toString().trimmed();
     return OptionWord::fromHex(text.rightJustified(4, QLatin1Char('0')));
 }

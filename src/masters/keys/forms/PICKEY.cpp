@@ -1,6 +1,6 @@
 #include "masters/keys/forms/PICKEY.h"
 
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 #include "common/forms/Aspetta.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
@@ -257,7 +257,7 @@ int PICKEY::CaricaListaProdotti()
                                 .sql()
             + keyFilter_ + QStringLiteral(" ORDER BY PKEY.CODREP, PKEY.BILANCIA, PKEY.CATEG, PKEY.KEYNUM");
         for (db::Recordset rs = db::Select(sql); !rs.eof(); rs.moveNext()) {
-            const auto f = [&](const char* c) { return commands::Plain(rs.field(QLatin1String(c))); };
+            const auto f = [&](const char* c) { return records::Plain(rs.field(QLatin1String(c))); };
             QStringList cells{f("KEYNUM"), f("CATEG"), f("KEYPLU")};
             if (touch_) {
                 const QString d = f("DISABLED");
@@ -323,8 +323,8 @@ bool PICKEY::LoadData()
 {
     try {
         if (const auto rs = LoadPictureKey(fields())) {
-            Msk1[4]->setText(commands::Plain(rs->field(QStringLiteral("CATEG"))));
-            Msk1[3]->setText(commands::Plain(rs->field(QStringLiteral("KEYPLU"))));
+            Msk1[4]->setText(records::Plain(rs->field(QStringLiteral("CATEG"))));
+            Msk1[3]->setText(records::Plain(rs->field(QStringLiteral("KEYPLU"))));
         }
         if (ListView1->itemCount() > 0 && Msk1[4]->Text() != QLatin1String("0") && !Msk1[4]->Text().isEmpty())
             Load_Images();

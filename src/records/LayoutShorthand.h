@@ -1,12 +1,12 @@
 #pragma once
 // Shorthand shared by the files that describe the record layouts.
-#include "commands/RecordLayout.h"
+#include "records/RecordLayout.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 
-namespace talvero::commands::shorthand {
+namespace talvero::records::shorthand {
 
 using F = QList<FieldSpec>;
 inline const QString kWrite = QStringLiteral("0000");
@@ -30,4 +30,4 @@ inline F nums(int first, const QList<QPair<int, QString>>& fields)
     return out;
 }
 
-}  // namespace talvero::commands::shorthand
+}  // namespace talvero::records::shorthand

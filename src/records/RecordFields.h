@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace talvero::transfer {
+namespace talvero::records {
 
 // Field formatters of the fixed-width command records.
 
@@ -22,7 +22,7 @@ QString CommandHeader(const basic::Variant& prefix, const basic::Variant& comman
 // A rate as 4 characters: whole part to 2, hundredths to 2 (22.5 gives "2250", 4.1 "0410").
 // The rate is rounded to hundredths first, half away from zero, so a stored 22.05 gives "2205".
 QString FormatPercent(double rate);
-// Four characters "0"/"1" as one upper-case hexadecimal digit ("1010" gives "A"); else "".
-QString BinToHex(const QString& bits);
+// The characters "0".."9" of the text, in their order.
+QString DigitsOnly(const QString& text);
 
-}  // namespace talvero::transfer
+}  // namespace talvero::records

@@ -3,8 +3,15 @@
 
 #include <QString>
 
-namespace talvero::commands {
+namespace talvero::records {
 
+// Hex words: sixteen "0"/"1" characters written as four hex digits, and back.
+
+// Four characters "0"/"1" as one upper-case hexadecimal digit ("1010" gives "A"); else "".
+QString BinToHex(const QString& bits);
+// Sixteen "0"/"1" characters as four hex digits, four by four through BinToHex; "" when the text
+// is not sixteen such characters.
+QString HexWordOf(const QString& bits);
 // The hex digit whose four bits read (as a decimal number) like the text: "0101" and "101"
 // give "5"; "" when none does.
 QString NibbleToHex(const QString& bits);
@@ -27,4 +34,4 @@ struct DateFormatIndexes {
 };
 DateFormatIndexes DecodeDateFlags(const basic::Variant& dflags);
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

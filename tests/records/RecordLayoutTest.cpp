@@ -1,6 +1,6 @@
-#include "commands/CommandLayouts.h"
-#include "commands/ReceiveLayouts.h"
-#include "commands/RecordLayout.h"
+#include "records/CommandLayouts.h"
+#include "records/ReceiveLayouts.h"
+#include "records/RecordLayout.h"
 #include "platform/basic/BasicError.h"
 
 #include "support/QtPrint.h"
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace talvero;
-using namespace talvero::commands;
+using namespace talvero::records;
 
 namespace {
 

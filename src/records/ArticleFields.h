@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace talvero::commands {
+namespace talvero::records {
 
 // A number field of the article record: the value (times factor when factor > 1, in whole
 // cents) zero-padded to width; Null gives "0", an empty text `fallback`, a value that is no
@@ -29,4 +29,4 @@ bool Positive(const basic::Variant& value);
 // A font column as a 16-bit number; nothing when it is Null or outside 16 bits.
 std::optional<int16_t> Font16(const basic::Variant& value);
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

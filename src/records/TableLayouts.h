@@ -1,9 +1,9 @@
 #pragma once
-#include "commands/RecordLayout.h"
+#include "records/RecordLayout.h"
 
 #include <QList>
 
-namespace talvero::commands {
+namespace talvero::records {
 
 // The record layouts of the code-table, text, label-format and keyboard commands, shared by the
 // builders, the simulated scale network and the answer handlers.
@@ -50,4 +50,4 @@ QString KeyFunctionCode(const basic::Variant& keytxt);
 
 QList<const RecordLayout*> TableCommandLayouts();
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

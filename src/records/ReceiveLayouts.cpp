@@ -1,8 +1,8 @@
-#include "commands/ReceiveLayouts.h"
+#include "records/ReceiveLayouts.h"
 
-#include "commands/LayoutShorthand.h"
+#include "records/LayoutShorthand.h"
 
-namespace talvero::commands {
+namespace talvero::records {
 
 namespace {
 
@@ -98,4 +98,4 @@ QList<const RecordLayout*> AllReceiveLayouts()
             &ReceiveLayout239(),          &ReceiveLayout277(),          &ReceiveLayout279Answer()};
 }
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

@@ -1,9 +1,35 @@
-#include "commands/LabelFlags.h"
+#include "records/HexWord.h"
 
 #include "platform/basic/Conversions.h"
-#include "transfer/RecordFields.h"
 
-namespace talvero::commands {
+namespace talvero::records {
+
+QString BinToHex(const QString& bits)
+{
+    if (bits.size() != 4)
+        return {};
+    int value = 0;
+    for (const QChar c : bits) {
+        if (c != QLatin1Char('0') && c != QLatin1Char('1'))
+            return {};
+        value = value * 2 + (c == QLatin1Char('1') ? 1 : 0);
+    }
+    return QString::number(value, 16).toUpper();
+}
+
+QString HexWordOf(const QString& bits)
+{
+    if (bits.size() != 16)
+        return {};
+    QString word;
+    for (int i = 0; i < 16; i += 4) {
+        const QString digit = BinToHex(bits.mid(i, 4));
+        if (digit.isEmpty())
+            return {};
+        word += digit;
+    }
+    return word;
+}
 
 QString NibbleToHex(const QString& bits)
 {
@@ -38,17 +64,8 @@ basic::Variant FlagWord(const basic::Variant& stored)
 {
     if (stored.isNull() || stored.isEmpty())
         return stored;
-    const QString text = stored.toString();
-    if (text.size() != 16)
-        return stored;
-    QString word;
-    for (int i = 0; i < 16; i += 4) {
-        const QString digit = transfer::BinToHex(text.mid(i, 4));
-        if (digit.isEmpty())
-            return stored;
-        word += digit;
-    }
-    return word;
+    const QString word = HexWordOf(stored.toString());
+    return word.isEmpty() ? stored : basic::Variant(word);
 }
 
 DateFormatIndexes DecodeDateFlags(const basic::Variant& dflags)
@@ -62,4 +79,4 @@ DateFormatIndexes DecodeDateFlags(const basic::Variant& dflags)
     return {index(14), index(11), index(8)};
 }
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

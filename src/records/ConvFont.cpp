@@ -1,4 +1,4 @@
-#include "transfer/ConvFont.h"
+#include "records/ConvFont.h"
 
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace talvero::transfer {
+namespace talvero::records {
 
 namespace {
 
@@ -34,8 +34,8 @@ void addRow(std::vector<int16_t>& table, const QString& from, const QString& to)
 
 void LoadConvFont()
 {
-    FontMapB = {0};
-    FontMapU = {0};
+    transfer::FontMapB = {0};
+    transfer::FontMapU = {0};
     const QString path = files::ProgramFile(QStringLiteral("CONVFONT.CSV"));
     if (!files::FileExists(path))
         return;
@@ -46,9 +46,9 @@ void LoadConvFont()
                 continue;
             const QChar kind = fields[0].at(0).toUpper();
             if (kind == QLatin1Char('B'))
-                addRow(FontMapB, fields[1], fields[2]);
+                addRow(transfer::FontMapB, fields[1], fields[2]);
             else if (kind == QLatin1Char('U'))
-                addRow(FontMapU, fields[1], fields[2]);
+                addRow(transfer::FontMapU, fields[1], fields[2]);
         }
     } catch (const basic::BasicError&) {
         // The rows read so far stay in effect.
@@ -59,14 +59,14 @@ QString ConvFontB(int16_t index)
 {
     if (index < 0)
         return QStringLiteral("00");
-    return (QStringLiteral("00") + QString::number(mapped(FontMapB, index))).right(2);
+    return (QStringLiteral("00") + QString::number(mapped(transfer::FontMapB, index))).right(2);
 }
 
 QString ConvFontU(int16_t index)
 {
     if (index < 0)
         return QStringLiteral("0");
-    return QString::number(mapped(FontMapU, index));
+    return QString::number(mapped(transfer::FontMapU, index));
 }
 
-}  // namespace talvero::transfer
+}  // namespace talvero::records

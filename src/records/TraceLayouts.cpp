@@ -1,9 +1,9 @@
-#include "commands/TraceLayouts.h"
+#include "records/TraceLayouts.h"
 
-#include "commands/LayoutShorthand.h"
-#include "transfer/RecordFields.h"
+#include "records/LayoutShorthand.h"
+#include "records/RecordFields.h"
 
-namespace talvero::commands {
+namespace talvero::records {
 
 namespace {
 
@@ -14,7 +14,7 @@ using namespace shorthand;
 FieldSpec Last(int first, int width, const QString& column)
 {
     return Custom(first, width, column,
-                  [column, width](const FieldSource& row) { return transfer::LastDigits(row(column), width); });
+                  [column, width](const FieldSource& row) { return LastDigits(row(column), width); });
 }
 
 F lotTexts(int first)
@@ -196,4 +196,4 @@ QList<const RecordLayout*> AllTraceLayouts()
             &LayoutLotShortcodeDelete(true), &Layout1302Delete(), &Layout1302Limit()};
 }
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

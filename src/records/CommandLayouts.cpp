@@ -1,20 +1,19 @@
-#include "commands/CommandLayouts.h"
+#include "records/CommandLayouts.h"
 
-#include "commands/ArticleFields.h"
-#include "commands/CommandBuilder.h"
-#include "commands/Commands.h"
-#include "commands/LabelFlags.h"
-#include "commands/LayoutShorthand.h"
-#include "commands/TableLayouts.h"
+#include "records/ArticleFields.h"
+#include "common/TransferLogs.h"
+#include "records/ConvFont.h"
+#include "records/HexWord.h"
+#include "records/LayoutShorthand.h"
+#include "records/RecordFields.h"
+#include "records/TableLayouts.h"
 #include "common/ArticlePrices.h"
 #include "state/TransferState.h"
 #include "state/ProgramState.h"
-#include "transfer/ConvFont.h"
-#include "transfer/RecordFields.h"
 
 #include <QHash>
 
-namespace talvero::commands {
+namespace talvero::records {
 
 namespace {
 
@@ -26,7 +25,7 @@ FieldSpec NumNotNull(int first, int width, const QString& column)
 {
     return Custom(first, width, column, [column, width](const FieldSource& row) {
         const basic::Variant v = row(column);
-        return transfer::PadZero(v.toString(), width);
+        return PadZero(v.toString(), width);
     });
 }
 
@@ -53,12 +52,12 @@ FieldSpec FontB(int first, const QString& column)
     return Custom(first, 2, column, [column](const FieldSource& row) {
         const auto font = Font16(row(column));
         if (!font) {
-            LogBadRow(transfer::CurrentCommand,
+            common::LogBadRow(transfer::CurrentCommand,
                       QStringLiteral("REPARTO %1 PLU %2: %3 NON VALIDO, INVIATO 00")
                           .arg(Plain(row(QStringLiteral("CODREP"))), Plain(row(QStringLiteral("CODPLU"))), column));
             return QStringLiteral("00");
         }
-        return transfer::ConvFontB(*font);
+        return ConvFontB(*font);
     });
 }
 
@@ -67,7 +66,7 @@ FieldSpec FontB(int first, const QString& column)
 FieldSpec FlagField(int first, const QString& column)
 {
     return Custom(first, 4, column,
-                  [column](const FieldSource& row) { return transfer::PadZero(FlagWord(row(column)), 4); });
+                  [column](const FieldSource& row) { return PadZero(FlagWord(row(column)), 4); });
 }
 
 }  // namespace
@@ -188,7 +187,7 @@ const RecordLayout& Layout221Write()
              {Num(17, 1, QStringLiteral("CODMRK")), ScaleTxt(18, 20, QStringLiteral("TXTDSP")),
               ScaleTxt(38, 20, QStringLiteral("TXTPRN")), Stored(58, 1, QStringLiteral("MYSIGN")),
               Custom(59, 4, QStringLiteral("MRKDSC"), [](const FieldSource& row) {
-                  return transfer::PadZero(DigitsOnly(row(QStringLiteral("MRKDSC")).toString()), 4);
+                  return PadZero(DigitsOnly(row(QStringLiteral("MRKDSC")).toString()), 4);
               })});
     return l;
 }
@@ -205,7 +204,7 @@ const RecordLayout& Layout235Unlock()
     static const RecordLayout l =
         make(QStringLiteral("235 unlock"), 37, Header(235, kRead),
              {Fixed(17, QStringLiteral("lock"), QStringLiteral("0")),
-              Fixed(18, QStringLiteral("text"), transfer::PadText(QStringLiteral("Bilance Sbloccate"), 20))});
+              Fixed(18, QStringLiteral("text"), PadText(QStringLiteral("Bilance Sbloccate"), 20))});
     return l;
 }
 
@@ -214,7 +213,7 @@ const RecordLayout& Layout235Lock()
     static const RecordLayout l =
         make(QStringLiteral("235 lock"), 37, Header(235, kRead),
              {Fixed(17, QStringLiteral("lock"), QStringLiteral("1")),
-              Fixed(18, QStringLiteral("text"), transfer::PadText(QStringLiteral("Bilance Bloccate"), 20))});
+              Fixed(18, QStringLiteral("text"), PadText(QStringLiteral("Bilance Bloccate"), 20))});
     return l;
 }
 
@@ -402,4 +401,4 @@ const RecordLayout* LayoutFor(const QString& line)
     return byKey.value(key, nullptr);
 }
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

@@ -1,10 +1,10 @@
-#include "transfer/RecordFields.h"
+#include "records/RecordFields.h"
 
 #include "platform/basic/Conversions.h"
 
 #include <cmath>
 
-namespace talvero::transfer {
+namespace talvero::records {
 
 QString PadZero(const basic::Variant& value, int width)
 {
@@ -46,17 +46,13 @@ QString FormatPercent(double rate)
     return PadZero(QString::number(whole), 2) + PadZero(QString::number(rest), 2);
 }
 
-QString BinToHex(const QString& bits)
+QString DigitsOnly(const QString& text)
 {
-    if (bits.size() != 4)
-        return {};
-    int value = 0;
-    for (const QChar c : bits) {
-        if (c != QLatin1Char('0') && c != QLatin1Char('1'))
-            return {};
-        value = value * 2 + (c == QLatin1Char('1') ? 1 : 0);
-    }
-    return QString::number(value, 16).toUpper();
+    QString digits;
+    for (QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+    return digits;
 }
 
-}  // namespace talvero::transfer
+}  // namespace talvero::records

@@ -1,15 +1,12 @@
-#include "commands/RecordLayout.h"
+#include "records/RecordLayout.h"
 
 #include "platform/basic/BasicError.h"
 #include "common/AnsiText.h"
-#include "transfer/RecordFields.h"
+#include "records/RecordFields.h"
 
 #include <algorithm>
 
-namespace talvero::commands {
-
-using transfer::PadText;
-using transfer::PadZero;
+namespace talvero::records {
 
 namespace {
 
@@ -163,4 +160,4 @@ QString RecordLayout::problems() const
     return {};
 }
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

@@ -1,9 +1,9 @@
 #pragma once
-#include "commands/RecordLayout.h"
+#include "records/RecordLayout.h"
 
 #include <QList>
 
-namespace talvero::commands {
+namespace talvero::records {
 
 // The record layouts of the answers to the read requests that differ from the records the builders
 // write (or that no builder writes); the other answers are cut with the builders' layouts.
@@ -20,4 +20,4 @@ const RecordLayout& ReceiveLayout279Answer();
 
 QList<const RecordLayout*> AllReceiveLayouts();
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

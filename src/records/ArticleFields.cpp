@@ -1,16 +1,17 @@
-#include "commands/ArticleFields.h"
+#include "records/ArticleFields.h"
 
-#include "commands/RecordLayout.h"
+#include "records/RecordLayout.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "common/AnsiText.h"
 #include "common/ScaleText.h"
-#include "transfer/RecordFields.h"
+#include "records/HexWord.h"
+#include "records/RecordFields.h"
 
 #include <cmath>
 
-namespace talvero::commands {
+namespace talvero::records {
 
 namespace {
 
@@ -38,9 +39,9 @@ QString NumField(const basic::Variant& value, int factor, int width, const QStri
             text = scaledText(value, factor);
         if (text.isEmpty())
             text = fallback;
-        return transfer::PadZero(basic::Trim(text), width);
+        return PadZero(basic::Trim(text), width);
     } catch (const basic::BasicError&) {
-        return transfer::PadZero(fallback, width);
+        return PadZero(fallback, width);
     }
 }
 
@@ -75,10 +76,7 @@ QString OptionWord(const basic::Variant& tiptes, const basic::Variant& prefis, c
     const bool priceType = !codpre.isNull() && codpre.toString() != QLatin1String("0");
     const QString bits = QStringLiteral("0000") + output + QStringLiteral("00000000")
         + QLatin1Char(priceFlag ? '1' : '0') + QLatin1Char(priceType ? '1' : '0');
-    QString word;
-    for (int i = 0; i < 16; i += 4)
-        word += transfer::BinToHex(bits.mid(i, 4));
-    return word;
+    return HexWordOf(bits);
 }
 
 QString PreparedIngredients(const basic::Variant& lista)
@@ -112,4 +110,4 @@ std::optional<int16_t> Font16(const basic::Variant& value)
     }
 }
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

@@ -1,14 +1,14 @@
-#include "commands/TableLayouts.h"
+#include "records/TableLayouts.h"
 
-#include "commands/LayoutShorthand.h"
+#include "records/LayoutShorthand.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "state/Setup.h"
 #include "common/AnsiText.h"
 #include "common/ScaleText.h"
-#include "transfer/RecordFields.h"
+#include "records/RecordFields.h"
 
-namespace talvero::commands {
+namespace talvero::records {
 
 namespace {
 
@@ -74,7 +74,7 @@ const RecordLayout& Layout218()
     static const RecordLayout l =
         make(QStringLiteral("218"), 22, Header(218, kWrite),
              {Num(17, 2, QStringLiteral("CODIVA")), Custom(19, 4, QStringLiteral("PERIVA"), [](const FieldSource& row) {
-                  return transfer::FormatPercent(basic::CDbl(row(QStringLiteral("PERIVA"))));
+                  return FormatPercent(basic::CDbl(row(QStringLiteral("PERIVA"))));
               })});
     return l;
 }
@@ -87,7 +87,7 @@ QString ReceiptText(const basic::Variant& value)
     text.replace(QLatin1Char('\r'), lineBreak);
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1Char('|'), lineBreak);
-    return transfer::PadText(common::ConvertScaleMarkup(text), 140);
+    return PadText(common::ConvertScaleMarkup(text), 140);
 }
 
 const RecordLayout& Layout211(bool footer)
@@ -210,11 +210,11 @@ int Tova144Position(int key)
 QString KeyPosition(const basic::Variant& keynum)
 {
     if (settings::setup().Tova144Pitto != 1)
-        return transfer::PadZero(keynum, 3);
+        return PadZero(keynum, 3);
     const int32_t key = basic::CLng(keynum);
     if (key < 1 || key > 144)
         basic::raiseError(basic::err::SubscriptOutOfRange);
-    return transfer::PadZero(QString::number(Tova144Position(key)), 3);
+    return PadZero(QString::number(Tova144Position(key)), 3);
 }
 
 namespace {
@@ -248,7 +248,7 @@ QString KeyFunctionCode(const basic::Variant& keytxt)
     const QString code = basic::CStr(basic::Val(keytxt.isNull() ? basic::Variant(QString()) : keytxt)).trimmed();
     if (code.size() > 4)
         basic::raiseError(basic::err::Overflow);
-    return transfer::PadZero(code, 4);
+    return PadZero(code, 4);
 }
 
 namespace {
@@ -294,4 +294,4 @@ QList<const RecordLayout*> TableCommandLayouts()
             &Layout216(),           &Layout217Delete(), &Layout217Write(),  &Layout233(),      &Layout261()};
 }
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

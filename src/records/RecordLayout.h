@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-namespace talvero::commands {
+namespace talvero::records {
 
 // Where a record takes its values: the value of a column of the current row (a recordset row, a
 // test's map). Null for a column the source does not hold is the source's choice.
@@ -85,4 +85,4 @@ QString ScaleLines(const QString& text, LoneBreaks lone = LoneBreaks::AsLines);
 // A field source over a map of column values (tests, the simulator); a missing column is Null.
 FieldSource MapSource(const QHash<QString, basic::Variant>& values);
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

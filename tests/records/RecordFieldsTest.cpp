@@ -2,14 +2,16 @@
 #include "platform/files/TextFile.h"
 #include "state/TransferState.h"
 #include "support/ProgramFolder.h"
-#include "transfer/ConvFont.h"
-#include "transfer/RecordFields.h"
+#include "records/ConvFont.h"
+#include "records/HexWord.h"
+#include "records/RecordFields.h"
 
 #include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
 
 using namespace talvero;
+using namespace talvero::records;
 using namespace talvero::transfer;
 using basic::Variant;
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "commands/RecordLayout.h"
+#include "records/RecordLayout.h"
 
 #include <QList>
 
-namespace talvero::commands {
+namespace talvero::records {
 
 // The records of the traceability table commands, shared by the builders and the simulated
 // scale network.
@@ -31,4 +31,4 @@ QList<const RecordLayout*> AllTraceLayouts();
 // The name of the 270 field of direct-text column c (0 to 9).
 QString TextColumn(int c);
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

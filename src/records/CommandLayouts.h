@@ -1,9 +1,9 @@
 #pragma once
-#include "commands/RecordLayout.h"
+#include "records/RecordLayout.h"
 
 #include <QList>
 
-namespace talvero::commands {
+namespace talvero::records {
 
 // The record layouts of the commands, shared by the builders, the simulated scale network and
 // the answer handlers. Each is built once.
@@ -40,4 +40,4 @@ QList<const RecordLayout*> AllCommandLayouts();
 // "0001", ...); nullptr when none is known.
 const RecordLayout* LayoutFor(const QString& line);
 
-}  // namespace talvero::commands
+}  // namespace talvero::records

@@ -2,7 +2,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace talvero::transfer {
+namespace talvero::records {
 
 // Fills FontMapB and FontMapU from CONVFONT.CSV in the program folder (rows "B|U,from,to");
 // without the file both stay identity maps. An error ends the load; rows read before it stay.
@@ -12,4 +12,4 @@ QString ConvFontB(int16_t index);
 // The mapped code of the U table in decimal ("0" for a negative index).
 QString ConvFontU(int16_t index);
 
-}  // namespace talvero::transfer
+}  // namespace talvero::records
