@@ -196,7 +196,7 @@ void acknowledge(const AckSpec& spec, const QString& line)
             transfer::PendingCmd_MarkLine(s, error, operation, line);
         } catch (const std::exception&) {}
     }
-    common::WriteLogApp(spec.title + middleOf(spec, line) + QLatin1Char(' ') + AnswerOperationText(operation)
+    common::WriteAnswerLog(spec.title + middleOf(spec, line) + QLatin1Char(' ') + AnswerOperationText(operation)
                         + QLatin1Char(' ') + AnswerErrorText(error));
 }
 
@@ -204,7 +204,7 @@ void acknowledge(const AckSpec& spec, const QString& line)
 
 void Answer809(const QString& line)
 {
-    common::WriteLogApp(
+    common::WriteAnswerLog(
         QStringLiteral("CHIUSURA SERALE:") + scope(line) + QLatin1Char(' ')
         + (LeadingValue(Cols(line, 10, 10)) != 0 ? QStringLiteral(" NEGATIVA") : QStringLiteral(" POSITIVA")));
 }

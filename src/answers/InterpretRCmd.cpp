@@ -18,7 +18,7 @@ namespace talvero::answers {
 
 namespace {
 
-using common::WriteLogApp;
+using common::WriteAnswerLog;
 
 QHash<int, LineHandler>& salesHandlers()
 {
@@ -50,10 +50,10 @@ void unknownLine(const QString& line)
         if (transfer::CurrentCommand != 0
             && line.contains(QStringLiteral("Errore di collegamento"), Qt::CaseInsensitive))
             transfer::LinkErrorFlag = 1;
-        WriteLogApp(line);
+        WriteAnswerLog(line);
         return;
     }
-    WriteLogApp(QStringLiteral("COMANDO NON RICONOSCIUTO :") + line);
+    WriteAnswerLog(QStringLiteral("COMANDO NON RICONOSCIUTO :") + line);
 }
 
 void handleLine(const QString& line)
@@ -77,7 +77,7 @@ bool InterpretRCmd(const QString& path)
 {
     ui::HourglassScope hourglass;
     const QString file = files::ResolveFileNoCase(files::NativePath(path));
-    WriteLogApp(QStringLiteral("INIZIO TRANSAZIONE"));
+    WriteAnswerLog(QStringLiteral("INIZIO TRANSAZIONE"));
     ReceiptLinesSeen.clear();
     bool ok = true;
     try {
@@ -87,11 +87,11 @@ bool InterpretRCmd(const QString& path)
             ui::DoEvents();
             handleLine(line);
         }
-        WriteLogApp(QStringLiteral("FINE TRANSAZIONE"));
+        WriteAnswerLog(QStringLiteral("FINE TRANSAZIONE"));
     } catch (const std::exception& e) {
         // No "FINE TRANSAZIONE": the block of this answer stays open in the log, and the batch
         // that waited for it fails.
-        WriteLogApp(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path + QStringLiteral(" - ")
+        WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path + QStringLiteral(" - ")
                     + QString::fromUtf8(e.what()));
         ok = false;
     }

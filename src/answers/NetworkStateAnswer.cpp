@@ -50,7 +50,7 @@ void reportEntry(const QString& entry)
     const QString status = state == 0 ? QStringLiteral(" ATTIVA")
         : state == 1                  ? QStringLiteral(" NON ATTIVA")
                                       : QStringLiteral(" DISABILITATA");
-    common::WriteLogApp(QStringLiteral("RICHIESTA STATO: ") + scaleText + status);
+    common::WriteAnswerLog(QStringLiteral("RICHIESTA STATO: ") + scaleText + status);
     transfer::NetworkStatusList.append({transfer::CurrentNetworkCode.left(50), scaleText.left(50),
                                         state == 0 ? QStringLiteral("S") : QStringLiteral("N")});
 }
@@ -62,7 +62,7 @@ void Answer5(const QString& line)
     const qint64 outcome = LeadingValue(Cols(line, 7, 10));
     if (outcome != 0) {
         if (const QString text = outcomeLine(outcome); !text.isEmpty())
-            common::WriteLogApp(text);
+            common::WriteAnswerLog(text);
         return;
     }
     if (LeadingValue(Cols(line, 17, 18)) == 0)

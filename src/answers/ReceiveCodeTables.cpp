@@ -195,6 +195,6 @@ void Receive269(const QString& line)
     StoreReceived(f, {row}, {QStringLiteral("PLUTRC")});
 }
 
-void Receive270(const QString&) { common::WriteLogApp(QStringLiteral("TRC. TESTI: RICEZIONE NON ABILITATA")); }
+void Receive270(const QString&) { common::WriteAnswerLog(QStringLiteral("TRC. TESTI: RICEZIONE NON ABILITATA")); }
 
 }  // namespace talvero::answers

@@ -16,18 +16,6 @@ ReceivedFields::ReceivedFields(const QString& line, const records::RecordLayout&
     : line_(line), layout_(layout), values_(layout.cut(line))
 {}
 
-namespace {
-
-const records::FieldSpec* specOf(const records::RecordLayout& layout, const QString& field)
-{
-    for (const records::FieldSpec& f : layout.fields())
-        if (f.name == field)
-            return &f;
-    return nullptr;
-}
-
-}  // namespace
-
 qint64 ReceivedFields::number(const QString& field)
 {
     const auto value = DigitsValue(raw(field));
@@ -40,7 +28,7 @@ qint64 ReceivedFields::number(const QString& field)
 
 QString ReceivedFields::text(const QString& field)
 {
-    const records::FieldSpec* spec = specOf(layout_, field);
+    const records::FieldSpec* spec = layout_.field(field);
     if (spec && spec->width > 0 && line_.size() < spec->first - 1 + spec->width)
         fail(QStringLiteral("riga corta"));
     return raw(field);
@@ -119,7 +107,7 @@ db::BoundStatement keyedStatement(const QString& head, const ReceivedRow& row)
 
 void logInvalid(const QString& reason, const QString& line)
 {
-    common::WriteLogApp(QStringLiteral("RIGA NON VALIDA (") + reason + QStringLiteral("): ") + line);
+    common::WriteAnswerLog(QStringLiteral("RIGA NON VALIDA (") + reason + QStringLiteral("): ") + line);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void receiveLabelData(int command, const QString& table, const QString& logPrefi
         StoreReceived(f, {row}, {table});
     }
     // Written whatever became of the row.
-    common::WriteLogApp(logPrefix + Cols(line, 17, 18) + QStringLiteral(" COPIATA ")
+    common::WriteAnswerLog(logPrefix + Cols(line, 17, 18) + QStringLiteral(" COPIATA ")
                         + AnswerOperationText(Cols(line, 10, 10)) + QLatin1Char(' ')
                         + AnswerErrorText(Cols(line, 7, 7)));
 }

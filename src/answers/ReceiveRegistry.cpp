@@ -119,7 +119,7 @@ void Receive274(const QString& line)
         if (bits.at(2) == QLatin1Char('1') && bits.at(3) == QLatin1Char('1'))
             phase = QStringLiteral("FASE 3");
     }
-    common::WriteLogApp(QStringLiteral("FASE EURO:BILANCIA ") + Cols(line, 15, 16) + QStringLiteral(" EURO ") + phase);
+    common::WriteAnswerLog(QStringLiteral("FASE EURO:BILANCIA ") + Cols(line, 15, 16) + QStringLiteral(" EURO ") + phase);
 }
 
 }  // namespace talvero::answers

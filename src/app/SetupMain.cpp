@@ -1,7 +1,8 @@
 // talvero-setup [--demo] <folder>: prepares a program folder with its settings, data source and a
 // new shop database made from the shipped base; with --demo also the demo shop and its two
-// simulated scale networks.
+// simulated scale networks. --help prints the usage.
 #include "setup/ProgramSetup.h"
+#include "setup/SetupArguments.h"
 #include "upgrade/UpgradeDatabase.h"
 
 #include <QCoreApplication>
@@ -11,16 +12,18 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
-    const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
-    if (args.size() != 2 || args[1].trimmed().isEmpty()) {
-        std::fprintf(stderr,
-                     "Uso: talvero-setup [--demo] <cartella del programma>\n"
-                     "Indicare la cartella da preparare, per esempio: talvero-setup build/demo\n");
+    using talvero::setup::SetupArguments;
+    const SetupArguments args = talvero::setup::ReadSetupArguments(app.arguments().mid(1));
+    if (args.ask == SetupArguments::Ask::Usage) {
+        std::printf("%s", qPrintable(talvero::setup::SetupUsage()));
+        return 0;
+    }
+    if (args.ask == SetupArguments::Ask::Refused) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(args.error), qPrintable(talvero::setup::SetupUsage()));
         return 2;
     }
     const talvero::setup::SetupOutcome outcome =
-        talvero::setup::PrepareProgramFolder(args[1], demo ? app.applicationDirPath() : QString());
+        talvero::setup::PrepareProgramFolder(args.folder, args.demo ? app.applicationDirPath() : QString());
     if (!outcome.ok) {
         std::fprintf(stderr, "Preparazione non riuscita: %s\nNella cartella non è stato lasciato nulla di nuovo.\n",
                      qPrintable(outcome.message));
@@ -29,7 +32,7 @@ int main(int argc, char* argv[])
     for (const QString& file : outcome.made)
         std::printf("Preparato %s\n", qPrintable(QDir::toNativeSeparators(file)));
     if (outcome.made.isEmpty())
-        std::printf("La cartella %s è già pronta.\n", qPrintable(QDir::toNativeSeparators(args[1])));
+        std::printf("La cartella %s è già pronta.\n", qPrintable(QDir::toNativeSeparators(args.folder)));
     std::printf("Database alla versione %d\n", talvero::db::upgrade::VersioneDB());
     return 0;
 }

@@ -17,6 +17,8 @@ namespace talvero::common {
 
 void WriteLogApp(const QString& text) { files::AppendTransferLog(text); }
 
+void WriteAnswerLog(const QString& text) { files::AppendTransferLog(files::EscapedLogText(text)); }
+
 void LogBadRow(int16_t command, const QString& what)
 {
     // Standard error too: the network run starts LOG.APP anew before it reads the answers.

@@ -7,6 +7,9 @@ namespace talvero::common {
 // Appends one line to LOG.APP in the program folder: "dd-mm-yyyy hh:mm:ss ", then the text as it
 // stands (it may be empty or hold line breaks). A log that cannot be written is passed over.
 void WriteLogApp(const QString& text);
+// WriteLogApp for a text that holds bytes of a scale's answer: its control characters and line
+// breaks are written escaped, so one event stays one log line.
+void WriteAnswerLog(const QString& text);
 // A command's line of the transfer log ("COMANDO <n>: <what>"): a row sent in a corrected form,
 // or a builder that stopped without a box.
 void LogBadRow(int16_t command, const QString& what);

@@ -376,10 +376,14 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
     return Recordset(std::move(set));
 }
 
-void Connection::beginTrans()
+void Connection::beginTrans() { begin(QStringLiteral("BEGIN")); }
+
+void Connection::beginWriteTrans() { begin(QStringLiteral("BEGIN IMMEDIATE")); }
+
+void Connection::begin(const QString& outer)
 {
     impl_->requireOpen();
-    impl_->exec(impl_->level == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT level%1").arg(impl_->level));
+    impl_->exec(impl_->level == 0 ? outer : QStringLiteral("SAVEPOINT level%1").arg(impl_->level));
     ++impl_->level;
 }
 

@@ -53,6 +53,10 @@ public:
     Recordset openRecordset(const QString& sql, bool updatable = false, const QList<basic::Variant>& params = {});
 
     void beginTrans();
+    // beginTrans for work that writes: at the outer level "BEGIN IMMEDIATE" takes the write lock
+    // at once, so another connection's lock of any kind is waited for as the busy wait says. A
+    // deferred transaction that has read is refused the write lock at once while another holds it.
+    void beginWriteTrans();
     void commitTrans();
     void rollbackTrans();
     int transactionLevel() const;
@@ -71,6 +75,7 @@ public:
 
 private:
     void openDatabaseFile(const QString& file, bool create);
+    void begin(const QString& outer);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -587,18 +587,27 @@ void refreshTableChecks(sqlite3* db, const QString& table)
 
 namespace {
 constexpr int kLayerFormat = 1;  // 1: number columns refuse text, triggers of SQLite's own functions, Unicode NOCASE
+
+bool layerFormatCurrent(sqlite3* db)
+{
+    return query(db, QStringLiteral("PRAGMA user_version"))[0][0].toInt() >= kLayerFormat;
 }
+bool markerHoldsWrites(sqlite3* db)
+{
+    return !objectType(db, reindexMarkerTable()).isEmpty()
+        && !query(db, QStringLiteral("SELECT 1 FROM %1").arg(quoteIdentifier(reindexMarkerTable()))).isEmpty();
+}
+}  // namespace
+
+bool layerSchemaNeedsRefresh(sqlite3* db) { return !layerFormatCurrent(db) || markerHoldsWrites(db); }
 
 bool refreshLayerSchema(sqlite3* db)
 {
-    const int format = query(db, QStringLiteral("PRAGMA user_version"))[0][0].toInt();
-    if (format >= kLayerFormat) {
-        const QString marker = quoteIdentifier(reindexMarkerTable());
-        if (objectType(db, reindexMarkerTable()).isEmpty()
-            || query(db, QStringLiteral("SELECT 1 FROM %1").arg(marker)).isEmpty())
+    if (layerFormatCurrent(db)) {
+        if (!markerHoldsWrites(db))
             return false;
         exec(db, QStringLiteral("REINDEX NOCASE"));
-        exec(db, QStringLiteral("DELETE FROM %1").arg(marker));
+        exec(db, QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(reindexMarkerTable())));
         return true;
     }
     const QList<QStringList> tables = query(db,

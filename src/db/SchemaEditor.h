@@ -33,6 +33,8 @@ const QString& reindexMarkerTable();
 // text indexes are ordered anew when another SQLite client has written rows. Runs in the
 // caller's transaction; true when it changed anything.
 bool refreshLayerSchema(sqlite3* db);
+// Whether refreshLayerSchema has anything to change; only reads.
+bool layerSchemaNeedsRefresh(sqlite3* db);
 // A database whose every table this layer made: it needs no refresh.
 void markLayerFormat(sqlite3* db);
 

@@ -122,6 +122,14 @@ QString fieldText(const FieldSpec& f, const FieldSource& row)
 
 }  // namespace
 
+const FieldSpec* RecordLayout::field(const QString& name) const
+{
+    for (const FieldSpec& f : fields_)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
 QString RecordLayout::compose(const FieldSource& row) const
 {
     QString out;

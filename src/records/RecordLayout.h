@@ -60,6 +60,8 @@ public:
     const QString& name() const { return name_; }
     int length() const { return length_; }
     const QList<FieldSpec>& fields() const { return fields_; }
+    // The field of that name; nullptr when the layout has none.
+    const FieldSpec* field(const QString& name) const;
 
     QString compose(const FieldSource& row) const;
     // compose() followed by the record end "|".

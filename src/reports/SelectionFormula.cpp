@@ -94,6 +94,10 @@ struct Operand {
     bool isColumn = false;
 };
 
+// Deeper formulas are refused: each level costs stack, and the statement must stay within
+// SQLite's expression depth.
+constexpr int kMaxNesting = 100;
+
 class Parser {
 public:
     Parser(const QString& formula, const ColumnResolver& columns) : tokens_(tokenize(formula)), columns_(columns) {}
@@ -132,33 +136,51 @@ public:
     }
 
 private:
-    QString orExpr()
+    QString orExpr() { return chain("OR", &Parser::andExpr); }
+    QString andExpr() { return chain("AND", &Parser::notExpr); }
+
+    // Terms joined by the word, grouped from the left: "((a OR b) OR c)". The text is put
+    // together once, so a long chain costs its length.
+    QString chain(const char* op, QString (Parser::*term)())
     {
-        QString sql = andExpr();
-        while (word("OR")) {
+        QStringList terms{(this->*term)()};
+        while (word(op)) {
             ++pos_;
-            sql = QStringLiteral("(%1 OR %2)").arg(sql, andExpr());
+            terms << (this->*term)();
         }
+        const QString joint = QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ');
+        QString sql(terms.size() - 1, QLatin1Char('('));
+        sql += terms.first();
+        for (qsizetype i = 1; i < terms.size(); ++i)
+            sql += joint + terms[i] + QLatin1Char(')');
         return sql;
     }
 
-    QString andExpr()
-    {
-        QString sql = notExpr();
-        while (word("AND")) {
-            ++pos_;
-            sql = QStringLiteral("(%1 AND %2)").arg(sql, notExpr());
+    // A NOT or an opening parenthesis one level deeper; the parser recurses per level.
+    class Nested final {
+    public:
+        explicit Nested(Parser& p) : p_(p)
+        {
+            if (++p_.depth_ > kMaxNesting)
+                fail(QStringLiteral("troppi livelli di parentesi e NOT (al massimo %1)").arg(kMaxNesting), p_.peek().pos);
         }
-        return sql;
-    }
+        ~Nested() { --p_.depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Parser& p_;
+    };
 
     QString notExpr()
     {
         if (word("NOT")) {
+            const Nested level(*this);
             ++pos_;
             return QStringLiteral("(NOT %1)").arg(notExpr());
         }
         if (peek().kind == Tok::LParen) {
+            const Nested level(*this);
             ++pos_;
             QString inner = orExpr();
             expect(Tok::RParen, "\")\"");
@@ -273,6 +295,7 @@ private:
     std::vector<Token> tokens_;
     const ColumnResolver& columns_;
     size_t pos_ = 0;
+    int depth_ = 0;
     QList<basic::Variant> values_;
 };
 

@@ -44,7 +44,7 @@ bool ShcodeNeedsRebuild(long error, int engineCode)
 
 void RebuildShcode(UpgradeRun& run)
 {
-    if (!run.step([] { DbConnection().beginTrans(); }))
+    if (!run.step([] { DbConnection().beginWriteTrans(); }))
         return;
     const bool done = rebuildSteps(run) && run.step([] { DbConnection().commitTrans(); });
     if (!done)

@@ -68,7 +68,10 @@ bool inTransaction(UpgradeRun& run, Part&& part)
 
 void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 program)
 {
-    inTransaction(run, [&] { return run.step([] { refreshLayerSchema(DbConnection().handle()); }); });
+    // Every part writes, so its transaction takes the write lock first: a reading transaction would
+    // be refused it at once while another station holds it.
+    if (layerSchemaNeedsRefresh(DbConnection().handle()))
+        inTransaction(run, [&] { return run.step([] { refreshLayerSchema(DbConnection().handle()); }); });
     if (program <= GetVersion())
         return;
     inTransaction(run, [&] {

@@ -80,7 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"COMANDO NON RICONOSCIUTO :BILANCIA IP 10.0.0.7 Errore di collegamento"},
                      0},
         DispatchCase{"TraceTextsWhenReceiving", 0, "0002700007000100", {"TRC. TESTI: RICEZIONE NON ABILITATA"}, 0},
-        DispatchCase{"EveningClose", 809, "0008090001000300", {"CHIUSURA SERALE:REPARTO 0003   NEGATIVA"}, 0}),
+        DispatchCase{"EveningClose", 809, "0008090001000300", {"CHIUSURA SERALE:REPARTO 0003   NEGATIVA"}, 0},
+        // Bytes of the answer reach the log escaped: NUL and control characters stay on the line.
+        DispatchCase{"ControlBytesEscaped",
+                     207,
+                     QStringLiteral("0009") + QChar(0) + QStringLiteral("\x01\t\x1b[2J"),
+                     {"COMANDO NON RICONOSCIUTO :0009\\x00\\x01\\x09\\x1B[2J"},
+                     0}),
     talvero::test::CaseName{});
 
 TEST_F(InterpretRCmdTest, SalesHandlerOverrideTakesItsNumberOnlyWhileInstalled)

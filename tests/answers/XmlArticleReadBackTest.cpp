@@ -78,6 +78,25 @@ TEST_F(XmlArticleReadBack, ReadAllElementIsNoArticle)
     EXPECT_TRUE(log().contains(QStringLiteral("RETE GENERALE PLU 000000 LETTURA GLOBALE")));
 }
 
+// A name longer than DESPLU is cut to the column, as the text answer is, and the articles after it
+// are still read.
+TEST_F(XmlArticleReadBack, OverlongNameIsCutToItsColumnAndTheNextArticlesAreRead)
+{
+    const QString longName = QString(400, QLatin1Char('A')) + QString(100, QLatin1Char('B'));
+    const auto article = [](int plu, const QString& name) {
+        return QStringList{"<article mode=\"readall\">", "<department_no>1</department_no>",
+                           QStringLiteral("<plu_no>%1</plu_no>").arg(plu), "<name>" + name + "</name>",
+                           "<error_no>0</error_no>", "</article>"};
+    };
+    QStringList lines{"<articles>"};
+    lines << article(4, longName) << article(9, QStringLiteral("SALAME")) << "</articles>";
+    files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), lines);
+    int16_t flag = 0;
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    EXPECT_EQ(rows("SELECT CODPLU, DESPLU FROM PLU WHERE CODREP = 1 ORDER BY CODPLU"),
+              (Rows{{"4", QString(100, QLatin1Char('A'))}, {"9", "SALAME"}}));
+}
+
 class XmlAnswerLines : public AnswerTest {};
 
 // The short-code assignment is answered as it was written, mode = "write": its line stands alone

@@ -31,6 +31,16 @@ TEST_F(TransferLogsTest, LogLineIsStampedAndKeepsTheTextAsItStands)
     EXPECT_EQ(log.readAll(), QByteArray("20-12-2026 07:05:09 \r\n20-12-2026 07:05:09 \r\nRete Ethernet \r\n"));
 }
 
+TEST_F(TransferLogsTest, AnswerTextIsOneLineWithItsControlCharactersEscaped)
+{
+    clock::FixedClock now(QDateTime(QDate(2026, 12, 20), QTime(7, 5, 9)));
+    common::WriteAnswerLog(QStringLiteral("A\r\nB") + QChar(0) + QStringLiteral("C\x7f\u0090\u2028\\D \u00e8\u20ac"));
+    QFile log(files::ProgramFile(QStringLiteral("LOG.APP")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(log.readAll()),
+              QStringLiteral("20-12-2026 07:05:09 A\\x0D\\x0AB\\x00C\\x7F\\x90\\x2028\\D \u00e8\u0080\r\n"));
+}
+
 TEST_F(TransferLogsTest, DiagnosticCopyOnlyFromServerLogTwo)
 {
     const QString file = folder.file(QStringLiteral("CMD.TXT"));

@@ -88,6 +88,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{"{A.X} =", "la formula finisce prima del valore"},
                       Bad{"({A.X} = 1", "atteso \")\""}, Bad{"1 = 1", "almeno una colonna"}));
 
+// Nesting costs stack: a report file's formula nested deeper than the parser allows fails with
+// its error instead of overflowing, and the deepest allowed nesting still parses.
+TEST(DeepFormulas, BeyondTheLimitFailWithTheParsersError)
+{
+    const auto nested = [](const QString& open, const QString& close, int levels) {
+        return open.repeated(levels) + QStringLiteral("{A.X} = 1") + close.repeated(levels);
+    };
+    const QString parentheses = nested(QStringLiteral("("), QStringLiteral(")"), 20000);
+    const QString nots = nested(QStringLiteral("NOT "), QString(), 100000);
+    for (const QString& formula : {parentheses, nots}) {
+        try {
+            ParseSelectionFormula(formula, known);
+            FAIL() << "no error for " << formula.left(10).toStdString();
+        } catch (const FormulaError& e) {
+            EXPECT_TRUE(e.text.contains(QStringLiteral("troppi livelli di parentesi e NOT"))) << e.text.toStdString();
+        }
+    }
+    EXPECT_EQ(ParseSelectionFormula(nested(QStringLiteral("("), QStringLiteral(")"), 100), known).sql,
+              QStringLiteral("A.X = ?"));
+    EXPECT_EQ(ParseSelectionFormula(QStringLiteral("NOT (NOT {A.X} = 1)"), known).sql, QStringLiteral("(NOT (NOT A.X = ?))"));
+}
+
 TEST(SortFields, AscendingAndDescending)
 {
     EXPECT_EQ(ParseSortField(QStringLiteral("+{RP_HALVO.DATE1}"), known).column, QStringLiteral("RP_HALVO.DATE1"));

@@ -58,9 +58,9 @@ protected:
     }
 };
 
-// Takes the other station's write lock when the upgrade is about to run a statement naming
-// `needle` (the first statement of a transaction, before it holds a lock of its own), as when that
-// station starts a save at that moment.
+// Has the other station start reading when the upgrade is about to run a statement naming
+// `needle`: the step holds the write lock from its start, so another station can only read, and
+// the step cannot commit while that station's read lasts.
 struct LockAt {
     const char* needle;
     int occurrence;  // the how-manieth statement naming it
@@ -74,7 +74,7 @@ int takeLockAt(unsigned, void* context, void* statement, void*)
     const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
     if (!at->taken && sql && std::strstr(sql, at->needle) && --at->occurrence == 0) {
         at->taken = true;
-        at->other->hold("BEGIN IMMEDIATE");
+        at->other->hold("BEGIN; SELECT COUNT(*) FROM sqlite_master");
     }
     return 0;
 }
@@ -88,8 +88,8 @@ struct HeldCase {
 
 class HeldDuringTheUpgrade : public UpgradeFaults, public ::testing::WithParamInterface<HeldCase> {};
 
-// A statement that fails because another station holds the database is not passed over like
-// "table exists": the step is rolled back, no version is stored past it, and the next start
+// A step that fails because another station holds the database is not passed over like "table
+// exists": the step is rolled back, no version is stored past it, and the next start
 // completes it.
 TEST_P(HeldDuringTheUpgrade, StoresNoVersionPastTheStepAndALaterStartCompletesIt)
 {
@@ -157,6 +157,44 @@ TEST_F(UpgradeFaults, ADatabaseHeldAtTheStartIsReportedAndLeftAsItWas)
     EXPECT_FALSE(tableExists(QStringLiteral("SALESCAT")));
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TABELLEDB")), (QList<QStringList>{{"1"}}));
 }
+
+// The start's writes take the write lock first, so the busy wait applies to a lock of either kind
+// another station holds: here the busy handler lets the other station go at its first call.
+struct LockKind {
+    const char* name;
+    const char* begin;
+};
+
+class HeldWhenTheStartWrites : public UpgradeFaults, public ::testing::WithParamInterface<LockKind> {};
+
+struct LetGo {
+    OtherStation* other;
+    int calls = 0;
+};
+
+int letGoWhenBusy(void* context, int)
+{
+    auto* letGo = static_cast<LetGo*>(context);
+    letGo->other->release();
+    return ++letGo->calls < 20;
+}
+
+TEST_P(HeldWhenTheStartWrites, IsWaitedForAndTheUpgradeGoesOn)
+{
+    setStoredVersion(30000);
+    OtherStation other(file());
+    other.hold(GetParam().begin);
+    LetGo letGo{&other};
+    sqlite3_busy_handler(DbConnection().handle(), letGoWhenBusy, &letGo);
+    EXPECT_TRUE(UpgradeDatabase());
+    EXPECT_GE(letGo.calls, 1);
+    EXPECT_EQ(storedVersions(), QList<int>{42003});
+}
+
+INSTANTIATE_TEST_SUITE_P(Upgrade, HeldWhenTheStartWrites,
+                         ::testing::Values(LockKind{"Reserved", "BEGIN IMMEDIATE"},
+                                           LockKind{"Exclusive", "BEGIN EXCLUSIVE"}),
+                         talvero::test::CaseName{});
 
 TEST_F(UpgradeFaults, AFileWithNoneOfTheBaseTablesIsRefused)
 {

@@ -129,6 +129,6 @@ void ReceiptErrorBox(const QString& procedure, const basic::BasicError& error)
     common::Show(common::ErrorBoxForm::Debug().throughEngine(), procedure, error);
 }
 
-void LogSalesLine(const QString& text) { common::WriteLogApp(text); }
+void LogSalesLine(const QString& text) { common::WriteAnswerLog(text); }
 
 }  // namespace talvero::answers::sales

@@ -38,7 +38,7 @@ void WriteLogLine(XmlReaderState& s)
 {
     if (ReadsAs(s.errorNumber) > 0)
         s.logText += QStringLiteral(" ERRORE ") + s.errorNumber + QLatin1Char(' ') + s.errorInfo;
-    common::WriteLogApp(s.logText);
+    common::WriteAnswerLog(s.logText);
 }
 
 }  // namespace xml
@@ -131,11 +131,11 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
     if (inChiusuraSerale < 0)
         inChiusuraSerale = 1;
     ui::HourglassScope hourglass;
-    common::WriteLogApp(QStringLiteral("INIZIO TRANSAZIONE"));
+    common::WriteAnswerLog(QStringLiteral("INIZIO TRANSAZIONE"));
     const QString file = files::ResolveFileNoCase(files::NativePath(path));
     QFile in(file);
     if (!files::FileExists(file) || !in.open(QIODevice::ReadOnly)) {
-        common::WriteLogApp(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path
+        common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path
                             + QStringLiteral(" - file di risposta non trovato"));
         return false;
     }
@@ -167,7 +167,7 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
                     // A value of a receipt that cannot be read: that receipt's row is skipped.
                     s.receiptFault = tag + QLatin1Char(' ') + s.value + QStringLiteral(" - ") + e.description();
                 } else if (!passedOver(e)) {
-                    common::WriteLogApp(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + tag
+                    common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + tag
                                         + QStringLiteral(" ") + s.value + QStringLiteral(" - ") + e.description());
                     debugBox(tag, s.value);
                     return false;
@@ -179,7 +179,7 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
         if ((i & 0xFF) == 0)
             ui::DoEvents();
     }
-    common::WriteLogApp(QStringLiteral("FINE TRANSAZIONE"));
+    common::WriteAnswerLog(QStringLiteral("FINE TRANSAZIONE"));
     if (debugOn()) {
         debugLine(" Handle file chiusura:");
         debugBox(buffer, s.value);

@@ -1,5 +1,6 @@
 // Articles and their quantity prices read back from the touch-screen scales (ReceivingArticles).
 #include "answers/xml/XmlReaderState.h"
+#include "records/CommandLayouts.h"
 #include "common/XmlEntities.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -12,6 +13,9 @@
 namespace talvero::answers::xml {
 
 namespace {
+
+// The width of DESPLU in the article record: a longer name is cut to it, as the text answer is.
+int nameWidth() { return records::Layout207Write().field(QStringLiteral("DESPLU"))->width; }
 
 // "|" for the line separator of the scales (character 210 of the code page).
 QString withBars(QString text) { return text.replace(QChar(0x00D2), QLatin1Char('|')); }
@@ -39,7 +43,7 @@ const QList<ArticleField>& articleFields()
          [](db::SqlRow& r, const S& s) {
              QString name = common::DecodeXmlText(s.name);
              name.replace(QChar(10), QLatin1Char('|'));
-             r.text(QStringLiteral("DESPLU"), withBars(name));
+             r.text(QStringLiteral("DESPLU"), withBars(name), nameWidth());
          }},
         {{QStringLiteral("uan")}, [](db::SqlRow& r, const S& s) { r.text(QStringLiteral("SAN"), withBars(s.uan)); }},
         {{QStringLiteral("price1")},

@@ -15,6 +15,21 @@ QString TransferLogLine(const QDateTime& when, const QString& text)
     return when.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss ")) + text;
 }
 
+QString EscapedLogText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+        if (!control)
+            out += c;
+        else
+            out += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(u > 0xFF ? 4 : 2, u'0');
+    }
+    return out;
+}
+
 void AppendTransferLog(const QString& text)
 {
     try {

@@ -7,7 +7,7 @@ namespace talvero::db::upgrade {
 
 StepTransaction::StepTransaction(UpgradeRun& run) : run_(run)
 {
-    open_ = run_.step([] { DbConnection().beginTrans(); });
+    open_ = run_.step([] { DbConnection().beginWriteTrans(); });
 }
 
 StepTransaction::~StepTransaction()
