@@ -1,7 +1,6 @@
 #include "trace/station/forms/Giustifica.h"
 
 #include "common/ErrorBox.h"
-#include "common/SettingDerived.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
@@ -70,7 +69,6 @@ Giustifica::Giustifica(QWidget* owner) : QDialog(owner, common::NoControlBoxFlag
     marginX_ = width() - ListView1->width() + ListView1->x();
     loadHeight_ = height();
     setWindowState(Qt::WindowMaximized);
-    Msk1->setMaxLength(common::GetShortcodeDigits());
     ClearMask();
 }
 
