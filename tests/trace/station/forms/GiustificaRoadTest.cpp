@@ -16,6 +16,8 @@
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
+#include "support/ComputerNameScope.h"
+#include "support/PdfText.h"
 #include "support/RawRows.h"
 #include "support/ShopDatabase.h"
 
@@ -38,10 +40,9 @@ using trace::Giustifica;
 
 class GiustificaRoad : public ShopDatabaseTest {
 protected:
+    ComputerNameScope computer_{"STAZ1"};
     GiustificaRoad()
     {
-        previousName_ = qgetenv("COMPUTERNAME");
-        qputenv("COMPUTERNAME", "STAZ1");
         UseUpgradedSchema(shop);
         settings::setup() = settings::Setup{};
         auto& s = settings::setup();
@@ -79,21 +80,14 @@ protected:
         reports::setReportOutput(nullptr);
         settings::setup() = settings::Setup{};
         mainwin::ResetRunMode();
-        if (previousName_.isNull())
-            qunsetenv("COMPUTERNAME");
-        else
-            qputenv("COMPUTERNAME", previousName_);
     }
     void exec(const char* sql) { db().execute(QString::fromUtf8(sql)); }
+    // Each row of the query as its stored values joined by "|".
     QStringList query(const char* sql)
     {
         QStringList out;
-        for (db::Recordset rs = db().openRecordset(QString::fromUtf8(sql)); !rs.eof(); rs.moveNext()) {
-            QStringList row;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                row << rs.field(i).toString();
+        for (const QStringList& row : RawRows(db().handle(), QString::fromUtf8(sql)))
             out << row.join(QLatin1Char('|'));
-        }
         return out;
     }
     // The register of this computer built by the filter, and a few rows of another computer.
@@ -113,30 +107,13 @@ protected:
         ADD_FAILURE() << "no row " << lot.toStdString() << " " << day.toStdString();
         return 0;
     }
-    // The text of the one PDF printed since the last call; its first page as a picture too.
     QString printedText(const QString& screen = {})
     {
-        QDir stampe(shop.file(QStringLiteral("STAMPE")));
-        const QStringList pdfs = stampe.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
-        if (pdfs.isEmpty())
-            return QStringLiteral("(nessun PDF)");
-        const QString pdf = stampe.filePath(pdfs.first());
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished();
-        const QString text = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-        if (!screen.isEmpty())
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
-                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
-                               pdf, QCoreApplication::applicationDirPath() + QStringLiteral("/screens/") + screen});
-        QFile::remove(pdf);
-        return text;
+        return TakePrintedText(shop.file(QStringLiteral("STAMPE")), screen);
     }
 
     int logOffs_ = 0;
     std::function<void()> previousEnd_ = account::LogOffAndRestart();
-    QByteArray previousName_;
 };
 
 TEST_F(GiustificaRoad, ListsThisComputersRowsWithTheLotsState)
@@ -270,7 +247,7 @@ TEST_F(GiustificaRoad, ARefusedSaveKeepsTheWorkRowsAndSaysWhy)
     buildRegister();
     RawExecUnchecked(db().handle(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON GIUSTIFICO BEGIN SELECT "
                                                    "RAISE(ABORT, 'archivio bloccato'); END"));
-    const QStringList before = query("SELECT COALESCE(TEXT3, '-'), COALESCE(TEXT4, '-') FROM RP_HALVO ORDER BY CODE1, DATE1, VAL2");
+    const QStringList before = query("SELECT TEXT3, TEXT4 FROM RP_HALVO ORDER BY CODE1, DATE1, VAL2");
     Giustifica w;
     TypedRoad road;
     road.answer(mb::OK, QStringLiteral("archivio bloccato"));
@@ -283,7 +260,7 @@ TEST_F(GiustificaRoad, ARefusedSaveKeepsTheWorkRowsAndSaysWhy)
     ASSERT_EQ(road.boxes.size(), 1);
     EXPECT_TRUE(road.boxes[0].startsWith(QStringLiteral("Error in Giustifica.SaveData()|"))) << road.boxes[0].toStdString();
     EXPECT_EQ(road.icons, QList<int>{mb::Critical});
-    EXPECT_EQ(query("SELECT COALESCE(TEXT3, '-'), COALESCE(TEXT4, '-') FROM RP_HALVO ORDER BY CODE1, DATE1, VAL2"), before);
+    EXPECT_EQ(query("SELECT TEXT3, TEXT4 FROM RP_HALVO ORDER BY CODE1, DATE1, VAL2"), before);
 }
 
 TEST_F(GiustificaRoad, ARowWithoutASerialNumberIsAReadError)
