@@ -111,7 +111,7 @@ TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
 TEST_F(JobsTest, AJobOfAPartNotBuiltSaysSoAndFails)
 {
     const std::pair<const char*, const char*> jobs[] = {
-        {"/TRACC", "TRACC"}, {"/KV40", "KV40"}, {"/GIUSTI", "GIUSTIFICA"}};
+        {"/TRACC", "TRACC"}, {"/KV40", "KV40"}};
     for (const auto& [job, word] : jobs) {
         DemoProgram fresh;
         const auto result = fresh.run({QString::fromLatin1(job)});

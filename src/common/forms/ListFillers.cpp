@@ -67,6 +67,14 @@ const ImageList& FilterImages()
     return images;
 }
 
+const ImageList& LotImages()
+{
+    static const ImageList images{
+        {QStringLiteral("2"), QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)},
+        {QStringLiteral("3"), QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical)}};
+    return images;
+}
+
 void FillRows(ListView& list, const QStringList& headers, const std::vector<QStringList>& rows)
 {
     list.clearItems();

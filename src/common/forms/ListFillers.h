@@ -17,6 +17,8 @@ class ListView;
 using ImageList = QMap<QString, QIcon>;
 // The image list of the article lists' searchable headers.
 const ImageList& FilterImages();
+// The lot register's row images: "2" a lot in its last days, "3" a closed lot.
+const ImageList& LotImages();
 
 // Fills the list with the query's rows: clears columns and rows, report view, the captions, one
 // item per record with its sub-items, every column sized to header and entries. An error ends

@@ -91,6 +91,13 @@ void ListView::setSelectedItem(QTreeWidgetItem* row)
         row->setSelected(true);
 }
 
+void ListView::setGridLines(bool on)
+{
+    gridLines_ = on;
+    setStyleSheet(on ? QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }")
+                     : QString());
+}
+
 void ListView::setSorted(bool sorted)
 {
     sorted_ = sorted;

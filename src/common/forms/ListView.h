@@ -51,6 +51,10 @@ public:
     // The width left to the column when the others keep theirs (at least 0).
     int remainingWidth(int column) const;
 
+    // Lines between rows and columns, as the old control's GridLines drew them.
+    void setGridLines(bool on);
+    bool GridLines() const { return gridLines_; }
+
     uint32_t extendedStyle() const { return exStyle_; }
     void setExtendedStyle(uint32_t style);
 
@@ -68,6 +72,7 @@ private:
     int sortKey_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     uint32_t exStyle_ = 0;
+    bool gridLines_ = false;
 };
 
 }  // namespace talvero::common

@@ -1,5 +1,6 @@
 #include "mainwin/forms/MenuWindows.h"
 
+#include "mainwin/LaterServices.h"
 #include "mainwin/MenuActions.h"
 #include "mainwin/MenuTable.h"
 #include "mainwin/ProgramEnd.h"
@@ -26,6 +27,7 @@
 #include "settings/forms/SETUP_PP.h"
 #include "settings/forms/Utenti.h"
 #include "state/RunMode.h"
+#include "trace/station/forms/Giustifica.h"
 
 #include <QPointer>
 #include <memory>
@@ -135,6 +137,12 @@ void InstallMenuWindows(WINMAIN& main)
     InstallMenuHandler(QStringLiteral("mnuTrsInv"), [&main] { openSelection<sendreceive::SENDALL>(main); });
     InstallMenuHandler(QStringLiteral("mnuUtlSrvAbl"), [&main] { openServicePassword(main); });
     InstallMenuHandler(QStringLiteral("mnuEnd"), [&main] { endProgram(main); });
+    InstallMenuHandler(QStringLiteral("mnuTrcGiu"), [&main] { trace::ShowGiustifica(&main); });
+    // "/GIUSTI": the weighing terminal, whose whole run is the justification window.
+    InstallSwitchBody(QStringLiteral("GIUSTIFICA"), [&main] {
+        TerminalMode = true;
+        return trace::ShowGiustifica(&main);
+    });
 }
 
 }  // namespace talvero::mainwin

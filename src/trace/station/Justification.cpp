@@ -30,30 +30,73 @@ QDate dayOf(const Variant& v)
     return v.isNull() || v.isEmpty() ? QDate() : v.toDate().date();
 }
 
+const QString kRowColumns = QStringLiteral("SELECT CODE1, VAL1, VAL2, VAL3, VAL4, DATE1, TEXT1, TEXT2, TEXT3, TEXT4 "
+                                          "FROM RP_HALVO WHERE COMPUTERNAME = ? ");
+
+JustificationRow rowOf(const db::Recordset& rs)
+{
+    JustificationRow r;
+    r.lot = int32_t(numberOf(rs.field(0)));
+    r.serial = int32_t(numberOf(rs.field(1)));
+    r.movement = numberOf(rs.field(2)) == 0 ? 0 : 1;
+    r.pqcValue = int32_t(numberOf(rs.field(3)));
+    r.pqc = r.pqcValue != 0;
+    r.status = int32_t(numberOf(rs.field(4)));
+    r.day = dayOf(rs.field(5));
+    r.idKey = textOf(rs.field(6));
+    r.weight = textOf(rs.field(7));
+    r.cause = textOf(rs.field(8));
+    r.note = textOf(rs.field(9));
+    return r;
+}
+
+// RIGA1 to RIGA30 of the first row the statement selects.
+std::optional<QStringList> traceColumns(const QString& where, const QList<Variant>& values)
+{
+    QStringList columns;
+    for (int i = 1; i <= 30; ++i)
+        columns << QStringLiteral("RIGA%1").arg(i);
+    db::Recordset rs = db::Select(QStringLiteral("SELECT %1 FROM RTRC WHERE %2").arg(columns.join(QStringLiteral(", ")), where),
+                                  values);
+    if (rs.eof())
+        return std::nullopt;
+    QStringList texts;
+    for (int i = 0; i < 30; ++i)
+        texts << textOf(rs.field(i));
+    return texts;
+}
+
 }  // namespace
 
 QList<JustificationRow> JustificationRows()
 {
     QList<JustificationRow> rows;
-    for (db::Recordset rs = db::Select(QStringLiteral("SELECT CODE1, VAL1, VAL2, VAL3, VAL4, DATE1, TEXT1, TEXT2, TEXT3, "
-                                                      "TEXT4 FROM RP_HALVO WHERE COMPUTERNAME = ? "
-                                                      "ORDER BY CODE1, DATE1, VAL1, VAL2"),
+    for (db::Recordset rs = db::Select(kRowColumns + QStringLiteral("ORDER BY CODE1, DATE1, VAL1, VAL2"),
                                        {Variant(common::ComputerName())});
-         !rs.eof(); rs.moveNext()) {
-        JustificationRow r;
-        r.lot = int32_t(numberOf(rs.field(0)));
-        r.serial = int32_t(numberOf(rs.field(1)));
-        r.movement = numberOf(rs.field(2)) == 0 ? 0 : 1;
-        r.pqc = numberOf(rs.field(3)) != 0;
-        r.status = int32_t(numberOf(rs.field(4)));
-        r.day = dayOf(rs.field(5));
-        r.idKey = textOf(rs.field(6));
-        r.weight = textOf(rs.field(7));
-        r.cause = textOf(rs.field(8));
-        r.note = textOf(rs.field(9));
-        rows << r;
-    }
+         !rs.eof(); rs.moveNext())
+        rows << rowOf(rs);
     return rows;
+}
+
+std::optional<JustificationRow> JustificationRowOf(int32_t serial, int16_t movement, const QDate& day)
+{
+    db::Recordset rs = db::Select(kRowColumns + QStringLiteral("AND VAL1 = ? AND VAL2 = ? AND substr(DATE1,1,10) = ?"),
+                                  {Variant(common::ComputerName()), Variant(serial), Variant(int32_t(movement)),
+                                   Variant(day.toString(QStringLiteral("yyyy-MM-dd")))});
+    if (rs.eof())
+        return std::nullopt;
+    return rowOf(rs);
+}
+
+std::optional<QStringList> LotColumnTitles()
+{
+    return traceColumns(QStringLiteral("RIGA = 0 AND CODREP = ? AND CODGM = ?"),
+                        {Variant(int32_t(reports::RepartoLotti.toInt())), Variant(int32_t(reports::GruppoLotti.toInt()))});
+}
+
+std::optional<QStringList> LotColumnValues(int32_t serial)
+{
+    return traceColumns(QStringLiteral("SERIALNUMBER = ?"), {Variant(serial)});
 }
 
 QString JustificationState(int32_t status)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace talvero::trace {
 
@@ -12,6 +13,7 @@ struct JustificationRow {
     int32_t lot = 0;       // CODE1
     int32_t serial = 0;    // VAL1
     int16_t movement = 0;  // VAL2: 0 load, 1 output
+    int32_t pqcValue = 0;  // VAL3: the lot's PQC column value
     bool pqc = false;      // VAL3 other than 0
     int32_t status = 0;    // VAL4
     QDate day;             // DATE1
@@ -20,6 +22,15 @@ struct JustificationRow {
 
 // This computer's work rows, ordered by lot, day, serial number and movement.
 QList<JustificationRow> JustificationRows();
+
+// This computer's work row of a serial number, movement and day; none when it is not there.
+std::optional<JustificationRow> JustificationRowOf(int32_t serial, int16_t movement, const QDate& day);
+
+// The titles of the 30 trace columns: the register's header row (RIGA 0) of RepartoLotti and
+// GruppoLotti; none when the register has no such row. A Null title reads empty.
+std::optional<QStringList> LotColumnTitles();
+// The 30 trace values of the lot with that serial number; none when the lot is not there.
+std::optional<QStringList> LotColumnValues(int32_t serial);
 
 // "A" active, "R" in its last days (4 to 9), "E" closed (10 or more).
 QString JustificationState(int32_t status);

@@ -37,6 +37,7 @@
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
+#include "support/PdfText.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 #include "support/SimulatedNetwork.h"
@@ -106,26 +107,7 @@ protected:
     // The text of the one PDF printed since the last call; its first page as a picture too.
     QString printedText(const QString& screen = {})
     {
-        QDir stampe(shop.file(QStringLiteral("STAMPE")));
-        const QStringList pdfs = stampe.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
-        if (pdfs.isEmpty())
-            return QStringLiteral("(nessun PDF)");
-        const QString pdf = stampe.filePath(pdfs.first());
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished();
-        // Compatibility forms: the "fi" ligature of the page font reads as the two letters.
-        const QString text = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-        if (!screen.isEmpty()) {
-            const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-            QDir().mkpath(dir);
-            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
-                                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                                                           dir + QLatin1Char('/') + screen});
-        }
-        QFile::remove(pdf);
-        return text;
+        return test::TakePrintedText(shop.file(QStringLiteral("STAMPE")), screen);
     }
     void exec(const QString& sql) { db().execute(sql); }
     // The real parameter windows, and what the user does in the next SELDATE4 shown.

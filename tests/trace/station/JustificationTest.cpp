@@ -5,6 +5,7 @@
 #include "common/IniAccess.h"
 #include "db/Database.h"
 #include "settings/SettingsFile.h"
+#include "support/ComputerNameScope.h"
 #include "support/ShopDatabase.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,9 @@ namespace {
 
 class JustificationTest : public test::ShopDatabaseTest {
 protected:
+    test::ComputerNameScope computer_{"STAZ1"};
     JustificationTest()
     {
-        previousName_ = qgetenv("COMPUTERNAME");
-        qputenv("COMPUTERNAME", "STAZ1");
         test::UseUpgradedSchema(shop);
         exec("INSERT INTO RP_HALVO (COMPUTERNAME, CODE1, DATE1, VAL1, VAL2, VAL3, VAL4, TEXT1, TEXT2) VALUES "
              "('STAZ1', 2, '2024-03-05 00:00:00', 18, 1, 1, 10, '', '1.500'), "
@@ -25,13 +25,6 @@ protected:
              "('STAZ1', 1, '2024-03-05 00:00:00', 17, 1, 0, 4, 'IT17', NULL), "
              "('STAZ1', 1, '2024-03-05 00:00:00', 17, 0, 0, 3, 'IT17', '0.750'), "
              "('STAZ2', 1, '2024-03-05 00:00:00', 17, 0, 0, 3, 'IT17', '0.750')");
-    }
-    ~JustificationTest() override
-    {
-        if (previousName_.isNull())
-            qunsetenv("COMPUTERNAME");
-        else
-            qputenv("COMPUTERNAME", previousName_);
     }
     void exec(const char* sql) { db().execute(QString::fromUtf8(sql)); }
     // Each row of the query as its columns joined by "|".
@@ -63,7 +56,6 @@ protected:
         j.cause = cause, j.note = note;
         return j;
     }
-    QByteArray previousName_;
 };
 
 TEST_F(JustificationTest, ListsThisComputersRowsInLotDaySerialMovementOrder)
