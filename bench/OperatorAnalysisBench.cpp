@@ -1,14 +1,11 @@
 // The grouped operator analysis (OPESISAT) over a period of 5,000 and of 20,000 receipt lines on
 // the demo shop; the counter growth_ratio is the 20,000 time / the 5,000 time (4 when linear).
-#include "BenchApp.h"
-#include "DemoCopy.h"
+#include "DemoShop.h"
 #include "ReceiptLines.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
 #include "reports/OperatorAnalysis.h"
-#include "settings/LoadSaveSetup.h"
 #include "state/ReportRange.h"
-#include "state/Setup.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -51,14 +48,9 @@ double timedBuild(int lines)
 
 void GroupedOperatorAnalysis5kAnd20k(benchmark::State& state)
 {
-    bench::EnsureApplication();
-    bench::DemoCopy demo;
-    talvero::settings::LoadSetup();
-    const auto& s = talvero::settings::setup();
-    if (!talvero::db::OpenData({s.DSN, s.DbUser, s.DbPassword})) {
-        state.SkipWithError("the demo shop's database does not open");
+    bench::DemoShop shop(state);
+    if (!shop.open)
         return;
-    }
     talvero::reports::DataInizio = talvero::reports::DataFine = QDate(2026, 12, 26);
     double small = 0, large = 0;
     for (auto _ : state) {
@@ -68,7 +60,6 @@ void GroupedOperatorAnalysis5kAnd20k(benchmark::State& state)
     state.counters["ms_5000"] = small / double(state.iterations());
     state.counters["ms_20000"] = large / double(state.iterations());
     state.counters["growth_ratio"] = large / small;
-    talvero::db::DbConnection().close();
 }
 
 }  // namespace

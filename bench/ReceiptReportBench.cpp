@@ -3,14 +3,11 @@
 // rows, one line per row, in the same run. Counters: ratio_N = report / floor at N lines,
 // growth = time at 100,000 / time at 10,000 (10 when linear), peak_mib = the peak resident memory
 // (VmHWM) of a child that builds and writes the 100,000-line report, base_mib its size before.
-#include "BenchApp.h"
-#include "DemoCopy.h"
+#include "DemoShop.h"
 #include "ReceiptLines.h"
 #include "db/Database.h"
 #include "reports/ReportControl.h"
 #include "reports/forms/ReportPrinter.h"
-#include "settings/LoadSaveSetup.h"
-#include "state/Setup.h"
 
 #include <QFile>
 #include <QPainter>
@@ -143,25 +140,20 @@ double childPeakMib(const bench::DemoCopy& demo, const QString& path)
 
 void ReceiptReportPdf10kTo100k(benchmark::State& state)
 {
-    bench::EnsureApplication();
-    bench::DemoCopy demo;
-    talvero::settings::LoadSetup();
-    const auto& s = talvero::settings::setup();
-    if (!talvero::db::OpenData({s.DSN, s.DbUser, s.DbPassword})) {
-        state.SkipWithError("the demo shop's database does not open");
+    bench::DemoShop shop(state);
+    if (!shop.open)
         return;
-    }
-    const QString pdf = demo.dir.filePath(QStringLiteral("rapsco.pdf"));
+    const QString pdf = shop.copy.dir.filePath(QStringLiteral("rapsco.pdf"));
     const int sizes[] = {10000, 30000, 100000};
     // The child starts from a process that has not yet built a report.
     fillDay(sizes[2]);
     state.counters["base_mib"] = statusMib("VmRSS:");
-    state.counters["peak_mib"] = childPeakMib(demo, pdf);
+    state.counters["peak_mib"] = childPeakMib(shop.copy, pdf);
     double report[3] = {}, floor[3] = {};
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
             fillDay(sizes[i]);
-            const reports::RenderedReport r = buildReport(demo);
+            const reports::RenderedReport r = buildReport(shop.copy);
             report[i] += timed([&] { reports::WriteReportPdf(r, pdf); });
             floor[i] += timed([&] { plainLoop(r, pdf); });
         }
@@ -174,7 +166,6 @@ void ReceiptReportPdf10kTo100k(benchmark::State& state)
         state.counters["ratio_" + size] = report[i] / floor[i];
     }
     state.counters["growth"] = report[2] / report[0];
-    talvero::db::DbConnection().close();
 }
 
 }  // namespace
