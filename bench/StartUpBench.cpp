@@ -1,21 +1,18 @@
 // The start of TalveroClient on the demo shop: to the point where the main window is shown, and
 // a whole short job (the date and time sent to both simulated networks).
+#include "BenchApp.h"
 #include "DemoCopy.h"
 #include "db/Database.h"
 #include "mainwin/StartUp.h"
 #include "state/RunMode.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void startOnce(benchmark::State& state, const QString& commandLine)
 {
-    int argc = 1;
-    char name[] = "bench";
-    char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    bench::EnsureApplication();
     bench::DemoCopy demo;
     for (auto _ : state) {
         talvero::mainwin::ResetRunMode();

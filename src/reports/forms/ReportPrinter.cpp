@@ -3,19 +3,17 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportControl.h"
+#include "reports/forms/PagePainter.h"
 #include "settings/ReportWindowWait.h"
 #include "state/Setup.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextDocument>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -83,63 +81,6 @@ void sectionHtml(QString& h, const RenderedSection& s)
     }
     h += QStringLiteral("</table>");
 }
-
-// The report's pages on a printer, a PDF writer or the preview's printer.
-class PagePainter {
-public:
-    PagePainter(const RenderedReport& r, QPagedPaintDevice& device) : r_(r), device_(device) {}
-
-    void paint()
-    {
-        device_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                          r_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                          QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-        QPainter p(&device_);
-        if (!p.isActive())
-            throw std::runtime_error("Impossibile aprire la stampa");
-        const QRect page = device_.pageLayout().paintRectPixels(device_.logicalDpiX());
-        const QRectF full(0, 0, page.width(), page.height());
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSizeF(8.5);
-        QTextDocument doc;
-        doc.documentLayout()->setPaintDevice(&device_);
-        doc.setDefaultFont(font);
-        doc.setDocumentMargin(0);
-        doc.setHtml(ReportHtml(r_));
-        const QFontMetricsF fm(font, &device_);
-        const qreal headerH = fm.height() * 2.6;
-        const qreal footerH = fm.height() * 1.8;
-        const QRectF body(0, headerH, full.width(), full.height() - headerH - footerH);
-        doc.setPageSize(body.size());
-        const int pages = doc.pageCount();
-        for (int i = 0; i < pages; ++i) {
-            if (i > 0)
-                device_.newPage();
-            p.setFont(font);
-            p.setPen(Qt::black);
-            const QRectF top(0, 0, full.width(), fm.height() * 1.2);
-            p.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, r_.shopName);
-            p.drawText(top, Qt::AlignHCenter | Qt::AlignVCenter, r_.title);
-            p.drawText(top, Qt::AlignRight | Qt::AlignVCenter,
-                       r_.printedAt.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
-            p.drawLine(QPointF(0, fm.height() * 1.5), QPointF(full.width(), fm.height() * 1.5));
-            p.drawText(QRectF(0, full.height() - fm.height() * 1.2, full.width(), fm.height() * 1.2),
-                       Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Pagina %1 di %2").arg(i + 1).arg(pages));
-            p.save();
-            p.translate(body.left(), body.top() - i * body.height());
-            const QRectF clip(0, i * body.height(), body.width(), body.height());
-            p.setClipRect(clip);
-            QAbstractTextDocumentLayout::PaintContext ctx;
-            ctx.clip = clip;
-            doc.documentLayout()->draw(&p, ctx);
-            p.restore();
-        }
-    }
-
-private:
-    const RenderedReport& r_;
-    QPagedPaintDevice& device_;
-};
 
 struct PrinterHolder {
     std::unique_ptr<QPrinter> ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);

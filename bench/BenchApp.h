@@ -1,0 +1,22 @@
+#pragma once
+// The one application object of a talvero_bench run, made by the first benchmark that needs it.
+// Its arguments live as long as the program; a QGuiApplication on the offscreen platform, since
+// the report benchmarks draw text into PDFs.
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace bench {
+
+inline void EnsureApplication()
+{
+    static int argc = 1;
+    static char name[] = "talvero_bench";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+}  // namespace bench
