@@ -62,9 +62,7 @@ void GroupedOperatorAnalysis5kAnd20k(benchmark::State& state)
     char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
     bench::DemoCopy demo;
-    talvero::settings::LoadSetup();
-    const auto& s = talvero::settings::setup();
-    if (!talvero::db::OpenData({s.DSN, s.DbUser, s.DbPassword})) {
+    if (!demo.open()) {
         state.SkipWithError("the demo shop's database does not open");
         return;
     }

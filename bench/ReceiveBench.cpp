@@ -111,9 +111,7 @@ void ReceiveReceiptLines(benchmark::State& state)
     qint64 stored = 0, storedAgain = 0;
     for (auto _ : state) {
         bench::DemoCopy demo;
-        talvero::settings::LoadSetup();
-        const auto& s = talvero::settings::setup();
-        if (!talvero::db::OpenData({s.DSN, s.DbUser, s.DbPassword})) {
+        if (!demo.open()) {
             state.SkipWithError("the demo shop's database does not open");
             return;
         }
