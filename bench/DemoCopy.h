@@ -1,5 +1,9 @@
 #pragma once
 // A copy of the demo shop's program folder, the program's home while it lives.
+#include "db/Database.h"
+#include "settings/LoadSaveSetup.h"
+#include "state/Setup.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -22,6 +26,13 @@ struct DemoCopy {
                 QFile::copy(source, target);
         }
         qputenv("TALVERO_HOME", dir.path().toLocal8Bit());
+    }
+    // Reads the copy's settings and opens its shop database; false when it does not open.
+    static bool open()
+    {
+        talvero::settings::LoadSetup();
+        const auto& s = talvero::settings::setup();
+        return talvero::db::OpenData({s.DSN, s.DbUser, s.DbPassword});
     }
 };
 

@@ -4,8 +4,6 @@
 #include "BenchApp.h"
 #include "DemoCopy.h"
 #include "db/Database.h"
-#include "settings/LoadSaveSetup.h"
-#include "state/Setup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +16,7 @@ struct DemoShop {
     explicit DemoShop(benchmark::State& state)
     {
         EnsureApplication();
-        talvero::settings::LoadSetup();
-        const auto& s = talvero::settings::setup();
-        open = talvero::db::OpenData({s.DSN, s.DbUser, s.DbPassword});
+        open = DemoCopy::open();
         if (!open)
             state.SkipWithError("the demo shop's database does not open");
     }

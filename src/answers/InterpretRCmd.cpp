@@ -2,8 +2,10 @@
 
 #include "answers/AnswerLine.h"
 #include "answers/AnswerTables.h"
+#include "answers/sales/ReceiptLookups.h"
 #include "answers/xml/XmlAnswerReader.h"
 #include "common/TransferLogs.h"
+#include "db/StepBatch.h"
 #include "platform/files/FileChecks.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/TextFile.h"
@@ -19,6 +21,10 @@ namespace talvero::answers {
 namespace {
 
 using common::WriteAnswerLog;
+
+// Lines stored per write transaction: a commit per line waits for the disk each time, one for the
+// whole file holds the other stations' writes back for all of it.
+constexpr int kLinesPerTransaction = 2000;
 
 QHash<int, LineHandler>& salesHandlers()
 {
@@ -65,6 +71,8 @@ void handleLine(const QString& line)
     ++AnswerLineCount;
     const qint64 number = LeadingValue(code);
     const LineHandler* handler = number > 0 && number < 100000 ? handlerFor(static_cast<int>(number)) : nullptr;
+    if (number != 512)
+        sales::ForgetReceiptLookups();
     if (!handler)
         unknownLine(line);
     else if (*handler)
@@ -79,16 +87,25 @@ bool InterpretRCmd(const QString& path)
     const QString file = files::ResolveFileNoCase(files::NativePath(path));
     WriteAnswerLog(QStringLiteral("INIZIO TRANSAZIONE"));
     ReceiptLinesSeen.clear();
+    sales::ForgetReceiptLookups();
     bool ok = true;
+    // Each line in its own savepoint: a line whose error escapes leaves nothing, the lines before it
+    // are committed and a new read of the file brings the rest (the duplicate rule adds nothing twice).
+    db::StepBatch batch(kLinesPerTransaction);
     try {
         if (!files::FileExists(file))
             throw std::runtime_error("file di risposta non trovato");
         for (const QString& line : files::ReadLines(file)) {
             ui::DoEvents();
-            handleLine(line);
+            batch.step([&] { handleLine(line); });
         }
+        batch.commit();
         WriteAnswerLog(QStringLiteral("FINE TRANSAZIONE"));
     } catch (const std::exception& e) {
+        try {
+            batch.commit();
+        } catch (const std::exception&) {  // the lines of this transaction are read again next time
+        }
         // No "FINE TRANSAZIONE": the block of this answer stays open in the log, and the batch
         // that waited for it fails.
         WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path + QStringLiteral(" - ")

@@ -41,6 +41,39 @@ TEST_F(TransferLogsTest, AnswerTextIsOneLineWithItsControlCharactersEscaped)
               QStringLiteral("20-12-2026 07:05:09 A\\x0D\\x0AB\\x00C\\x7F\\x90\\x2028\\D \u00e8\u0080\r\n"));
 }
 
+QByteArray logBytes()
+{
+    QFile log(files::ProgramFile(QStringLiteral("LOG.APP")));
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray("(none)");
+}
+
+TEST_F(TransferLogsTest, EachLineIsInTheFileAtOnceAndADeletedOrReplacedLogIsStartedAnew)
+{
+    clock::FixedClock now(QDateTime(QDate(2026, 12, 20), QTime(7, 5, 9)));
+    const QString path = files::ProgramFile(QStringLiteral("LOG.APP"));
+    common::WriteLogApp(QStringLiteral("uno"));
+    EXPECT_EQ(logBytes(), QByteArray("20-12-2026 07:05:09 uno\r\n"));
+    ASSERT_TRUE(QFile::remove(path));
+    common::WriteLogApp(QStringLiteral("due"));
+    EXPECT_EQ(logBytes(), QByteArray("20-12-2026 07:05:09 due\r\n"));
+    // Replaced by another file under its name (a restart that keeps the tail, another station).
+    ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".OLD")));
+    { QFile fresh(path); ASSERT_TRUE(fresh.open(QIODevice::WriteOnly)); fresh.write("x\r\n"); }
+    common::WriteLogApp(QStringLiteral("tre"));
+    EXPECT_EQ(logBytes(), QByteArray("x\r\n20-12-2026 07:05:09 tre\r\n"));
+}
+
+TEST_F(TransferLogsTest, SystemClockStampIsTheLocalTimeOfTheLine)
+{
+    const QDateTime before = QDateTime::currentDateTime();
+    common::WriteLogApp(QStringLiteral("ora"));
+    const QDateTime after = QDateTime::currentDateTime();
+    const QDateTime stamp = QDateTime::fromString(QString::fromLatin1(logBytes().left(19)), QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+    ASSERT_TRUE(stamp.isValid());
+    EXPECT_GE(stamp, before.addMSecs(-before.time().msec()));
+    EXPECT_LE(stamp, after);
+}
+
 TEST_F(TransferLogsTest, DiagnosticCopyOnlyFromServerLogTwo)
 {
     const QString file = folder.file(QStringLiteral("CMD.TXT"));

@@ -5,46 +5,20 @@
 #include "db/Database.h"
 #include "platform/clock/FixedClock.h"
 #include "support/CaseName.h"
+#include "support/KillAtStatement.h"
 #include "support/RawRows.h"
 #include "support/ShopDatabase.h"
 #include "upgrade/UpgradeDatabase.h"
 
 #include <QFile>
-#include <csignal>
-#include <cstring>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace talvero::db::upgrade::test {
 namespace {
 
-// Where the child is killed: before the statement that names `needle` for the occurrence-th time,
-// or, without a needle, before the statement at `fraction` of all the upgrade runs.
-struct KillCase {
-    const char* name;
-    const char* needle;
-    int occurrence;
-    double fraction;
-};
-
-struct Counter {
-    const char* needle = nullptr;
-    long remaining = 0;  // statements (or statements naming the needle) still to run
-    long seen = 0;
-};
-
-int countStatements(unsigned, void* context, void* statement, void*)
-{
-    auto* counter = static_cast<Counter*>(context);
-    ++counter->seen;
-    // With its bound values: the layer binds the values a statement's text carries.
-    char* sql = counter->needle ? sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement)) : nullptr;
-    const bool counts = !counter->needle || (sql && std::strstr(sql, counter->needle));
-    sqlite3_free(sql);
-    if (counts && counter->remaining > 0 && --counter->remaining == 0)
-        ::kill(::getpid(), SIGKILL);
-    return 0;
-}
+using talvero::test::CountStatements;
+using talvero::test::KillCase;
+using talvero::test::StatementCounter;
 
 class InterruptedUpgrade : public talvero::test::ShopDatabaseTest, public ::testing::WithParamInterface<KillCase> {
 protected:
@@ -107,18 +81,18 @@ TEST_P(InterruptedUpgrade, TheRestartEndsWithTheRowsOfAnUninterruptedUpgrade)
 {
     const KillCase& c = GetParam();
     open(fresh(QStringLiteral("reference.db")));
-    Counter all;
-    sqlite3_trace_v2(DbConnection().handle(), SQLITE_TRACE_STMT, countStatements, &all);
+    StatementCounter all;
+    CountStatements(DbConnection().handle(), &all);
     ASSERT_TRUE(UpgradeDatabase());
     const QStringList reference = contents();
     DbConnection().close();
 
     const QString killed = fresh(QStringLiteral("killed.db"));
-    Counter at{c.needle, c.needle ? c.occurrence : static_cast<long>(all.seen * c.fraction)};
+    StatementCounter at = StatementCounter::For(c, all.seen);
     EXPECT_EXIT(
         {
             open(killed);
-            sqlite3_trace_v2(DbConnection().handle(), SQLITE_TRACE_STMT, countStatements, &at);
+            CountStatements(DbConnection().handle(), &at);
             UpgradeDatabase();
             std::_Exit(0);  // the point was never reached
         },

@@ -2,6 +2,7 @@
 
 #include "answers/AnswerLine.h"
 #include "answers/sales/LotSale512.h"
+#include "answers/sales/ReceiptLookups.h"
 #include "answers/sales/ReceiptRows.h"
 #include "answers/sales/SalesFields.h"
 #include "db/Sql.h"
@@ -32,7 +33,7 @@ void articleLine(const QString& line, SaleRow row, Generation g)
     row.article = FieldNumber(Cols(line, 45, 50));
     SaleArticle article;
     if (row.article > 0)
-        article = ReadSaleArticle(row.department, row.article);
+        article = SaleArticleOf(row.department, row.article);
     row.margin = article.found ? SaleMargin(weight, amount, article.cost) : 0;
     row.group = article.group;
     row.net = NetAmount(amount, article.vatCode);
@@ -76,7 +77,7 @@ SaleRow commonValues(const QString& line, int16_t eveningClose)
     row.scale = FieldNumber(Cols(line, 38, 39));
     row.operatorNo = OperatorValue(Cols(line, 40, 41));
     row.transaction = FieldNumber(Cols(line, 42, 42));
-    row.lot = GetLottoDTRC(static_cast<int16_t>(row.department));
+    row.lot = DepartmentLot(static_cast<int16_t>(row.department));
     row.eveningClose = eveningClose;
     return row;
 }

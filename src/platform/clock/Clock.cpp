@@ -22,6 +22,8 @@ QDateTime Now()
 
 QDate Today() { return Now().date(); }
 
+bool UsesSystemClock() { return !source(); }
+
 Source setSource(Source s) { return std::exchange(source(), std::move(s)); }
 
 }  // namespace talvero::clock

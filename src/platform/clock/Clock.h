@@ -14,5 +14,7 @@ QDate Today();
 // system clock. FixedClock wraps this.
 using Source = std::function<QDateTime()>;
 Source setSource(Source source);
+// True while no source replaces the system clock.
+bool UsesSystemClock();
 
 }  // namespace talvero::clock

@@ -3,10 +3,14 @@
 #include "platform/basic/BasicError.h"
 #include "platform/clock/Clock.h"
 #include "platform/files/ProgramFolder.h"
-#include "platform/files/TextFile.h"
+#include "platform/files/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace talvero::files {
 
@@ -30,16 +34,92 @@ QString EscapedLogText(const QString& text)
     return out;
 }
 
-void AppendTransferLog(const QString& text)
+namespace {
+
+QString logPath() { return ProgramFile(QStringLiteral("LOG.APP")); }
+
+// LOG.APP kept open from line to line, each line handed to the system as it is written (a killed
+// program loses nothing it logged). Opened again when the program folder changes or the file it
+// holds is no longer LOG.APP (deleted or replaced by another program or station).
+class HeldLog final {
+public:
+    void append(const QString& path, const QByteArray& bytes)
+    {
+        if (!holds(path)) {
+            close();
+            file_.setFileName(path);
+            if (!file_.open(QIODevice::WriteOnly | QIODevice::Append))
+                return;
+            path_ = path;
+            remember();
+        }
+        if (file_.write(bytes) != bytes.size() || !file_.flush())
+            close();
+    }
+    void close()
+    {
+        file_.close();
+        path_.clear();
+    }
+
+private:
+#ifdef Q_OS_UNIX
+    bool holds(const QString& path) const
+    {
+        struct stat now {};
+        return file_.isOpen() && path == path_ && ::stat(QFile::encodeName(path).constData(), &now) == 0
+            && now.st_dev == device_ && now.st_ino == inode_;
+    }
+    void remember()
+    {
+        struct stat held {};
+        if (::fstat(file_.handle(), &held) == 0) {
+            device_ = held.st_dev;
+            inode_ = held.st_ino;
+        }
+    }
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+#else
+    // An open file cannot be deleted here: the ones who delete it close it first.
+    bool holds(const QString& path) const { return file_.isOpen() && path == path_ && QFile::exists(path); }
+    void remember() {}
+#endif
+    QFile file_;
+    QString path_;
+};
+
+HeldLog& heldLog()
 {
-    try {
-        AppendLine(ProgramFile(QStringLiteral("LOG.APP")), TransferLogLine(clock::Now(), text));
-    } catch (const basic::BasicError&) {}
+    static HeldLog log;
+    return log;
 }
 
-namespace {
-QString logPath() { return ProgramFile(QStringLiteral("LOG.APP")); }
+// "Now" of the system clock without asking for the time zone each line: its offset is read once
+// and again at each quarter hour, the boundaries on which zones change their offset.
+QDateTime stampNow()
+{
+    static qint64 quarter = -1;
+    static int offset = 0;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    if (ms / 900000 != quarter) {
+        quarter = ms / 900000;
+        offset = QDateTime::currentDateTime().offsetFromUtc();
+    }
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms + offset * qint64(1000), Qt::UTC);
+    return QDateTime(local.date(), QTime(local.time().hour(), local.time().minute(), local.time().second()),
+                     Qt::UTC);
+}
+
 }  // namespace
+
+void AppendTransferLog(const QString& text)
+{
+    const QDateTime when = clock::UsesSystemClock() ? stampNow() : clock::Now();
+    heldLog().append(logPath(), ToWindows1252(TransferLogLine(when, text)) + "\r\n");
+}
+
+void CloseTransferLog() { heldLog().close(); }
 
 qint64 TransferLogSize()
 {
@@ -49,6 +129,7 @@ qint64 TransferLogSize()
 
 void RestartTransferLog(qint64 keepFrom)
 {
+    CloseTransferLog();
     const QString path = logPath();
     QByteArray kept;
     if (QFile log(path); keepFrom >= 0 && log.open(QIODevice::ReadOnly)) {

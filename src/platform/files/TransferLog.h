@@ -11,8 +11,11 @@ QString TransferLogLine(const QDateTime& when, const QString& text);
 // "\xHH" (four digits above FF), so that text from outside stays on its one log line.
 QString EscapedLogText(const QString& text);
 // Appends one line, stamped with the clock's now, to LOG.APP in the program folder (created when
-// missing). A log that cannot be written is passed over: logging never stops the work.
+// missing). A log that cannot be written is passed over: logging never stops the work. The file
+// stays open for the next line; a LOG.APP deleted or replaced meanwhile is opened anew.
 void AppendTransferLog(const QString& text);
+// Lets go of LOG.APP (before it is deleted or moved: an open file cannot be, on Windows).
+void CloseTransferLog();
 // The size of LOG.APP in bytes; 0 when it is missing.
 qint64 TransferLogSize();
 // Deletes LOG.APP but for what was written after it held `keepFrom` bytes, which starts the new

@@ -1,8 +1,11 @@
 // The sales data read back: receipts and lot sales of the text networks, the XML answers, the
 // totals and the stock movements.
 #include "answers/AnswerFixture.h"
+#include "answers/InterpretRCmd.h"
 #include "answers/xml/XmlAnswerReader.h"
 #include "common/TransferLogs.h"
+#include "db/Database.h"
+#include "support/KillAtStatement.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
 #include "state/EveningClose.h"
@@ -11,6 +14,7 @@
 #include "state/Setup.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace talvero::answers::test {
 namespace {
@@ -168,6 +172,92 @@ TEST_F(SalesAnswersTest, MalformedReceiptIsLoggedAndTheNextOnesAreStored)
     EXPECT_EQ(rows("SELECT SCONTRINO FROM SCONTRINO ORDER BY SCONTRINO"), (QList<QStringList>{{"7"}, {"9"}}));
     EXPECT_TRUE(log().join('\n').contains(QStringLiteral("CMD00512 Error: 13")));
 }
+
+TEST_F(SalesAnswersTest, LineWhoseErrorEndsTheReadingLeavesNothingAndTheLinesBeforeItStay)
+{
+    // The line writes a row, then fails: its row goes with it, the receipts before it are kept.
+    SetSalesAnswerHandler(400, [](const QString&) {
+        db::DbConnection().execute(QStringLiteral("INSERT INTO SCONTRINO (SCONTRINO, DATA, ORA) VALUES (99, '2026-05-31', '10:20')"));
+        throw std::runtime_error("guasto");
+    });
+    const bool ok = answer({article512('1', 11, 100, 300, 7), article512('1', 11, 200, 600, 8),
+                            QStringLiteral("0004000007000100000123"), article512('1', 11, 300, 900, 9)},
+                           512);
+    SetSalesAnswerHandler(400, {});
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(rows("SELECT SCONTRINO FROM SCONTRINO ORDER BY SCONTRINO"), (QList<QStringList>{{"7"}, {"8"}}));
+    EXPECT_TRUE(log().join('\n').contains(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE")));
+}
+
+using talvero::test::CountStatements;
+using talvero::test::KillCase;
+using talvero::test::StatementCounter;
+
+// A day of receipts read by a child that is killed at a statement.
+class KilledReceiptRead : public SalesAnswersTest, public ::testing::WithParamInterface<KillCase> {
+protected:
+    // More receipts than one transaction stores.
+    static QStringList day()
+    {
+        QStringList lines;
+        for (int receipt = 1; receipt <= 4500; ++receipt)
+            lines << article512('1', 11, receipt, 2 * receipt, receipt);
+        return lines;
+    }
+    void reopen()
+    {
+        db::DbConnection().openFile(shop.databaseFile());
+        db::DbCommand().setActiveConnection(&db::DbConnection());
+    }
+    QStringList stored()
+    {
+        QStringList out;
+        for (const QStringList& row : rows("SELECT SCONTRINO, TOTALEPESO, TOTALE FROM SCONTRINO ORDER BY SCONTRINO"))
+            out << row.join(QLatin1Char('|'));
+        return out;
+    }
+};
+
+TEST_P(KilledReceiptRead, KeepsWhatItCommittedAndTheNextReadCompletesTheDay)
+{
+    const KillCase& c = GetParam();
+    StatementCounter all;
+    CountStatements(db::DbConnection().handle(), &all);
+    ASSERT_TRUE(answer(day(), 512));
+    CountStatements(db::DbConnection().handle(), nullptr);
+    const QStringList whole = stored();
+    ASSERT_EQ(whole.size(), 4500);
+    exec("DELETE FROM SCONTRINO");
+
+    StatementCounter at = StatementCounter::For(c, all.seen);
+    db::DbConnection().close();
+    EXPECT_EXIT(
+        {
+            reopen();
+            CountStatements(db::DbConnection().handle(), &at);
+            answer(day(), 512);
+            std::_Exit(0);  // the point was never reached
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    reopen();
+    // What the child left is the file's first receipts, whole transactions of them.
+    const QStringList left = stored();
+    EXPECT_EQ(left, whole.mid(0, left.size()));
+    EXPECT_EQ(left.size() % 2000, 0);
+    if (c.needle) {
+        EXPECT_EQ(left.size(), (c.occurrence - 1) * 2000);
+    }
+    ASSERT_TRUE(answer(day(), 512));
+    EXPECT_EQ(stored(), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledReceiptRead,
+                         ::testing::Values(KillCase{"BeforeTheFirstCommit", "COMMIT", 1, 0},
+                                           KillCase{"BeforeTheSecondCommit", "COMMIT", 2, 0},
+                                           KillCase{"BeforeTheLastCommit", "COMMIT", 3, 0},
+                                           KillCase{"InTheSecondTransaction", nullptr, 0, 0.6},
+                                           KillCase{"AtTheEnd", nullptr, 0, 0.999}),
+                         talvero::test::CaseName{});
 
 TEST_F(SalesAnswersTest, OlderGenerationsStoreTheirColumns)
 {

@@ -1,0 +1,17 @@
+#pragma once
+#include "answers/sales/SalesFields.h"
+
+#include <cstdint>
+
+// The look-ups every receipt line repeats, kept while receipt lines follow one another in one
+// answer file: a receipt line writes neither DTRC nor PLU, any other line may, so it forgets them.
+namespace talvero::answers::sales {
+
+// GetLottoDTRC of the department.
+int16_t DepartmentLot(int16_t department);
+// ReadSaleArticle of the department's article.
+SaleArticle SaleArticleOf(qint64 department, qint64 article);
+// Forgets what was looked up (a new answer file, a line of another command).
+void ForgetReceiptLookups();
+
+}  // namespace talvero::answers::sales

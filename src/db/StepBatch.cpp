@@ -1,0 +1,52 @@
+#include "db/StepBatch.h"
+
+namespace talvero::db {
+
+StepBatch::StepBatch(int perCommit, Connection& connection)
+    : connection_(connection), perCommit_(perCommit > 0 ? perCommit : 1), base_(connection.transactionLevel())
+{
+}
+
+StepBatch::~StepBatch()
+{
+    try {
+        while (open())
+            connection_.rollbackTrans();
+    } catch (...) {  // nothing may leave a destructor; the connection reports the state itself
+    }
+}
+
+// The level drops below ours when SQLite ended the transaction itself (a full disk, an I/O error).
+bool StepBatch::open() const { return connection_.transactionLevel() > base_; }
+
+void StepBatch::step(const std::function<void()>& work)
+{
+    if (!connection_.isOpen()) {  // no database: the steps' own statements fail as they would
+        work();
+        return;
+    }
+    if (!open()) {
+        connection_.beginWriteTrans();
+        steps_ = 0;
+    }
+    connection_.beginTrans();
+    try {
+        work();
+    } catch (...) {
+        if (connection_.transactionLevel() > base_ + 1)
+            connection_.rollbackTrans();
+        throw;
+    }
+    connection_.commitTrans();
+    if (++steps_ >= perCommit_)
+        commit();
+}
+
+void StepBatch::commit()
+{
+    if (open())
+        connection_.commitTrans();
+    steps_ = 0;
+}
+
+}  // namespace talvero::db
