@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QThread>
+#include <algorithm>
 
 namespace talvero::scalesim {
 
@@ -61,6 +62,8 @@ QStringList readAll(const RecordFields& f, const SimConfig& config, const ScaleM
     return StoredRowsAnswer(f, memory);
 }
 
+QString linkError(const QString& ip) { return QStringLiteral("Bilancia IP %1 Errore di collegamento").arg(ip); }
+
 QString acknowledgement(const QString& record, const RecordFields& f, const QString& error)
 {
     return record.left(6) + (error.isEmpty() ? QStringLiteral("0") : error.left(1)) + record.mid(7, 9) + f.key;
@@ -98,7 +101,15 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
     }
     memory.commit();
     if (!config.linkErrorIp.isEmpty())
-        answer << QStringLiteral("Bilancia IP %1 Errore di collegamento").arg(config.linkErrorIp);
+        answer << linkError(config.linkErrorIp);
+    // A scale that does not answer is reported by the network as a lost link, after the records
+    // the others took; a request of the link states alone reaches no scale.
+    const bool onlyStates = std::all_of(records.cbegin(), records.cend(), [](const QString& r) {
+        return r.trimmed().isEmpty() || ReadRecordFields(r).command == 5;
+    });
+    for (const SimScale& s : config.scales)
+        if (!s.active && !onlyStates)
+            answer << linkError(SilentScaleIp(s.number));
     return answer;
 }
 
