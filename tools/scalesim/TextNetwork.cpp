@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QThread>
-#include <algorithm>
 
 namespace talvero::scalesim {
 
@@ -73,6 +72,7 @@ QString acknowledgement(const QString& record, const RecordFields& f, const QStr
 QStringList AnswerTextRecords(const QStringList& records, const SimConfig& config, ScaleMemory& memory)
 {
     QStringList answer;
+    bool sent = false;  // a record stored or deleted on the scales
     memory.begin();
     for (const QString& record : records) {
         if (record.trimmed().isEmpty())
@@ -90,6 +90,7 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
         } else if (f.isReadAll()) {
             answer << readAll(f, config, memory);
         } else {
+            sent = true;
             if (f.isDelete())
                 memory.remove(f.command, f.department, f.scale, f.key);
             else if (f.isDeleteAll())
@@ -102,13 +103,10 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
     memory.commit();
     if (!config.linkErrorIp.isEmpty())
         answer << linkError(config.linkErrorIp);
-    // A scale that does not answer is reported by the network as a lost link, after the records
-    // the others took; a request of the link states alone reaches no scale.
-    const bool onlyStates = std::all_of(records.cbegin(), records.cend(), [](const QString& r) {
-        return r.trimmed().isEmpty() || ReadRecordFields(r).command == 5;
-    });
+    // A scale that does not answer a send is reported by the network as a lost link, after the
+    // records the others took.
     for (const SimScale& s : config.scales)
-        if (!s.active && !onlyStates)
+        if (!s.active && sent)
             answer << linkError(SilentScaleIp(s.number));
     return answer;
 }
