@@ -191,6 +191,7 @@ BuilderOutcome RunBuilderOutcome(const CommandSpec& spec, transfer::CommandSink&
         outcome.ran = true;
     } catch (const basic::BasicError& e) {
         ShowErrorBox(spec.box, e.number(), e.description());
+        transfer::BuilderFailed = true;  // half a table must not go out as the whole batch
     } catch (const WriteStopped&) {
         // a refused write: the sink has told it, no box
     }

@@ -8,6 +8,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
+#include "state/TransferState.h"
 #include "transfer/CommandSink.h"
 
 namespace talvero::commands {
@@ -81,6 +82,7 @@ bool Command217(transfer::CommandSink& sink)
                 return false;
         } catch (const basic::BasicError& e) {
             ShowErrorBox(box217(), e.number(), e.description());
+            transfer::BuilderFailed = true;
             ui::SetStatusText(3, QString());
             return false;
         }

@@ -6,9 +6,21 @@
 
 namespace talvero::common {
 
-// Takes the lock by creating the file exclusively: -1 when another process or workstation holds
-// it (or the file cannot be created), 0 when the path is blank (locking off), else the mark.
-// A process that holds the lock gets its mark back at once.
+// Who holds the lock, as its holder wrote it into the file; empty for a lock without owner.
+struct LockOwner {
+    QString computer;
+    qint64 processId = 0;
+    QString since;  // yyyy-MM-dd hh:mm:ss
+};
+LockOwner ReadLockOwner(const QString& path);
+// " (computer X, processo N, dal ...)" for the wait's text; empty without owner.
+QString LockHolderText(const LockOwner& owner);
+
+// Takes the lock by creating the file exclusively and writing its owner into it (computer,
+// process id, start time): -1 when another process or workstation holds it (or the file cannot
+// be created), 0 when the path is blank (locking off), else the mark. A lock left by a process of
+// this computer that no longer runs is taken over, with one LOG.APP line naming it. A process
+// that holds the lock gets its mark back at once.
 int32_t AcquireLockFile(const QString& path);
 // Deletes the lock file if this process holds the lock; nonzero when it was deleted.
 int32_t ReleaseLockFile(const QString& path);

@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/JobLog.h"
+#include "mainwin/JobSignals.h"
 #include "mainwin/LaterServices.h"
 #include "mainwin/LotsServer.h"
 #include "mainwin/Semaphore.h"
@@ -27,6 +28,7 @@
 #include "transfer/PendingSql.h"
 #include "transfer/ReadRequests.h"
 #include "transfer/ReceiveRequests.h"
+#include "transfer/SendToNetworks.h"
 #include "transfer/TransferBatch.h"
 
 #include <QFile>
@@ -59,6 +61,8 @@ void printSummary(const QString& job, const QString& what, bool transmits, bool 
     QString line = job + QStringLiteral(": ") + what;
     if (transmits)
         line += QStringLiteral(" a %1 ret%2").arg(networksRun()).arg(networksRun() == 1 ? "e" : "i");
+    if (transmits && !transfer::AnyNetworkEnabled())
+        line += QStringLiteral(" (") + transfer::kNoNetworkEnabled + QLatin1Char(')');
     line += ok ? QStringLiteral(", esito OK") : QStringLiteral(", esito ERRORE");
     if (QFile::exists(programFile("SCALES.OK")))
         line += QStringLiteral(" (SCALES.OK)");
@@ -97,6 +101,7 @@ int runJob(const SwitchTest& test, const JobSpec& job)
     JobRunning = true;
     Unattended = true;
     LogJobStart(BatchJob, CmdLine);
+    InstallJobSignals();
     if (job.before)
         job.before();
     CreateSemaphore();

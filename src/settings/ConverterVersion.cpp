@@ -4,6 +4,7 @@
 #include "platform/fileversion/FileVersion.h"
 #include "platform/files/NativePath.h"
 #include "platform/ui/Ui.h"
+#include "state/NetworkState.h"
 #include "state/Setup.h"
 
 #include <QFileInfo>
@@ -29,9 +30,11 @@ void CheckW6ToNorvaVersion()
         return;
     if (GetFileVersionNumber(path) >= kMinW6ToNorvaVersion)
         return;
-    ui::MsgBox(QStringLiteral("ATTENZIONE:\r\n\r\nE' necessario aggiornare W6ToNorva alla versione 4.7.0\r\n"
-                              "in attesa, il driver e' stato temporaneamente disabilitato."),
-               ui::mb::OKOnly | ui::mb::Exclamation, mainwin::WinMainCaption);
+    const QString warning = QStringLiteral("ATTENZIONE:\r\n\r\nE' necessario aggiornare W6ToNorva alla versione 4.7.0\r\n"
+                                           "in attesa, il driver e' stato temporaneamente disabilitato.");
+    ui::MsgBox(warning, ui::mb::OKOnly | ui::mb::Exclamation, mainwin::WinMainCaption);
+    transfer::LogLinesForNextRun << QString(warning).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "))
+                                        .replace(QStringLiteral("\r\n"), QStringLiteral(", "));
     s.Norva = 0;
 }
 

@@ -30,8 +30,13 @@ inline int16_t SerialRetry = 0;
 // run sets it to 1 before each showing); 0 after "&Esci", an error or a line left unanswered.
 inline int16_t SerialAllAnswered = 1;
 
+// Lines logged before a batch began (a converter switched off at the start, a lock taken over)
+// that the next network run writes again after beginning LOG.APP anew, then forgets.
+inline QStringList LogLinesForNextRun;
+
 inline void ResetNetworkState()
 {
+    LogLinesForNextRun.clear();
     NetworkStatusList.clear();
     NetworkRunList = QStringList{QString()};
     SerialSecondLine = SerialTry = SerialRetry = 0;

@@ -27,9 +27,11 @@ inline db::Recordset CommandRecordset;
 // 1 open, 2 closing asked for (the network run sets it). ModemPreambleWritten: the modem lines
 // went into this batch's CMD.TXT; the end of every run clears it. CommandWriteFailed: a command
 // file of this batch could not be written; batch start clears it, the run then fails.
+// BuilderFailed: a builder of this batch ended on an error; the run fails the same way.
 inline int16_t XmlDocState = 0;
 inline bool ModemPreambleWritten = false;
 inline bool CommandWriteFailed = false;
+inline bool BuilderFailed = false;
 
 // Font-code maps of CONVFONT.CSV (owner: LoadConvFont at start-up); index 0 holds 0 at start.
 inline std::vector<int16_t> FontMapB{0};
@@ -57,6 +59,7 @@ inline void ResetTransferState()
     XmlDocState = 0;
     ModemPreambleWritten = false;
     CommandWriteFailed = false;
+    BuilderFailed = false;
     FontMapB = {0};
     FontMapU = {0};
     PendingSql.fill(QString());

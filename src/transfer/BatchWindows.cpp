@@ -1,6 +1,8 @@
 #include "transfer/BatchWindows.h"
 
+#include "common/LockFile.h"
 #include "platform/files/TransferLog.h"
+#include "state/Setup.h"
 #include "platform/ui/Ui.h"
 
 #include <QThread>
@@ -32,7 +34,10 @@ void WaitForLockQuietly(const std::function<bool()>& tryTake, const std::functio
 {
     if (tryTake())
         return;
-    const QString text = QStringLiteral("Attendere prego. Rete bilance occupata da altro utente");
+    // Logged once, naming the holder and since when; the wait itself has no end (another
+    // computer's job may run long).
+    const QString text = QStringLiteral("Attendere prego. Rete bilance occupata da altro utente")
+        + common::LockHolderText(common::ReadLockOwner(settings::setup().LockFile));
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     files::AppendTransferLog(text);
     do {

@@ -13,6 +13,10 @@
 #include "state/TransferState.h"
 #include "common/ErrorBox.h"
 #include "records/AnswerKeys.h"
+#include "common/TransferLogs.h"
+#include "platform/basic/StepRunner.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <utility>
@@ -66,19 +70,38 @@ bool refusedChange(const QString& errorDigit, const QString& operationDigit)
     return (e >= QLatin1Char('1') && e <= QLatin1Char('9')) || (e >= QLatin1Char('A') && e <= QLatin1Char('E'));
 }
 
+// The table a statement writes ("UPDATE PLU ...", "DELETE FROM RTRC ...", "INSERT INTO ...").
+QString writtenTable(const QString& sql)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(?:UPDATE|DELETE\\s+FROM|INSERT\\s+INTO)\\s+(\\w+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(sql);
+    return match.hasMatch() ? match.captured(1).toUpper() : QStringLiteral("?");
+}
+
+// One line for the log: the deferred statement that failed and so left its rows marked.
+void logFailedStatement(const QString& sql, const basic::BasicError& e)
+{
+    common::WriteLogApp(QStringLiteral("ERRORE: aggiornamento della tabella %1 dopo l'invio non riuscito (%2)")
+                            .arg(writtenTable(sql), e.description()));
+}
+
 void runSlot(int slot)
 {
     const QStringList statements = PendingSql[static_cast<size_t>(slot)].split(QLatin1Char(';'));
     auto& connection = db::DbConnection();
-    connection.beginTrans();
+    QString current = statements.value(0);
     try {
+        connection.beginTrans();
         for (const QString& sql : statements) {
+            current = sql;
             if (!basic::Trim(sql).isEmpty())
                 db::RunCommand(sql);
         }
         connection.commitTrans();
-    } catch (...) {
-        connection.rollbackTrans();
+    } catch (const basic::BasicError& e) {
+        basic::StepRunner().run([&] { connection.rollbackTrans(); });
+        logFailedStatement(current, e);
         throw;
     }
     PendingSql[static_cast<size_t>(slot)].clear();

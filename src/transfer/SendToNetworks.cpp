@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <utility>
 
 namespace talvero::transfer {
 
@@ -77,6 +78,7 @@ private:
                     const QString& library, const char* function, const QString& commandLine);
     void runRx5();
 
+    void interpretAnswer(const QString& header);
     void bringCommandInto(const QString& folder) const;
     void bringAnswerBack(const QString& folder) const;
     void driverError(const QString& detail);
@@ -108,6 +110,20 @@ void logNoAnswer(const QString& header)
     WriteLogApp(QStringLiteral("ERRORE %1 (%2): nessuna risposta dalle bilance").arg(header.trimmed(), CurrentNetworkCode));
 }
 
+// The answer read; a scale that lost its link or gave no answer ("Bilancia IP ... Errore di
+// collegamento") fails the network, whose rows stay marked for the next send.
+void NetworkRun::interpretAnswer(const QString& header)
+{
+    if (!ProcessRCmd())
+        result_ = false;
+    if (LinkErrorFlag) {
+        WriteLogApp(QStringLiteral("ERRORE %1 (%2): una bilancia non ha risposto, la rete va ritrasmessa")
+                        .arg(header.trimmed(), CurrentNetworkCode));
+        result_ = false;
+    }
+    LinkErrorFlag = 0;
+}
+
 void NetworkRun::driverError(const QString& detail)
 {
     WriteLogApp(QStringLiteral("ERRORE Driver di comunicazione: ") + detail + kCrLf + kCrLf);
@@ -135,11 +151,8 @@ void NetworkRun::runNorva()
     writeHeader(QStringLiteral("Rete Norva "));
     recordNetwork();
     // A converter that leaves no answer is not a failure; a lost link is.
-    if (workHas(kRcmdTxt)) {
-        if (!ProcessRCmd() || LinkErrorFlag)
-            result_ = false;
-        LinkErrorFlag = 0;
-    }
+    if (workHas(kRcmdTxt))
+        interpretAnswer(QStringLiteral("Rete Norva"));
 }
 
 void NetworkRun::runLusmer()
@@ -184,8 +197,7 @@ void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& 
         ++tries;
     }
     if (workHas(kRcmdTxt) && tries == 0) {
-        if (!ProcessRCmd())
-            result_ = false;
+        interpretAnswer(header);
         // Lines left unsent or unanswered ("&Esci", an error): what came back is kept, but the
         // rows of the batch are not in step with the scales.
         if (!SerialAllAnswered)
@@ -220,8 +232,7 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
             copyForUpdateLotti(FileIn(folder, kRcmdTxt));
             recordNetwork();
         }
-        if (!ProcessRCmd())
-            result_ = false;
+        interpretAnswer(header);
     } else {
         if (result == 0)
             logNoAnswer(header);
@@ -276,6 +287,14 @@ void NetworkRun::runRx5()
 bool NetworkRun::run()
 {
     const auto& s = setup();
+    for (const QString& line : std::exchange(LogLinesForNextRun, {}))
+        WriteLogApp(line);
+    // No network to reach is no send: nothing may be set in step, not even by AlwaysResetFlag.
+    if (!AnyNetworkEnabled()) {
+        WriteLogApp(QStringLiteral("ERRORE: ") + kNoNetworkEnabled + kCrLf + kCrLf);
+        PendingMode = 0;
+        return false;
+    }
     runNorva();
     runLusmer();
     if (s.TovaW6_1 > 0 && workHas(kCmdTxt))
@@ -310,6 +329,15 @@ void endRun()
     ReceiveTablesToEmpty.clear();
 }
 }  // namespace
+
+const QString kNoNetworkEnabled = QStringLiteral("nessuna rete bilance abilitata");
+
+bool AnyNetworkEnabled()
+{
+    const auto& s = setup();
+    return s.Norva > 0 || s.Lusmer > 0 || s.TovaW6_1 > 0 || s.TovaW6_2 == 1 || s.TovaArc > 0 || s.TovaDvo > 0 || s.JN > 0
+        || s.RX5 > 0;
+}
 
 bool ProcessRCmd()
 {

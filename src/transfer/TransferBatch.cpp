@@ -96,6 +96,7 @@ void InitCommand()
     // a new one with its byte-order mark, declaration and root.
     XmlDocState = 0;
     CommandWriteFailed = false;
+    BuilderFailed = false;
     // The tables that the receive requests of a batch left unemptied are not this batch's.
     ReceiveTablesToEmpty.clear();
     // A table that cannot be reset stops the reset; the batch goes on.
@@ -119,14 +120,16 @@ bool ExecCommand(int16_t command)
     removeFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
     AppendCommandLog(QStringLiteral(" Esecuzione Comando ") + QString::number(command));
 
-    // A command file that could not be written fails the batch: nothing goes to the scales and
-    // the deferred SQL is dropped, whatever AlwaysResetFlag says.
-    const bool written = CloseCommandFiles() && !CommandWriteFailed;
-    const bool ok = written && runNetworks();
+    // A command file that could not be written, or a builder that ended on an error, fails the
+    // batch: nothing goes to the scales and the deferred SQL is dropped, whatever AlwaysResetFlag
+    // says.
+    const bool written = CloseCommandFiles() && !CommandWriteFailed && !BuilderFailed;
+    const bool sent = written && runNetworks();
     releaseLock();
     if (!written)
         PendingMode = 0;
-    PendingCmd_Execute(ok);  // reports its own failure; the run's result stays the network's
+    // The scales took the batch, but rows the deferred SQL could not set in step are no good run.
+    const bool ok = PendingCmd_Execute(sent) && sent;
     // The batch has ended: the wait window goes before any box or the transfer log opens.
     if (!SilentMode)
         batchWindows().hideWaitForm();

@@ -11,8 +11,8 @@ namespace talvero::transfer {
 // the changed-rows filter. Every step passes over its own errors.
 void InitCommand();
 // Runs the batch: the networks, then the deferred SQL (or not), "SCALES.OK" or "SCALES.ERR",
-// the command log, the transfer log window. True when the network run succeeded and every
-// command file was written.
+// the command log, the transfer log window. True when every builder ran to its end, every
+// command file was written, the network run succeeded and the deferred SQL ran.
 bool ExecCommand(int16_t command);
 // Runs one statement on the shared command and keeps its rows in CommandRecordset; a failure
 // shows "SQLCall_Error Nr.: ..." and leaves the previous rows.

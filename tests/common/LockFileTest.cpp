@@ -3,7 +3,11 @@
 
 #include "support/QtPrint.h"
 
+#include "support/SimulatedNetwork.h"
+
 #include <QFile>
+#include <QSysInfo>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -18,7 +22,13 @@ class LockFileTest : public ::testing::Test {
 protected:
     // Runs AcquireLockFile in a separate process; true when that process got the lock. The
     // process ends without releasing, as one that died holding the lock would.
-    static pid_t startContender(const QString& path, int barrierFd)
+    // With `hold` the process says it has tried (a byte on hold.tried) and stays alive until
+    // hold.release is closed, so that a lock it won is not a dead holder's.
+    struct Hold {
+        int tried[2] = {-1, -1};
+        int release[2] = {-1, -1};
+    };
+    static pid_t startContender(const QString& path, int barrierFd, const Hold* hold = nullptr)
     {
         const pid_t pid = ::fork();
         if (pid == 0) {
@@ -26,7 +36,13 @@ protected:
             if (barrierFd >= 0 && ::read(barrierFd, &go, 1) != 1)
                 ::_exit(2);
             LockHandle = -1;  // a new process starts without the lock
-            ::_exit(AcquireLockFile(path) == -1 ? 1 : 0);
+            const bool won = AcquireLockFile(path) != -1;
+            if (hold) {
+                ::close(hold->release[1]);
+                if (::write(hold->tried[1], &go, 1) != 1 || ::read(hold->release[0], &go, 1) != 0)
+                    ::_exit(2);
+            }
+            ::_exit(won ? 0 : 1);
         }
         return pid;
     }
@@ -53,7 +69,8 @@ TEST_F(LockFileTest, NestedAcquireCreatesOnceAndOneReleaseDeletes)
     const int32_t first = AcquireLockFile(lock);
     ASSERT_NE(first, -1);
     ASSERT_TRUE(QFile::exists(lock));
-    EXPECT_EQ(QFile(lock).size(), 0);
+    EXPECT_EQ(ReadLockOwner(lock).processId, ::getpid());
+    EXPECT_EQ(ReadLockOwner(lock).computer, QSysInfo::machineHostName());
     QFile::remove(lock);  // a held lock is not looked at again
     EXPECT_EQ(AcquireLockFile(lock), first);
     EXPECT_FALSE(QFile::exists(lock));
@@ -66,13 +83,27 @@ TEST_F(LockFileTest, NestedAcquireCreatesOnceAndOneReleaseDeletes)
     EXPECT_EQ(ReleaseLockFile(lock), 0);  // not held: nothing to delete
 }
 
-TEST_F(LockFileTest, AnotherProcessHoldsTheLock)
+TEST_F(LockFileTest, ALockOfALiveProcessOrAnotherComputerIsNeverTaken)
+{
+    for (const QString& owner : {QSysInfo::machineHostName() + QStringLiteral(" %1 2024-01-01 08:00:00").arg(::getppid()),
+                                 QStringLiteral("ALTRO-PC 1 2024-01-01 08:00:00"), QString()}) {
+        test::WriteTextLines(lock, {owner});
+        EXPECT_EQ(AcquireLockFile(lock), -1) << qPrintable(owner);
+        EXPECT_EQ(ReleaseLockFile(lock), 0);
+        EXPECT_TRUE(QFile::exists(lock)) << qPrintable(owner);
+    }
+}
+
+TEST_F(LockFileTest, ALockOfAProcessThatDiedHereIsTakenOver)
 {
     ASSERT_TRUE(contenderWon(startContender(lock, -1)));
     ASSERT_TRUE(QFile::exists(lock));
-    EXPECT_EQ(AcquireLockFile(lock), -1);
-    EXPECT_EQ(ReleaseLockFile(lock), 0);
-    EXPECT_TRUE(QFile::exists(lock));  // another holder's lock is never removed
+    const LockOwner dead = ReadLockOwner(lock);
+    EXPECT_NE(AcquireLockFile(lock), -1);
+    EXPECT_EQ(ReadLockOwner(lock).processId, ::getpid());
+    EXPECT_THAT(test::TransferLogTexts().join('\n').toStdString(),
+                ::testing::HasSubstr(QStringLiteral("ripreso il blocco lasciato dal processo %1 ").arg(dead.processId).toStdString()));
+    EXPECT_NE(ReleaseLockFile(lock), 0);
 }
 
 TEST_F(LockFileTest, ContenderWaitsWhileWeHoldIt)
@@ -87,11 +118,23 @@ TEST_F(LockFileTest, ExactlyOneOfManyRacingProcessesWins)
 {
     int barrier[2];
     ASSERT_EQ(::pipe(barrier), 0);
+    Hold hold;
+    ASSERT_EQ(::pipe(hold.tried), 0);
+    ASSERT_EQ(::pipe(hold.release), 0);
     std::vector<pid_t> pids;
     for (int i = 0; i < 8; ++i)
-        pids.push_back(startContender(lock, barrier[0]));
-    const char go[8] = {};
+        pids.push_back(startContender(lock, barrier[0], &hold));
+    char go[8] = {};
     ASSERT_EQ(::write(barrier[1], go, sizeof go), static_cast<ssize_t>(sizeof go));
+    for (int tried = 0; tried < 8;) {
+        const ssize_t n = ::read(hold.tried[0], go, sizeof go);
+        ASSERT_GT(n, 0);
+        tried += static_cast<int>(n);
+    }
+    ::close(hold.release[1]);
+    ::close(hold.release[0]);
+    ::close(hold.tried[0]);
+    ::close(hold.tried[1]);
     int winners = 0;
     for (pid_t pid : pids)
         winners += contenderWon(pid) ? 1 : 0;

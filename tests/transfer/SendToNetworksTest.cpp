@@ -46,12 +46,15 @@ protected:
     static QStringList logTexts() { return TransferLogTexts(); }
 };
 
-TEST_F(SendToNetworksTest, NoNetworkEnabledWritesNoLogAndSucceeds)
+TEST_F(SendToNetworksTest, NoNetworkEnabledFailsAndSaysSo)
 {
     writeCommands({kArticle});
     WriteTextLines(files::ProgramFile(QStringLiteral("LOG.APP")), {QStringLiteral("old run")});
-    EXPECT_TRUE(transfer::SendToNetworks());
-    EXPECT_FALSE(QFile::exists(files::ProgramFile(QStringLiteral("LOG.APP"))));
+    transfer::PendingMode = 1;  // not even AlwaysResetFlag sets rows in step that went nowhere
+    EXPECT_FALSE(transfer::SendToNetworks());
+    EXPECT_EQ(transfer::PendingMode, 0);
+    EXPECT_EQ(logTexts().filter(QStringLiteral("old run")).size(), 0);
+    EXPECT_EQ(logTexts().filter(QStringLiteral("ERRORE: nessuna rete bilance abilitata")).size(), 1);
     EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).canonicalPath());
 }
 

@@ -30,6 +30,8 @@ QString SimConfig::refusalOf(const QList<Refusal>& list, const QString& command,
     return {};
 }
 
+QString SilentScaleIp(int number) { return QStringLiteral("10.0.0.%1").arg(number); }
+
 SimConfig LoadSimConfig(const QString& folder)
 {
     const QString file = QDir(folder).filePath(QStringLiteral("scalesim.ini"));

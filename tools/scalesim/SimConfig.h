@@ -28,6 +28,7 @@ struct SimScale {
 //
 //   [Rete]
 //   Bilance=1,2,3-        scales of the network; "-" after a number: the scale does not answer
+//                         (its link state is 1, and a send is answered with its lost link)
 //   Reparti=1,2           departments each scale serves (scale registry answer)
 //   [Guasti]
 //   Codice=0              the code the driver returns
@@ -53,6 +54,9 @@ struct SimConfig {
     // The error of a record or element, "" when it is accepted.
     QString refusalOf(const QList<Refusal>& list, const QString& command, const QString& key) const;
 };
+
+// The address under which a scale that does not answer is named in its lost-link line.
+QString SilentScaleIp(int number);
 
 // Reads scalesim.ini of the folder; a missing file or key keeps the defaults above.
 SimConfig LoadSimConfig(const QString& folder);

@@ -61,6 +61,8 @@ QStringList readAll(const RecordFields& f, const SimConfig& config, const ScaleM
     return StoredRowsAnswer(f, memory);
 }
 
+QString linkError(const QString& ip) { return QStringLiteral("Bilancia IP %1 Errore di collegamento").arg(ip); }
+
 QString acknowledgement(const QString& record, const RecordFields& f, const QString& error)
 {
     return record.left(6) + (error.isEmpty() ? QStringLiteral("0") : error.left(1)) + record.mid(7, 9) + f.key;
@@ -70,6 +72,7 @@ QString acknowledgement(const QString& record, const RecordFields& f, const QStr
 QStringList AnswerTextRecords(const QStringList& records, const SimConfig& config, ScaleMemory& memory)
 {
     QStringList answer;
+    bool sent = false;  // a record stored or deleted on the scales
     memory.begin();
     for (const QString& record : records) {
         if (record.trimmed().isEmpty())
@@ -87,6 +90,7 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
         } else if (f.isReadAll()) {
             answer << readAll(f, config, memory);
         } else {
+            sent = true;
             if (f.isDelete())
                 memory.remove(f.command, f.department, f.scale, f.key);
             else if (f.isDeleteAll())
@@ -98,7 +102,12 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
     }
     memory.commit();
     if (!config.linkErrorIp.isEmpty())
-        answer << QStringLiteral("Bilancia IP %1 Errore di collegamento").arg(config.linkErrorIp);
+        answer << linkError(config.linkErrorIp);
+    // A scale that does not answer a send is reported by the network as a lost link, after the
+    // records the others took.
+    for (const SimScale& s : config.scales)
+        if (!s.active && sent)
+            answer << linkError(SilentScaleIp(s.number));
     return answer;
 }
 

@@ -1,0 +1,58 @@
+#include "mainwin/JobSignals.h"
+
+#include "common/LockFile.h"
+#include "mainwin/Jobs.h"
+#include "platform/files/NativePath.h"
+#include "platform/files/ProgramFolder.h"
+#include "state/Setup.h"
+
+#include <QFile>
+
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace talvero::mainwin {
+
+namespace {
+// Made before the handler is installed: inside it only async-signal-safe calls run.
+struct SignalPaths {
+    std::string lock, busy, ok, err, message;
+};
+SignalPaths paths;
+
+std::string native(const QString& path) { return QFile::encodeName(files::NativePath(path)).toStdString(); }
+
+void onSignal(int)
+{
+    if (common::LockHandle != -1 && !paths.lock.empty())
+        ::unlink(paths.lock.c_str());
+    ::unlink(paths.busy.c_str());
+    ::unlink(paths.ok.c_str());
+    const int fd = ::open(paths.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        ::close(fd);
+    if (::write(STDERR_FILENO, paths.message.data(), paths.message.size()) < 0) {
+        // nobody left to tell
+    }
+    ::_exit(kExitFailed);
+}
+}  // namespace
+
+void InstallJobSignals()
+{
+    const QString lock = settings::setup().LockFile;
+    paths.lock = lock.trimmed().isEmpty() ? std::string() : native(lock.left(255));
+    paths.busy = native(files::ProgramFile(QStringLiteral("$$EXEC")));
+    paths.ok = native(files::ProgramFile(QStringLiteral("SCALES.OK")));
+    paths.err = native(files::ProgramFile(QStringLiteral("SCALES.ERR")));
+    paths.message = "Lavoro interrotto da un segnale: esito ERRORE (SCALES.ERR)\n";
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+}
+
+}  // namespace talvero::mainwin

@@ -1,0 +1,221 @@
+// Faults played while /SENDVAR runs on a copy of the demo shop: each run that did not bring its
+// change to the scales fails with SCALES.ERR and exit 1, keeps the change marked, and a second,
+// clean run then brings it to the simulated scales.
+#include "db/Connection.h"
+#include "mainwin/DemoProgram.h"
+#include "support/SimulatedNetwork.h"
+#include "ScaleMemory.h"
+
+#include <QFile>
+#include <QSysInfo>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QRegularExpression>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace talvero::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+const QString kChanged = QStringLiteral("PROVA GUASTO");
+
+// A second client of the shop database holding its write lock.
+class OtherClient final {
+public:
+    explicit OtherClient(const QString& database)
+    {
+        connection_.openFile(database);
+        connection_.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~OtherClient() { connection_.execute(QStringLiteral("ROLLBACK")); }
+
+private:
+    db::Connection connection_;
+};
+
+void setSimKey(DemoProgram& demo, const QString& network, const QString& key, const QString& value)
+{
+    const QString config = demo.file(network + QStringLiteral("/scalesim.ini"));
+    QStringList lines = ReadTextLines(config);
+    lines.replaceInStrings(QRegularExpression(QLatin1Char('^') + key + QStringLiteral("=.*")), key + QLatin1Char('=') + value);
+    WriteTextLines(config, lines);
+}
+
+bool changeOnScales(const DemoProgram& demo)
+{
+    scalesim::ScaleMemory memory(demo.file(QStringLiteral("RETE104")));
+    for (const auto& record : memory.records(207, QStringLiteral("0001"), QStringLiteral("00")))
+        if (record.body.contains(kChanged))
+            return true;
+    return false;
+}
+
+struct FaultRow {
+    const char* name;
+    std::function<void(DemoProgram&)> play;  // before the job starts
+    std::function<void(DemoProgram&, QProcess&, std::optional<OtherClient>&)> during = {};
+    std::function<void(DemoProgram&)> mend = {};  // before the clean run
+    const char* summary = "esito ERRORE (SCALES.ERR)";
+    const char* logged = "";  // a line of LOG.APP, when the row names one
+};
+
+void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
+
+class JobFaultsTest : public ::testing::TestWithParam<FaultRow> {};
+
+TEST_P(JobFaultsTest, AFailedRunSaysSoKeepsTheChangeAndTheNextRunSendsIt)
+{
+    const FaultRow& row = GetParam();
+    DemoProgram demo;
+    demo.exec(QStringLiteral("UPDATE PLU SET DESPLU = '%1', FLAG = 1 WHERE CODREP = 1 AND CODPLU = 4").arg(kChanged));
+    row.play(demo);
+    std::optional<OtherClient> other;
+    auto job = demo.start({QStringLiteral("/SENDVAR")});
+    if (row.during)
+        row.during(demo, *job, other);
+    ASSERT_TRUE(job->waitForFinished(180000)) << row.name;
+    other.reset();
+    const QString out = QString::fromLocal8Bit(job->readAllStandardOutput());
+    EXPECT_EQ(job->exitCode(), 1) << row.name << qPrintable(out);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR"))) << row.name;
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.OK"))) << row.name;
+    EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC"))) << row.name;
+    EXPECT_FALSE(demo.exists(QStringLiteral("TALVERO.LCK"))) << row.name;
+    if (*row.summary) {
+        EXPECT_THAT(out.toStdString(), HasSubstr(row.summary)) << row.name;
+    }
+    if (*row.logged) {
+        EXPECT_THAT(demo.logTexts().join('\n').toStdString(), HasSubstr(row.logged)) << row.name;
+    }
+    EXPECT_NE(demo.scalar(QStringLiteral("SELECT FLAG FROM PLU WHERE CODREP = 1 AND CODPLU = 4")).toLong(), 0)
+        << row.name;
+
+    if (row.mend)
+        row.mend(demo);
+    const auto clean = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(clean.exitCode, 0) << row.name << qPrintable(clean.out);
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")).toLong(), 0) << row.name;
+    EXPECT_TRUE(changeOnScales(demo)) << row.name;
+}
+
+// Holds the shared lock file until the job waits for it, then the database, then frees the lock.
+void lockDatabaseBeforeTheBuilders(DemoProgram& demo, QProcess& job, std::optional<OtherClient>& other)
+{
+    QString err;
+    ASSERT_TRUE(WaitUntil([&] {
+        err += QString::fromLocal8Bit(job.readAllStandardError());
+        return err.contains(QStringLiteral(
+            "Rete bilance occupata da altro utente (computer ALTRO-PC, processo 4242, dal 2024-01-01 08:00:00)"));
+    }));
+    other.emplace(demo.file(QStringLiteral("talvero.db")));
+    QFile::remove(demo.file(QStringLiteral("TALVERO.LCK")));
+}
+
+// Locks the database while the Ethernet network holds the batch: after the builders, before the
+// deferred SQL.
+void lockDatabaseWhileTheScalesWork(DemoProgram& demo, QProcess&, std::optional<OtherClient>& other)
+{
+    ASSERT_TRUE(WaitUntil([&] { return demo.exists(QStringLiteral("RETE104/CMD.TXT")); }));
+    other.emplace(demo.file(QStringLiteral("talvero.db")));
+}
+
+void useLockFile(DemoProgram& demo)
+{
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("LockFile"), demo.file(QStringLiteral("TALVERO.LCK")));
+}
+
+void noNetwork(DemoProgram& demo)
+{
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("TovaDvo"), QStringLiteral("0"));
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("RX5"), QStringLiteral("0"));
+}
+
+void networksBack(DemoProgram& demo)
+{
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("TovaDvo"), QStringLiteral("1"));
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("RX5"), QStringLiteral("1"));
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("Norva"), QStringLiteral("0"));
+}
+
+const FaultRow kRows[] = {
+    {.name = "LockedBuilder",
+     .play = [](DemoProgram& demo) {
+         useLockFile(demo);
+         WriteTextLines(demo.file(QStringLiteral("TALVERO.LCK")), {QStringLiteral("ALTRO-PC 4242 2024-01-01 08:00:00")});
+     },
+     .during = lockDatabaseBeforeTheBuilders,
+     .summary = "a 0 reti, esito ERRORE (SCALES.ERR)",
+     .logged = "Command207_Error"},
+    {.name = "NoNetwork",
+     .play = noNetwork,
+     .mend = networksBack,
+     .summary = "a 0 reti (nessuna rete bilance abilitata), esito ERRORE (SCALES.ERR)",
+     .logged = "nessuna rete bilance abilitata"},
+    {.name = "NetworkSwitchedOff",
+     .play = [](DemoProgram& demo) {
+         // The only network: a converter too old for this program, switched off at the start.
+         noNetwork(demo);
+         SimulatedNetwork(demo.path(), QStringLiteral("RETE107")).withProgram(QStringLiteral("W6TONORVA.EXE"));
+         demo.setIni(QStringLiteral("Setup"), QStringLiteral("Norva"), QStringLiteral("1"));
+         demo.setIni(QStringLiteral("Setup"), QStringLiteral("NorvaPercorso"), QStringLiteral("C:\\RETE107\\"));
+     },
+     .mend = networksBack,
+     .summary = "(nessuna rete bilance abilitata), esito ERRORE (SCALES.ERR)",
+     .logged = "aggiornare W6ToNorva"},
+    {.name = "LostLink",
+     .play = [](DemoProgram& demo) {
+         setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("ErroreCollegamento"), QStringLiteral("192.168.0.9"));
+     },
+     .mend = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("ErroreCollegamento"), {}); },
+     .logged = "ERRORE Rete Ethernet (104): una bilancia non ha risposto"},
+    {.name = "SilentScale",
+     .play = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Bilance"), QStringLiteral("1,2-")); },
+     .mend = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Bilance"), QStringLiteral("1,2")); },
+     .logged = "Bilancia IP 10.0.0.2 Errore di collegamento"},
+    {.name = "LockedDeferredSql",
+     .play = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("3000")); },
+     .during = lockDatabaseWhileTheScalesWork,
+     .mend = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("0")); },
+     .logged = "ERRORE: aggiornamento della tabella PLU dopo l'invio non riuscito"},
+    {.name = "StoppedBySigterm",
+     .play = [](DemoProgram& demo) {
+         useLockFile(demo);
+         setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("3000"));
+     },
+     .during = [](DemoProgram& demo, QProcess& job, std::optional<OtherClient>&) {
+         ASSERT_TRUE(WaitUntil([&] { return demo.exists(QStringLiteral("RETE104/CMD.TXT")); }));
+         job.terminate();
+     },
+     .mend = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("0")); },
+     .summary = ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, JobFaultsTest, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A lock file left by a process of this computer that has ended is taken over: the job runs,
+// says whose lock it took, and gives the lock back.
+TEST(StaleLockTest, ALockOfAProcessThatEndedIsTakenOverWithOneLine)
+{
+    DemoProgram demo;
+    useLockFile(demo);
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    WriteTextLines(demo.file(QStringLiteral("TALVERO.LCK")),
+                   {QSysInfo::machineHostName() + QStringLiteral(" %1 2024-01-01 08:00:00").arg(ended)});
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("TALVERO.LCK")));
+    EXPECT_EQ(demo.logTexts(QStringLiteral("LOG.APP")).filter(QStringLiteral("ripreso il blocco lasciato dal processo %1 ").arg(ended)).size(), 1);
+}
+
+}  // namespace
+}  // namespace talvero::test
