@@ -33,8 +33,10 @@ QHash<int, LineHandler>& salesHandlers()
 }
 
 // The handler of a number in the table of the current mode; nullptr when the table has no row.
-const LineHandler* handlerFor(int code)
+// `acknowledgement`: the handler is one of a send's acknowledgements, which mark keys in memory.
+const LineHandler* handlerFor(int code, bool& acknowledgement)
 {
+    acknowledgement = false;
     if (transfer::CurrentCommand == 0) {
         const auto& table = ReceiveHandlers();
         const auto it = table.constFind(code);
@@ -47,6 +49,7 @@ const LineHandler* handlerFor(int code)
         return &it.value();
     const auto& table = AcknowledgementHandlers();
     const auto it = table.constFind(code);
+    acknowledgement = true;
     return it == table.cend() ? nullptr : &it.value();
 }
 
@@ -62,21 +65,38 @@ void unknownLine(const QString& line)
     WriteAnswerLog(QStringLiteral("COMANDO NON RICONOSCIUTO :") + line);
 }
 
-void handleLine(const QString& line)
+// One line of an answer file and the handler it goes to.
+struct AnswerLine {
+    const QString& text;
+    qint64 number = 0;
+    const LineHandler* handler = nullptr;
+    bool acknowledgement = false;  // a send's answer: it stores no row of its own
+};
+
+AnswerLine classify(const QString& line)
 {
-    const QString code = line.mid(1, 5);
+    AnswerLine answer{line};
+    answer.number = LeadingValue(line.mid(1, 5));
+    if (answer.number > 0 && answer.number < 100000)
+        answer.handler = handlerFor(static_cast<int>(answer.number), answer.acknowledgement);
+    else
+        answer.acknowledgement = transfer::CurrentCommand != 0;
+    return answer;
+}
+
+void handleLine(const AnswerLine& answer)
+{
     ui::SetStatusText(3,
-                      QStringLiteral("Elaborazione risposta bilance in corso - ") + code + QLatin1Char(' ')
-                          + QString::number(AnswerLineCount + 1) + QStringLiteral(" - Attendere prego"));
+                      QStringLiteral("Elaborazione risposta bilance in corso - ") + answer.text.mid(1, 5)
+                          + QLatin1Char(' ') + QString::number(AnswerLineCount + 1)
+                          + QStringLiteral(" - Attendere prego"));
     ++AnswerLineCount;
-    const qint64 number = LeadingValue(code);
-    const LineHandler* handler = number > 0 && number < 100000 ? handlerFor(static_cast<int>(number)) : nullptr;
-    if (number != 512)
+    if (answer.number != 512)
         sales::ForgetReceiptLookups();
-    if (!handler)
-        unknownLine(line);
-    else if (*handler)
-        (*handler)(line);
+    if (!answer.handler)
+        unknownLine(answer.text);
+    else if (*answer.handler)
+        (*answer.handler)(answer.text);
 }
 
 }  // namespace
@@ -97,7 +117,12 @@ bool InterpretRCmd(const QString& path)
             throw std::runtime_error("file di risposta non trovato");
         for (const QString& line : files::ReadLines(file)) {
             ui::DoEvents();
-            batch.step([&] { handleLine(line); });
+            // Acknowledgements take no write transaction of their own: a send's answer is read
+            // while another station may hold the database for writing.
+            if (const AnswerLine answer = classify(line); answer.acknowledgement)
+                handleLine(answer);
+            else
+                batch.step([&] { handleLine(answer); });
         }
         batch.commit();
         WriteAnswerLog(QStringLiteral("FINE TRANSAZIONE"));

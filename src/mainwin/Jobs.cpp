@@ -220,6 +220,7 @@ bool zap()
 // online link brought.
 bool deleteTotals(bool shortCodes)
 {
+    files::CloseTransferLog();  // the open log would keep the deleted file where deletion waits for it
     QFile::remove(programFile("LOG.APP"));
     const bool today = HasSwitch(shortCodes ? QStringLiteral("/DELSHSDAY") : QStringLiteral("/DELGENDAY"));
     if (today && basic::Val(basic::Variant(settings::setup().Online)) > 0) {
