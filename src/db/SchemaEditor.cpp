@@ -158,23 +158,49 @@ const QString& reindexMarkerTable()
 
 namespace {
 
-// Whether an index of the table orders text (by NOCASE).
-bool hasTextKey(sqlite3* db, const QString& table)
+// The columns that indexes of the table order as text (by NOCASE); an empty name stands for an
+// indexed expression.
+QStringList textKeyColumns(sqlite3* db, const QString& table)
 {
-    return !query(db,
-                  QStringLiteral("SELECT 1 FROM sqlite_master m, pragma_index_xinfo(m.name) x WHERE m.type='index' "
-                                 "AND m.tbl_name=? COLLATE NOCASE AND x.key=1 AND x.coll='NOCASE' LIMIT 1"),
-                  {table})
-                .isEmpty();
+    QStringList out;
+    for (const QStringList& row :
+         query(db,
+               QStringLiteral("SELECT DISTINCT coalesce(x.name,'') FROM sqlite_master m, pragma_index_xinfo(m.name) x "
+                              "WHERE m.type='index' AND m.tbl_name=? COLLATE NOCASE AND x.key=1 AND x.coll='NOCASE'"),
+               {table}))
+        out << row[0];
+    return out;
+}
+
+// One column whose written values a trigger stores in the old engine's form.
+struct ValuedColumn {
+    QString name;        // quoted
+    QString condition;   // on NEW: the value needs storing anew
+    QString assignment;  // column=its stored form
+};
+
+QList<ValuedColumn> valuedColumns(sqlite3* db, const QString& table)
+{
+    QList<ValuedColumn> out;
+    for (const StoredColumn& c : tableColumns(db, table)) {
+        const QString col = quoteIdentifier(c.spec.name);
+        const QString written = QStringLiteral("NEW.") + col;
+        if (isDateType(c.spec.type))
+            out.append({col, textDateCondition(written), col + QLatin1Char('=') + textDateValue(col)});
+        else if (isWholeType(c.spec.type) && !c.counter)
+            out.append({col, QStringLiteral("typeof(%1)='real'").arg(written),
+                        col + QLatin1Char('=') + evenRoundValue(col)});
+    }
+    return out;
 }
 
 // Values are stored the way the old engine stored them: a date written as text ("21/12/2026",
 // which it accepted) in the ISO form, so that dates compare and sort as dates; a fraction put
-// into a whole-number column rounded to the even neighbour. Two triggers per table do it, made
-// anew whenever the table's columns change: the one on UPDATE stores the values, the one on
-// INSERT only touches the new row so that the first runs. They also note a write by another
-// SQLite client, whose NOCASE folds ASCII only, on a table with text keys, so that the program
-// reindexes them.
+// into a whole-number column rounded to the even neighbour. Triggers do it, made anew whenever
+// the table's columns change: one per such column on UPDATE OF that column (SQLite codes and runs
+// only those of the columns an UPDATE writes, so most writes pay nothing), and one on INSERT that
+// stores the new row's values. They also note a write by another SQLite client, whose NOCASE
+// folds ASCII only, into a text key, so that the program reindexes them.
 void refreshValueTriggers(sqlite3* db, const QString& table)
 {
     const QList<QStringList> old =
@@ -184,39 +210,43 @@ void refreshValueTriggers(sqlite3* db, const QString& table)
         if (t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
             exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(t[0])));
     const QString qt = quoteIdentifier(table);
-    QStringList conditions, reals, assignments;
-    for (const StoredColumn& c : tableColumns(db, table)) {
-        const QString col = quoteIdentifier(c.spec.name);
-        if (isDateType(c.spec.type)) {
-            conditions << textDateCondition(QStringLiteral("NEW.") + col);
-            assignments << col + QLatin1Char('=') + textDateValue(col);
-        } else if (isWholeType(c.spec.type) && !c.counter) {
-            reals << QStringLiteral("typeof(NEW.%1)").arg(col);
-            assignments << col + QLatin1Char('=') + evenRoundValue(col);
-        }
+    const auto trigger = [&](const QString& suffix, const QString& event, const QString& when, const QString& body) {
+        exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN %4 BEGIN %5 END")
+                     .arg(quoteIdentifier(table + QStringLiteral("$values$") + suffix), event, qt, when, body));
+    };
+    const auto storeRow = [&](const QString& assignments) {
+        return QStringLiteral("UPDATE %1 SET %2 WHERE rowid=NEW.rowid;").arg(qt, assignments);
+    };
+    QStringList conditions, assignments, body;
+    const QList<ValuedColumn> columns = valuedColumns(db, table);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const ValuedColumn& c = columns[i];
+        trigger(QStringLiteral("upd$%1").arg(i), QStringLiteral("UPDATE OF ") + c.name, c.condition,
+                storeRow(c.assignment));
+        conditions << c.condition;
+        assignments << c.assignment;
     }
-    if (!reals.isEmpty())
-        conditions << QStringLiteral("'real' IN (%1)").arg(reals.join(QLatin1Char(',')));
-    QStringList body;
     if (!assignments.isEmpty())
-        body << QStringLiteral("UPDATE %1 SET %2 WHERE rowid=NEW.rowid;").arg(qt, assignments.join(QLatin1Char(',')));
-    if (hasTextKey(db, table)) {
+        body << storeRow(assignments.join(QLatin1Char(',')));
+    const QStringList keys = textKeyColumns(db, table);
+    if (!keys.isEmpty()) {
         const QString marker = quoteIdentifier(reindexMarkerTable());
         const QString foreign = QStringLiteral("NOT ('\u00c8'='\u00e8' COLLATE NOCASE)");
+        const QString note = QStringLiteral("INSERT OR IGNORE INTO %1 SELECT 1 WHERE %2;").arg(marker, foreign);
         exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (done INTEGER PRIMARY KEY)").arg(marker));
+        QStringList quoted;
+        for (const QString& k : keys)
+            quoted << quoteIdentifier(k);
+        // An indexed expression may read any column.
+        trigger(QStringLiteral("key"),
+                keys.contains(QString()) ? QStringLiteral("UPDATE") : QStringLiteral("UPDATE OF ") + quoted.join(QLatin1Char(',')),
+                foreign, note);
         conditions << foreign;
-        body << QStringLiteral("INSERT OR IGNORE INTO %1 SELECT 1 WHERE %2;").arg(marker, foreign);
+        body << note;
     }
-    if (conditions.isEmpty())
-        return;
-    const QString when = conditions.join(QStringLiteral(" OR "));
-    exec(db,
-         QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 WHEN %3 BEGIN %4 END")
-             .arg(quoteIdentifier(table + QStringLiteral("$values$upd")), qt, when, body.join(QLatin1Char(' '))));
-    exec(db,
-         QStringLiteral(
-             "CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3 BEGIN UPDATE %2 SET rowid=rowid WHERE rowid=NEW.rowid; END")
-             .arg(quoteIdentifier(table + QStringLiteral("$values$ins")), qt, when));
+    if (!conditions.isEmpty())
+        trigger(QStringLiteral("ins"), QStringLiteral("INSERT"), conditions.join(QStringLiteral(" OR ")),
+                body.join(QLatin1Char(' ')));
 }
 
 QString definitions(const QList<ColumnSpec>& columns)
@@ -592,6 +622,18 @@ bool layerFormatCurrent(sqlite3* db)
 {
     return query(db, QStringLiteral("PRAGMA user_version"))[0][0].toInt() >= kLayerFormat;
 }
+// Value triggers of the earlier form: one per table on every UPDATE, whatever it wrote.
+bool wholeRowTriggers(sqlite3* db)
+{
+    return !query(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='trigger' AND name GLOB '*$values$upd' "
+                                     "LIMIT 1"))
+                .isEmpty();
+}
+QList<QStringList> layerTables(sqlite3* db)
+{
+    return query(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name "
+                                    "NOT GLOB 'sqlite_*' AND name NOT GLOB 'talvero$*'"));
+}
 bool markerHoldsWrites(sqlite3* db)
 {
     return !objectType(db, reindexMarkerTable()).isEmpty()
@@ -599,21 +641,25 @@ bool markerHoldsWrites(sqlite3* db)
 }
 }  // namespace
 
-bool layerSchemaNeedsRefresh(sqlite3* db) { return !layerFormatCurrent(db) || markerHoldsWrites(db); }
+bool layerSchemaNeedsRefresh(sqlite3* db)
+{
+    return !layerFormatCurrent(db) || markerHoldsWrites(db) || wholeRowTriggers(db);
+}
 
 bool refreshLayerSchema(sqlite3* db)
 {
     if (layerFormatCurrent(db)) {
-        if (!markerHoldsWrites(db))
-            return false;
-        exec(db, QStringLiteral("REINDEX NOCASE"));
-        exec(db, QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(reindexMarkerTable())));
-        return true;
+        const bool triggers = wholeRowTriggers(db), marked = markerHoldsWrites(db);
+        if (triggers)
+            for (const QStringList& table : layerTables(db))
+                refreshValueTriggers(db, table[0]);
+        if (marked) {
+            exec(db, QStringLiteral("REINDEX NOCASE"));
+            exec(db, QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(reindexMarkerTable())));
+        }
+        return triggers || marked;
     }
-    const QList<QStringList> tables = query(db,
-                                            QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name "
-                                                           "NOT GLOB 'sqlite_*' AND name NOT GLOB 'talvero$*'"));
-    for (const QStringList& table : tables)
+    for (const QStringList& table : layerTables(db))
         refreshTableChecks(db, table[0]);
     // Indexes made before were ordered by ASCII folding.
     exec(db, QStringLiteral("REINDEX NOCASE"));

@@ -142,6 +142,40 @@ TEST_F(TypedColumns, AClientWithoutTheProgramsFunctionsWritesEveryTable)
               (QList<QStringList>{{"1"}}));
 }
 
+// An UPDATE by another client stores values as the program does, whichever columns it writes.
+TEST_F(TypedColumns, AnotherClientsUpdatesAreStoredAsTheProgramStoresThem)
+{
+    db().execute(QStringLiteral("CREATE TABLE U (K TEXT(10), A LONG, B SHORT, D DATETIME, S SINGLE)"));
+    db().execute(QStringLiteral("INSERT INTO U VALUES ('a', 1, 1, '2000-01-01 00:00:00', 1), ('b', 1, 1, Null, 1)"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(shop.databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    struct Case {
+        const char* set;
+        const char* row;  // A, B, D, S of row 'a' after it
+    };
+    for (const Case& c : {
+             Case{"A = 2.5", "2|1|2000-01-01 00:00:00|1"},
+             Case{"A = 3.5, B = -2.5", "4|-2|2000-01-01 00:00:00|1"},
+             Case{"B = '7'", "4|7|2000-01-01 00:00:00|1"},
+             Case{"D = '21/12/2026 10:30', S = 2.5", "4|7|2026-12-21 10:30:00|2.5"},
+             Case{"K = 'a', A = A + 0.5", "4|7|2026-12-21 10:30:00|2.5"},  // 4.5 to the even 4
+             Case{"A = 5.5, D = '7.3.24'", "6|7|2024-03-07 00:00:00|2.5"},
+         }) {
+        SCOPED_TRACE(c.set);
+        ASSERT_EQ(sqlite3_exec(other, (QByteArray("UPDATE U SET ") + c.set + " WHERE K = 'a'").constData(), nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(other);
+        EXPECT_EQ(test::RawRows(other, QStringLiteral("SELECT A || '|' || B || '|' || D || '|' || S FROM U WHERE K = 'a'")),
+                  (QList<QStringList>{{QString::fromLatin1(c.row)}}));
+    }
+    EXPECT_NE(sqlite3_exec(other, "UPDATE U SET A = '12a' WHERE K = 'b'", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(test::RawRows(other, QStringLiteral("SELECT A, typeof(A) FROM U WHERE K = 'b'")),
+              (QList<QStringList>{{"1", "integer"}}));
+    sqlite3_close(other);
+}
+
 TEST_F(TypedColumns, TheProgramsOwnWritesAreNotNotedForAReindex)
 {
     db().execute(QStringLiteral("CREATE TABLE W (K TEXT(10), D DATETIME)"));

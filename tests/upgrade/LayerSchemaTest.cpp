@@ -26,6 +26,23 @@ TEST_F(LayerSchema, TablesOfAnEarlierLayerGetTheChecksOnce)
     EXPECT_EQ(storedVersions(), QList<int>{42003});  // a layer matter: the schema version stays
 }
 
+// A shop made when one value trigger per table ran on every UPDATE gets the per-column ones.
+TEST_F(LayerSchema, WholeRowValueTriggersAreReplacedAtTheNextStart)
+{
+    setStoredVersion(42003);
+    exec(QStringLiteral("CREATE TABLE PESI (N LONG, T TEXT(5))"));
+    ASSERT_TRUE(UpgradeDatabase());
+    rawExec(QStringLiteral("DROP TRIGGER \"PESI$values$upd$0\""));
+    rawExec(QStringLiteral("CREATE TRIGGER \"PESI$values$upd\" AFTER UPDATE ON PESI WHEN typeof(NEW.N)='real' "
+                           "BEGIN UPDATE PESI SET N=round(N) WHERE rowid=NEW.rowid; END"));
+    ASSERT_TRUE(UpgradeDatabase());
+    EXPECT_EQ(rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='trigger' AND tbl_name='PESI' ORDER BY 1")),
+              (QList<QStringList>{{"PESI$values$ins"}, {"PESI$values$upd$0"}}));
+    rawExec(QStringLiteral("INSERT INTO PESI VALUES (1, 'a')"));
+    rawExec(QStringLiteral("UPDATE PESI SET N = 2.5"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT N, typeof(N) FROM PESI")), (QList<QStringList>{{"2", "integer"}}));
+}
+
 TEST_F(LayerSchema, TextKeysWrittenByAnotherClientAreReorderedAtTheNextStart)
 {
     setStoredVersion(42003);
