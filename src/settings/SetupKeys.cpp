@@ -204,6 +204,8 @@ const std::vector<SetupKey> kKeys = {
     {S, "PasswordServizio", "", T, 148, 0, &R::PasswordServizio},
     // The sender the touch-screen image command file names.
     {RX, "FTP_Mittente", "", TR, 149, 0, &R::FTP_Mittente},
+    // How long an unattended job lets one network's transfer program run, in seconds.
+    {S, "AttesaMassimaDriver", "3600", L, 150, 0, &R::AttesaMassimaDriver},
 };
 
 QString toText(const SetupKey& key, const QString& text) { return key.form == Form::Trimmed ? text.trimmed() : text; }

@@ -64,6 +64,8 @@ struct Setup {
     QString DbPassword;
     // The service password in the accounts' hash form (never the password itself); empty: none set.
     QString PasswordServizio;
+    // The longest wait, in seconds, of an unattended job for one network's transfer program.
+    int32_t AttesaMassimaDriver = 3600;
 
     // [Talvero]
     int16_t NoDeclassamentoPQC = 0;

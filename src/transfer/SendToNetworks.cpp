@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <utility>
 
 namespace talvero::transfer {
@@ -82,6 +83,7 @@ private:
     void bringCommandInto(const QString& folder) const;
     void bringAnswerBack(const QString& folder) const;
     void driverError(const QString& detail);
+    bool runProgram(const QString& program, const QString& header, const QString& arguments = {});
     QString work(const QString& name) const { return FileIn(work_, name); }
     bool workHas(const QString& name) const { return FileExists(work(name)); }
 
@@ -130,6 +132,20 @@ void NetworkRun::driverError(const QString& detail)
     result_ = false;
 }
 
+// Runs a network's transfer program; false, with the network failed and a line that names it, when
+// an unattended run had to end it after the longest wait.
+bool NetworkRun::runProgram(const QString& program, const QString& header, const QString& arguments)
+{
+    const ProgramEnd end = arguments.isEmpty() ? ShellAndWait(program) : ShellArgsAndWait(program, arguments);
+    if (end != ProgramEnd::Stopped)
+        return true;
+    WriteLogApp(QStringLiteral("ERRORE %1 (%2): il programma %3 non è terminato entro %4 secondi ed è stato chiuso")
+                    .arg(header.trimmed(), CurrentNetworkCode, QFileInfo(program).fileName())
+                    .arg(setup().AttesaMassimaDriver));
+    result_ = false;
+    return false;
+}
+
 void NetworkRun::runNorva()
 {
     const QString folder = NetworkFolder(setup().NorvaPercorso, false);
@@ -140,10 +156,8 @@ void NetworkRun::runNorva()
     CurrentNetworkCode = QStringLiteral("107");
     DeleteNetworkFile(FileIn(folder, kRcmdTxt));
     DeleteNetworkFile(work(kRcmdTxt));
-    if (mainwin::SilentMode)
-        ShellArgsAndWait(converter, QStringLiteral(" -hide"));
-    else
-        ShellAndWait(converter);
+    if (!runProgram(converter, QStringLiteral("Rete Norva"), mainwin::SilentMode ? QStringLiteral(" -hide") : QString()))
+        return;
     if (FileExists(FileIn(folder, kRcmdTxt))) {
         CopyNetworkFile(FileIn(folder, kRcmdTxt), work(kRcmdTxt));
         copyForUpdateLotti(FileIn(folder, kRcmdTxt));
@@ -164,7 +178,8 @@ void NetworkRun::runLusmer()
     CurrentNetworkCode = QStringLiteral("108");
     bringCommandInto(folder);
     DeleteNetworkFile(work(kRcmdTxt));
-    ShellAndWait(program);
+    if (!runProgram(program, QStringLiteral("Rete Lusmer")))
+        return;
     if (!SameFolder(folder, work_) && FileExists(FileIn(folder, kRcmdTxt)))
         CopyNetworkFile(FileIn(folder, kRcmdTxt), work(kRcmdTxt));
     // Its answer is left uninterpreted and never changes the result.
@@ -268,7 +283,8 @@ void NetworkRun::runRx5()
     const QString program = FileIn(folder, QStringLiteral("TRANSRX5.EXE"));
     if (FileExists(program)) {
         writeHeader(QStringLiteral("Rete TransRX5 "));
-        ShellAndWait(program);
+        if (!runProgram(program, QStringLiteral("Rete TransRX5")))
+            return;
     }
     if (FileExists(FileIn(folder, kXmlAnswer))) {
         CopyNetworkFile(FileIn(folder, kXmlAnswer), work(kXmlAnswer));

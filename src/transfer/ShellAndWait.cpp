@@ -7,9 +7,11 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
 #include "platform/ui/Ui.h"
+#include "state/RunMode.h"
 #include "state/Setup.h"
 #include "platform/files/FileChecks.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 
@@ -18,7 +20,7 @@ namespace talvero::transfer {
 using files::FileExists;
 
 namespace {
-bool startAndWait(const QString& path, const QStringList& arguments)
+ProgramEnd startAndWait(const QString& path, const QStringList& arguments)
 {
     QProcess process;
     process.setProgram(files::NativePath(path));
@@ -27,9 +29,8 @@ bool startAndWait(const QString& path, const QStringList& arguments)
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start();
     if (!process.waitForStarted(-1))
-        return false;
-    WaitProcess(process);
-    return true;
+        return ProgramEnd::NotStarted;
+    return WaitProcess(process);
 }
 
 QString yesNo(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -51,24 +52,36 @@ void writeDebugLines(int lastWait)
 }
 }  // namespace
 
-bool ShellAndWait(const QString& path)
+ProgramEnd ShellAndWait(const QString& path)
 {
     ui::HourglassScope hourglass;
     return startAndWait(path, {});
 }
 
-bool ShellArgsAndWait(const QString& path, const QString& arguments)
+ProgramEnd ShellArgsAndWait(const QString& path, const QString& arguments)
 {
     return startAndWait(path, QProcess::splitCommand(arguments));
 }
 
-void WaitProcess(QProcess& process)
+ProgramEnd WaitProcess(QProcess& process)
 {
+    // Nobody can end a program that hangs in an unattended run: it gets its longest wait.
+    const qint64 limit = qMax<qint64>(0, settings::setup().AttesaMassimaDriver) * 1000;
+    const QDeadlineTimer deadline = mainwin::Unattended ? QDeadlineTimer(limit) : QDeadlineTimer::Forever;
+    ProgramEnd end = ProgramEnd::Ended;
     // waitForFinished is false for a program that has already ended, so ask the state too.
-    while (process.state() != QProcess::NotRunning && !process.waitForFinished(100))
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(100)) {
+        if (deadline.hasExpired()) {
+            process.kill();
+            process.waitForFinished(-1);
+            end = ProgramEnd::Stopped;
+            break;
+        }
         ui::DoEvents();
+    }
     if (basic::Val(settings::setup().Debug_RX5) > 0)
         writeDebugLines(0);
+    return end;
 }
 
 }  // namespace talvero::transfer

@@ -192,6 +192,14 @@ const FaultRow kRows[] = {
      },
      .mend = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("0")); },
      .summary = ""},
+    {.name = "TransferProgramThatNeverEnds",
+     .play = [](DemoProgram& demo) {
+         // TRANSRX5.EXE sleeps for ten minutes; the job lets it run two seconds.
+         setSimKey(demo, QStringLiteral("RETE106"), QStringLiteral("Ritardo"), QStringLiteral("600000"));
+         demo.setIni(QStringLiteral("Setup"), QStringLiteral("AttesaMassimaDriver"), QStringLiteral("2"));
+     },
+     .mend = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE106"), QStringLiteral("Ritardo"), QStringLiteral("0")); },
+     .logged = "ERRORE Rete TransRX5 (106): il programma TRANSRX5.EXE non è terminato entro 2 secondi ed è stato chiuso"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, JobFaultsTest, ::testing::ValuesIn(kRows),

@@ -22,11 +22,11 @@ TEST(SetupKeyTable, DeclaresEachKeyOnceWithGaplessOrders)
         }
     }
     // 144 keys of the file, the data source's account, the picture upload's password and the
-    // service password's hash form, the sender of the image command file; 135 of them written by
+    // service password's hash form, the sender of the image command file, the longest wait for a transfer program; 135 of them written by
     // SaveSetup.
     EXPECT_EQ(*loads.begin(), 1);
     EXPECT_EQ(*loads.rbegin(), static_cast<int>(loads.size()));
-    EXPECT_EQ(loads.size(), 149u);
+    EXPECT_EQ(loads.size(), 150u);
     EXPECT_EQ(*saves.begin(), 1);
     EXPECT_EQ(*saves.rbegin(), 135);
     EXPECT_EQ(saves.size(), 135u);

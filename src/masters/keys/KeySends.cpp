@@ -58,7 +58,7 @@ bool RunTransferProgram()
     const QString folder = TransferProgramFolder();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder);
-    const bool started = transfer::ShellAndWait(folder + QStringLiteral("TRANSRX5.EXE"));
+    const bool started = transfer::ShellAndWait(folder + QStringLiteral("TRANSRX5.EXE")) != transfer::ProgramEnd::NotStarted;
     QDir::setCurrent(previous);
     return started;
 }

@@ -120,7 +120,8 @@ void SerialExchange::Activate()
     for (int i = kPort; i <= kTimeout; ++i)
         host_.showValue(i, values[i]);
     host_.showValue(kTry, QString::number(SerialTry + 1));
-    timer_.setInterval(static_cast<int>(std::lround(val(config_.timeOut) * 1000)));
+    lineTimeOut_ = static_cast<int>(std::lround(val(config_.timeOut) * 1000));
+    timer_.setInterval(lineTimeOut_);
     RSTRING.clear();
     Start();
 }
@@ -158,6 +159,10 @@ void SerialExchange::WriteToSerial(const QByteArray& text)
 {
     RSTRING.clear();
     if (FlgModem) {
+        // Every modem line has its wait: the line's interval, three ticks.
+        TimCnt = 0;
+        unknownReply_ = false;
+        timer_.setEnabled(true);
         addSent(text.size());
         port_.write(ModemLine(text));
         return;
@@ -180,36 +185,17 @@ bool SerialExchange::ReceiveChar()
     if (!receiving_)
         return false;
     receiving_ = false;
-    timer_.setEnabled(false);
-    TimCnt = 0;
     received_ += port_.bytesAvailable();
     host_.showValue(kReceived, QString::number(received_));
     RSTRING += port_.read(port_.bytesAvailable());
 
     if (FlgModem) {
-        trimBlanks(RSTRING);
-        switch (ClassifyModemReply(RSTRING)) {
-        case ModemReply::Failure:
-            RSTRING.clear();
-            FlgModemErr = true;
-            WaitMes = false;
-            break;
-        case ModemReply::Connect:
-            RSTRING.clear();
-            FlgConnect = true;
-            WaitMes = false;
-            lineAnswered_ = true;
-            break;
-        case ModemReply::Ok:
-            RSTRING.clear();
-            WaitMes = false;
-            lineAnswered_ = true;
-            break;
-        case ModemReply::None: break;
-        }
+        modemReply();
         receiving_ = true;
         return false;
     }
+    timer_.setEnabled(false);
+    TimCnt = 0;
 
     const bool hasStx = RSTRING.contains(ctl::STX);
     if (hasStx && (RSTRING.contains(ctl::ETX) || RSTRING.contains(ctl::Etb))) {
@@ -241,10 +227,41 @@ bool SerialExchange::ReceiveChar()
     return true;
 }
 
+// A modem line's reply. Bytes that are no reply leave the line's wait running, so line noise
+// cannot hold it open; a reply the exchange does not know (RING, NO DIAL TONE, noise ending in CR)
+// cuts the wait to the line's own time-out, after which the line has failed.
+void SerialExchange::modemReply()
+{
+    trimBlanks(RSTRING);
+    const ModemReply reply = ClassifyModemReply(RSTRING);
+    if (reply == ModemReply::None || reply == ModemReply::Unknown) {
+        if (reply == ModemReply::Unknown && !unknownReply_) {
+            unknownReply_ = true;
+            TimCnt = 0;
+            if (lineTimeOut_ > 0)
+                timer_.setInterval(lineTimeOut_);
+            timer_.setEnabled(true);
+        }
+        return;
+    }
+    timer_.setEnabled(false);
+    TimCnt = 0;
+    RSTRING.clear();
+    WaitMes = false;
+    if (reply == ModemReply::Failure) {
+        FlgModemErr = true;
+        return;
+    }
+    if (reply == ModemReply::Connect)
+        FlgConnect = true;
+    lineAnswered_ = true;
+}
+
 void SerialExchange::Timer1Tick()
 {
     timer_.setEnabled(false);
-    if (port_.bytesAvailable() > 0) {
+    // Bytes on their way hold a data line's wait; a modem's wait counts on whatever comes.
+    if (!FlgModem && port_.bytesAvailable() > 0) {
         TimCnt = 0;
     } else if (++TimCnt > 2) {
         TimCnt = 0;

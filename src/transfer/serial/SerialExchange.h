@@ -62,6 +62,7 @@ public:
 
 private:
     void waitForLine(bool dial);
+    void modemReply();
     void endOfLines();
     bool checkDialNumbers(QList<QByteArray>& lines);
     void finish();
@@ -85,6 +86,8 @@ private:
     bool FlgEnd = false;
     bool receiving_ = false;  // the receive threshold: 1 while a reception is expected
     bool lineAnswered_ = false;
+    bool unknownReply_ = false;  // the current modem line got a reply the exchange does not know
+    int lineTimeOut_ = 0;        // the line's receive time-out, ms
     bool incomplete_ = false;
     qint64 sent_ = 0;
     qint64 received_ = 0;

@@ -76,6 +76,10 @@ ModemReply ClassifyModemReply(const QByteArray& buffer)
         return ModemReply::Connect;
     if (buffer.contains("OK"))
         return ModemReply::Ok;
+    const qsizetype last = buffer.lastIndexOf('\r');
+    for (qsizetype i = 0; i < last; ++i)
+        if (buffer[i] != '\r' && buffer[i] != '\n' && buffer[i] != ' ')
+            return ModemReply::Unknown;
     return ModemReply::None;
 }
 

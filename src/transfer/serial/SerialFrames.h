@@ -30,8 +30,9 @@ QByteArray CleanString(const QByteArray& text);
 // or "02E-".
 bool EndsAnswer(const QByteArray& answer);
 
-// What a modem said, looked for in a buffer that holds a carriage return.
-enum class ModemReply { None, Failure, Connect, Ok };
+// What a modem said, looked for in a buffer that holds a carriage return: None while no line with
+// more than line ends has come, Unknown for one that is none of the others.
+enum class ModemReply { None, Failure, Connect, Ok, Unknown };
 ModemReply ClassifyModemReply(const QByteArray& buffer);
 
 }  // namespace talvero::transfer

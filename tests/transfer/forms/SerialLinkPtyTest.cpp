@@ -90,20 +90,46 @@ TEST_F(SerialLinkPtyTest, APeerThatStopsAnsweringGivesThreeTriesWithoutDuplicate
     EXPECT_EQ(answer().size(), 1);
 }
 
-TEST_F(SerialLinkPtyTest, ModemModeDialsOncePerBatchAndHangsUp)
+// Modem mode on COM1, with the batch's two lines written as a job writes them.
+class ModemLinkPtyTest : public SerialLinkPtyTest {
+protected:
+    ModemLinkPtyTest()
+    {
+        mainwin::ModemMode = true;
+        mainwin::ModemComPort = QStringLiteral("01");
+        mainwin::ModemPhoneNumber = QStringLiteral("0551234");
+    }
+    void writeBatch()
+    {
+        ASSERT_TRUE(transfer::WriteCommand(207, kFirst + QLatin1Char('|'), 4094));
+        ASSERT_TRUE(transfer::WriteCommand(207, kSecond + QLatin1Char('|'), 4094));
+        ASSERT_TRUE(transfer::CloseCommandFiles());
+    }
+};
+
+TEST_F(ModemLinkPtyTest, ModemModeDialsOncePerBatchAndHangsUp)
 {
-    mainwin::ModemMode = true;
-    mainwin::ModemComPort = QStringLiteral("01");
-    mainwin::ModemPhoneNumber = QStringLiteral("0551234");
     ASSERT_TRUE(startScale());
-    ASSERT_TRUE(transfer::WriteCommand(207, kFirst + QLatin1Char('|'), 4094));
-    ASSERT_TRUE(transfer::WriteCommand(207, kSecond + QLatin1Char('|'), 4094));
-    ASSERT_TRUE(transfer::CloseCommandFiles());
+    writeBatch();
     EXPECT_TRUE(transfer::SendToNetworks());
     EXPECT_EQ(received(),
               (QStringList{QStringLiteral("AT&D2S0=0E0Q0V1"), QStringLiteral("ATDT0551234"), kFirst, kSecond,
                            QStringLiteral("+++ATH")}));
     EXPECT_EQ(answer().size(), 2);
+}
+
+// A modem that answers the dial with a reply the link does not know: each try fails after the
+// line's time-out (1 s here, three ticks), and the run ends failed with nothing sent.
+TEST_F(ModemLinkPtyTest, ADialAnsweredWithRingFailsEachTryAfterTheLineTimeOut)
+{
+    settings::setup().TovaW6_1ReceiveTimeOut = QStringLiteral("1");
+    scales.withConfig({QStringLiteral("[Seriale]"), QStringLiteral("Composizione=RING")});
+    ASSERT_TRUE(startScale());
+    writeBatch();
+    EXPECT_FALSE(transfer::SendToNetworks());
+    EXPECT_EQ(received().filter(QStringLiteral("ATDT")).size(), 3);
+    EXPECT_FALSE(received().contains(kFirst));
+    EXPECT_THAT(test::TransferLogTexts(), Contains(QStringLiteral("ERRORE Driver di comunicazione: 3")));
 }
 
 }  // namespace

@@ -382,6 +382,45 @@ TEST_F(ModemExchangeTest, ADialWithoutAnyReplyEndsAfterThreeMinutes)
     EXPECT_EQ(host.closed, 1);
 }
 
+// A reply the exchange does not know, to the first modem line or to the dial, alone or over and
+// over as a ringing line does: the line fails after the line's time-out (three ticks of 10 s).
+struct UnknownReply {
+    const char* line;
+    QList<QByteArray> reply;
+};
+class UnknownModemReplyTest : public ModemExchangeTest, public ::testing::WithParamInterface<UnknownReply> {};
+
+TEST_P(UnknownModemReplyTest, FailsTheLineAfterTheLineTimeOut)
+{
+    modemSays("CONNECT 9600\r\n");
+    const UnknownReply c = GetParam();
+    const auto known = modem;
+    modem = [c, known](const QByteArray& w) { return w.startsWith(c.line) ? c.reply : known(w); };
+    run();
+    EXPECT_EQ(SerialRetry, 1);
+    EXPECT_EQ(SerialAllAnswered, 0);
+    EXPECT_TRUE(dataWrites().isEmpty());
+    EXPECT_GE(now, 30000);
+    EXPECT_LT(now, 32000);
+    EXPECT_EQ(host.closed, 1);
+}
+
+QList<QByteArray> ringing()
+{
+    QList<QByteArray> out;
+    for (int i = 0; i < 600; ++i)
+        out << (i % 20 == 0 ? QByteArray("\r\nRING\r\n") : QByteArray());
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnknownModemReplyTest,
+                         ::testing::Values(UnknownReply{"ATDT", {"\r\n", "RING\r\n"}},
+                                           UnknownReply{"ATDT", {"\r\nNO DIAL TONE\r\n"}},
+                                           UnknownReply{"ATDT", {"\x13\x7f#~\r"}},
+                                           UnknownReply{"ATDT", ringing()},
+                                           UnknownReply{"AT&D2", {"\r\nRING\r\n"}},
+                                           UnknownReply{"AT&D2", {"\xff\xfe\r"}}));
+
 TEST_F(ModemExchangeTest, ANumberWithOtherThanDialCharactersIsRefusedBeforeAnythingIsSent)
 {
     modemSays("CONNECT\r\n");
