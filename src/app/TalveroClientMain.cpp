@@ -18,6 +18,7 @@
 #include "reports/forms/PLUPRT.h"
 #include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
+#include "state/RunMode.h"
 #include "state/WinMainCaption.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     if (!interactive)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
+    mainwin::NoScreen = interactive && ui::ScreenlessPlatform();
     answers::InstallAnswerInterpreter();
     mainwin::laterServices().Command269 = commands::Command269;
     mainwin::laterServices().Command288 = commands::Command288;

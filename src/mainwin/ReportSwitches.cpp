@@ -4,23 +4,42 @@
 #include "mainwin/LoadRegister.h"
 #include "mainwin/ShortCodeReport.h"
 #include "mainwin/TraceReports.h"
+#include "platform/ui/Ui.h"
 #include "settings/ReportWindowWait.h"
 #include "state/RunMode.h"
 
 #include <functional>
+#include <optional>
 
 namespace talvero::mainwin {
 
 namespace {
+
+// Without a screen the switch runs on the batch ui: a box goes to the log and is answered, no
+// window waits for a user.
+class BatchUiScope final {
+public:
+    BatchUiScope() : before_(&ui::ui()) { ui::setUi(nullptr); }
+    ~BatchUiScope() { ui::setUi(before_); }
+    BatchUiScope(const BatchUiScope&) = delete;
+    BatchUiScope& operator=(const BatchUiScope&) = delete;
+
+private:
+    ui::UiService* before_;
+};
 
 SwitchBody reportSwitch(std::function<bool()> handler, bool wait)
 {
     return [handler = std::move(handler), wait] {
         if (wait)
             SilentMode = false;
+        std::optional<BatchUiScope> unseen;
+        if (NoScreen)
+            unseen.emplace();
         BatchReport = true;
         const bool ok = handler();
-        if (wait)
+        // Nobody can close a preview nobody sees; none opened (the report printed).
+        if (wait && !NoScreen)
             settings::WaitReportWindow();
         BatchReport = false;
         return ok;

@@ -1,6 +1,7 @@
 #include "reports/ReportControl.h"
 
 #include "state/CurrentUser.h"
+#include "state/RunMode.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -390,7 +391,8 @@ RenderedReport ReportControl::Build() const
     out.reportTitle = ReportTitle == d.main.title ? QString() : ReportTitle;
     out.printedAt = clock::Now();
     out.landscape = d.landscape;
-    out.destination = Destination;
+    // A report switch nobody sees prints where a preview would open.
+    out.destination = mainwin::BatchReport && mainwin::NoScreen && Destination == ToWindow ? ToPrinter : Destination;
     out.printFileName = PrintFileName;
     for (const ReportParameter& p : d.parameters)
         if (!p.caption.isEmpty())

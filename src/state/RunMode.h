@@ -33,6 +33,9 @@ inline bool ReceivingArticles = false;
 inline bool RunRppBre = false;
 inline bool BatchReport = false;
 inline QString CmdLine;
+// Set by the start-up (the owner): the program runs on a platform nobody sees (offscreen,
+// minimal). A report switch then shows no box and no preview: its report prints.
+inline bool NoScreen = false;
 
 // Back to the program-start values (tests).
 inline void ResetRunMode()
@@ -41,7 +44,7 @@ inline void ResetRunMode()
     ModemComPort.clear();
     ModemPhoneNumber.clear();
     BatchJob.clear();
-    ExitNoConfirm = TerminalMode = ReceivingArticles = RunRppBre = BatchReport = false;
+    ExitNoConfirm = TerminalMode = ReceivingArticles = RunRppBre = BatchReport = NoScreen = false;
     CmdLine.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/forms/QtUi.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -17,6 +18,12 @@ bool DisplayAvailable()
 #else
     return true;
 #endif
+}
+
+bool ScreenlessPlatform()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
 bool LoadItalianTranslation(QCoreApplication& app)

@@ -19,6 +19,8 @@ void ConfigureInteractive(QApplication& app, const QString& programName);
 // False where windows cannot be shown (a Linux machine with no display and no Qt platform set),
 // so a program can say so instead of failing inside Qt.
 bool DisplayAvailable();
+// True when the application runs on a platform nobody sees (offscreen, minimal).
+bool ScreenlessPlatform();
 
 // Loads Qt's Italian translation into the application; false when it is not installed.
 bool LoadItalianTranslation(QCoreApplication& app);
