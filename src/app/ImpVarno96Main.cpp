@@ -1,15 +1,29 @@
+#include "importer/shell/ImporterFiles.h"
+#include "importer/shell/ImporterStartUp.h"
+#include "importer/shell/forms/TLVUtil.h"
+#include "platform/ui/BatchUi.h"
 #include "platform/ui/forms/Application.h"
 
-#include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
-    // Without arguments the importer is its window; with them it runs from the command line.
-    const bool interactive = argc <= 1;
-    if (interactive && !talvero::ui::DisplayAvailable()) {
-        std::fputs("Nessun display: indicare sulla riga di comando il file da importare\n", stderr);
+    using namespace talvero;
+    const QString commandLine = ui::CommandLineText(argc, argv);
+    // Without a job the importer is its window; a job needs no display and shows no box: the
+    // boxes' texts go to standard error and IMPORT.LOG.
+    const bool interactive = importer::IsInteractiveImport(commandLine);
+    if (!ui::PreparePlatform(interactive, "Nessun display: indicare sulla riga di comando il file da importare"))
         return 2;
-    }
-    const auto app = talvero::ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
-    return 0;
+    ui::SetBatchLineSink(importer::WriteLOG);
+    const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
+    std::unique_ptr<importer::TLVUtil> window;
+    if (interactive)
+        window = std::make_unique<importer::TLVUtil>();
+    if (const auto ended = importer::RunImporterStartUp(commandLine))
+        return *ended;
+    if (!window)
+        return 0;
+    window->Start();
+    return app->exec();
 }

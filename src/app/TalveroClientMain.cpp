@@ -30,19 +30,12 @@
 int main(int argc, char* argv[])
 {
     using namespace talvero;
-    // The command line as one text, the way the switch tests read it.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const QString commandLine = args.join(QLatin1Char(' '));
+    const QString commandLine = ui::CommandLineText(argc, argv);
     // A job needs no display: it runs on the offscreen platform with the batch ui (no box).
     const bool interactive = mainwin::IsInteractiveStart(commandLine);
-    if (interactive && !ui::DisplayAvailable()) {
-        std::fputs("Nessun display: avviare un lavoro senza finestre, per esempio TalveroClient /SENDVAR\n", stderr);
+    if (!ui::PreparePlatform(interactive,
+                             "Nessun display: avviare un lavoro senza finestre, per esempio TalveroClient /SENDVAR"))
         return 2;
-    }
-    if (!interactive)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
     mainwin::NoScreen = interactive && ui::ScreenlessPlatform();
     answers::InstallAnswerInterpreter();

@@ -376,6 +376,8 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
     return Recordset(std::move(set));
 }
 
+long Connection::totalChanges() const { return impl_->db ? long(sqlite3_total_changes(impl_->db)) : 0; }
+
 void Connection::beginTrans() { begin(QStringLiteral("BEGIN")); }
 
 void Connection::beginWriteTrans() { begin(QStringLiteral("BEGIN IMMEDIATE")); }

@@ -60,6 +60,9 @@ public:
     void commitTrans();
     void rollbackTrans();
     int transactionLevel() const;
+    // Rows inserted, changed or deleted on this connection since it opened (the difference
+    // around a statement is what it changed, whatever kind of statement it was).
+    long totalChanges() const;
 
     QStringList tableNames() const;  // the database's own tables (and views), as stored
     bool tableExists(const QString& name) const;

@@ -9,6 +9,7 @@
 #include "state/EntityTable.h"
 #include "state/EveningClose.h"
 #include "state/FlagFilterState.h"
+#include "state/ImporterState.h"
 #include "state/ListGlobals.h"
 #include "state/LockState.h"
 #include "state/LotState.h"
@@ -67,6 +68,7 @@ void ResetProgramState()
     transfer::ResetSendPluState();
     answers::ResetAnswerState();
     reports::ResetReportRange();
+    importer::ResetImporterState();
 }
 
 }  // namespace talvero::state

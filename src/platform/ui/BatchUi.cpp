@@ -7,11 +7,24 @@
 
 namespace talvero::ui {
 
+namespace {
+BatchLineSink& lineSink()
+{
+    static BatchLineSink sink;
+    return sink;
+}
+}  // namespace
+
+void SetBatchLineSink(BatchLineSink sink) { lineSink() = std::move(sink); }
+
 int BatchUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
 {
     const QString line = title.isEmpty() ? text : title + QStringLiteral(": ") + text;
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    files::AppendTransferLog(text);
+    if (lineSink())
+        lineSink()(text);
+    else
+        files::AppendTransferLog(text);
     return UnattendedAnswer(buttonsAndIcon);
 }
 

@@ -16,6 +16,11 @@ QString qtFolderBrowser(QWidget* parent, const QString& start, const QString& ti
     return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(parent, title, files::NativePath(start)));
 }
 
+QString qtOpenFileChooser(QWidget* parent, const QString& title)
+{
+    return QDir::toNativeSeparators(QFileDialog::getOpenFileName(parent, title));
+}
+
 std::optional<FontChoice> qtFontChooser(QWidget* parent, const FontChoice& preset)
 {
     QFont font(preset.name);
@@ -43,6 +48,11 @@ FolderBrowser& folderBrowser()
     static FolderBrowser browser = qtFolderBrowser;
     return browser;
 }
+OpenFileChooser& openFileChooser()
+{
+    static OpenFileChooser chooser = qtOpenFileChooser;
+    return chooser;
+}
 FontChooser& fontChooser()
 {
     static FontChooser chooser = qtFontChooser;
@@ -61,6 +71,12 @@ QString BrwFld(QWidget* parent, const QString& start, const QString& title)
     return folderBrowser()(parent, start, title);
 }
 void SetFolderBrowser(FolderBrowser browser) { folderBrowser() = browser ? std::move(browser) : qtFolderBrowser; }
+
+QString ChooseOpenFile(QWidget* parent, const QString& title) { return openFileChooser()(parent, title); }
+void SetOpenFileChooser(OpenFileChooser chooser)
+{
+    openFileChooser() = chooser ? std::move(chooser) : qtOpenFileChooser;
+}
 
 std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& preset)
 {

@@ -14,6 +14,11 @@ using FolderBrowser = std::function<QString(QWidget* parent, const QString& star
 QString BrwFld(QWidget* parent, const QString& start, const QString& title);
 void SetFolderBrowser(FolderBrowser browser);  // empty: Qt's folder dialog again
 
+// The Open dialog of one file: a title in, the chosen file out, "" when cancelled.
+using OpenFileChooser = std::function<QString(QWidget* parent, const QString& title)>;
+QString ChooseOpenFile(QWidget* parent, const QString& title);
+void SetOpenFileChooser(OpenFileChooser chooser);  // empty: Qt's file dialog again
+
 // The font dialog, preset with a font name and point size; nothing when cancelled.
 struct FontChoice {
     QString name;

@@ -7,8 +7,30 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QStringList>
+#include <cstdio>
 
 namespace talvero::ui {
+
+QString CommandLineText(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args.join(QLatin1Char(' '));
+}
+
+bool PreparePlatform(bool interactive, const char* noDisplayMessage)
+{
+    if (interactive && !DisplayAvailable()) {
+        std::fputs(noDisplayMessage, stderr);
+        std::fputc('\n', stderr);
+        return false;
+    }
+    if (!interactive)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
 
 bool DisplayAvailable()
 {

@@ -16,6 +16,12 @@ std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool
 // program's name as the title of untitled boxes. Window titles stay as each window sets them.
 void ConfigureInteractive(QApplication& app, const QString& programName);
 
+// The arguments after the program's path joined by blanks: the command line the switch tests read.
+QString CommandLineText(int argc, char** argv);
+// Before the application is made: a job needs no display and runs on the offscreen platform; a
+// run with windows where none can be shown says so on standard error and gets false.
+bool PreparePlatform(bool interactive, const char* noDisplayMessage);
+
 // False where windows cannot be shown (a Linux machine with no display and no Qt platform set),
 // so a program can say so instead of failing inside Qt.
 bool DisplayAvailable();

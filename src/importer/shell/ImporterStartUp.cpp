@@ -1,0 +1,213 @@
+#include "importer/shell/ImporterStartUp.h"
+
+#include "db/Database.h"
+#include "importer/shell/ImportOperation.h"
+#include "importer/shell/ImporterCommandLine.h"
+#include "importer/shell/ImporterDatabase.h"
+#include "importer/shell/ImporterFiles.h"
+#include "importer/shell/SqlPlus.h"
+#include "importer/shell/SqlScript.h"
+#include "mainwin/JobLog.h"
+#include "mainwin/Jobs.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/StepRunner.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/ui/Ui.h"
+#include "state/ImporterState.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+namespace talvero::importer {
+
+namespace {
+
+using mainwin::kExitFailed;
+using mainwin::kExitNotBuilt;
+using mainwin::kExitOk;
+using mainwin::kExitRefused;
+
+constexpr int kMajor = 5, kMinor = 15, kRevision = 0;
+
+void say(const QString& line)
+{
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// A job's one line: what it did, or the log line that says why it did not.
+int finish(ImportResult result)
+{
+    const QString& last = Importer().LastLogLine;
+    switch (result) {
+    case ImportResult::Done:
+        say(last.isEmpty() ? QStringLiteral("Importazione terminata") : QStringLiteral("Importazione terminata: ") + last);
+        return kExitOk;
+    case ImportResult::Failed:
+        say(last.isEmpty() ? QStringLiteral("Errore durante l'importazione dell'archivio") : last);
+        return kExitFailed;
+    case ImportResult::NotBuilt: say(last); return kExitNotBuilt;
+    }
+    return kExitFailed;
+}
+
+int refused(const QString& line)
+{
+    WriteLOG(line);
+    say(line);
+    return kExitRefused;
+}
+
+void deleteLogs()
+{
+    QFile::remove(ImporterFile(QStringLiteral("IMPORT.LOG")));
+    QFile::remove(ImporterFile(QStringLiteral("IMPORT.ERR")));
+}
+
+bool openDatabase()
+{
+    if (OpenDB())
+        return true;
+    ui::MsgBox(QStringLiteral("Errore durante l'apertura del database"), ui::mb::Critical, QStringLiteral("Errore"));
+    // The data source may be named; the login stays a setting.
+    std::fprintf(stderr, "Origine dati %s\n", ReadImporterLogin().dsn.toLocal8Bit().constData());
+    return false;
+}
+
+// The script jobs end the run themselves: marker and connection go.
+int endScript(bool ran, const QString& done)
+{
+    QFile::remove(ImporterFile(QStringLiteral("$$EXEC")));
+    db::DbConnection().close();
+    say(ran ? done : QStringLiteral("Errore durante l'elaborazione dello script"));
+    return ran ? kExitOk : kExitFailed;
+}
+
+ImportResult importFile(const QString& file)
+{
+    Importer().FileLabel = file;
+    Importer().SilentImport = true;
+    return RunImportOperation();
+}
+
+// The Corlina lot reload marks every lot deleted before it reads them again: without the readers
+// of both files nothing is touched.
+int corlinaReload()
+{
+    for (int16_t kind : {int16_t(2), int16_t(3)})
+        if (!HasKindReader(kind)) {
+            WriteLOG(QStringLiteral("Errore: formato ") + KindOf(kind)->name + QStringLiteral(" non ancora disponibile"));
+            return finish(ImportResult::NotBuilt);
+        }
+    basic::StepRunner steps;
+    if (Importer().DbVersion < 30000) {
+        steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE RTRC SET FLAG = 2,FLGNEW = 2 WHERE RIGA > 0")); });
+        steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE SHCODET SET FLAG = 2 WHERE CODSHS > 0")); });
+    } else {
+        steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE RTRC SET FLAG = 2 WHERE RIGA > 0")); });
+    }
+    Importer().CorlinaModeText = QStringLiteral("1");
+    Importer().CorlinaMode = true;
+    const ImportResult lots = importFile(QStringLiteral("4TRC-SEQ"));
+    const ImportResult classes = importFile(QStringLiteral("4TRB-SEQ"));
+    return finish(lots != ImportResult::Done ? lots : classes);
+}
+
+int exportTrc()
+{
+    if (!ExportTrcJob()) {
+        WriteLOG(QStringLiteral("Errore: /EXPORTTRC non ancora disponibile"));
+        return finish(ImportResult::NotBuilt);
+    }
+    return finish(ExportTrcJob()() ? ImportResult::Done : ImportResult::Failed);
+}
+
+std::optional<int> actOn(const ImporterLine& parsed)
+{
+    ImporterState& s = Importer();
+    if (parsed.xelFormat) {
+        s.XelFormat = true;
+        WriteLOG(QStringLiteral("XEL Format file"));
+    }
+    s.EuroPrices = s.EuroPrices || parsed.euroPrices;
+    switch (parsed.job) {
+    case ImporterJob::Interactive: s.SilentImport = false; return std::nullopt;
+    case ImporterJob::Sql: {
+        const bool ran = ExecSQL();
+        if (!ran)
+            ui::MsgBox(QStringLiteral("Errore durante l'elaborazione dello script"), ui::mb::Critical,
+                       QStringLiteral("Errore"));
+        return endScript(ran, QStringLiteral("Script eseguito: esito in SCRIPT.LOG"));
+    }
+    case ImporterJob::SqlPlus:
+        return endScript(ExecSQLPlus(parsed.line), QStringLiteral("Script eseguito"));
+    case ImporterJob::CorlinaReload: return corlinaReload();
+    case ImporterJob::BadParameters:
+        ui::MsgBox(QStringLiteral("Numero di parametri specificati errato."), ui::mb::Information,
+                   QStringLiteral("ImpVarno96"));
+        say(QStringLiteral("Numero di parametri specificati errato."));
+        return kExitRefused;
+    case ImporterJob::FileKind:
+        s.JobSwitch = parsed.jobSwitch;
+        s.JobFile = parsed.jobFile;
+        return finish(importFile(parsed.jobFile));
+    case ImporterJob::VdLotti:
+        s.JobSwitch = parsed.jobSwitch;
+        s.JobFile = parsed.jobFile;
+        s.FileLabel.clear();
+        s.SilentImport = false;
+        return finish(RunImportOperation());
+    case ImporterJob::ExportTrc: return exportTrc();
+    case ImporterJob::FileName: return finish(importFile(parsed.line));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString TLVUtilCaption()
+{
+    return QStringLiteral("ImpVarno96 V. %1.%2.%3 - Imp. Varno-96/Varno-98 - Brenzo SpA").arg(kMajor).arg(kMinor).arg(kRevision);
+}
+
+std::function<bool()>& ExportTrcJob()
+{
+    static std::function<bool()> job;
+    return job;
+}
+
+bool IsInteractiveImport(const QString& commandLine)
+{
+    return ParseImporterLine(ResolveOptionsLine(commandLine).line).job == ImporterJob::Interactive;
+}
+
+std::optional<int> RunImporterStartUp(const QString& commandLine)
+{
+    ImporterState& s = Importer();
+    deleteLogs();
+    const OptionsLine options = ResolveOptionsLine(commandLine);
+    if (!options.logLine.isEmpty())
+        WriteLOG(options.logLine);
+    const ImporterLine parsed = ParseImporterLine(options.line);
+    if (parsed.job != ImporterJob::Interactive)
+        mainwin::LogJobStart(QStringLiteral("ImpVarno96"), options.line);
+    s.FileLabel.clear();
+    s.CorlinaMode = s.CorlinaModeText == QLatin1String("1");
+    s.NoControl = CanOpenFile(ImporterFile(QStringLiteral("NOCONTROL.TXT")));
+    {
+        ui::HourglassScope hourglass;
+        if (!openDatabase())
+            return refused(QStringLiteral("Errore: Fallita apertura del database"));
+        try {
+            s.DbVersion = ReadTalveroDBVersion();
+        } catch (const basic::BasicError&) {
+            return refused(QStringLiteral("Errore: Fallita lettura della versione del database"));
+        }
+    }
+    if (s.DbVersion >= 40000)
+        QDir::setCurrent(files::ProgramFolder());
+    return actOn(parsed);
+}
+
+}  // namespace talvero::importer

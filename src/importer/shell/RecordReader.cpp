@@ -1,0 +1,179 @@
+#include "importer/shell/RecordReader.h"
+
+#include "importer/shell/ImporterFiles.h"
+#include "platform/basic/BasicError.h"
+#include "platform/files/Windows1252.h"
+
+#include <QFile>
+#include <cstring>
+
+namespace talvero::importer {
+
+namespace {
+
+// The file read in large pieces; the bytes from `pos` on are those not handed on yet.
+class Chunks final {
+public:
+    explicit Chunks(const QString& path) : file_(InputFile(path))
+    {
+        if (!file_.open(QIODevice::ReadOnly))
+            basic::raiseError(basic::err::FileNotFound);
+    }
+    // At least `need` bytes after pos, unless the file ends first; false when none is left.
+    bool ensure(qsizetype need)
+    {
+        while (buffer_.size() - pos_ < need && !atEnd_) {
+            buffer_.remove(0, pos_);
+            pos_ = 0;
+            const QByteArray more = file_.read(kPiece);
+            if (more.isEmpty())
+                atEnd_ = true;
+            buffer_.append(more);
+        }
+        return buffer_.size() > pos_;
+    }
+    qsizetype available() const { return buffer_.size() - pos_; }
+    bool atEnd() const { return atEnd_; }
+    const char* data() const { return buffer_.constData() + pos_; }
+    void skip(qsizetype n) { pos_ += n; }
+    // Pieces of kPiece after the current one, so a line longer than one piece is found too.
+    bool readMore()
+    {
+        const qsizetype before = available();
+        ensure(before + 1);
+        return available() > before;
+    }
+
+private:
+    static constexpr qsizetype kPiece = 1 << 20;
+    QFile file_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    bool atEnd_ = false;
+};
+
+QString decode(const char* bytes, qsizetype length)
+{
+    return files::FromWindows1252(QByteArray::fromRawData(bytes, length));
+}
+
+// The next line, ended by CR or CR LF (a lone LF belongs to the line); none at the file's end.
+std::optional<QString> nextLine(Chunks& in)
+{
+    if (!in.ensure(1))
+        return std::nullopt;
+    qsizetype searched = 0;
+    for (;;) {
+        const char* start = in.data();
+        const qsizetype size = in.available();
+        const void* cr = std::memchr(start + searched, '\r', size_t(size - searched));
+        if (cr) {
+            const qsizetype at = static_cast<const char*>(cr) - start;
+            if (at + 1 == size && !in.atEnd() && in.readMore())
+                continue;  // is a LF next?
+            const char* now = in.data();
+            QString line = decode(now, at);
+            const bool crlf = at + 1 < in.available() && now[at + 1] == '\n';
+            in.skip(at + (crlf ? 2 : 1));
+            return line;
+        }
+        searched = size;
+        if (in.atEnd() || !in.readMore()) {
+            QString line = decode(in.data(), in.available());
+            in.skip(in.available());
+            return line;
+        }
+    }
+}
+
+// Counts one record's end, writes its lines and shows the counters the kind shows.
+class Tally final {
+public:
+    Tally(const ImportFormat& format, const QString& fileName, ImportView* view)
+        : kind_(*format.kind), fileName_(fileName), view_(view)
+    {}
+    void count(const RecordResult& result)
+    {
+        using End = RecordResult::End;
+        if (result.end == End::Skipped)
+            return;
+        if (result.end == End::Imported) {
+            ++counts.imported;
+            if (view_ && kind_.counters.importedDuring)
+                view_->showImported(counts.imported);
+            return;
+        }
+        ++counts.rejected;
+        if (!result.reason.isEmpty())
+            WriteLOG(RejectLine(kind_, fileName_, counts.imported + counts.rejected, result.reason));
+        if (!result.errLine.isEmpty())
+            WriteErr(result.errLine);
+        if (view_ && kind_.counters.rejectedDuring)
+            view_->showRejected(counts.rejected);
+    }
+    void finish()
+    {
+        if (kind_.counters.resultLine)
+            WriteLOG(ResultLine(kind_, fileName_, counts));
+        if (view_ && kind_.counters.rejectedAtEnd)
+            view_->showRejected(counts.rejected);
+    }
+    ImportCounts counts;
+
+private:
+    const ImportKind& kind_;
+    const QString& fileName_;
+    ImportView* view_;
+};
+
+}  // namespace
+
+ImportFormat FormatOf(int16_t kind, bool xelFormat)
+{
+    const ImportKind* row = KindOf(kind);
+    return {.kind = row, .recordLength = row ? row->lengthFor(xelFormat) : 0};
+}
+
+QString ImportRecord::field(const QString& name) const
+{
+    if (!format_->layout)
+        return {};
+    if (!fields_)
+        fields_ = format_->layout->cut(raw_);
+    return fields_->value(name);
+}
+
+QString ResultLine(const ImportKind& kind, const QString& fileName, const ImportCounts& counts)
+{
+    return kind.logWord() + fileName + QStringLiteral(" Record importati = ") + QString::number(counts.imported)
+        + QStringLiteral(" scartati = ") + QString::number(counts.rejected);
+}
+
+QString RejectLine(const ImportKind& kind, const QString& fileName, int32_t number, const QString& reason)
+{
+    return kind.logWord() + fileName + QStringLiteral(" Record ") + QStringLiteral("%1").arg(number, 5)
+        + QLatin1Char(' ') + reason;
+}
+
+ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, const PerRecord& perRecord,
+                         ImportView* view)
+{
+    Chunks in(fileName);
+    Tally tally(format, fileName, view);
+    int32_t number = 0;
+    if (format.kind->shape == RecordShape::Text) {
+        while (auto line = nextLine(in))
+            tally.count(perRecord(ImportRecord(format, std::move(*line), ++number)));
+    } else {
+        const qsizetype length = format.recordLength;
+        while (length > 0 && in.ensure(length) && in.available() >= length) {
+            ImportRecord record(format, decode(in.data(), length), ++number);
+            in.skip(length);
+            tally.count(perRecord(record));
+        }
+    }
+    tally.finish();
+    return tally.counts;
+}
+
+}  // namespace talvero::importer

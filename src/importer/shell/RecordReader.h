@@ -1,0 +1,89 @@
+#pragma once
+#include "importer/shell/ImportKinds.h"
+#include "records/RecordLayout.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace talvero::importer {
+
+// How one kind's file is read: its row of the kind table, the length of its fixed records (the
+// XEL variant's when "/XEL" is given) and, for the kinds whose writers take fields, the record
+// layout (RecordLayout::fromOffsets over the record sheet's 0-based offsets).
+struct ImportFormat {
+    const ImportKind* kind = nullptr;
+    int32_t recordLength = 0;
+    std::optional<records::RecordLayout> layout = {};
+};
+// The format of a kind as the kind table gives it, without a layout.
+ImportFormat FormatOf(int16_t kind, bool xelFormat = false);
+
+// One record as the reader hands it to the kind's writer: a text line without its end, or a whole
+// fixed record (its CR LF included), every byte one Windows-1252 character.
+class ImportRecord final {
+public:
+    ImportRecord(const ImportFormat& format, QString raw, int32_t number)
+        : format_(&format), raw_(std::move(raw)), number_(number)
+    {}
+    const QString& raw() const { return raw_; }
+    int32_t number() const { return number_; }  // 1 for the file's first record
+    // A field of the format's layout, blanks kept; empty for a field the record is too short for.
+    QString field(const QString& name) const;
+
+private:
+    const ImportFormat* format_;
+    QString raw_;
+    int32_t number_;
+    mutable std::optional<QHash<QString, QString>> fields_;
+};
+
+// How a record ended. A rejection's reason, when not empty, goes to IMPORT.LOG as
+// "<log word><file> Record <n> <reason>" (the writers that answer with a text); its errLine, when
+// not empty, goes to IMPORT.ERR (the raw record of the kinds that keep it).
+struct RecordResult {
+    enum class End { Imported, Rejected, Skipped };
+    End end = End::Imported;
+    QString reason = {};
+    QString errLine = {};
+
+    static RecordResult imported() { return {}; }
+    static RecordResult skipped() { return {.end = End::Skipped}; }
+    static RecordResult rejected(QString reason = {}, QString errLine = {})
+    {
+        return {.end = End::Rejected, .reason = std::move(reason), .errLine = std::move(errLine)};
+    }
+};
+using PerRecord = std::function<RecordResult(const ImportRecord&)>;
+
+// The window's counters while an import runs; none in a silent run.
+class ImportView {
+public:
+    virtual ~ImportView() = default;
+    virtual void showImported(int32_t imported) = 0;  // the label and the progress bar
+    virtual void showRejected(int32_t rejected) = 0;
+};
+
+// The two counts of one import: 32-bit, so a long file is read to its end.
+struct ImportCounts {
+    int32_t imported = 0;
+    int32_t rejected = 0;
+};
+
+// "<log word><file> Record importati = <imported> scartati = <rejected>".
+QString ResultLine(const ImportKind& kind, const QString& fileName, const ImportCounts& counts);
+// "<log word><file> Record <n> <reason>", n right-aligned in five characters (a longer number
+// is written whole).
+QString RejectLine(const ImportKind& kind, const QString& fileName, int32_t number, const QString& reason);
+
+// Reads the file record by record (text lines ended by CR or CR LF, or whole fixed records of
+// the format's length; a shorter tail is never handed on), hands each to perRecord, counts,
+// writes the reject lines, shows the counters the kind's row names on the view (nullptr: silent)
+// and ends with the kind's result line. A file that cannot be opened, or an error a writer lets
+// through, raises; nothing of the result is written then.
+ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, const PerRecord& perRecord,
+                         ImportView* view = nullptr);
+
+}  // namespace talvero::importer

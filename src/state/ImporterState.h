@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace talvero::importer {
+
+// The run state of the importer (the members of its window TLVUtil). Owners: the start-up sets
+// the flags, the job words and DbVersion; the kind choice sets Selection; the settings readers
+// fill the settings; the import operation reads them all. Later readers keep their buffers and
+// caches here too.
+struct ImporterState {
+    // The file the next import reads (the window's Label2(0); a job puts its file here).
+    QString FileLabel;
+    bool SilentImport = false;  // a job: no end box, no counters on screen
+    bool XelFormat = false;  // "/XEL": BZ00VARP records of 104 bytes
+    bool EuroPrices = false;  // "/EURO": VARBIZPDV prices in euro
+    bool NoControl = false;  // NOCONTROL.TXT could be opened at start
+    bool CorlinaMode = false;
+    QString CorlinaModeText;  // "1" while the Corlina lot reload runs
+    QString JobSwitch;  // the switch word of a file-kind job, or "/VDLOTTI"
+    QString JobFile;  // its file word, or the point of sale of /VDLOTTI ("000" = all)
+    int16_t Selection = 0;  // the file kind, kept between the imports of a run
+    int32_t DbVersion = 0;  // negative when the lot columns of its generation are missing
+    QString LastLogLine;  // the last line of IMPORT.LOG in this run (a job's summary line)
+
+    // [4PLU]: the text that marks a kind-05 label record deleted, and per field of that record
+    // whether the record's value is taken (true) or the stored one kept.
+    QString IgnoraRec05;
+    std::array<bool, 18> Rec05Fields{};
+
+    // [VDLOTTI]: the lot column (1 to 30) of each value of a lot file, in the order RTRC_ID,
+    // RTRC_DocID, RTRC_Razza, RTRC_TipoGen, RTRC_AutMin, RTRC_Categ, RTRC_MacellatoIn,
+    // RTRC_NatoIn, RTRC_IngrassatoIn, RTRC_SezionatoIn, RTRC_IngrassatoDa, RTRC_MacellatoDa,
+    // RTRC_SezionatoDa, RTRC_OrgControllo; and the fixed texts the lot-file import writes.
+    std::array<int16_t, 14> VdLottiColumns{};
+    QString TR3_AUTMIN, TA1_RAZZA, TA1_AUTMIN, TA2_TIPOGEN, TA2_AUTMIN;
+
+    // The main program's settings the lot imports read (TALVERO.INI in TalveroIniFolder).
+    QString TalveroIniFolder;
+    int16_t MaxShortcode = 99;
+    QString Descrizione_Lotto_Auto;
+    int16_t IngresVincoloData = 0;
+    int16_t SecondaSogliaGiorni = 0;
+    int16_t LivelloTracciabilita = 0;
+};
+
+inline ImporterState& Importer()
+{
+    static ImporterState state;
+    return state;
+}
+
+inline void ResetImporterState() { Importer() = ImporterState{}; }
+
+}  // namespace talvero::importer

@@ -1,0 +1,162 @@
+// ImpVarno96 run as a scheduler runs it, on shops of each generation: exit code, IMPORT.LOG,
+// the backup copy and the one line on standard output.
+#include "db/Database.h"
+#include "importer/shell/ImporterShop.h"
+#include "platform/files/TextFile.h"
+
+#include <QFile>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class ImporterJobsTest : public ShopDatabaseTest {
+protected:
+    ImporterRun run(const QStringList& args) { return RunImporter(shop, args); }
+    QStringList log() const { return FileLines(shop.file(QStringLiteral("IMPORT.LOG"))); }
+    void manbilFile(int records) { WriteBytes(shop.file(QStringLiteral("f")), (QByteArray(663, 'M') + "\r\n").repeated(records)); }
+    bool exists(const char* name) const { return QFile::exists(shop.file(QString::fromLatin1(name))); }
+};
+
+TEST_F(ImporterJobsTest, WithoutItsDataSourceTheStartEndsRefusedAndNamesNoPassword)
+{
+    files::WriteLines(shop.file(QStringLiteral("Impvarno.ini")),
+                      {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=NEGOZIO2"), QStringLiteral("DB_PASSWORD=segreta")});
+    const ImporterRun r = run({QStringLiteral("/MANBIL"), QStringLiteral("f")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_THAT(log(), ElementsAre("Errore durante l'apertura del database", "Errore: Fallita apertura del database"));
+    EXPECT_EQ(r.out, QStringLiteral("Errore: Fallita apertura del database\n"));
+    EXPECT_THAT(r.err.toStdString(), HasSubstr("NEGOZIO2"));
+    EXPECT_THAT(r.err.toStdString() + log().join(QLatin1Char(' ')).toStdString(), ::testing::Not(HasSubstr("segreta")));
+    EXPECT_THAT(FileLines(shop.file(QStringLiteral("JOBS.LOG"))).join(QLatin1Char(' ')).toStdString(),
+                HasSubstr("riga di comando \"/MANBIL f\""));
+}
+
+TEST_F(ImporterJobsTest, ASwitchWithoutItsFileIsRefused)
+{
+    ShopAtGeneration(shop, kStepsAll, 42003);
+    const ImporterRun r = run({QStringLiteral("/MANBIL")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_THAT(log(), ElementsAre("Numero di parametri specificati errato."));
+    EXPECT_EQ(r.out, QStringLiteral("Numero di parametri specificati errato.\n"));
+}
+
+TEST_F(ImporterJobsTest, AMissingFileIsLoggedAloneWithoutABackup)
+{
+    ShopAtGeneration(shop, kStepsAll, 42003);
+    const ImporterRun r = run({QStringLiteral("/MANBIL"), QStringLiteral("f")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(log(), ElementsAre("Errore: file f non trovato"));
+    EXPECT_EQ(r.out, QStringLiteral("Errore: file f non trovato\n"));
+    EXPECT_FALSE(exists("f.old"));
+}
+
+TEST_F(ImporterJobsTest, A2xShopRefusesManbilAfterTheBackup)
+{
+    ShopAtGeneration(shop, kSteps2x, 29999);
+    manbilFile(2);
+    const ImporterRun r = run({QStringLiteral("/MANBIL"), QStringLiteral("f")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(log(), ElementsAre("MANBIL Errore: Non supportato con database Talvero 2.x.x",
+                                   "MANBIL f Record importati = 0 scartati = 0"));
+    EXPECT_TRUE(exists("f.old"));
+    EXPECT_FALSE(exists("$$EXEC"));
+}
+
+TEST_F(ImporterJobsTest, AKindOfALaterBuildSaysSoAndEndsWith3)
+{
+    ShopAtGeneration(shop, kStepsAll, 42003);
+    manbilFile(1);
+    const ImporterRun bySwitch = run({QStringLiteral("f"), QStringLiteral("/manbil")});
+    EXPECT_EQ(bySwitch.exitCode, 3);
+    EXPECT_THAT(log(), ElementsAre("Errore: formato MANBIL non ancora disponibile"));
+    EXPECT_EQ(bySwitch.out, QStringLiteral("Errore: formato MANBIL non ancora disponibile\n"));
+    // By its first line, and with /XEL taken out of the line first.
+    const ImporterRun byLine = run({QStringLiteral("f"), QStringLiteral("/BZ00VARP"), QStringLiteral("/XEL")});
+    EXPECT_EQ(byLine.exitCode, 3);
+    EXPECT_THAT(log(), ElementsAre("XEL Format file", "Errore: formato BZ00VARP non ancora disponibile"));
+}
+
+TEST_F(ImporterJobsTest, AFileOfNoKindFails)
+{
+    ShopAtGeneration(shop, kStepsAll, 42003);
+    WriteBytes(shop.file(QStringLiteral("strano.txt")), "riga corta\r\n");
+    const ImporterRun r = run({QStringLiteral("strano.txt")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(log(), ElementsAre("Errore: formato dell'archivio strano.txt non riconosciuto"));
+}
+
+// The reload marks every lot deleted before it reads them again: without its readers it must
+// not touch one.
+TEST_F(ImporterJobsTest, TheLotReloadOfALaterBuildTouchesNoLot)
+{
+    ShopAtGeneration(shop, kStepsAll, 42003);
+    db().execute(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, FLAG) VALUES (5, 1, 0, 0)"));
+    const ImporterRun r = run({QStringLiteral("/IMPTRCCORLI")});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_THAT(log(), ElementsAre("Errore: formato 4TRC-SEQ non ancora disponibile"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT FLAG FROM RTRC WHERE RIGA = 5")).toLong(), 0);
+    EXPECT_EQ(run({QStringLiteral("/EXPORTTRC")}).exitCode, 3);
+}
+
+TEST_F(ImporterJobsTest, TheLotFilesOfAPointOfSaleNeedA4xShop)
+{
+    ShopAtGeneration(shop, kSteps3x, 35000);
+    const ImporterRun r = run({QStringLiteral("/VDLOTTI"), QStringLiteral("5")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(log(), ElementsAre("VDLOTTI Errore: Non supportato con database Talvero inferiori alla 4.0.0"));
+}
+
+TEST_F(ImporterJobsTest, SqlPlusWritesItsResultFileAndLog)
+{
+    files::WriteLines(shop.file(QStringLiteral("SCRIPT.SQL")),
+                      {QStringLiteral("-- ECHO Inizio"), QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP)"),
+                       QStringLiteral("VALUES (12, 'MACELLERIA');"), QStringLiteral("SELECT CODREP, DESREP FROM REPARTI;")});
+    const ImporterRun r = run({QStringLiteral("/SQL+"), QStringLiteral("/NODATE")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_THAT(FileLines(shop.file(QStringLiteral("SCRIPT.TXT"))), ElementsAre("Inizio", "12;MACELLERIA;"));
+    EXPECT_THAT(FileLines(shop.file(QStringLiteral("SCRIPT.LOG"))),
+                ElementsAre("INSERT INTO REPARTI (CODREP, DESREP)", "VALUES (12, 'MACELLERIA');", "OK: Affected rows = 1",
+                            QString(50, QLatin1Char('-')), "SELECT CODREP, DESREP FROM REPARTI;",
+                            "OK: Affected rows = 1", QString(50, QLatin1Char('-'))));
+    EXPECT_FALSE(exists("$$EXEC"));
+
+    const ImporterRun missing = run({QStringLiteral("/SQL+"), QStringLiteral("/IN"), QStringLiteral("manca.sql")});
+    EXPECT_EQ(missing.exitCode, 1);
+    const QStringList scriptLog = FileLines(shop.file(QStringLiteral("SCRIPT.LOG")));
+    ASSERT_EQ(scriptLog.size(), 1);
+    EXPECT_TRUE(scriptLog[0].startsWith(QStringLiteral("ERROR /SQL+ manca.sql:")));
+}
+
+TEST_F(ImporterJobsTest, SqlRunsItsScriptAndAMissingOneIsAFailure)
+{
+    files::WriteLines(shop.file(QStringLiteral("script.sql")), {QStringLiteral("DELETE FROM REPARTI WHERE CODREP = 99")});
+    const ImporterRun r = run({QStringLiteral("/sql")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_THAT(FileLines(shop.file(QStringLiteral("SCRIPT.LOG"))), ElementsAre("DELETE FROM REPARTI WHERE CODREP = 99 OK"));
+    QFile::remove(shop.file(QStringLiteral("script.sql")));
+    const ImporterRun missing = run({QStringLiteral("/SQL")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_THAT(log(), ElementsAre("Errore durante l'elaborazione dello script"));
+}
+
+// Mend: a version the database fails to give is no version 0, which would run the 2.x writers
+// on a 4.x shop.
+TEST_F(ImporterJobsTest, AVersionThatCannotBeReadEndsTheStartRefused)
+{
+    ShopAtGeneration(shop, kStepsAll, 42003);
+    db().execute(QStringLiteral("DROP TABLE WINVERSION"));
+    db().execute(QStringLiteral("CREATE VIEW WINVERSION AS SELECT abs(-9223372036854775807 - 1) AS VERSIONE"));
+    manbilFile(1);
+    const ImporterRun r = run({QStringLiteral("/MANBIL"), QStringLiteral("f")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_THAT(log(), ElementsAre("Errore: Fallita lettura della versione del database"));
+    EXPECT_FALSE(exists("f.old"));
+}
+
+}  // namespace
+}  // namespace talvero::test

@@ -1,0 +1,72 @@
+// The importer's start in this process: the caption, the logs of a fresh run, the "@" options
+// file and the run state a job leaves for its import.
+#include "db/Database.h"
+#include "importer/shell/ImporterShop.h"
+#include "importer/shell/ImporterStartUp.h"
+#include "state/ImporterState.h"
+#include "support/ScriptedUiScope.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+using ::testing::ElementsAre;
+using importer::Importer;
+
+class ImporterStartUpTest : public ShopDatabaseTest {
+protected:
+    ImporterStartUpTest()
+    {
+        ShopAtGeneration(shop, kStepsAll, 42003);
+        db::DbConnection().close();  // the start opens it
+    }
+    ~ImporterStartUpTest() override { QDir::setCurrent(startFolder_); }  // a 4.x start moves it
+    QStringList log() const { return FileLines(shop.file(QStringLiteral("IMPORT.LOG"))); }
+    ScriptedUiScope ui;
+
+private:
+    QString startFolder_ = QDir::currentPath();
+};
+
+TEST(ImporterCaption, NamesProgramVersionAndMaker)
+{
+    EXPECT_EQ(importer::TLVUtilCaption(), QStringLiteral("ImpVarno96 V. 5.15.0 - Imp. Varno-96/Varno-98 - Brenzo SpA"));
+}
+
+TEST_F(ImporterStartUpTest, AMissingOptionsFileIsLoggedAndTheWindowStays)
+{
+    WriteBytes(shop.file(QStringLiteral("IMPORT.LOG")), "della volta prima\r\n");
+    WriteBytes(shop.file(QStringLiteral("IMPORT.ERR")), "della volta prima\r\n");
+    EXPECT_EQ(importer::RunImporterStartUp(QStringLiteral("@missing")), std::nullopt);
+    EXPECT_THAT(log(), ElementsAre("Errore: @missing file non trovato"));
+    EXPECT_TRUE(FileLines(shop.file(QStringLiteral("IMPORT.ERR"))).isEmpty());
+    EXPECT_FALSE(Importer().SilentImport);
+    EXPECT_EQ(Importer().DbVersion, 42003);
+    EXPECT_EQ(QDir::currentPath(), QDir(shop.path()).canonicalPath());
+    EXPECT_TRUE(importer::IsInteractiveImport(QStringLiteral("@missing")));
+}
+
+TEST_F(ImporterStartUpTest, AFileKindJobKeepsItsFileAndTheXelFlag)
+{
+    WriteBytes(shop.file(QStringLiteral("f")), QByteArray(102, 'B') + "\r\n");
+    EXPECT_EQ(importer::RunImporterStartUp(QStringLiteral("f /BZ00VARP /XEL")), 3);  // its reader comes later
+    EXPECT_TRUE(Importer().XelFormat);
+    EXPECT_TRUE(Importer().SilentImport);
+    EXPECT_EQ(Importer().JobFile, QStringLiteral("f"));
+    EXPECT_EQ(Importer().JobSwitch, QStringLiteral("/BZ00VARP"));
+    EXPECT_EQ(Importer().Selection, 11);
+    EXPECT_FALSE(importer::IsInteractiveImport(QStringLiteral("f /BZ00VARP /XEL")));
+}
+
+TEST_F(ImporterStartUpTest, NoControlComesFromItsMarkerFile)
+{
+    WriteBytes(shop.file(QStringLiteral("nocontrol.txt")), "");
+    importer::RunImporterStartUp(QString());
+    EXPECT_TRUE(Importer().NoControl);
+}
+
+}  // namespace
+}  // namespace talvero::test
