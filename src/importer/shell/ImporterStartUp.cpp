@@ -141,7 +141,8 @@ std::optional<int> actOn(const ImporterLine& parsed)
         return endScript(ran, QStringLiteral("Script eseguito: esito in SCRIPT.LOG"));
     }
     case ImporterJob::SqlPlus:
-        return endScript(ExecSQLPlus(parsed.line), QStringLiteral("Script eseguito"));
+        return endScript(ExecSQLPlus(parsed.line),
+                         QStringLiteral("Script eseguito: esito in ") + ReadSqlPlusOptions(parsed.line).log);
     case ImporterJob::CorlinaReload: return corlinaReload();
     case ImporterJob::BadParameters:
         ui::MsgBox(QStringLiteral("Numero di parametri specificati errato."), ui::mb::Information,
