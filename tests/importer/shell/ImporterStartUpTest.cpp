@@ -1,6 +1,7 @@
 // The importer's start in this process: the caption, the logs of a fresh run, the "@" options
 // file and the run state a job leaves for its import.
 #include "db/Database.h"
+#include "importer/shell/ImportVarno.h"
 #include "importer/shell/ImporterShop.h"
 #include "importer/shell/ImporterStartUp.h"
 #include "state/ImporterState.h"
@@ -66,6 +67,31 @@ TEST_F(ImporterStartUpTest, NoControlComesFromItsMarkerFile)
     WriteBytes(shop.file(QStringLiteral("nocontrol.txt")), "");
     importer::RunImporterStartUp(QString());
     EXPECT_TRUE(Importer().NoControl);
+}
+
+// The reload marks every lot but row 0 deleted, then reads the lot columns and the short-code
+// columns in that order with the Corlina mode on.
+TEST_F(ImporterStartUpTest, TheLotReloadMarksTheLotsAndReadsBothFilesInOrder)
+{
+    QStringList read;
+    for (int16_t kind : {int16_t(2), int16_t(3)})
+        importer::SetKindReader(kind, [&read](importer::ImportJob& job) {
+            read << job.kind.name + (job.state.CorlinaMode ? QStringLiteral(" Corlina") : QString());
+            return true;
+        });
+    db::Connection check;
+    check.openFile(shop.databaseFile());
+    check.execute(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, FLAG) VALUES (0, 0, 0, 0), (5, 0, 0, 0)"));
+    WriteBytes(shop.file(QStringLiteral("4TRC-SEQ")), QByteArray(202, 'C') + "\r\n");
+    WriteBytes(shop.file(QStringLiteral("4TRB-SEQ")), QByteArray(243, 'B') + "\r\n");
+    EXPECT_EQ(importer::RunImporterStartUp(QStringLiteral("/IMPTRCCORLI")), 0);
+    importer::SetKindReader(2, {});
+    importer::SetKindReader(3, {});
+    EXPECT_EQ(read, (QStringList{QStringLiteral("4TRC-SEQ Corlina"), QStringLiteral("4TRB-SEQ Corlina")}));
+    db::Recordset flags = check.openRecordset(QStringLiteral("SELECT RIGA, FLAG FROM RTRC ORDER BY RIGA"));
+    EXPECT_EQ(flags.field(1).toLong(), 0);
+    flags.moveNext();
+    EXPECT_EQ(flags.field(1).toLong(), 2);
 }
 
 }  // namespace

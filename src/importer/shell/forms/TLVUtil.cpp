@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 namespace talvero::importer {
 
@@ -100,7 +101,7 @@ void TLVUtil::Command1_Click()
     s.Selection = KindFromFirstLine(chosen, s.NoControl);
     const int32_t count = CalcRec(chosen, s.Selection, s.XelFormat);
     Label2[1]->setText(QString::number(count));
-    p1->setRange(0, count);
+    p1->setRange(0, std::max(count, 1));  // a range of 0 to 0 would show a busy bar
     p1->setValue(0);
     clearCounters();
 }
