@@ -28,7 +28,9 @@ TEST_F(ImporterJobsTest, WithoutItsDataSourceTheStartEndsRefusedAndNamesNoPasswo
                       {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=NEGOZIO2"), QStringLiteral("DB_PASSWORD=segreta")});
     const ImporterRun r = run({QStringLiteral("/MANBIL"), QStringLiteral("f")});
     EXPECT_EQ(r.exitCode, 2);
+    // The box of an unattended start goes to IMPORT.LOG, not to the main program's LOG.APP.
     EXPECT_THAT(log(), ElementsAre("Errore durante l'apertura del database", "Errore: Fallita apertura del database"));
+    EXPECT_FALSE(exists("LOG.APP"));
     EXPECT_EQ(r.out, QStringLiteral("Errore: Fallita apertura del database\n"));
     EXPECT_THAT(r.err.toStdString(), HasSubstr("NEGOZIO2"));
     EXPECT_THAT(r.err.toStdString() + log().join(QLatin1Char(' ')).toStdString(), ::testing::Not(HasSubstr("segreta")));
