@@ -48,6 +48,22 @@ TEST_F(RecordReaderTest, TextLinesEndAtCrOrCrLfAndALoneLfStaysInTheLine)
     EXPECT_THAT(log(), ElementsAre(QStringLiteral("4PLU-SEQ ") + path + QStringLiteral(" Record importati = 5 scartati = 0")));
 }
 
+// The file is read in pieces of 1 MiB: a CR LF split between two pieces ends one line, and a
+// line longer than a piece is one line.
+TEST_F(RecordReaderTest, LinesAcrossTheReadersPiecesStayWhole)
+{
+    constexpr int kPiece = 1 << 20;
+    const QByteArray first(kPiece - 1, 'A');  // its CR is the piece's last byte
+    const QByteArray second(2 * kPiece + 7, 'B');
+    const QString path = write(first + "\r\n" + second + "\r\nC");
+    QList<qsizetype> sizes;
+    ReadRecords(FormatOf(1), path, [&](const ImportRecord& r) {
+        sizes << r.raw().size();
+        return RecordResult::imported();
+    });
+    EXPECT_EQ(sizes, (QList<qsizetype>{first.size(), second.size(), 1}));
+}
+
 TEST_F(RecordReaderTest, AFixedFileIsReadInWholeRecordsAndItsShortTailNever)
 {
     // 40,000 MANBIL records and a tail of 664 bytes; each record's key in its first bytes.
