@@ -47,6 +47,7 @@ NETIC::NETIC(QWidget* owner) : QDialog(owner, common::NoControlBoxFlags)
     Msk1->setPromptChar(QLatin1Char('_'));
     Msk1->setFont(arial(48, false));
     common::FitDigits(*Msk1, 3);
+    Msk1->setMinimumHeight(Msk1->fontMetrics().height() + 8);
     Msk1->installEventFilter(this);
     line->addWidget(Label1);
     line->addWidget(Msk1);

@@ -117,3 +117,117 @@ TEST_F(KV40Send, AFailedTransferLeavesTheLotToSendAndTheButtonsAsTheyWere)
 
 }  // namespace
 }  // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+class KV40Print : public KV40Test {
+protected:
+    KV40Print() { reports::InstallReportWindows(); }
+    ~KV40Print() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                window->close();
+        reports::setReportOutput(nullptr);
+    }
+};
+
+// F3 opens the lot list in the report window; the same report printed to a PDF lists the lots.
+TEST_F(KV40Print, TheLotListOfTheDepartment)
+{
+    columns(3);
+    lot(3, 1, 11, 0, 1, "VITELLO", "L1");
+    lot(3, 2, 12, 10, 0, "CHIUSO", "L2");
+    lot(2, 1, 13, 0, 1, "ALTRO", "L1");
+    QString live, every;
+    drive("3", [&](KV40& w) {
+        QTest::keyClick(w.Msk1, Qt::Key_F3);
+        live = reports::SPOOL().SelectionFormula;
+        EXPECT_EQ(reports::SPOOL().parameterFields().at(0), QStringLiteral("DescrTracVolontaria; CONFEZIONATO;TRUE"));
+        EXPECT_TRUE(reports::SPOOL().ReportTitle.isEmpty());
+        QTest::keyClick(w.Msk1, Qt::Key_F3, Qt::ShiftModifier);
+        every = reports::SPOOL().SelectionFormula;
+        EXPECT_EQ(reports::SPOOL().ReportTitle, QStringLiteral("DEBUG: Lista completa"));
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(live, QStringLiteral("{R1.CODREP} = 3 AND {R1.CODGM}  = 0 AND {R1.STATUS} < 10"));
+    EXPECT_EQ(every, QStringLiteral("{R1.CODREP} = 3 AND {R1.CODGM}  = 0"));
+    auto& spool = reports::SPOOL();
+    spool.SelectionFormula = live;
+    spool.ReportTitle.clear();
+    spool.Destination = reports::ReportControl::ToFile;
+    spool.PrintFileName = shop.file(QStringLiteral("lotti.pdf"));
+    ASSERT_EQ(spool.PrintReport(), 0) << spool.LastErrorString.toStdString();
+    const QString text = TakePrintedText(shop.path(), QStringLiteral("KV40-F3"));
+    EXPECT_TRUE(text.contains(QStringLiteral("VITELLO"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("CHIUSO"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("ALTRO"))) << text.toStdString();
+}
+
+class KV40Kinds : public KV40Test {
+protected:
+    KV40Kinds()
+    {
+        settings::setup().PQC = 1;
+        // Column 1 in both sets, column 2 only in the P.Q.C. one.
+        columns(3, QStringLiteral("AAAA"), QStringLiteral("AA"));
+    }
+};
+
+TEST_F(KV40Kinds, APackagedLotWithAColumnOfItsSetEmptyIsNotStored)
+{
+    road.answer(mb::OK, QStringLiteral("Valori mancanti. Controllare inserimento"));
+    drive("3", [&](KV40& w) {
+        Retype(*w.Msk1, QStringLiteral("5"));
+        Retype(*w.Text1[1], QStringLiteral("IRLANDA"));
+        QTest::keyClick(Focused(), Qt::Key_F11);
+        EXPECT_EQ(w.Label1[0]->palette().color(QPalette::Window), QColor(Qt::red));
+        EXPECT_TRUE(w.Label1[0]->autoFillBackground());
+        EXPECT_FALSE(w.Label1[1]->autoFillBackground());
+        // A new row clears the marks.
+        Retype(*w.Msk1, QStringLiteral("6"));
+        EXPECT_FALSE(w.Label1[0]->autoFillBackground());
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(road.boxes, QStringList{QStringLiteral("Attenzione|Valori mancanti. Controllare inserimento")});
+    EXPECT_EQ(road.icons, QList<int>{mb::Critical});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC WHERE CODREP = 3 AND RIGA > 0"), QStringLiteral("0"));
+}
+
+struct DeclassCase {
+    const char* name;
+    int16_t rule;  // NoDeclassamentoPQC
+    const char* box;  // part of the box shown, "" for none
+    const char* stored;  // RIGA1|RIGA2 of the lot stored, "" for none
+};
+
+class KV40Declass : public KV40Kinds, public ::testing::WithParamInterface<DeclassCase> {};
+
+// A minced lot typed with a text outside its set.
+TEST_P(KV40Declass, TextsOutsideTheMincedSet)
+{
+    const DeclassCase& c = GetParam();
+    settings::setup().NoDeclassamentoPQC = c.rule;
+    if (*c.box)
+        road.answer(mb::OK, QString::fromUtf8(c.box));
+    drive("3", [&](KV40& w) {
+        Retype(*w.Msk1, QStringLiteral("5"));
+        Retype(*w.Text1[0], QStringLiteral("L5"));
+        Retype(*w.Text1[1], QStringLiteral("IRLANDA"));
+        Retype(*w.MskPesoKB, QStringLiteral("1000"));
+        QTest::keyClick(Focused(), Qt::Key_F12);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(value("SELECT RIGA1 || '|' || IFNULL(TRIM(RIGA2), '') FROM RTRC WHERE CODREP = 3 AND RIGA = 5"),
+              QString::fromUtf8(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KV40Declass,
+                         ::testing::Values(DeclassCase{"EmptiedOnConfirmation", 0, "Siete sicuri?", "L5|"},
+                                           DeclassCase{"Refused", 1, "Operazione non consentita.", ""},
+                                           DeclassCase{"NoCheck", 2, "", "L5|IRLANDA"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace talvero::test

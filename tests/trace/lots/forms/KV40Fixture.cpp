@@ -24,6 +24,8 @@ KV40Test::KV40Test() : previousEnd_(account::LogOffAndRestart())
     s.DSN = QStringLiteral("talvero");
     s.MaxShortcode = 99;
     s.TipoScanner = 1;
+    s.Confezionato = s.ConfezionatoRaw = QStringLiteral("CONFEZIONATO");
+    s.Macinato = s.MacinatoRaw = QStringLiteral("MACINATO");
     s.CartellaRapporti = shop.path();
     s.CartellaLavoro = shop.file(QStringLiteral("work"));
     s.LockFile = shop.file(QStringLiteral("TALVERO.LCK"));
