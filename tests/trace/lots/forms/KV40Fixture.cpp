@@ -4,10 +4,7 @@
 #include "platform/account/SessionEnd.h"
 #include "platform/basic/Conversions.h"
 #include "reports/ReportControl.h"
-#include "state/LotState.h"
 #include "state/ReportRange.h"
-#include "state/RunMode.h"
-#include "state/ServiceMode.h"
 #include "state/Setup.h"
 #include "trace/lots/forms/KV40.h"
 
@@ -43,11 +40,6 @@ KV40Test::~KV40Test()
     account::LogOffAndRestart() = previousEnd_;
     lots::ClearLotSubWindows();
     common::SetScreenSize({});
-    settings::setup() = settings::Setup{};
-    lots::ResetLotState();
-    reports::ResetReportRange();
-    mainwin::ResetRunMode();
-    service::ResetServiceMode();
     reports::SPOOL().Reset();
 }
 

@@ -24,14 +24,7 @@ struct CountCase {
     int16_t count;
 };
 
-class NETICCount : public ::testing::TestWithParam<CountCase> {
-protected:
-    ~NETICCount() override
-    {
-        settings::setup() = settings::Setup{};
-        lots::ResetLotState();
-    }
-};
+class NETICCount : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(NETICCount, AnswersTheNumberOfLabels)
 {
