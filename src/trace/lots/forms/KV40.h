@@ -105,6 +105,7 @@ private:
     void validateRow();
     void showColumns();
     void showHeaders();
+    bool codesShown() const;
     bool checkKeyCode(QObject* watched, const QKeyEvent& key);
     // Places a control in twips (relative to its parent) and keeps the place.
     void place(QWidget& control, const QRect& twips);

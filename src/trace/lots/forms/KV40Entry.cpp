@@ -109,10 +109,12 @@ void KV40::refresh()
     syncing_ = false;
 }
 
-// The column slots: with EAN128 off the codes and set boxes show only on the definitions row.
+// With EAN128 off the codes, the set boxes and their headers show only on the definitions row.
+bool KV40::codesShown() const { return settings::setup().EAN128 != 0 || Msk1->Text() == QLatin1String("0"); }
+
 void KV40::showColumns()
 {
-    const bool definitions = settings::setup().EAN128 != 0 || Msk1->Text() == QLatin1String("0");
+    const bool definitions = codesShown();
     for (int i = 0; i < 30; ++i) {
         const LotSlotLayout& slot = entry_.layout[i];
         const LotColumn& column = entry_.columns[i];
@@ -138,7 +140,7 @@ void KV40::showColumns()
 
 void KV40::showHeaders()
 {
-    const bool definitions = settings::setup().EAN128 != 0 || Msk1->Text() == QLatin1String("0");
+    const bool definitions = codesShown();
     const int pqcHeaders[] = {37, 38, 45}, otherHeaders[] = {35, 36, 46};
     for (int page = 0; page < 3; ++page)
         for (int index : {pqcHeaders[page], otherHeaders[page]})

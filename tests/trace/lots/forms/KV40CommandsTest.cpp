@@ -5,6 +5,7 @@
 #include "answers/InterpretRCmd.h"
 #include "common/forms/Aspetta.h"
 #include "common/forms/FormsTestKit.h"
+#include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
 #include "reports/ReportControl.h"
@@ -195,6 +196,29 @@ TEST_F(KV40Kinds, APackagedLotWithAColumnOfItsSetEmptyIsNotStored)
     EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC WHERE CODREP = 3 AND RIGA > 0"), QStringLiteral("0"));
 }
 
+// In P.Q.C. mode F1 is off on a lot; the scanner dialog (here a stand-in filling the columns as
+// the real one does) still stores, as not typed by hand.
+TEST_F(KV40Kinds, TheScannerStoresWhereF1IsOff)
+{
+    lots::RegisterLotSubWindow(QStringLiteral("PQCScn"), [](KV40& w) {
+        w.entry().columns[0].text = QStringLiteral("L5");
+        w.entry().columns[1].text = QStringLiteral("IRLANDA");
+        w.entry().setLabelWeight(QStringLiteral("1500"));
+        w.Command1_Click(100);
+    });
+    drive("3", [&](KV40& w) {
+        Retype(*w.Msk1, QStringLiteral("5"));
+        Retype(*w.Text1[0], QStringLiteral("L5"));
+        Retype(*w.MskPesoKB, QStringLiteral("1000"));
+        QTest::keyClick(Focused(), Qt::Key_F1);
+        EXPECT_EQ(Focused(), static_cast<QWidget*>(w.Msk1));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC WHERE CODREP = 3 AND RIGA = 5"), QStringLiteral("0"));
+        QTest::keyClick(w.Msk1, Qt::Key_F7);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(value("SELECT RIGA1 || '|' || INSMAN FROM RTRC WHERE CODREP = 3 AND RIGA = 5"), QStringLiteral("L5|0"));
+}
+
 struct DeclassCase {
     const char* name;
     int16_t rule;  // NoDeclassamentoPQC
@@ -228,6 +252,66 @@ INSTANTIATE_TEST_SUITE_P(, KV40Declass,
                                            DeclassCase{"Refused", 1, "Operazione non consentita.", ""},
                                            DeclassCase{"NoCheck", 2, "", "L5|IRLANDA"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+class KV40Dialogs : public KV40Test {
+protected:
+    KV40Dialogs()
+    {
+        columns(3);
+        lot(3, 5, 21, 0, 0, "AGNELLO", "L5");
+    }
+};
+
+// F2's dialog (here a stand-in leaving its answer) and what the window does with the answer.
+TEST_F(KV40Dialogs, TheSpecialOperationsAnswer)
+{
+    int16_t answer = 0;
+    lots::RegisterLotSubWindow(QStringLiteral("Kv40f2"), [&](KV40&) { lots::OperazioneLotto = answer; });
+    road.answer(mb::OK, QStringLiteral("Operazione annullata"));
+    road.answer(mb::OK, QStringLiteral("Il lotto 5 è stato eliminato manualmente"));
+    drive("3", [&](KV40& w) {
+        ASSERT_EQ(w.Msk1->Text(), QStringLiteral("5"));
+        QTest::keyClick(w.Msk1, Qt::Key_F2);
+        answer = 1;
+        QTest::keyClick(w.Msk1, Qt::Key_F2);
+        // The F4 refresh: the eliminated lot is listed in red.
+        EXPECT_EQ(w.ListView1->item(0)->foreground(0).color(), QColor(255, 0, 0));
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(road.boxes, (QStringList{QStringLiteral("Messaggio di servizio|Operazione annullata"),
+                                       QStringLiteral("Messaggio di servizio|Il lotto 5 è stato eliminato manualmente")}));
+    EXPECT_EQ(value("SELECT FLAG FROM RTRC WHERE CODREP = 3 AND RIGA = 5"), QStringLiteral("2"));
+}
+
+// F9's weighing dialog (a stand-in leaving PesoPesata): a weight is taken, none empties the
+// measured weight, 0 grams leaves it.
+TEST_F(KV40Dialogs, TheTerminalWeighing)
+{
+    QFile(shop.file(QStringLiteral("KD_IO.DLL"))).open(QIODevice::WriteOnly);
+    settings::setup().SorgentePeso = 1;
+    QString weighed;
+    lots::RegisterLotSubWindow(QStringLiteral("WHINTER"), [&](KV40&) {
+        EXPECT_TRUE(lots::PesataDaLotti);
+        lots::PesoPesata = weighed;
+    });
+    drive("3", [&](KV40& w) {
+        for (const auto& [given, measured, net] : {std::tuple{"1500", "1500", "1500"}, std::tuple{"0", "1500", "1500"},
+                                                   std::tuple{"", "", "0"}}) {
+            weighed = QString::fromLatin1(given);
+            QTest::keyClick(w.Msk1, Qt::Key_F9);
+            EXPECT_EQ(w.LabelPesoRL->text(), QString::fromLatin1(measured)) << given;
+            EXPECT_EQ(w.LabelPesoCalcolato->text(), QString::fromLatin1(net)) << given;
+        }
+        EXPECT_FALSE(lots::PesataDaLotti);
+        Click(*w.Command1[4]);
+    });
+}
 
 }  // namespace
 }  // namespace talvero::test
