@@ -41,18 +41,21 @@ void clearMissing(lots::LotEntry& entry)
         slot.missing = false;
 }
 
-// The send's flags and the commands' enabled state, given back on every way out of F6.
+// The send's flags, the busy panel and the commands' enabled state, given back on every way out
+// of F6.
 class SendScope final {
 public:
-    SendScope(lots::LotEntry& entry, bool& sending)
-        : entry_(entry), sending_(sending), saved_{entry.insertEnabled, entry.specialEnabled, entry.pqcEnabled,
-                                                  entry.otherEnabled}
+    SendScope(LotWindowView& view, bool& sending)
+        : view_(view), entry_(view.entry()), sending_(sending),
+          saved_{entry_.insertEnabled, entry_.specialEnabled, entry_.pqcEnabled, entry_.otherEnabled}
     {
         lots::InvioLottiInCorso = true;
         sending_ = true;
+        view_.showBusy(true);
     }
     ~SendScope()
     {
+        view_.showBusy(false);
         entry_.insertEnabled = saved_[0];
         entry_.specialEnabled = saved_[1];
         entry_.pqcEnabled = saved_[2];
@@ -64,6 +67,7 @@ public:
     SendScope& operator=(const SendScope&) = delete;
 
 private:
+    LotWindowView& view_;
     lots::LotEntry& entry_;
     bool& sending_;
     std::array<bool, 4> saved_;
@@ -253,8 +257,7 @@ void LotCommands::send()
     if (lots::seTrasmissione() == 0 || lots::InvioLottiInCorso)
         return;
     {
-        SendScope scope(view_.entry(), sending_);
-        view_.showBusy(true);
+        SendScope scope(view_, sending_);
         {
             transfer::TransferBatch batch;
             view_.refresh();

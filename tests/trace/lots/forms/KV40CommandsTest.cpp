@@ -14,6 +14,7 @@
 #include "state/Setup.h"
 #include "support/LotNetworks.h"
 #include "support/PdfText.h"
+#include "support/RawRows.h"
 #include "support/SimulatedNetwork.h"
 #include "trace/lots/forms/KV40Fixture.h"
 #include "transfer/AnswerInterpreter.h"
@@ -312,6 +313,39 @@ TEST_F(KV40Dialogs, TheTerminalWeighing)
         Click(*w.Command1[4]);
     });
 }
+
+}  // namespace
+}  // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+class KV40StoreFails : public KV40Test, public ::testing::WithParamInterface<int16_t> {};
+
+// A lot the database refuses: the save tells its error; with the serial scanner (TipoScanner 0)
+// F1 says the table could not be saved as well.
+TEST_P(KV40StoreFails, TheFailureIsToldAndNothingIsStored)
+{
+    settings::setup().TipoScanner = GetParam();
+    columns(3);
+    RawExecUnchecked(db().handle(),
+                     QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON RTRC BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+    road.answer(mb::OK);  // the save's own box
+    if (GetParam() == 0)
+        road.answer(mb::OK, QStringLiteral("Errore durante il salvataggio della tabella RTRC"));
+    drive("3", [&](KV40& w) {
+        Retype(*w.Msk1, QStringLiteral("7"));
+        Retype(*w.Text1[0], QStringLiteral("L7"));
+        Retype(*w.MskPesoKB, QStringLiteral("1000"));
+        QTest::keyClick(Focused(), Qt::Key_F1);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(road.boxes.size(), GetParam() == 0 ? 2 : 1) << road.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC WHERE CODREP = 3 AND RIGA = 7"), QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KV40StoreFails, ::testing::Values(int16_t(0), int16_t(1)),
+                         [](const auto& info) { return info.param == 0 ? std::string("SerialScanner") : std::string("KeyboardScanner"); });
 
 }  // namespace
 }  // namespace talvero::test
