@@ -195,19 +195,26 @@ void mnuRapTrcVar_Click()
     } else {
         RepartoLotti = GruppoLotti = QStringLiteral("0");
     }
+    PrintLotTable(true, ShiftKeyHeld() && ShiftKeyHeld()(), QStringLiteral("mnuRapTrcVar_Click RPT"));
+}
+
+void PrintLotTable(bool changedOnly, bool everyState, const QString& procedure)
+{
     ResetSpool();
     auto& spool = SPOOL();
     spool.ReportFileName = ReportPath(QStringLiteral("TRCCOL.RPT"));
     traceParams(2);
     QString f = QStringLiteral("{R1.CODREP} = %1 AND {R1.CODGM}  = %2").arg(RepartoLotti.toLong()).arg(GruppoLotti.toLong());
-    if (ShiftKeyHeld() && ShiftKeyHeld()())
+    if (everyState)
         spool.ReportTitle = QStringLiteral("DEBUG: Lista completa");
     else
         f += QStringLiteral(" AND {R1.STATUS} < 10");
-    f += QStringLiteral(" AND {R1.FLAG} = 1 ");
+    if (changedOnly) {
+        f += QStringLiteral(" AND {R1.FLAG} = 1 ");
+        spool.WindowTitle = QStringLiteral("Talvero Report - Anagrafica lotti");
+    }
     spool.SelectionFormula = f;
-    spool.WindowTitle = QStringLiteral("Talvero Report - Anagrafica lotti");
-    PrintAndCheck(QStringLiteral("mnuRapTrcVar_Click RPT"));
+    PrintAndCheck(procedure);
 }
 
 }  // namespace talvero::mainwin

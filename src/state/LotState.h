@@ -22,12 +22,28 @@ inline QString AlibiPesata;
 inline int32_t SerialNumberCorrente = 0;
 inline QString TestoPQC;
 
+// The lot window's flags and the answers of its dialogs: a lot send of the window is running
+// (a second one does nothing; the window's load and the justification register clear it), the
+// window's first activation has run (cleared when it closes), the label copies chosen in the
+// label-count dialog (0 prints nothing), the operation done in the special lot operations dialog
+// (0 none, 1 eliminated, 2 exhausted, 4 sold weight reversed), the net weight accepted on the
+// weighing terminal in grams ("" when none) and whether that dialog was opened by the lot window.
+inline bool InvioLottiInCorso = false;
+inline bool FormAttivato = false;
+inline int16_t NumeroLabel = 0;
+inline int16_t OperazioneLotto = 0;
+inline QString PesoPesata;
+inline bool PesataDaLotti = false;
+
 inline void ResetLotState()
 {
     ScannedLabel.clear();
     AlibiPesata.clear();
     SerialNumberCorrente = 0;
     TestoPQC.clear();
+    InvioLottiInCorso = FormAttivato = PesataDaLotti = false;
+    NumeroLabel = OperazioneLotto = 0;
+    PesoPesata.clear();
     ChangedLotsOnly = 0;
     LottiVerificati = 0;
     LottiAggiornati = 0;

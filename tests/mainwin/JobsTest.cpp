@@ -108,21 +108,6 @@ TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
     }
 }
 
-TEST_F(JobsTest, AJobOfAPartNotBuiltSaysSoAndFails)
-{
-    const std::pair<const char*, const char*> jobs[] = {
-        {"/TRACC", "TRACC"}, {"/KV40", "KV40"}};
-    for (const auto& [job, word] : jobs) {
-        DemoProgram fresh;
-        const auto result = fresh.run({QString::fromLatin1(job)});
-        EXPECT_EQ(result.exitCode, 3) << job;
-        EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.ERR"))) << job;
-        EXPECT_EQ(fresh.logTexts(),
-                  QStringList{QStringLiteral("Lavoro %1 non disponibile in questa versione del programma")
-                                  .arg(QString::fromLatin1(word))});
-    }
-}
-
 TEST_F(JobsTest, EuroPhaseJobsAgainstTheSimulator)
 {
     const auto asked = demo.run({QStringLiteral("/TSTFASE")});

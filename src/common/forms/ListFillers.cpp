@@ -9,6 +9,9 @@
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
 #include <QStyle>
 
 namespace talvero::common {
@@ -67,9 +70,27 @@ const ImageList& FilterImages()
     return images;
 }
 
+namespace {
+// A green circle with a white tick: a lot still to send.
+QIcon tickImage()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 160, 0));
+    painter.drawEllipse(1, 1, 14, 14);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawPolyline(QPolygon({QPoint(4, 8), QPoint(7, 11), QPoint(12, 5)}));
+    return QIcon(pixmap);
+}
+}  // namespace
+
 const ImageList& LotImages()
 {
     static const ImageList images{
+        {QStringLiteral("1"), tickImage()},
         {QStringLiteral("2"), QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)},
         {QStringLiteral("3"), QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical)}};
     return images;

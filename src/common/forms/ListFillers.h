@@ -17,7 +17,8 @@ class ListView;
 using ImageList = QMap<QString, QIcon>;
 // The image list of the article lists' searchable headers.
 const ImageList& FilterImages();
-// The lot register's row images: "2" a lot in its last days, "3" a closed lot.
+// The lot register's row images: "1" a lot still to send, "2" a lot in its last days, "3" a
+// closed or deleted lot.
 const ImageList& LotImages();
 
 // Fills the list with the query's rows: clears columns and rows, report view, the captions, one

@@ -94,7 +94,9 @@ void ListView::setSelectedItem(QTreeWidgetItem* row)
 void ListView::setGridLines(bool on)
 {
     gridLines_ = on;
-    setStyleSheet(on ? QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }")
+    // An item rule of a style sheet drops the highlight of the selected row unless it says it again.
+    setStyleSheet(on ? QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
+                                      "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }")
                      : QString());
 }
 

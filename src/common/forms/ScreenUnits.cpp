@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace talvero::common {
@@ -15,16 +16,43 @@ QScreen* screen() { return QGuiApplication::primaryScreen(); }
 double twipsPerPixel(double dpi) { return dpi > 0 ? std::nearbyint(kTwipsPerInch / dpi) : 15.0; }
 double twipsPerPixelX() { return twipsPerPixel(screen() ? screen()->logicalDotsPerInchX() : 0); }
 double twipsPerPixelY() { return twipsPerPixel(screen() ? screen()->logicalDotsPerInchY() : 0); }
+
+QSize& screenSizeSet()
+{
+    static QSize size;
+    return size;
+}
 }  // namespace
+
+QSize ScreenSize()
+{
+    if (!screenSizeSet().isEmpty())
+        return screenSizeSet();
+    return screen() ? screen()->geometry().size() : QSize();
+}
+
+void SetScreenSize(const QSize& pixels) { screenSizeSet() = pixels; }
+
+void Maximize(QWidget& window)
+{
+    if (!screenSizeSet().isEmpty()) {
+        window.setGeometry(QRect(QPoint(0, 0), screenSizeSet()));
+        return;
+    }
+    if (screen())
+        window.resize(screen()->availableGeometry().size());
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
 
 int32_t PixelToTwipX(int32_t pixels) { return static_cast<int32_t>(std::nearbyint(pixels * twipsPerPixelX())); }
 int32_t PixelToTwipY(int32_t pixels) { return static_cast<int32_t>(std::nearbyint(pixels * twipsPerPixelY())); }
 
 bool IsScreen640()
 {
-    if (!screen())
+    const QSize size = ScreenSize();
+    if (size.isEmpty())
         return false;
-    const double widthTwips = screen()->geometry().width() * twipsPerPixelX();
+    const double widthTwips = size.width() * twipsPerPixelX();
     return static_cast<int32_t>(widthTwips) == PixelToTwipX(640);
 }
 

@@ -27,6 +27,7 @@
 #include "settings/forms/SETUP_PP.h"
 #include "settings/forms/Utenti.h"
 #include "state/RunMode.h"
+#include "trace/lots/forms/KV40Openers.h"
 #include "trace/station/forms/Giustifica.h"
 
 #include <QPointer>
@@ -138,6 +139,12 @@ void InstallMenuWindows(WINMAIN& main)
     InstallMenuHandler(QStringLiteral("mnuUtlSrvAbl"), [&main] { openServicePassword(main); });
     InstallMenuHandler(QStringLiteral("mnuEnd"), [&main] { endProgram(main); });
     InstallMenuHandler(QStringLiteral("mnuTrcGiu"), [&main] { trace::ShowGiustifica(&main); });
+    using lots::KV40Opener;
+    InstallMenuHandler(QStringLiteral("mnuTabTrc"), [&main] { lots::OpenKV40(&main, KV40Opener::Menu); });
+    InstallMenuHandler(QStringLiteral("vmnuTabTrc"), [&main] { lots::OpenKV40(&main, KV40Opener::VerticalMenu); });
+    InstallSwitchBody(QStringLiteral("TRACC"), [&main] { return lots::OpenKV40(&main, KV40Opener::Tracc); });
+    // "/KV40": the weighing terminal, whose whole run is the lot window.
+    InstallSwitchBody(QStringLiteral("KV40"), [&main] { return lots::OpenKV40(&main, KV40Opener::Terminal); });
     // "/GIUSTI": the weighing terminal, whose whole run is the justification window.
     InstallSwitchBody(QStringLiteral("GIUSTIFICA"), [&main] {
         TerminalMode = true;

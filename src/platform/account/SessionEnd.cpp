@@ -1,14 +1,12 @@
 #include "platform/account/SessionEnd.h"
 
-#include <cstdio>
+#include "platform/files/TransferLog.h"
 
 namespace talvero::account {
 
 std::function<void()>& LogOffAndRestart()
 {
-    static std::function<void()> end = [] {
-        std::fputs("FINE SESSIONE: disconnessione e riavvio non disponibili su questo sistema\n", stderr);
-    };
+    static std::function<void()> end = [] { files::AppendTransferLog(QStringLiteral("FINE SESSIONE")); };
     return end;
 }
 

@@ -14,19 +14,20 @@
 namespace talvero::drivers {
 
 namespace {
-QString findLibrary(const QString& name)
+QString findLibrary(const QString& name, const QStringList& folders)
 {
-    const QStringList folders{QDir::currentPath(), files::ProgramFolder()};
     const QStringList candidates{QStringLiteral("lib%1.so").arg(name), name + QStringLiteral(".so"),
                                  name + QStringLiteral(".dll")};
     for (const QString& folder : folders)
         for (const QString& candidate : candidates) {
             const QString found = files::FindFileNoCase(folder, candidate);
-            if (!found.isEmpty())
+            if (!found.isEmpty() && QFileInfo(found).isFile())
                 return QFileInfo(found).canonicalFilePath();
         }
     return {};
 }
+
+QString findLibrary(const QString& name) { return findLibrary(name, {QDir::currentPath(), files::ProgramFolder()}); }
 
 // Libraries stay loaded for the life of the program, as the old run-time kept them.
 QLibrary* loaded(const QString& path)
@@ -38,6 +39,11 @@ QLibrary* loaded(const QString& path)
     return library.get();
 }
 }  // namespace
+
+bool DriverLibraryInProgramFolder(const QString& name)
+{
+    return !findLibrary(name, {files::ProgramFolder()}).isEmpty();
+}
 
 int16_t CallDriverLibrary(const QString& name, const char* function, const QString& commandLine)
 {

@@ -19,6 +19,9 @@ inline constexpr long EntryNotFound = 453;  // the library lacks the function
 // looked for in the current directory (the network folder), then in the program folder, loaded at
 // its first call and kept. A library that is missing or lacks the function raises a BasicError
 // with an Italian description naming it.
+// Whether the program folder holds the library `name`, under the names CallDriverLibrary takes.
+bool DriverLibraryInProgramFolder(const QString& name);
+
 int16_t CallDriverLibrary(const QString& name, const char* function, const QString& commandLine);
 
 }  // namespace talvero::drivers

@@ -21,6 +21,7 @@ struct LotSlotLayout {
     bool shown = true;  // the text and the kind flags; hidden when the column is not in use
     bool codesShown = true;  // the two field codes
     bool definitionsEnabled = false;  // codes and kind flags editable (row 0 only)
+    bool missing = false;  // a column of the lot kind left empty: its title shows red
 };
 
 // What the next lot label prints (ValoriStampa): the weighing last saved and the lot's totals.
@@ -68,6 +69,8 @@ struct LotEntry {
     bool specialEnabled = true;
     bool pqcEnabled = false;
     bool otherEnabled = false;
+    // The column texts, codes and kind flags take input (off on row 0 outside service mode).
+    bool fieldsEnabled = true;
 
     LotPrintValues print;  // ValoriStampa
 

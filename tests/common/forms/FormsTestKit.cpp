@@ -1,6 +1,7 @@
 #include "FormsTestKit.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -28,8 +29,18 @@ namespace {
 // The width the control's caption needs (0 for a control without one, or one that wraps).
 int captionWidth(QWidget& control)
 {
-    if (auto* push = qobject_cast<QPushButton*>(&control))
-        return push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&')) + 6;
+    if (auto* push = qobject_cast<QPushButton*>(&control)) {
+        const QString caption = QString(push->text()).remove(u'&');
+        if (!push->property("wrapsCaption").toBool())
+            return push->fontMetrics().horizontalAdvance(caption) + 6;
+        // A wrapping caption needs its widest word, and room for its lines.
+        const QRect lines = push->fontMetrics().boundingRect(push->rect().adjusted(3, 3, -3, -3),
+                                                             Qt::AlignCenter | Qt::TextWordWrap, caption);
+        int widest = 0;
+        for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, push->fontMetrics().horizontalAdvance(word) + 6);
+        return lines.height() > push->height() - 6 ? push->width() + 1 : widest;
+    }
     if (qobject_cast<QCheckBox*>(&control) || qobject_cast<QRadioButton*>(&control))
         return control.sizeHint().width();
     if (auto* label = qobject_cast<QLabel*>(&control))

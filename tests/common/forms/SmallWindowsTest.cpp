@@ -1,6 +1,7 @@
 #include "FormsTestKit.h"
 #include "common/forms/Aspetta.h"
 #include "common/forms/CenterForm.h"
+#include "common/forms/ListView.h"
 #include "common/forms/Progress.h"
 #include "common/forms/SelectPrinter.h"
 
@@ -90,6 +91,33 @@ TEST(Progress, ShowsTheBarWithItsMarks)
     EXPECT_EQ(window.Label1[2]->text(), QStringLiteral("100 %"));
     EXPECT_EQ(window.ProgressBar1->value(), window.ProgressBar1->minimum() - 1);  // not started
     SaveScreen(window, QStringLiteral("Progress"));
+}
+
+}  // namespace
+
+namespace {
+
+// The lot lists of the terminal screen draw grid lines: a selected row still shows its text on
+// the highlight.
+TEST(ListViewGridLines, ASelectedRowKeepsItsHighlight)
+{
+    ListView list;
+    list.resize(300, 120);
+    list.addColumn(QStringLiteral("Riga"));
+    list.addColumn(QStringLiteral("Descrizione"));
+    QTreeWidgetItem* item = list.addItem(QStringLiteral("1"));
+    item->setText(1, QStringLiteral("VITELLO"));
+    list.setGridLines(true);
+    list.show();
+    list.setSelectedItem(item);
+    const QRect row = list.visualItemRect(item);
+    const QImage picture = list.viewport()->grab(row).toImage();
+    const QColor highlight = list.palette().color(QPalette::Highlight);
+    int highlighted = 0;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            highlighted += QColor(picture.pixel(x, y)) == highlight;
+    EXPECT_GT(highlighted, picture.width() * picture.height() / 2);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(WindowSwitchesTest, EachSwitchOpensItsWindowAndEndsTheProgramWhenItCloses
         {"/COMPANY", "COMPANY", "Company"},  {"/GMERCE", "GMERCE", "GRUPPOM"},  {"/IVA", "IVA", "IVA"},
         {"/MERC", "MERC", "Merchandising"},  {"/OPER", "OPER", "OPERATORI"},    {"/PICKEY", "PICKEY", "PICKEY"},
         {"/PVENDITA", "PVENDITA", "PLUREP"}, {"/REPARTI", "REPARTI", "PLUREP"}, {"/PLU", "PLU", "FPLU"},
-        {"/FIXED", "FIXED", "FKEY"}};
+        {"/FIXED", "FIXED", "FKEY"},         {"/TRACC", "TRACC", "KV40"},     {"/KV40", "KV40", "KV40"}};
     for (const auto& [line, word, name] : cases) {
         const auto [opened, result] = run(QString::fromLatin1(line));
         EXPECT_EQ(opened, QString::fromLatin1(name)) << line;

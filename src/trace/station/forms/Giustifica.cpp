@@ -15,6 +15,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "reports/ParameterWindows.h"
+#include "state/LotState.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
@@ -61,6 +62,7 @@ Giustifica::Giustifica(QWidget* owner) : QDialog(owner, common::NoControlBoxFlag
     resize(Twips(11535), Twips(8220));
     makeControls();
     reports::GruppoLotti = QStringLiteral("0");
+    lots::InvioLottiInCorso = false;
     const int department = reports::RepartoLotti.toInt();
     setWindowTitle(department > 0 ? QStringLiteral("Tabella Giustificativi Reparto: ") + reports::RepartoLotti
                                   : QStringLiteral("Tabella Giustificativi"));

@@ -1,0 +1,349 @@
+#include "lotwindow/LotCommands.h"
+
+#include "commands/LotCommands.h"
+#include "commands/TraceCommands.h"
+#include "common/SettingDerived.h"
+#include "common/TraceLog.h"
+#include "lotwindow/LotWindowView.h"
+#include "mainwin/TraceReports.h"
+#include "platform/account/SessionEnd.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "platform/ui/Ui.h"
+#include "state/LotState.h"
+#include "state/ReportRange.h"
+#include "state/RunMode.h"
+#include "state/Setup.h"
+#include "trace/lots/LotDuplicates.h"
+#include "trace/lots/LotLoading.h"
+#include "trace/lots/LotNumbering.h"
+#include "trace/lots/LotRegister.h"
+#include "trace/lots/LotSave.h"
+#include "transfer/TransferBatch.h"
+
+namespace talvero::lotwindow {
+
+namespace {
+
+namespace mb = ui::mb;
+const QString kService = QStringLiteral("Messaggio di servizio");
+const QString kTooMany = QStringLiteral("Il numero di valori presente e' maggiore rispetto a quelli richiesti.\r");
+
+double number(const QString& text) { return basic::Val(basic::Variant(text)); }
+
+// A denomination of the lot kinds, "" when blank.
+QString denomination(const QString& name) { return basic::Trim(name).isEmpty() ? QString() : name; }
+
+void clearMissing(lots::LotEntry& entry)
+{
+    for (lots::LotSlotLayout& slot : entry.layout)
+        slot.missing = false;
+}
+
+// The send's flags, the busy panel and the commands' enabled state, given back on every way out
+// of F6.
+class SendScope final {
+public:
+    SendScope(LotWindowView& view, bool& sending)
+        : view_(view), entry_(view.entry()), sending_(sending),
+          saved_{entry_.insertEnabled, entry_.specialEnabled, entry_.pqcEnabled, entry_.otherEnabled}
+    {
+        lots::InvioLottiInCorso = true;
+        sending_ = true;
+        view_.showBusy(true);
+    }
+    ~SendScope()
+    {
+        view_.showBusy(false);
+        entry_.insertEnabled = saved_[0];
+        entry_.specialEnabled = saved_[1];
+        entry_.pqcEnabled = saved_[2];
+        entry_.otherEnabled = saved_[3];
+        sending_ = false;
+        lots::InvioLottiInCorso = false;
+    }
+    SendScope(const SendScope&) = delete;
+    SendScope& operator=(const SendScope&) = delete;
+
+private:
+    LotWindowView& view_;
+    lots::LotEntry& entry_;
+    bool& sending_;
+    std::array<bool, 4> saved_;
+};
+
+}  // namespace
+
+bool LotCommands::enabled(int index) const
+{
+    if (sending_)
+        return false;
+    const lots::LotEntry& e = view_.entry();
+    switch (index) {
+    case 0: return e.insertEnabled;
+    case 1: return e.specialEnabled;
+    case 8: return weighing_;
+    case 10: return e.pqcEnabled;
+    case 11: return e.otherEnabled;
+    default: return index >= 2 && index <= 7;
+    }
+}
+
+int16_t LotCommands::rowNumber() const { return int16_t(number(view_.entry().row)); }
+
+void LotCommands::nextFreeRow()
+{
+    view_.setRow(QString::number(lots::GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti)));
+    view_.clearEntry();
+}
+
+void LotCommands::Command1_Click(int index)
+{
+    if (index == 100) {
+        index = 0;
+        view_.entry().manualEntry = false;
+    } else if (!enabled(index)) {
+        view_.focusRow();
+        return;
+    }
+    switch (index) {
+    case 0: store(); break;
+    case 1: specialOperations(); break;
+    case 2: print(); break;
+    case 3: cancel(); break;
+    case 4: leave(); break;
+    case 5: send(); break;
+    case 6:
+        lots::ScannedLabel.clear();
+        view_.openSubWindow(sub::Scanner);
+        break;
+    case 7:
+        view_.entry().print.Riga = rowNumber();
+        view_.openSubWindow(sub::LotLabel);
+        break;
+    case 8: weigh(); break;
+    case 10: storeKind(true); break;
+    case 11: storeKind(false); break;
+    default: break;
+    }
+    view_.refresh();
+}
+
+void LotCommands::store()
+{
+    lots::LotEntry& e = view_.entry();
+    const auto& s = settings::setup();
+    if (e.manualEntry)
+        lots::ScannedLabel.clear();
+    const int16_t riga = rowNumber();
+    if (riga > 0 && !common::IsPQC())
+        lots::FillSpecialCols(e, true);
+    if (lots::CheckExist(e, lots::ScannedLabel)) {
+        common::LogTraceEvento = 99;
+        bool logged = false;
+        try {
+            logged = common::LogTrace(QStringLiteral("ETICHETTA DUPLICATA, LOTTO NON INSERITO"));
+        } catch (const basic::BasicError&) {
+            logged = common::LogTraceOn;
+        }
+        if (logged)
+            return;
+        if (ui::MsgBox(QStringLiteral("Etichetta gia' acquisita, Vuoi continuare ? "),
+                       mb::OKCancel | mb::Question | mb::DefaultButton2, QStringLiteral(" ATTENZIONE"))
+            != mb::OK)
+            return;
+    }
+    int16_t row = riga;
+    const int16_t r = lots::SaveData(e, row, 0);
+    if (r == lots::save::Failed && s.TipoScanner == 0)
+        ui::MsgBox(QStringLiteral("Errore durante il salvataggio della tabella RTRC"), mb::Critical,
+                   QStringLiteral("Errore"));
+    if (r == lots::save::Stored || r == lots::save::Done) {
+        lots::SalvaLettura(lots::ScannedLabel);
+        if (riga > 0 && s.LabelQty > 0 && r == lots::save::Stored)
+            view_.openSubWindow(sub::WeighingLabel);
+    }
+    lots::ScannedLabel.clear();
+    view_.showList();
+    if (s.EAN128 > 0)
+        nextFreeRow();
+}
+
+void LotCommands::specialOperations()
+{
+    lots::OperazioneLotto = 0;
+    if (!view_.openSubWindow(sub::SpecialOperations))
+        return;
+    const int16_t operation = lots::OperazioneLotto;
+    if (operation == 0) {
+        ui::MsgBox(QStringLiteral("Operazione annullata"), mb::Information, kService);
+        return;
+    }
+    if (operation == 1 || operation == 2) {
+        const QString shown = view_.entry().row;
+        int16_t row = rowNumber();
+        const int16_t r = lots::SaveData(view_.entry(), row, operation);
+        if (r == lots::save::Failed)
+            ui::MsgBox(QStringLiteral(" durante la memorizzazione"), mb::Critical, QStringLiteral("Errore"));
+        else if (r == lots::save::Stored || r == lots::save::Done)
+            ui::MsgBox(operation == 1 ? QStringLiteral("Il lotto %1 è stato eliminato manualmente").arg(shown)
+                                      : QStringLiteral("Lotto %1 è esaurito\rverrà eliminato fra %2 giorni")
+                                            .arg(shown)
+                                            .arg(settings::setup().SecondaSogliaGiorni),
+                       mb::Information, kService);
+    }
+    lots::ScannedLabel.clear();
+    cancel();
+}
+
+void LotCommands::print()
+{
+    mainwin::PrintLotTable(false, view_.shiftHeld(), QStringLiteral("KV40.Command1 RPT"));
+    lots::ScannedLabel.clear();
+}
+
+void LotCommands::cancel()
+{
+    const auto& s = settings::setup();
+    lots::LotEntry& e = view_.entry();
+    if (s.LivelloTracciabilita == 2) {
+        reports::GruppoLotti = QStringLiteral("0");
+        reports::RepartoScelto = view_.chooseDepartment(reports::RepartoLotti);
+        if (reports::RepartoScelto >= 1) {
+            reports::RepartoLotti = QString::number(reports::RepartoScelto);
+            const QString aside = e.row;
+            view_.setRow(QStringLiteral("0"));
+            if (number(aside) != 0)
+                view_.setRow(aside);
+        }
+        reports::RepartoScelto = int16_t(number(reports::RepartoLotti));
+        e.print.Reparto = reports::RepartoScelto;
+        if (reports::RepartoScelto > 0)
+            view_.setCaption(QStringLiteral("Tabella dati tracciabilità reparto: ") + reports::RepartoLotti);
+    }
+    view_.showList();
+    if (s.EAN128 < 1) {
+        lots::LoadColonne(e, rowNumber());
+        return;
+    }
+    view_.setRow(QString::number(lots::GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti)));
+    lots::LoadColonne(e, rowNumber());
+    if (rowNumber() > 0)
+        view_.clearEntry();
+}
+
+void LotCommands::leave()
+{
+    if (mainwin::TerminalMode) {
+        if (ui::MsgBox(QStringLiteral("Siete sicuri di voler terminare il lavoro"), mb::OKCancel | mb::Question, kService)
+            != mb::OK)
+            return;
+        if (settings::setup().TipoScanner == 0)
+            account::LogOffAndRestart()();
+        mainwin::ExitNoConfirm = true;
+        lots::ScannedLabel.clear();
+        lots::FormAttivato = false;
+        view_.closeWindow(true);
+        return;
+    }
+    lots::ScannedLabel.clear();
+    lots::FormAttivato = false;
+    view_.closeWindow(false);
+}
+
+void LotCommands::send()
+{
+    if (lots::seTrasmissione() == 0 || lots::InvioLottiInCorso)
+        return;
+    {
+        SendScope scope(view_, sending_);
+        {
+            transfer::TransferBatch batch;
+            view_.refresh();
+            ui::HourglassScope hourglass;
+            view_.openSubWindow(sub::Closures);
+            commands::UpdateLotti(0, batch);
+            commands::Command288(batch);
+            batch.run(270);
+        }
+        view_.showBusy(false);
+        view_.showList();
+        if (settings::setup().EAN128 > 0)
+            nextFreeRow();
+    }
+}
+
+void LotCommands::weigh()
+{
+    lots::PesataDaLotti = true;
+    if (view_.openSubWindow(sub::Weighing)) {
+        bool isNumber = false;
+        const double grams = lots::PesoPesata.trimmed().toDouble(&isNumber);
+        // A weighing of 0 or less leaves the measured weight; none at all empties it.
+        if (!isNumber || grams > 0)
+            view_.entry().setMeasuredWeight(lots::PesoPesata);
+    }
+    lots::PesataDaLotti = false;
+}
+
+void LotCommands::storeKind(bool pqc)
+{
+    lots::LotEntry& e = view_.entry();
+    const auto& s = settings::setup();
+    e.pqc = pqc;
+    e.print.Denominazione = denomination(pqc ? s.ConfezionatoRaw : s.MacinatoRaw);
+    clearMissing(e);
+    lots::FillSpecialCols(e, pqc);
+    if (!CheckCols(pqc)) {
+        ui::MsgBox(QStringLiteral("Valori mancanti. Controllare inserimento"), mb::Critical, QStringLiteral("Attenzione"));
+        return;
+    }
+    if (pqc || !CheckColsNotPQC()) {
+        Command1_Click(100);
+    } else if (s.NoDeclassamentoPQC == 0) {
+        if (ui::MsgBox(kTooMany + QStringLiteral("Siete sicuri?"), mb::OKCancel | mb::Question, QStringLiteral("Attenzione"))
+            == mb::OK) {
+            CleanNotPQC();
+            Command1_Click(100);
+        }
+    } else {
+        ui::MsgBox(kTooMany + QStringLiteral("Operazione non consentita."), mb::Critical, QStringLiteral("Errore"));
+    }
+    clearMissing(e);
+}
+
+bool LotCommands::CheckCols(bool pqc)
+{
+    lots::LotEntry& e = view_.entry();
+    bool complete = true;
+    for (int i = 0; i < 30; ++i) {
+        const lots::LotColumn& column = e.columns[i];
+        if ((pqc ? column.packaged : column.minced) && basic::Trim(column.text).isEmpty()) {
+            e.layout[i].missing = true;
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+bool LotCommands::CheckColsNotPQC() const
+{
+    if (settings::setup().NoDeclassamentoPQC >= 2)
+        return false;
+    for (const lots::LotColumn& column : view_.entry().columns)
+        if (!column.minced && !basic::Trim(column.text).isEmpty())
+            return true;
+    return false;
+}
+
+void LotCommands::CleanNotPQC()
+{
+    if (settings::setup().NoDeclassamentoPQC > 1)
+        return;
+    for (lots::LotColumn& column : view_.entry().columns)
+        if (!column.minced)
+            column.text.clear();
+}
+
+}  // namespace talvero::lotwindow

@@ -1,0 +1,36 @@
+#pragma once
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+
+namespace talvero::common {
+class MaskEdBox;
+}
+
+namespace talvero::trace {
+
+// "Stampa label": how many labels to print, answered in NumeroLabel (0: none). The field opens
+// on LabelQty (1 when that is 0); "&OK" or Enter take the number typed, "&Esci" or Esc give 0.
+class NETIC final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NETIC)
+
+public:
+    explicit NETIC(QWidget* owner = nullptr);
+    void Command1_Click(int index);
+
+    QLabel* Label1 = nullptr;
+    common::MaskEdBox* Msk1 = nullptr;
+    QPushButton* Command1[2] = {};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override { Command1_Click(1); }
+};
+
+// NETIC modally over `owner`; NumeroLabel afterwards.
+int16_t AskLabelCount(QWidget* owner);
+
+}  // namespace talvero::trace
