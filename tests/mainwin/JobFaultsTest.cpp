@@ -41,7 +41,10 @@ void setSimKey(DemoProgram& demo, const QString& network, const QString& key, co
 {
     const QString config = demo.file(network + QStringLiteral("/scalesim.ini"));
     QStringList lines = ReadTextLines(config);
-    lines.replaceInStrings(QRegularExpression(QLatin1Char('^') + key + QStringLiteral("=.*")), key + QLatin1Char('=') + value);
+    const QRegularExpression line(QLatin1Char('^') + key + QStringLiteral("=.*"));
+    if (lines.indexOf(line) < 0)
+        lines.insert(lines.indexOf(QStringLiteral("[Guasti]")) + 1, key + QLatin1Char('='));
+    lines.replaceInStrings(line, key + QLatin1Char('=') + value);
     WriteTextLines(config, lines);
 }
 
@@ -141,6 +144,18 @@ void networksBack(DemoProgram& demo)
     demo.setIni(QStringLiteral("Setup"), QStringLiteral("Norva"), QStringLiteral("0"));
 }
 
+// A fault the simulated network plays by one key of its scalesim.ini, put back for the clean run.
+FaultRow simFault(const char* name, const char* network, const char* key, const char* faulty, const char* clean,
+                  const char* logged)
+{
+    const auto set = [=](const char* value) {
+        return [=](DemoProgram& demo) {
+            setSimKey(demo, QString::fromLatin1(network), QString::fromLatin1(key), QString::fromLatin1(value));
+        };
+    };
+    return {.name = name, .play = set(faulty), .mend = set(clean), .logged = logged};
+}
+
 const FaultRow kRows[] = {
     {.name = "LockedBuilder",
      .play = [](DemoProgram& demo) {
@@ -176,6 +191,10 @@ const FaultRow kRows[] = {
      .play = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Bilance"), QStringLiteral("1,2-")); },
      .mend = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Bilance"), QStringLiteral("1,2")); },
      .logged = "Bilancia IP 10.0.0.2 Errore di collegamento"},
+    simFault("EmptyAnswer", "RETE104", "RispostaTroncata", "0", "", "ERRORE Rete Ethernet (104): risposta incompleta dalle bilance"),
+    simFault("CutAnswer", "RETE104", "RispostaTroncata", "1", "", "e 1 con risposta"),
+    simFault("CutXmlAnswer", "RETE106", "RispostaTroncata", "6", "", "ERRORE Rete TransRX5 (106): risposta incompleta dalle bilance"),
+    simFault("SilentXmlScale", "RETE106", "Bilance", "1,2-", "1", "ERRORE Rete TransRX5 (106): una bilancia non ha risposto"),
     {.name = "LockedDeferredSql",
      .play = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("3000")); },
      .during = lockDatabaseWhileTheScalesWork,
