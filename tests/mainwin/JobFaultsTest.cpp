@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSysInfo>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QRegularExpression>
@@ -64,6 +65,7 @@ struct FaultRow {
     std::function<void(DemoProgram&)> mend = {};  // before the clean run
     const char* summary = "esito ERRORE (SCALES.ERR)";
     const char* logged = "";  // a line of LOG.APP, when the row names one
+    bool markers = true;  // false: the program folder turned read-only, no marker can be written or removed
 };
 
 void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
@@ -84,9 +86,11 @@ TEST_P(JobFaultsTest, AFailedRunSaysSoKeepsTheChangeAndTheNextRunSendsIt)
     other.reset();
     const QString out = QString::fromLocal8Bit(job->readAllStandardOutput());
     EXPECT_EQ(job->exitCode(), 1) << row.name << qPrintable(out);
-    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR"))) << row.name;
+    EXPECT_EQ(demo.exists(QStringLiteral("SCALES.ERR")), row.markers) << row.name;
     EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.OK"))) << row.name;
-    EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC"))) << row.name;
+    if (row.markers) {
+        EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC"))) << row.name;
+    }
     EXPECT_FALSE(demo.exists(QStringLiteral("TALVERO.LCK"))) << row.name;
     if (*row.summary) {
         EXPECT_THAT(out.toStdString(), HasSubstr(row.summary)) << row.name;
@@ -200,6 +204,25 @@ const FaultRow kRows[] = {
      .during = lockDatabaseWhileTheScalesWork,
      .mend = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("0")); },
      .logged = "ERRORE: aggiornamento della tabella PLU dopo l'invio non riuscito"},
+    // SQLite cannot make its journal once the scales hold the batch; the job runs without the
+    // capabilities that let root write past folder permissions.
+    {.name = "ReadOnlyProgramFolder",
+     .play = [](DemoProgram& demo) {
+         demo.bindByPermissions();
+         setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("3000"));
+     },
+     .during = [](DemoProgram& demo, QProcess&, std::optional<OtherClient>&) {
+         ASSERT_TRUE(WaitUntil([&] { return demo.exists(QStringLiteral("RETE104/CMD.TXT")); }));
+         ::chmod(QFile::encodeName(demo.path()).constData(), 0555);
+     },
+     .mend = [](DemoProgram& demo) {
+         ::chmod(QFile::encodeName(demo.path()).constData(), 0755);
+         setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("0"));
+     },
+     // The summary names no marker it could not write.
+     .summary = "esito ERRORE. Registro:",
+     .logged = "ERRORE: aggiornamento della tabella PLU dopo l'invio non riuscito",
+     .markers = false},
     {.name = "StoppedBySigterm",
      .play = [](DemoProgram& demo) {
          useLockFile(demo);
