@@ -4,6 +4,7 @@
 #include "db/ErrorMap.h"
 #include "db/SqlQuote.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
 
 #include <QLocale>
 
@@ -231,6 +232,21 @@ void Transaction::commit()
 
 namespace {
 const QString kWalkIndex = QStringLiteral("TALVEROWALK");
+}
+
+void WalkByRowid(const QString& keys, const QString& table, const std::function<void(const Recordset&, qint64)>& perRow)
+{
+    std::vector<qint64> rowids;
+    Recordset found = Select(keys);
+    for (; !found.eof(); found.moveNext())
+        rowids.push_back(static_cast<qint64>(basic::CDbl(found.field(0))));
+    found.close();
+    const QString one = QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(table);
+    for (const qint64 rowid : rowids) {
+        const Recordset row = Select(one, {basic::Variant(int64_t(rowid))});
+        if (!row.eof())
+            perRow(row, rowid);
+    }
 }
 
 WalkIndex::WalkIndex(QString table, const QString& column) : WalkIndex(std::move(table), QStringList{column}) {}

@@ -129,6 +129,12 @@ private:
     bool open_ = true;
 };
 
+// A walk over many rows in a bounded memory: the rowids that `keys` gives (a SELECT of the rowid
+// alone, in the walk's order), then each row of `table` read by its rowid in its turn, a row that
+// has gone meanwhile passed over. Memory holds the keys, not the rows, and no reader stays open on
+// a table the walk writes (a write would copy every row still to come into memory).
+void WalkByRowid(const QString& keys, const QString& table, const std::function<void(const Recordset&, qint64)>& perRow);
+
 // An index over one column (or several, in that order) for the time of a walk that looks its rows
 // up one by one by them, so the walk stays linear; dropped again when the scope ends, so the table keeps the
 // layout the schema gives it. Runs beside SqlText; when it cannot be made the walk only runs slower.

@@ -146,6 +146,7 @@ void mnuRapCaSca_Click()
     if (!BatchReport)
         ui::ui().setStatusText(3, QString());
     if (count == 0) {
+        NothingToReport = true;
         if (!BatchReport)
             ui::MsgBox(s.TitoloTrcRegCaSca + QStringLiteral("\r\n\r\nIl registro del ") + ShortDate(day)
                            + QStringLiteral(" è vuoto."),

@@ -5,6 +5,7 @@
 #include "mainwin/ShortCodeReport.h"
 #include "mainwin/TraceReports.h"
 #include "platform/ui/Ui.h"
+#include "reports/ReportControl.h"
 #include "settings/ReportWindowWait.h"
 #include "state/RunMode.h"
 
@@ -37,12 +38,19 @@ SwitchBody reportSwitch(std::function<bool()> handler, bool wait)
         if (NoScreen)
             unseen.emplace();
         BatchReport = true;
-        const bool ok = handler();
+        NothingToReport = false;
+        const int before = reports::SPOOL().Printed;
+        const bool ran = handler();
+        // A report that printed nothing failed, unless there was nothing to print ("/RPPBRE"
+        // keeps its handler's own result).
+        const bool printed = !wait || reports::SPOOL().Printed > before || NothingToReport;
+        if (!printed && NoScreen)
+            ui::MsgBox(QStringLiteral("Il rapporto non è stato stampato"), ui::mb::Critical, QStringLiteral("ERRORE"));
         // Nobody can close a preview nobody sees; none opened (the report printed).
         if (wait && !NoScreen)
             settings::WaitReportWindow();
         BatchReport = false;
-        return ok;
+        return ran && printed;
     };
 }
 

@@ -347,8 +347,10 @@ ReportControl& SPOOL()
 void ReportControl::Reset()
 {
     const QString keep = Connect;  // the connection stays what the database open gave
+    const int printed = Printed;
     *this = ReportControl();
     Connect = keep;
+    Printed = printed;
 }
 
 void ReportControl::setConnect(const QString& connectString)
@@ -426,6 +428,7 @@ int ReportControl::PrintReport()
             throw ReportFailure{ErrOutput, QStringLiteral("Nessuna uscita di stampa disponibile senza finestre")};
         try {
             installedOutput->output(report);
+            ++Printed;
         } catch (const std::runtime_error& e) {
             throw ReportFailure{ErrOutput, QString::fromStdString(e.what())};
         }

@@ -62,6 +62,9 @@ public:
 
     int LastErrorNumber = 0;
     QString LastErrorString;
+    // Reports that reached their destination (preview, printer, file) since the program started;
+    // Reset keeps the count.
+    int Printed = 0;
 
     // Read back by tests and the report windows.
     QString parameterValue(const QString& name) const;

@@ -36,6 +36,9 @@ inline QString CmdLine;
 // Set by the start-up (the owner): the program runs on a platform nobody sees (offscreen,
 // minimal). A report switch then shows no box and no preview: its report prints.
 inline bool NoScreen = false;
+// Set by a report handler a switch runs when it found nothing to print (an empty register): the
+// switch ends well without a report.
+inline bool NothingToReport = false;
 
 // Back to the program-start values (tests).
 inline void ResetRunMode()
@@ -44,7 +47,7 @@ inline void ResetRunMode()
     ModemComPort.clear();
     ModemPhoneNumber.clear();
     BatchJob.clear();
-    ExitNoConfirm = TerminalMode = ReceivingArticles = RunRppBre = BatchReport = NoScreen = false;
+    ExitNoConfirm = TerminalMode = ReceivingArticles = RunRppBre = BatchReport = NoScreen = NothingToReport = false;
     CmdLine.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "transfer/SendToNetworks.h"
 
+#include "transfer/AnswerCoverage.h"
 #include "transfer/AnswerInterpreter.h"
 #include "common/TransferLogs.h"
 #include "common/LockFile.h"
@@ -80,6 +81,8 @@ private:
     void runRx5();
 
     void interpretAnswer(const QString& header);
+    void failOnLostLink(const QString& header);
+    void failOnShortAnswer(const QString& header, const AnswerCoverage& coverage);
     void bringCommandInto(const QString& folder) const;
     void bringAnswerBack(const QString& folder) const;
     void driverError(const QString& detail);
@@ -118,12 +121,30 @@ void NetworkRun::interpretAnswer(const QString& header)
 {
     if (!ProcessRCmd())
         result_ = false;
+    failOnLostLink(header);
+}
+
+void NetworkRun::failOnLostLink(const QString& header)
+{
     if (LinkErrorFlag) {
         WriteLogApp(QStringLiteral("ERRORE %1 (%2): una bilancia non ha risposto, la rete va ritrasmessa")
                         .arg(header.trimmed(), CurrentNetworkCode));
         result_ = false;
     }
     LinkErrorFlag = 0;
+}
+
+// An answer that stops short (empty, cut) fails its network as a missing one does; what it holds
+// has been read.
+void NetworkRun::failOnShortAnswer(const QString& header, const AnswerCoverage& coverage)
+{
+    if (coverage.complete())
+        return;
+    WriteLogApp(QStringLiteral("ERRORE %1 (%2): risposta incompleta dalle bilance, %3 righe inviate e %4 con risposta")
+                    .arg(header.trimmed(), CurrentNetworkCode)
+                    .arg(coverage.sent)
+                    .arg(coverage.answered));
+    result_ = false;
 }
 
 void NetworkRun::driverError(const QString& detail)
@@ -248,6 +269,7 @@ void NetworkRun::runLibrary(const QString& code, const QString& setting, const Q
             recordNetwork();
         }
         interpretAnswer(header);
+        failOnShortAnswer(header, TextAnswerCoverage(work(kCmdTxt), work(kRcmdTxt)));
     } else {
         if (result == 0)
             logNoAnswer(header);
@@ -293,6 +315,8 @@ void NetworkRun::runRx5()
         recordNetwork();
         if (!ProcessXmlCmd())
             result_ = false;
+        failOnLostLink(QStringLiteral("Rete TransRX5"));
+        failOnShortAnswer(QStringLiteral("Rete TransRX5"), XmlAnswerCoverage(work(kXmlCmd), work(kXmlAnswer)));
     } else {
         logNoAnswer(QStringLiteral("Rete TransRX5"));
         WriteLogApp(QStringLiteral("ERRORE Driver di comunicazione: file di risposta non generato.") + kCrLf + kCrLf);

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "platform/inifile/SettingsFile.h"
+#include "support/ReadOnlyFiles.h"
 #include "support/SimulatedNetwork.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,8 @@ DemoProgram::Result DemoProgram::run(const QStringList& args, const QProcessEnvi
     QProcess process;
     process.setProcessEnvironment(env.isEmpty() ? environment() : env);
     process.setWorkingDirectory(path());
+    if (bound_)
+        BindByPermissions(process);
     process.start(QStringLiteral(TALVERO_CLIENT), args);
     process.waitForFinished(-1);
     Result result;
@@ -81,6 +84,8 @@ std::unique_ptr<QProcess> DemoProgram::start(const QStringList& args)
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment());
     process->setWorkingDirectory(path());
+    if (bound_)
+        BindByPermissions(*process);
     process->start(QStringLiteral(TALVERO_CLIENT), args);
     process->waitForStarted();
     return process;

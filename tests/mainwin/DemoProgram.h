@@ -35,12 +35,15 @@ public:
     // Starts it and returns at once (a server, a job that waits for the lock).
     std::unique_ptr<QProcess> start(const QStringList& args);
     QProcessEnvironment environment() const;
+    // The runs that follow are bound by file permissions, also as root.
+    void bindByPermissions() { bound_ = true; }
 
     // LOG.APP (or another log) line by line, each without the date and time in front.
     QStringList logTexts(const QString& name = QStringLiteral("LOG.APP"), int stampWidth = 20) const;
 
 private:
     QTemporaryDir dir_;
+    bool bound_ = false;
 };
 
 // Waits (running the event loop) until `done` holds, for at most a generous minute; the result

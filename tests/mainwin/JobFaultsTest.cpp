@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSysInfo>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QRegularExpression>
@@ -41,7 +42,10 @@ void setSimKey(DemoProgram& demo, const QString& network, const QString& key, co
 {
     const QString config = demo.file(network + QStringLiteral("/scalesim.ini"));
     QStringList lines = ReadTextLines(config);
-    lines.replaceInStrings(QRegularExpression(QLatin1Char('^') + key + QStringLiteral("=.*")), key + QLatin1Char('=') + value);
+    const QRegularExpression line(QLatin1Char('^') + key + QStringLiteral("=.*"));
+    if (lines.indexOf(line) < 0)
+        lines.insert(lines.indexOf(QStringLiteral("[Guasti]")) + 1, key + QLatin1Char('='));
+    lines.replaceInStrings(line, key + QLatin1Char('=') + value);
     WriteTextLines(config, lines);
 }
 
@@ -61,6 +65,7 @@ struct FaultRow {
     std::function<void(DemoProgram&)> mend = {};  // before the clean run
     const char* summary = "esito ERRORE (SCALES.ERR)";
     const char* logged = "";  // a line of LOG.APP, when the row names one
+    bool markers = true;  // false: the program folder turned read-only, no marker can be written or removed
 };
 
 void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
@@ -81,9 +86,11 @@ TEST_P(JobFaultsTest, AFailedRunSaysSoKeepsTheChangeAndTheNextRunSendsIt)
     other.reset();
     const QString out = QString::fromLocal8Bit(job->readAllStandardOutput());
     EXPECT_EQ(job->exitCode(), 1) << row.name << qPrintable(out);
-    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR"))) << row.name;
+    EXPECT_EQ(demo.exists(QStringLiteral("SCALES.ERR")), row.markers) << row.name;
     EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.OK"))) << row.name;
-    EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC"))) << row.name;
+    if (row.markers) {
+        EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC"))) << row.name;
+    }
     EXPECT_FALSE(demo.exists(QStringLiteral("TALVERO.LCK"))) << row.name;
     if (*row.summary) {
         EXPECT_THAT(out.toStdString(), HasSubstr(row.summary)) << row.name;
@@ -141,6 +148,18 @@ void networksBack(DemoProgram& demo)
     demo.setIni(QStringLiteral("Setup"), QStringLiteral("Norva"), QStringLiteral("0"));
 }
 
+// A fault the simulated network plays by one key of its scalesim.ini, put back for the clean run.
+FaultRow simFault(const char* name, const char* network, const char* key, const char* faulty, const char* clean,
+                  const char* logged)
+{
+    const auto set = [=](const char* value) {
+        return [=](DemoProgram& demo) {
+            setSimKey(demo, QString::fromLatin1(network), QString::fromLatin1(key), QString::fromLatin1(value));
+        };
+    };
+    return {.name = name, .play = set(faulty), .mend = set(clean), .logged = logged};
+}
+
 const FaultRow kRows[] = {
     {.name = "LockedBuilder",
      .play = [](DemoProgram& demo) {
@@ -176,11 +195,34 @@ const FaultRow kRows[] = {
      .play = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Bilance"), QStringLiteral("1,2-")); },
      .mend = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Bilance"), QStringLiteral("1,2")); },
      .logged = "Bilancia IP 10.0.0.2 Errore di collegamento"},
+    simFault("EmptyAnswer", "RETE104", "RispostaTroncata", "0", "", "ERRORE Rete Ethernet (104): risposta incompleta dalle bilance"),
+    simFault("CutAnswer", "RETE104", "RispostaTroncata", "1", "", "e 1 con risposta"),
+    simFault("CutXmlAnswer", "RETE106", "RispostaTroncata", "6", "", "ERRORE Rete TransRX5 (106): risposta incompleta dalle bilance"),
+    simFault("SilentXmlScale", "RETE106", "Bilance", "1,2-", "1", "ERRORE Rete TransRX5 (106): una bilancia non ha risposto"),
     {.name = "LockedDeferredSql",
      .play = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("3000")); },
      .during = lockDatabaseWhileTheScalesWork,
      .mend = [](DemoProgram& demo) { setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("0")); },
      .logged = "ERRORE: aggiornamento della tabella PLU dopo l'invio non riuscito"},
+    // SQLite cannot make its journal once the scales hold the batch; the job runs without the
+    // capabilities that let root write past folder permissions.
+    {.name = "ReadOnlyProgramFolder",
+     .play = [](DemoProgram& demo) {
+         demo.bindByPermissions();
+         setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("3000"));
+     },
+     .during = [](DemoProgram& demo, QProcess&, std::optional<OtherClient>&) {
+         ASSERT_TRUE(WaitUntil([&] { return demo.exists(QStringLiteral("RETE104/CMD.TXT")); }));
+         ::chmod(QFile::encodeName(demo.path()).constData(), 0555);
+     },
+     .mend = [](DemoProgram& demo) {
+         ::chmod(QFile::encodeName(demo.path()).constData(), 0755);
+         setSimKey(demo, QStringLiteral("RETE104"), QStringLiteral("Ritardo"), QStringLiteral("0"));
+     },
+     // The summary names no marker it could not write.
+     .summary = "esito ERRORE. Registro:",
+     .logged = "ERRORE: aggiornamento della tabella PLU dopo l'invio non riuscito",
+     .markers = false},
     {.name = "StoppedBySigterm",
      .play = [](DemoProgram& demo) {
          useLockFile(demo);

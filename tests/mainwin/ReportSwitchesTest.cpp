@@ -3,8 +3,12 @@
 #include "mainwin/DemoProgram.h"
 #include "support/PdfText.h"
 
+#include <QDate>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace talvero::test {
 namespace {
@@ -12,9 +16,12 @@ namespace {
 using ::testing::HasSubstr;
 
 struct SwitchRow {
-    const char* name;
-    const char* printed;  // a text of the PDF in STAMPE; empty when the switch prints nothing
-    const char* logged = "";  // a box the batch ui answered, as LOG.APP keeps it
+    const char* name;  // of the row
+    const char* switchText;
+    const char* printed;  // a text of the PDF in STAMPE ("%1" today); empty when the switch prints nothing
+    std::vector<std::string> logged = {};  // boxes the batch ui answered, as LOG.APP keeps them
+    int exitCode = 0;  // 1: nothing printed where something was to print
+    std::function<void(DemoProgram&)> play = {};  // before the job
 };
 
 void PrintTo(const SwitchRow& row, std::ostream* os) { *os << row.name; }
@@ -26,30 +33,53 @@ TEST_P(ReportSwitchesTest, WithoutAScreenTheReportPrintsAndTheJobEnds)
     const SwitchRow& row = GetParam();
     DemoProgram demo;
     demo.setIni(QStringLiteral("Setup"), QStringLiteral("OutputReportBatch"), QStringLiteral("0"));
-    auto job = demo.start({QString::fromLatin1(row.name)});
+    if (row.play)
+        row.play(demo);
+    auto job = demo.start({QString::fromLatin1(row.switchText)});
     const bool ended = job->waitForFinished(120000);
     if (!ended)
         job->kill(), job->waitForFinished();
     ASSERT_TRUE(ended) << row.name << " still waits for its preview";
-    EXPECT_EQ(job->exitCode(), 0) << job->readAllStandardError().toStdString();
+    EXPECT_EQ(job->exitCode(), row.exitCode) << job->readAllStandardError().toStdString();
     const QString text = TakePrintedText(demo.file(QStringLiteral("STAMPE")));
-    if (*row.printed) {
-        EXPECT_THAT(text.toStdString(), HasSubstr(row.printed));
+    if (QString printed = QString::fromUtf8(row.printed); !printed.isEmpty()) {
+        printed.replace(QStringLiteral("%1"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_THAT(text.toStdString(), HasSubstr(printed.toStdString()));
     } else {
         EXPECT_EQ(text, QStringLiteral("(nessun PDF)"));
     }
-    if (*row.logged) {
-        EXPECT_THAT(demo.logTexts().join(u'\n').toStdString(), HasSubstr(row.logged));
-    }
+    const std::string log = demo.logTexts().join(u'\n').toStdString();
+    for (const std::string& box : row.logged)
+        EXPECT_THAT(log, HasSubstr(box));
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, ReportSwitchesTest,
-                         // "/RPPLOG" asks its dates in a window nobody sees: it prints nothing. The
-                         // demo shop has no title row of the lots: "/RPPCASCA" stops at its box.
-                         ::testing::Values(SwitchRow{"/RPPLOG", "", "Scaricare i dati dalle bilance?"},
-                                           SwitchRow{"/RPPTRCVAR", "Anagrafica lotti variati"},
-                                           SwitchRow{"/RPPCASCA", "", "Manca riga 0 della tracciabilità 0"}),
-                         [](const auto& info) { return std::string(info.param.name + 1); });
+// "/RPPLOG" takes its date window as it opens: today. The demo shop has no title row of the lots:
+// "/RPPCASCA" stops at its box and prints nothing, a failure; with the row, today's register is
+// empty, which is nothing to print. A report that cannot go out fails its switch.
+const SwitchRow kRows[] = {
+    {.name = "RPPLOG", .switchText = "/RPPLOG", .printed = "Periodo: DAL %1 AL %1", .logged = {"Scaricare i dati dalle bilance?"}},
+    {.name = "RPPTRCVAR", .switchText = "/RPPTRCVAR", .printed = "Anagrafica lotti variati"},
+    {.name = "RPPCASCA",
+     .switchText = "/RPPCASCA",
+     .printed = "",
+     .logged = {"Manca riga 0 della tracciabilità 0", "Il rapporto non è stato stampato"},
+     .exitCode = 1},
+    {.name = "RPPCASCA_EmptyRegister",
+     .switchText = "/RPPCASCA",
+     .printed = "",
+     .play = [](DemoProgram& demo) { demo.exec(QStringLiteral("INSERT INTO RTRC (CODREP, RIGA) VALUES (0, 0)")); }},
+    {.name = "RPPTRCVAR_TemplateMissing",
+     .switchText = "/RPPTRCVAR",
+     .printed = "",
+     .logged = {"Il rapporto non è stato stampato"},
+     .exitCode = 1,
+     .play = [](DemoProgram& demo) {
+         demo.setIni(QStringLiteral("Setup"), QStringLiteral("CartellaRapporti"), QStringLiteral("C:\\MANCA"));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Switches, ReportSwitchesTest, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace talvero::test

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,6 +32,14 @@ bool RunBoundByPermissions(const std::function<bool()>& work)
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BindByPermissions(QProcess& process)
+{
+    process.setChildProcessModifier([] {
+        ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    });
 }
 
 ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : folder_(folder) { chmodPath(folder_, 0555); }

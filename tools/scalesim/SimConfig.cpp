@@ -60,6 +60,8 @@ SimConfig LoadSimConfig(const QString& folder)
     config.noAnswer = value("Guasti", "NessunaRisposta").toInt() != 0;
     config.linkErrorIp = value("Guasti", "ErroreCollegamento");
     config.delayMs = value("Guasti", "Ritardo").toInt();
+    if (const QString cut = value("Guasti", "RispostaTroncata"); !cut.isEmpty())
+        config.cutAfter = cut.toInt();
     if (const QString seed = value("Vendite", "Seme"); !seed.isEmpty())
         config.sales.seed = seed.toInt();
     config.sales.equalPacks = value("Vendite", "ConfezioniUguali").toInt() != 0;

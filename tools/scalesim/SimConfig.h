@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace talvero::scalesim {
 
@@ -28,13 +29,15 @@ struct SimScale {
 //
 //   [Rete]
 //   Bilance=1,2,3-        scales of the network; "-" after a number: the scale does not answer
-//                         (its link state is 1, and a send is answered with its lost link)
+//                         (its link state is 1, and a send is answered with its lost link;
+//                         on the XML network with its device map, network state 2)
 //   Reparti=1,2           departments each scale serves (scale registry answer)
 //   [Guasti]
 //   Codice=0              the code the driver returns
 //   NessunaRisposta=0     1: no answer file is written
 //   ErroreCollegamento=   a scale's IP: "Bilancia IP <ip> Errore di collegamento" ends the answer
 //   Ritardo=0             milliseconds before the answer is written
+//   RispostaTroncata=     N: the answer file stops after its first N lines (0: an empty file)
 //   Rifiuti=207 0001000123 1; 206 * 6        text records refused: command, key, error digit
 //   RifiutiXml=article 123 5                 XML elements refused: element, child value, error
 //   [Vendite]
@@ -47,6 +50,10 @@ struct SimConfig {
     bool noAnswer = false;
     QString linkErrorIp;
     int delayMs = 0;
+    int cutAfter = -1;  // lines the answer keeps; below 0 all
+
+    // The answer as the network leaves it: cut where the fault says.
+    QStringList written(const QStringList& answer) const { return cutAfter < 0 ? answer : answer.mid(0, cutAfter); }
     QList<Refusal> refusals;
     QList<Refusal> xmlRefusals;
     SalesSeed sales;

@@ -123,7 +123,7 @@ int16_t RunTextNetwork(const QString& folder, const QString& commandFile, const 
     if (!input.isEmpty())
         records = files::ReadLines(input);
     ScaleMemory memory(folder);
-    files::WriteLines(QDir(folder).filePath(answerFile), AnswerTextRecords(records, config, memory));
+    files::WriteLines(QDir(folder).filePath(answerFile), config.written(AnswerTextRecords(records, config, memory)));
     return config.code;
 }
 

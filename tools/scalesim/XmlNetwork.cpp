@@ -28,11 +28,12 @@ struct OpenElement {
     QString department = QStringLiteral("0");
 };
 
-QStringList deviceMaps(const SimConfig& config)
+QStringList deviceMaps(const SimConfig& config, bool silentOnly = false)
 {
     QStringList lines;
     for (const SimScale& s : config.scales)
-        lines << QStringLiteral("<device_map>") << QStringLiteral("<device_no>%1</device_no>").arg(s.number)
+        if (!silentOnly || !s.active)
+            lines << QStringLiteral("<device_map>") << QStringLiteral("<device_no>%1</device_no>").arg(s.number)
               << QStringLiteral("<network_state>%1</network_state>").arg(s.active ? 1 : 2)
               << QStringLiteral("</device_map>");
     return lines;
@@ -92,6 +93,7 @@ QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, Sc
     static const QRegularExpression child(QStringLiteral("^<([A-Za-z_][A-Za-z0-9_]*)>(.*)</\\1>$"));
     QStringList answer;
     QList<OpenElement> open;
+    bool sent = false;  // an element stored or deleted on the scales
     for (const QString& line : OneTagPerLine(lines)) {
         if (const auto m = startWithMode.match(line); m.hasMatch()) {
             OpenElement element;
@@ -135,9 +137,17 @@ QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, Sc
             answer << line;
             if (error.isEmpty())
                 answer << remember(e, memory, config.sales);
+            sent = sent || (error.isEmpty() && e.mode != QStringLiteral("readall") && e.mode != QStringLiteral("read"));
             continue;
         }
         answer << line;
+    }
+    // A scale that does not answer a send is told by its device state, before the root closes.
+    if (sent) {
+        const qsizetype end = !answer.isEmpty() && answer.last().startsWith(QStringLiteral("</")) ? answer.size() - 1 : answer.size();
+        const QStringList silent = deviceMaps(config, true);
+        for (qsizetype i = 0; i < silent.size(); ++i)
+            answer.insert(end + i, silent.at(i));
     }
     return answer;
 }
@@ -155,7 +165,7 @@ int16_t RunXmlNetwork(const QString& folder)
     memory.begin();
     const QStringList answer = AnswerXmlLines(lines, config, memory);
     memory.commit();
-    files::WriteLines(QDir(folder).filePath(QStringLiteral("xmlcmd_rd.xml")), answer);
+    files::WriteLines(QDir(folder).filePath(QStringLiteral("xmlcmd_rd.xml")), config.written(answer));
     files::WriteLines(
         QDir(folder).filePath(QStringLiteral("xmlcmd_rd_status.xml")),
         {QStringLiteral("<status>"), QStringLiteral("<error_no>0</error_no>"), QStringLiteral("</status>")});

@@ -29,6 +29,7 @@ void retryMark(XmlReaderState& s)
 void deviceState(XmlReaderState& s)
 {
     const double n = ReadsAs(s.networkState);
+    s.silentScale = s.silentScale || n == 2;
     const QString state = n == 1 ? QStringLiteral("ATTIVA") : (n == 2 || n == 0) ? QStringLiteral("NON ATTIVA")
                                                                                  : s.networkState;
     QString description;

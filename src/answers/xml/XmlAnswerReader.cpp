@@ -12,6 +12,7 @@
 #include "platform/files/Windows1252.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
+#include "state/TransferState.h"
 #include "common/ErrorBox.h"
 
 #include <QFile>
@@ -71,6 +72,7 @@ void applyMode(XmlReaderState& s, const QString& tag)
     for (const auto& [name, mode] : modes) {
         if (found == QLatin1String(name)) {
             s.mode = mode;
+            s.sentElements = s.sentElements || mode == Mode::Write || mode == Mode::Delete;
             s.logText.clear();
             s.errorInfo.clear();
             s.errorNumber = QStringLiteral("0");
@@ -180,6 +182,9 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
             ui::DoEvents();
     }
     common::WriteAnswerLog(QStringLiteral("FINE TRANSAZIONE"));
+    // A scale that did not take a send is a lost link of the network, as on the text networks.
+    if (s.silentScale && s.sentElements && transfer::CurrentCommand != 0)
+        transfer::LinkErrorFlag = 1;
     if (debugOn()) {
         debugLine(" Handle file chiusura:");
         debugBox(buffer, s.value);

@@ -10,7 +10,8 @@ namespace talvero::answers {
 // refused rows, fills the network status list, and stores the articles read back (while
 // ReceivingArticles), the receipts and the short-code weighings. A negative evening-close flag is
 // set to 1 first. False when the reading could not reach the file's end (no file, an error other
-// than a refused duplicate): the block then lacks its "FINE TRANSAZIONE".
+// than a refused duplicate): the block then lacks its "FINE TRANSAZIONE". An answer to a send in
+// which a device reports network state 2 (it did not answer) sets LinkErrorFlag.
 bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale);
 
 }  // namespace talvero::answers

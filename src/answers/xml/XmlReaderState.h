@@ -45,6 +45,9 @@ struct XmlReaderState {
     // ends with its receipt.
     bool inReceipt = false;
     QString receiptFault;
+    // An element was written or deleted, and a device reported that it did not answer (network
+    // state 2): the send did not reach every scale.
+    bool sentElements = false, silentScale = false;
     // The sales lines of this answer by content, with how many times each came.
     QHash<QString, qint64> linesSeen;
 };

@@ -12,18 +12,26 @@
 #include "reports/forms/SELSCON.h"
 #include "reports/forms/frmFiltroRptPLU.h"
 #include "state/ReportRange.h"
+#include "state/RunMode.h"
 #include "trace/station/forms/AskRep.h"
 
 #include <QPointer>
+#include <type_traits>
 
 namespace talvero::reports {
 
 namespace {
 
+// A report switch without a screen has nobody to fill its window: the window is taken as it
+// opens (the day's dates, no filter), as "&Conferma" would take it.
 template <typename Window, typename... Args>
 void showModal(QWidget* owner, Args&&... args)
 {
     Window window(std::forward<Args>(args)..., owner);
+    if constexpr (std::is_base_of_v<ReportDialog, Window>) {
+        if (mainwin::BatchReport && mainwin::NoScreen)
+            return window.Conferma();
+    }
     ui::ShowModal(&window);
 }
 

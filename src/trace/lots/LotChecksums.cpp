@@ -105,13 +105,11 @@ void UpdateRTRC_Checksum32(bool onlyOpen)
 {
     try {
         const db::WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
-        db::Recordset rows =
-            db::Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 ")
-                       + (onlyOpen ? QStringLiteral(" AND STATUS < ") + QStringLiteral("10") : QString())
-                       + QStringLiteral(" ORDER BY RIGA"));
-        for (; !rows.eof(); rows.moveNext())
-            StoreChecksum(rows, checksum32(rows));
-        rows.close();
+        db::WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ")
+                            + (onlyOpen ? QStringLiteral(" AND STATUS < 10") : QString())
+                            + QStringLiteral(" ORDER BY RIGA, rowid"),
+                        QStringLiteral("RTRC"),
+                        [](const db::Recordset& row, qint64) { StoreChecksum(row, checksum32(row)); });
     } catch (const basic::BasicError&) {
         // Ends silently; the rows done keep their new checksums.
     }

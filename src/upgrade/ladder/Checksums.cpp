@@ -33,11 +33,8 @@ void InitRTRC_Checksum()
 {
     try {
         const WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
-        Recordset rows = Select(QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 AND STATUS < ")
-                                + QStringLiteral("6") + QStringLiteral(" ORDER BY RIGA"));
-        for (; !rows.eof(); rows.moveNext())
-            lots::StoreChecksum(rows, checksum16(rows));
-        rows.close();
+        WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 AND STATUS < 6 ORDER BY RIGA, rowid"),
+                    QStringLiteral("RTRC"), [](const Recordset& row, qint64) { lots::StoreChecksum(row, checksum16(row)); });
     } catch (const basic::BasicError& e) {
         if (db::IsLockOrDiskError(e))
             throw;  // the upgrade stops there (UpgradeRun)

@@ -88,24 +88,21 @@ void fillNulls()
 // Step 1: consecutive sale rows of one short code with equal contents share a group number.
 void groupSales(SaleGrid& grid)
 {
-    Recordset rows = Select(
-        QStringLiteral("SELECT * FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1"), {}, true);
     QString previousSum;
     QString previousCode;
-    for (; !rows.eof(); rows.moveNext()) {
-        const QString sum = contentChecksum(rows, QStringLiteral("LOTTO"), "COL", 10);
-        const QString code = QString::number(LongOr(rows, QStringLiteral("LOTTO")));
-        grid.note(rows);
-        if (sum != previousSum || code != previousCode)
-            ++grid.groups;
-        previousSum = sum;
-        previousCode = code;
-        rows.setField(QStringLiteral("CHECKSUM"), sum);
-        rows.setField(QStringLiteral("SERIALNUMBER"), grid.groups);
-        rows.update();
-        ++grid.processed;
-    }
-    rows.close();
+    WalkByRowid(QStringLiteral("SELECT rowid FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1,rowid"),
+                QStringLiteral("SHORTCODE"), [&](const Recordset& row, qint64 rowid) {
+                    const QString sum = contentChecksum(row, QStringLiteral("LOTTO"), "COL", 10);
+                    const QString code = QString::number(LongOr(row, QStringLiteral("LOTTO")));
+                    grid.note(row);
+                    if (sum != previousSum || code != previousCode)
+                        ++grid.groups;
+                    previousSum = sum;
+                    previousCode = code;
+                    Execute(QStringLiteral("UPDATE SHORTCODE SET CHECKSUM = ?, SERIALNUMBER = ? WHERE rowid = ?"),
+                            {basic::Variant(sum), basic::Variant(grid.groups), basic::Variant(int64_t(rowid))});
+                    ++grid.processed;
+                });
 }
 
 // Step 2: the heading row, built from the sale rows when it is missing.
@@ -152,24 +149,21 @@ void ensureHeadingRow(const SaleGrid& grid, CodeAssignments& codes, CodeAssignme
 void numberBatches(const SaleGrid& grid)
 {
     int32_t serial = grid.groups + 200;
-    Recordset batches = Select(
-        QStringLiteral("SELECT * FROM RTRC ") + QStringLiteral(" WHERE RIGA > 0 ORDER BY DATANR, RIGA"), {}, true);
-    for (; !batches.eof(); batches.moveNext()) {
-        ++serial;
-        const QString sum = contentChecksum(batches, QStringLiteral("RIGA"), "RIGA", 30);
-        const QString riga = QString::number(LongOr(batches, QStringLiteral("RIGA")));
-        const QString loaded = TrimmedText(batches, QStringLiteral("DATA_CARICO"));
-        batches.setField(QStringLiteral("CHECKSUM"), sum);
-        batches.setField(QStringLiteral("SERIALNUMBER"), serial);
-        batches.update();
-        Execute(
-            Sql("UPDATE SHORTCODE SET SERIALNUMBER = %1 WHERE LOTTO = %2 AND CHECKSUM = '%3' AND DATA_CARICO = '%4'")
-                .number(serial)
-                .number(riga)
-                .text(sum)
-                .text(loaded));
-    }
-    batches.close();
+    WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ORDER BY DATANR, RIGA"), QStringLiteral("RTRC"),
+                [&](const Recordset& batch, qint64 rowid) {
+                    ++serial;
+                    const QString sum = contentChecksum(batch, QStringLiteral("RIGA"), "RIGA", 30);
+                    const QString riga = QString::number(LongOr(batch, QStringLiteral("RIGA")));
+                    const QString loaded = TrimmedText(batch, QStringLiteral("DATA_CARICO"));
+                    Execute(QStringLiteral("UPDATE RTRC SET CHECKSUM = ?, SERIALNUMBER = ? WHERE rowid = ?"),
+                            {basic::Variant(sum), basic::Variant(serial), basic::Variant(int64_t(rowid))});
+                    Execute(Sql("UPDATE SHORTCODE SET SERIALNUMBER = %1 WHERE LOTTO = %2 AND CHECKSUM = '%3' AND "
+                                "DATA_CARICO = '%4'")
+                                .number(serial)
+                                .number(riga)
+                                .text(sum)
+                                .text(loaded));
+                });
 }
 
 bool batchExists(const QString& sum, const QString& riga, const QString& loaded)
@@ -218,22 +212,20 @@ QString closedBatch(const Recordset& sale)
 // Step 4: a closed batch row for each group that no existing batch took.
 void recreateSaleOnlyBatches(const SaleGrid& grid)
 {
-    Recordset sales =
-        Select(QStringLiteral("SELECT * FROM SHORTCODE") + QStringLiteral(" WHERE LOTTO > 0 AND CHECKSUM IS NOT NULL")
-               + QStringLiteral(" ORDER BY LOTTO, DATA, SERIALNUMBER"));
     QString previousSerial;
-    for (; !sales.eof(); sales.moveNext()) {
-        const QString serial = TextOr(sales, QStringLiteral("SERIALNUMBER"));
-        if (serial == previousSerial)
-            continue;
-        const bool exists = batchExists(TextOr(sales, QStringLiteral("CHECKSUM")),
-                                        QString::number(LongOr(sales, QStringLiteral("LOTTO"))),
-                                        TrimmedText(sales, QStringLiteral("DATA_CARICO")));
-        previousSerial = serial;
-        if (LongOr(sales, QStringLiteral("SERIALNUMBER")) <= grid.groups && !exists)
-            Execute(closedBatch(sales));
-    }
-    sales.close();
+    WalkByRowid(QStringLiteral("SELECT rowid FROM SHORTCODE WHERE LOTTO > 0 AND CHECKSUM IS NOT NULL "
+                               "ORDER BY LOTTO, DATA, SERIALNUMBER, rowid"),
+                QStringLiteral("SHORTCODE"), [&](const Recordset& sale, qint64) {
+                    const QString serial = TextOr(sale, QStringLiteral("SERIALNUMBER"));
+                    if (serial == previousSerial)
+                        return;
+                    const bool exists = batchExists(TextOr(sale, QStringLiteral("CHECKSUM")),
+                                                    QString::number(LongOr(sale, QStringLiteral("LOTTO"))),
+                                                    TrimmedText(sale, QStringLiteral("DATA_CARICO")));
+                    previousSerial = serial;
+                    if (LongOr(sale, QStringLiteral("SERIALNUMBER")) <= grid.groups && !exists)
+                        Execute(closedBatch(sale));
+                });
 }
 
 }  // namespace

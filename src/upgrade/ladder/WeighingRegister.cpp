@@ -95,11 +95,16 @@ QString RegisterRowInsert(const Recordset& batch)
 
 void CopyBatchWeights(UpgradeRun& run)
 {
-    WalkRows(run, QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE RIGA > 0 ORDER BY SERIALNUMBER"),
-             [&](Recordset& batch) {
-                 if (LongOr(batch, QStringLiteral("RIGA")) > 0)
-                     run.connection(RegisterRowInsert(batch));
-             });
+    run.step([&] {
+        WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ORDER BY SERIALNUMBER, rowid"), QStringLiteral("RTRC"),
+                    [&](const Recordset& batch, qint64) {
+                        // A row whose work fails is passed over, as every walk of the upgrade does.
+                        run.step([&] {
+                            if (LongOr(batch, QStringLiteral("RIGA")) > 0)
+                                run.connection(RegisterRowInsert(batch));
+                        });
+                    });
+    });
 }
 
 }  // namespace talvero::db::upgrade

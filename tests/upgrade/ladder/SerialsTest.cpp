@@ -3,6 +3,8 @@
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/ladder/LadderFixture.h"
 
+#include <QCryptographicHash>
+
 namespace talvero::db::upgrade::test {
 namespace {
 
@@ -128,6 +130,33 @@ TEST_F(Serials, BatchesThatAlreadyHaveASerialNumberKeepTheirStatusAndClass)
     UpgradeTo31005(run);
     EXPECT_EQ(rows(QStringLiteral("SELECT RIGA, STATUS, DESSHS, LIMIT1, LIMIT2 FROM RTRC ORDER BY RIGA")),
               (Rows{{"4", "3", "Mio", "1", "2"}, {"6", "0", "", "0", "0"}}));
+}
+
+// A history shaped as the upgrade benchmark's, with what varies in a real shop: a sale whose
+// contents differ from its neighbours', sales that tie on the walk's order with other contents,
+// short codes without a batch, batches without sales. The step must leave exactly the rows it left
+// when it walked every row at once; the figure is their digest then.
+TEST_F(Serials, AHistoryOfManyBatchesEndsAsTheWholeWalkLeftIt)
+{
+    for (int lot = 1; lot <= 400; ++lot) {
+        const QString day = QStringLiteral("2009/%1/%2").arg(lot % 12 + 1).arg(lot % 28 + 1);
+        if (lot % 7 != 0)
+            batch(lot, QStringLiteral("MANZO %1").arg(lot), QStringLiteral("IT"));
+        for (int n = 0; n < 3; ++n) {
+            const bool other = (lot % 5 == 0 && n == 1) || (lot % 11 == 0 && n == 2);
+            sale(lot * 3 + n, lot % 13 == 0 ? 0 : lot, lot % 3 == 0 ? day : QStringLiteral("2009/03/%1").arg(n + 2),
+                 other ? QStringLiteral("VITELLO") : QStringLiteral("MANZO %1").arg(lot), QStringLiteral("IT"),
+                 lot % 4 == 0 ? QStringLiteral("2") : QStringLiteral("1"));
+        }
+    }
+    UpgradeRun run;
+    UpgradeTo31005(run);
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const char* table : {"RTRC", "SHORTCODE"})
+        for (const QStringList& row : rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table))))
+            digest.addData(row.join(QLatin1Char('|')).toUtf8() + '\n');
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RTRC")), "498");
+    EXPECT_EQ(digest.result().toHex().toStdString(), "890639d03c433d394552d787f6a0fd9389974e12");
 }
 
 TEST_F(Serials, ABatchWithoutColumnFlagsStopsTheChecksumsWithADebugBox)
