@@ -31,8 +31,8 @@ LabelDevices devicesOver(KV40& window, const std::function<void(int)>& wait)
     return d;
 }
 
-// What the closures leave in the entry goes; F4's department choice is not made (F6 has its
-// buttons disabled, so the closures clear the entry themselves).
+// What the closures leave in the entry goes, the row shown stays. Not through F4: F6 has its
+// buttons disabled, and F4 would make the department choice again.
 void clearEntry(KV40& window)
 {
     window.ClearMask(false);
@@ -53,7 +53,7 @@ void RegisterLotLabels(std::function<void(int ms)> wait)
         // Lots waiting for the scales print their label at once; otherwise marked lots are
         // offered for closure first.
         if (numtxlotto() > 0
-            || !ischiusurelotto(window.entry(), d, [&window] { window.Command1_Click(3); }))
+            || !ischiusurelotto(window.entry(), d, [&window] { clearEntry(window); }))
             StampaLabel(window.entry(), d, false, true);
     });
     RegisterLotSubWindow(lotwindow::sub::Closures, [wait](KV40& window) {
