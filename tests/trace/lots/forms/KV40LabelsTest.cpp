@@ -1,6 +1,5 @@
 // The lot window's labels and closures as the operator prints them: F8 and F6 on the stand-in
 // printer (a PDF in STAMPE, read back), the copies asked in the label-count dialog.
-#include "answers/InterpretRCmd.h"
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/SelectPrinter.h"
@@ -13,7 +12,6 @@
 #include "trace/lots/forms/KV40Fixture.h"
 #include "trace/lots/forms/KV40Labels.h"
 #include "trace/station/forms/NETIC.h"
-#include "transfer/AnswerInterpreter.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -173,15 +171,10 @@ class KV40ClosuresOnSend : public KV40Labels {
 protected:
     KV40ClosuresOnSend()
     {
-        auto& s = settings::setup();
-        s.LivelloTracciabilita = 2;
-        s.MaxShortcodeTova = 99;
-        lots::ChangedLotsOnly = 1;
-        answers::InstallAnswerInterpreter();
         exec(QStringLiteral("UPDATE RTRC SET CLOSE_LOT = 0 WHERE RIGA = 13"));
         exec(QStringLiteral("UPDATE RTRC SET FLAG = 1, FLGUPD = 0 WHERE RIGA = 12"));
     }
-    ~KV40ClosuresOnSend() override { transfer::SetAnswerInterpreter({}); }
+    LotSendScope send;
     LotNetworks networks{shop};
 };
 
