@@ -21,6 +21,7 @@
 #include "state/RunMode.h"
 #include "state/WinMainCaption.h"
 #include "trace/lots/forms/KV40Labels.h"
+#include "trace/station/forms/PQCScn.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
         reports::RegisterPluPrint();
         reports::InstallReportWindows();
         lots::RegisterLotLabels();
+        trace::RegisterScannerWindow();
         mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);

@@ -9,12 +9,12 @@
 #include "platform/files/Windows1252.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/ui/Ui.h"
+#include "settings/SerialParams.h"
 #include "state/LotState.h"
 #include "state/ReportRange.h"
 #include "state/Setup.h"
 
 #include <QStringList>
-#include <array>
 
 namespace talvero::lots {
 
@@ -166,19 +166,14 @@ void printColumns(common::LinePrinter& printer, const LotEntry& e)
 
 std::optional<serial::PortSettings> PW72PortSettings()
 {
-    static const std::array<int, 6> speeds{300, 600, 1200, 2400, 4800, 9600};
-    static const std::array<const char*, 5> parities{"N", "ODD", "EVEN", "MARK", "SPACE"};
     const auto& s = settings::setup();
-    if (s.PW72BaudRate < 0 || s.PW72BaudRate > 5 || s.PW72Parity < 0 || s.PW72Parity > 4 || s.PW72BitsPerByte < 0
-        || s.PW72BitsPerByte > 3 || s.PW72StopBit < 0 || s.PW72StopBit > 1)
-        return std::nullopt;
-    serial::PortSettings p;
-    p.device = serial::ComPortDevice(s.PW72ComPort);
-    p.baudRate = speeds[size_t(s.PW72BaudRate)];
-    p.parity = QString::fromLatin1(parities[size_t(s.PW72Parity)]);
-    p.dataBits = 5 + s.PW72BitsPerByte;
-    p.stopBits = 1 + s.PW72StopBit;
-    p.softwareFlow = true;
+    std::optional<serial::PortSettings> p = settings::PortSettingsOf({.port = s.PW72ComPort,
+                                                                      .baudRate = s.PW72BaudRate,
+                                                                      .parity = s.PW72Parity,
+                                                                      .bitsPerByte = s.PW72BitsPerByte,
+                                                                      .stopBit = s.PW72StopBit});
+    if (p)
+        p->softwareFlow = true;  // XON/XOFF
     return p;
 }
 
