@@ -4,6 +4,10 @@
 
 namespace talvero::common {
 
+// The stand-in printer offered when no printer is installed: it writes each document as a PDF
+// in the program folder's STAMPE folder.
+inline const QString kPdfPrinterName = QStringLiteral("Stampante PDF");
+
 // A system printer as the lot labels use it: the program's printer chosen by device name, then
 // one document of lines, each under the previous one in the font in use, printed `copies` times.
 class LinePrinter {

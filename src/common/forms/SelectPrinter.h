@@ -1,13 +1,11 @@
 #pragma once
+#include "common/LinePrinter.h"
+
 #include <QPrinterInfo>
 #include <QString>
 #include <QStringList>
 
 namespace talvero::common {
-
-// The stand-in printer offered when no printer is installed: it writes each document as a PDF
-// in the program folder's STAMPE folder.
-inline const QString kPdfPrinterName = QStringLiteral("Stampante PDF");
 
 // The program's printer: the system's default until SelectPrinter chooses another (a null one
 // while the stand-in is chosen).
