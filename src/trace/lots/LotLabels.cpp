@@ -1,6 +1,7 @@
 #include "trace/lots/LotLabels.h"
 
 #include "common/LinePrinter.h"
+#include "common/SerialCodes.h"
 #include "common/SettingDerived.h"
 #include "common/Weighing.h"
 #include "platform/basic/BasicError.h"
@@ -9,7 +10,6 @@
 #include "platform/files/Windows1252.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/ui/Ui.h"
-#include "settings/SerialParams.h"
 #include "state/LotState.h"
 #include "state/ReportRange.h"
 #include "state/Setup.h"
@@ -167,7 +167,7 @@ void printColumns(common::LinePrinter& printer, const LotEntry& e)
 std::optional<serial::PortSettings> PW72PortSettings()
 {
     const auto& s = settings::setup();
-    std::optional<serial::PortSettings> p = settings::PortSettingsOf({.port = s.PW72ComPort,
+    std::optional<serial::PortSettings> p = common::PortSettingsOf({.port = s.PW72ComPort,
                                                                       .baudRate = s.PW72BaudRate,
                                                                       .parity = s.PW72Parity,
                                                                       .bitsPerByte = s.PW72BitsPerByte,

@@ -1,5 +1,6 @@
 #include "trace/station/ScannerAcquisition.h"
 
+#include "common/SerialCodes.h"
 #include "common/TraceLog.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -8,7 +9,6 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/ui/Ui.h"
-#include "settings/SerialParams.h"
 #include "state/LotState.h"
 #include "state/Setup.h"
 #include "trace/lots/LotEntry.h"
@@ -170,7 +170,7 @@ void ScannerAcquisition::Esci(const std::function<void()>& showLog)
 std::optional<serial::PortSettings> ScannerPortSettings()
 {
     const auto& s = settings::setup();
-    return settings::PortSettingsOf({.port = s.ScannerComPort,
+    return common::PortSettingsOf({.port = s.ScannerComPort,
                                      .baudRate = s.ScannerBaudRate,
                                      .parity = s.ScannerParity,
                                      .bitsPerByte = s.ScannerBitsPerByte,
