@@ -20,6 +20,8 @@
 #include "reports/forms/ReportPrinter.h"
 #include "state/RunMode.h"
 #include "state/WinMainCaption.h"
+#include "trace/lots/forms/KV40Labels.h"
+#include "trace/station/forms/PQCScn.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
 
@@ -53,6 +55,8 @@ int main(int argc, char* argv[])
         masters::articles::RegisterArticleSideWindows();
         reports::RegisterPluPrint();
         reports::InstallReportWindows();
+        lots::RegisterLotLabels();
+        trace::RegisterScannerWindow();
         mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);

@@ -1,5 +1,6 @@
 #include "settings/DemoShop.h"
 
+#include "common/LinePrinter.h"
 #include "db/Database.h"
 #include "db/ShopDatabase.h"
 #include "platform/basic/BasicError.h"
@@ -68,6 +69,14 @@ QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolde
     if (!inifile::writeValue(ini, QStringLiteral("Setup"), QStringLiteral("PasswordServizio"),
                              accounts::HashPassword(QStringLiteral("24681357"))))
         fail(QStringLiteral("Impossibile scrivere %1").arg(QDir::toNativeSeparators(ini)));
+    // Lot labels go to the stand-in printer (a PDF in STAMPE) when the computer has none.
+    const QString printer = QStringLiteral("Setup_Printer");
+    const QList<std::pair<QString, QString>> labels{{QStringLiteral("LabelPrinterName"), common::kPdfPrinterName},
+                                                    {QStringLiteral("LabelPrinterHeaderFontSize"), QStringLiteral("14")},
+                                                    {QStringLiteral("LabelPrinterFooterFontSize"), QStringLiteral("12")},
+                                                    {QStringLiteral("LabelPrinterDetailFontSize"), QStringLiteral("9")}};
+    for (const auto& [key, value] : labels)
+        inifile::writeValue(ini, printer, key, value);
     for (const DemoNetwork& n : networks) {
         const QString folder = QDir(programFolder).filePath(QString::fromLatin1(n.folder));
         QDir().mkpath(folder);

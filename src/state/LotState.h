@@ -34,6 +34,9 @@ inline int16_t NumeroLabel = 0;
 inline int16_t OperazioneLotto = 0;
 inline QString PesoPesata;
 inline bool PesataDaLotti = false;
+// The serial label printer has had its reset sequence: sent before the first serial label of
+// the run only.
+inline bool StampanteInizializzata = false;
 
 inline void ResetLotState()
 {
@@ -41,7 +44,7 @@ inline void ResetLotState()
     AlibiPesata.clear();
     SerialNumberCorrente = 0;
     TestoPQC.clear();
-    InvioLottiInCorso = FormAttivato = PesataDaLotti = false;
+    InvioLottiInCorso = FormAttivato = PesataDaLotti = StampanteInizializzata = false;
     NumeroLabel = OperazioneLotto = 0;
     PesoPesata.clear();
     ChangedLotsOnly = 0;

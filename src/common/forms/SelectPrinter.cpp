@@ -2,10 +2,30 @@
 
 namespace talvero::common {
 
+namespace {
+
+bool& standIn()
+{
+    static bool chosen = false;
+    return chosen;
+}
+
+}  // namespace
+
 QPrinterInfo& ProgramPrinter()
 {
     static QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     return printer;
+}
+
+QString ProgramPrinterName() { return standIn() ? kPdfPrinterName : ProgramPrinter().printerName(); }
+
+bool PdfPrinterChosen() { return standIn(); }
+
+QStringList PrinterNames()
+{
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    return installed.isEmpty() ? QStringList{kPdfPrinterName} : installed;
 }
 
 qsizetype FindPrinterName(const QStringList& names, const QString& deviceName)
@@ -15,17 +35,18 @@ qsizetype FindPrinterName(const QStringList& names, const QString& deviceName)
 
 bool SelectPrinter(const QString& deviceName)
 {
-    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-    if (printers.isEmpty())
+    if (FindPrinterName(PrinterNames(), deviceName) < 0)
         return false;
-    QStringList names;
-    for (const QPrinterInfo& printer : printers)
-        names << printer.printerName();
-    const qsizetype found = FindPrinterName(names, deviceName);
-    if (found < 0)
-        return false;
-    ProgramPrinter() = printers.at(found);
+    const QPrinterInfo printer = QPrinterInfo::printerInfo(deviceName);
+    standIn() = printer.isNull();
+    ProgramPrinter() = printer;
     return true;
+}
+
+void UseDefaultPrinter()
+{
+    standIn() = false;
+    ProgramPrinter() = QPrinterInfo::defaultPrinter();
 }
 
 }  // namespace talvero::common

@@ -7,13 +7,15 @@ namespace talvero::serial {
 
 // How a serial line is opened: the device and the port's settings as the settings dialogs give
 // them (speed "9600", parity "N", "ODD", "EVEN", "MARK" or "SPACE", data bits 5 to 8, stop bits
-// 1 or 2). A parity text it does not know opens the line without parity.
+// 1 or 2). A parity text it does not know opens the line without parity. With softwareFlow the
+// line honours XON/XOFF from the peer.
 struct PortSettings {
     QString device;
     int baudRate = 9600;
     QString parity = QStringLiteral("N");
     int dataBits = 8;
     int stopBits = 1;
+    bool softwareFlow = false;
 };
 
 // A serial line as the scale link uses it: bytes in and out, the DTR and RTS lines, and two
@@ -23,6 +25,7 @@ class SerialPort {
 public:
     virtual ~SerialPort() = default;
     virtual bool open(const PortSettings& settings) = 0;
+    // Closes the line once every byte written has left it.
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     // False when the bytes could not be handed to the line.

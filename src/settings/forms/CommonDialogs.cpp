@@ -1,5 +1,6 @@
 #include "settings/forms/CommonDialogs.h"
 
+#include "common/forms/SelectPrinter.h"
 #include "platform/files/NativePath.h"
 
 #include <QFileDialog>
@@ -34,7 +35,7 @@ std::optional<FontChoice> qtFontChooser(QWidget* parent, const FontChoice& prese
 
 std::optional<QString> qtPrinterChooser(QWidget* parent, const QString& current)
 {
-    const QStringList names = QPrinterInfo::availablePrinterNames();
+    const QStringList names = common::PrinterNames();
     bool ok = false;
     const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Stampante"), QStringLiteral("Stampante"),
                                                  names, std::max<int>(0, int(names.indexOf(current))), false, &ok);

@@ -118,9 +118,9 @@ void SETUPPRT::choosePrinter()
 {
     // The choice becomes the program's printer (the system's default printer is left alone); a
     // cancelled dialog still shows the printer that is current.
-    if (const std::optional<QString> chosen = ChoosePrinter(this, common::ProgramPrinter().printerName()))
+    if (const std::optional<QString> chosen = ChoosePrinter(this, common::ProgramPrinterName()))
         common::SelectPrinter(*chosen);
-    Label2[0]->setText(common::ProgramPrinter().printerName());
+    Label2[0]->setText(common::ProgramPrinterName());
 }
 
 void SETUPPRT::chooseFont(int row)

@@ -40,7 +40,7 @@ bool QtSerialPort::open(const PortSettings& s)
     port_.setDataBits(s.dataBits >= 5 && s.dataBits <= 8 ? static_cast<QSerialPort::DataBits>(s.dataBits)
                                                          : QSerialPort::Data8);
     port_.setStopBits(s.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
-    port_.setFlowControl(QSerialPort::NoFlowControl);
+    port_.setFlowControl(s.softwareFlow ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
     port_.clearError();
     cts_ = port_.pinoutSignals().testFlag(QSerialPort::ClearToSendSignal);
     port_.clearError();
@@ -51,8 +51,13 @@ bool QtSerialPort::open(const PortSettings& s)
 void QtSerialPort::close()
 {
     ctsWatch_.stop();
-    if (port_.isOpen())
-        port_.close();
+    if (!port_.isOpen())
+        return;
+    // Every byte handed to the line reaches the peer before the line closes (a printer that
+    // holds the line with XOFF gets a few seconds).
+    while (port_.bytesToWrite() > 0 && port_.waitForBytesWritten(3000)) {
+    }
+    port_.close();
 }
 
 bool QtSerialPort::write(const QByteArray& bytes)

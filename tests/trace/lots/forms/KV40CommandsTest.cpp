@@ -35,16 +35,7 @@ using lots::KV40;
 
 class KV40Send : public KV40Test {
 protected:
-    KV40Send()
-    {
-        auto& s = settings::setup();
-        s.LivelloTracciabilita = 2;
-        s.MaxShortcodeTova = 99;
-        lots::ChangedLotsOnly = 1;
-        answers::InstallAnswerInterpreter();
-        columns(3);
-    }
-    ~KV40Send() override { transfer::SetAnswerInterpreter({}); }
+    KV40Send() { columns(3); }
 
     // Row 7 typed and stored with F1.
     void typeLot(KV40& w)
@@ -65,6 +56,7 @@ protected:
         return out;
     }
 
+    LotSendScope send;
     LotNetworks networks{shop};
 };
 

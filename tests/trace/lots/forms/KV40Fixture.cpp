@@ -1,12 +1,15 @@
 #include "trace/lots/forms/KV40Fixture.h"
 
+#include "answers/InterpretRCmd.h"
 #include "common/forms/ScreenUnits.h"
 #include "platform/account/SessionEnd.h"
 #include "platform/basic/Conversions.h"
 #include "reports/ReportControl.h"
 #include "state/ReportRange.h"
 #include "state/Setup.h"
+#include "state/LotState.h"
 #include "trace/lots/forms/KV40.h"
+#include "transfer/AnswerInterpreter.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +45,17 @@ KV40Test::~KV40Test()
     common::SetScreenSize({});
     reports::SPOOL().Reset();
 }
+
+LotSendScope::LotSendScope()
+{
+    auto& s = settings::setup();
+    s.LivelloTracciabilita = 2;
+    s.MaxShortcodeTova = 99;
+    lots::ChangedLotsOnly = 1;
+    answers::InstallAnswerInterpreter();
+}
+
+LotSendScope::~LotSendScope() { transfer::SetAnswerInterpreter({}); }
 
 void KV40Test::exec(const QString& sql) { db().execute(sql); }
 

@@ -40,4 +40,13 @@ private:
     std::function<void()> previousEnd_;
 };
 
+// The lot send of F6 set up for a test: lots per department, 99 short codes, only changed lots,
+// the answer interpreter installed (removed again with the scope).
+struct LotSendScope {
+    LotSendScope();
+    ~LotSendScope();
+    LotSendScope(const LotSendScope&) = delete;
+    LotSendScope& operator=(const LotSendScope&) = delete;
+};
+
 }  // namespace talvero::test

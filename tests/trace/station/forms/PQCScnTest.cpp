@@ -1,0 +1,191 @@
+// The scanner window over the lot window: barcodes typed by a keyboard scanner or sent by a
+// serial one (a pseudo-terminal), the label handed to the lot window or stored at once.
+#include "trace/station/forms/PQCScn.h"
+
+#include "common/forms/FormsTestKit.h"
+#include "common/forms/MaskEdBox.h"
+#include "common/forms/TypedRoad.h"
+#include "platform/inifile/SettingsFile.h"
+#include "state/LotState.h"
+#include "state/Setup.h"
+#include "state/TraceLogState.h"
+#include "support/PseudoTerminal.h"
+#include "trace/lots/forms/KV40.h"
+#include "trace/lots/forms/KV40Fixture.h"
+#include "transfer/forms/ViewLog.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+namespace mb = ui::mb;
+using lots::KV40;
+using trace::PQCScn;
+
+class PQCScnRoad : public KV40Test {
+protected:
+    PQCScnRoad()
+    {
+        auto& s = settings::setup();
+        s.EAN128 = 1;
+        s.EAN128CharSeparator = 29;
+        s.EAN13Lenght = 13;
+        columns(3);
+        // Column 1 takes the lot code; column 2 the country of cutting, else the slaughter date.
+        exec(QStringLiteral("UPDATE RTRC SET CODICE2 = '8', BCODICE2 = '2' WHERE RIGA = 0"));
+        exec(QStringLiteral("INSERT INTO TRCISO VALUES ('380', 'IT', 'ITA', 'ITALIA')"));
+        trace::RegisterScannerWindow();
+    }
+    ~PQCScnRoad() override { common::ResetTraceLogState(); }
+
+    // A barcode as the scanner types it, its separators (GS) too, ended by a carriage return.
+    static void scan(PQCScn& w, const QString& barcode)
+    {
+        for (const QChar ch : barcode) {
+            if (ch == QChar(29))
+                QTest::sendKeyEvent(QTest::Click, w.Text1, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            else
+                QTest::keyClicks(w.Text1, QString(ch));
+        }
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+    }
+    QString lots() { return value("SELECT COUNT(*) FROM RTRC WHERE RIGA > 0"); }
+    QString traceLog()
+    {
+        QFile file(shop.file(QStringLiteral("LOGTRACE.APP")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+};
+
+TEST_F(PQCScnRoad, AKeyboardLabelOfTwoBarcodesFillsTheColumnsAndStoresNothing)
+{
+    settings::setup().TipoScanner = 0;
+    road.onWindow([&](QWidget& window) {
+        auto& w = static_cast<PQCScn&>(window);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Acquisizione da Scanner collegato a tastiera"));
+        EXPECT_FALSE(w.Command1[0]->isEnabled());
+        scan(w, QStringLiteral("10lotto7"));
+        QTest::keyClicks(w.Text1, QStringLiteral("1124"));
+        EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("1124"));
+        EXPECT_EQ(w.List1->count(), 4);
+        QTest::keyClicks(w.Text1, QStringLiteral("01053102001500426380"));
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        EXPECT_EQ(w.List1->count(), 0);
+        EXPECT_EQ(w.Label1->text(), QStringLiteral("CODICE LOTTO: LOTTO7\nDATA DI MACELLAZIONE: 240105\n"
+                                                   "PESO NETTO IN KG: 0015,00\n"
+                                                   "PAESE DI LAVORAZIONE COMPLETA: 380-ITALIA\n"));
+        SaveScreen(w, QStringLiteral("PQCScn-tastiera"));
+        QTest::keyClick(w.Text1, Qt::Key_F1);
+    });
+    drive("3", [&](KV40& w) {
+        QTest::keyClick(Focused(), Qt::Key_F7);
+        EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("LOTTO7"));  // in capitals
+        EXPECT_EQ(w.Text1[1]->text(), QStringLiteral("ITALIA"));  // AI 426 fills the cutting country too
+        EXPECT_EQ(w.LabelPesoET->text(), QStringLiteral("15000"));
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(lots(), QStringLiteral("0"));
+    EXPECT_FALSE(common::LogTraceOn);
+}
+
+TEST_F(PQCScnRoad, TheSecondFieldFillsAColumnWhoseFirstIsBlank)
+{
+    settings::setup().TipoScanner = 0;
+    road.onWindow([&](QWidget& window) {
+        auto& w = static_cast<PQCScn&>(window);
+        scan(w, QStringLiteral("10L9") + QChar(29) + QStringLiteral("11240105"));
+        Click(*w.Command1[0]);
+    });
+    drive("3", [&](KV40& w) {
+        QTest::keyClick(Focused(), Qt::Key_F7);
+        EXPECT_EQ(w.Text1[1]->text(), QStringLiteral("240105"));
+        EXPECT_EQ(w.LabelPesoET->text(), QStringLiteral("0"));
+        Click(*w.Command1[4]);
+    });
+}
+
+class PQCScnSerial : public PQCScnRoad {
+protected:
+    PQCScnSerial()
+    {
+        auto& s = settings::setup();
+        s.TipoScanner = 1;
+        s.ScannerComPort = 1;
+        s.ScannerBaudRate = 5;
+        s.ScannerBitsPerByte = 3;
+        inifile::writeValue(shop.file(QStringLiteral("TALVERO.INI")), QStringLiteral("PorteSeriali"),
+                            QStringLiteral("COM1"), terminal.device());
+    }
+    // The bytes as the scanner sends them, once the window has taken them in.
+    void send(PQCScn& w, const QByteArray& bytes)
+    {
+        terminal.write(bytes);
+        QTest::qWait(300);
+        (void)w;
+    }
+    PseudoTerminal terminal;
+};
+
+TEST_F(PQCScnSerial, CumulativeModeStoresEachCompleteLabelOnceAndLogsIt)
+{
+    ASSERT_FALSE(terminal.device().isEmpty());
+    settings::setup().PQC = 3;
+    QString shortCodeOpen, shortCodeAfter;
+    road.onWindow([&](QWidget& window) {
+        auto& w = static_cast<PQCScn&>(window);
+        QTest::qWait(100);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Acquisizione da Scanner collegato a COM1"));
+        send(w, "10LOTTO8\r\n");  // column 2 still empty: nothing stored
+        EXPECT_EQ(lots(), QStringLiteral("0"));
+        SaveScreen(w, QStringLiteral("PQCScn-seriale"));
+        send(w, "11240105\r\n");
+        EXPECT_EQ(lots(), QStringLiteral("1"));
+        EXPECT_EQ(w.Label1->text(), QString());
+        shortCodeAfter = static_cast<KV40*>(w.parentWidget())->Msk1->Text();
+        send(w, "10LOTTO8\r\n11240105\r\n");  // the same label again
+        EXPECT_EQ(lots(), QStringLiteral("1"));
+        QTest::keyClick(w.Text1, Qt::Key_F2);
+    });
+    road.onWindow([&](QWidget& log) {
+        auto& view = static_cast<transfer::ViewLog&>(log);
+        Click(*view.Command1);
+    });
+    drive("3", [&](KV40& w) {
+        shortCodeOpen = w.Msk1->Text();
+        QTest::keyClick(Focused(), Qt::Key_F7);
+        // Esci gives back what the short code was before the window last moved it on.
+        EXPECT_EQ(w.Msk1->Text(), shortCodeAfter);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(value("SELECT RIGA || '|' || RIGA1 || '|' || RIGA2 FROM RTRC WHERE RIGA > 0"),
+              shortCodeOpen + QStringLiteral("|LOTTO8|240105"));
+    EXPECT_EQ(shortCodeAfter, QString::number(shortCodeOpen.toInt() + 1));
+    const QString log = traceLog();
+    for (const char* line : {"Acquisizione da Scanner ", "Inizio: 10-03-2026 10:00:00", "NUOVO LOTTO INSERITO SULLA RIGA: ",
+                             "ETICHETTA DUPLICATA, LOTTO NON INSERITO", "Terminato: 10-03-2026 10:00:00"})
+        EXPECT_TRUE(log.contains(QString::fromLatin1(line))) << line << "\n" << log.toStdString();
+}
+
+TEST_F(PQCScnSerial, APortThatCannotOpenClosesTheWindow)
+{
+    inifile::writeValue(shop.file(QStringLiteral("TALVERO.INI")), QStringLiteral("PorteSeriali"), QStringLiteral("COM1"),
+                        shop.file(QStringLiteral("nessuna-porta")));
+    // The box comes as the window opens; the window closes after it.
+    road.answer(mb::OK, QStringLiteral("E' accaduto un'errore inizializzando la comunicazione con lo scanner. Impossibile continuare"));
+    drive("3", [&](KV40& w) {
+        QTest::keyClick(Focused(), Qt::Key_F7);
+        EXPECT_EQ(road.boxes.filter(QStringLiteral("Errore|E' accaduto")).size(), 1);
+        Click(*w.Command1[4]);
+    });
+}
+
+}  // namespace
+}  // namespace talvero::test
