@@ -21,6 +21,7 @@
 #include "masters/texts/forms/TDESC.h"
 #include "masters/texts/forms/TESTISCO.h"
 #include "masters/texts/forms/TextWindows.h"
+#include "masters/tracetables/forms/ReferenceWindows.h"
 #include "platform/ui/Ui.h"
 #include "sendreceive/forms/SENDALL.h"
 #include "sendreceive/forms/SENDPLU.h"
@@ -138,6 +139,10 @@ void InstallMenuWindows(WINMAIN& main)
     InstallMenuHandler(QStringLiteral("mnuUtlSrvAbl"), [&main] { openServicePassword(main); });
     InstallMenuHandler(QStringLiteral("mnuEnd"), [&main] { endProgram(main); });
     InstallMenuHandler(QStringLiteral("mnuTrcGiu"), [&main] { trace::ShowGiustifica(&main); });
+    installModal(main, "mnuTrcISO", masters::tracetables::NewTRCISO);
+    installModal(main, "mnuTrcAna", masters::tracetables::NewVELLAN);
+    installModal(main, "mnuTrcCat", masters::tracetables::NewCATEG);
+    installModal(main, "mnuTabCat", masters::tracetables::NewSALESCAT);  // hidden and disabled in the menu
     // "/GIUSTI": the weighing terminal, whose whole run is the justification window.
     InstallSwitchBody(QStringLiteral("GIUSTIFICA"), [&main] {
         TerminalMode = true;
