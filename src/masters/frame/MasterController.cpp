@@ -600,8 +600,7 @@ void MasterController::remove()
 
 void MasterController::replacedNotice(const QString& text, bool failed) const
 {
-    const ReplacePart& r = *spec_.replaces;
-    ui::MsgBox(text, ui::mb::OKOnly | (failed ? ui::mb::Critical : ui::mb::Information), failed ? r.errorTitle : r.title);
+    TellReplaced(*spec_.replaces, text, failed);
 }
 
 SaveOutcome MasterController::replaceRow()
@@ -629,7 +628,7 @@ SaveOutcome MasterController::replaceRow()
 
 void MasterController::removeReplaced()
 {
-    if (ui::MsgBox(spec_.messages.deleteQuestion, ui::mb::OKCancel | ui::mb::Question, spec_.replaces->title) == ui::mb::OK
+    if (AskReplaced(*spec_.replaces, spec_.messages.deleteQuestion)
         && (!hooks.deleting || hooks.deleting(*this))) {
         try {
             ui::HourglassScope hourglass;

@@ -211,6 +211,11 @@ struct ReplacePart {
     QString title = QStringLiteral("Messaggio di servizio");  // of the notice and the question
     QString errorTitle = QStringLiteral("Errore");
 };
+// Tells an outcome in the part's box: a failure with the error icon under its error title, a
+// success with the information icon.
+void TellReplaced(const ReplacePart& part, const QString& text, bool failed);
+// The part's OK/Cancel question; true for OK.
+bool AskReplaced(const ReplacePart& part, const QString& question);
 
 // One master window as the parts it holds: the frame does the rest. A table without a save part
 // or a delete part is only shown and printed; what one window adds goes into its hooks.
