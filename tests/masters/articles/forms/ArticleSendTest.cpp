@@ -95,6 +95,14 @@ protected:
         window.show();
         window.Command2[5]->click();
     }
+    // Article 1 of department 3 typed into the article window, its fields left.
+    static void openArticle(masters::articles::FPLU& window)
+    {
+        test::Type(*window.Msk1[0], QStringLiteral("3"));
+        test::Tab();
+        test::Type(*window.Msk1[1], QStringLiteral("1"));
+        test::Tab();
+    }
     // "department article" of every article of which the scales hold records of a command.
     QStringList held(int command) const
     {
@@ -202,10 +210,7 @@ TEST_F(ArticleSend, TraceColumnsSavedFromTheArticleWindowGoOutWithItsSend)
         road.answer(ui::mb::No, QStringLiteral("modifiche"));  // the article itself is left as stored
         masters::articles::FPLU window;
         road.exec(window, [&](QWidget&) {
-            test::Type(*window.Msk1[0], QStringLiteral("3"));
-            test::Tab();
-            test::Type(*window.Msk1[1], QStringLiteral("1"));
-            test::Tab();
+            openArticle(window);
             test::Click(*window.Command3[4]);  // "&Tracciabilità"
             test::Click(*window.Command2[5]);  // "&Trasmetti"
             test::Click(*window.Command2[3]);  // "&Esci"
@@ -244,10 +249,7 @@ TEST_F(ArticleSend, APriceTypedInTheWindowReachesTheScales)
     road.onWindow([](QWidget& w) { test::Click(*dynamic_cast<sendreceive::SENDPLU&>(w).Command2[0]); });
     masters::articles::FPLU window;
     road.exec(window, [&](QWidget&) {
-        test::Type(*window.Msk1[0], QStringLiteral("3"));
-        test::Tab();
-        test::Type(*window.Msk1[1], QStringLiteral("1"));
-        test::Tab();
+        openArticle(window);
         test::Retype(*window.Msk1[11], QStringLiteral("17,50"));
         test::Tab();
         test::Click(*window.Command2[0]);  // "&Modifica"
