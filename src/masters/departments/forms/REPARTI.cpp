@@ -16,6 +16,8 @@
 #include "masters/departments/forms/TARE.h"
 #include "masters/frame/forms/TableWindowKit.h"
 #include "masters/texts/forms/LabelLayoutWindow.h"
+#include "masters/tracetables/forms/SHCOLREP.h"
+#include "masters/tracetables/forms/TXTDIR.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
@@ -39,6 +41,16 @@ using common::ArrayName;
 using common::PlaceTwips;
 
 namespace {
+
+QDialog* OpenDirectTexts(const DepartmentShown& shown, QWidget* parent)
+{
+    return new tracetables::TXTDIR(shown.code, shown.description, parent);
+}
+
+QDialog* OpenShortCodes(const DepartmentShown& shown, QWidget* parent)
+{
+    return new tracetables::SHCOLREP(shown.code, shown.description, parent);
+}
 
 QDialog* OpenTares(const DepartmentShown& shown, QWidget* parent)
 {
@@ -95,7 +107,7 @@ const masters::MasterLayout& Layout()
 const SubWindow SubWindows[11] = {
     {OpenTares, false}, {OpenLayouts, false},    {OpenLabels, false}, {OpenCopy, true},
     {OpenBeef, false},  {OpenMincedBeef, false}, {nullptr, false},    {OpenCopy, true},
-    {OpenCopy, true},   {nullptr, false},        {nullptr, false},
+    {OpenCopy, true},   {OpenDirectTexts, false}, {OpenShortCodes, false},
 };
 
 REPARTI* REPARTI::Open(QWidget* parent)

@@ -1,6 +1,5 @@
 #include "masters/tracetables/forms/PLUCOL.h"
 
-#include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ListFillers.h"
@@ -9,6 +8,7 @@
 #include "masters/frame/forms/TableWindowKit.h"
 #include "masters/tracetables/ArticleTraceColumns.h"
 #include "masters/tracetables/forms/TraceColumnFields.h"
+#include "masters/tracetables/forms/TraceWindowButtons.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 
@@ -41,12 +41,7 @@ PLUCOL::PLUCOL(const articles::ArticleContext& article, QWidget* parent)
                      QStringLiteral("Tracciabilità diretta %1 %2").arg(article.departmentDescription, article.description),
                      10320, 4740);
     columns = new TraceColumnFields(this, GeneralLotColumns(), 120, 6240);
-    common::MakeButtonRow(this, Command1, "Command1", {"&Inserisci", "&Cancella", "&Stampa", "A&nnulla", "&Esci"},
-                          [this](int i) { Command1_Click(i); });
-    const int top = columns->bottom() + 120;
-    for (int i : {0, 1, 3, 4})
-        PlaceButton(*Command1[i], 120 + (i > 2 ? i - 1 : i) * 1440, top);
-    Command1[2]->hide();
+    MakeTraceButtons(this, Command1, false, columns->bottom() + 120, [this](int i) { Command1_Click(i); });
     ClearMask();
     LoadData();
 }

@@ -46,18 +46,26 @@ void TraceColumnFields::setEntry(int column, const QString& text)
     Msk1[column + 1]->setText(text);
 }
 
-void TraceColumnFields::ClearMask()
+void TraceColumnFields::empty()
 {
     for (int k = 1; k <= kTraceColumns; ++k) {
         Msk1[k + 1]->setText(QString());
         Label2[k - 1]->clear();
-        Msk1[k + 1]->hide();
-        Label2[k - 1]->hide();
     }
+}
+
+void TraceColumnFields::setTitle(int column, const QString& title)
+{
+    Label1[column + 1]->setText(title);
+    Label1[column + 1]->adjustSize();
+}
+
+void TraceColumnFields::ClearMask()
+{
+    empty();
     for (int k = 1; k <= kTraceColumns; ++k) {
         const QString title = sources_.title(k);
-        Label1[k + 1]->setText(title);
-        Label1[k + 1]->adjustSize();
+        setTitle(k, title);
         const bool shown = !title.trimmed().isEmpty();
         Msk1[k + 1]->setVisible(shown);
         Label2[k - 1]->setVisible(shown);
@@ -86,7 +94,7 @@ void TraceColumnFields::listClicked()
 {
     if (ColonnaCorrente < 2 || ColonnaCorrente > 11)
         return;
-    const QString row = SelectedCode(*ListView1);
+    const QString row = sources_.picked ? sources_.picked(*ListView1, ColonnaCorrente - 1) : SelectedCode(*ListView1);
     if (row.isEmpty() || row.size() > 2)
         return;  // no line, or a row number the field cannot take
     Msk1[ColonnaCorrente]->setText(row);

@@ -23,6 +23,8 @@ public:
         std::function<QString(int column)> title;  // "" hides the column
         std::function<QString(const QString& row, int column)> text;  // of a row number above 0
         std::function<void(common::ListView& list, int column)> fillList;
+        // The row number a click on the list's selected line chooses; empty: the line's text.
+        std::function<QString(const common::ListView& list, int column)> picked = {};
     };
     // Rows start at `top` twips, 360 apart; the list stands at `listLeft`.
     TraceColumnFields(QWidget* window, Sources sources, int top, int listLeft);
@@ -35,6 +37,8 @@ public:
 
     // Empties, hides and titles the fields again; only titled columns are shown.
     void ClearMask();
+    void empty();  // the fields and their texts
+    void setTitle(int column, const QString& title);
     QString entry(int column) const;  // the text of column k's field
     void setEntry(int column, const QString& text);  // with its change handling
     int bottom() const;  // twips below the last row
