@@ -7,6 +7,7 @@
 #include "masters/frame/MasterTableSpec.h"
 #include "masters/frame/forms/TableWindowKit.h"
 #include "masters/tracetables/ArticleTraceColumns.h"
+#include "masters/tracetables/forms/PLUCOLREP.h"
 #include "masters/tracetables/forms/TraceColumnFields.h"
 #include "masters/tracetables/forms/TraceWindowButtons.h"
 #include "platform/basic/BasicError.h"
@@ -102,13 +103,25 @@ void PLUCOL::Command1_Click(int index)
     }
 }
 
-void RegisterArticleTraceColumns()
+namespace {
+
+template <typename Window>
+void RegisterModal(const char* name)
 {
-    articles::RegisterArticleSubWindow(QStringLiteral("PLUCOL"), [](QWidget* owner, const articles::ArticleContext& c) {
-        const std::unique_ptr<PLUCOL> window(new PLUCOL(c, owner));
+    articles::RegisterArticleSubWindow(QString::fromLatin1(name), [](QWidget* owner, const articles::ArticleContext& c) {
+        const std::unique_ptr<Window> window(new Window(c, owner));
         common::CenterForm(*window);
         window->exec();
     });
+}
+
+}  // namespace
+
+void RegisterArticleTraceColumns()
+{
+    RegisterModal<PLUCOL>("PLUCOL");
+    // Opened in place of PLUCOL only while ModoCodiciBrevi is not 0, which it never is.
+    RegisterModal<PLUCOLREP>("PLUCOLREP");
 }
 
 }  // namespace talvero::masters::tracetables

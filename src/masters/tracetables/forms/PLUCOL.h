@@ -30,7 +30,7 @@ private:
     articles::ArticleContext article_;
 };
 
-// Registers PLUCOL with the article window.
+// Registers PLUCOL and PLUCOLREP with the article window.
 void RegisterArticleTraceColumns();
 
 }  // namespace talvero::masters::tracetables

@@ -5,7 +5,6 @@
 #include "common/forms/ListFillers.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
-#include "common/lookups/ReferenceLookups.h"
 #include "masters/frame/MasterTableSpec.h"
 #include "masters/frame/forms/TableWindowKit.h"
 #include "masters/tracetables/ArticleTraceColumns.h"
@@ -48,22 +47,8 @@ common::MaskEdBox* PlacedField(QWidget* window, int index, const QString& captio
 SHCOLREP::SHCOLREP(const QString& department, const QString& description, QWidget* parent)
     : QDialog(parent, common::NoControlBoxFlags), department_(department)
 {
-    const QString dep = department;
-    const TraceColumnFields::Sources sources{
-        .title = [](int k) { return QStringLiteral("Colonna %1").arg(k); },
-        .text = [dep](const QString& row, int k) {
-            return lookups::GetTestoTxtDir(Number16(dep), Number16(row), int16_t(k - 1));
-        },
-        .fillList = [dep](common::ListView& list, int k) {
-            common::CaricaListaTestiColonna(list, Number16(dep), int16_t(k - 1));
-        },
-        // The line's own row number, not its place in the list: rows may have gaps.
-        .picked = [dep](const common::ListView& list, int k) {
-            const QTreeWidgetItem* line = list.SelectedItem();
-            const int row = line ? DirectTextRowAt(dep, k - 1, list.indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(line)) + 1) : 0;
-            return row > 0 ? QString::number(row) : QString();
-        },
-    };
+    TraceColumnFields::Sources sources = DirectTextColumns(department);
+    sources.title = [](int k) { return QStringLiteral("Colonna %1").arg(k); };
     Msk1[0] = PlacedField(this, 0, QStringLiteral("Codice breve"), QStringLiteral("###"), 120, 600);
     Msk1[1] = PlacedField(this, 1, QStringLiteral("Descrizione"), QString(20, QLatin1Char('&')), 480, 3300);
     columns = new TraceColumnFields(this, sources, kColumnsTop, 6240);

@@ -1,6 +1,9 @@
 #include "masters/tracetables/forms/TraceColumnFields.h"
 
 #include "common/forms/Controls.h"
+#include "common/forms/ListFillers.h"
+#include "common/lookups/ReferenceLookups.h"
+#include "masters/tracetables/DirectTexts.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
 #include "masters/frame/forms/TableWindowKit.h"
@@ -13,6 +16,26 @@ namespace talvero::masters::tracetables {
 
 namespace {
 constexpr int kRowStep = 360;
+int16_t Number16(const QString& text) { return int16_t(basic::Val(text)); }
+}  // namespace
+
+TraceColumnFields::Sources DirectTextColumns(const QString& department)
+{
+    return {
+        .title = {},
+        .text = [department](const QString& row, int k) {
+            return lookups::GetTestoTxtDir(Number16(department), Number16(row), int16_t(k - 1));
+        },
+        .fillList = [department](common::ListView& list, int k) {
+            common::CaricaListaTestiColonna(list, Number16(department), int16_t(k - 1));
+        },
+        .picked = [department](const common::ListView& list, int k) {
+            const QTreeWidgetItem* line = list.SelectedItem();
+            const int position = line ? list.indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(line)) + 1 : 0;
+            const int row = position > 0 ? DirectTextRowAt(department, k - 1, position) : 0;
+            return row > 0 ? QString::number(row) : QString();
+        },
+    };
 }
 
 TraceColumnFields::TraceColumnFields(QWidget* window, Sources sources, int top, int listLeft)

@@ -53,4 +53,9 @@ private:
     int top_;
 };
 
+// The department's direct texts as the rows of the columns: a row's text in its column, the
+// column's live texts in the list, and a click on a line choosing that line's own row number (the
+// list shows no numbers, and rows may have gaps). `title` is left to the window.
+TraceColumnFields::Sources DirectTextColumns(const QString& department);
+
 }  // namespace talvero::masters::tracetables
