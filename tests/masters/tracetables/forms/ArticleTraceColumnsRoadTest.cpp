@@ -38,15 +38,7 @@ protected:
             "(0, 0, 2, 0, 'FRANCIA', 'FR 456', 'L2'), (0, 0, 12, 0, 'SPAGNA', 'ES 789', 'L12'), "
             "(0, 0, 3, 10, 'CHIUSO', 'CHIUSO', 'CHIUSO'), (4, 0, 4, 0, 'ALTRO REPARTO', '', '')"));
     }
-    QStringList stored()
-    {
-        QStringList out;
-        for (db::Recordset rs = db().openRecordset(QStringLiteral("SELECT CODREP, CODPLU, TRCDIR, FLAG FROM PLUTRC"));
-             !rs.eof(); rs.moveNext())
-            out << QStringLiteral("%1|%2|%3|%4").arg(rs.field(0).toString(), rs.field(1).toString(),
-                                                      rs.field(2).toString(), rs.field(3).toString());
-        return out;
-    }
+    QStringList stored() { return JoinedRows(db().handle(), QStringLiteral("SELECT CODREP, CODPLU, TRCDIR, FLAG FROM PLUTRC")); }
     static std::unique_ptr<PLUCOL> open(const QString& department = QStringLiteral("1"))
     {
         return std::make_unique<PLUCOL>(

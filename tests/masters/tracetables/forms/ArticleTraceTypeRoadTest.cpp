@@ -52,17 +52,7 @@ protected:
                 return i;
         return -1;
     }
-    QStringList cells(const QString& sql)
-    {
-        QStringList out;
-        for (db::Recordset rs = db().openRecordset(sql); !rs.eof(); rs.moveNext()) {
-            QStringList row;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                row << rs.field(i).toString();
-            out << row.join(u'|');
-        }
-        return out;
-    }
+    QStringList cells(const QString& sql) { return JoinedRows(db().handle(), sql); }
 };
 
 TEST_F(ArticleTraceTypeRoad, TheTypeFoundAtOpening)

@@ -75,17 +75,7 @@ protected:
             Click(*departments->form->Command2[3]);
         });
     }
-    QStringList cells(const QString& sql)
-    {
-        QStringList out;
-        for (db::Recordset rs = db().openRecordset(sql); !rs.eof(); rs.moveNext()) {
-            QStringList row;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                row << rs.field(i).toString();
-            out << row.join(u'|');
-        }
-        return out;
-    }
+    QStringList cells(const QString& sql) { return JoinedRows(db().handle(), sql); }
     QStringList sent(const char* command) const
     {
         QStringList out;

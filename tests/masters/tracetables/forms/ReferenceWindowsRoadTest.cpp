@@ -31,17 +31,7 @@ protected:
         for (const char* table : {"TRCISO", "VELLAN", "CATEGORIE", "SALESCAT"})
             db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     }
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        for (db::Recordset rs = db().openRecordset(sql); !rs.eof(); rs.moveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                cells << (rs.field(i).isNull() ? QStringLiteral("<null>") : rs.field(i).toString());
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) { return JoinedRows(db().handle(), sql); }
     static QStringList listed(const MasterWindow& w)
     {
         QStringList out;
