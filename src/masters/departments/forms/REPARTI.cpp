@@ -16,6 +16,7 @@
 #include "masters/departments/forms/TARE.h"
 #include "masters/frame/forms/TableWindowKit.h"
 #include "masters/texts/forms/LabelLayoutWindow.h"
+#include "masters/tracetables/forms/DTRC.h"
 #include "masters/tracetables/forms/SHCOLREP.h"
 #include "masters/tracetables/forms/TXTDIR.h"
 #include "platform/basic/BasicError.h"
@@ -41,6 +42,8 @@ using common::ArrayName;
 using common::PlaceTwips;
 
 namespace {
+
+QDialog* OpenLotShortCodes(const DepartmentShown&, QWidget* parent) { return new tracetables::DTRC(parent); }
 
 QDialog* OpenDirectTexts(const DepartmentShown& shown, QWidget* parent)
 {
@@ -106,7 +109,7 @@ const masters::MasterLayout& Layout()
 // the copy offered, "Testi diretti", "Codici &brevi".
 const SubWindow SubWindows[11] = {
     {OpenTares, false}, {OpenLayouts, false},    {OpenLabels, false}, {OpenCopy, true},
-    {OpenBeef, false},  {OpenMincedBeef, false}, {nullptr, false},    {OpenCopy, true},
+    {OpenBeef, false},  {OpenMincedBeef, false}, {OpenLotShortCodes, false}, {OpenCopy, true},
     {OpenCopy, true},   {OpenDirectTexts, false}, {OpenShortCodes, false},
 };
 

@@ -7,6 +7,7 @@
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
 #include "masters/departments/forms/REPARTI.h"
+#include "masters/tracetables/forms/DTRC.h"
 #include "masters/tracetables/forms/SHCOLREP.h"
 #include "masters/tracetables/forms/TXTDIR.h"
 #include "masters/tracetables/forms/TraceColumnFields.h"
@@ -19,6 +20,7 @@
 #include "support/SimulatedNetwork.h"
 #include "transfer/AnswerInterpreter.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -30,6 +32,7 @@
 namespace talvero::test {
 namespace {
 
+using masters::tracetables::DTRC;
 using masters::tracetables::SHCOLREP;
 using masters::tracetables::TXTDIR;
 
@@ -70,7 +73,7 @@ protected:
         road.exec(*departments->form, [&](QWidget&) {
             Type(*departments->form->Msk1.at(0), QString::fromLatin1(department));
             Tab();
-            EXPECT_TRUE(departments->Command3[index]->isHidden());
+            EXPECT_FALSE(departments->Command3[index]->isVisible());  // no user reaches it
             departments->Command3_Click(index);  // the hidden button's own handler
             Click(*departments->form->Command2[3]);
         });
@@ -209,6 +212,60 @@ TEST_F(DepartmentTraceWindowsRoad, DeletingAShortCodeNeedsACode)
     });
     EXPECT_EQ(road.boxes.value(1), QStringLiteral("Errore|E' accaduto un'errore durante la cancellazione del codice breve"));
     EXPECT_EQ(cells(QStringLiteral("SELECT CODSHS, FLAG FROM SHCODEREP ORDER BY CODSHS")), (QStringList{"0|0", "12|2"}));
+}
+
+TEST_F(DepartmentTraceWindowsRoad, ALotRowIsTiedToAShortCodeWithItsTicks)
+{
+    db().execute(QStringLiteral("DELETE FROM RTRC"));
+    db().execute(QStringLiteral("DELETE FROM DTRC"));
+    // The heading row of another department comes after the general register's.
+    db().execute(QStringLiteral(
+        "INSERT INTO RTRC (CODREP, CODGM, RIGA, STATUS, RIGA1, RIGA2, RIGA3, RIGA5) VALUES "
+        "(4, 0, 0, 0, 'Altro', 'Altro', 'Altro', 'Altro'), (0, 0, 0, 0, 'Origine', 'Nato in', '  ', 'Lotto'), "
+        "(0, 0, 7, 0, 'ITALIA', 'FRANCIA', NULL, 'L7'), (0, 0, 8, 10, 'CHIUSO', 'CHIUSO', NULL, 'L8')"));
+    fromDepartment<DTRC>("3", 6, {{ui::mb::OK, "Informazioni inserite"}, {ui::mb::OK, "Informazioni inserite"},
+                                  {ui::mb::OK, "Informazioni inserite"}}, [&](DTRC& w) {
+        EXPECT_EQ(w.Label2[0]->text(), QStringLiteral("Origine"));  // no lot texts for the blank row
+        EXPECT_TRUE(w.Check1[2]->isHidden());  // a blank heading hides its line
+        EXPECT_TRUE(w.Check1[3]->isHidden());
+        Type(*w.Msk1[0], QStringLiteral("7"));
+        EXPECT_EQ(w.Label2[1]->text(), QStringLiteral("Nato in FRANCIA"));
+        EXPECT_EQ(w.Msk1[1]->Text(), QStringLiteral("7"));
+        EXPECT_EQ(w.Msk1[2]->Text(), QStringLiteral("LOTTO 7"));
+        for (int i : {0, 1, 4})
+            Click(*w.Check1[i]);
+        Retype(*w.Msk1[1], QStringLiteral("12"));
+        Retype(*w.Msk1[2], QStringLiteral("Manzo d'Italia"));
+        SaveScreen(w, QStringLiteral("DTRC-lot7"));
+        Click(*w.Command1[0]);
+        EXPECT_EQ(w.Msk1[2]->Text(), QStringLiteral("Manzo d'Italia"));  // kept after the save
+        Retype(*w.Msk1[1], QString());
+        Click(*w.Command1[0]);
+        Retype(*w.Msk1[0], QStringLiteral("8"));  // a closed lot: the bare headings
+        EXPECT_EQ(w.Label2[1]->text(), QStringLiteral("Nato in"));
+        Retype(*w.Msk1[0], QStringLiteral("7"));  // the stored ticks come back
+        EXPECT_TRUE(w.Check1[4]->isChecked());
+        EXPECT_FALSE(w.Check1[3]->isChecked());
+        Retype(*w.Msk1[1], QStringLiteral("12"));
+        Click(*w.Command1[0]);
+    });
+    EXPECT_EQ(cells(QStringLiteral("SELECT CODREP, LOTTO, NORMALE, MACINATO, FLAG, CODBR1, DESBR1, CODBR2, DESBR2 "
+                                   "FROM DTRC")),
+              QStringList{"0|7|07070000070000000000|00000000000000000000|0|12|Manzo d'Italia|62|Manzo d'Italia"});
+}
+
+TEST_F(DepartmentTraceWindowsRoad, ALotAssociationWithABlankShortCodeAndABlankRow)
+{
+    db().execute(QStringLiteral("DELETE FROM DTRC"));
+    fromDepartment<DTRC>("3", 6, {{ui::mb::OK, "un errore durante il salvataggio"}, {ui::mb::OK, "Informazioni inserite"}},
+                         [&](DTRC& w) {
+        Click(*w.Command1[0]);  // no row number: nothing written
+        Type(*w.Msk1[0], QStringLiteral("5"));
+        Retype(*w.Msk1[1], QString());
+        Click(*w.Command1[0]);
+    });
+    EXPECT_EQ(road.boxes.value(0), QStringLiteral("Errore|E' accaduto un errore durante il salvataggio delle informazioni"));
+    EXPECT_EQ(cells(QStringLiteral("SELECT LOTTO, CODBR1, CODBR2, DESBR1 FROM DTRC")), QStringList{"5|0|50|LOTTO 5"});
 }
 
 }  // namespace
