@@ -244,7 +244,7 @@ void MasterController::LoadData()
         if (hooks.loaded)
             hooks.loaded(*this, rs);
     } catch (const basic::BasicError&) {
-        ui::MsgBox(spec_.replaces->readFailed, ui::mb::OKOnly | ui::mb::Critical, spec_.replaces->errorTitle);
+        replacedNotice(spec_.replaces->readFailed, true);
     }
 }
 
