@@ -13,6 +13,7 @@
 #include "mainwin/forms/MenuWindows.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
+#include "masters/tracetables/forms/PLUCOL.h"
 #include "platform/ui/forms/Application.h"
 #include "reports/SalesRetention.h"
 #include "reports/forms/PLUPRT.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
     if (interactive) {
         transfer::InstallBatchWindows();
         masters::articles::RegisterArticleSideWindows();
+        masters::tracetables::RegisterArticleTraceColumns();
         reports::RegisterPluPrint();
         reports::InstallReportWindows();
         lots::RegisterLotLabels();

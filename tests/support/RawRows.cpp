@@ -35,4 +35,12 @@ void RawExecUnchecked(sqlite3* handle, const QString& sql)
     sqlite3_exec(handle, "PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
 }
 
+QStringList JoinedRows(sqlite3* handle, const QString& sql)
+{
+    QStringList out;
+    for (const QStringList& row : RawRows(handle, sql))
+        out << row.join(QLatin1Char('|'));
+    return out;
+}
+
 }  // namespace talvero::test

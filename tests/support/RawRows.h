@@ -9,6 +9,8 @@ namespace talvero::test {
 // The rows of a statement read straight from SQLite, every value as its text ("<null>" for
 // Null), so a test sees what is stored and not what the layer makes of it.
 QList<QStringList> RawRows(sqlite3* handle, const QString& sql);
+// The same, each row's values joined by "|".
+QStringList JoinedRows(sqlite3* handle, const QString& sql);
 
 // Runs SQL straight on SQLite with the column checks off: the values a database written before
 // number columns refused text may hold. Fails the test when SQLite refuses it.

@@ -21,6 +21,7 @@
 #include "masters/texts/forms/TDESC.h"
 #include "masters/texts/forms/TESTISCO.h"
 #include "masters/texts/forms/TextWindows.h"
+#include "masters/tracetables/forms/ReferenceWindows.h"
 #include "platform/ui/Ui.h"
 #include "sendreceive/forms/SENDALL.h"
 #include "sendreceive/forms/SENDPLU.h"
@@ -145,6 +146,10 @@ void InstallMenuWindows(WINMAIN& main)
     InstallSwitchBody(QStringLiteral("TRACC"), [&main] { return lots::OpenKV40(&main, KV40Opener::Tracc); });
     // "/KV40": the weighing terminal, whose whole run is the lot window.
     InstallSwitchBody(QStringLiteral("KV40"), [&main] { return lots::OpenKV40(&main, KV40Opener::Terminal); });
+    installModal(main, "mnuTrcISO", masters::tracetables::NewTRCISO);
+    installModal(main, "mnuTrcAna", masters::tracetables::NewVELLAN);
+    installModal(main, "mnuTrcCat", masters::tracetables::NewCATEG);
+    installModal(main, "mnuTabCat", masters::tracetables::NewSALESCAT);  // hidden and disabled in the menu
     // "/GIUSTI": the weighing terminal, whose whole run is the justification window.
     InstallSwitchBody(QStringLiteral("GIUSTIFICA"), [&main] {
         TerminalMode = true;

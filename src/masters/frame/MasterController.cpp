@@ -31,6 +31,10 @@ MasterController::MasterController(const MasterTableSpec& spec, MasterView& view
 
 void MasterController::load()
 {
+    if (spec_.replaces) {  // the buttons stay as they are: a table without a delete has it off
+        enableSave(true);
+        enableDelete(true);
+    }
     ClearMask();
     ShowData();
     dataChanged_ = false;
@@ -99,6 +103,8 @@ void MasterController::keyRow(db::SqlRow& row) const
 
 void MasterController::keyLeft()
 {
+    if (spec_.replaces)
+        return;  // the key was looked up while it was typed
     if (!keyAllowed()) {
         refuseKey();
         return;
@@ -142,7 +148,10 @@ void MasterController::changed(int index)
     const QString text = view_.fieldText(index);
     // A description that is never empty lets the save button wait for a key as well.
     const bool needsKey = !spec_.description.form.cleared.isEmpty();
-    if (index == spec_.description.index || (needsKey && index == spec_.key.index))
+    if (spec_.replaces) {
+        if (index == spec_.key.index)
+            LoadData();
+    } else if (index == spec_.description.index || (needsKey && index == spec_.key.index))
         enableSave(!field(spec_.description.index).trimmed().isEmpty()
                    && (!needsKey || !keyText().trimmed().isEmpty()));
     if (isFlag(index)) {
@@ -169,6 +178,11 @@ void MasterController::ClearMask()
 {
     if (hooks.clearing)
         hooks.clearing(*this);
+    if (spec_.replaces) {
+        setField(spec_.key.index, QString());  // its lookup empties the other fields
+        emptyOtherFields();
+        return;
+    }
     const DescriptionPart& description = spec_.description;
     for (int index = 1; index <= 99; ++index)
         if ((!description.clearKeeps || index != description.index) && index != spec_.key.scope.index)
@@ -202,6 +216,37 @@ void MasterController::emptyKeyAndDescription()
 }
 
 QString MasterController::DesRep() { return lookUp().value_or(QString()); }
+
+void MasterController::emptyOtherFields()
+{
+    setField(spec_.description.index, QString());
+    for (const MasterField& field : spec_.fields)
+        if (!field.keptWhenEmptied)
+            setField(field.index, field.clearText);
+}
+
+void MasterController::LoadData()
+{
+    const QString key = keyText().trimmed();
+    if (key.isEmpty() && !spec_.key.emptyLooksUp)
+        return;
+    emptyOtherFields();
+    // An empty number key names no row: nothing is asked of the database for it.
+    if (key.isEmpty() && spec_.key.kind == db::KeyKind::Number)
+        return;
+    try {
+        const db::Recordset rs = db::Select(loadStatement());
+        if (rs.eof())
+            return;
+        showRow(rs);
+        if (const basic::Variant description = rs.field(spec_.description.column); !description.isNull())
+            setField(spec_.description.index, description.toString());
+        if (hooks.loaded)
+            hooks.loaded(*this, rs);
+    } catch (const basic::BasicError&) {
+        replacedNotice(spec_.replaces->readFailed, true);
+    }
+}
 
 std::optional<QString> MasterController::lookUp()
 {
@@ -273,6 +318,8 @@ void MasterController::addValue(db::SqlRow& row, const QString& column, FieldKin
 {
     if (kind == FieldKind::Number)  // the workstation's number rules: "4,5" is 4.5
         row.number(column, basic::CDbl(basic::Variant(text)));
+    else if (kind == FieldKind::LeadingNumber)
+        row.number(column, basic::Val(text));
     else
         row.text(column, text, width);
 }
@@ -320,8 +367,10 @@ void MasterController::ShowData()
     // A scope the user may not see lists nothing.
     if (scopeUsable()) {
         try {
-            for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 ASC")
-                                                   .arg(spec_.table, listWhere(), spec_.list.order));
+            const QString order = spec_.list.order.isEmpty()
+                ? QString()
+                : QStringLiteral(" ORDER BY %1 ASC").arg(spec_.list.order);
+            for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM %1%2%3").arg(spec_.table, listWhere(), order));
                  !rs.eof(); rs.moveNext()) {
                 QStringList row;
                 for (const ListColumn& column : columns)
@@ -338,6 +387,12 @@ void MasterController::ShowData()
 
 void MasterController::listClicked(const QString& key)
 {
+    if (spec_.list.click == ListClick::Nothing)
+        return;
+    if (spec_.replaces) {
+        setField(spec_.key.index, key);  // the change looks it up
+        return;
+    }
     try {
         ClearMask();
         setField(spec_.key.index, key);
@@ -415,6 +470,8 @@ SaveOutcome MasterController::save()
 {
     if (!spec_.save)
         return SaveOutcome::Refused;
+    if (spec_.replaces)
+        return replaceRow();
     ui::HourglassScope hourglass;
     SaveOutcome outcome = SaveOutcome::Failed;
     try {
@@ -510,6 +567,10 @@ void MasterController::remove()
 {
     if (!spec_.remove)
         return;
+    if (spec_.replaces) {
+        removeReplaced();
+        return;
+    }
     ui::HourglassScope hourglass;
     try {
         // A key typed and not left yet: nothing is asked, as its tables would be named.
@@ -533,6 +594,56 @@ void MasterController::remove()
     } catch (const basic::BasicError& e) {
         clickError(e);
     }
+}
+
+// The table whose rows are replaced.
+
+void MasterController::replacedNotice(const QString& text, bool failed) const
+{
+    TellReplaced(*spec_.replaces, text, failed);
+}
+
+SaveOutcome MasterController::replaceRow()
+{
+    try {
+        ui::HourglassScope hourglass;
+        // The key and the numbers are read before anything is deleted: a blank number key writes nothing.
+        const db::SqlRow row = rowOfFields(spec_.save->flag, RowWrite::Insert);
+        db::Transaction together;
+        if (hooks.alsoSaved)
+            hooks.alsoSaved(*this, true);
+        db::ReplaceRow(row);
+        together.commit();
+    } catch (const basic::BasicError&) {
+        replacedNotice(spec_.replaces->saveFailed, true);
+        return SaveOutcome::Failed;  // what was typed stays, the old row with it
+    }
+    replacedNotice(spec_.replaces->saved, false);
+    ClearMask();
+    ShowData();
+    if (hooks.saved)
+        hooks.saved(*this, true);
+    return SaveOutcome::Done;
+}
+
+void MasterController::removeReplaced()
+{
+    if (AskReplaced(*spec_.replaces, spec_.messages.deleteQuestion)
+        && (!hooks.deleting || hooks.deleting(*this))) {
+        try {
+            ui::HourglassScope hourglass;
+            db::Transaction together;
+            if (hooks.alsoDeleted)
+                hooks.alsoDeleted(*this);
+            for (const QString& statement : deleteStatements())
+                db::Execute(statement);
+            together.commit();
+        } catch (const basic::BasicError&) {
+            replacedNotice(spec_.replaces->deleteFailed, true);
+        }
+    }
+    ClearMask();
+    ShowData();
 }
 
 // Print, leave, clear, send.
@@ -566,6 +677,10 @@ void MasterController::clear()
 {
     if (!spec_.save)
         return;
+    if (spec_.replaces) {
+        ClearMask();
+        return;
+    }
     if (spec_.key.scope.index >= 0)
         setField(spec_.key.scope.index, QString());  // the list stays as it was
     emptyKeyAndDescription();

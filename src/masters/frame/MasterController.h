@@ -41,6 +41,7 @@ public:
     void ClearMask();
     void ShowData();
     QString DesRep();
+    void LoadData();  // a table whose rows are replaced: the key's row into the fields
     QString field(int index) const;
     QString keyText() const;
     void setField(int index, const QString& text);  // with the change handling of the field
@@ -84,6 +85,11 @@ private:
     QStringList deleteStatements() const;
     bool DeleteData();
     void emptyKeyAndDescription();
+    // The table whose rows are replaced.
+    void emptyOtherFields();  // all but the key and the fields kept when emptied
+    SaveOutcome replaceRow();
+    void removeReplaced();
+    void replacedNotice(const QString& text, bool failed) const;
     // The messages.
     void procedureError(const QString& procedure, const basic::BasicError& error) const;
     void clickError(const basic::BasicError& error) const;  // the button handler's box, no beep

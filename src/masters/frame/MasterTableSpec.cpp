@@ -9,6 +9,17 @@ std::function<QString(const QString&, const QString&)> KeySelection(const QStrin
     };
 }
 
+void TellReplaced(const ReplacePart& part, const QString& text, bool failed)
+{
+    ui::MsgBox(text, ui::mb::OKOnly | (failed ? ui::mb::Critical : ui::mb::Information),
+               failed ? part.errorTitle : part.title);
+}
+
+bool AskReplaced(const ReplacePart& part, const QString& question)
+{
+    return ui::MsgBox(question, ui::mb::OKCancel | ui::mb::Question, part.title) == ui::mb::OK;
+}
+
 std::function<void(const QString&)> SendsAll(void (*send)())
 {
     return [send](const QString&) { send(); };

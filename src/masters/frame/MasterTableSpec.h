@@ -20,6 +20,8 @@ enum class FieldKind {
     // A tick box, ticked for a stored 1. A loaded value is written back as it was until the box is
     // clicked (then 1 or 0); a Null reads as 0. Its changes are no edit.
     Flag,
+    // The number the text begins with, 0 when it begins with none (an empty field saves 0).
+    LeadingNumber,
 };
 
 // The part of the key that is a department the user must be allowed to see (RepartiUtente).
@@ -97,6 +99,8 @@ struct MasterField {
     int width = -1;  // cut for a text column
     QString requiredMessage = {};  // empty: the field may stay empty
     QString clearText = {};  // what ClearMask puts into it ("0" for a size)
+    // ClearMask and a key with no row leave it as it is (a tick box that keeps its last state).
+    bool keptWhenEmptied = false;
 };
 
 // Which events set the changed-data flag.
@@ -114,10 +118,14 @@ struct ListColumn {
     bool formsNull = false;  // the form writes a Null cell too
 };
 
+// What a click on a row of the list does.
+enum class ListClick { LoadsRow, Nothing };
+
 struct ListPart {
-    QString order;  // ORDER BY column, ascending
+    QString order;  // ORDER BY column, ascending; empty: the order the database returns
     QString filter = {};  // WHERE of the list (db::FlagLive()); empty: every row
     std::vector<ListColumn> columns = {};  // empty: "Codice" (key) and "Descrizione"
+    ListClick click = ListClick::LoadsRow;
 };
 
 // The save button after a refused save: as it was, or disabled.
@@ -190,6 +198,25 @@ struct MessagesPart {
     ProcedureBoxes boxes = {};
 };
 
+// The table window whose rows are replaced: every change of the key looks it up; "&Inserisci"
+// deletes the key's rows and inserts the fields' row in one transaction and tells how it went;
+// "&Cancella" asks with OK and Cancel and tells only a failure; after a save or a delete answer
+// the fields are emptied and the list read again (a failed save keeps what was typed). The
+// buttons stay as they are and nothing records unsaved changes.
+struct ReplacePart {
+    QString saveFailed = QStringLiteral("E' accaduto un'errore durante il salvataggio delle informazioni");
+    QString saved = QStringLiteral("Informazioni inserite");
+    QString readFailed = QStringLiteral("E' accaduto un'errore durante la lettura delle informazioni");
+    QString deleteFailed = QStringLiteral("E' accaduto un'errore durante la cancellazione delle informazioni");
+    QString title = QStringLiteral("Messaggio di servizio");  // of the notice and the question
+    QString errorTitle = QStringLiteral("Errore");
+};
+// Tells an outcome in the part's box: a failure with the error icon under its error title, a
+// success with the information icon.
+void TellReplaced(const ReplacePart& part, const QString& text, bool failed);
+// The part's OK/Cancel question; true for OK.
+bool AskReplaced(const ReplacePart& part, const QString& question);
+
 // One master window as the parts it holds: the frame does the rest. A table without a save part
 // or a delete part is only shown and printed; what one window adds goes into its hooks.
 struct MasterTableSpec {
@@ -205,6 +232,7 @@ struct MasterTableSpec {
     PrintPart print = {};
     std::function<void(const QString& key)> send = {};  // "&Trasmetti", told the key shown
     MessagesPart messages = {};
+    std::optional<ReplacePart> replaces = {};
     MasterHooks hooks = {};
 };
 

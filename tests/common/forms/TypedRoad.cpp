@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -235,7 +236,10 @@ void ClickRow(QTreeWidget& list, int row)
     EXPECT_NE(item, nullptr) << "no row " << row;
     if (!item)
         return;
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+    // The middle of the first cell: a row wider than the list has its middle out of sight.
+    const QRect line = list.visualItemRect(item);
+    const QPoint at(list.header()->sectionViewportPosition(0) + list.columnWidth(0) / 2, line.center().y());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
 }
 
 void Accelerator(QWidget& window, char letter)

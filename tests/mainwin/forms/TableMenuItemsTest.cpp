@@ -42,7 +42,8 @@ TEST_F(TableMenuItemsTest, EachItemOpensItsWindowOverTheMainWindow)
     const std::pair<const char*, const char*> items[] = {
         {"mnuAnaRep", "REPARTI"}, {"mnuAnaGrp", "GRUPPOM"},  {"mnuTabGrp", "ROVING"},
         {"mnuTabMrk", "MRKDSC"},  {"mnuTabOpe", "OPERATORI"}, {"mnuTxtDat", "DATE"},
-        {"mnuTxtDsc", "TDESC"},   {"mnuTxtScn", "TESTISCO"},  {"mnuTxtPbl", "Merchandising"}};
+        {"mnuTxtDsc", "TDESC"},   {"mnuTxtScn", "TESTISCO"},  {"mnuTxtPbl", "Merchandising"},
+        {"mnuTrcISO", "TRCISO"},  {"mnuTrcAna", "VELLAN"},    {"mnuTrcCat", "CATEG"}};
     for (const auto& [item, name] : items) {
         EXPECT_TRUE(MenuItemEnabled(QString::fromLatin1(item))) << item;
         EXPECT_EQ(opened([&] { RunMenuItem(QString::fromLatin1(item)); }), QString::fromLatin1(name)) << item;
@@ -52,6 +53,13 @@ TEST_F(TableMenuItemsTest, EachItemOpensItsWindowOverTheMainWindow)
         {3, 2, "DATE"},    {3, 3, "TESTISCO"}, {3, 4, "TDESC"}};
     for (const auto& [group, item, name] : vertical)
         EXPECT_EQ(opened([&] { MenuItemClick(group, item); }), QString::fromLatin1(name)) << group << "/" << item;
+}
+
+TEST_F(TableMenuItemsTest, TheSalesCategoriesItemStaysHiddenAndDisabledButOpensItsWindow)
+{
+    EXPECT_FALSE(MenuItemEnabled(QStringLiteral("mnuTabCat")));
+    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuTabCat"))->isVisible());
+    EXPECT_EQ(opened([&] { RunMenuItem(QStringLiteral("mnuTabCat")); }), QStringLiteral("SALESCAT"));
 }
 
 TEST_F(TableMenuItemsTest, TheVerticalAdvertisingItemOpensOneModelessWindowWithoutOwner)

@@ -66,7 +66,8 @@ TEST_F(WINMAINMenusTest, TheBarFollowsTheTableAndServiceMode)
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSbl"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTabIVA"))->isEnabled());
     // A window not built yet stays disabled until its handler comes.
-    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuTrcCat"))->isEnabled());
+    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuTabTrc"))->isEnabled());
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTrcCat"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTrcGiu"))->isEnabled());
     test::SaveScreen(window, QStringLiteral("WINMAIN_menus"));
     saveWithMenu("mnuArc", "mnuTab", QStringLiteral("WINMAIN_menu_Archivi"));

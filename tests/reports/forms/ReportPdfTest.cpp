@@ -22,6 +22,7 @@
 #include "masters/texts/forms/TESTISCO.h"
 #include "masters/texts/forms/TESTOETI.h"
 #include "masters/texts/forms/TextWindows.h"
+#include "masters/tracetables/forms/ReferenceWindows.h"
 #include "platform/clock/FixedClock.h"
 #include "reports/ReportControl.h"
 #include "reports/forms/PrintReport.h"
@@ -619,6 +620,33 @@ TEST_F(ListPrintTest, EachWindowPrintsItsLiveRowsUnderItsTitle)
         }
         for (const char* e : c.hidden)
             EXPECT_FALSE(text.contains(QString::fromUtf8(e))) << e << "\n" << text.toStdString();
+    }
+}
+
+TEST_F(ListPrintTest, TraceReferenceTablesPrintWholeUnderTheirTitles)
+{
+    for (const char* sql :
+         {"INSERT INTO TRCISO (CODISON, CODISOA1, CODISOA2, DESISO) VALUES ('380', 'IT', 'ITA', 'Italia'), "
+          "('250', 'FR', 'FRA', 'Francia')",
+          "INSERT INTO VELLAN (CODTER, RAZZA, DESCRIZIONE, SFRIDO) VALUES ('PIE', 'PIEMONTESE', 'Da carne', 12), "
+          "('CHI', 'CHIANINA', NULL, NULL)",
+          "DELETE FROM CATEGORIE", "INSERT INTO CATEGORIE (CODICE, DESCRIZIONE) VALUES ('A', 'ADULTO'), ('V', 'VITELLO')",
+          "INSERT INTO SALESCAT (CODICE, DESCRIZIONE, IVA) VALUES (1, 'Banco', 1), (2, 'Self service', 0)"})
+        exec(QString::fromLatin1(sql));
+    using namespace masters::tracetables;
+    const ListPrint cases[] = {
+        {"TRCISO", [] { return NewTRCISO(); }, true, {"Tabella ISO 3166", "380", "ITA", "Italia", "Francia"}, nullptr, {}},
+        {"VELLAN", [] { return NewVELLAN(); }, true,
+         {"Anagrafe Bovina di Vellan", "PIEMONTESE", "Da carne", "12", "CHIANINA"}, nullptr, {}},
+        {"CATEG", [] { return NewCATEG(); }, true, {"Tabella categorie", "ADULTO", "VITELLO"}, nullptr, {}},
+        {"SALESCAT", [] { return NewSALESCAT(); }, true, {"Categorie di vendita", "Banco", "Self service", "SI", "NO"},
+         nullptr, {}},
+    };
+    for (const ListPrint& c : cases) {
+        SCOPED_TRACE(c.report);
+        const QString text = print(c, QStringLiteral("report-") + QString::fromLatin1(c.report).toLower());
+        for (const char* e : c.shown)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(e))) << e << "\n" << text.toStdString();
     }
 }
 

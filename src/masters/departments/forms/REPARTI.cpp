@@ -16,6 +16,9 @@
 #include "masters/departments/forms/TARE.h"
 #include "masters/frame/forms/TableWindowKit.h"
 #include "masters/texts/forms/LabelLayoutWindow.h"
+#include "masters/tracetables/forms/DTRC.h"
+#include "masters/tracetables/forms/SHCOLREP.h"
+#include "masters/tracetables/forms/TXTDIR.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
@@ -39,6 +42,18 @@ using common::ArrayName;
 using common::PlaceTwips;
 
 namespace {
+
+QDialog* OpenLotShortCodes(const DepartmentShown&, QWidget* parent) { return new tracetables::DTRC(parent); }
+
+QDialog* OpenDirectTexts(const DepartmentShown& shown, QWidget* parent)
+{
+    return new tracetables::TXTDIR(shown.code, shown.description, parent);
+}
+
+QDialog* OpenShortCodes(const DepartmentShown& shown, QWidget* parent)
+{
+    return new tracetables::SHCOLREP(shown.code, shown.description, parent);
+}
 
 QDialog* OpenTares(const DepartmentShown& shown, QWidget* parent)
 {
@@ -94,8 +109,8 @@ const masters::MasterLayout& Layout()
 // the copy offered, "Testi diretti", "Codici &brevi".
 const SubWindow SubWindows[11] = {
     {OpenTares, false}, {OpenLayouts, false},    {OpenLabels, false}, {OpenCopy, true},
-    {OpenBeef, false},  {OpenMincedBeef, false}, {nullptr, false},    {OpenCopy, true},
-    {OpenCopy, true},   {nullptr, false},        {nullptr, false},
+    {OpenBeef, false},  {OpenMincedBeef, false}, {OpenLotShortCodes, false}, {OpenCopy, true},
+    {OpenCopy, true},   {OpenDirectTexts, false}, {OpenShortCodes, false},
 };
 
 REPARTI* REPARTI::Open(QWidget* parent)

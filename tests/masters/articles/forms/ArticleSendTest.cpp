@@ -3,7 +3,10 @@
 #include "ScaleMemory.h"
 
 #include "answers/InterpretRCmd.h"
+#include "masters/articles/forms/ArticleSubWindows.h"
 #include "masters/articles/forms/FPLU.h"
+#include "masters/tracetables/forms/PLUCOL.h"
+#include "masters/tracetables/forms/TraceColumnFields.h"
 #include "sendreceive/forms/SENDPLU.h"
 #include "state/FlagFilterState.h"
 #include "state/NetworkState.h"
@@ -91,6 +94,14 @@ protected:
         masters::articles::FPLU window;
         window.show();
         window.Command2[5]->click();
+    }
+    // Article 1 of department 3 typed into the article window, its fields left.
+    static void openArticle(masters::articles::FPLU& window)
+    {
+        test::Type(*window.Msk1[0], QStringLiteral("3"));
+        test::Tab();
+        test::Type(*window.Msk1[1], QStringLiteral("1"));
+        test::Tab();
     }
     // "department article" of every article of which the scales hold records of a command.
     QStringList held(int command) const
@@ -180,6 +191,57 @@ TEST_F(ArticleSend, LeavingTheSendWindowBuildsNothingAndLeavesNoLock)
 }
 
 // Typed from the keyboard: the price typed over the stored one is what the scales get.
+TEST_F(ArticleSend, TraceColumnsSavedFromTheArticleWindowGoOutWithItsSend)
+{
+    masters::tracetables::RegisterArticleTraceColumns();
+    exec(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, STATUS, RIGA1, RIGA2) VALUES "
+                        "(0, 0, 0, 0, 'Origine', 'Macellato in'), (0, 0, 1, 0, 'ITALIA', 'IT 1'), "
+                        "(0, 0, 2, 0, 'FRANCIA', 'FR 2')"));
+    const auto send = [&](const std::function<void(masters::tracetables::PLUCOL&)>& inColumns, int boxes) {
+        test::TypedRoad road;
+        road.onWindow([&](QWidget& w) {
+            auto& columns = dynamic_cast<masters::tracetables::PLUCOL&>(w);
+            inColumns(columns);
+            test::Click(*columns.Command1[4]);  // "&Esci"
+        });
+        for (int i = 0; i < boxes; ++i)
+            road.answer(ui::mb::OK);
+        road.onWindow([](QWidget& w) { test::Click(*dynamic_cast<sendreceive::SENDPLU&>(w).Command2[0]); });
+        road.answer(ui::mb::No, QStringLiteral("modifiche"));  // the article itself is left as stored
+        masters::articles::FPLU window;
+        road.exec(window, [&](QWidget&) {
+            openArticle(window);
+            test::Click(*window.Command3[4]);  // "&Tracciabilità"
+            test::Click(*window.Command2[5]);  // "&Trasmetti"
+            test::Click(*window.Command2[3]);  // "&Esci"
+        });
+    };
+    send(
+        [](masters::tracetables::PLUCOL& w) {
+            test::Type(*w.columns->Msk1[2], QStringLiteral("1"));
+            test::Type(*w.columns->Msk1[3], QStringLiteral("2"));
+            test::Click(*w.Command1[0]);
+        },
+        1);
+    QStringList records;
+    scalesim::ScaleMemory memory(ethernet.path());
+    for (const scalesim::StoredRecord& r : memory.records(269, QStringLiteral("0000"), QStringLiteral("00")))
+        records << QStringLiteral("000269") + QStringLiteral("0000") + r.department + r.scale + r.body;
+    EXPECT_THAT(records, ElementsAre(QStringLiteral("000269000000030000000101020000000000000000")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT TRCDIR, FLAG FROM PLUTRC")),
+              (QList<QStringList>{{"01020000000000000000", "0"}}));
+
+    send([](masters::tracetables::PLUCOL& w) { test::Click(*w.Command1[1]); }, 1);  // "&Cancella", OK
+    QStringList deletions;
+    for (const QString& line : test::ReadTextLines(shop.file(QStringLiteral("LAVORO/CMD.TXT"))))
+        for (const QString& record : line.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            if (record.startsWith(QStringLiteral("000269")))
+                deletions << record;
+    EXPECT_THAT(deletions, ElementsAre(QStringLiteral("0002690001000300000001")));
+    EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM PLUTRC")).isEmpty());
+    EXPECT_TRUE(memory.records(269, QStringLiteral("0000"), QStringLiteral("00")).empty());
+}
+
 TEST_F(ArticleSend, APriceTypedInTheWindowReachesTheScales)
 {
     ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Reparti=3,5,7")});
@@ -187,10 +249,7 @@ TEST_F(ArticleSend, APriceTypedInTheWindowReachesTheScales)
     road.onWindow([](QWidget& w) { test::Click(*dynamic_cast<sendreceive::SENDPLU&>(w).Command2[0]); });
     masters::articles::FPLU window;
     road.exec(window, [&](QWidget&) {
-        test::Type(*window.Msk1[0], QStringLiteral("3"));
-        test::Tab();
-        test::Type(*window.Msk1[1], QStringLiteral("1"));
-        test::Tab();
+        openArticle(window);
         test::Retype(*window.Msk1[11], QStringLiteral("17,50"));
         test::Tab();
         test::Click(*window.Command2[0]);  // "&Modifica"

@@ -268,7 +268,8 @@ TEST_F(DepartmentWindows, TheSubWindowButtonsOpenTheirWindowsOnlyForACode)
     EXPECT_EQ(
         opened,
         (QStringList{
-            "TARE", "EAN", "ETIREP", "COPIAREPART", "ETINOR", "ETIMAC", {}, "COPIAREPART", "COPIAREPART", {}, {}}));
+            "TARE", "EAN", "ETIREP", "COPIAREPART", "ETINOR", "ETIMAC", "DTRC", "COPIAREPART", "COPIAREPART", "TXTDIR",
+            "SHCOLREP"}));
     // The ones offered: the hidden frames and buttons stay hidden.
     EXPECT_TRUE(parts->Command3[8]->isVisible());
     EXPECT_FALSE(parts->Command3[9]->isVisible());

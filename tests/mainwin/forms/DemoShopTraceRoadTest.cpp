@@ -1,0 +1,109 @@
+// The traceability tables on the demo shop as the set-up makes it, as a new user reaches them:
+// EAN128 on, "Tracciabilità EAN128" in the menu, a country typed, saved and printed.
+#include "common/forms/MaskEdBox.h"
+#include "common/forms/TypedRoad.h"
+#include "db/Database.h"
+#include "mainwin/DemoProgram.h"
+#include "mainwin/MenuTable.h"
+#include "mainwin/forms/MenuWindows.h"
+#include "mainwin/forms/WINMAIN.h"
+#include "masters/frame/forms/MasterWindow.h"
+#include "platform/ui/Ui.h"
+#include "reports/ReportControl.h"
+#include "reports/forms/ReportPrinter.h"
+#include "settings/LoadSaveSetup.h"
+#include "settings/dialogs/TraceMenu.h"
+#include "state/Setup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+class DemoShopTraceRoad : public ::testing::Test {
+protected:
+    DemoShopTraceRoad()
+    {
+        qputenv("TALVERO_HOME", demo.path().toLocal8Bit());
+        demo.setIni(QStringLiteral("Setup"), QStringLiteral("EAN128"), QStringLiteral("1"));
+        settings::setup() = settings::Setup{};
+        settings::LoadSetup();
+        EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
+        settings::LoadSetup();
+        reports::InstallReportWindows();
+    }
+    ~DemoShopTraceRoad() override
+    {
+        mainwin::ClearMenuHandlers();
+        db::DbConnection().close();
+        reports::setReportOutput(nullptr);
+        settings::setup() = settings::Setup{};
+        qputenv("TALVERO_HOME", previousHome);
+    }
+
+    QByteArray previousHome = qgetenv("TALVERO_HOME");
+    DemoProgram demo;
+};
+
+TEST_F(DemoShopTraceRoad, ACountryTypedFromTheMenuIsSavedAndPrinted)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    mainwin::WINMAIN window;
+    mainwin::InstallMenuWindows(window);
+    settings::UpdateTraceMenu();
+    ASSERT_TRUE(window.Menu.at(QStringLiteral("mnuTrc"))->isEnabled());
+    TypedRoad road;
+    road.onWindow([&](QWidget& w) {
+        auto& countries = dynamic_cast<masters::MasterWindow&>(w);
+        EXPECT_EQ(countries.objectName(), QStringLiteral("TRCISO"));
+        Type(*countries.Msk1.at(0), QStringLiteral("380"));
+        for (const char* text : {"IT", "ITA", "Italia"}) {
+            Tab();
+            Type(*Focused(), QString::fromUtf8(text));
+        }
+        Click(*countries.Command2[0]);
+        Click(*countries.Command2[2]);  // "&Stampa"
+        Click(*countries.Command2[3]);
+    });
+    road.answer(ui::mb::OK, QStringLiteral("Informazioni inserite"));
+    mainwin::RunMenuItem(QStringLiteral("mnuTrcISO"));
+    // The preview of the report, printed from its own button to the PDF it proposes.
+    QPrintPreviewDialog* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("ReportPreview"))
+            preview = qobject_cast<QPrintPreviewDialog*>(w);
+    ASSERT_NE(preview, nullptr) << road.boxes.join(u'\n').toStdString();
+    QAction* print = nullptr;
+    for (QAction* a : preview->findChildren<QAction*>())
+        if (a->text() == QLatin1String("Stampa") || a->text() == QLatin1String("Print"))
+            print = a;
+    ASSERT_NE(print, nullptr);
+    road.onWindow([](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); });  // the print dialog, as proposed
+    print->trigger();
+    preview->close();
+    EXPECT_EQ(db::DbConnection().openRecordset(QStringLiteral("SELECT DESISO FROM TRCISO WHERE CODISON = '380'"))
+                  .field(0)
+                  .toString(),
+              QStringLiteral("Italia"));
+    QStringList pdfs = QDir(demo.file(QStringLiteral("STAMPE"))).entryList({QStringLiteral("*.pdf")});
+    ASSERT_EQ(pdfs.size(), 1) << road.boxes.join(u'\n').toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), demo.file(QStringLiteral("STAMPE/") + pdfs.first()), QStringLiteral("-")});
+    text.waitForFinished();
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Tabella ISO 3166", "380", "ITA", "Italia"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(expected))) << expected << "\n" << printed.toStdString();
+}
+
+}  // namespace
+}  // namespace talvero::test
