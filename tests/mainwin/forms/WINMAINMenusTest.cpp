@@ -65,8 +65,7 @@ TEST_F(WINMAINMenusTest, TheBarFollowsTheTableAndServiceMode)
     EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuUtlBlk"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSbl"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTabIVA"))->isEnabled());
-    // A window not built yet stays disabled until its handler comes.
-    EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuTabTrc"))->isEnabled());
+    EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTabTrc"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTrcCat"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTrcGiu"))->isEnabled());
     test::SaveScreen(window, QStringLiteral("WINMAIN_menus"));
