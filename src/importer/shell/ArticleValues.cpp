@@ -66,6 +66,16 @@ db::SqlRow& NumberOrQuoted(db::SqlRow& row, const QString& column, const QString
     return forLog && !IsNumber(value) ? row.text(column, value) : row.number(column, value);
 }
 
+bool Runs(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool ReplaceLogged(const std::function<db::SqlRow(bool forLog)>& makeRow)
 {
     QString statement;

@@ -32,6 +32,9 @@ basic::Variant StoredValue(const std::optional<StoredRow>& row, const QString& c
 // is no number stands quoted in its place.
 db::SqlRow& NumberOrQuoted(db::SqlRow& row, const QString& column, const QString& value, bool forLog);
 
+// True when the writer's statements all ran; a writer stops at the first that fails.
+bool Runs(const std::function<void()>& work);
+
 // Runs the row's replacement (delete, then insert, one transaction). On failure the statement is
 // logged to IMPORT.LOG: the one that failed, or, when a value was refused before anything ran,
 // the row's insert composed by makeRow(true). False on failure.

@@ -54,21 +54,11 @@ void vat(SqlRow& row, const QString& codeColumn, const QString& percentColumn, c
     row.number(percentColumn, digit ? QString::number(lookups::GetPerIva(c), 'g', 7) : QStringLiteral("0"));
 }
 
-bool runs(const std::function<void()>& work)
-{
-    try {
-        work();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 bool InsPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
 {
-    return runs([&] {
+    return Runs([&] {
         const Fields f = Cut(PluSeqArticle(), desPlu);
         SqlRow row(QStringLiteral("PLU"));
         row.key(QStringLiteral("CODREP"), codRep, db::KeyKind::Number)
@@ -93,7 +83,7 @@ bool InsPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
 
 bool InsGleam(const QString& codRep, const QString& codPlu, const QString& margins)
 {
-    return runs([&] {
+    return Runs([&] {
         const Sql find = articleWhere("SELECT * FROM GLEAM WHERE CODREP = %1 AND CODPLU = %2", codRep, codPlu);
         if (ReadRow(find))
             throw std::runtime_error("margin row kept");  // the shop's own thresholds stay
@@ -110,7 +100,7 @@ bool InsGleam(const QString& codRep, const QString& codPlu, const QString& margi
 
 bool ModPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
 {
-    return runs([&] {
+    return Runs([&] {
         const Fields f = Cut(PluSeqPrices(), desPlu);
         const bool noControl = Importer().NoControl;
         const auto field = [&](const char* name) {
@@ -157,7 +147,7 @@ bool ModPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
 
 bool DelPLU(const QString& codRep, const QString& codPlu)
 {
-    return runs([&] {
+    return Runs([&] {
         for (const char* table : {"PLU", "INGREDIENTI", "ETIPLU", "SHCODE"})
             db::Execute(Sql("UPDATE %1 SET FLAG = 2 WHERE CODREP = %2 AND CODPLU = %3")
                             .identifier(QString::fromLatin1(table))

@@ -89,12 +89,12 @@ bool readPluCorl(ImportJob& job)
         [&](const ImportRecord& r) {
             RecordResult result = ImportPluCorlRecord(r);
             if (result.end == RecordResult::End::Rejected && job.view)
-                job.view->showRejected(++refused);
+                job.view->showRejected(++refused);  // the writer's own figure; the kind shows no other
             return result;
         },
         PluCorl());
     // No result line for this kind: the job's one line says what it did.
-    job.state.JobLine = ResultLine(job.kind, job.fileName, {counts.imported, refused});
+    job.state.JobLine = ResultLine(job.kind, job.fileName, counts);
     return true;
 }
 

@@ -11,16 +11,6 @@ namespace {
 using db::Sql;
 using db::SqlRow;
 
-bool runs(const std::function<void()>& work)
-{
-    try {
-        work();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 QString trimmedRight(QString text)
 {
     while (!text.isEmpty() && text.back() == QLatin1Char(' '))
@@ -42,7 +32,7 @@ QString ingredientPart(const QString& data)
 
 bool InsPKey(const QString& codRep, const QString& codPlu, const QString& desPKey)
 {
-    return runs([&] {
+    return Runs([&] {
         const Fields f = Cut(PluSeqPictureKey(), desPKey);
         const auto value = [&](const char* name) { return ValueText(ValueOf(f[QString::fromLatin1(name)])); };
         const bool deletion = f[QStringLiteral("Delete")] == QLatin1String("A");
@@ -70,7 +60,7 @@ bool InsPKey(const QString& codRep, const QString& codPlu, const QString& desPKe
 
 bool InsIng(const QString& codRep, const QString& codPlu, const QString& desPlu, bool fRecordType11)
 {
-    return runs([&] {
+    return Runs([&] {
         const QString part = ingredientPart(desPlu);
         SqlRow key(QStringLiteral("INGREDIENTI"));
         key.key(QStringLiteral("CODREP"), codRep, db::KeyKind::Number)
