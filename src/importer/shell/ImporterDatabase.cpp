@@ -77,8 +77,8 @@ int32_t ReadTalveroDBVersion()
             return 0;
         version = value.toLong();
     }
-    if (version >= 30000
-        && !hasColumn(QStringLiteral("SELECT SERIALNUMBER FROM RTRC WHERE RIGA = 0"), QStringLiteral("SERIALNUMBER")))
+    if (version >= 30000 && !hasColumn(QStringLiteral("SELECT SERIALNUMBER FROM RTRC WHERE RIGA = 0"),
+                                       QStringLiteral("SERIALNUMBER")))
         return -version;
     if (version >= 40000
         && !hasColumn(QStringLiteral("SELECT FLGUPD FROM RTRC WHERE RIGA = 0"), QStringLiteral("FLGUPD")))

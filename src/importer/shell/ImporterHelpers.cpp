@@ -6,8 +6,7 @@ namespace talvero::importer {
 
 bool IsAllDigits(const QString& text)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 int16_t SearchArray(const QStringList& list, const QString& text, int16_t lowerBound)

@@ -33,15 +33,15 @@ int16_t number(const QString& text)
 
 // The data positions (1-based, in the record's data part) of the 18 fields of a kind-05 record.
 constexpr std::pair<int, int> kRec05Positions[18] = {
-    {1, 2},   {3, 3},   {4, 5},   {6, 7},   {8, 9},   {10, 11}, {12, 13}, {14, 15}, {16, 17},
+    {1, 2}, {3, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17},
     {18, 19}, {20, 21}, {22, 26}, {27, 29}, {30, 32}, {33, 34}, {35, 35}, {36, 36}, {37, 37},
 };
 
 // The [VDLOTTI] column keys in the order of ImporterState::VdLottiColumns; defaults 1 to 14.
 constexpr const char* kVdLottiKeys[14] = {
-    "RTRC_ID",           "RTRC_DocID",       "RTRC_Razza",       "RTRC_TipoGen",      "RTRC_AutMin",
-    "RTRC_Categ",        "RTRC_MacellatoIn", "RTRC_NatoIn",      "RTRC_IngrassatoIn", "RTRC_SezionatoIn",
-    "RTRC_IngrassatoDa", "RTRC_MacellatoDa", "RTRC_SezionatoDa", "RTRC_OrgControllo",
+    "RTRC_ID", "RTRC_DocID", "RTRC_Razza", "RTRC_TipoGen", "RTRC_AutMin", "RTRC_Categ", "RTRC_MacellatoIn",
+    "RTRC_NatoIn", "RTRC_IngrassatoIn", "RTRC_SezionatoIn", "RTRC_IngrassatoDa", "RTRC_MacellatoDa",
+    "RTRC_SezionatoDa", "RTRC_OrgControllo",
 };
 
 QString fixedText(const char* key, const char* defaultValue)
@@ -84,8 +84,7 @@ void InizializzoValoriQKLOTTI_INI()
     const QString ini = files::FindFileNoCase(s.TalveroIniFolder, QStringLiteral("TALVERO.INI"));
     const auto read = [&](const char* section, const char* key, const char* defaultValue) {
         return common::ReadIni(ini.isEmpty() ? QDir(s.TalveroIniFolder).filePath(QStringLiteral("TALVERO.INI")) : ini,
-                               QString::fromLatin1(section), QString::fromLatin1(key),
-                               QString::fromLatin1(defaultValue));
+                               QString::fromLatin1(section), QString::fromLatin1(key), QString::fromLatin1(defaultValue));
     };
     s.MaxShortcode = number(read("Talvero", "MaxShortcode", "99"));
     s.Descrizione_Lotto_Auto = read("Talvero", "Descrizione_Lotto_Auto", "");

@@ -47,8 +47,7 @@ int finish(ImportResult result)
             say(QStringLiteral("Importazione terminata: ") + counts);
             return kExitOk;
         }
-        say(last.isEmpty() ? QStringLiteral("Importazione terminata")
-                           : QStringLiteral("Importazione terminata: ") + last);
+        say(last.isEmpty() ? QStringLiteral("Importazione terminata") : QStringLiteral("Importazione terminata: ") + last);
         return kExitOk;
     case ImportResult::Failed:
         say(last.isEmpty() ? QStringLiteral("Errore durante l'importazione dell'archivio") : last);
@@ -103,14 +102,12 @@ int corlinaReload()
 {
     for (int16_t kind : {int16_t(2), int16_t(3)})
         if (!HasKindReader(kind)) {
-            WriteLOG(QStringLiteral("Errore: formato ") + KindOf(kind)->name
-                     + QStringLiteral(" non ancora disponibile"));
+            WriteLOG(QStringLiteral("Errore: formato ") + KindOf(kind)->name + QStringLiteral(" non ancora disponibile"));
             return finish(ImportResult::NotBuilt);
         }
     basic::StepRunner steps;
     if (Importer().DbVersion < 30000) {
-        steps.run(
-            [] { db::DbConnection().execute(QStringLiteral("UPDATE RTRC SET FLAG = 2,FLGNEW = 2 WHERE RIGA > 0")); });
+        steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE RTRC SET FLAG = 2,FLGNEW = 2 WHERE RIGA > 0")); });
         steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE SHCODET SET FLAG = 2 WHERE CODSHS > 0")); });
     } else {
         steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE RTRC SET FLAG = 2 WHERE RIGA > 0")); });
@@ -177,10 +174,7 @@ std::optional<int> actOn(const ImporterLine& parsed)
 
 QString TLVUtilCaption()
 {
-    return QStringLiteral("ImpVarno96 V. %1.%2.%3 - Imp. Varno-96/Varno-98 - Brenzo SpA")
-        .arg(kMajor)
-        .arg(kMinor)
-        .arg(kRevision);
+    return QStringLiteral("ImpVarno96 V. %1.%2.%3 - Imp. Varno-96/Varno-98 - Brenzo SpA").arg(kMajor).arg(kMinor).arg(kRevision);
 }
 
 std::function<bool()>& ExportTrcJob()

@@ -53,8 +53,8 @@ QString stamp() { return clock::Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:
 
 QString okLine(const SqlPlusOptions& o, long count)
 {
-    return (o.noDate ? QStringLiteral("OK") : QStringLiteral("OK ") + stamp()) + QStringLiteral(": Affected rows = ")
-        + QString::number(count);
+    return (o.noDate ? QStringLiteral("OK") : QStringLiteral("OK ") + stamp())
+        + QStringLiteral(": Affected rows = ") + QString::number(count);
 }
 
 QString errorLine(const SqlPlusOptions& o, const QString& description)
@@ -98,7 +98,10 @@ QString execSqlPlus1(const QString& sql, Output& out, const SqlPlusOptions& o)
     }
 }
 
-bool isComment(const QString& line) { return !line.isEmpty() && QStringLiteral("-#/'").contains(line.at(0)); }
+bool isComment(const QString& line)
+{
+    return !line.isEmpty() && QStringLiteral("-#/'").contains(line.at(0));
+}
 
 // The script walked line by line: comments echoed, statements collected and run.
 void runScript(const QStringList& lines, Output& out, Output& log, const SqlPlusOptions& o)
@@ -185,7 +188,8 @@ bool ExecSQLPlus(const QString& commandLine)
                 log.open(o.log, o.logAppend);
             log.line(QStringLiteral("ERROR /SQL+ ") + o.script + QLatin1Char(':') + e.description());
             log.close();
-        } catch (const basic::BasicError&) {}
+        } catch (const basic::BasicError&) {
+        }
         return false;
     }
 }
