@@ -1,6 +1,7 @@
 #include "importer/shell/NativeArticleReaders.h"
 
 #include "db/Sql.h"
+#include "db/StepBatch.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/ArticleWriters.h"
 #include "importer/shell/CorlinaRecord.h"
@@ -13,6 +14,7 @@
 #include "masters/articles/ShortCodeClass.h"
 
 #include <functional>
+#include <memory>
 
 namespace talvero::importer {
 
@@ -75,17 +77,50 @@ bool write(const Fields& line)
     return route->writer(codRep, codPlu, data);
 }
 
+// A commit per statement would make a nightly file of 100,000 lines take many minutes: the lines
+// are stored in write transactions of many lines, each line in its own savepoint. What a line
+// wrote before its writer failed stays, as does every line before an error that ends the import.
+constexpr int kLinesPerCommit = 2000;
+
+ImportCounts readInBatches(const ImportJob& job, const PerRecord& perRecord,
+                           std::optional<records::RecordLayout> layout = std::nullopt)
+{
+    // The article's rows are looked up line by line: indexed for the time of the import, so a
+    // long file stays linear.
+    std::vector<std::unique_ptr<db::WalkIndex>> indexes;
+    for (const char* table : {"GLEAM", "ETIPLU", "INGREDIENTI", "SHCODE", "PLUTRC"})
+        indexes.push_back(std::make_unique<db::WalkIndex>(
+            QString::fromLatin1(table), QStringList{QStringLiteral("CODREP"), QStringLiteral("CODPLU")}));
+    db::StepBatch batch(kLinesPerCommit);
+    ImportCounts counts;
+    try {
+        counts = job.read(
+            [&](const ImportRecord& r) {
+                RecordResult result;
+                batch.step([&] { result = perRecord(r); });
+                return result;
+            },
+            std::move(layout));
+    } catch (...) {
+        batch.commit();
+        throw;
+    }
+    batch.commit();
+    return counts;
+}
+
 bool readPluSeq(ImportJob& job)
 {
     InizializzoValori4PLU_INI();
-    job.read([](const ImportRecord& r) { return ImportPluSeqLine(r.raw()); });
+    readInBatches(job, [](const ImportRecord& r) { return ImportPluSeqLine(r.raw()); });
     return true;
 }
 
 bool readPluCorl(ImportJob& job)
 {
     int32_t refused = 0;
-    const ImportCounts counts = job.read(
+    const ImportCounts counts = readInBatches(
+        job,
         [&](const ImportRecord& r) {
             RecordResult result = ImportPluCorlRecord(r);
             if (result.end == RecordResult::End::Rejected && job.view)
