@@ -147,6 +147,16 @@ TEST_F(PluSeqImportTest, APriceLineWritesAmountsAndSendsTheArticleAgain)
     EXPECT_THAT(log(), ElementsAre(result(1, 0)));
 }
 
+TEST_F(PluSeqImportTest, TheShorterVariantIsReadWithNoControl)
+{
+    marker("NOCONTROL.TXT");
+    ASSERT_EQ(import({PluSeqLine(1, 1, "01", Article01{}.data()).left(126),
+                      PluSeqLine(1, 1, "02", Prices02{}.data()).left(126)}),
+              0);
+    EXPECT_THAT(log(), ElementsAre(result(2, 0)));
+    EXPECT_EQ(plu("DESPLU") + QLatin1Char('/') + plu("PREZZO1E"), QStringLiteral("PROSCIUTTO/12.5"));
+}
+
 TEST_F(PluSeqImportTest, BadLinesAreRejectedAndTheImportGoesOn)
 {
     const QStringList lines{
