@@ -1,5 +1,6 @@
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterStartUp.h"
+#include "importer/shell/NativeArticleReaders.h"
 #include "importer/shell/forms/TLVUtil.h"
 #include "platform/ui/BatchUi.h"
 #include "platform/ui/forms/Application.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     if (!ui::PreparePlatform(interactive, "Nessun display: indicare sulla riga di comando il file da importare"))
         return 2;
     ui::SetBatchLineSink(importer::WriteLOG);
+    importer::InstallNativeArticleReaders();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     std::unique_ptr<importer::TLVUtil> window;
     if (interactive)

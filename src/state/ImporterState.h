@@ -23,6 +23,7 @@ struct ImporterState {
     int16_t Selection = 0;  // the file kind, kept between the imports of a run
     int32_t DbVersion = 0;  // negative when the lot columns of its generation are missing
     QString LastLogLine;  // the last line of IMPORT.LOG in this run (a job's summary line)
+    QString JobLine;  // the counts of a kind that writes no result line, for a job's one line
 
     // [4PLU]: the text that marks a kind-05 label record deleted, and per field of that record
     // whether the record's value is taken (true) or the stored one kept.

@@ -40,8 +40,13 @@ void say(const QString& line)
 int finish(ImportResult result)
 {
     const QString& last = Importer().LastLogLine;
+    const QString& counts = Importer().JobLine.isEmpty() ? last : Importer().JobLine;
     switch (result) {
     case ImportResult::Done:
+        if (counts != last) {
+            say(QStringLiteral("Importazione terminata: ") + counts);
+            return kExitOk;
+        }
         say(last.isEmpty() ? QStringLiteral("Importazione terminata") : QStringLiteral("Importazione terminata: ") + last);
         return kExitOk;
     case ImportResult::Failed:

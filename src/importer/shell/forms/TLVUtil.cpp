@@ -4,9 +4,11 @@
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
+#include "importer/shell/CorlinaRecord.h"
 #include "importer/shell/ImportKinds.h"
 #include "importer/shell/ImportOperation.h"
 #include "importer/shell/ImporterStartUp.h"
+#include "platform/ui/Ui.h"
 #include "settings/forms/CommonDialogs.h"
 #include "state/ImporterState.h"
 
@@ -114,6 +116,10 @@ void TLVUtil::Command2_Click(int index)
         RunImportOperation();
     else if (index == 1)
         close();
+    else if (index == 2) {
+        ExportCorlina();
+        ui::MsgBox(QStringLiteral("Esportazione terminata"), ui::mb::Information, QStringLiteral("Messaggio di servizio"));
+    }
 }
 
 void TLVUtil::showImported(int32_t imported)

@@ -8,6 +8,7 @@
 #include "settings/forms/CommonDialogs.h"
 #include "state/ImporterState.h"
 #include "support/ProgramFolder.h"
+#include "support/ShopDatabase.h"
 
 #include <QFile>
 #include <QLabel>
@@ -124,6 +125,30 @@ TEST_F(TLVUtilRoad, AKindOfALaterBuildEndsWithTheErrorBox)
         Click(*window.Command2[1]);
     });
     EXPECT_EQ(road.icons, QList<int>{mb::Critical});
+}
+
+// The export button, shown while the Corlina mode is on, writes the article records and ends
+// with its box (a box only in the window: the export itself shows none).
+TEST(TLVUtilExport, TheCorlinaExportWritesItsFileAndEndsWithItsBox)
+{
+    ShopDatabase shop;
+    UseUpgradedSchema(shop);
+    shop.connection().execute(QStringLiteral("DELETE FROM PLU"));
+    shop.connection().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 1, 'UNO', 1)"));
+    Importer().CorlinaMode = true;
+    TLVUtil window;
+    window.Start();
+    TypedRoad road;
+    road.answer(mb::OK, QStringLiteral("Esportazione terminata"));
+    road.exec(window, [&](QWidget&) {
+        ASSERT_TRUE(window.Command2[2]->isVisible());
+        Click(*window.Command2[2]);
+        Click(*window.Command2[1]);
+    });
+    EXPECT_EQ(road.boxes, QStringList{QStringLiteral("Messaggio di servizio|Esportazione terminata")});
+    QFile file(shop.file(QStringLiteral("QKVARIA.EXP")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.size(), 68);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "importer/shell/ArticleValues.h"
+
+#include "db/Database.h"
+#include "importer/shell/ImporterFiles.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+
+#include <cmath>
+
+namespace talvero::importer {
+
+double ValueOf(const QString& text)
+{
+    try {
+        return basic::Val(basic::Variant(text));
+    } catch (const basic::BasicError&) {
+        return 0;
+    }
+}
+
+QString ValueText(double value)
+{
+    if (std::floor(value) == value && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 15);
+}
+
+QString Amount(const QString& cents)
+{
+    return cents.size() < 2 ? cents : cents.left(cents.size() - 2) + QLatin1Char('.') + cents.right(2);
+}
+
+bool IsNumber(const QString& text)
+{
+    try {
+        db::NumberText(text);
+        return true;
+    } catch (const basic::BasicError&) {
+        return false;
+    }
+}
+
+std::optional<StoredRow> ReadRow(const QString& select)
+{
+    db::Recordset rows = db::Select(select);
+    if (!rows.isOpen() || rows.eof())
+        return std::nullopt;
+    return RowOf(rows);
+}
+
+StoredRow RowOf(const db::Recordset& rows)
+{
+    StoredRow row;
+    for (int i = 0; i < rows.fieldCount(); ++i)
+        row.insert(rows.fieldInfo(i).name.toUpper(), rows.field(i));
+    return row;
+}
+
+basic::Variant StoredValue(const std::optional<StoredRow>& row, const QString& column)
+{
+    return row ? row->value(column.toUpper(), basic::Variant::null()) : basic::Variant::null();
+}
+
+db::SqlRow& NumberOrQuoted(db::SqlRow& row, const QString& column, const QString& value, bool forLog)
+{
+    return forLog && !IsNumber(value) ? row.text(column, value) : row.number(column, value);
+}
+
+bool Runs(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ReplaceLogged(const std::function<db::SqlRow(bool forLog)>& makeRow)
+{
+    QString statement;
+    try {
+        const db::SqlRow row = makeRow(false);
+        statement = row.insert();
+        db::ReplaceRow(row);
+        return true;
+    } catch (const std::exception&) {
+        WriteLOG(statement.isEmpty() ? makeRow(true).insert() : db::SqlText());
+        return false;
+    }
+}
+
+}  // namespace talvero::importer

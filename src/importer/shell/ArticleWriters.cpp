@@ -1,0 +1,159 @@
+#include "importer/shell/ArticleWriters.h"
+
+#include "common/lookups/DescriptionLookups.h"
+#include "db/Sql.h"
+#include "importer/shell/ArticleValues.h"
+#include "importer/shell/PluSeqLayouts.h"
+#include "state/ImporterState.h"
+
+#include <optional>
+
+namespace talvero::importer {
+
+namespace {
+
+using db::Sql;
+using db::SqlRow;
+
+constexpr int32_t kKeepsHigherPrices = 31008;
+
+Sql articleWhere(const char* pattern, const QString& codRep, const QString& codPlu)
+{
+    return std::move(Sql(pattern).number(codRep).number(codPlu));
+}
+
+std::optional<StoredRow> storedArticle(const QString& codRep, const QString& codPlu)
+{
+    return ReadRow(articleWhere("SELECT * FROM PLU WHERE CODREP = %1 AND CODPLU = %2", codRep, codPlu));
+}
+
+// Trailing blanks and "|" go, then leading blanks; an inner "|" separates the lines.
+QString description(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1) == QLatin1Char(' ') || text.at(end - 1) == QLatin1Char('|')))
+        --end;
+    qsizetype start = 0;
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    return text.mid(start, end - start);
+}
+
+int16_t prefix(const QString& c)
+{
+    if (c.size() == 1 && c.at(0).isDigit())
+        return int16_t(c.at(0).digitValue());
+    return c == QLatin1String("M") ? 1 : 0;
+}
+
+// The VAT code of a character and its percentage; a code naming no row has 0.
+void vat(SqlRow& row, const QString& codeColumn, const QString& percentColumn, const QString& c)
+{
+    const bool digit = c.size() == 1 && c.at(0).isDigit();
+    row.number(codeColumn, digit ? qint64(c.at(0).digitValue()) : 0);
+    row.number(percentColumn, digit ? QString::number(lookups::GetPerIva(c), 'g', 7) : QStringLiteral("0"));
+}
+
+}  // namespace
+
+bool InsPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
+{
+    return Runs([&] {
+        const Fields f = Cut(PluSeqArticle(), desPlu);
+        SqlRow row(QStringLiteral("PLU"));
+        row.key(QStringLiteral("CODREP"), codRep, db::KeyKind::Number)
+            .key(QStringLiteral("CODPLU"), codPlu, db::KeyKind::Number)
+            .text(QStringLiteral("DESPLU"), description(f[QStringLiteral("DesPlu")]), 100)
+            .number(QStringLiteral("CODPRE"), ValueText(ValueOf(f[QStringLiteral("CodPre")])))
+            .number(QStringLiteral("CODGM"), ValueText(ValueOf(f[QStringLiteral("CodGm")])));
+        vat(row, QStringLiteral("CODIVA1"), QStringLiteral("PERIVA1"), f[QStringLiteral("CodIva1")]);
+        vat(row, QStringLiteral("CODIVA2"), QStringLiteral("PERIVA2"), f[QStringLiteral("CodIva2")]);
+        row.number(QStringLiteral("PREFIS"), prefix(f[QStringLiteral("Prefis")])).number(QStringLiteral("FLAG"), 1);
+        if (Importer().DbVersion >= kKeepsHigherPrices) {
+            const auto stored = storedArticle(codRep, codPlu);
+            for (const QString& column : {QStringLiteral("PREZZO3E"), QStringLiteral("PREZZO4E")}) {
+                const basic::Variant v = StoredValue(stored, column);
+                v.isNull() ? row.null(column) : row.number(column, v.toDouble());
+            }
+        }
+        db::ReplaceRow(row);
+        InsGleam(codRep, codPlu, f[QStringLiteral("Gleam")]);
+    });
+}
+
+bool InsGleam(const QString& codRep, const QString& codPlu, const QString& margins)
+{
+    return Runs([&] {
+        const Sql find = articleWhere("SELECT * FROM GLEAM WHERE CODREP = %1 AND CODPLU = %2", codRep, codPlu);
+        if (ReadRow(find))
+            throw std::runtime_error("margin row kept");  // the shop's own thresholds stay
+        const QString m = margins.leftJustified(7, QLatin1Char(' '));
+        db::Execute(SqlRow(QStringLiteral("GLEAM"))
+                        .number(QStringLiteral("CODREP"), codRep)
+                        .number(QStringLiteral("CODPLU"), codPlu)
+                        .text(QStringLiteral("CODCOL"), m.mid(0, 1))
+                        .text(QStringLiteral("MARGI1"), m.mid(1, 3))
+                        .text(QStringLiteral("MARGI2"), m.mid(4, 3))
+                        .insert());
+    });
+}
+
+bool ModPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
+{
+    return Runs([&] {
+        const Fields f = Cut(PluSeqPrices(), desPlu);
+        const bool noControl = Importer().NoControl;
+        const auto field = [&](const char* name) {
+            const QString v = f[QString::fromLatin1(name)];
+            return noControl && v.trimmed().isEmpty() ? QStringLiteral("0") : v;
+        };
+        const auto price = [&](const char* name) {
+            const QString v = field(name);
+            return v == QLatin1String("0") ? v : Amount(v);
+        };
+        const auto stored = storedArticle(codRep, codPlu);
+        const bool keepsEmpty = Importer().DbVersion >= kKeepsHigherPrices;
+        const auto storedEmpty = [&](const QString& column) {
+            return keepsEmpty && StoredValue(stored, column).isNull();
+        };
+        const double san = ValueOf(f[QStringLiteral("San")]);
+        SqlRow row(QStringLiteral("PLU"));
+        row.key(QStringLiteral("CODREP"), codRep, db::KeyKind::Number)
+            .key(QStringLiteral("CODPLU"), codPlu, db::KeyKind::Number)
+            .text(QStringLiteral("SAN"), san == 0 ? QString() : ValueText(san))
+            .number(QStringLiteral("CODTARA"), f[QStringLiteral("CodTara")])
+            .number(QStringLiteral("PREZZO1E"), price("Price1"))
+            .number(QStringLiteral("PREZZO2E"), price("Price2"));
+        for (const auto& [name, column] :
+             {std::pair{"Price3", QStringLiteral("PREZZO3E")}, std::pair{"Price4", QStringLiteral("PREZZO4E")}}) {
+            const QString amount = price(name);
+            if (db::NumberText(amount).toDouble() != 0 || !storedEmpty(column))
+                row.number(column, amount);
+        }
+        row.number(QStringLiteral("QTALI1"), field("QtaLi1"))
+            .number(QStringLiteral("QTALI2"), field("QtaLi2"))
+            .number(QStringLiteral("PREZZO5E"), price("Price5"))
+            .number(QStringLiteral("PREACQ"), price("Price5"));
+        // A new price must reach the scales: the article goes in the next batch unless it waits
+        // for its deletion.
+        if (stored) {
+            const basic::Variant flag = StoredValue(stored, QStringLiteral("FLAG"));
+            row.number(QStringLiteral("FLAG"), !flag.isNull() && flag.toLong() == 2 ? 2 : 1);
+        }
+        db::Execute(row.update());
+        db::Execute(articleWhere("UPDATE ETIPLU SET FLAG = 1 WHERE CODREP = %1 AND CODPLU = %2", codRep, codPlu));
+    });
+}
+
+bool DelPLU(const QString& codRep, const QString& codPlu)
+{
+    return Runs([&] {
+        for (const char* table : {"PLU", "INGREDIENTI", "ETIPLU", "SHCODE"})
+            db::Execute(Sql("UPDATE %1 SET FLAG = 2 WHERE CODREP = %2 AND CODPLU = %3")
+                            .identifier(QString::fromLatin1(table))
+                            .number(codRep)
+                            .number(codPlu));
+    });
+}
+
+}  // namespace talvero::importer

@@ -1,0 +1,175 @@
+#include "importer/shell/NativeArticleReaders.h"
+
+#include "db/Sql.h"
+#include "db/StepBatch.h"
+#include "importer/shell/ArticleValues.h"
+#include "importer/shell/ArticleWriters.h"
+#include "importer/shell/CorlinaRecord.h"
+#include "importer/shell/ImportVarno.h"
+#include "importer/shell/ImporterSettings.h"
+#include "importer/shell/LabelWriter.h"
+#include "importer/shell/PluSeqLayouts.h"
+#include "importer/shell/SideRecordWriters.h"
+#include "importer/shell/TraceabilityWriter.h"
+#include "masters/articles/ShortCodeClass.h"
+
+#include <functional>
+#include <memory>
+
+namespace talvero::importer {
+
+namespace {
+
+using Writer = std::function<bool(const QString& codRep, const QString& codPlu, const QString& data)>;
+
+// The record-kind codes of 4PLU-SEQ and their writers; 01 and 02 ending in "A" delete.
+struct Route {
+    QString first, last;  // the codes it takes, as two-character texts
+    bool deletable = false;
+    Writer writer;
+};
+
+const std::vector<Route>& routes()
+{
+    const auto s = [](const char* c) { return QString::fromLatin1(c); };
+    static const std::vector<Route> table{
+        {.first = s("01"), .last = s("01"), .deletable = true, .writer = InsPLU},
+        {.first = s("02"), .last = s("02"), .deletable = true, .writer = ModPLU},
+        {.first = s("05"), .last = s("05"), .writer = InsETI},
+        {.first = s("06"), .last = s("06"), .writer = InsTrc},
+        {.first = s("07"), .last = s("07"), .writer = InsPKey},
+        {.first = s("11"),
+         .last = s("11"),
+         .writer = [](const QString& r, const QString& p, const QString& d) { return InsIng(r, p, d, true); }},
+        {.first = s("12"),
+         .last = s("19"),
+         .writer = [](const QString& r, const QString& p, const QString& d) { return InsIng(r, p, d, false); }},
+        {.first = s("20"), .last = s("20"), .writer = InsData},
+    };
+    return table;
+}
+
+const Route* routeOf(const QString& code)
+{
+    if (code.size() != 2 || !code.at(0).isDigit() || !code.at(1).isDigit())
+        return nullptr;
+    for (const Route& r : routes())
+        if (code >= r.first && code <= r.last)
+            return &r;
+    return nullptr;
+}
+
+bool write(const Fields& line)
+{
+    const QString codRep = line[QStringLiteral("CodRep")];
+    const QString codPlu = line[QStringLiteral("CodPlu")];
+    const QString data = line[QStringLiteral("Data")];
+    const Route* route = routeOf(line[QStringLiteral("Kind")]);
+    if (!route)
+        return false;
+    if (route->deletable) {
+        // A line with no data part has no deletion mark to read: rejected, the import goes on.
+        if (data.isEmpty())
+            return false;
+        if (data.back() == QLatin1Char('A'))
+            return DelPLU(codRep, codPlu);
+    }
+    return route->writer(codRep, codPlu, data);
+}
+
+// A commit per statement would make a nightly file of 100,000 lines take many minutes: the lines
+// are stored in write transactions of many lines, each line in its own savepoint. What a line
+// wrote before its writer failed stays, as does every line before an error that ends the import.
+constexpr int kLinesPerCommit = 2000;
+
+ImportCounts readInBatches(const ImportJob& job, const PerRecord& perRecord,
+                           std::optional<records::RecordLayout> layout = std::nullopt)
+{
+    // The article's rows are looked up line by line: indexed for the time of the import, so a
+    // long file stays linear.
+    std::vector<std::unique_ptr<db::WalkIndex>> indexes;
+    for (const char* table : {"GLEAM", "ETIPLU", "INGREDIENTI", "SHCODE", "PLUTRC"})
+        indexes.push_back(std::make_unique<db::WalkIndex>(
+            QString::fromLatin1(table), QStringList{QStringLiteral("CODREP"), QStringLiteral("CODPLU")}));
+    db::StepBatch batch(kLinesPerCommit);
+    ImportCounts counts;
+    try {
+        counts = job.read(
+            [&](const ImportRecord& r) {
+                RecordResult result;
+                batch.step([&] { result = perRecord(r); });
+                return result;
+            },
+            std::move(layout));
+    } catch (...) {
+        batch.commit();
+        throw;
+    }
+    batch.commit();
+    return counts;
+}
+
+bool readPluSeq(ImportJob& job)
+{
+    InizializzoValori4PLU_INI();
+    readInBatches(job, [](const ImportRecord& r) { return ImportPluSeqLine(r.raw()); });
+    return true;
+}
+
+bool readPluCorl(ImportJob& job)
+{
+    int32_t refused = 0;
+    const ImportCounts counts = readInBatches(
+        job,
+        [&](const ImportRecord& r) {
+            RecordResult result = ImportPluCorlRecord(r);
+            if (result.end == RecordResult::End::Rejected && job.view)
+                job.view->showRejected(++refused);  // the writer's own figure; the kind shows no other
+            return result;
+        },
+        PluCorl());
+    // No result line for this kind: the job's one line says what it did.
+    job.state.JobLine = ResultLine(job.kind, job.fileName, counts);
+    return true;
+}
+
+}  // namespace
+
+RecordResult ImportPluSeqLine(const QString& line)
+{
+    if (line.trimmed().isEmpty())
+        return RecordResult::skipped();
+    const Fields f = Cut(PluSeqFrame(), line);
+    const bool dateText = ValueOf(f[QStringLiteral("Kind")]) == 20;
+    if (ValueOf(f[QStringLiteral("CodPlu")]) <= 0 && !dateText)
+        return RecordResult::rejected({}, line);
+    // A blank department is written by its writer and still counts as rejected.
+    if (write(f) && !f[QStringLiteral("CodRep")].trimmed().isEmpty())
+        return RecordResult::imported();
+    return RecordResult::rejected({}, line);
+}
+
+RecordResult ImportPluCorlRecord(const ImportRecord& record)
+{
+    const QString codRep = record.field(QStringLiteral("CodRep"));
+    if (codRep == QLatin1String("  "))
+        return RecordResult::skipped();
+    const QString codPlu = record.field(QStringLiteral("CodPlu"));
+    const Fields fields = Cut(PluCorl(), record.raw());
+    if (!InsPLUCorl(codRep.trimmed(), codPlu, fields))
+        return RecordResult::rejected({}, record.raw().left(66) + QStringLiteral("\r\n"));
+    masters::articles::InsShs(db::SharedConnection(), codRep.trimmed(), codPlu, record.field(QStringLiteral("CodGm")),
+                              record.field(QStringLiteral("ShortCodeFlag")) == QLatin1String("0")
+                                  ? QStringLiteral("0")
+                                  : QStringLiteral("102"));
+    return RecordResult::imported();
+}
+
+void InstallNativeArticleReaders()
+{
+    SetKindReader(1, readPluSeq);
+    SetKindReader(4, readPluSeq);
+    SetKindReader(5, readPluCorl);
+}
+
+}  // namespace talvero::importer
