@@ -14,7 +14,9 @@
 #include "transfer/forms/FMSerial.h"
 #include "transfer/serial/FakeSerialLine.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -57,6 +59,18 @@ protected:
         return true;
     }
     QStringList received() const { return test::ReadTextLines(scales.file(QStringLiteral("seriale.log"))); }
+    // The simulator logs a line once it has read it: the link's last line (the hang-up) can still
+    // be on its way when the run returns, so wait a little for it.
+    QStringList receivedAtLeast(qsizetype lines) const
+    {
+        QDeadlineTimer deadline(5000);
+        QStringList got = received();
+        while (got.size() < lines && !deadline.hasExpired()) {
+            QThread::msleep(20);
+            got = received();
+        }
+        return got;
+    }
     QStringList answer() const { return test::ReadTextLines(work.file(QStringLiteral("RCMD.TXT"))); }
 
     test::ProgramFolder folder;
@@ -112,7 +126,7 @@ TEST_F(ModemLinkPtyTest, ModemModeDialsOncePerBatchAndHangsUp)
     ASSERT_TRUE(startScale());
     writeBatch();
     EXPECT_TRUE(transfer::SendToNetworks());
-    EXPECT_EQ(received(),
+    EXPECT_EQ(receivedAtLeast(5),
               (QStringList{QStringLiteral("AT&D2S0=0E0Q0V1"), QStringLiteral("ATDT0551234"), kFirst, kSecond,
                            QStringLiteral("+++ATH")}));
     EXPECT_EQ(answer().size(), 2);
