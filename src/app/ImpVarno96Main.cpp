@@ -1,5 +1,6 @@
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterStartUp.h"
+#include "importer/shell/LotLookups.h"
 #include "importer/shell/NativeArticleReaders.h"
 #include "importer/shell/forms/TLVUtil.h"
 #include "platform/ui/BatchUi.h"
@@ -18,14 +19,19 @@ int main(int argc, char* argv[])
         return 2;
     ui::SetBatchLineSink(importer::WriteLOG);
     importer::InstallNativeArticleReaders();
+    importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     std::unique_ptr<importer::TLVUtil> window;
     if (interactive)
         window = std::make_unique<importer::TLVUtil>();
-    if (const auto ended = importer::RunImporterStartUp(commandLine))
-        return *ended;
-    if (!window)
-        return 0;
-    window->Start();
-    return app->exec();
+    try {
+        if (const auto ended = importer::RunImporterStartUp(commandLine))
+            return *ended;
+        if (!window)
+            return 0;
+        window->Start();
+        return app->exec();
+    } catch (const importer::ImporterFatalEnd& end) {
+        return end.exitCode;
+    }
 }

@@ -44,6 +44,13 @@ struct ImporterState {
     int16_t IngresVincoloData = 0;
     int16_t SecondaSogliaGiorni = 0;
     int16_t LivelloTracciabilita = 0;
+
+    // Row 0 of the lot table as the last load left it: the column flags (empty: no row 0 found)
+    // and the label codes of columns 1 to 30 (index 0 is column 1).
+    QString Riga0NORM, Riga0MACI;
+    std::array<QString, 30> Riga0CODICE, Riga0BCODICE;
+    // The column texts of the lot record being written, columns 1 to 30.
+    std::array<QString, 30> LotColumns;
 };
 
 inline ImporterState& Importer()

@@ -76,15 +76,30 @@ QString CalcChecksum32(const LotEntry& entry, const QString& department, const Q
 
 QString CalcChecksum(const LotEntry& entry)
 {
+    QStringList selected;
+    for (const LotColumn& c : entry.columns)
+        if (c.packaged || c.minced)
+            selected << c.text;
+    return selected.isEmpty() ? QString() : LotChecksum16(selected);
+}
+
+QString LotChecksum16(const QStringList& texts)
+{
     int16_t reg = 0;
-    bool taken = false;
-    for (const LotColumn& c : entry.columns) {
-        if (!c.packaged && !c.minced)
-            continue;
-        reg = CalcCrc16(basic::Trim(c.text), reg);
-        taken = true;
-    }
-    return taken ? HexDigits(static_cast<uint16_t>(reg), 4) : QString();
+    for (const QString& text : texts)
+        reg = CalcCrc16(basic::Trim(text), reg);
+    return HexDigits(static_cast<uint16_t>(reg), 4);
+}
+
+QString RowChecksum16(const db::Recordset& row)
+{
+    const QString norm = row.field(QStringLiteral("NORM")).toString();
+    const QString maci = row.field(QStringLiteral("MACI")).toString();
+    QStringList selected;
+    for (int n = 1; n <= 30; ++n)
+        if (ColumnCounts(norm, maci, n))
+            selected << TextOr(row, RigaField(n));
+    return LotChecksum16(selected);
 }
 
 bool ColumnCounts(const QString& norm, const QString& maci, int n)

@@ -30,6 +30,12 @@ QString CalcChecksum32(const LotEntry& entry, const QString& department, const Q
 // The older 16-bit form (CalcChecksum): CRC-16/ARC over the trimmed texts of the flagged columns
 // (codes not considered), 4 hex digits; "" when no column is flagged.
 QString CalcChecksum(const LotEntry& entry);
+// CRC-16/ARC over the texts, each trimmed of blanks, joined in order: 4 upper-case hex digits,
+// "0000" for none.
+QString LotChecksum16(const QStringList& texts);
+// The older checksum of a stored lot row: LotChecksum16 over RIGA1 to RIGA30 of the columns its
+// NORM and MACI select (ColumnCounts); "0000" when none is. A missing field raises.
+QString RowChecksum16(const db::Recordset& row);
 
 // The name of traceability column n of RTRC ("RIGA1" ... "RIGA30").
 QString RigaField(int n);

@@ -51,6 +51,12 @@ int16_t shortcode(const QString& column, const QString& department, const QStrin
     }
 }
 
+std::function<void(const QString&)>& serialNumberFailure()
+{
+    static std::function<void(const QString&)> failure;
+    return failure;
+}
+
 long waitingLots()
 {
     const QString query =
@@ -74,11 +80,24 @@ QString GetNextRTRCSerialNumber()
         }
         return best;
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical,
-                   QStringLiteral("FATAL ERROR in GetNextRTRCSerialNumber()"));
+        if (serialNumberFailure()) {
+            serialNumberFailure()(e.description());
+            return {};
+        }
+        ShowSerialNumberFailure(e.description());
         common::AbortProgram();
         return {};
     }
+}
+
+void SetSerialNumberFailure(std::function<void(const QString& description)> failure)
+{
+    serialNumberFailure() = std::move(failure);
+}
+
+void ShowSerialNumberFailure(const QString& description)
+{
+    ui::MsgBox(description, ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("FATAL ERROR in GetNextRTRCSerialNumber()"));
 }
 
 int16_t GetNextRTRCShortcode(const QString& department, const QString& group)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace talvero::lots {
 
@@ -9,6 +10,11 @@ namespace talvero::lots {
 // A database error is fatal: a box "FATAL ERROR in GetNextRTRCSerialNumber()" and the program
 // ends, so no lot gets a doubtful number.
 QString GetNextRTRCSerialNumber();
+// What that database error does with its description; by default ShowSerialNumberFailure and
+// AbortProgram. An empty one gives the default back.
+void SetSerialNumberFailure(std::function<void(const QString& description)> failure);
+// The box "FATAL ERROR in GetNextRTRCSerialNumber()" with the description, critical icon.
+void ShowSerialNumberFailure(const QString& description);
 // The short code after the newest lot of the department and group (by serial number); 1 with
 // no row, after MaxShortcode, for a department or group that is no number and on any error.
 int16_t GetNextRTRCShortcode(const QString& department, const QString& group);
