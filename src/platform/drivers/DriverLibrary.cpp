@@ -45,7 +45,7 @@ bool DriverLibraryInProgramFolder(const QString& name)
     return !findLibrary(name, {files::ProgramFolder()}).isEmpty();
 }
 
-int16_t CallDriverLibrary(const QString& name, const char* function, const QString& commandLine)
+void* ResolveDriverFunction(const QString& name, const char* function)
 {
     const QString path = findLibrary(name);
     if (path.isEmpty())
@@ -58,11 +58,17 @@ int16_t CallDriverLibrary(const QString& name, const char* function, const QStri
         throw basic::BasicError(
             err::LibraryNotLoaded,
             QStringLiteral("Impossibile caricare la libreria del driver %1: %2").arg(name, library->errorString()));
-    auto entry = reinterpret_cast<DriverEntry>(library->resolve(function));
+    auto entry = reinterpret_cast<void*>(library->resolve(function));
     if (!entry)
         throw basic::BasicError(err::EntryNotFound,
                                 QStringLiteral("La libreria del driver %1 non contiene la funzione %2")
                                     .arg(name, QString::fromLatin1(function)));
+    return entry;
+}
+
+int16_t CallDriverLibrary(const QString& name, const char* function, const QString& commandLine)
+{
+    auto entry = reinterpret_cast<DriverEntry>(ResolveDriverFunction(name, function));
     const QByteArray line = files::ToWindows1252(commandLine);
     return entry(line.constData());
 }
