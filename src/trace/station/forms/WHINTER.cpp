@@ -61,10 +61,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, int index)
     return label;
 }
 
+// The window-frame colour behind the displays is black.
 void darkDisplay(QLabel& label, const char* colour)
 {
     label.setAutoFillBackground(true);
-    label.setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: palette(shadow); }").arg(QLatin1String(colour)));
+    label.setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: black; }").arg(QLatin1String(colour)));
 }
 }  // namespace
 
