@@ -22,6 +22,7 @@
 #include "state/WinMainCaption.h"
 #include "trace/lots/forms/KV40Labels.h"
 #include "trace/station/forms/PQCScn.h"
+#include "trace/station/forms/Kv40f2.h"
 #include "trace/station/forms/WHINTER.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
         lots::RegisterLotLabels();
         trace::RegisterScannerWindow();
         trace::RegisterWeighingWindow();
+        trace::RegisterSpecialOperationsWindow();
         mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);
