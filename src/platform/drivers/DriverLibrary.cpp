@@ -27,7 +27,12 @@ QString findLibrary(const QString& name, const QStringList& folders)
     return {};
 }
 
-QString findLibrary(const QString& name) { return findLibrary(name, {QDir::currentPath(), files::ProgramFolder()}); }
+QString findLibrary(const QString& name, DriverFolders folders)
+{
+    if (folders == DriverFolders::ProgramOnly)
+        return findLibrary(name, QStringList{files::ProgramFolder()});
+    return findLibrary(name, {QDir::currentPath(), files::ProgramFolder()});
+}
 
 // Libraries stay loaded for the life of the program, as the old run-time kept them.
 QLibrary* loaded(const QString& path)
@@ -45,9 +50,9 @@ bool DriverLibraryInProgramFolder(const QString& name)
     return !findLibrary(name, {files::ProgramFolder()}).isEmpty();
 }
 
-void* ResolveDriverFunction(const QString& name, const char* function)
+void* ResolveDriverFunction(const QString& name, const char* function, DriverFolders folders)
 {
-    const QString path = findLibrary(name);
+    const QString path = findLibrary(name, folders);
     if (path.isEmpty())
         throw basic::BasicError(err::LibraryNotLoaded,
                                 QStringLiteral("Libreria del driver %1 non trovata (lib%1.so) nella "

@@ -24,8 +24,14 @@ bool DriverLibraryInProgramFolder(const QString& name);
 // with an Italian description naming it.
 int16_t CallDriverLibrary(const QString& name, const char* function, const QString& commandLine);
 
+// Where a library is looked for: the current directory (the network folder), then the program
+// folder; or the program folder only (the weighing terminal's driver, whatever the current
+// directory holds).
+enum class DriverFolders { CurrentThenProgram, ProgramOnly };
+
 // The address of `function` in the library `name`, found and loaded as CallDriverLibrary does
 // (and raising the same errors); the caller casts it to the function's own type.
-void* ResolveDriverFunction(const QString& name, const char* function);
+void* ResolveDriverFunction(const QString& name, const char* function,
+                            DriverFolders folders = DriverFolders::CurrentThenProgram);
 
 }  // namespace talvero::drivers

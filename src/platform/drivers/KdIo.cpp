@@ -17,7 +17,7 @@ using Counter = int16_t (*)();
 template <typename F>
 F routine(const char* name)
 {
-    return reinterpret_cast<F>(ResolveDriverFunction(kKdIoLibrary, name));
+    return reinterpret_cast<F>(ResolveDriverFunction(kKdIoLibrary, name, DriverFolders::ProgramOnly));
 }
 
 // Each call gets its own zeroed buffer.

@@ -22,8 +22,9 @@ public:
     virtual int16_t authentication() = 0;  // WI__GET_AUTHENTIFICATION
 };
 
-// The driver file "KD_IO" (libKD_IO.so, KD_IO.so or KD_IO.dll), found and loaded as the scale
-// drivers are, at its first call. A missing file or routine raises that call's BasicError.
+// The driver file "KD_IO" (libKD_IO.so, KD_IO.so or KD_IO.dll) in the program folder, where the
+// lot window looks for it, loaded at its first call and kept. A missing file or routine raises
+// that call's BasicError.
 //
 // A library serving this interface exports, with C linkage:
 //   int32_t KD_IO_<number>(char* answer)                      routines 3, 27, 30, 31, 32, 40
