@@ -136,7 +136,7 @@ WHINTER::~WHINTER() = default;
 
 void WHINTER::showFields()
 {
-    for (int i = 0; i < f::Count; ++i)
+    for (int i = 0; i < kBanner; ++i)  // the banner keeps its text
         if (Label2[i])
             Label2[i]->setText(work_.text(i));
     Command1[kAcceptButton]->setEnabled(work_.acceptEnabled());  // Label2_Change of the status

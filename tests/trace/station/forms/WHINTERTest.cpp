@@ -98,6 +98,8 @@ TEST_F(WHINTERRoad, AbsentDriverShowsNotAvailable)
         EXPECT_EQ(w.Label2[f::Driver]->text(), "Non presente");
         EXPECT_EQ(w.Label2[f::Version]->text(), "N/A");
         EXPECT_EQ(w.Label2[f::Net]->text(), "-------");
+        EXPECT_EQ(w.Label2[15]->text(), "PESO LIBERO");  // not opened by the lot window
+        EXPECT_TRUE(w.Label2[15]->isVisible());
         SaveScreen(w, "WHINTER-driver-assente");
         QTest::keyClick(Focused(), Qt::Key_F7);
     });
