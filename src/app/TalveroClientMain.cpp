@@ -23,6 +23,8 @@
 #include "state/WinMainCaption.h"
 #include "trace/lots/forms/KV40Labels.h"
 #include "trace/station/forms/PQCScn.h"
+#include "trace/station/forms/Kv40f2.h"
+#include "trace/station/forms/WHINTER.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
 
@@ -59,6 +61,8 @@ int main(int argc, char* argv[])
         reports::InstallReportWindows();
         lots::RegisterLotLabels();
         trace::RegisterScannerWindow();
+        trace::RegisterWeighingWindow();
+        trace::RegisterSpecialOperationsWindow();
         mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);

@@ -42,6 +42,23 @@ struct DemoNetwork {
     const char* driverName;  // its name in the network folder
     QStringList config;
 };
+// The simulated weighing terminal in the program folder, where the lot window's F9 finds it.
+QStringList demoTerminal(const QString& programFolder, const QString& toolsFolder)
+{
+    const QString ini = QDir(programFolder).filePath(QStringLiteral("kdsim.ini"));
+    files::WriteLines(ini, {"[Terminale]", "Presente=1", "Versione=KD_IO simulato 1.0",
+                            "Interfaccia=Seriale simulata 9600,N,8,1", "Identita=KV40-000271", "Attive=123",
+                            "Bilancia=1", "Rifiuti=", "Autenticazione=500",
+                            "[Bilancia1]", "Stato=0", "Unita=1", "Lordo=112.950", "Netto=112.450", "Tara=0.500",
+                            "AltaRisoluzione=112.4505", "RispostaTara=TB",
+                            "[Bilancia2]", "Stato=1", "Unita=1", "Lordo=98.120", "Netto=98.120", "Tara=0.000",
+                            "AltaRisoluzione=", "RispostaTara=TI",
+                            "[Bilancia3]", "Stato=0", "Unita=1", "Lordo=1.234", "Netto=1.234", "Tara=0.000",
+                            "AltaRisoluzione=", "RispostaTara=TB"});
+    return {copyTool(QDir(toolsFolder).filePath(QStringLiteral("libKD_IO.so")),
+                     QDir(programFolder).filePath(QStringLiteral("libKD_IO.so"))),
+            ini};
+}
 }  // namespace
 
 QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder)
@@ -89,6 +106,7 @@ QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolde
                                     QStringLiteral("C:\\%1\\").arg(QString::fromLatin1(n.folder))))
             fail(QStringLiteral("Impossibile scrivere %1").arg(QDir::toNativeSeparators(ini)));
     }
+    made << demoTerminal(programFolder, toolsFolder);
     return made;
 }
 

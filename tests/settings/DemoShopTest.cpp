@@ -1,11 +1,13 @@
 #include "settings/DemoShop.h"
 
 #include "platform/basic/Conversions.h"
+#include "platform/drivers/KdIo.h"
 #include "settings/LoadSaveSetup.h"
 #include "state/NetworkState.h"
 #include "state/Setup.h"
 #include "support/ShopDatabase.h"
 #include "support/SimulatedNetwork.h"
+#include "trace/station/TerminalReadings.h"
 #include "transfer/SendToNetworks.h"
 
 #include <QDir>
@@ -48,6 +50,20 @@ TEST(DemoShopTest, ShopWithTwoSimulatedNetworksThatAnswer)
     EXPECT_TRUE(QFileInfo::exists(shop.file(QStringLiteral("RETE104/scalesim.db"))));
     transfer::NetworkRunList = QStringList{QString()};
     QDir::setCurrent(QDir::tempPath());
+}
+
+TEST(DemoShopTest, SimulatedWeighingTerminalInTheProgramFolder)
+{
+    ShopDatabase shop;
+    UseUpgradedSchema(shop);
+    settings::MakeDemoShop(shop.path(), BuiltToolsFolder());
+    drivers::KdIoLibrary kd;
+    EXPECT_GT(kd.memTrace(), 0);
+    EXPECT_EQ(station::CurrentScale(kd.getActiveScales()), 1);
+    const station::WeightReading weight = station::ReadWeightRecord(kd.getWeight());
+    EXPECT_TRUE(weight.acceptable());
+    EXPECT_EQ(weight.net, QStringLiteral("  112.450"));
+    EXPECT_TRUE(QFileInfo::exists(shop.file(QStringLiteral("kdsim.log"))));
 }
 
 }  // namespace

@@ -27,7 +27,12 @@ QString findLibrary(const QString& name, const QStringList& folders)
     return {};
 }
 
-QString findLibrary(const QString& name) { return findLibrary(name, {QDir::currentPath(), files::ProgramFolder()}); }
+QString findLibrary(const QString& name, DriverFolders folders)
+{
+    if (folders == DriverFolders::ProgramOnly)
+        return findLibrary(name, QStringList{files::ProgramFolder()});
+    return findLibrary(name, {QDir::currentPath(), files::ProgramFolder()});
+}
 
 // Libraries stay loaded for the life of the program, as the old run-time kept them.
 QLibrary* loaded(const QString& path)
@@ -45,9 +50,9 @@ bool DriverLibraryInProgramFolder(const QString& name)
     return !findLibrary(name, {files::ProgramFolder()}).isEmpty();
 }
 
-int16_t CallDriverLibrary(const QString& name, const char* function, const QString& commandLine)
+void* ResolveDriverFunction(const QString& name, const char* function, DriverFolders folders)
 {
-    const QString path = findLibrary(name);
+    const QString path = findLibrary(name, folders);
     if (path.isEmpty())
         throw basic::BasicError(err::LibraryNotLoaded,
                                 QStringLiteral("Libreria del driver %1 non trovata (lib%1.so) nella "
@@ -58,11 +63,17 @@ int16_t CallDriverLibrary(const QString& name, const char* function, const QStri
         throw basic::BasicError(
             err::LibraryNotLoaded,
             QStringLiteral("Impossibile caricare la libreria del driver %1: %2").arg(name, library->errorString()));
-    auto entry = reinterpret_cast<DriverEntry>(library->resolve(function));
+    auto entry = reinterpret_cast<void*>(library->resolve(function));
     if (!entry)
         throw basic::BasicError(err::EntryNotFound,
                                 QStringLiteral("La libreria del driver %1 non contiene la funzione %2")
                                     .arg(name, QString::fromLatin1(function)));
+    return entry;
+}
+
+int16_t CallDriverLibrary(const QString& name, const char* function, const QString& commandLine)
+{
+    auto entry = reinterpret_cast<DriverEntry>(ResolveDriverFunction(name, function));
     const QByteArray line = files::ToWindows1252(commandLine);
     return entry(line.constData());
 }

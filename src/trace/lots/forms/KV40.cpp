@@ -12,6 +12,7 @@
 #include "common/forms/WrappedButton.h"
 #include "common/lookups/ReferenceLookups.h"
 #include "platform/drivers/DriverLibrary.h"
+#include "platform/drivers/KdIo.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
 #include "state/CurrentUser.h"
@@ -267,7 +268,7 @@ void KV40::Form_Load()
         Command1[11]->setText(QStringLiteral("F12 - ") + other);
     }
     LabelPesoCalcolato->setText(QStringLiteral("0"));
-    commands_.setWeighingEnabled(drivers::DriverLibraryInProgramFolder(QStringLiteral("KD_IO")));
+    commands_.setWeighingEnabled(drivers::DriverLibraryInProgramFolder(drivers::kKdIoLibrary));
     const int digits = common::GetShortcodeDigits();
     Msk1->setMask(QString(digits, QLatin1Char('#')));
     if (common::IsScreen640())

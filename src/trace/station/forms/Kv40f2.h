@@ -1,0 +1,39 @@
+#pragma once
+#include <QDialog>
+
+class QGroupBox;
+class QPushButton;
+
+namespace talvero::trace {
+
+// "LOTTO RIGA: n": the special operations on one lot. Exhaustion and deletion are confirmed by a
+// typed-back code; the choice goes back to the lot window in OperazioneLotto.
+class Kv40f2 final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Kv40f2)
+
+public:
+    explicit Kv40f2(QWidget* owner);
+
+    // The lot; true when both numbers are above 0.
+    bool SetNumLotto(const QString& numLotto, const QString& serialNumber);
+    // Form_Load: false when the dialog closes before it is seen (no row, a failing read).
+    bool Form_Load();
+
+    QGroupBox* FrameAskSpecialiLotto = nullptr;
+    QPushButton* EsaurisciButton = nullptr;
+    QPushButton* EliminaButton = nullptr;
+    QPushButton* AnnullaOperInCorso = nullptr;
+
+private:
+    void confirmed(const QString& message, int16_t choice);
+    void Esci();
+
+    QString NumLotto;
+    QString SerialNumberLotto;
+};
+
+// Registers F2 of the lot window: this dialog on the lot shown.
+void RegisterSpecialOperationsWindow();
+
+}  // namespace talvero::trace
