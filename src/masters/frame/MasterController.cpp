@@ -221,8 +221,7 @@ void MasterController::emptyOtherFields()
 {
     setField(spec_.description.index, QString());
     for (const MasterField& field : spec_.fields)
-        if (!field.keptWhenEmptied)
-            setField(field.index, field.clearText);
+        setField(field.index, field.clearText);
 }
 
 void MasterController::LoadData()
@@ -244,7 +243,7 @@ void MasterController::LoadData()
         if (hooks.loaded)
             hooks.loaded(*this, rs);
     } catch (const basic::BasicError&) {
-        replacedNotice(spec_.replaces->readFailed, true);
+        spec_.replaces->tell(spec_.replaces->readFailed, true);
     }
 }
 
@@ -598,11 +597,6 @@ void MasterController::remove()
 
 // The table whose rows are replaced.
 
-void MasterController::replacedNotice(const QString& text, bool failed) const
-{
-    TellReplaced(*spec_.replaces, text, failed);
-}
-
 SaveOutcome MasterController::replaceRow()
 {
     try {
@@ -615,10 +609,10 @@ SaveOutcome MasterController::replaceRow()
         db::ReplaceRow(row);
         together.commit();
     } catch (const basic::BasicError&) {
-        replacedNotice(spec_.replaces->saveFailed, true);
+        spec_.replaces->tell(spec_.replaces->saveFailed, true);
         return SaveOutcome::Failed;  // what was typed stays, the old row with it
     }
-    replacedNotice(spec_.replaces->saved, false);
+    spec_.replaces->tell(spec_.replaces->saved, false);
     ClearMask();
     ShowData();
     if (hooks.saved)
@@ -628,7 +622,7 @@ SaveOutcome MasterController::replaceRow()
 
 void MasterController::removeReplaced()
 {
-    if (AskReplaced(*spec_.replaces, spec_.messages.deleteQuestion)
+    if (spec_.replaces->ask(spec_.messages.deleteQuestion)
         && (!hooks.deleting || hooks.deleting(*this))) {
         try {
             ui::HourglassScope hourglass;
@@ -639,7 +633,7 @@ void MasterController::removeReplaced()
                 db::Execute(statement);
             together.commit();
         } catch (const basic::BasicError&) {
-            replacedNotice(spec_.replaces->deleteFailed, true);
+            spec_.replaces->tell(spec_.replaces->deleteFailed, true);
         }
     }
     ClearMask();

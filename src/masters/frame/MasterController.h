@@ -89,7 +89,6 @@ private:
     void emptyOtherFields();  // all but the key and the fields kept when emptied
     SaveOutcome replaceRow();
     void removeReplaced();
-    void replacedNotice(const QString& text, bool failed) const;
     // The messages.
     void procedureError(const QString& procedure, const basic::BasicError& error) const;
     void clickError(const basic::BasicError& error) const;  // the button handler's box, no beep

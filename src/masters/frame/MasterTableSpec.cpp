@@ -9,15 +9,14 @@ std::function<QString(const QString&, const QString&)> KeySelection(const QStrin
     };
 }
 
-void TellReplaced(const ReplacePart& part, const QString& text, bool failed)
+void ReplacePart::tell(const QString& text, bool failed) const
 {
-    ui::MsgBox(text, ui::mb::OKOnly | (failed ? ui::mb::Critical : ui::mb::Information),
-               failed ? part.errorTitle : part.title);
+    ui::MsgBox(text, ui::mb::OKOnly | (failed ? ui::mb::Critical : ui::mb::Information), failed ? errorTitle : title);
 }
 
-bool AskReplaced(const ReplacePart& part, const QString& question)
+bool ReplacePart::ask(const QString& question) const
 {
-    return ui::MsgBox(question, ui::mb::OKCancel | ui::mb::Question, part.title) == ui::mb::OK;
+    return ui::MsgBox(question, ui::mb::OKCancel | ui::mb::Question, title) == ui::mb::OK;
 }
 
 std::function<void(const QString&)> SendsAll(void (*send)())

@@ -99,8 +99,6 @@ struct MasterField {
     int width = -1;  // cut for a text column
     QString requiredMessage = {};  // empty: the field may stay empty
     QString clearText = {};  // what ClearMask puts into it ("0" for a size)
-    // ClearMask and a key with no row leave it as it is (a tick box that keeps its last state).
-    bool keptWhenEmptied = false;
 };
 
 // Which events set the changed-data flag.
@@ -210,12 +208,13 @@ struct ReplacePart {
     QString deleteFailed = QStringLiteral("E' accaduto un'errore durante la cancellazione delle informazioni");
     QString title = QStringLiteral("Messaggio di servizio");  // of the notice and the question
     QString errorTitle = QStringLiteral("Errore");
+
+    // Tells an outcome in the part's box: a failure with the error icon under its error title, a
+    // success with the information icon.
+    void tell(const QString& text, bool failed) const;
+    // The part's OK/Cancel question; true for OK.
+    bool ask(const QString& question) const;
 };
-// Tells an outcome in the part's box: a failure with the error icon under its error title, a
-// success with the information icon.
-void TellReplaced(const ReplacePart& part, const QString& text, bool failed);
-// The part's OK/Cancel question; true for OK.
-bool AskReplaced(const ReplacePart& part, const QString& question);
 
 // One master window as the parts it holds: the frame does the rest. A table without a save part
 // or a delete part is only shown and printed; what one window adds goes into its hooks.

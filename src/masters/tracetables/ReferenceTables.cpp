@@ -1,4 +1,7 @@
 #include "masters/tracetables/ReferenceTables.h"
+#include "platform/basic/Conversions.h"
+#include "db/Recordset.h"
+#include "masters/frame/MasterController.h"
 
 namespace talvero::masters::tracetables {
 
@@ -79,13 +82,13 @@ const MasterTableSpec& CattleCategoriesTable()
 
 const MasterTableSpec& SalesCategoriesTable()
 {
-    // "Stampa IVA" keeps its last state through a clearing and a code with no row.
+    // "Stampa IVA" is this window's own tick, not a field of the frame: a clearing and a code with
+    // no row leave it in its last state; a found row shows it ticked when its IVA is 1.
     static const MasterTableSpec spec{
         .caption = "Categorie di vendita",
         .table = "SALESCAT",
         .key = {.column = "CODICE", .kind = db::KeyKind::Number, .emptyLooksUp = false},
         .description = {.column = "DESCRIZIONE", .width = 20},
-        .fields = {{.index = kPrintVatField, .column = "IVA", .kind = FieldKind::Flag, .keptWhenEmptied = true}},
         .changes = DataChangedRule::Never,
         .list = {.order = {},
                  .columns = {{"CODICE", "CODICE"},
@@ -94,6 +97,16 @@ const MasterTableSpec& SalesCategoriesTable()
         .print = {.title = "Categorie di vendita", .report = "\\SALESCAT.RPT"},
         .messages = {.deleteQuestion = "Siete sicuri di voler cancellare il codice selezionato"},
         .replaces = ReplacePart{},
+        .hooks = {.loaded =
+                      [](MasterController& c, const db::Recordset& rs) {
+                          const basic::Variant iva = rs.field(QStringLiteral("IVA"));
+                          const bool ticked = !iva.isNull() && basic::Val(iva) == 1;
+                          c.setField(kPrintVatField, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+                      },
+                  .row =
+                      [](const MasterController& c, db::SqlRow& row) {
+                          row.number(QStringLiteral("IVA"), qint64(c.field(kPrintVatField) == QLatin1String("1")));
+                      }},
     };
     return spec;
 }

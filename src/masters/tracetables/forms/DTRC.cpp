@@ -141,7 +141,7 @@ bool DTRC::LoadData(const QString& row)
     }
 }
 
-void DTRC::readFailed() { TellReplaced(Boxes(), Boxes().readFailed, true); }
+void DTRC::readFailed() { Boxes().tell(Boxes().readFailed, true); }
 
 void DTRC::rowChanged()
 {
@@ -172,9 +172,9 @@ void DTRC::Command1_Click(int index)
             if (!WholeNumber(row))
                 basic::raiseError(basic::err::TypeMismatch);
             SaveLotAssociation(row, Msk1[1]->Text(), Msk1[2]->Text(), normal, minced);
-            TellReplaced(Boxes(), Boxes().saved, false);
+            Boxes().tell(Boxes().saved, false);
         } catch (const basic::BasicError&) {
-            TellReplaced(Boxes(), Boxes().saveFailed, true);
+            Boxes().tell(Boxes().saveFailed, true);
         }
         break;
     }

@@ -71,22 +71,22 @@ void PLUCOL::SaveData()
         ui::HourglassScope hourglass;
         entries = SaveTrcDir(article_.department, article_.article, entries);
     } catch (const basic::BasicError&) {
-        TellReplaced(Boxes(), Boxes().saveFailed, true);
+        Boxes().tell(Boxes().saveFailed, true);
         return;
     }
     for (int k = 1; k <= kTraceColumns; ++k)
         columns->setEntry(k, entries[k - 1]);  // the saved values, now with two digits
-    TellReplaced(Boxes(), Boxes().saved, false);
+    Boxes().tell(Boxes().saved, false);
 }
 
 void PLUCOL::DeleteData()
 {
-    if (AskReplaced(Boxes(), QStringLiteral("Siete sicuri di voler cancellare i dati di tracciabilità"))) {
+    if (Boxes().ask(QStringLiteral("Siete sicuri di voler cancellare i dati di tracciabilità"))) {
         try {
             ui::HourglassScope hourglass;
             MarkTrcDirDeleted(article_.department, article_.article);
         } catch (const basic::BasicError&) {
-            TellReplaced(Boxes(), Boxes().deleteFailed, true);
+            Boxes().tell(Boxes().deleteFailed, true);
         }
     }
     ClearMask();

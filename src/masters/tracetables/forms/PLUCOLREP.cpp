@@ -140,10 +140,10 @@ void PLUCOLREP::save()
                 columns->setEntry(k, entries[k - 1]);
         }
     } catch (const basic::BasicError&) {
-        TellReplaced(Boxes(), Boxes().saveFailed, true);
+        Boxes().tell(Boxes().saveFailed, true);
         return;
     }
-    TellReplaced(Boxes(), Boxes().saved, false);
+    Boxes().tell(Boxes().saved, false);
     if (type == 0)
         ClearMask();
 }
@@ -151,7 +151,7 @@ void PLUCOLREP::save()
 void PLUCOLREP::remove()
 {
     const int type = selectedType();
-    if (type != 0 && AskReplaced(Boxes(), QStringLiteral("Siete sicuri di voler cancellare i dati di tracciabilità"))) {
+    if (type != 0 && Boxes().ask(QStringLiteral("Siete sicuri di voler cancellare i dati di tracciabilità"))) {
         try {
             ui::HourglassScope hourglass;
             if (type == 1)
@@ -159,7 +159,7 @@ void PLUCOLREP::remove()
             else
                 MarkTrcDirDeleted(article_.department, article_.article);
         } catch (const basic::BasicError&) {
-            TellReplaced(Boxes(), Boxes().deleteFailed, true);
+            Boxes().tell(Boxes().deleteFailed, true);
         }
     }
     ClearMask();

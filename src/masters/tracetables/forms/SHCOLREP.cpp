@@ -168,18 +168,18 @@ void SHCOLREP::Command1_Click(int index)
     {
         limitsNotEmpty();  // the button takes the focus from the box being edited
         const bool saved = SaveData();
-        TellReplaced(Boxes(), saved ? Boxes().saved : Boxes().saveFailed, !saved);
+        Boxes().tell(saved ? Boxes().saved : Boxes().saveFailed, !saved);
         Msk1[0]->setFocus();
         break;
     }
     case 1:
-        if (AskReplaced(Boxes(), QStringLiteral("Siete sicuri di voler cancellare il codice breve selezionato"))) {
+        if (Boxes().ask(QStringLiteral("Siete sicuri di voler cancellare il codice breve selezionato"))) {
             try {
                 ui::HourglassScope hourglass;
                 MarkDepartmentShortCodeDeleted(department_, Msk1[0]->Text());
-                TellReplaced(Boxes(), QStringLiteral("Codice breve cancellato"), false);
+                Boxes().tell(QStringLiteral("Codice breve cancellato"), false);
             } catch (const basic::BasicError&) {
-                TellReplaced(Boxes(), QStringLiteral("E' accaduto un'errore durante la cancellazione del codice breve"),
+                Boxes().tell(QStringLiteral("E' accaduto un'errore durante la cancellazione del codice breve"),
                              true);
             }
         }

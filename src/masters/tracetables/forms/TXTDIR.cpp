@@ -154,9 +154,9 @@ void TXTDIR::Command1_Click(int index)
         try {
             ui::HourglassScope hourglass;
             SaveDirectTextRow(department_, row, texts);
-            TellReplaced(Boxes(), Boxes().saved, false);
+            Boxes().tell(Boxes().saved, false);
         } catch (const basic::BasicError&) {
-            TellReplaced(Boxes(), Boxes().saveFailed, true);
+            Boxes().tell(Boxes().saveFailed, true);
         }
         break;
     }
@@ -164,9 +164,9 @@ void TXTDIR::Command1_Click(int index)
         try {
             ui::HourglassScope hourglass;
             MarkDirectTextRowDeleted(department_, row);
-            TellReplaced(Boxes(), QStringLiteral("Informazioni cancellate"), false);
+            Boxes().tell(QStringLiteral("Informazioni cancellate"), false);
         } catch (const basic::BasicError&) {
-            TellReplaced(Boxes(), Boxes().deleteFailed, true);
+            Boxes().tell(Boxes().deleteFailed, true);
         }
         Msk1[0]->setText(QString());
         break;
@@ -178,7 +178,7 @@ void TXTDIR::Command1_Click(int index)
     case 5: {
         ui::HourglassScope hourglass;
         if (!SendDirectTexts(department_))
-            TellReplaced(Boxes(), QStringLiteral("E'accaduto un'errore durante l'elaborazione del file comando"), true);
+            Boxes().tell(QStringLiteral("E'accaduto un'errore durante l'elaborazione del file comando"), true);
         break;
     }
     default: break;
