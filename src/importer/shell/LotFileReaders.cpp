@@ -1,5 +1,6 @@
 #include "importer/shell/LotFileReaders.h"
 
+#include "db/Sql.h"
 #include "db/StepBatch.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/ImporterFiles.h"
@@ -11,6 +12,8 @@
 #include "platform/files/Windows1252.h"
 
 #include <QFile>
+#include <memory>
+#include <vector>
 
 namespace talvero::importer {
 
@@ -79,8 +82,19 @@ private:
     QString lastGroup_ = QStringLiteral("X");
 };
 
+// Every new lot reads the greatest serial number of three tables: indexed for the time of the
+// import, so a long file stays linear.
+std::vector<std::unique_ptr<db::WalkIndex>> serialIndexes()
+{
+    std::vector<std::unique_ptr<db::WalkIndex>> indexes;
+    for (const char* table : {"SHORTCODE", "RTRC_REG", "RTRC"})
+        indexes.push_back(std::make_unique<db::WalkIndex>(QString::fromLatin1(table), QStringLiteral("SERIALNUMBER")));
+    return indexes;
+}
+
 ImportCounts readQKLotti(const ImportJob& job, const QString& text)
 {
+    const auto indexes = serialIndexes();
     QKLottiRun run(job);
     LotItems items(text);
     ImportCounts counts;

@@ -21,6 +21,8 @@ namespace {
 using db::Sql;
 using db::SqlRow;
 
+constexpr int kDescrWidth = 30;  // RTRC_REG.DESCR
+
 QString dateText(const QDate& date) { return date.toString(QStringLiteral("yyyy/MM/dd")); }
 QString today() { return dateText(clock::Today()); }
 
@@ -148,7 +150,9 @@ void registerWeight(const LotRecord& r, const QString& fileName, const QString& 
         .text(QStringLiteral("IDKEY"), r.key)
         .number(QStringLiteral("PQCCOL"), ValueOf(r.pqc))
         .number(QStringLiteral("TIPOPESO"), 1)
-        .text(QStringLiteral("DESCR"), QStringLiteral("INSERIMENTO DA ") + fileName)
+        // A file named with its folder would not fit: the text is cut to the column, never the
+        // record refused for it.
+        .text(QStringLiteral("DESCR"), QStringLiteral("INSERIMENTO DA ") + fileName, kDescrWidth)
         .date(QStringLiteral("DATAOP"), date)
         .number(QStringLiteral("PESOET"), weight)
         .number(QStringLiteral("PESORL"), 0)

@@ -157,6 +157,15 @@ TEST_F(LotRowWriter, ALoadLineOpensALotAndTheSameLineRefreshesIt)
     EXPECT_EQ(value("SELECT COUNT(*) || '/' || SUM(PESOCL) FROM RTRC_REG WHERE SERIALNUMBER = 41"), "2/1500");
 }
 
+// The window names the file with its folder: the register row's description is cut to its column.
+TEST_F(LotRowWriter, AFileNamedWithItsFolderStillRegistersTheLot)
+{
+    const QString file = QStringLiteral("C:\\IMPORT\\QKLOTTI_DEL_GIORNO.CSV");
+    ASSERT_EQ(InsQKLotti(file, "1", "0", "", "3", "0", "5", "0", "0", ""), QString());
+    EXPECT_EQ(value("SELECT DESCR FROM RTRC_REG"), (QStringLiteral("INSERIMENTO DA ") + file).left(30));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC WHERE RIGA = 5"), "1");
+}
+
 TEST_F(LotRowWriter, AChangedLotClosesTheOpenLotsOfItsShortCode)
 {
     lot(5, 10);
