@@ -3,6 +3,7 @@
 // start from the demo shop without articles; both store their lines in write transactions of
 // 2,000 lines, a savepoint a line.
 #include "DemoShop.h"
+#include "ImportTiming.h"
 #include "db/Sql.h"
 #include "db/StepBatch.h"
 #include "importer/shell/ImportVarno.h"
@@ -20,11 +21,8 @@ namespace db = talvero::db;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::msSince;
 
 constexpr int kArticles = 50000;
 
@@ -54,16 +52,6 @@ void noArticles()
         db::Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
 }
 
-double importerRun(const QString& path)
-{
-    importer::ResetImporterState();
-    importer::Importer().DbVersion = 31008;
-    importer::Importer().SilentImport = true;
-    const auto start = Clock::now();
-    if (importer::ImportVarno(path, 1) != importer::ImportResult::Done)
-        std::fputs("the import failed\n", stderr);
-    return msSince(start);
-}
 
 // The statements the writers run for one article, composed and run the same way.
 void plainArticle(int i)
@@ -143,7 +131,7 @@ void PluSeq100kLines(benchmark::State& state)
         state.PauseTiming();
         noArticles();
         state.ResumeTiming();
-        imported += importerRun(path);
+        imported += bench::TimedImport(path, 1, 31008);
         state.PauseTiming();
         if (db::SelectField(QStringLiteral("SELECT COUNT(*) AS N FROM PLU WHERE PREZZO1E = 12.5"), QStringLiteral("N"))
                 ->toLong()

@@ -5,6 +5,7 @@
 // writer's transaction).
 // Goal: a ratio of at most 3.
 #include "DemoShop.h"
+#include "ImportTiming.h"
 #include "db/Sql.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/shell/LotFileReaders.h"
@@ -24,11 +25,8 @@ namespace db = talvero::db;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::msSince;
 
 constexpr int kLines = 20000;
 constexpr int kPerCommit = 2000;
@@ -57,16 +55,6 @@ void noLots()
     db::Execute(QStringLiteral("DELETE FROM RTRC_REG"));
 }
 
-double importerRun(const QString& path)
-{
-    importer::ResetImporterState();
-    importer::Importer().DbVersion = 42003;
-    importer::Importer().SilentImport = true;
-    const auto start = Clock::now();
-    if (importer::ImportVarno(path, 15) != importer::ImportResult::Done)
-        std::fputs("the import failed\n", stderr);
-    return msSince(start);
-}
 
 // A prepared statement of the raw side, finalized when it goes.
 class Raw final {
@@ -211,7 +199,7 @@ void QKLotti20kNewLots(benchmark::State& state)
         state.PauseTiming();
         noLots();
         state.ResumeTiming();
-        imported += importerRun(path);
+        imported += bench::TimedImport(path, 15, 42003);
         state.PauseTiming();
         const auto count = [] {
             return db::SelectField(QStringLiteral("SELECT COUNT(*) AS N FROM RTRC WHERE RIGA > 0"), QStringLiteral("N"))
