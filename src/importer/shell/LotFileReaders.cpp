@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "db/StepBatch.h"
 #include "importer/shell/ArticleValues.h"
+#include "importer/shell/BovinoLots.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterSettings.h"
 #include "importer/shell/LotItems.h"
@@ -11,7 +12,9 @@
 #include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -119,7 +122,58 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
     return counts;
 }
 
+// A lot file's name with its ending ".txt" (in any letter case) replaced.
+QString withEnding(const QString& name, const char* ending)
+{
+    const qsizetype dot = name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? name.size() - 4 : name.size();
+    return name.left(dot) + QLatin1String(ending);
+}
+
+// Gives the file its new name, replacing a file of that name; a failure ends the run.
+void moveTo(const QString& from, const QString& to)
+{
+    if (QFile::exists(to) && !QFile::remove(to))
+        basic::raiseError(basic::err::PathFileAccess);
+    if (!QFile::rename(from, to))
+        basic::raiseError(basic::err::PathFileAccess);
+}
+
+// The lot files of the sales point ("000": all) in the current folder, matched in any letter
+// case, in ascending order of name.
+QStringList lotFiles(const QString& pdv)
+{
+    const QString pattern = pdv == QLatin1String("000") ? QStringLiteral("BOVINO_*.txt")
+                                                        : QStringLiteral("BOVINO_") + pdv + QStringLiteral("_*.txt");
+    QDir folder = QDir::current();
+    folder.setNameFilters({pattern});
+    folder.setFilter(QDir::Files);
+    folder.setSorting(QDir::Name | QDir::IgnoreCase);
+    QStringList names = folder.entryList();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace
+
+bool ImportVdLotti(ImportJob& job)
+{
+    InizializzoValoriVDLOTTI_INI();
+    InizializzoValoriQKLOTTI_INI();
+    bool allRead = true;
+    for (const QString& name : lotFiles(job.state.JobFile)) {
+        const QString done = withEnding(name, ".ela_");
+        if (CanOpenFile(done)) {
+            WriteLOG(QStringLiteral("VDLOTTI Warning: File gia' elaborato ") + name);
+            moveTo(name, withEnding(name, ".001"));
+        } else if (InsVDLotti(name, job.state.JobFile) == LotFileOutcome::Read) {
+            moveTo(name, done);
+        } else {
+            allRead = false;  // refused or unreadable: it keeps its name for the next run
+        }
+    }
+    job.state.SilentImport = true;  // no end box: every file has its own lines
+    return allRead;
+}
 
 bool ImportQKLotti(ImportJob& job)
 {
@@ -134,6 +188,10 @@ bool ImportQKLotti(ImportJob& job)
     return true;
 }
 
-void InstallLotFileReaders() { SetKindReader(15, ImportQKLotti); }
+void InstallLotFileReaders()
+{
+    SetKindReader(15, ImportQKLotti);
+    SetKindReader(16, ImportVdLotti);
+}
 
 }  // namespace talvero::importer

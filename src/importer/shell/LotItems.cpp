@@ -8,22 +8,16 @@ bool lineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 
 }  // namespace
 
-void LotItems::skipLineEnds()
+bool LotItems::atEnd() const
 {
-    while (at_ < text_.size() && lineEnd(text_[at_]))
-        ++at_;
-}
-
-bool LotItems::atEnd()
-{
-    skipLineEnds();
-    return at_ >= text_.size();
+    for (qsizetype i = at_; i < text_.size(); ++i)
+        if (text_[i] != QLatin1Char(' ') && !lineEnd(text_[i]))
+            return false;
+    return true;
 }
 
 QString LotItems::item()
 {
-    if (afterLineEnd_)
-        skipLineEnds();
     QString value;
     const auto separator = [&] { return text_[at_] == QLatin1Char(',') || lineEnd(text_[at_]); };
     while (at_ < text_.size() && text_[at_] == QLatin1Char(' '))
@@ -52,7 +46,6 @@ QString LotItems::item()
     // One separator ends the item: a comma, or a line end (CR LF as one).
     if (at_ < text_.size()) {
         const bool cr = text_[at_] == QLatin1Char('\r');
-        afterLineEnd_ = lineEnd(text_[at_]);
         ++at_;
         if (cr && at_ < text_.size() && text_[at_] == QLatin1Char('\n'))
             ++at_;
@@ -64,7 +57,7 @@ std::optional<QStringList> LotItems::record(int count)
 {
     QStringList items;
     for (int i = 0; i < count; ++i) {
-        if ((i == 0 || afterLineEnd_) ? atEnd() : at_ >= text_.size())
+        if (i == 0 ? atEnd() : at_ >= text_.size())
             return std::nullopt;
         items << item();
     }

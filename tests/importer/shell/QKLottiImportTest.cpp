@@ -37,7 +37,7 @@ TEST(LotItems, CommasLineEndsAndQuotes)
         {"\"ab\"cd,2", 2, QStringList{"abcd", "2"}},
         {"it\"s,2", 2, QStringList{"it\"s", "2"}},
         {"a,\r\nb", 3, QStringList{"a", "", "b"}},  // a comma before a line end ends an empty item
-        {"\r\n\r\na\r\n\r\nb\r\n", 2, QStringList{"a", "b"}},  // empty lines hold none
+        {"a\r\n\r\nb\r\n", 3, QStringList{"a", "", "b"}},  // an empty line is an empty item
         {"a\nb\rc", 3, QStringList{"a", "b", "c"}},
         {"a,b", 3, std::nullopt},  // cut short by the end
         {"\r\n", 1, std::nullopt},
@@ -46,7 +46,7 @@ TEST(LotItems, CommasLineEndsAndQuotes)
         LotItems items{QString::fromLatin1(c.text)};
         EXPECT_EQ(items.record(c.count), c.first) << c.text;
     }
-    LotItems two{QStringLiteral("1,2\r\n3,4\r\n\r\n")};
+    LotItems two{QStringLiteral("1,2\r\n3,4\r\n\r\n  \r\n")};  // blank lines at the end hold none
     EXPECT_EQ(two.record(2), (QStringList{"1", "2"}));
     EXPECT_FALSE(two.atEnd());
     EXPECT_EQ(two.record(2), (QStringList{"3", "4"}));
