@@ -39,7 +39,6 @@ struct LotRecord {
     qint64 refCol;  // R
     QString key;  // K, IDKEY
     QString description;  // H, DESSHS
-    QString shortCodeText;  // shs as it came
 
     bool closes() const { return kind == 0 || kind == 3; }
 };
@@ -68,8 +67,7 @@ LotRecord derive(const QString& TV, const QString& St, const QString& RE, const 
                 .shortCode = whole(ValueOf(shs)),
                 .refCol = whole(ValueOf(RL)),
                 .key = {},
-                .description = {},
-                .shortCodeText = shs};
+                .description = {}};
     const bool named = ValueOf(shs) > 0;
     if (r.refCol >= 1 && r.refCol <= 30)
         r.key = Importer().LotColumns[size_t(r.refCol - 1)];
@@ -226,8 +224,8 @@ QString InsQKLotti(const QString& MyFileName, const QString& TV, const QString& 
                    const QString& RE, const QString& GM, const QString& shs, const QString& RL, const QString& PS,
                    const QString& DH)
 {
-    LotRecord record = derive(TV, St, RE, GM, shs, RL, PS, DH);
     try {
+        LotRecord record = derive(TV, St, RE, GM, shs, RL, PS, DH);  // a value out of range fails here
         db::Transaction transaction;
         write(record, MyFileName, DD);
         transaction.commit();

@@ -256,6 +256,12 @@ TEST_F(LotRowWriter, ARefusedInsertLeavesTheOpenLotAndNoRegisterRow)
     ui->answer(ui::mb::OK);
     EXPECT_TRUE(write({}).startsWith(QStringLiteral(" Errore:")));
     EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC"), "1");
+
+    // A short code past the whole numbers is the record's error too, not the import's.
+    Importer().LotColumns[4].clear();
+    ui->answer(ui::mb::OK);
+    EXPECT_TRUE(write({.shs = "99999999999"}).startsWith(QStringLiteral(" Errore:6 ")));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC"), "1");
 }
 
 }  // namespace

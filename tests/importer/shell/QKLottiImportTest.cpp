@@ -133,8 +133,9 @@ TEST_F(QKLottiImport, AFileNotCommaSeparatedIsRefusedAndTheImportFails)
     EXPECT_THAT(rows("SELECT COUNT(*) FROM RTRC WHERE RIGA > 0"), ElementsAre("0"));
 }
 
-// As a scheduler runs it: a refused file is a failed job, a good one a good job.
-TEST(QKLottiJob, TheExitCodeTellsARefusedFile)
+// As a scheduler runs it: a refused file is a failed job, a good one a good job, and the fatal end
+// of the serial number ends the job at once.
+TEST(QKLottiJob, TheExitCodeTellsARefusedFileAndTheFatalEnd)
 {
     ShopDatabase shop;
     ShopAtGeneration(shop, kStepsAll, 42003);
@@ -148,6 +149,16 @@ TEST(QKLottiJob, TheExitCodeTellsARefusedFile)
     EXPECT_EQ(good.exitCode, 0) << good.out.toStdString();
     EXPECT_EQ(good.out, QStringLiteral("Importazione terminata: QKLOTTI qk.csv Record importati = 1 scartati = 0\n"));
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM RTRC WHERE RIGA = 5")).toInt(), 1);
+
+    // The serial number cannot be read: the job ends at once, told in both logs, the lot unwritten.
+    shop.connection().execute(QStringLiteral("DROP TABLE SHORTCODE"));
+    WriteBytes(shop.file(QStringLiteral("qk.csv")), qk("1", "3", "6", "", {"NEW"}).toLatin1() + "\r\n");
+    const ImporterRun fatal = RunImporter(shop, {QStringLiteral("/QKLOTTI"), QStringLiteral("qk.csv")});
+    EXPECT_EQ(fatal.exitCode, 1) << fatal.out.toStdString();
+    for (const char* file : {"IMPORT.LOG", "IMPORT.ERR"})
+        EXPECT_TRUE(FileLines(shop.file(QLatin1String(file))).join(u'\n').contains("FATAL ERROR in GetNextRTRCSerialNumber(): "))
+            << file;
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM RTRC WHERE RIGA = 6")).toInt(), 0);
 }
 
 }  // namespace
