@@ -7,6 +7,7 @@
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
 #include "state/ImporterState.h"
+#include "settings/SetupKeys.h"
 #include "state/Setup.h"
 
 #include <QDir>
@@ -83,17 +84,20 @@ void InizializzoValoriQKLOTTI_INI()
     ImporterState& s = Importer();
     s.TalveroIniFolder = files::NativePath(impvarno("TALVERO", "TALVERO_INI", files::ProgramFolder()));
     const QString ini = files::FindFileNoCase(s.TalveroIniFolder, QStringLiteral("TALVERO.INI"));
-    const auto read = [&](const char* section, const char* key, const char* defaultValue) {
-        return common::ReadIni(ini.isEmpty() ? QDir(s.TalveroIniFolder).filePath(QStringLiteral("TALVERO.INI")) : ini,
-                               QString::fromLatin1(section), QString::fromLatin1(key), QString::fromLatin1(defaultValue));
-    };
+    const QString file = ini.isEmpty() ? QDir(s.TalveroIniFolder).filePath(QStringLiteral("TALVERO.INI")) : ini;
+    // The main program's own key rows give each key's section and default; its numbers are read
+    // as their leading number, a 16-bit whole number (0 out of range).
     settings::Setup& setup = settings::setup();
-    setup.MaxShortcode = number(read("Talvero", "MaxShortcode", "99"));
-    setup.Descrizione_Lotto_Auto = read("Talvero", "Descrizione_Lotto_Auto", "");
-    setup.IngresVincoloData = number(read("Setup_BarCode", "IngresVincoloData", "0"));
-    setup.SecondaSogliaGiorni = number(read("Setup_BarCode", "SecondaSogliaGiorni", "0"));
-    setup.PQC = number(read("Setup", "PQC", "0"));
-    setup.LivelloTracciabilita = number(read("Setup", "LivelloTracciabilita", "0"));
+    for (const char* name : {"MaxShortcode", "Descrizione_Lotto_Auto", "IngresVincoloData", "SecondaSogliaGiorni", "PQC",
+                             "LivelloTracciabilita"}) {
+        const settings::SetupKey& key = *settings::FindSetupKey(QString::fromLatin1(name));
+        const QString text = common::ReadIni(file, QString::fromLatin1(key.section), QString::fromLatin1(key.key),
+                                             QString::fromLatin1(key.defaultValue));
+        if (const auto* field = std::get_if<int16_t settings::Setup::*>(&key.field))
+            setup.*(*field) = number(text);
+        else
+            settings::StoreKeyText(key, setup, text);
+    }
 }
 
 }  // namespace talvero::importer
