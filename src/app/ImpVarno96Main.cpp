@@ -2,6 +2,7 @@
 #include "importer/shell/ImporterStartUp.h"
 #include "importer/shell/LotLookups.h"
 #include "importer/shell/NativeArticleReaders.h"
+#include "importer/shell/TrcColumnFiles.h"
 #include "importer/shell/forms/TLVUtil.h"
 #include "platform/ui/BatchUi.h"
 #include "platform/ui/forms/Application.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
         return 2;
     ui::SetBatchLineSink(importer::WriteLOG);
     importer::InstallNativeArticleReaders();
+    importer::InstallTrcColumnReaders();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     std::unique_ptr<importer::TLVUtil> window;
