@@ -3,6 +3,7 @@
 #include "importer/shell/LotLookups.h"
 #include "importer/shell/NativeArticleReaders.h"
 #include "importer/shell/TrcColumnFiles.h"
+#include "importer/shell/TrcExport.h"
 #include "importer/shell/forms/TLVUtil.h"
 #include "platform/ui/BatchUi.h"
 #include "platform/ui/forms/Application.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     ui::SetBatchLineSink(importer::WriteLOG);
     importer::InstallNativeArticleReaders();
     importer::InstallTrcColumnReaders();
+    importer::InstallTrcExport();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     std::unique_ptr<importer::TLVUtil> window;

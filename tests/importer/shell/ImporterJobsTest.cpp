@@ -92,12 +92,6 @@ TEST_F(ImporterJobsTest, AFileOfNoKindFails)
     EXPECT_THAT(log(), ElementsAre("Errore: formato dell'archivio strano.txt non riconosciuto"));
 }
 
-TEST_F(ImporterJobsTest, TheTraceabilityExportOfALaterBuildSaysSo)
-{
-    ShopAtGeneration(shop, kStepsAll, 42003);
-    EXPECT_EQ(run({QStringLiteral("/EXPORTTRC")}).exitCode, 3);
-}
-
 TEST_F(ImporterJobsTest, TheLotFilesOfAPointOfSaleNeedA4xShop)
 {
     ShopAtGeneration(shop, kSteps3x, 35000);
