@@ -1,5 +1,6 @@
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterStartUp.h"
+#include "importer/shell/LotFileReaders.h"
 #include "importer/shell/LotLookups.h"
 #include "importer/shell/NativeArticleReaders.h"
 #include "importer/shell/TrcColumnFiles.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     importer::InstallNativeArticleReaders();
     importer::InstallTrcColumnReaders();
     importer::InstallTrcExport();
+    importer::InstallLotFileReaders();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     std::unique_ptr<importer::TLVUtil> window;
@@ -34,7 +36,8 @@ int main(int argc, char* argv[])
         if (!window)
             return 0;
         window->Start();
-        return app->exec();
+        const int code = app->exec();
+        return window->fatalExit.value_or(code);
     } catch (const importer::ImporterFatalEnd& end) {
         return end.exitCode;
     }

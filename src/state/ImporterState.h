@@ -37,13 +37,10 @@ struct ImporterState {
     std::array<int16_t, 14> VdLottiColumns{};
     QString TR3_AUTMIN, TA1_RAZZA, TA1_AUTMIN, TA2_TIPOGEN, TA2_AUTMIN;
 
-    // The main program's settings the lot imports read (TALVERO.INI in TalveroIniFolder).
+    // The folder of the main program's TALVERO.INI. Its lot settings (MaxShortcode,
+    // Descrizione_Lotto_Auto, IngresVincoloData, SecondaSogliaGiorni, PQC, LivelloTracciabilita)
+    // are read into settings::setup(), so the lot services shared with the main program see them.
     QString TalveroIniFolder;
-    int16_t MaxShortcode = 99;
-    QString Descrizione_Lotto_Auto;
-    int16_t IngresVincoloData = 0;
-    int16_t SecondaSogliaGiorni = 0;
-    int16_t LivelloTracciabilita = 0;
 
     // Row 0 of the lot table as the last load left it: the column flags (empty: no row 0 found)
     // and the label codes of columns 1 to 30 (index 0 is column 1).

@@ -7,6 +7,7 @@
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
 #include "state/ImporterState.h"
+#include "state/Setup.h"
 
 #include <QDir>
 #include <utility>
@@ -86,11 +87,13 @@ void InizializzoValoriQKLOTTI_INI()
         return common::ReadIni(ini.isEmpty() ? QDir(s.TalveroIniFolder).filePath(QStringLiteral("TALVERO.INI")) : ini,
                                QString::fromLatin1(section), QString::fromLatin1(key), QString::fromLatin1(defaultValue));
     };
-    s.MaxShortcode = number(read("Talvero", "MaxShortcode", "99"));
-    s.Descrizione_Lotto_Auto = read("Talvero", "Descrizione_Lotto_Auto", "");
-    s.IngresVincoloData = number(read("Setup_BarCode", "IngresVincoloData", "0"));
-    s.SecondaSogliaGiorni = number(read("Setup_BarCode", "SecondaSogliaGiorni", "0"));
-    s.LivelloTracciabilita = number(read("Setup", "LivelloTracciabilita", "0"));
+    settings::Setup& setup = settings::setup();
+    setup.MaxShortcode = number(read("Talvero", "MaxShortcode", "99"));
+    setup.Descrizione_Lotto_Auto = read("Talvero", "Descrizione_Lotto_Auto", "");
+    setup.IngresVincoloData = number(read("Setup_BarCode", "IngresVincoloData", "0"));
+    setup.SecondaSogliaGiorni = number(read("Setup_BarCode", "SecondaSogliaGiorni", "0"));
+    setup.PQC = number(read("Setup", "PQC", "0"));
+    setup.LivelloTracciabilita = number(read("Setup", "LivelloTracciabilita", "0"));
 }
 
 }  // namespace talvero::importer

@@ -10,7 +10,8 @@ namespace talvero::importer {
 void InizializzoValori4PLU_INI();
 // [VDLOTTI]: the 14 lot columns and the five fixed texts ("@NULL" removed).
 void InizializzoValoriVDLOTTI_INI();
-// [TALVERO] TALVERO_INI and the main program's lot settings from that folder's TALVERO.INI.
+// [TALVERO] TALVERO_INI and the main program's lot settings from that folder's TALVERO.INI, into
+// settings::setup() (the fields the main program loads them into).
 void InizializzoValoriQKLOTTI_INI();
 
 }  // namespace talvero::importer

@@ -4,6 +4,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 #include "state/ImporterState.h"
+#include "state/Setup.h"
 #include "trace/lots/LotChecksums.h"
 
 #include <QStringList>
@@ -44,7 +45,7 @@ QString Checksum32_400(const QString& DataCheck, const QString& PQCCol, const QS
             selected << basic::Trim(s.LotColumns[n - 1]);
     }
     QStringList tail;
-    if (s.IngresVincoloData != 0)
+    if (settings::setup().IngresVincoloData != 0)
         tail << DataCheck;
     tail << PQCCol << CodRep << CodGm;
     return lots::LotChecksum32(selected, tail);

@@ -3,6 +3,7 @@
 #include "importer/shell/ImporterSettings.h"
 #include "platform/files/TextFile.h"
 #include "state/ImporterState.h"
+#include "state/Setup.h"
 #include "support/ProgramFolder.h"
 
 #include <QDir>
@@ -69,18 +70,18 @@ TEST(ImporterSettings, TheMainProgramsSettingsComeFromItsFolderOrTheImportersOwn
                       {QStringLiteral("[Setup]"), QStringLiteral("LivelloTracciabilita=2"), QStringLiteral("[Talvero]"),
                        QStringLiteral("MaxShortcode=999")});
     importer::InizializzoValoriQKLOTTI_INI();
-    EXPECT_EQ(Importer().LivelloTracciabilita, 2);
-    EXPECT_EQ(Importer().MaxShortcode, 999);
-    EXPECT_EQ(Importer().SecondaSogliaGiorni, 0);
+    EXPECT_EQ(settings::setup().LivelloTracciabilita, 2);
+    EXPECT_EQ(settings::setup().MaxShortcode, 999);
+    EXPECT_EQ(settings::setup().SecondaSogliaGiorni, 0);
 
     QDir(folder.path()).mkdir(QStringLiteral("main"));
     files::WriteLines(folder.file(QStringLiteral("main/talvero.ini")),
                       {QStringLiteral("[Setup_BarCode]"), QStringLiteral("SecondaSogliaGiorni=7")});
     writeIni(folder, {QStringLiteral("[TALVERO]"), QStringLiteral("TALVERO_INI=") + folder.file(QStringLiteral("main"))});
     importer::InizializzoValoriQKLOTTI_INI();
-    EXPECT_EQ(Importer().SecondaSogliaGiorni, 7);
-    EXPECT_EQ(Importer().MaxShortcode, 99);
-    EXPECT_EQ(Importer().LivelloTracciabilita, 0);
+    EXPECT_EQ(settings::setup().SecondaSogliaGiorni, 7);
+    EXPECT_EQ(settings::setup().MaxShortcode, 99);
+    EXPECT_EQ(settings::setup().LivelloTracciabilita, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "importer/shell/LotRowChecksums.h"
 #include "state/ImporterState.h"
+#include "state/Setup.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 
@@ -44,7 +45,7 @@ TEST_P(Checksum32, OverSelectedColumnsThenTail)
     s.LotColumns[0] = QStringLiteral(" ABC ");
     s.LotColumns[1] = QStringLiteral("12");
     s.LotColumns[2] = c.column3;
-    s.IngresVincoloData = c.ingresVincoloData;
+    settings::setup().IngresVincoloData = c.ingresVincoloData;
     EXPECT_EQ(Checksum32_400(QStringLiteral("06/03/2009"), c.pqc, QStringLiteral("3"), QStringLiteral("0")),
               QLatin1String(c.expected));
 }

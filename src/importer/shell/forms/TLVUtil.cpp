@@ -8,6 +8,7 @@
 #include "importer/shell/ImportKinds.h"
 #include "importer/shell/ImportOperation.h"
 #include "importer/shell/ImporterStartUp.h"
+#include "importer/shell/LotLookups.h"
 #include "platform/ui/Ui.h"
 #include "settings/forms/CommonDialogs.h"
 #include "state/ImporterState.h"
@@ -112,9 +113,16 @@ void TLVUtil::Command2_Click(int index)
 {
     clearCounters();
     ChooseSelection();
-    if (index == 0)
-        RunImportOperation();
-    else if (index == 1)
+    if (index == 0) {
+        try {
+            RunImportOperation();
+        } catch (const ImporterFatalEnd& end) {
+            // Told and logged already: the window closes, which ends the program with this code;
+            // the exception never crosses Qt's event loop.
+            fatalExit = end.exitCode;
+            close();
+        }
+    } else if (index == 1)
         close();
     else if (index == 2) {
         ExportCorlina();

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -32,6 +33,9 @@ public:
     QPushButton* Command1 = nullptr;
     std::array<QPushButton*, 3> Command2{};
     QProgressBar* p1 = nullptr;
+    // Set when an import met the importer's fatal end: the window closed and the program ends
+    // with this code.
+    std::optional<int> fatalExit;
 
     void showImported(int32_t imported) override;
     void showRejected(int32_t rejected) override;

@@ -5,6 +5,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/TypedRoad.h"
 #include "importer/shell/ImportVarno.h"
+#include "importer/shell/LotLookups.h"
 #include "settings/forms/CommonDialogs.h"
 #include "state/ImporterState.h"
 #include "support/ProgramFolder.h"
@@ -125,6 +126,25 @@ TEST_F(TLVUtilRoad, AKindOfALaterBuildEndsWithTheErrorBox)
         Click(*window.Command2[1]);
     });
     EXPECT_EQ(road.icons, QList<int>{mb::Critical});
+}
+
+// The fatal end of the serial number, met during an import from the window, ends the program
+// from the button's handler: nothing crosses Qt's event loop, no end box, the busy marker goes.
+TEST_F(TLVUtilRoad, AFatalEndDuringAnImportClosesTheWindow)
+{
+    importer::SetKindReader(1, [](importer::ImportJob&) -> bool { throw importer::ImporterFatalEnd{}; });
+    TLVUtil window;
+    window.Start();
+    choices = {pluFile()};
+    TypedRoad road;
+    road.exec(window, [&](QWidget&) {
+        Click(*window.Command1);
+        Click(*window.Command2[0]);
+    });
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.fatalExit, 1);
+    EXPECT_TRUE(road.boxes.isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("$$EXEC"))));
 }
 
 // The export button, shown while the Corlina mode is on, writes the article records and ends
