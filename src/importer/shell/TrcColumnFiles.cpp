@@ -6,6 +6,7 @@
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/LotLookups.h"
 #include "importer/shell/LotRowChecksums.h"
+#include "importer/shell/TrcColumnFiles400.h"
 #include "importer/shell/TrcSeqLayouts.h"
 #include "platform/basic/Strings.h"
 #include "state/ImporterState.h"
@@ -134,15 +135,15 @@ bool runs(const std::function<void()>& work)
     }
 }
 
-// Below 4.0 the frame's record loop reads the file; the 4.x files go to their own reader.
+// Below 4.0 the frame's record loop reads the file; a 4.x file goes whole to get4TRSeq_400, whose
+// failure fails the import.
 bool readColumnFile(ImportJob& job, const records::RecordLayout& layout, const PerRecord& perRecord)
 {
-    if (job.state.DbVersion >= 40000) {
-        WriteLOG(QStringLiteral("Errore: formato ") + job.kind.name + QStringLiteral(" non ancora disponibile"));
-        return false;
+    if (job.state.DbVersion < 40000) {
+        job.read(perRecord, layout);
+        return true;
     }
-    job.read(perRecord, layout);
-    return true;
+    return get4TRSeq_400(job.fileName, job.kind.name, job.view);
 }
 
 RecordResult trcSeqRecord(const ImportRecord& r)
@@ -166,7 +167,7 @@ bool readTrcSeq(ImportJob& job)
 {
     if (!readColumnFile(job, TrcSeq(), trcSeqRecord))
         return false;
-    if (CanOpenFile(ImporterFile(QStringLiteral("VORMEL"))))
+    if (job.state.DbVersion < 40000 && CanOpenFile(ImporterFile(QStringLiteral("VORMEL"))))
         CheckShsLimit();
     return true;
 }

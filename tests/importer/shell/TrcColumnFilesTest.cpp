@@ -5,7 +5,7 @@
 #include "importer/shell/LotRowChecksums.h"
 #include "importer/shell/TrcColumnFiles.h"
 #include "importer/shell/TrcSeqLayouts.h"
-#include "records/RecordLayout.h"
+#include "importer/shell/TrcSeqFiles.h"
 #include "state/ImporterState.h"
 #include "support/RawRows.h"
 
@@ -40,17 +40,10 @@ QString textArea(const QString& first, int count = 10)
     return area;
 }
 
-// A 4TRB-SEQ record's fields: short code, description and the ten column codes (texts blank).
+// A 4TRB-SEQ record's fields: short code, description and the column codes (texts blank).
 QHash<QString, QString> trbRecord(const QString& shortCode, const QString& description, const QStringList& codes)
 {
-    QHash<QString, basic::Variant> row{{"CODSHS", shortCode}, {"DESSHS", description}};
-    for (int k = 1; k <= 10; ++k)
-        row.insert(importer::CodeField(k), k <= codes.size() ? codes[k - 1] : QStringLiteral("00"));
-    QHash<QString, QString> fields = importer::TrbSeq().cut(importer::TrbSeq().compose(records::MapSource(row)));
-    for (int k = 1; k <= 10; ++k)
-        if (k <= codes.size() && codes[k - 1].size() > 2)
-            fields[importer::CodeField(k)] = codes[k - 1];  // as the record holds it, not padded
-    return fields;
+    return importer::TrbSeq().cut(QString::fromLatin1(TrbRecord(shortCode, description, codes)));
 }
 
 TEST_F(TrcColumnFilesTest, A3xRowCodeClosesItsLotsAndAddsOneWithTheNextSerial)

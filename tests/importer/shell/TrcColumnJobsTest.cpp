@@ -1,9 +1,8 @@
 // 4TRC-SEQ and 4TRB-SEQ imported by ImpVarno96 as a child process on shops before 4.0, and the
 // customer-mode reload "/IMPTRCCORLI": rows, IMPORT.LOG, IMPORT.ERR and the exit code.
 #include "importer/shell/ImporterShop.h"
+#include "importer/shell/TrcSeqFiles.h"
 #include "importer/shell/TrcSeqLayouts.h"
-#include "platform/files/Windows1252.h"
-#include "records/RecordLayout.h"
 #include "support/RawRows.h"
 
 #include <gmock/gmock.h>
@@ -13,29 +12,6 @@ namespace talvero::test {
 namespace {
 
 using ::testing::ElementsAre;
-
-// A 4TRC-SEQ record: the row code and up to ten texts.
-QByteArray trc(const QString& code, const QStringList& texts)
-{
-    QHash<QString, basic::Variant> row{{"RIGA", code}};
-    for (int k = 1; k <= texts.size(); ++k)
-        row.insert(importer::TextField(k), texts[k - 1]);
-    QString record = importer::TrcSeq().compose(records::MapSource(row));
-    record.replace(0, 2, code.leftJustified(2));  // a blank code stays blank
-    return files::ToWindows1252(record);
-}
-
-// A 4TRB-SEQ record: short code, description, column codes (texts left blank).
-QByteArray trb(const QString& code, const QString& description, const QStringList& codes)
-{
-    QHash<QString, basic::Variant> row{{"CODSHS", code}, {"DESSHS", description}};
-    for (int k = 1; k <= 10; ++k)
-        row.insert(importer::CodeField(k), k <= codes.size() ? codes[k - 1] : QStringLiteral("00"));
-    QString record = importer::TrbSeq().compose(records::MapSource(row));
-    if (!codes.isEmpty() && codes[0].trimmed().isEmpty())
-        record.replace(23, 2, QStringLiteral("  "));
-    return files::ToWindows1252(record);
-}
 
 class TrcColumnJobsTest : public ShopDatabaseTest {
 protected:
@@ -58,7 +34,7 @@ TEST_F(TrcColumnJobsTest, TheRecordSheetsFollowEachOtherToTheirLengths)
 {
     EXPECT_EQ(importer::TrcSeq().problems(), QString());
     EXPECT_EQ(importer::TrbSeq().problems(), QString());
-    const QByteArray record = trb("005", "Bovino", {"05", "12"});
+    const QByteArray record = TrbRecord("005", "Bovino", {"05", "12"});
     EXPECT_EQ(record.mid(23, 2) + record.mid(45, 2) + record.mid(243), "0512\r\n");
 }
 
@@ -67,9 +43,9 @@ TEST_F(TrcColumnJobsTest, A3xFileReplacesItsShortCodesAndMarksThoseWithoutAFirst
     at(kSteps3x, 35000);
     db().execute(QStringLiteral("INSERT INTO RTRC (RIGA, SERIALNUMBER, STATUS, FLAG, RIGA1) VALUES (5, 3, 0, 0, 'A')"));
     file("VORMEL", "");
-    const QByteArray blank = trc(QStringLiteral("  "), {QStringLiteral("SENZA")});
+    const QByteArray blank = TrcRecord(QStringLiteral("  "), {QStringLiteral("SENZA")});
     // The last record lacks its CR LF: it is not read.
-    file("4TRC-SEQ", trc("05", {"Bovino"}) + blank + trc("06", {"", "Suino"}) + trc("07", {"Ovino"}).chopped(2));
+    file("4TRC-SEQ", TrcRecord("05", {"Bovino"}) + blank + TrcRecord("06", {"", "Suino"}) + TrcRecord("07", {"Ovino"}).chopped(2));
     const ImporterRun r = RunImporter(shop, {QStringLiteral("4TRC-SEQ")});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_THAT(log(), ElementsAre("4TRC-SEQ 4TRC-SEQ Record importati = 2 scartati = 1"));
@@ -81,7 +57,7 @@ TEST_F(TrcColumnJobsTest, A3xFileReplacesItsShortCodesAndMarksThoseWithoutAFirst
 TEST_F(TrcColumnJobsTest, A2xShortCodeFileSkipsARecordWithoutItsFirstCode)
 {
     at(kSteps2x, 29999);
-    file("4TRB-SEQ", trb("005", "Bovino", {"05", "12"}) + trb("006", "Suino", {"  "}) + trb("007", "X", {"07", "?"}));
+    file("4TRB-SEQ", TrbRecord("005", "Bovino", {"05", "12"}) + TrbRecord("006", "Suino", {"  "}) + TrbRecord("007", "X", {"07", "?"}));
     const ImporterRun r = RunImporter(shop, {QStringLiteral("4TRB-SEQ")});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_THAT(log(), ElementsAre("4TRB-SEQ 4TRB-SEQ Record importati = 1 scartati = 2"));
@@ -95,8 +71,8 @@ TEST_F(TrcColumnJobsTest, TheCustomerReloadOfA2xShopRebuildsEachShortCodeFromBot
     at(kSteps2x, 29999);
     db().execute(QStringLiteral("INSERT INTO RTRC (RIGA, FLAG, FLGNEW, RIGA1) VALUES (0, 0, 0, 'Titolo'), (9, 0, 0, 'X')"));
     db().execute(QStringLiteral("INSERT INTO SHCODET (CODSHS, FLAG) VALUES (0, 0), (9, 0)"));
-    file("4TRC-SEQ", trc("00", {"Razza", "Nato"}) + trc("03", {"Chianina", "Italia"}) + trc("04", {"Limousine", "Francia"}));
-    file("4TRB-SEQ", trb("012", "Bovino", {"03", "04"}));
+    file("4TRC-SEQ", TrcRecord("00", {"Razza", "Nato"}) + TrcRecord("03", {"Chianina", "Italia"}) + TrcRecord("04", {"Limousine", "Francia"}));
+    file("4TRB-SEQ", TrbRecord("012", "Bovino", {"03", "04"}));
     const ImporterRun r = RunImporter(shop, {QStringLiteral("/IMPTRCCORLI")});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_THAT(log(), ElementsAre("4TRC-SEQ 4TRC-SEQ Record importati = 3 scartati = 0",
