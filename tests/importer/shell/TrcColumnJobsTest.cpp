@@ -3,6 +3,7 @@
 #include "importer/shell/ImporterShop.h"
 #include "importer/shell/TrcSeqFiles.h"
 #include "importer/shell/TrcSeqLayouts.h"
+#include "platform/files/TextFile.h"
 #include "support/RawRows.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +82,26 @@ TEST_F(TrcColumnJobsTest, TheCustomerReloadOfA2xShopRebuildsEachShortCodeFromBot
                 ElementsAre("0|1|1|Razza|Nato", "9|2|2|X|<null>", "12|1|1|Chianina|Francia"));
     EXPECT_THAT(rows("SELECT CODSHS, FLAG, COL1, COL2, COL3 FROM SHCODET ORDER BY CODSHS"),
                 ElementsAre("0|0|<null>|<null>|<null>", "9|2|<null>|<null>|<null>", "12|1|12|12|0"));
+}
+
+
+// On the 4.x database the reload's short codes take the texts of the 4TRC-SEQ rows read just
+// before, through the lot-row writer.
+TEST_F(TrcColumnJobsTest, TheCustomerReloadOfA4xShopCarriesTheRowsToTheShortCodes)
+{
+    at(kStepsAll, 42003);
+    files::WriteLines(shop.file(QStringLiteral("TALVERO.INI")),
+                      {QStringLiteral("[Setup]"), QStringLiteral("LivelloTracciabilita=1")});
+    db().execute(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, NORM) "
+                                "VALUES (0, 0, 0, 0, 0, 0, 0, '0101'), (0, 0, 9, 1, 0, 0, 0, '0101')"));
+    file("4TRC-SEQ", TrcRecord("03", {"Chianina", "Italia"}) + TrcRecord("04", {"Limousine", "Francia"}));
+    file("4TRB-SEQ", TrbRecord("012", "Bovino", {"03", "04"}, {"proprio", "proprio"}));
+    const ImporterRun r = RunImporter(shop, {QStringLiteral("/IMPTRCCORLI")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_THAT(log(), ElementsAre("4TRC-SEQ 4TRC-SEQ Record importati = 2 scartati = 0",
+                                   "4TRB-SEQ 4TRB-SEQ Record importati = 1 scartati = 0"));
+    EXPECT_THAT(rows("SELECT RIGA, FLAG, STATUS, DESSHS, RIGA1, RIGA2, NORM FROM RTRC WHERE RIGA > 0 ORDER BY RIGA"),
+                ElementsAre("9|2|0|<null>|<null>|<null>|0101", "12|1|0|Bovino|Chianina|Francia|AAAA0000000000000000"));
 }
 
 }  // namespace
