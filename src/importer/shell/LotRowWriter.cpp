@@ -148,7 +148,8 @@ void registerWeight(const LotRecord& r, const QString& fileName, const QString& 
         .text(QStringLiteral("IDKEY"), r.key)
         .number(QStringLiteral("PQCCOL"), ValueOf(r.pqc))
         .number(QStringLiteral("TIPOPESO"), 1)
-        .text(QStringLiteral("DESCR"), QStringLiteral("INSERIMENTO DA ") + fileName)
+        // DESCR holds 30 characters: a file chosen in the window comes with its folder.
+        .text(QStringLiteral("DESCR"), QStringLiteral("INSERIMENTO DA ") + fileName, 30)
         .date(QStringLiteral("DATAOP"), date)
         .number(QStringLiteral("PESOET"), weight)
         .number(QStringLiteral("PESORL"), 0)
