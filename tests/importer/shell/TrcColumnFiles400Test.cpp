@@ -108,11 +108,16 @@ TEST_F(TrcColumnFiles400Test, AShortCodeRecordTakesTheColumnsItsCodesSelect)
 
 TEST_F(TrcColumnFiles400Test, AFileOfRowsOpensAndClosesItsShortCodesLots)
 {
+    // With VORMEL the open short codes without a first column are marked after the file.
+    WriteBytes(shop.file(QStringLiteral("VORMEL")), "");
+    db().execute(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, LIMIT1) "
+                                "VALUES (0, 0, 3, 1, 0, 0, 0, 0)"));
     const bool ran = import("4TRC-SEQ", TrcRecord("00", {"Razza"}) + TrcRecord("  ", {"X"}) + TrcRecord("07", {"Chianina"})
                                             + TrcRecord("08", {"Suino"}) + TrcRecord("08", {}));
     EXPECT_TRUE(ran);
     EXPECT_THAT(log(), ElementsAre("4TRC-SEQ 4TRC-SEQ Record importati = 3 scartati = 0"));
-    EXPECT_THAT(rows("SELECT RIGA, CODREP, CODGM, STATUS, FLAG, DESSHS, RIGA1, NORM FROM RTRC WHERE RIGA > 0 "
+    EXPECT_THAT(rows("SELECT RIGA, LIMIT1, FLGUPD FROM RTRC WHERE RIGA = 3"), ElementsAre("3|1|1"));
+    EXPECT_THAT(rows("SELECT RIGA, CODREP, CODGM, STATUS, FLAG, DESSHS, RIGA1, NORM FROM RTRC WHERE RIGA > 3 "
                      "ORDER BY SERIALNUMBER"),
                 ElementsAre("7|0|0|0|1|07|Chianina|" + QStringLiteral("010101").leftJustified(60, u'0'),
                             "8|0|0|4|2|08|Suino|" + QStringLiteral("010101").leftJustified(60, u'0')));
