@@ -2,6 +2,7 @@
 
 #include "common/lists/ListQuery.h"
 #include "db/Sql.h"
+#include "importer/shell/ArticleValues.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/LotLookups.h"
@@ -123,16 +124,14 @@ QList<qint64> numbersOf(const QString& select)
     return out;
 }
 
+// One record's statements in one transaction: all of them stay, or none.
 bool runs(const std::function<void()>& work)
 {
-    try {
+    return Runs([&] {
         db::Transaction transaction;
         work();
         transaction.commit();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 // Below 4.0 the frame's record loop reads the file; a 4.x file goes whole to get4TRSeq_400, whose
