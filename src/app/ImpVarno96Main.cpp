@@ -3,6 +3,8 @@
 #include "importer/shell/LotFileReaders.h"
 #include "importer/shell/LotLookups.h"
 #include "importer/shell/NativeArticleReaders.h"
+#include "importer/shell/TrcColumnFiles.h"
+#include "importer/shell/TrcExport.h"
 #include "importer/shell/forms/TLVUtil.h"
 #include "platform/ui/BatchUi.h"
 #include "platform/ui/forms/Application.h"
@@ -20,6 +22,8 @@ int main(int argc, char* argv[])
         return 2;
     ui::SetBatchLineSink(importer::WriteLOG);
     importer::InstallNativeArticleReaders();
+    importer::InstallTrcColumnReaders();
+    importer::InstallTrcExport();
     importer::InstallLotFileReaders();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));

@@ -48,6 +48,13 @@ struct ImporterState {
     std::array<QString, 30> Riga0CODICE, Riga0BCODICE;
     // The column texts of the lot record being written, columns 1 to 30.
     std::array<QString, 30> LotColumns;
+
+    // The 4TRC-SEQ rows read in this run, by row code (0 to 99) and column (index 0 is column 1),
+    // as the records hold them; customer mode ("/IMPTRCCORLI", CorlinaMode) reads them.
+    std::array<std::array<QString, 10>, 100> TrcColumnCache;
+    // The column flags ("AA" or "00" per column) a 4TRB-SEQ record gives its lot row on the 4.x
+    // database; empty for a 4TRC-SEQ record.
+    QString TrbNorm;
 };
 
 inline ImporterState& Importer()

@@ -92,16 +92,19 @@ public:
     Tally(const ImportFormat& format, const QString& fileName, ImportView* view)
         : kind_(*format.kind), fileName_(fileName), view_(view)
     {}
-    void count(const RecordResult& result)
+    // False when the record ends the file.
+    bool count(const RecordResult& result)
     {
         using End = RecordResult::End;
+        if (result.end == End::Stop)
+            return false;
         if (result.end == End::Skipped)
-            return;
+            return true;
         if (result.end == End::Imported) {
             ++counts.imported;
             if (view_ && kind_.counters.importedDuring)
                 view_->showImported(counts.imported);
-            return;
+            return true;
         }
         ++counts.rejected;
         if (!result.reason.isEmpty())
@@ -110,6 +113,7 @@ public:
             WriteErr(result.errLine);
         if (view_ && kind_.counters.rejectedDuring)
             view_->showRejected(counts.rejected);
+        return true;
     }
     void finish()
     {
@@ -163,13 +167,15 @@ ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, co
     int32_t number = 0;
     if (format.kind->shape == RecordShape::Text) {
         while (auto line = nextLine(in))
-            tally.count(perRecord(ImportRecord(format, std::move(*line), ++number)));
+            if (!tally.count(perRecord(ImportRecord(format, std::move(*line), ++number))))
+                break;
     } else {
         const qsizetype length = format.recordLength;
         while (length > 0 && in.ensure(length) && in.available() >= length) {
             ImportRecord record(format, decode(in.data(), length), ++number);
             in.skip(length);
-            tally.count(perRecord(record));
+            if (!tally.count(perRecord(record)))
+                break;
         }
     }
     tally.finish();

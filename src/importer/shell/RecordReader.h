@@ -42,15 +42,17 @@ private:
 
 // How a record ended. A rejection's reason, when not empty, goes to IMPORT.LOG as
 // "<log word><file> Record <n> <reason>" (the writers that answer with a text); its errLine, when
-// not empty, goes to IMPORT.ERR (the raw record of the kinds that keep it).
+// not empty, goes to IMPORT.ERR (the raw record of the kinds that keep it). Stop ends the file at
+// that record, uncounted; the result line still follows.
 struct RecordResult {
-    enum class End { Imported, Rejected, Skipped };
+    enum class End { Imported, Rejected, Skipped, Stop };
     End end = End::Imported;
     QString reason = {};
     QString errLine = {};
 
     static RecordResult imported() { return {}; }
     static RecordResult skipped() { return {.end = End::Skipped}; }
+    static RecordResult stop() { return {.end = End::Stop}; }
     static RecordResult rejected(QString reason = {}, QString errLine = {})
     {
         return {.end = End::Rejected, .reason = std::move(reason), .errLine = std::move(errLine)};

@@ -92,19 +92,6 @@ TEST_F(ImporterJobsTest, AFileOfNoKindFails)
     EXPECT_THAT(log(), ElementsAre("Errore: formato dell'archivio strano.txt non riconosciuto"));
 }
 
-// The reload marks every lot deleted before it reads them again: without its readers it must
-// not touch one.
-TEST_F(ImporterJobsTest, TheLotReloadOfALaterBuildTouchesNoLot)
-{
-    ShopAtGeneration(shop, kStepsAll, 42003);
-    db().execute(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, FLAG) VALUES (5, 1, 0, 0)"));
-    const ImporterRun r = run({QStringLiteral("/IMPTRCCORLI")});
-    EXPECT_EQ(r.exitCode, 3);
-    EXPECT_THAT(log(), ElementsAre("Errore: formato 4TRC-SEQ non ancora disponibile"));
-    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT FLAG FROM RTRC WHERE RIGA = 5")).toLong(), 0);
-    EXPECT_EQ(run({QStringLiteral("/EXPORTTRC")}).exitCode, 3);
-}
-
 TEST_F(ImporterJobsTest, TheLotFilesOfAPointOfSaleNeedA4xShop)
 {
     ShopAtGeneration(shop, kSteps3x, 35000);
