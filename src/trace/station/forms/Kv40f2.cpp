@@ -1,6 +1,7 @@
 #include "trace/station/forms/Kv40f2.h"
 
 #include "common/forms/Controls.h"
+#include "common/forms/DialogLook.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/Twips.h"
 #include "lotwindow/LotCommands.h"
@@ -9,6 +10,7 @@
 #include "state/LotState.h"
 #include "trace/lots/forms/KV40.h"
 #include "trace/station/SpecialLotOperations.h"
+#include "trace/station/forms/StornoPWD.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -19,14 +21,6 @@ namespace talvero::trace {
 namespace {
 using common::PlaceTwips;
 
-QFont sansSerif(double points, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 bool aboveZero(const QString& text) { return basic::Val(basic::Variant(text)) > 0; }
 }  // namespace
 
@@ -34,15 +28,15 @@ Kv40f2::Kv40f2(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("Kv40f2"));
     setWindowTitle(QStringLiteral("Form1"));
-    setFont(sansSerif(9.75, true));
+    setFont(common::DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     setFixedSize(common::Twips(4605), common::Twips(3990));
     FrameAskSpecialiLotto = new QGroupBox(QStringLiteral("OPERAZIONI POSSIBILI"), this);
-    FrameAskSpecialiLotto->setFont(sansSerif(8.25, true));
+    FrameAskSpecialiLotto->setFont(common::DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     PlaceTwips(*FrameAskSpecialiLotto, 0, 120, 4575, 3855);
     const auto button = [this](const char* name, const char* caption, int left, int top, int width) {
         auto* b = new QPushButton(QString::fromUtf8(caption), FrameAskSpecialiLotto);
         b->setObjectName(QString::fromLatin1(name));
-        b->setFont(sansSerif(8.25, false));
+        b->setFont(common::DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false));
         b->setAutoDefault(false);
         PlaceTwips(*b, left, top, width, 615);
         return b;
@@ -50,11 +44,15 @@ Kv40f2::Kv40f2(QWidget* owner) : QDialog(owner)
     EsaurisciButton = button("EsaurisciButton", "ESAURIMENTO MANUALE", 120, 480, 4335);
     EliminaButton = button("EliminaButton", "ELIMINAZIONE MANUALE", 120, 1320, 4335);
     AnnullaOperInCorso = button("AnnullaOperInCorso", "Esci", 2760, 3000, 1575);
+    Command1 = button("Command1", "STORNO VENDUTO", 120, 2160, 4335);
+    Command1->hide();
+    setTabOrder(AnnullaOperInCorso, Command1);
     connect(EsaurisciButton, &QPushButton::clicked, this,
             [this] { confirmed(station::ExhaustionMessage(NumLotto), station::lotop::Exhaust); });
     connect(EliminaButton, &QPushButton::clicked, this,
             [this] { confirmed(station::DeletionMessage(NumLotto), station::lotop::Delete); });
     connect(AnnullaOperInCorso, &QPushButton::clicked, this, [this] { Esci(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { storno(); });
 }
 
 bool Kv40f2::SetNumLotto(const QString& numLotto, const QString& serialNumber)
@@ -85,6 +83,15 @@ void Kv40f2::confirmed(const QString& message, int16_t choice)
 {
     if (station::ChiediCodiceConferma(message))
         lots::OperazioneLotto = choice;
+    NumLotto = QStringLiteral("0");
+    accept();
+}
+
+void Kv40f2::storno()
+{
+    if (auto* lotWindow = qobject_cast<lots::KV40*>(parentWidget()))
+        ShowStorno(*lotWindow, this);
+    lots::OperazioneLotto = station::lotop::Storno;
     NumLotto = QStringLiteral("0");
     accept();
 }

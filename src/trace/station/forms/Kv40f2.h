@@ -7,7 +7,8 @@ class QPushButton;
 namespace talvero::trace {
 
 // "LOTTO RIGA: n": the special operations on one lot. Exhaustion and deletion are confirmed by a
-// typed-back code; the choice goes back to the lot window in OperazioneLotto.
+// typed-back code; the choice goes back to the lot window in OperazioneLotto. The storno of sold
+// weight is its hidden button.
 class Kv40f2 final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Kv40f2)
@@ -24,10 +25,12 @@ public:
     QPushButton* EsaurisciButton = nullptr;
     QPushButton* EliminaButton = nullptr;
     QPushButton* AnnullaOperInCorso = nullptr;
+    QPushButton* Command1 = nullptr;  // "STORNO VENDUTO", hidden
 
 private:
     void confirmed(const QString& message, int16_t choice);
     void Esci();
+    void storno();
 
     QString NumLotto;
     QString SerialNumberLotto;

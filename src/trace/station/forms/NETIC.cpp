@@ -20,19 +20,6 @@
 
 namespace talvero::trace {
 
-namespace {
-
-QFont arial(qreal points, bool italic)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    font.setItalic(italic);
-    return font;
-}
-
-}  // namespace
-
 NETIC::NETIC(QWidget* owner) : QDialog(owner, common::NoControlBoxFlags)
 {
     setObjectName(QStringLiteral("NETIC"));
@@ -41,11 +28,11 @@ NETIC::NETIC(QWidget* owner) : QDialog(owner, common::NoControlBoxFlags)
     auto* outer = new QVBoxLayout(this);
     auto* line = new QHBoxLayout;
     Label1 = common::NamedLabel(this, QStringLiteral("Label1"), QStringLiteral("Label da stampare :"));
-    Label1->setFont(arial(26.25, true));
+    Label1->setFont(common::DesignFont(QStringLiteral("Arial"), 26.25, true, true));
     Msk1 = common::NamedMaskField(this, QStringLiteral("Msk1"));
     Msk1->setMask(QStringLiteral("##"));
     Msk1->setPromptChar(QLatin1Char('_'));
-    Msk1->setFont(arial(48, false));
+    Msk1->setFont(common::DesignFont(QStringLiteral("Arial"), 48, true, false));
     common::FitDigits(*Msk1, 3);
     Msk1->setMinimumHeight(Msk1->fontMetrics().height() + 8);
     Msk1->installEventFilter(this);
@@ -56,7 +43,7 @@ NETIC::NETIC(QWidget* owner) : QDialog(owner, common::NoControlBoxFlags)
     buttons->addStretch();
     common::MakeButtonRow(this, Command1, "Command1", {"&OK", "&Esci"}, [this](int i) { Command1_Click(i); }, buttons);
     for (QPushButton* b : Command1)
-        b->setFont(arial(21.75, true));
+        b->setFont(common::DesignFont(QStringLiteral("Arial"), 21.75, true, true));
     outer->addLayout(buttons);
     // A count the two digits cannot hold leaves the field empty.
     const QString count = QString::number(settings::setup().LabelQty != 0 ? settings::setup().LabelQty : 1);
