@@ -149,7 +149,7 @@ void RemoveReceipt(const ReceiptKey& key, Generation g)
 bool InsertSaleRow(const db::SqlRow& row)
 {
     try {
-        db::Execute(row.insert());
+        db::InsertRow(row);
         return true;
     } catch (const basic::BasicError& e) {
         if (IsDuplicateKey(e))
