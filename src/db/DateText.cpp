@@ -71,8 +71,22 @@ QString isoDateText(const QDateTime& value)
     const QTime t = value.time();
     if (!d.isValid() || d.year() < 0 || d.year() > 9999)
         return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(), t.minute(),
-                             t.second());
+    QString out(19, QLatin1Char('-'));
+    QChar* c = out.data();
+    const auto put = [&c](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            c[i] = QLatin1Char(char('0' + value % 10));
+        c += digits + 1;
+    };
+    put(d.year(), 4);
+    put(d.month(), 2);
+    put(d.day(), 2);
+    put(t.hour(), 2);
+    put(t.minute(), 2);
+    put(t.second(), 2);
+    out[10] = QLatin1Char(' ');
+    out[13] = out[16] = QLatin1Char(':');
+    return out;
 }
 
 std::optional<QDateTime> parseIsoDate(const QString& text)

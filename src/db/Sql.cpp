@@ -215,19 +215,24 @@ std::optional<Variant> boundValue(const QString& literal)
 
 std::optional<BoundStatement> SqlRow::boundInsert() const
 {
-    QStringList names, places;
-    QList<Variant> values;
+    BoundStatement bound;
+    bound.values.reserve(qsizetype(columns_.size()));
+    bound.sql.reserve(40 + table_.size() + qsizetype(columns_.size()) * 16);
+    bound.sql += QStringLiteral("INSERT INTO ") + table_ + QStringLiteral(" (");
     for (const Column& c : columns_) {
-        const auto value = boundValue(c.literal);
+        auto value = boundValue(c.literal);
         if (!value)
             return std::nullopt;
-        names << c.name;
-        places << QStringLiteral("?");
-        values << *value;
+        if (!bound.values.isEmpty())
+            bound.sql += QLatin1Char(',');
+        bound.sql += c.name;
+        bound.values << std::move(*value);
     }
-    return BoundStatement{QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(table_, names.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
-                          values};
+    bound.sql += QStringLiteral(") VALUES (?");
+    for (qsizetype i = 1; i < bound.values.size(); ++i)
+        bound.sql += QStringLiteral(",?");
+    bound.sql += QLatin1Char(')');
+    return bound;
 }
 
 void InsertRow(const SqlRow& row)
