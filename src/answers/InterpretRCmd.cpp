@@ -14,6 +14,7 @@
 #include "state/TransferState.h"
 #include "transfer/AnswerInterpreter.h"
 
+#include <QElapsedTimer>
 #include <exception>
 
 namespace talvero::answers {
@@ -25,6 +26,7 @@ using common::WriteAnswerLog;
 // Lines stored per write transaction: a commit per line waits for the disk each time, one for the
 // whole file holds the other stations' writes back for all of it.
 constexpr int kLinesPerTransaction = 2000;
+constexpr qint64 kEventsEveryMs = 50;
 
 QHash<int, LineHandler>& salesHandlers()
 {
@@ -115,8 +117,13 @@ bool InterpretRCmd(const QString& path)
     try {
         if (!files::FileExists(file))
             throw std::runtime_error("file di risposta non trovato");
+        QElapsedTimer sinceEvents;
         for (const QString& line : files::ReadLines(file)) {
-            ui::DoEvents();
+            // The window's events before the first line, then a few times a second, not at every line.
+            if (!sinceEvents.isValid() || sinceEvents.elapsed() >= kEventsEveryMs) {
+                ui::DoEvents();
+                sinceEvents.start();
+            }
             // Acknowledgements take no write transaction of their own: a send's answer is read
             // while another station may hold the database for writing.
             if (const AnswerLine answer = classify(line); answer.acknowledgement)

@@ -58,6 +58,14 @@ void Connection::Impl::exec(const QString& sql) const
     check(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr));
 }
 
+void Connection::Impl::step(const QString& sql)
+{
+    StatementLease lease(cachedSqlite(sql));
+    const int rc = sqlite3_step(lease.stmt());
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        fail(rc);
+}
+
 StatementPtr Connection::Impl::prepareSqlite(const QString& sqliteText, bool cacheIt, const QString& key)
 {
     auto statement = std::make_shared<PreparedStatement>();
@@ -235,9 +243,16 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
 {
     impl_->requireOpen();
     StatementShape shape;
-    const bool shaped = shapeOf(sql, params, shape);
+    if (shapeOf(sql, params, shape))
+        return executeBound(shape.text, shape.values);
+    return executeBound(sql, params);
+}
+
+long Connection::executeBound(const QString& sql, const QList<basic::Variant>& params)
+{
+    impl_->requireOpen();
     bool definition = false;
-    StatementPtr statement = impl_->prepare(shaped ? shape.text : sql, definition);
+    StatementPtr statement = impl_->prepare(sql, definition);
     if (definition)
         return 0;
     sqlite3_stmt* stmt = statement->stmt;
@@ -246,7 +261,7 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
     statement->inUse = true;
     int rc;
     try {
-        impl_->bind(stmt, shaped ? shape.values : params);
+        impl_->bind(stmt, params);
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
     } catch (...) {
         sqlite3_reset(stmt);
@@ -385,7 +400,10 @@ void Connection::beginWriteTrans() { begin(QStringLiteral("BEGIN IMMEDIATE")); }
 void Connection::begin(const QString& outer)
 {
     impl_->requireOpen();
-    impl_->exec(impl_->level == 0 ? outer : QStringLiteral("SAVEPOINT level%1").arg(impl_->level));
+    if (impl_->level == 0)
+        impl_->exec(outer);
+    else
+        impl_->step(QStringLiteral("SAVEPOINT level%1").arg(impl_->level));
     ++impl_->level;
 }
 
@@ -397,7 +415,10 @@ void Connection::commitTrans()
     // The level goes down only once the commit is done: a COMMIT refused while another
     // connection reads leaves the transaction open, for the caller to retry or roll back.
     const int inner = impl_->level - 1;
-    impl_->exec(inner == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE level%1").arg(inner));
+    if (inner == 0)
+        impl_->exec(QStringLiteral("COMMIT"));
+    else
+        impl_->step(QStringLiteral("RELEASE level%1").arg(inner));
     impl_->level = inner;
 }
 

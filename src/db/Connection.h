@@ -45,6 +45,8 @@ public:
 
     // Runs a statement that returns no rows; returns the number of rows it changed.
     long execute(const QString& sql, const QList<basic::Variant>& params = {});
+    // The same for a text whose values are all bound ("?"): no literal is looked for in it.
+    long executeBound(const QString& sql, const QList<basic::Variant>& params);
     // Runs statements in their order, each as execute() would; consecutive definitions that add,
     // change or drop columns of one table are applied by one rebuild of it, each checked as if it
     // ran alone. Gives per statement its error, null where it ran.

@@ -52,6 +52,8 @@ struct Connection::Impl {
     }
     void requireOpen() const;
     void exec(const QString& sql) const;  // SQLite text, no translation
+    // One statement of SQLite text run often (the savepoints of a batch), prepared once.
+    void step(const QString& sql);
     // A prepared statement for a row statement of the old dialect, or nullptr when the text is a
     // definition (which `runDefinition` has then run).
     StatementPtr prepare(const QString& statement, bool& wasDefinition);

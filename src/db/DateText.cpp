@@ -40,7 +40,7 @@ std::optional<QDateTime> combine(const QDate& date, const QString& timeText)
             return std::nullopt;
         time = *t;
     }
-    return QDateTime(date, time);
+    return QDateTime(date, time, Qt::UTC);  // fields only: no zone read, no daylight-saving gap
 }
 
 // Splits "date time" and the date at '/' or '-'.
@@ -65,7 +65,29 @@ bool splitDate(const QString& text, QStringList& parts, QString& timeText)
 
 }  // namespace
 
-QString isoDateText(const QDateTime& value) { return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString isoDateText(const QDateTime& value)
+{
+    const QDate d = value.date();
+    const QTime t = value.time();
+    if (!d.isValid() || d.year() < 0 || d.year() > 9999)
+        return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QString out(19, QLatin1Char('-'));
+    QChar* c = out.data();
+    const auto put = [&c](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            c[i] = QLatin1Char(char('0' + value % 10));
+        c += digits + 1;
+    };
+    put(d.year(), 4);
+    put(d.month(), 2);
+    put(d.day(), 2);
+    put(t.hour(), 2);
+    put(t.minute(), 2);
+    put(t.second(), 2);
+    out[10] = QLatin1Char(' ');
+    out[13] = out[16] = QLatin1Char(':');
+    return out;
+}
 
 std::optional<QDateTime> parseIsoDate(const QString& text)
 {
@@ -86,11 +108,44 @@ std::optional<QDateTime> parseIsoDate(const QString& text)
     return std::nullopt;
 }
 
+namespace {
+bool digitsAt(const QString& text, qsizetype from, qsizetype count)
+{
+    for (qsizetype i = from; i < from + count; ++i)
+        if (!text[i].isDigit())
+            return false;
+    return true;
+}
+int numberAt(const QString& text, qsizetype from, qsizetype count)
+{
+    int n = 0;
+    for (qsizetype i = from; i < from + count; ++i)
+        n = n * 10 + text[i].digitValue();
+    return n;
+}
+// The forms the program writes itself, yyyy-mm-dd and hh:mm, read without the general rules.
+std::optional<QDateTime> writtenForm(const QString& text)
+{
+    if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') && digitsAt(text, 0, 4)
+        && digitsAt(text, 5, 2) && digitsAt(text, 8, 2)) {
+        const QDate d(numberAt(text, 0, 4), numberAt(text, 5, 2), numberAt(text, 8, 2));
+        return d.isValid() ? std::optional<QDateTime>(QDateTime(d, QTime(0, 0), Qt::UTC)) : std::nullopt;
+    }
+    if (text.size() == 5 && text[2] == QLatin1Char(':') && digitsAt(text, 0, 2) && digitsAt(text, 3, 2)) {
+        const QTime t(numberAt(text, 0, 2), numberAt(text, 3, 2));
+        return t.isValid() ? std::optional<QDateTime>(QDateTime(kDayZero, t, Qt::UTC)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
 std::optional<QDateTime> parseDateLiteral(const QString& text)
 {
+    if (auto written = writtenForm(text))
+        return written;
     const QString trimmed = text.trimmed();
     if (auto t = parseTime(trimmed))
-        return QDateTime(kDayZero, *t);
+        return QDateTime(kDayZero, *t, Qt::UTC);
     QStringList parts;
     QString timeText;
     if (!splitDate(trimmed, parts, timeText))

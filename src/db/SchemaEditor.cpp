@@ -199,7 +199,9 @@ QList<ValuedColumn> valuedColumns(sqlite3* db, const QString& table)
 // into a whole-number column rounded to the even neighbour. Triggers do it, made anew whenever
 // the table's columns change: one per such column on UPDATE OF that column (SQLite codes and runs
 // only those of the columns an UPDATE writes, so most writes pay nothing), and one on INSERT that
-// stores the new row's values. They also note a write by another SQLite client, whose NOCASE
+// writes the new row's valued columns back onto themselves, so that their own triggers store them.
+// SQLite enters a trigger's program for every row, whatever its WHEN says, at a cost that grows
+// with the program: the INSERT one stays one short UPDATE. They also note a write by another SQLite client, whose NOCASE
 // folds ASCII only, into a text key, so that the program reindexes them.
 void refreshValueTriggers(sqlite3* db, const QString& table)
 {
@@ -217,17 +219,17 @@ void refreshValueTriggers(sqlite3* db, const QString& table)
     const auto storeRow = [&](const QString& assignments) {
         return QStringLiteral("UPDATE %1 SET %2 WHERE rowid=NEW.rowid;").arg(qt, assignments);
     };
-    QStringList conditions, assignments, body;
+    QStringList conditions, rewrites, body;
     const QList<ValuedColumn> columns = valuedColumns(db, table);
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const ValuedColumn& c = columns[i];
         trigger(QStringLiteral("upd$%1").arg(i), QStringLiteral("UPDATE OF ") + c.name, c.condition,
                 storeRow(c.assignment));
         conditions << c.condition;
-        assignments << c.assignment;
+        rewrites << c.name + QLatin1Char('=') + c.name;
     }
-    if (!assignments.isEmpty())
-        body << storeRow(assignments.join(QLatin1Char(',')));
+    if (!rewrites.isEmpty())
+        body << storeRow(rewrites.join(QLatin1Char(',')));
     const QStringList keys = textKeyColumns(db, table);
     if (!keys.isEmpty()) {
         const QString marker = quoteIdentifier(reindexMarkerTable());
@@ -622,10 +624,12 @@ bool layerFormatCurrent(sqlite3* db)
 {
     return query(db, QStringLiteral("PRAGMA user_version"))[0][0].toInt() >= kLayerFormat;
 }
-// Value triggers of the earlier form: one per table on every UPDATE, whatever it wrote.
-bool wholeRowTriggers(sqlite3* db)
+// Value triggers of an earlier form: one per table on every UPDATE, whatever it wrote, or an INSERT
+// one that stores every value itself (rounding and reading dates in its own program).
+bool earlierTriggers(sqlite3* db)
 {
-    return !query(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='trigger' AND name GLOB '*$values$upd' "
+    return !query(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='trigger' AND (name GLOB '*$values$upd' "
+                                     "OR (name GLOB '*$values$ins' AND (sql LIKE '%round(%' OR sql LIKE '%printf(%'))) "
                                      "LIMIT 1"))
                 .isEmpty();
 }
@@ -643,13 +647,13 @@ bool markerHoldsWrites(sqlite3* db)
 
 bool layerSchemaNeedsRefresh(sqlite3* db)
 {
-    return !layerFormatCurrent(db) || markerHoldsWrites(db) || wholeRowTriggers(db);
+    return !layerFormatCurrent(db) || markerHoldsWrites(db) || earlierTriggers(db);
 }
 
 bool refreshLayerSchema(sqlite3* db)
 {
     if (layerFormatCurrent(db)) {
-        const bool triggers = wholeRowTriggers(db), marked = markerHoldsWrites(db);
+        const bool triggers = earlierTriggers(db), marked = markerHoldsWrites(db);
         if (triggers)
             for (const QStringList& table : layerTables(db))
                 refreshValueTriggers(db, table[0]);

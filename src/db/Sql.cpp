@@ -1,5 +1,6 @@
 #include "db/Sql.h"
 
+#include "db/DateText.h"
 #include "db/Database.h"
 #include "db/ErrorMap.h"
 #include "db/SqlQuote.h"
@@ -186,6 +187,67 @@ QString SqlRow::insert() const
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(table_, names.join(QLatin1Char(',')), literals.join(QLatin1Char(',')));
+}
+
+namespace {
+// A literal of the fillers as the value the statement binds, read the way the statement shape reads
+// it from a text (StatementShape.cpp).
+std::optional<Variant> boundValue(const QString& literal)
+{
+    const qsizetype n = literal.size();
+    if (n >= 2 && literal.front() == QLatin1Char('\'') && literal.back() == QLatin1Char('\''))
+        return Variant(literal.mid(1, n - 2).replace(QStringLiteral("''"), QStringLiteral("'")));
+    if (n >= 2 && literal.front() == QLatin1Char('#') && literal.back() == QLatin1Char('#')) {
+        const auto date = parseDateLiteral(literal.mid(1, n - 2));
+        return date ? std::optional<Variant>(Variant(isoDateText(*date))) : std::nullopt;
+    }
+    if (literal == QLatin1String("Null"))
+        return Variant::null();
+    bool ok = false;
+    if (literal.contains(QLatin1Char('.')) || literal.contains(QLatin1Char('e')) || literal.contains(QLatin1Char('E'))) {
+        const double d = literal.toDouble(&ok);
+        return ok ? std::optional<Variant>(Variant(d)) : std::nullopt;
+    }
+    const qint64 whole = literal.toLongLong(&ok);
+    return ok ? std::optional<Variant>(Variant(int64_t(whole))) : std::nullopt;
+}
+}  // namespace
+
+std::optional<BoundStatement> SqlRow::boundInsert() const
+{
+    BoundStatement bound;
+    bound.values.reserve(qsizetype(columns_.size()));
+    bound.sql.reserve(40 + table_.size() + qsizetype(columns_.size()) * 16);
+    bound.sql += QStringLiteral("INSERT INTO ") + table_ + QStringLiteral(" (");
+    for (const Column& c : columns_) {
+        auto value = boundValue(c.literal);
+        if (!value)
+            return std::nullopt;
+        if (!bound.values.isEmpty())
+            bound.sql += QLatin1Char(',');
+        bound.sql += c.name;
+        bound.values << std::move(*value);
+    }
+    bound.sql += QStringLiteral(") VALUES (?");
+    for (qsizetype i = 1; i < bound.values.size(); ++i)
+        bound.sql += QStringLiteral(",?");
+    bound.sql += QLatin1Char(')');
+    return bound;
+}
+
+void InsertRow(const SqlRow& row)
+{
+    const auto bound = row.boundInsert();
+    if (!bound) {
+        Execute(row.insert());
+        return;
+    }
+    try {
+        SharedConnection().executeBound(bound->sql, bound->values);
+    } catch (...) {
+        SqlText() = row.insert();
+        throw;
+    }
 }
 
 QString SqlRow::where() const

@@ -80,6 +80,12 @@ private:
     QStringList values_;
 };
 
+// A statement with "?" where its values go; the values are bound, never written into the text.
+struct BoundStatement {
+    QString sql;
+    QList<basic::Variant> values;
+};
+
 // Column/value pairs of one row of one table, written through the same fillers: the INSERT, the
 // UPDATE of the other columns and the WHERE of the key columns all come from one list.
 class SqlRow final {
@@ -99,6 +105,9 @@ public:
 
     const QString& table() const { return table_; }
     QString insert() const;  // INSERT INTO t (a,b) VALUES (1,'x')
+    // The same INSERT with its values bound (INSERT INTO t (a,b) VALUES (?,?)): one statement for
+    // every row of the same columns. Nullopt for a value only the text form can carry.
+    std::optional<BoundStatement> boundInsert() const;
     QString update() const;  // UPDATE t SET b = 'x' WHERE a = 1
     QString where() const;  // a = 1 AND c = 'y'
     QString remove() const;  // DELETE FROM t WHERE a = 1
@@ -151,6 +160,10 @@ private:
     bool made_ = false;
 };
 
+// Inserts the row through its bound INSERT, prepared once for all rows of the same columns (the
+// text form when a value needs it); SqlText gets the text form when it fails.
+void InsertRow(const SqlRow& row);
+
 // Replaces a row: the DELETE and the INSERT run in one transaction, so when the INSERT fails the
 // old row is still there and the error reaches the caller. Values are checked while the row is
 // composed, before anything is deleted.
@@ -159,11 +172,6 @@ void ReplaceRow(const QString& deleteStatement, const QString& insertStatement);
 // The same on a connection of the caller's own (the importer's), each statement put in SqlText.
 void ReplaceRow(Connection& connection, const SqlRow& row);
 
-// A statement with "?" where its values go; the values are bound, never written into the text.
-struct BoundStatement {
-    QString sql;
-    QList<basic::Variant> values;
-};
 // Replaces rows with bound statements (the deletes of the old rows, then the inserts of the new
 // ones) in one transaction: when one fails nothing of them stays and the error reaches the
 // caller. `before` runs first inside the same transaction (a table emptied for a receive).

@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
 #include "support/ErrorOf.h"
 #include "support/CaseName.h"
 #include "support/QtPrint.h"
@@ -169,6 +170,52 @@ TEST_F(SharedStatements, ReplaceRowKeepsTheOldRowWhenTheInsertFails)
     EXPECT_NE(test::ErrorOf([&] { db::ReplaceRow(remove, insert); }), 0);
     EXPECT_EQ(textOf(1), QStringLiteral("nuovo"));
     EXPECT_EQ(db::DbConnection().transactionLevel(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The bound INSERT stores what the text INSERT stores, through the layer's value triggers: a
+// fraction in a whole-number column rounded to the even neighbour, dates and times in the ISO form,
+// apostrophes, Null, 64-bit numbers; a refused row raises the same error and leaves its text in SqlText.
+TEST_F(SharedStatements, ABoundInsertStoresWhatTheTextInsertStores)
+{
+    db::Execute(QStringLiteral("CREATE TABLE RIGHE (ID LONG, A LONG, B LONG, D DATETIME, O DATETIME, F DOUBLE, "
+                               "T TEXT(10), N LONG, G LONG)"));
+    db::Execute(QStringLiteral("CREATE UNIQUE INDEX RIGHE_ID ON RIGHE (ID)"));
+    const auto row = [](int id) {
+        SqlRow r(QStringLiteral("RIGHE"));
+        r.number(QStringLiteral("ID"), qint64(id))
+            .number(QStringLiteral("A"), 2.5)
+            .number(QStringLiteral("B"), QStringLiteral("-3.5"))
+            .date(QStringLiteral("D"), QStringLiteral("2026-03-29"))
+            .date(QStringLiteral("O"), QStringLiteral("02:30"))
+            .number(QStringLiteral("F"), 204.918)
+            .text(QStringLiteral("T"), QStringLiteral("L'ORO"))
+            .null(QStringLiteral("N"))
+            .number(QStringLiteral("G"), qint64(5000000000));
+        return r;
+    };
+    db::Execute(row(1).insert());
+    db::InsertRow(row(2));
+    const QString columns = QStringLiteral("A, typeof(A), B, D, O, F, T, typeof(N), G");
+    const auto stored = [&](int id) {
+        QStringList out;
+        db::Recordset rs = db::Select(QStringLiteral("SELECT %1 FROM RIGHE WHERE ID = %2").arg(columns).arg(id));
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            out << rs.field(i).toString();
+        return out.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(stored(2), stored(1));
+    EXPECT_EQ(basic::CStr(shop.scalar(QStringLiteral("SELECT A || ' ' || B || ' ' || D || ' ' || O FROM RIGHE "
+                                                     "WHERE ID = 2"))),
+              QStringLiteral("2 -4 2026-03-29 00:00:00 1899-12-30 02:30:00"));
+    const long duplicate = test::ErrorOf([&] { db::Execute(row(2).insert()); });
+    EXPECT_NE(duplicate, 0);
+    db::SqlText().clear();
+    EXPECT_EQ(test::ErrorOf([&] { db::InsertRow(row(2)); }), duplicate);
+    EXPECT_EQ(db::SqlText(), row(2).insert());
 }
 
 }  // namespace

@@ -43,6 +43,24 @@ TEST_F(LayerSchema, WholeRowValueTriggersAreReplacedAtTheNextStart)
     EXPECT_EQ(rows(QStringLiteral("SELECT N, typeof(N) FROM PESI")), (QList<QStringList>{{"2", "integer"}}));
 }
 
+// A shop whose INSERT value trigger stored every value itself (a long program SQLite enters for each
+// row) gets the short one that writes the valued columns onto themselves; inserts store the same.
+TEST_F(LayerSchema, InsertValueTriggersOfTheEarlierFormAreReplacedAtTheNextStart)
+{
+    setStoredVersion(42003);
+    exec(QStringLiteral("CREATE TABLE PESI (N LONG, D DATETIME, T TEXT(5))"));
+    ASSERT_TRUE(UpgradeDatabase());
+    rawExec(QStringLiteral("DROP TRIGGER \"PESI$values$ins\""));
+    rawExec(QStringLiteral("CREATE TRIGGER \"PESI$values$ins\" AFTER INSERT ON PESI WHEN typeof(NEW.N)='real' "
+                           "BEGIN UPDATE PESI SET N=round(N) WHERE rowid=NEW.rowid; END"));
+    ASSERT_TRUE(UpgradeDatabase());
+    const QString trigger = rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='PESI$values$ins'")).value(0).value(0);
+    EXPECT_TRUE(trigger.contains(QLatin1String("SET \"N\"=\"N\",\"D\"=\"D\" WHERE"))) << trigger.toStdString();
+    rawExec(QStringLiteral("INSERT INTO PESI VALUES (2.5, '21/12/2026', 'a'), (3.5, '2026-12-21 10:20:00', 'b')"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT N, typeof(N), D FROM PESI ORDER BY T")),
+              (QList<QStringList>{{"2", "integer", "2026-12-21 00:00:00"}, {"4", "integer", "2026-12-21 10:20:00"}}));
+}
+
 TEST_F(LayerSchema, TextKeysWrittenByAnotherClientAreReorderedAtTheNextStart)
 {
     setStoredVersion(42003);

@@ -36,7 +36,7 @@ void articleLine(const QString& line, SaleRow row, Generation g)
         article = SaleArticleOf(row.department, row.article);
     row.margin = article.found ? SaleMargin(weight, amount, article.cost) : 0;
     row.group = article.group;
-    row.net = NetAmount(amount, article.vatCode);
+    row.net = NetAmount(amount, SaleVatRate(article.vatCode));
     row.items = pieces > 0 ? pieces : 1;
     row.cost = SaleCost(article.cost, weight, pieces);
     row.weight = weight;

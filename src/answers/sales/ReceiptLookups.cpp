@@ -1,6 +1,7 @@
 #include "answers/sales/ReceiptLookups.h"
 
 #include "answers/sales/Receipt512.h"
+#include "common/lookups/DescriptionLookups.h"
 
 #include <QHash>
 #include <utility>
@@ -12,6 +13,7 @@ namespace {
 struct Lookups {
     QHash<int16_t, int16_t> lots;
     QHash<std::pair<qint64, qint64>, SaleArticle> articles;
+    QHash<QString, float> vatRates;
 };
 
 Lookups& lookups()
@@ -37,6 +39,14 @@ SaleArticle SaleArticleOf(qint64 department, qint64 article)
     if (const auto it = articles.constFind(key); it != articles.cend())
         return it.value();
     return articles.insert(key, ReadSaleArticle(department, article)).value();
+}
+
+float SaleVatRate(const QString& vatCode)
+{
+    auto& rates = lookups().vatRates;
+    if (const auto it = rates.constFind(vatCode); it != rates.cend())
+        return it.value();
+    return rates.insert(vatCode, talvero::lookups::GetPerIva(vatCode)).value();
 }
 
 void ForgetReceiptLookups() { lookups() = {}; }

@@ -4,13 +4,15 @@
 #include <cstdint>
 
 // The look-ups every receipt line repeats, kept while receipt lines follow one another in one
-// answer file: a receipt line writes neither DTRC nor PLU, any other line may, so it forgets them.
+// answer file: a receipt line writes neither DTRC, PLU nor IVA, any other line may, so it forgets them.
 namespace talvero::answers::sales {
 
 // GetLottoDTRC of the department.
 int16_t DepartmentLot(int16_t department);
 // ReadSaleArticle of the department's article.
 SaleArticle SaleArticleOf(qint64 department, qint64 article);
+// GetPerIva of the VAT code.
+float SaleVatRate(const QString& vatCode);
 // Forgets what was looked up (a new answer file, a line of another command).
 void ForgetReceiptLookups();
 

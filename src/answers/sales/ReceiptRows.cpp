@@ -81,11 +81,12 @@ db::SqlRow ScontrinoLine(const SaleRow& row, Generation g)
 
 qint64 NextOccurrence(QHash<QString, qint64>& seen, const SaleRow& row)
 {
-    const QString line =
-        QStringList{QString::number(row.key.receipt), DateValue(row.key.date),     TimeValue(row.key.time),
-                    QString::number(row.department),  QString::number(row.scale),  QString::number(row.tipoTran),
-                    QString::number(row.article),     QString::number(row.weight), QString::number(row.amount)}
-            .join(QLatin1Char('|'));
+    QString line;
+    line.reserve(64);
+    line += QString::number(row.key.receipt) + QLatin1Char('|') + QString::number(row.key.date.toJulianDay())
+        + QLatin1Char('|') + QString::number(row.key.time.msecsSinceStartOfDay());
+    for (const qint64 v : {row.department, row.scale, row.tipoTran, row.article, row.weight, row.amount})
+        line += QLatin1Char('|') + QString::number(v);
     return ++seen[line];
 }
 
@@ -149,7 +150,7 @@ void RemoveReceipt(const ReceiptKey& key, Generation g)
 bool InsertSaleRow(const db::SqlRow& row)
 {
     try {
-        db::Execute(row.insert());
+        db::InsertRow(row);
         return true;
     } catch (const basic::BasicError& e) {
         if (IsDuplicateKey(e))

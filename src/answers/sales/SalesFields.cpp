@@ -96,10 +96,9 @@ qint64 SaleMargin(qint64 weight, qint64 amount, const QString& cost)
     return std::llround(value);
 }
 
-double NetAmount(qint64 amount, const QString& vatCode)
+double NetAmount(qint64 amount, float vatRate)
 {
-    const float rate = lookups::GetPerIva(vatCode);
-    const double divisor = rate > 0 ? 100.0 + rate : 100.0;
+    const double divisor = vatRate > 0 ? 100.0 + vatRate : 100.0;
     return basic::Round(basic::Variant(static_cast<double>(amount) / divisor), 2) * 100.0;
 }
 

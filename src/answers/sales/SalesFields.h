@@ -37,9 +37,9 @@ SaleArticle ReadSaleArticle(qint64 department, qint64 article);
 // Margin in cents (CalcMargine) of a sale; 0 without a cost price. Error 13 when it cannot be
 // worked out.
 qint64 SaleMargin(qint64 weight, qint64 amount, const QString& cost);
-// The amount net of VAT: amount / (100 + rate) (or / 100 without a rate), two decimals with the
-// half to even, times 100.
-double NetAmount(qint64 amount, const QString& vatCode);
+// The amount net of VAT: amount / (100 + rate) (or / 100 without a rate, GetPerIva of the code),
+// two decimals with the half to even, times 100.
+double NetAmount(qint64 amount, float vatRate);
 // The cost of a sale in thousandths: cost x weight (g), or cost x pieces x 1000 on a counted line.
 double SaleCost(const QString& cost, qint64 weight, qint64 pieces);
 

@@ -88,7 +88,7 @@ void salesLine(XmlReaderState& s)
             article = ReadSaleArticle(row.department, row.article);
         row.margin = article.found ? SaleMargin(row.weight, row.amount, article.cost) : 0;
         row.group = article.group;
-        row.net = NetAmount(row.amount, article.vatCode);
+        row.net = NetAmount(row.amount, lookups::GetPerIva(article.vatCode));
         row.cost = SaleCost(article.cost, row.weight, row.items);
         row.lot = 0;
         if (voided(s))

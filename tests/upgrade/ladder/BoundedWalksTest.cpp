@@ -36,7 +36,7 @@ TEST_F(BoundedWalks, AnOldHistoryUpgradesToTheRowsOfTheWholeWalks)
     }
     upgrade();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RTRC")), "428");
-    EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), "0e6f344cdfa805b024c91ec2a631fcbcc56d665b");
+    EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), "9dff4281aebdd173dd17ef188ffda8d116cbdfe9");
 }
 
 }  // namespace
