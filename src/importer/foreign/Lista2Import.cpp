@@ -1,0 +1,105 @@
+#include "importer/foreign/Lista2Import.h"
+
+#include "common/ScaleText.h"
+#include "db/Sql.h"
+#include "importer/foreign/ListaRecord.h"
+#include "importer/foreign/ManBilDepartmentKeys.h"
+#include "importer/shell/ArticleValues.h"
+#include "importer/shell/ImportVarno.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Strings.h"
+
+namespace talvero::importer {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A 16-bit whole number of a field; a blank field is 0. Anything else raises error 13.
+int16_t shortNumber(const QString& field)
+{
+    if (basic::Trim(field).isEmpty())
+        return 0;
+    const auto value = ListaNumber(field);
+    if (!value || *value < INT16_MIN || *value > INT16_MAX)
+        basic::raiseError(basic::err::TypeMismatch);
+    return int16_t(*value);
+}
+
+int16_t articleCode(const ImportRecord& r)
+{
+    const int16_t code = shortNumber(r.field(QStringLiteral("CODICE")));
+    return code != 0 ? code : shortNumber(r.field(QStringLiteral("CODLUNGO")));
+}
+
+// The first k lines of the stored text, padded with empty ones; none for k 0 or below.
+QStringList keptLines(const db::Recordset& row, int k)
+{
+    if (k <= 0)
+        return {};
+    const basic::Variant lista = row.eof() ? basic::Variant() : row.field(QStringLiteral("LISTA"));
+    QStringList lines = lista.isNull() ? QStringList() : lista.toString().split(kCrLf);
+    lines.resize(k);
+    return lines;
+}
+
+// The kept lines, then the record's, each trimmed on the right and ended by CR LF; empty when no
+// line holds anything.
+QString ingredientText(const QStringList& kept, const std::array<QString, 20>& fields)
+{
+    QString text;
+    bool content = false;
+    const auto append = [&](const QString& line) {
+        const QString trimmed = basic::RTrim(line);
+        content = content || !trimmed.isEmpty();
+        text += trimmed + kCrLf;
+    };
+    for (const QString& line : kept)
+        append(line);
+    for (const QString& line : fields)
+        append(line);
+    return content ? common::TrimRightSet(text, QStringLiteral(" \r\n")) : QString();
+}
+
+bool readLista2(ImportJob& job)
+{
+    LoadManBilDepartmentKeys();
+    InizializzoValoriLista_INI();
+    job.read([&](const ImportRecord& r) { return ListaRecordTo(job, r, InsLista2); }, Lista());
+    return true;
+}
+
+}  // namespace
+
+bool InsLista2(const ImportRecord& record)
+{
+    return Runs([&] {
+        const auto fileDepartment = ListaNumber(record.field(QStringLiteral("REPARTO")));
+        if (!fileDepartment || *fileDepartment < 0 || *fileDepartment > 99)
+            basic::raiseError(basic::err::TypeMismatch);
+        const int16_t d = ConvBancoOf(int(*fileDepartment));
+        const int16_t code = articleCode(record);
+        const int16_t k = RigheToIngOf(d);
+        db::Recordset row = db::Select(QStringLiteral("SELECT * FROM INGREDIENTI WHERE CODREP = ? AND CODPLU = ?"),
+                                       {basic::Variant(int32_t(d)), basic::Variant(int32_t(code))}, true);
+        const QString text = ingredientText(keptLines(row, k), ListaFields(record.field(QStringLiteral("TESTO"))));
+        if (text.isEmpty())
+            return;
+        if (row.eof()) {
+            row.addNew();
+            row.setField(QStringLiteral("CODREP"), basic::Variant(int32_t(d)));
+            row.setField(QStringLiteral("CODPLU"), basic::Variant(int32_t(code)));
+        }
+        row.setField(QStringLiteral("LISTA"), basic::Variant(text));
+        row.setField(QStringLiteral("FLAG"), basic::Variant(int32_t(1)));
+        row.update();
+    });
+}
+
+void InstallLista2Reader()
+{
+    SetKindReader(9, readLista2);
+    SetKindReader(10, readLista2);
+}
+
+}  // namespace talvero::importer

@@ -1,0 +1,143 @@
+// The LISTA5 lot-text import on each database generation: the 2.x rows with their SHCODET row,
+// the 3.x lots closed and replaced with the next serial number, the unchanged re-import, and the
+// 4.x reader through the lot-row writer with its level, department and header rules; the job's
+// exit code when traceability is off.
+#include "common/IniAccess.h"
+#include "importer/foreign/Lista5Import.h"
+#include "importer/foreign/Lista5Import400.h"
+#include "importer/foreign/ListaFiles.h"
+#include "importer/foreign/ListaRecord.h"
+#include "importer/shell/ImportVarno.h"
+#include "importer/shell/ImporterShop.h"
+#include "platform/clock/FixedClock.h"
+#include "state/ImporterState.h"
+#include "state/Setup.h"
+#include "support/RawRows.h"
+#include "support/ScriptedUiScope.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+using ::testing::ElementsAre;
+using importer::Importer;
+
+class Lista5Test : public ShopDatabaseTest {
+protected:
+    Lista5Test()
+    {
+        importer::ResetImporterState();
+        Importer().SilentImport = true;
+        importer::InstallLista5Reader();
+        QDir::setCurrent(shop.path());
+    }
+    ~Lista5Test() override
+    {
+        importer::SetKindReader(7, {});
+        importer::SetKindReader(8, {});
+        importer::ResetImporterState();
+        settings::ResetSetup();
+        QDir::setCurrent(previous);
+    }
+    void at(int32_t steps, int32_t version)
+    {
+        ShopAtGeneration(shop, steps, version);
+        Importer().DbVersion = version;
+        db().execute(QStringLiteral("DELETE FROM RTRC"));
+    }
+    void ini(const char* file, const char* section, const char* key, const char* value)
+    {
+        common::WriteIni(QString::fromLatin1(section), QString::fromLatin1(key), QString::fromLatin1(value),
+                         shop.file(QString::fromLatin1(file)));
+    }
+    importer::ImportResult import(const QByteArray& bytes, int16_t kind = 7)
+    {
+        WriteBytes(shop.file(QStringLiteral("f")), bytes);
+        return importer::ImportVarno(QStringLiteral("f"), kind);
+    }
+    QStringList log() const { return FileLines(shop.file(QStringLiteral("IMPORT.LOG"))); }
+    QStringList rows(const QString& sql) { return JoinedRows(db().handle(), sql); }
+
+    QString previous = QDir::currentPath();
+    ScriptedUiScope ui;
+    clock::FixedClock clock{QDateTime(QDate(2026, 12, 27), QTime(10, 30))};
+};
+
+TEST_F(Lista5Test, Below30000ALabelledFieldKeepsItsValueAndTheShortCodeRowItsMarks)
+{
+    at(kSteps2x, 22020);
+    db().execute("ALTER TABLE RTRC ADD COLUMN FLGNEW INTEGER");  // as 2.x shops hold it
+    QStringList fields{"Lotto: AB123", "", QString(30, u'x') + "END"};
+    for (int n = 4; n <= 11; ++n)
+        fields << QString();
+    fields[10] = QStringLiteral("undici");  // column 11: no such column below 30000
+    const auto result = import(ListaRecord("00", "  5", fields) + ListaRecord("01", "  6", {"other department"})
+                               + ListaRecord("00", "  9", {}));
+    EXPECT_EQ(result, importer::ImportResult::Done);
+    EXPECT_THAT(rows("SELECT RIGA, RIGA1, RIGA2, RIGA3, NORM, DATA_CARICO, FLAG, FLGNEW FROM RTRC ORDER BY RIGA"),
+                ElementsAre("5|AB123||xxxxxxxxxxxxxxxxxEND|AAAAAAAAAAAAAAAAAAAA|27/12/2026|1|1",
+                            "9||||AAAAAAAAAAAAAAAAAAAA|27/12/2026|2|2"));
+    EXPECT_THAT(rows("SELECT CODSHS, COL1, COL2, COL3, COL4, FLAG FROM SHCODET ORDER BY CODSHS"),
+                ElementsAre("5|1|0|3|0|1", "9|0|0|0|0|2"));
+    EXPECT_THAT(log(), ElementsAre("LISTA5 f Record importati = 2 scartati = 1"));
+}
+
+TEST_F(Lista5Test, On3xAChangedShortCodeClosesItsLotAndTheSameFileAgainWritesNothing)
+{
+    at(kSteps3x, 31006);
+    ini("Impvarno.ini", "LISTA5", "Campo02ToCol", "0");
+    db().execute("INSERT INTO RTRC (RIGA, RIGA1, STATUS, SERIALNUMBER, FLAG) VALUES (7, 'Old', 0, 4, 1)");
+    const QByteArray file = ListaRecord("00", "007", {"New", "Descrizione"}) + ListaRecord("00", "000", {"Zero"});
+    ASSERT_EQ(import(file, 8), importer::ImportResult::Done);  // the .DAT header: record 7 is not read
+    ASSERT_EQ(import(ListaRecord("00", "001", {"HEAD"}) + file, 8), importer::ImportResult::Done);
+    const QString lots = QStringLiteral("SELECT RIGA, RIGA1, RIGA2, STATUS, SERIALNUMBER, DESSHS, FLAG, NORM, "
+                                        "LENGTH(CHECKSUM) FROM RTRC ORDER BY SERIALNUMBER, RIGA");
+    const QString a60(60, u'A');
+    // The second file finds row 0 unchanged: still one row 0.
+    EXPECT_THAT(rows(lots), ElementsAre("0|Zero||0|0||1|" + a60 + "|4",
+                                        "7|Old|<null>|10|4|<null>|1|<null>|<null>",
+                                        "7|New||0|5|Descrizione|1|" + a60 + "|4"));
+    const QStringList before = rows(lots);
+    ASSERT_EQ(import(ListaRecord("00", "001", {"HEAD"}) + ListaRecord("00", "007", {"New", "Descrizione"}), 8),
+              importer::ImportResult::Done);
+    EXPECT_EQ(rows(lots), before);
+    EXPECT_EQ(log().last(), "LISTA5 f Record importati = 1 scartati = 0");
+}
+
+TEST_F(Lista5Test, On4xTheDepartmentOfBancoTraccGoesToTheGeneralLots)
+{
+    at(kStepsAll, 42003);
+    ini("TALVERO.INI", "Setup", "LivelloTracciabilita", "1");
+    ini("Impvarno.ini", "LISTA5", "BancoTracc", "3");
+    db().execute("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, NORM) "
+                 "VALUES (0, 0, 0, 0, 0, 0, 0, '0101')");
+    const auto result = import(ListaRecord("03", "001", {"HEADER"}) + ListaRecord("03", "  7", {" Chianina ", "IT"})
+                                   + ListaRecord("04", "  8", {"Altro"}) + ListaRecord("03", "  9", {}),
+                               8);
+    EXPECT_EQ(result, importer::ImportResult::Done);
+    EXPECT_THAT(rows("SELECT RIGA, CODREP, RIGA1, RIGA2, DESSHS FROM RTRC WHERE RIGA > 0 AND STATUS < 10"),
+                ElementsAre("7|0|Chianina|IT|07"));
+    EXPECT_THAT(log(), ElementsAre("LISTA5 f Record importati = 2 scartati = 2"));
+    // A code that is no number ends the file and fails the import.
+    EXPECT_EQ(import(ListaRecord("03", " 5X", {"A"}) + ListaRecord("03", "  7", {"B"})), importer::ImportResult::Failed);
+    EXPECT_EQ(log().mid(1).join('\n').toStdString().find("LISTA5 f Errore record: 1 - "), 0u);
+    EXPECT_EQ(log().last(), "LISTA5 f Record importati = 0 scartati = 0");
+}
+
+TEST_F(Lista5Test, On4xTraceabilityOffFailsTheJob)
+{
+    at(kStepsAll, 42003);
+    ini("TALVERO.INI", "Setup", "LivelloTracciabilita", "0");
+    WriteBytes(shop.file(QStringLiteral("f")), ListaRecord("00", "  7", {"A"}));
+    const ImporterRun run = RunImporter(shop, {QStringLiteral("/LISTA5.ACQ"), QStringLiteral("f")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(log(), ElementsAre("LISTA5 f Errore livello tracciabilità non abilitata in Talvero ",
+                                   "LISTA5 f Record importati = 0 scartati = 0"));
+    EXPECT_THAT(rows("SELECT RIGA FROM RTRC"), ElementsAre());
+}
+
+}  // namespace
+}  // namespace talvero::test
