@@ -21,8 +21,8 @@ namespace talvero::importer {
 
 namespace {
 
-using db::Sql;
 using basic::Variant;
+using db::Sql;
 
 bool before30() { return Importer().DbVersion < 30000; }
 

@@ -25,6 +25,15 @@ long wholeNumber(const QString& field)
     return *value;
 }
 
+// Said once for each run of records whose department and group have no row 0.
+QString missingRow0(int16_t level, const QString& department)
+{
+    if (level == 1)
+        return QStringLiteral(" Riga 0 non trovato, i record non sono acquisiti ");
+    return QStringLiteral(" Riga 0 del banco ") + department
+        + QStringLiteral(" non trovato, i record di questo banco non sono acquisiti ");
+}
+
 class Lista5Import final {
 public:
     Lista5Import(const QString& fileName, int16_t kind) : fileName_(fileName), kind_(kind) {}
@@ -50,10 +59,7 @@ public:
         }
         if (Importer().Riga0NORM.isEmpty()) {
             if (lookedUp)
-                WriteLOG(head() + (level == 1 ? QStringLiteral(" Riga 0 non trovato, i record non sono acquisiti ")
-                                              : QStringLiteral(" Riga 0 del banco ") + v.RE
-                                                    + QStringLiteral(" non trovato, i record di questo banco non "
-                                                                     "sono acquisiti ")));
+                WriteLOG(head() + missingRow0(level, v.RE));
             return RecordResult::rejected();
         }
         const QString answer = InsQKLotti(fileName_, v.TV, v.St, v.DD, v.RE, v.GM, v.sc, v.RL, v.PS, v.DH);
@@ -73,11 +79,16 @@ LotRecordValues getValLista5_400(const Fields& record)
 {
     ImporterState& s = Importer();
     const bool perDepartment = settings::setup().LivelloTracciabilita >= 2;
-    LotRecordValues v{.TV = QStringLiteral("1"), .St = QStringLiteral("0"), .DD = {},
+    LotRecordValues v{.TV = QStringLiteral("1"),
+                      .St = QStringLiteral("0"),
+                      .DD = {},
                       .RE = perDepartment ? QString::number(wholeNumber(record.value(QStringLiteral("REPARTO"))))
                                           : QStringLiteral("0"),
-                      .GM = QStringLiteral("0"), .sc = ShortCodeText(record.value(QStringLiteral("CODICE"))),
-                      .RL = QStringLiteral("1"), .PS = QStringLiteral("0"), .DH = {}};
+                      .GM = QStringLiteral("0"),
+                      .sc = ShortCodeText(record.value(QStringLiteral("CODICE"))),
+                      .RL = QStringLiteral("1"),
+                      .PS = QStringLiteral("0"),
+                      .DH = {}};
     v.DH = v.sc;
     for (QString& column : s.LotColumns)
         column.clear();

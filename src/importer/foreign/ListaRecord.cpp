@@ -11,14 +11,14 @@ namespace talvero::importer {
 
 const records::RecordLayout& Lista()
 {
-    static const records::RecordLayout layout = records::RecordLayout::fromOffsets(
-        QStringLiteral("Lista"), kListaLength,
-        {{QStringLiteral("REPARTO"), 0, 2},
-         {QStringLiteral("CODICE"), 2, 3},
-         {QStringLiteral("CODLUNGO"), 5, 6},
-         {QStringLiteral("SPARE"), 11, 1},
-         {QStringLiteral("TESTO"), 12, 765},
-         {QStringLiteral("FINE"), 777, 2}});
+    static const records::RecordLayout layout =
+        records::RecordLayout::fromOffsets(QStringLiteral("Lista"), kListaLength,
+                                           {{QStringLiteral("REPARTO"), 0, 2},
+                                            {QStringLiteral("CODICE"), 2, 3},
+                                            {QStringLiteral("CODLUNGO"), 5, 6},
+                                            {QStringLiteral("SPARE"), 11, 1},
+                                            {QStringLiteral("TESTO"), 12, 765},
+                                            {QStringLiteral("FINE"), 777, 2}});
     return layout;
 }
 
@@ -43,8 +43,7 @@ void InizializzoValoriLista_INI()
     ImporterState& s = Importer();
     s.BancoTracc = read(QStringLiteral("BancoTracc"), 0);
     for (int n = 1; n <= int(s.CampoToCol.size()); ++n)
-        s.CampoToCol[size_t(n - 1)] =
-            read(QStringLiteral("Campo%1ToCol").arg(n, 2, 10, QLatin1Char('0')), n);
+        s.CampoToCol[size_t(n - 1)] = read(QStringLiteral("Campo%1ToCol").arg(n, 2, 10, QLatin1Char('0')), n);
 }
 
 RecordResult ListaRecordTo(const ImportJob& job, const ImportRecord& record, bool (*writer)(const ImportRecord&))

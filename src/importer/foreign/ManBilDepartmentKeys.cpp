@@ -37,7 +37,8 @@ int16_t ConvBancoOf(int code)
         basic::raiseError(basic::err::SubscriptOutOfRange);
     int16_t& cached = caches().ConvBancoCache[size_t(code)];
     if (cached == -1) {
-        const auto value = common::lists::CodeNumber(manbil(QStringLiteral("ConvBanco") + twoDigits(code), twoDigits(code)));
+        const auto value =
+            common::lists::CodeNumber(manbil(QStringLiteral("ConvBanco") + twoDigits(code), twoDigits(code)));
         if (!value || *value < INT16_MIN || *value > INT16_MAX)
             basic::raiseError(basic::err::TypeMismatch);
         cached = *value == 0 ? int16_t(20) : int16_t(*value);
@@ -52,8 +53,8 @@ int16_t RigheToIngOf(int department)
     int16_t& cached = caches().RigheToIngCache[size_t(department - 1)];
     if (cached == -1) {
         const int16_t general = caches().RigheToIng;
-        cached = leadingNumber(manbil(QStringLiteral("RigheToIng") + twoDigits(department),
-                                      QString::number(general == -1 ? 0 : general)));
+        cached = leadingNumber(
+            manbil(QStringLiteral("RigheToIng") + twoDigits(department), QString::number(general == -1 ? 0 : general)));
     }
     return cached;
 }

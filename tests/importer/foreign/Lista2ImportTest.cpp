@@ -19,8 +19,8 @@
 namespace talvero::test {
 namespace {
 
-using ::testing::ElementsAre;
 using importer::Importer;
+using ::testing::ElementsAre;
 
 class ListaTest : public ShopDatabaseTest {
 protected:
@@ -52,7 +52,10 @@ protected:
         return importer::ImportVarno(QStringLiteral("f"), kind);
     }
     QStringList log() const { return FileLines(shop.file(QStringLiteral("IMPORT.LOG"))); }
-    QStringList rows() { return JoinedRows(db().handle(), "SELECT CODREP, CODPLU, LISTA, FLAG FROM INGREDIENTI ORDER BY CODREP, CODPLU"); }
+    QStringList rows()
+    {
+        return JoinedRows(db().handle(), "SELECT CODREP, CODPLU, LISTA, FLAG FROM INGREDIENTI ORDER BY CODREP, CODPLU");
+    }
 
     QString previous = QDir::currentPath();
     ScriptedUiScope ui;
@@ -99,20 +102,23 @@ TEST_F(ListaTest, AnArticleKeepsItsDepartmentsTopLinesAndTakesTheRecords)
 {
     ini("MANBIL", "RigheToIng03", "2");
     ini("MANBIL", "ConvBanco05", "0");  // department 20
-    db().execute("INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) VALUES (3, 10, 'L1\r\nL2\r\nL3\r\nL4\r\nL5', 0)");
+    db().execute(
+        "INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) VALUES (3, 10, 'L1\r\nL2\r\nL3\r\nL4\r\nL5', 0)");
     db().execute("INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) VALUES (4, 10, 'OLD\r\nOLD2', 2)");
     const auto result = import(ListaRecord("03", "010", {"  Sale  ", "", "Pepe", "", ""})  // kept 2, then the record's
                                + ListaRecord("03", "011", {"Nuovo"})  // new: two empty lines first
                                + ListaRecord("04", "010", {"Solo"})  // k 0: the record's alone, FLAG 1 again
                                + ListaRecord("05", "   ", {"Lungo"}, "000123")  // long code; 00 converts to 20
+                               + ListaRecord("00", "002", {"Zero"})  // 00 without a key: 20
                                + ListaRecord("04", "010", {"", "  "})  // all blank: unchanged, imported
                                + ListaRecord("  ", "012", {"X"})  // no department: rejected
                                + ListaRecord("3X", "012", {"X"})  // not a number: rejected
                                + ListaRecord("03", "012", {"X"}).left(400));  // a partial record is not read
     EXPECT_EQ(result, importer::ImportResult::Done);
-    EXPECT_THAT(rows(), ElementsAre("3|10|L1\r\nL2\r\n  Sale\r\n\r\nPepe|1", "3|11|\r\n\r\nNuovo|1", "4|10|Solo|1",
-                                    "20|123|Lungo|1"));
-    EXPECT_THAT(log(), ElementsAre("LISTA2 f Record importati = 5 scartati = 2"));
+    EXPECT_THAT(rows(),
+                ElementsAre("3|10|L1\r\nL2\r\n  Sale\r\n\r\nPepe|1", "3|11|\r\n\r\nNuovo|1", "4|10|Solo|1",
+                            "20|2|Zero|1", "20|123|Lungo|1"));
+    EXPECT_THAT(log(), ElementsAre("LISTA2 f Record importati = 6 scartati = 2"));
 }
 
 TEST_F(ListaTest, DepartmentsOutsideTheRangeAndTheDatHeader)

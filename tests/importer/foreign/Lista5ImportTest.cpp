@@ -9,6 +9,7 @@
 #include "importer/foreign/ListaRecord.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/shell/ImporterShop.h"
+#include "platform/basic/BasicError.h"
 #include "platform/clock/FixedClock.h"
 #include "state/ImporterState.h"
 #include "state/Setup.h"
@@ -22,8 +23,8 @@
 namespace talvero::test {
 namespace {
 
-using ::testing::ElementsAre;
 using importer::Importer;
+using ::testing::ElementsAre;
 
 class Lista5Test : public ShopDatabaseTest {
 protected:
@@ -97,9 +98,9 @@ TEST_F(Lista5Test, On3xAChangedShortCodeClosesItsLotAndTheSameFileAgainWritesNot
                                         "LENGTH(CHECKSUM) FROM RTRC ORDER BY SERIALNUMBER, RIGA");
     const QString a60(60, u'A');
     // The second file finds row 0 unchanged: still one row 0.
-    EXPECT_THAT(rows(lots), ElementsAre("0|Zero||0|0||1|" + a60 + "|4",
-                                        "7|Old|<null>|10|4|<null>|1|<null>|<null>",
-                                        "7|New||0|5|Descrizione|1|" + a60 + "|4"));
+    EXPECT_THAT(rows(lots),
+                ElementsAre("0|Zero||0|0||1|" + a60 + "|4", "7|Old|<null>|10|4|<null>|1|<null>|<null>",
+                            "7|New||0|5|Descrizione|1|" + a60 + "|4"));
     const QStringList before = rows(lots);
     ASSERT_EQ(import(ListaRecord("00", "001", {"HEAD"}) + ListaRecord("00", "007", {"New", "Descrizione"}), 8),
               importer::ImportResult::Done);
@@ -122,9 +123,102 @@ TEST_F(Lista5Test, On4xTheDepartmentOfBancoTraccGoesToTheGeneralLots)
                 ElementsAre("7|0|Chianina|IT|07"));
     EXPECT_THAT(log(), ElementsAre("LISTA5 f Record importati = 2 scartati = 2"));
     // A code that is no number ends the file and fails the import.
-    EXPECT_EQ(import(ListaRecord("03", " 5X", {"A"}) + ListaRecord("03", "  7", {"B"})), importer::ImportResult::Failed);
+    EXPECT_EQ(import(ListaRecord("03", " 5X", {"A"}) + ListaRecord("03", "  7", {"B"})),
+              importer::ImportResult::Failed);
     EXPECT_EQ(log().mid(1).join('\n').toStdString().find("LISTA5 f Errore record: 1 - "), 0u);
     EXPECT_EQ(log().last(), "LISTA5 f Record importati = 0 scartati = 0");
+}
+
+TEST_F(Lista5Test, On3xARefusedNewLotLeavesTheOldOneOpen)
+{
+    at(kSteps3x, 31006);
+    db().execute("INSERT INTO RTRC (RIGA, RIGA1, STATUS, SERIALNUMBER, FLAG) VALUES (7, 'Old', 0, 4, 1)");
+    RawExecUnchecked(
+        db().handle(),
+        "CREATE TRIGGER refuse BEFORE INSERT ON RTRC WHEN NEW.RIGA = 7 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_EQ(import(ListaRecord("00", "007", {"New"})), importer::ImportResult::Done);
+    EXPECT_THAT(rows("SELECT RIGA, RIGA1, STATUS FROM RTRC"), ElementsAre("7|Old|0"));
+    EXPECT_THAT(log(), ElementsAre("LISTA5 f Record importati = 0 scartati = 1"));
+}
+
+TEST_F(Lista5Test, On4xARecordGivesItsLotValues)
+{
+    at(kStepsAll, 42003);
+    ini("Impvarno.ini", "LISTA5", "Campo02ToCol", "0");
+    ini("Impvarno.ini", "LISTA5", "Campo03ToCol", "31");
+    ini("Impvarno.ini", "LISTA5", "Campo04ToCol", "-1");
+    ini("Impvarno.ini", "LISTA5", "Campo05ToCol", "1");
+    importer::InizializzoValoriLista_INI();
+    const auto values = [](const QByteArray& record) {
+        const auto v = importer::getValLista5_400(importer::Lista().cut(QString::fromLatin1(record)));
+        return QStringList({v.TV, v.St, v.DD, v.RE, v.GM, v.sc, v.RL, v.PS, v.DH}).join(u'|');
+    };
+    settings::setup().LivelloTracciabilita = 1;
+    settings::setup().MaxShortcode = 99;
+    // The later field of a column wins; a dropped field still counts as text.
+    EXPECT_EQ(values(ListaRecord("05", "  5", {" A ", " Bovino ", "", "drop", "E"})), "1|0||0|0|05|1|0|Bovino");
+    EXPECT_EQ(Importer().LotColumns[0] + "|" + Importer().LotColumns[3], "E|");
+    EXPECT_EQ(values(ListaRecord("05", "  5", {"", "", "", "drop"})), "1|0||0|0|05|1|0|05");
+    EXPECT_EQ(values(ListaRecord("05", "  5", {"  ", ""})), "3|0||0|0|05|1|0|05");
+    EXPECT_THROW(values(ListaRecord("05", "  5", {"", "", "column 31"})), basic::BasicError);
+    settings::setup().LivelloTracciabilita = 2;
+    for (const auto& [maximum, sc] : {std::pair{999, "005"}, std::pair{9999, "0005"}}) {
+        settings::setup().MaxShortcode = int16_t(maximum);
+        EXPECT_EQ(values(ListaRecord("05", "  5", {})), QStringLiteral("3|0||5|0|%1|1|0|%1").arg(sc));
+    }
+}
+
+TEST_F(Lista5Test, On4xPerDepartmentEachDepartmentNeedsItsRow0)
+{
+    at(kStepsAll, 42003);
+    ini("TALVERO.INI", "Setup", "LivelloTracciabilita", "2");
+    ini("TALVERO.INI", "Setup", "MaxShortcode", "99");
+    db().execute("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, NORM) "
+                 "VALUES (3, 0, 0, 0, 0, 0, 0, '01')");
+    const auto result =
+        import(ListaRecord("03", "  1", {"A"}) + ListaRecord("05", "  2", {"B"}) + ListaRecord("05", "  3", {"C"})
+               + ListaRecord("03", "150", {"D"}) + ListaRecord("03", "  4", {"E"}) + ListaRecord("05", "  6", {"F"}));
+    EXPECT_EQ(result, importer::ImportResult::Done);
+    EXPECT_THAT(rows("SELECT CODREP, RIGA, RIGA1 FROM RTRC WHERE RIGA > 0 ORDER BY RIGA"),
+                ElementsAre("3|1|A", "3|4|E"));
+    EXPECT_THAT(log(),
+                ElementsAre("LISTA5 f Riga 0 del banco 5 non trovato, i record di questo banco non sono acquisiti ",
+                            "LISTA5 f Riga 0 del banco 5 non trovato, i record di questo banco non sono acquisiti ",
+                            "LISTA5 f Record importati = 2 scartati = 4"));
+}
+
+TEST_F(Lista5Test, On4xAMissingRow0AndTheWritersRefusalAreLogged)
+{
+    at(kStepsAll, 42003);
+    ini("TALVERO.INI", "Setup", "LivelloTracciabilita", "1");
+    RawExecUnchecked(
+        db().handle(),
+        "CREATE TRIGGER refuse BEFORE INSERT ON RTRC WHEN NEW.RIGA = 8 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    const QByteArray file =
+        ListaRecord("00", "001", {"HEADER"}) + ListaRecord("00", "  7", {"A"}) + ListaRecord("00", "  8", {"B"});
+    EXPECT_EQ(import(file, 8), importer::ImportResult::Done);
+    EXPECT_THAT(log(),
+                ElementsAre("LISTA5 f Riga 0 non trovato, i record non sono acquisiti ",
+                            "LISTA5 f Record importati = 0 scartati = 3"));
+    db().execute("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, NORM) "
+                 "VALUES (0, 0, 0, 0, 0, 0, 0, '01')");
+    ui->answer(ui::mb::OK);  // the writer's box
+    ASSERT_EQ(import(file, 8), importer::ImportResult::Done);
+    const QStringList again = log().mid(2);
+    ASSERT_EQ(again.size(), 2) << again.join('\n').toStdString();
+    EXPECT_TRUE(again[0].startsWith("LISTA5 f Record     3  Errore:")) << again[0].toStdString();
+    EXPECT_EQ(again[1], "LISTA5 f Record importati = 1 scartati = 2");
+}
+
+TEST_F(Lista5Test, ASettingOutOfRangeEndsTheFileBeforeItsFirstRecord)
+{
+    at(kSteps3x, 31006);
+    ini("Impvarno.ini", "LISTA5", "BancoTracc", "70000");
+    ui->answer(ui::mb::OK);
+    EXPECT_EQ(import(ListaRecord("00", "  7", {"A"})), importer::ImportResult::Failed);
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_TRUE(ui->boxes()[0].text.startsWith("ImportVarno() Errore:6 ")) << ui->boxes()[0].text.toStdString();
+    EXPECT_THAT(rows("SELECT RIGA FROM RTRC"), ElementsAre());
 }
 
 TEST_F(Lista5Test, On4xTraceabilityOffFailsTheJob)
@@ -134,8 +228,9 @@ TEST_F(Lista5Test, On4xTraceabilityOffFailsTheJob)
     WriteBytes(shop.file(QStringLiteral("f")), ListaRecord("00", "  7", {"A"}));
     const ImporterRun run = RunImporter(shop, {QStringLiteral("/LISTA5.ACQ"), QStringLiteral("f")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(log(), ElementsAre("LISTA5 f Errore livello tracciabilità non abilitata in Talvero ",
-                                   "LISTA5 f Record importati = 0 scartati = 0"));
+    EXPECT_THAT(log(),
+                ElementsAre("LISTA5 f Errore livello tracciabilità non abilitata in Talvero ",
+                            "LISTA5 f Record importati = 0 scartati = 0"));
     EXPECT_THAT(rows("SELECT RIGA FROM RTRC"), ElementsAre());
 }
 
