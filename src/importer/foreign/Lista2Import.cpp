@@ -2,6 +2,7 @@
 
 #include "common/ScaleText.h"
 #include "db/Sql.h"
+#include "importer/foreign/ColumnCompare.h"
 #include "importer/foreign/ListaRecord.h"
 #include "importer/foreign/ManBilDepartmentKeys.h"
 #include "importer/shell/ArticleValues.h"
@@ -61,6 +62,15 @@ QString ingredientText(const QStringList& kept, const std::array<QString, 20>& f
     return content ? common::TrimRightSet(text, QStringLiteral(" \r\n")) : QString();
 }
 
+// A live row that already holds the text is left as it is, so an unchanged file sends nothing.
+bool unchanged(const db::Recordset& row, const QString& text)
+{
+    if (row.eof() || ColumnDiffers(row.field(QStringLiteral("LISTA")), basic::Variant(text)))
+        return false;
+    const basic::Variant flag = row.field(QStringLiteral("FLAG"));
+    return flag.isNull() || flag.toString() != QLatin1String("2");
+}
+
 bool readLista2(ImportJob& job)
 {
     LoadManBilDepartmentKeys();
@@ -83,7 +93,7 @@ bool InsLista2(const ImportRecord& record)
         db::Recordset row = db::Select(QStringLiteral("SELECT * FROM INGREDIENTI WHERE CODREP = ? AND CODPLU = ?"),
                                        {basic::Variant(int32_t(d)), basic::Variant(int32_t(code))}, true);
         const QString text = ingredientText(keptLines(row, k), ListaFields(record.field(QStringLiteral("TESTO"))));
-        if (text.isEmpty())
+        if (text.isEmpty() || unchanged(row, text))
             return;
         if (row.eof()) {
             row.addNew();

@@ -119,6 +119,12 @@ TEST_F(ListaTest, AnArticleKeepsItsDepartmentsTopLinesAndTakesTheRecords)
                 ElementsAre("3|10|L1\r\nL2\r\n  Sale\r\n\r\nPepe|1", "3|11|\r\n\r\nNuovo|1", "4|10|Solo|1",
                             "20|2|Zero|1", "20|123|Lungo|1"));
     EXPECT_THAT(log(), ElementsAre("LISTA2 f Record importati = 6 scartati = 2"));
+    // Sent since: the same record again leaves the row in step.
+    db().execute("UPDATE INGREDIENTI SET FLAG = 0");
+    import(ListaRecord("04", "010", {"Solo"}) + ListaRecord("03", "011", {"Nuovo"}));
+    EXPECT_THAT(rows(),
+                ElementsAre("3|10|L1\r\nL2\r\n  Sale\r\n\r\nPepe|0", "3|11|\r\n\r\nNuovo|0", "4|10|Solo|0",
+                            "20|2|Zero|0", "20|123|Lungo|0"));
 }
 
 TEST_F(ListaTest, DepartmentsOutsideTheRangeAndTheDatHeader)
