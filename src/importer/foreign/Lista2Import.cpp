@@ -16,21 +16,13 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A 16-bit whole number of a field; a blank field is 0. Anything else raises error 13.
-int16_t shortNumber(const QString& field)
-{
-    if (basic::Trim(field).isEmpty())
-        return 0;
-    const auto value = ListaNumber(field);
-    if (!value || *value < INT16_MIN || *value > INT16_MAX)
-        basic::raiseError(basic::err::TypeMismatch);
-    return int16_t(*value);
-}
+// The code and long code fields read as 16-bit numbers; a blank field is 0.
+int16_t codeOf(const QString& field) { return basic::Trim(field).isEmpty() ? int16_t(0) : ListaShort(field); }
 
 int16_t articleCode(const ImportRecord& r)
 {
-    const int16_t code = shortNumber(r.field(QStringLiteral("CODICE")));
-    return code != 0 ? code : shortNumber(r.field(QStringLiteral("CODLUNGO")));
+    const int16_t code = codeOf(r.field(QStringLiteral("CODICE")));
+    return code != 0 ? code : codeOf(r.field(QStringLiteral("CODLUNGO")));
 }
 
 // The first k lines of the stored text, padded with empty ones; none for k 0 or below.
@@ -84,10 +76,7 @@ bool readLista2(ImportJob& job)
 bool InsLista2(const ImportRecord& record)
 {
     return Runs([&] {
-        const auto fileDepartment = ListaNumber(record.field(QStringLiteral("REPARTO")));
-        if (!fileDepartment || *fileDepartment < 0 || *fileDepartment > 99)
-            basic::raiseError(basic::err::TypeMismatch);
-        const int16_t d = ConvBancoOf(int(*fileDepartment));
+        const int16_t d = ConvBancoOf(ListaShort(record.field(QStringLiteral("REPARTO"))));
         const int16_t code = articleCode(record);
         const int16_t k = RigheToIngOf(d);
         db::Recordset row = db::Select(QStringLiteral("SELECT * FROM INGREDIENTI WHERE CODREP = ? AND CODPLU = ?"),

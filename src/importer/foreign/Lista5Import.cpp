@@ -26,15 +26,6 @@ using db::Sql;
 
 bool before30() { return Importer().DbVersion < 30000; }
 
-// A 16-bit whole number of a Lista field; anything else raises error 13.
-int16_t shortNumber(const QString& field)
-{
-    const auto value = ListaNumber(field);
-    if (!value || *value < INT16_MIN || *value > INT16_MAX)
-        basic::raiseError(basic::err::TypeMismatch);
-    return int16_t(*value);
-}
-
 // What one record gives: its short code, the texts and marks of columns 1 to 30, the description.
 struct LotTexts {
     int16_t shortCode = 0;
@@ -55,7 +46,7 @@ QString oldColumnText(QString field)
 LotTexts textsOf(const ImportRecord& r)
 {
     LotTexts out;
-    out.shortCode = shortNumber(r.field(QStringLiteral("CODICE")));
+    out.shortCode = ListaShort(r.field(QStringLiteral("CODICE")));
     const auto fields = ListaFields(r.field(QStringLiteral("TESTO")));
     for (size_t i = 0; i < fields.size(); ++i) {
         QString field = basic::Trim(fields[i]);
@@ -173,7 +164,7 @@ bool InsLista5(const ImportRecord& record)
 {
     bool taken = true;
     const bool ran = Runs([&] {
-        if (shortNumber(record.field(QStringLiteral("REPARTO"))) != Importer().BancoTracc) {
+        if (ListaShort(record.field(QStringLiteral("REPARTO"))) != Importer().BancoTracc) {
             taken = false;
             return;
         }

@@ -16,15 +16,6 @@ namespace {
 
 using Fields = QHash<QString, QString>;
 
-// A whole number of a Lista field; anything else raises error 13.
-long wholeNumber(const QString& field)
-{
-    const auto value = ListaNumber(field);
-    if (!value)
-        basic::raiseError(basic::err::TypeMismatch);
-    return *value;
-}
-
 // Said once for each run of records whose department and group have no row 0.
 QString missingRow0(int16_t level, const QString& department)
 {
@@ -47,8 +38,8 @@ public:
         if (basic::Trim(department).isEmpty())
             return RecordResult::rejected();
         const int16_t level = settings::setup().LivelloTracciabilita;
-        if (wholeNumber(fields.value(QStringLiteral("CODICE"))) > settings::setup().MaxShortcode
-            || (wholeNumber(department) != Importer().BancoTracc && level != 2))
+        if (ListaWhole(fields.value(QStringLiteral("CODICE"))) > settings::setup().MaxShortcode
+            || (ListaWhole(department) != Importer().BancoTracc && level != 2))
             return RecordResult::rejected();
         const LotRecordValues v = getValLista5_400(fields);
         const bool lookedUp = v.RE != lastRE_ || v.GM != lastGM_;
@@ -82,7 +73,7 @@ LotRecordValues getValLista5_400(const Fields& record)
     LotRecordValues v{.TV = QStringLiteral("1"),
                       .St = QStringLiteral("0"),
                       .DD = {},
-                      .RE = perDepartment ? QString::number(wholeNumber(record.value(QStringLiteral("REPARTO"))))
+                      .RE = perDepartment ? QString::number(ListaWhole(record.value(QStringLiteral("REPARTO"))))
                                           : QStringLiteral("0"),
                       .GM = QStringLiteral("0"),
                       .sc = ShortCodeText(record.value(QStringLiteral("CODICE"))),

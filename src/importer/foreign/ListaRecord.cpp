@@ -3,6 +3,7 @@
 #include "common/IniAccess.h"
 #include "common/lists/ListQuery.h"
 #include "importer/shell/ImporterFiles.h"
+#include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "state/ImporterState.h"
@@ -31,7 +32,21 @@ std::array<QString, 20> ListaFields(const QString& textArea)
     return fields;
 }
 
-std::optional<long> ListaNumber(const QString& field) { return common::lists::CodeNumber(field); }
+long ListaWhole(const QString& field)
+{
+    const auto value = common::lists::CodeNumber(field);
+    if (!value)
+        basic::raiseError(basic::err::TypeMismatch);
+    return *value;
+}
+
+int16_t ListaShort(const QString& field)
+{
+    const long value = ListaWhole(field);
+    if (value < INT16_MIN || value > INT16_MAX)
+        basic::raiseError(basic::err::TypeMismatch);
+    return int16_t(value);
+}
 
 void InizializzoValoriLista_INI()
 {

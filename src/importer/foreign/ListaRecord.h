@@ -5,7 +5,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 // The Lista record of the other firm's LISTA5 (lot texts, one record per short code) and LISTA2
 // (ingredient lines, one record per article) files, and the [LISTA5] settings of Impvarno.ini.
@@ -20,8 +19,10 @@ inline constexpr int kListaLength = 779;
 // after the twentieth are dropped, fields the area does not reach are empty.
 std::array<QString, 20> ListaFields(const QString& textArea);
 
-// A whole number of a Lista field (blanks around); nothing for a text that is none.
-std::optional<long> ListaNumber(const QString& field);
+// A whole number of a Lista field (blanks around); a text that is none raises error 13.
+long ListaWhole(const QString& field);
+// The same as a 16-bit number: one outside that range raises error 13 too.
+int16_t ListaShort(const QString& field);
 
 // Reads BancoTracc and Campo01ToCol ... Campo20ToCol of [LISTA5] (defaults 0 and the field's own
 // number) into the importer state, each the nearest whole number of its leading number. A value

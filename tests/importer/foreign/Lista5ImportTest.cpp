@@ -84,6 +84,12 @@ TEST_F(Lista5Test, Below30000ALabelledFieldKeepsItsValueAndTheShortCodeRowItsMar
     EXPECT_THAT(rows("SELECT CODSHS, COL1, COL2, COL3, COL4, FLAG FROM SHCODET ORDER BY CODSHS"),
                 ElementsAre("5|1|0|3|0|1", "9|0|0|0|0|2"));
     EXPECT_THAT(log(), ElementsAre("LISTA5 f Record importati = 2 scartati = 1"));
+    // The header of a .DAT file is passed over uncounted; as .ACQ it is a record.
+    const QByteArray header = ListaRecord("00", " 12", {"HEADER"});
+    EXPECT_EQ(import(header, 8), importer::ImportResult::Done);
+    EXPECT_EQ(log().last(), "LISTA5 f Record importati = 0 scartati = 0");
+    EXPECT_EQ(import(header, 7), importer::ImportResult::Done);
+    EXPECT_EQ(log().last(), "LISTA5 f Record importati = 1 scartati = 0");
 }
 
 TEST_F(Lista5Test, On3xAChangedShortCodeClosesItsLotAndTheSameFileAgainWritesNothing)
