@@ -5,6 +5,7 @@
 #include "importer/foreign/Lista2Import.h"
 #include "importer/foreign/ListaFiles.h"
 #include "importer/foreign/ListaRecord.h"
+#include "importer/foreign/ManBilDepartmentKeys.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/shell/ImporterShop.h"
 #include "platform/basic/BasicError.h"
@@ -138,6 +139,30 @@ TEST_F(ListaTest, DepartmentsOutsideTheRangeAndTheDatHeader)
     EXPECT_EQ(result, importer::ImportResult::Done);
     EXPECT_THAT(rows(), ElementsAre("1|2|Ok|1"));
     EXPECT_THAT(log(), ElementsAre("LISTA2 f Record importati = 1 scartati = 3"));
+}
+
+TEST_F(ListaTest, TheDepartmentKeysAreReadOncePerFile)
+{
+    ini("MANBIL", "RigheToIng", "1");
+    ini("MANBIL", "RigheToIng04", "-1");  // -1 is never kept: read at every use
+    importer::LoadManBilDepartmentKeys();
+    EXPECT_EQ(importer::ConvBancoOf(7), 7);
+    EXPECT_EQ(importer::RigheToIngOf(3), 1);  // the general value
+    EXPECT_EQ(importer::RigheToIngOf(4), -1);
+    ini("MANBIL", "ConvBanco07", "9");
+    ini("MANBIL", "RigheToIng03", "5");
+    ini("MANBIL", "RigheToIng04", "2");
+    EXPECT_EQ(importer::ConvBancoOf(7), 7);
+    EXPECT_EQ(importer::RigheToIngOf(3), 1);
+    EXPECT_EQ(importer::RigheToIngOf(4), 2);
+    importer::LoadManBilDepartmentKeys();  // the next file
+    EXPECT_EQ(importer::ConvBancoOf(7), 9);
+    EXPECT_EQ(importer::RigheToIngOf(3), 5);
+    ini("MANBIL", "RigheToIng", "-1");
+    importer::LoadManBilDepartmentKeys();
+    EXPECT_EQ(importer::RigheToIngOf(6), 0);
+    EXPECT_THROW(importer::ConvBancoOf(100), basic::BasicError);
+    EXPECT_THROW(importer::RigheToIngOf(21), basic::BasicError);
 }
 
 }  // namespace
