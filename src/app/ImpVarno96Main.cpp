@@ -1,3 +1,5 @@
+#include "importer/foreign/Lista2Import.h"
+#include "importer/foreign/Lista5Import.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterStartUp.h"
 #include "importer/shell/LotFileReaders.h"
@@ -25,6 +27,8 @@ int main(int argc, char* argv[])
     importer::InstallTrcColumnReaders();
     importer::InstallTrcExport();
     importer::InstallLotFileReaders();
+    importer::InstallLista5Reader();
+    importer::InstallLista2Reader();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     std::unique_ptr<importer::TLVUtil> window;

@@ -1,4 +1,6 @@
 #pragma once
+#include "state/ManBilDepartmentCaches.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -55,6 +57,13 @@ struct ImporterState {
     // The column flags ("AA" or "00" per column) a 4TRB-SEQ record gives its lot row on the 4.x
     // database; empty for a 4TRC-SEQ record.
     QString TrbNorm;
+
+    // [LISTA5]: the department whose LISTA5 records are taken, and the lot column (1 to 30) each
+    // text field 1 to 20 fills (index 0 is field 1): 0 the short code's description, below 0 none.
+    int16_t BancoTracc = 0;
+    std::array<int16_t, 20> CampoToCol{};
+    // [MANBIL] department conversion and ingredient line counts, cached per file.
+    ManBilDepartmentCaches ManBilDepartments;
 };
 
 inline ImporterState& Importer()

@@ -182,4 +182,24 @@ ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, co
     return tally.counts;
 }
 
+bool ReadRecordsToError(const ImportFormat& format, const QString& fileName, const QString& head,
+                        const PerRecord& perRecord, ImportView* view)
+{
+    bool ranToEnd = true;
+    ReadRecords(
+        format, fileName,
+        [&](const ImportRecord& r) {
+            try {
+                return perRecord(r);
+            } catch (const basic::BasicError& e) {
+                WriteLOG(head + QStringLiteral(" Errore record: ") + QString::number(r.number()) + QStringLiteral(" - ")
+                         + e.description());
+                ranToEnd = false;
+                return RecordResult::stop();
+            }
+        },
+        view);
+    return ranToEnd;
+}
+
 }  // namespace talvero::importer

@@ -88,4 +88,10 @@ QString RejectLine(const ImportKind& kind, const QString& fileName, int32_t numb
 ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, const PerRecord& perRecord,
                          ImportView* view = nullptr);
 
+// ReadRecords for the whole-file readers of the 4.x database: an error a record raises ends the
+// file with "<head> Errore record: <n> - <description>" (the result line still follows). False
+// when an error ended it.
+bool ReadRecordsToError(const ImportFormat& format, const QString& fileName, const QString& head,
+                        const PerRecord& perRecord, ImportView* view = nullptr);
+
 }  // namespace talvero::importer

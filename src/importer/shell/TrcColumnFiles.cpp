@@ -65,16 +65,6 @@ SqlRow lotRow200(long riga, const Texts& texts)
     return row;
 }
 
-// A short code's rows make way for a new one: on 3.x and 4.x its lots are closed (row 0 is
-// replaced), on 2.x its row is deleted.
-void clearShortCode(long riga)
-{
-    if (!before30() && riga != 0)
-        db::Execute(Sql("UPDATE RTRC SET STATUS = 10 WHERE RIGA = %1").number(qint64(riga)));
-    else
-        db::Execute(Sql("DELETE FROM RTRC WHERE RIGA = %1").number(qint64(riga)));
-}
-
 // What a 4TRB-SEQ record stores: its column codes and, in customer mode, the texts the codes
 // select in TrcColumnCache (each code then becomes the short code itself where it selects a text).
 struct ShortCodeColumns {
@@ -175,6 +165,14 @@ bool readTrbSeq(ImportJob& job) { return readColumnFile(job, TrbSeq(), trbSeqRec
 
 }  // namespace
 
+void ClearShortCode(long riga)
+{
+    if (!before30() && riga != 0)
+        db::Execute(Sql("UPDATE RTRC SET STATUS = 10 WHERE RIGA = %1").number(qint64(riga)));
+    else
+        db::Execute(Sql("DELETE FROM RTRC WHERE RIGA = %1").number(qint64(riga)));
+}
+
 bool InsTrcCol(const QString& CodCol, const QString& DesCol)
 {
     const auto n = codeOf(CodCol);
@@ -188,7 +186,7 @@ bool InsTrcCol(const QString& CodCol, const QString& DesCol)
     if (s.DbVersion >= 40000 || (s.CorlinaMode && *n != 0))
         return true;
     return runs([&] {
-        clearShortCode(*n);
+        ClearShortCode(*n);
         db::Execute(before30() ? lotRow200(*n, texts).insert() : lotRow300(*n, texts, QString()).insert());
     });
 }
@@ -209,7 +207,7 @@ bool InsCodCol(const QString& CodCol, const QHash<QString, QString>& record)
     const long s = *shortCode;
     return runs([&] {
         if (customer)
-            clearShortCode(s);
+            ClearShortCode(s);
         if (!before30()) {
             if (customer)
                 db::Execute(lotRow300(s, columns->texts, description).insert());

@@ -7,6 +7,10 @@
 // and the readers of both kinds, which hand the files of a 4.x database to get4TRSeq_400.
 namespace talvero::importer {
 
+// A short code's rows make way for a new one: on 3.x and 4.x its lots are closed (row 0 is
+// replaced), on 2.x its rows are deleted.
+void ClearShortCode(long riga);
+
 // One 4TRC-SEQ record: the row code (0 to 99) and its 200 characters of texts. The texts always
 // go to TrcColumnCache; below 4.0 the row is replaced (2.x) or its short code's lots closed and
 // a new lot row added (3.x; customer mode writes only row 0), in one transaction. False for a row

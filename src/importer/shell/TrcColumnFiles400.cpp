@@ -20,23 +20,6 @@ namespace {
 
 using Fields = QHash<QString, QString>;
 
-// The digits of a short code: 2 below MaxShortcode 100, 3 to 999, 4 from 1000.
-int shortCodeWidth()
-{
-    const int16_t max = settings::setup().MaxShortcode;
-    return max < 100 ? 2 : max < 1000 ? 3 : 4;
-}
-
-// The short code of a record in decimal, "0"s in front up to the width; a code that is no whole
-// number ("5X") raises error 13 and ends the file.
-QString shortCodeText(const QString& code)
-{
-    const auto value = common::lists::CodeNumber(code);
-    if (!value)
-        basic::raiseError(basic::err::TypeMismatch);
-    return QString::number(*value).rightJustified(shortCodeWidth(), QLatin1Char('0'));
-}
-
 bool blank(const QString& text) { return basic::Trim(text).isEmpty(); }
 
 void clearColumns()
@@ -75,7 +58,7 @@ public:
             return RecordResult::imported();
         }
         // A short code wider than MaxShortcode allows would name another lot if it were cut.
-        if (const QString sc = shortCodeText(code); sc.size() > shortCodeWidth())
+        if (const QString sc = ShortCodeText(code); sc.size() > ShortCodeWidth())
             return RecordResult::rejected(QStringLiteral("Errore: codice breve ") + sc
                                           + QStringLiteral(" oltre le cifre di MaxShortcode ")
                                           + QString::number(settings::setup().MaxShortcode));
@@ -115,9 +98,23 @@ LotRecordValues generalLot(const QString& sc)
 
 }  // namespace
 
+int ShortCodeWidth()
+{
+    const int16_t max = settings::setup().MaxShortcode;
+    return max < 100 ? 2 : max < 1000 ? 3 : 4;
+}
+
+QString ShortCodeText(const QString& code)
+{
+    const auto value = common::lists::CodeNumber(code);
+    if (!value)
+        basic::raiseError(basic::err::TypeMismatch);
+    return QString::number(*value).rightJustified(ShortCodeWidth(), QLatin1Char('0'));
+}
+
 LotRecordValues getVal4TRCSeq_400(const Fields& record)
 {
-    LotRecordValues v = generalLot(shortCodeText(record.value(QStringLiteral("RIGA"))));
+    LotRecordValues v = generalLot(ShortCodeText(record.value(QStringLiteral("RIGA"))));
     v.DH = v.sc;
     clearColumns();
     bool empty = true;
@@ -134,7 +131,7 @@ LotRecordValues getVal4TRCSeq_400(const Fields& record)
 LotRecordValues getVal4TRBSeq_400(const Fields& record)
 {
     ImporterState& s = Importer();
-    LotRecordValues v = generalLot(shortCodeText(record.value(QStringLiteral("CODSHS"))));
+    LotRecordValues v = generalLot(ShortCodeText(record.value(QStringLiteral("CODSHS"))));
     const QString description = basic::Trim(record.value(QStringLiteral("DESSHS")));
     v.DH = description.isEmpty() ? QStringLiteral(" ") : description;
     clearColumns();
@@ -178,20 +175,8 @@ bool get4TRSeq_400(const QString& MyFileName, const QString& TheCmd, ImportView*
         WriteLOG(ResultLine(*format.kind, MyFileName, {}));
         return false;
     }
-    bool ranToEnd = true;
-    ReadRecords(
-        format, MyFileName,
-        [&](const ImportRecord& r) {
-            try {
-                return import.record(r);
-            } catch (const basic::BasicError& e) {
-                WriteLOG(import.head() + QStringLiteral(" Errore record: ") + QString::number(r.number())
-                         + QStringLiteral(" - ") + e.description());
-                ranToEnd = false;
-                return RecordResult::stop();
-            }
-        },
-        view);
+    const bool ranToEnd = ReadRecordsToError(
+        format, MyFileName, import.head(), [&](const ImportRecord& r) { return import.record(r); }, view);
     if (!Importer().CorlinaMode && import.trc() && CanOpenFile(ImporterFile(QStringLiteral("VORMEL"))))
         CheckShsLimit();
     return ranToEnd;

@@ -13,6 +13,12 @@ struct LotRecordValues {
     QString TV, St, DD, RE, GM, sc, RL, PS, DH;
 };
 
+// The digits of a short code: 2 below MaxShortcode 100, 3 to 999, 4 from 1000.
+int ShortCodeWidth();
+// The short code of a record in decimal, "0"s in front up to the width; a code that is no whole
+// number ("5X", blanks) raises error 13.
+QString ShortCodeText(const QString& code);
+
 // A 4TRC-SEQ record (TrcSeq's fields): the row code as the short code, its ten trimmed texts in
 // LotColumns; TV "3" when they are all blank. A row code that is no whole number raises error 13.
 LotRecordValues getVal4TRCSeq_400(const QHash<QString, QString>& record);

@@ -1,0 +1,104 @@
+#include "importer/foreign/Lista2Import.h"
+
+#include "common/ScaleText.h"
+#include "db/Sql.h"
+#include "importer/foreign/ColumnCompare.h"
+#include "importer/foreign/ListaRecord.h"
+#include "importer/foreign/ManBilDepartmentKeys.h"
+#include "importer/shell/ArticleValues.h"
+#include "importer/shell/ImportVarno.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Strings.h"
+
+namespace talvero::importer {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The code and long code fields read as 16-bit numbers; a blank field is 0.
+int16_t codeOf(const QString& field) { return basic::Trim(field).isEmpty() ? int16_t(0) : ListaShort(field); }
+
+int16_t articleCode(const ImportRecord& r)
+{
+    const int16_t code = codeOf(r.field(QStringLiteral("CODICE")));
+    return code != 0 ? code : codeOf(r.field(QStringLiteral("CODLUNGO")));
+}
+
+// The first k lines of the stored text, padded with empty ones; none for k 0 or below.
+QStringList keptLines(const db::Recordset& row, int k)
+{
+    if (k <= 0)
+        return {};
+    const basic::Variant lista = row.eof() ? basic::Variant() : row.field(QStringLiteral("LISTA"));
+    QStringList lines = lista.isNull() ? QStringList() : lista.toString().split(kCrLf);
+    lines.resize(k);
+    return lines;
+}
+
+// The kept lines, then the record's, each trimmed on the right and ended by CR LF; empty when no
+// line holds anything.
+QString ingredientText(const QStringList& kept, const std::array<QString, 20>& fields)
+{
+    QString text;
+    bool content = false;
+    const auto append = [&](const QString& line) {
+        const QString trimmed = basic::RTrim(line);
+        content = content || !trimmed.isEmpty();
+        text += trimmed + kCrLf;
+    };
+    for (const QString& line : kept)
+        append(line);
+    for (const QString& line : fields)
+        append(line);
+    return content ? common::TrimRightSet(text, QStringLiteral(" \r\n")) : QString();
+}
+
+// A live row that already holds the text is left as it is, so an unchanged file sends nothing.
+bool unchanged(const db::Recordset& row, const QString& text)
+{
+    if (row.eof() || ColumnDiffers(row.field(QStringLiteral("LISTA")), basic::Variant(text)))
+        return false;
+    const basic::Variant flag = row.field(QStringLiteral("FLAG"));
+    return flag.isNull() || flag.toString() != QLatin1String("2");
+}
+
+bool readLista2(ImportJob& job)
+{
+    LoadManBilDepartmentKeys();
+    InizializzoValoriLista_INI();
+    job.read([&](const ImportRecord& r) { return ListaRecordTo(job, r, InsLista2); }, Lista());
+    return true;
+}
+
+}  // namespace
+
+bool InsLista2(const ImportRecord& record)
+{
+    return Runs([&] {
+        const int16_t d = ConvBancoOf(ListaShort(record.field(QStringLiteral("REPARTO"))));
+        const int16_t code = articleCode(record);
+        const int16_t k = RigheToIngOf(d);
+        db::Recordset row = db::Select(QStringLiteral("SELECT * FROM INGREDIENTI WHERE CODREP = ? AND CODPLU = ?"),
+                                       {basic::Variant(int32_t(d)), basic::Variant(int32_t(code))}, true);
+        const QString text = ingredientText(keptLines(row, k), ListaFields(record.field(QStringLiteral("TESTO"))));
+        if (text.isEmpty() || unchanged(row, text))
+            return;
+        if (row.eof()) {
+            row.addNew();
+            row.setField(QStringLiteral("CODREP"), basic::Variant(int32_t(d)));
+            row.setField(QStringLiteral("CODPLU"), basic::Variant(int32_t(code)));
+        }
+        row.setField(QStringLiteral("LISTA"), basic::Variant(text));
+        row.setField(QStringLiteral("FLAG"), basic::Variant(int32_t(1)));
+        row.update();
+    });
+}
+
+void InstallLista2Reader()
+{
+    SetKindReader(9, readLista2);
+    SetKindReader(10, readLista2);
+}
+
+}  // namespace talvero::importer
