@@ -1,3 +1,4 @@
+#include "importer/foreign/ManBilImport.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterStartUp.h"
 #include "importer/shell/LotFileReaders.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     importer::InstallTrcColumnReaders();
     importer::InstallTrcExport();
     importer::InstallLotFileReaders();
+    importer::InstallManBilReader();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     std::unique_ptr<importer::TLVUtil> window;

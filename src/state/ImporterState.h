@@ -1,4 +1,6 @@
 #pragma once
+#include "state/ForeignSettings.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -55,6 +57,10 @@ struct ImporterState {
     // The column flags ("AA" or "00" per column) a 4TRB-SEQ record gives its lot row on the 4.x
     // database; empty for a 4TRC-SEQ record.
     QString TrbNorm;
+
+    // The other firm's files: their shared settings and caches, and the MANBIL flags.
+    ForeignSettings Foreign;
+    ManBilFlagState ManBilFlags;
 };
 
 inline ImporterState& Importer()
