@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -26,6 +27,7 @@ struct ForeignSettings {
     std::array<int16_t, 20> ConvGruppoCache{};
     std::array<int16_t, 20> RigheToDesCache{};
     std::array<int16_t, 20> RigheToIngCache{};
+    QSet<QString> NoTemplate;  // "<table><department>" whose template row is missing in this file
     QString CurrentDepartment;  // the texts the last lookups gave
     QString CurrentGroup;
 };

@@ -89,6 +89,7 @@ void InizializzoValori_INI()
     s.ConvGruppoCache.fill(-1);
     s.RigheToDesCache.fill(-1);
     s.RigheToIngCache.fill(-1);
+    s.NoTemplate.clear();
     s.DecimalSeparator = basic::regional::DecimalSeparator;
 }
 

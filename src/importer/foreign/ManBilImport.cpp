@@ -164,10 +164,8 @@ QString text(const Variant& v) { return v.isNull() ? QString() : basic::CStr(v);
 
 void writeArticle(const ArticleFields& f, const ManBilValues& v)
 {
-    const auto where = [&](int32_t plu) {
-        return Sql("SELECT * FROM PLU WHERE CODREP = %1 AND CODPLU = %2").number(int(v.department)).number(qint64(plu));
-    };
-    db::Recordset rs = db::Select(where(v.plu), {}, true);
+    const QString plu = QStringLiteral("PLU");
+    db::Recordset rs = ArticleRow(plu, v.department, v.plu);
     if (!rs.eof()) {
         const RowSnapshot before = RecordsetDuplicate(rs);
         setSwitchedOn(rs, f, v, text(rs.field(QStringLiteral("DESPLU"))), true);
@@ -179,9 +177,9 @@ void writeArticle(const ArticleFields& f, const ManBilValues& v)
         }
         return;
     }
-    db::Recordset model = db::Select(where(Importer().Foreign.DefaultPluNo));
+    const std::optional<db::Recordset> model = TemplateRow(plu, v.department);
     rs.addNew();
-    if (model.eof()) {
+    if (!model) {
         SetDefaultPLU(v.department, v.plu, rs);
         rs.setField(QStringLiteral("CODIVA1"), Variant(QStringLiteral("0")));
         rs.setField(QStringLiteral("PERIVA1"), Variant(int16_t(0)));
@@ -189,9 +187,9 @@ void writeArticle(const ArticleFields& f, const ManBilValues& v)
         rs.setField(QStringLiteral("CODGM"), Variant(int16_t(0)));
         setSwitchedOn(rs, f, v, {}, false);
     } else {
-        CopyRow(model, rs);
+        CopyRow(*model, rs);
         rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
-        setSwitchedOn(rs, f, v, text(model.field(QStringLiteral("DESPLU"))), true);
+        setSwitchedOn(rs, f, v, text(model->field(QStringLiteral("DESPLU"))), true);
     }
     rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
     rs.update();
@@ -212,6 +210,18 @@ QString insManBil(const ImportRecord& r)
     }
     if (v.plu == 0)
         return QStringLiteral("PLU 0 SKIPPED");
+    // A record of the template article itself: whatever it writes, the next records read the
+    // department's template rows again.
+    struct Forget {
+        const ManBilValues& v;
+        ~Forget()
+        {
+            ForeignSettings& s = Importer().Foreign;
+            if (v.plu == s.DefaultPluNo)
+                for (const char* table : {"PLU", "ETIPLU", "INGREDIENTI", "SHCODE"})
+                    s.NoTemplate.remove(QString::fromLatin1(table) + QString::number(v.department));
+        }
+    } forget{v};
     const bool deletion = deletes(r);
     v.rd = RigheToDesOf(v.department);
     v.ri = RigheToIngOf(v.department);
@@ -260,6 +270,26 @@ bool readManBil(ImportJob& job)
 }
 
 }  // namespace
+
+db::Recordset ArticleRow(const QString& table, int16_t department, int32_t plu)
+{
+    return db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
+                      {Variant(department), Variant(plu)}, true);
+}
+
+std::optional<db::Recordset> TemplateRow(const QString& table, int16_t department)
+{
+    ForeignSettings& s = Importer().Foreign;
+    const QString key = table + QString::number(department);
+    if (s.NoTemplate.contains(key))
+        return std::nullopt;
+    db::Recordset model = db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
+                                     {Variant(department), Variant(s.DefaultPluNo)});
+    if (!model.eof())
+        return model;
+    s.NoTemplate.insert(key);
+    return std::nullopt;
+}
 
 QString MergeDescription(const QString& description, const QString& old, int16_t rd)
 {

@@ -23,19 +23,31 @@ const QString kCrLf = QStringLiteral("\r\n");
 // The row of table for department and article: updatable, possibly at its end.
 db::Recordset rowOf(const char* table, int16_t department, int32_t plu)
 {
-    return db::Select(Sql(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(table)
-                          + QStringLiteral(" WHERE CODREP = %1 AND CODPLU = %2"))
-                          .number(int(department))
-                          .number(qint64(plu)),
-                      {}, true);
+    return ArticleRow(QString::fromLatin1(table), department, plu);
 }
 
-db::Recordset templateOf(const char* table, int16_t department)
+std::optional<db::Recordset> templateOf(const char* table, int16_t department)
 {
-    return rowOf(table, department, Importer().Foreign.DefaultPluNo);
+    return TemplateRow(QString::fromLatin1(table), department);
 }
 
 QString text(const Variant& v) { return v.isNull() ? QString() : basic::CStr(v); }
+
+// Which of the article's label, ingredient and short-code rows exist, in one statement: a new
+// article opens only the rows it will store.
+struct Present {
+    bool label = false, ingredients = false, shortCode = false;
+};
+Present present(const ManBilValues& v)
+{
+    const Variant d(v.department), p(v.plu);
+    db::Recordset rs = db::Select(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM ETIPLU WHERE CODREP = ? AND CODPLU = ?) AS E, "
+                       "(SELECT COUNT(*) FROM INGREDIENTI WHERE CODREP = ? AND CODPLU = ?) AS I, "
+                       "(SELECT COUNT(*) FROM SHCODE WHERE CODREP = ? AND CODPLU = ?) AS S"),
+        {d, p, d, p, d, p});
+    return {basic::CLng(rs.field(0)) > 0, basic::CLng(rs.field(1)) > 0, basic::CLng(rs.field(2)) > 0};
+}
 
 // A label value: its whole number, blank 0, any other text error 13.
 int32_t labelValue(const QString& value) { return value.isEmpty() ? 0 : basic::CLng(Variant(value)); }
@@ -56,8 +68,20 @@ bool setLabelFields(const ManBilValues& v, db::Recordset& rs, bool zeroWhenOff)
     return any;
 }
 
-void labelRow(const ManBilValues& v)
+// Whether a new label row without a template holds something: a switched-on field that is not 0.
+bool newLabelWorthStoring(const ManBilValues& v)
 {
+    for (const auto& [field, value] : {std::pair{&m::Etichetta, &v.labelN}, std::pair{&m::UseOff, &v.useOff},
+                                       std::pair{&m::SelOff, &v.selOff}})
+        if (ManBilOn(*field) && labelValue(*value) != 0)
+            return true;
+    return false;
+}
+
+void labelRow(const ManBilValues& v, bool exists)
+{
+    if (!exists && !templateOf("ETIPLU", v.department) && !newLabelWorthStoring(v))
+        return;
     const QStringList idIndex{QStringLiteral("IDINDEX")};
     db::Recordset rs = rowOf("ETIPLU", v.department, v.plu);
     if (!rs.eof()) {
@@ -76,11 +100,11 @@ void labelRow(const ManBilValues& v)
         }
         return;
     }
-    db::Recordset model = templateOf("ETIPLU", v.department);
+    const std::optional<db::Recordset> model = templateOf("ETIPLU", v.department);
     rs.addNew();
     bool worth = true;
-    if (!model.eof()) {
-        CopyRow(model, rs, idIndex);
+    if (model) {
+        CopyRow(*model, rs, idIndex);
         rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
         setLabelFields(v, rs, false);
         rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
@@ -96,9 +120,12 @@ void labelRow(const ManBilValues& v)
 
 QString asLines(const QString& joined) { return QString(joined).replace(QLatin1Char('|'), kCrLf); }
 
-void ingredientRow(const ManBilValues& v)
+void ingredientRow(const ManBilValues& v, bool exists)
 {
     const bool text_ = ManBilOn(m::Testo);
+    if (!exists && !templateOf("INGREDIENTI", v.department)
+        && (!text_ || RemoveEndRecord(v.ingredients, QStringLiteral("|")).isEmpty()))
+        return;
     db::Recordset rs = rowOf("INGREDIENTI", v.department, v.plu);
     if (!rs.eof()) {
         const RowSnapshot before = RecordsetDuplicate(rs);
@@ -115,19 +142,19 @@ void ingredientRow(const ManBilValues& v)
         }
         return;
     }
-    db::Recordset model = templateOf("INGREDIENTI", v.department);
+    const std::optional<db::Recordset> model = templateOf("INGREDIENTI", v.department);
     rs.addNew();
     QString list;
-    if (model.eof()) {
+    if (!model) {
         rs.setField(QStringLiteral("CODREP"), Variant(v.department));
         rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
         if (text_)
             list = asLines(RemoveEndRecord(v.ingredients, QStringLiteral("|")));
     } else {
-        CopyRow(model, rs);
+        CopyRow(*model, rs);
         rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
         if (text_)
-            list = MergeIngredients(v.ingredients, text(model.field(QStringLiteral("LISTA"))), v.rd, v.ri);
+            list = MergeIngredients(v.ingredients, text(model->field(QStringLiteral("LISTA"))), v.rd, v.ri);
     }
     if (text_)
         rs.setField(QStringLiteral("LISTA"), Variant(list));
@@ -138,19 +165,19 @@ void ingredientRow(const ManBilValues& v)
         rs.update();
 }
 
-void shortCodeRow(const ImportRecord& r, const ManBilValues& v)
+void shortCodeRow(const ImportRecord& r, const ManBilValues& v, bool exists)
 {
     std::optional<QString> current;
-    {
+    if (exists || templateOf("SHCODE", v.department)) {
         db::Recordset rs = rowOf("SHCODE", v.department, v.plu);
         if (!rs.eof()) {
             current = text(rs.field(QStringLiteral("SHCODE")));
         } else {
-            db::Recordset model = templateOf("SHCODE", v.department);
-            if (!model.eof()) {
-                current = text(model.field(QStringLiteral("SHCODE")));
+            const std::optional<db::Recordset> model = templateOf("SHCODE", v.department);
+            if (model) {
+                current = text(model->field(QStringLiteral("SHCODE")));
                 rs.addNew();
-                CopyRow(model, rs);
+                CopyRow(*model, rs);
                 rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
                 rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
                 rs.update();
@@ -195,9 +222,10 @@ QString MergeIngredients(const QString& ingredients, const QString& old, int rd,
 
 void WriteManBilSideRows(const ImportRecord& record, const ManBilValues& values)
 {
-    labelRow(values);
-    ingredientRow(values);
-    shortCodeRow(record, values);
+    const Present rows = present(values);
+    labelRow(values, rows.label);
+    ingredientRow(values, rows.ingredients);
+    shortCodeRow(record, values, rows.shortCode);
 }
 
 }  // namespace talvero::importer

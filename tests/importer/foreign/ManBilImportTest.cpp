@@ -195,6 +195,17 @@ TEST_F(ManBilImportTest, ANewArticleCopiesItsDepartmentsTemplateRows)
     EXPECT_THAT(rows(QStringLiteral("SELECT CODPLU, SHCODE, FLAG FROM SHCODE ORDER BY CODPLU")), ElementsAre("12|102|1", "999|102|0"));
 }
 
+TEST_F(ManBilImportTest, ATemplateTheFileItselfWritesServesTheArticlesAfterIt)
+{
+    ini({QStringLiteral("DefaultPluNo=999")});
+    ASSERT_EQ(import({article(), article({{"CodAlfa", "999"}, {"Gruppo", "7"}, {"Etichetta", "4"}}),
+                      ManBilFlagsAllOnBut({QStringLiteral("Gruppo"), QStringLiteral("NumeroPlu"), QStringLiteral("Etichetta")}),
+                      article({{"CodAlfa", "013"}})}),
+              ImportResult::Done);
+    EXPECT_THAT(plu("CODGM"), ElementsAre("1|12|3", "1|13|7", "1|999|7"));
+    EXPECT_THAT(rows(QStringLiteral("SELECT CODPLU, LABELN FROM ETIPLU ORDER BY CODPLU")), ElementsAre("13|4", "999|4"));
+}
+
 TEST_F(ManBilImportTest, AnAllDefaultLabelRowIsSavedAgainAsDeleted)
 {
     db().execute(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU, LABELN, LFLAG, DFLAGS, DSFLAG, FLAG) VALUES (1, 12, 0, '0000', '0000', '0', 0)"));
