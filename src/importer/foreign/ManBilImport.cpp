@@ -308,6 +308,8 @@ QString InsManBil(const ImportRecord& record)
         return insManBil(record);
     } catch (const basic::BasicError& e) {
         return QStringLiteral("ERROR: ") + e.description();
+    } catch (const std::exception& e) {
+        return QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what());
     }
 }
 

@@ -61,5 +61,17 @@ TEST_F(ManBilJobsTest, ASettingOutOfRangeOrAnOldShopEndsTheJobBeforeItsFirstReco
                                    "MANBIL f Record importati = 0 scartati = 0"));
 }
 
+TEST_F(ManBilJobsTest, ARefusedTareInAJobEndsItWithTheBoxTextLogged)
+{
+    at(kStepsAll, 31008);
+    RawExecUnchecked(db().handle(), QStringLiteral("CREATE TRIGGER NOTARA BEFORE INSERT ON TARA BEGIN SELECT "
+                                                   "RAISE(ABORT, 'tara rifiutata'); END"));
+    const ImporterRun r = import(ManBilRecord({{"Reparto", "1"}, {"CodAlfa", "012"}, {"Iva", "10"}, {"Tara", "300"}}));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("tara rifiutata"))) << qPrintable(r.err);
+    EXPECT_TRUE(log().join(QLatin1Char('\n')).contains(QStringLiteral("tara rifiutata"))) << qPrintable(log().join(QLatin1Char('\n')));
+    EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM PLU")).isEmpty());
+}
+
 }  // namespace
 }  // namespace talvero::test
