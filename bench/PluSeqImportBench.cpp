@@ -3,7 +3,7 @@
 // start from the demo shop without articles; both store their lines in write transactions of
 // 2,000 lines, a savepoint a line.
 #include "DemoShop.h"
-#include "ImportTiming.h"
+#include "ImportRatio.h"
 #include "db/Sql.h"
 #include "db/StepBatch.h"
 #include "importer/shell/ImportVarno.h"
@@ -13,16 +13,11 @@
 
 #include <QFile>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <cstdio>
 
 namespace importer = talvero::importer;
 namespace db = talvero::db;
 
 namespace {
-
-using bench::Clock;
-using bench::msSince;
 
 constexpr int kArticles = 50000;
 
@@ -51,7 +46,6 @@ void noArticles()
     for (const char* table : {"PLU", "GLEAM", "ETIPLU"})
         db::Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
 }
-
 
 // The statements the writers run for one article, composed and run the same way.
 void plainArticle(int i)
@@ -107,7 +101,7 @@ void plainPrices(int i)
 // indexes the import makes for its time.
 double plainRun()
 {
-    const auto start = Clock::now();
+    const auto start = bench::Clock::now();
     const QStringList key{QStringLiteral("CODREP"), QStringLiteral("CODPLU")};
     db::WalkIndex gleam(QStringLiteral("GLEAM"), key), etiplu(QStringLiteral("ETIPLU"), key);
     db::StepBatch batch(2000);
@@ -116,7 +110,7 @@ double plainRun()
         batch.step([i] { plainPrices(i); });
     }
     batch.commit();
-    return msSince(start);
+    return bench::msSince(start);
 }
 
 void PluSeq100kLines(benchmark::State& state)
@@ -126,28 +120,12 @@ void PluSeq100kLines(benchmark::State& state)
         return;
     importer::InstallNativeArticleReaders();
     const QString path = pluSeqFile(shop.copy.dir.path());
-    double imported = 0, plain = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        noArticles();
-        state.ResumeTiming();
-        imported += bench::TimedImport(path, 1, 31008);
-        state.PauseTiming();
-        if (db::SelectField(QStringLiteral("SELECT COUNT(*) AS N FROM PLU WHERE PREZZO1E = 12.5"), QStringLiteral("N"))
-                ->toLong()
-            != kArticles)
-            state.SkipWithError("the import did not write every article");
-        noArticles();
-        state.ResumeTiming();
-        plain += plainRun();
-    }
-    const double n = state.iterations();
-    state.counters["import_ms"] = imported / n;
-    state.counters["plain_ms"] = plain / n;
-    state.counters["ratio"] = imported / plain;
-    std::printf(
-        "4PLU-SEQ import of %d lines: %.0f ms, the same statements through db/Sql.h %.0f ms, ratio %.2f (goal <= 3)\n",
-        2 * kArticles, imported / n, plain / n, imported / plain);
+    bench::RunImportRatio(state,
+                          {.clear = noArticles,
+                           .import = [&] { return bench::TimedImport(path, 1, 31008); },
+                           .complete = [] { return bench::PricedArticles() == kArticles; },
+                           .plain = plainRun},
+                          "4PLU-SEQ import of 100000 lines", "the same statements through db/Sql.h");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "importer/foreign/Lista2Import.h"
 #include "importer/foreign/Lista5Import.h"
+#include "importer/foreign/ManBilImport.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterStartUp.h"
 #include "importer/shell/LotFileReaders.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     importer::InstallLotFileReaders();
     importer::InstallLista5Reader();
     importer::InstallLista2Reader();
+    importer::InstallManBilReader();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     std::unique_ptr<importer::TLVUtil> window;

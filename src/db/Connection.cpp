@@ -344,7 +344,7 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
             throw makeError(DbFault::ReadOnly);
         QString keyed = t.sql;
         keyed.insert(6, QStringLiteral(" rowid AS %1,").arg(kRowidColumn));
-        statement = impl_->prepareSqlite(keyed, false, {});
+        statement = impl_->cachedSqlite(keyed);  // the rows are read at once: the statement is free again
     } else {
         bool definition = false;
         statement = impl_->prepare(shaped ? shape.text : sql, definition);

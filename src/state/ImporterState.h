@@ -1,5 +1,5 @@
 #pragma once
-#include "state/ManBilDepartmentCaches.h"
+#include "state/ForeignSettings.h"
 
 #include <QString>
 #include <array>
@@ -62,8 +62,9 @@ struct ImporterState {
     // text field 1 to 20 fills (index 0 is field 1): 0 the short code's description, below 0 none.
     int16_t BancoTracc = 0;
     std::array<int16_t, 20> CampoToCol{};
-    // [MANBIL] department conversion and ingredient line counts, cached per file.
-    ManBilDepartmentCaches ManBilDepartments;
+    // The other firm's files: their shared settings and caches, and the MANBIL flags.
+    ForeignSettings Foreign;
+    ManBilFlagState ManBilFlags;
 };
 
 inline ImporterState& Importer()

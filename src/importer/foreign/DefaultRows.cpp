@@ -1,6 +1,9 @@
 #include "importer/foreign/DefaultRows.h"
 
+#include "common/ScaleText.h"
 #include "db/Recordset.h"
+#include "platform/basic/Conversions.h"
+#include "state/ImporterState.h"
 
 namespace talvero::importer {
 
@@ -28,6 +31,120 @@ void SetDefaultETIPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio
 {
     for (const auto& [column, value] : DefaultETIPLU(nReparto, nPlu))
         rs_Appoggio.setField(column, value);
+}
+
+void SetDefaultPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio)
+{
+    using basic::Variant;
+    const auto zero = Variant(int16_t(0));
+    const auto euro = Variant(0.0);
+    rs_Appoggio.setField(QStringLiteral("CODREP"), Variant(nReparto));
+    rs_Appoggio.setField(QStringLiteral("CODPLU"), Variant(nPlu));
+    rs_Appoggio.setField(QStringLiteral("DESPLU"), Variant(QString()));
+    rs_Appoggio.setField(QStringLiteral("CODGM"), Variant(int16_t(1)));
+    rs_Appoggio.setField(QStringLiteral("SAN"), Variant(QStringLiteral("0")));
+    for (const char* column : {"CODTARA", "CODPRE", "CODIVA1", "PERIVA1", "CODIVA2", "PERIVA2", "PREFIS"})
+        rs_Appoggio.setField(QString::fromLatin1(column), zero);
+    rs_Appoggio.setField(QStringLiteral("PREZZO1E"), euro);
+    rs_Appoggio.setField(QStringLiteral("PREZZO2E"), euro);
+    const auto later = Importer().DbVersion >= 31008 ? Variant::null() : euro;
+    rs_Appoggio.setField(QStringLiteral("PREZZO3E"), later);
+    rs_Appoggio.setField(QStringLiteral("PREZZO4E"), later);
+    rs_Appoggio.setField(QStringLiteral("PREZZO5E"), euro);
+    rs_Appoggio.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+    rs_Appoggio.setField(QStringLiteral("MAC"), zero);
+}
+
+namespace {
+
+bool allZeros(const basic::Variant& flags)
+{
+    return common::TrimRightSet(basic::CStr(flags), QStringLiteral("0")).isEmpty();  // Null raises
+}
+
+bool zeroOrNull(const basic::Variant& v) { return v.isNull() || basic::CDbl(v) == 0; }
+
+}  // namespace
+
+bool IsDefaultETIPLU(const db::Recordset& rs_Appoggio)
+{
+    const auto f = [&](const char* column) { return rs_Appoggio.field(QString::fromLatin1(column)); };
+    try {
+        if (!zeroOrNull(f("LABELN")) || !allZeros(f("LFLAG")))
+            return false;
+        for (const char* column :
+             {"TF1", "TF2", "TF3", "TF4", "INGFONT", "ORGTEXT", "ADVTEXT", "PCKTEXT", "SELTEXT", "USETEXT"})
+            if (!zeroOrNull(f(column)))
+                return false;
+        if (!allZeros(f("DFLAGS")) || !allZeros(f("DSFLAG")))
+            return false;
+        for (const char* column :
+             {"NUTRI", "FIXWHT", "PLSWHT", "MI1WHT", "MI2WHT", "AVELEN", "SPLEN", "LBLPOS", "USEOFF", "SELOFF"})
+            if (!zeroOrNull(f(column)))
+                return false;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString getDFLAGS(int16_t typeFormat)
+{
+    switch (typeFormat) {
+    case 1: return QStringLiteral("0040");
+    case 2: return QStringLiteral("0080");
+    case 3: return QStringLiteral("00C0");
+    case 4: return QStringLiteral("0100");
+    case 5: return QStringLiteral("0140");
+    default: return QStringLiteral("0000");
+    }
+}
+
+QString RemoveEndRecord(const QString& strTEXT, const QString& endRec)
+{
+    QString text = strTEXT;
+    if (endRec.isEmpty())
+        return text;
+    while (text.endsWith(endRec))
+        text.chop(endRec.size());
+    return text;
+}
+
+RowSnapshot RecordsetDuplicate(const db::Recordset& rsSrc)
+{
+    RowSnapshot snapshot;
+    for (int i = 0; i < rsSrc.fieldCount(); ++i) {
+        const db::FieldInfo info = rsSrc.fieldInfo(i);
+        if (!info.isCounter)
+            snapshot.insert(info.name.toUpper(), rsSrc.field(i));
+    }
+    return snapshot;
+}
+
+bool ValuesDiffer(const basic::Variant& a, const basic::Variant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() != b.isNull();
+    if (a.isNumber() && b.isNumber())
+        return basic::CDbl(a) != basic::CDbl(b);
+    return basic::CStr(a) != basic::CStr(b);
+}
+
+void CopyRow(const db::Recordset& from, db::Recordset& to, const QStringList& except)
+{
+    for (int i = 0; i < from.fieldCount(); ++i) {
+        const db::FieldInfo info = from.fieldInfo(i);
+        if (!info.isCounter && !except.contains(info.name.toUpper()))
+            to.setField(info.name, from.field(i));
+    }
+}
+
+bool RowChanged(const db::Recordset& rs, const RowSnapshot& snapshot)
+{
+    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it)
+        if (ValuesDiffer(rs.field(it.key()), it.value()))
+            return true;
+    return false;
 }
 
 }  // namespace talvero::importer

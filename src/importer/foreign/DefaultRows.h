@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/basic/Variant.h"
 
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <cstdint>
 #include <utility>
@@ -20,5 +22,31 @@ using ColumnValue = std::pair<QString, basic::Variant>;
 QList<ColumnValue> DefaultETIPLU(int16_t nReparto, int32_t nPlu);
 // Writes those defaults into the current (new) row of a recordset of ETIPLU; saves nothing.
 void SetDefaultETIPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio);
+
+// The defaults of a new article row (PLU): CODGM 1, SAN "0", the codes and prices 0, PREZZO3E and
+// PREZZO4E Null from database 31008 on, FLAG 1.
+void SetDefaultPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio);
+
+// True when the label row on the recordset's current row holds nothing but defaults: LABELN and
+// the numbers 0 (a Null passes), the flag words only "0"s. A column that cannot be read gives false.
+bool IsDefaultETIPLU(const db::Recordset& rs_Appoggio);
+
+// The DFLAGS word of a date format type 1 to 5 ("0040" ... "0140"); "0000" for any other.
+QString getDFLAGS(int16_t typeFormat);
+// The text without the repetitions of endRec at its end.
+QString RemoveEndRecord(const QString& strTEXT, const QString& endRec);
+
+// The updatable columns of the current row as read (counter columns such as IDINDEX left out),
+// by upper-case name: what a writer compares its row with before it saves.
+using RowSnapshot = QHash<QString, basic::Variant>;
+RowSnapshot RecordsetDuplicate(const db::Recordset& rsSrc);
+// The one compare rule of the writers: a value differs when exactly one side is Null or both are
+// present and differ (numbers by value, anything else by its text).
+bool ValuesDiffer(const basic::Variant& a, const basic::Variant& b);
+// Copies every column of the source's current row into the new row of `to`, in the table's order,
+// counter columns and the columns named in `except` (upper case) left out.
+void CopyRow(const db::Recordset& from, db::Recordset& to, const QStringList& except = {});
+// True when a column of the snapshot differs from the recordset's current row.
+bool RowChanged(const db::Recordset& rs, const RowSnapshot& snapshot);
 
 }  // namespace talvero::importer

@@ -2,9 +2,9 @@
 
 #include "common/ScaleText.h"
 #include "db/Sql.h"
-#include "importer/foreign/ColumnCompare.h"
+#include "importer/foreign/DefaultRows.h"
+#include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/ListaRecord.h"
-#include "importer/foreign/ManBilDepartmentKeys.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/ImportVarno.h"
 #include "platform/basic/BasicError.h"
@@ -57,7 +57,7 @@ QString ingredientText(const QStringList& kept, const std::array<QString, 20>& f
 // A live row that already holds the text is left as it is, so an unchanged file sends nothing.
 bool unchanged(const db::Recordset& row, const QString& text)
 {
-    if (row.eof() || ColumnDiffers(row.field(QStringLiteral("LISTA")), basic::Variant(text)))
+    if (row.eof() || ValuesDiffer(row.field(QStringLiteral("LISTA")), basic::Variant(text)))
         return false;
     const basic::Variant flag = row.field(QStringLiteral("FLAG"));
     return flag.isNull() || flag.toString() != QLatin1String("2");
@@ -65,7 +65,7 @@ bool unchanged(const db::Recordset& row, const QString& text)
 
 bool readLista2(ImportJob& job)
 {
-    LoadManBilDepartmentKeys();
+    InizializzoValori_INI();
     InizializzoValoriLista_INI();
     job.read([&](const ImportRecord& r) { return ListaRecordTo(job, r, InsLista2); }, Lista());
     return true;

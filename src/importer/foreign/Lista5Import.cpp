@@ -1,10 +1,10 @@
 #include "importer/foreign/Lista5Import.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ColumnCompare.h"
+#include "importer/foreign/DefaultRows.h"
+#include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/Lista5Import400.h"
 #include "importer/foreign/ListaRecord.h"
-#include "importer/foreign/ManBilDepartmentKeys.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/shell/LotLookups.h"
@@ -81,7 +81,7 @@ std::optional<bool> openLotEqual(const LotTexts& lot)
     if (open.eof())
         return std::nullopt;
     for (int k = 1; k <= columnCount(); ++k)
-        if (ColumnDiffers(open.field(textColumn(k)), Variant(lot.texts[size_t(k - 1)])))
+        if (ValuesDiffer(open.field(textColumn(k)), Variant(lot.texts[size_t(k - 1)])))
             return false;
     return true;
 }
@@ -152,7 +152,7 @@ bool readLista5(ImportJob& job)
 {
     if (job.state.DbVersion >= 40000)
         return getLista5_400(job.fileName, job.kind.kind, job.view);
-    LoadManBilDepartmentKeys();
+    InizializzoValori_INI();
     InizializzoValoriLista_INI();
     job.read([&](const ImportRecord& r) { return ListaRecordTo(job, r, InsLista5); }, Lista());
     return true;

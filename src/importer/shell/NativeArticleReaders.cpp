@@ -1,9 +1,9 @@
 #include "importer/shell/NativeArticleReaders.h"
 
 #include "db/Sql.h"
-#include "db/StepBatch.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/ArticleWriters.h"
+#include "importer/shell/BatchedRecords.h"
 #include "importer/shell/CorlinaRecord.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/shell/ImporterSettings.h"
@@ -14,7 +14,6 @@
 #include "masters/articles/ShortCodeClass.h"
 
 #include <functional>
-#include <memory>
 
 namespace talvero::importer {
 
@@ -77,36 +76,18 @@ bool write(const Fields& line)
     return route->writer(codRep, codPlu, data);
 }
 
-// A commit per statement would make a nightly file of 100,000 lines take many minutes: the lines
-// are stored in write transactions of many lines, each line in its own savepoint. What a line
-// wrote before its writer failed stays, as does every line before an error that ends the import.
-constexpr int kLinesPerCommit = 2000;
+// The article's rows are looked up line by line.
+const QStringList& indexedTables()
+{
+    static const QStringList tables{QStringLiteral("GLEAM"), QStringLiteral("ETIPLU"), QStringLiteral("INGREDIENTI"),
+                                    QStringLiteral("SHCODE"), QStringLiteral("PLUTRC")};
+    return tables;
+}
 
 ImportCounts readInBatches(const ImportJob& job, const PerRecord& perRecord,
                            std::optional<records::RecordLayout> layout = std::nullopt)
 {
-    // The article's rows are looked up line by line: indexed for the time of the import, so a
-    // long file stays linear.
-    std::vector<std::unique_ptr<db::WalkIndex>> indexes;
-    for (const char* table : {"GLEAM", "ETIPLU", "INGREDIENTI", "SHCODE", "PLUTRC"})
-        indexes.push_back(std::make_unique<db::WalkIndex>(
-            QString::fromLatin1(table), QStringList{QStringLiteral("CODREP"), QStringLiteral("CODPLU")}));
-    db::StepBatch batch(kLinesPerCommit);
-    ImportCounts counts;
-    try {
-        counts = job.read(
-            [&](const ImportRecord& r) {
-                RecordResult result;
-                batch.step([&] { result = perRecord(r); });
-                return result;
-            },
-            std::move(layout));
-    } catch (...) {
-        batch.commit();
-        throw;
-    }
-    batch.commit();
-    return counts;
+    return ReadInBatches(job, indexedTables(), perRecord, std::move(layout));
 }
 
 bool readPluSeq(ImportJob& job)

@@ -2,10 +2,10 @@
 // dispatcher: the kept lines of RigheToIng<nn>, the article code, the department conversion, the
 // records that change nothing or are rejected.
 #include "common/IniAccess.h"
+#include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/Lista2Import.h"
 #include "importer/foreign/ListaFiles.h"
 #include "importer/foreign/ListaRecord.h"
-#include "importer/foreign/ManBilDepartmentKeys.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/shell/ImporterShop.h"
 #include "platform/basic/BasicError.h"
@@ -145,7 +145,7 @@ TEST_F(ListaTest, TheDepartmentKeysAreReadOncePerFile)
 {
     ini("MANBIL", "RigheToIng", "1");
     ini("MANBIL", "RigheToIng04", "-1");  // -1 is never kept: read at every use
-    importer::LoadManBilDepartmentKeys();
+    importer::InizializzoValori_INI();
     EXPECT_EQ(importer::ConvBancoOf(7), 7);
     EXPECT_EQ(importer::RigheToIngOf(3), 1);  // the general value
     EXPECT_EQ(importer::RigheToIngOf(4), -1);
@@ -155,11 +155,11 @@ TEST_F(ListaTest, TheDepartmentKeysAreReadOncePerFile)
     EXPECT_EQ(importer::ConvBancoOf(7), 7);
     EXPECT_EQ(importer::RigheToIngOf(3), 1);
     EXPECT_EQ(importer::RigheToIngOf(4), 2);
-    importer::LoadManBilDepartmentKeys();  // the next file
+    importer::InizializzoValori_INI();  // the next file
     EXPECT_EQ(importer::ConvBancoOf(7), 9);
     EXPECT_EQ(importer::RigheToIngOf(3), 5);
     ini("MANBIL", "RigheToIng", "-1");
-    importer::LoadManBilDepartmentKeys();
+    importer::InizializzoValori_INI();
     EXPECT_EQ(importer::RigheToIngOf(6), 0);
     EXPECT_THROW(importer::ConvBancoOf(100), basic::BasicError);
     EXPECT_THROW(importer::RigheToIngOf(21), basic::BasicError);

@@ -1,0 +1,331 @@
+#include "importer/foreign/ManBilImport.h"
+
+#include "db/Sql.h"
+#include "importer/foreign/DefaultRows.h"
+#include "importer/foreign/ForeignSettingsReader.h"
+#include "importer/foreign/ManBilRecord.h"
+#include "importer/foreign/ManBilSideRows.h"
+#include "importer/foreign/TareCodes.h"
+#include "importer/shell/BatchedRecords.h"
+#include "importer/shell/ImportVarno.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "state/ImporterState.h"
+
+#include <optional>
+
+namespace talvero::importer {
+
+namespace {
+
+using basic::Variant;
+using db::Sql;
+namespace m = manbil;
+
+// A field's whole number: blank gives 0 only where the caller allows it; any other text that is
+// no number raises error 13.
+int32_t wholeNumber(const QString& field, bool blankIsZero)
+{
+    const QString t = field.trimmed();
+    if (t.isEmpty() && blankIsZero)
+        return 0;
+    if (t.isEmpty())
+        basic::raiseError(basic::err::TypeMismatch);
+    return basic::CLng(Variant(t));
+}
+
+bool deletes(const ImportRecord& r)
+{
+    if (BlanksAsZeros(r.field(m::Prezzo)) != 0 || r.field(m::TipoVendita) != QLatin1String("1"))
+        return false;
+    const QString text = r.field(m::Testo);
+    if (text.startsWith(QString(10, kGroupSeparator)))
+        return true;
+    for (const QString& line : text.split(kGroupSeparator))
+        if (!line.trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+void markDeleted(const ManBilValues& v)
+{
+    for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
+        db::Execute(Sql(QStringLiteral("UPDATE ") + QString::fromLatin1(table)
+                            + QStringLiteral(" SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2"))
+                        .number(int(v.department))
+                        .number(qint64(v.plu)));
+}
+
+// The VAT code of the percentage, a rate "IVA" added when none has it.
+QString vatCode(int32_t percent)
+{
+    if (const auto code = db::SelectField(Sql("SELECT CODIVA FROM IVA WHERE PERIVA = %1").number(qint64(percent)),
+                                          QStringLiteral("CODIVA")))
+        return basic::CStr(*code);
+    const auto highest = db::SelectField(QStringLiteral("SELECT MAX(CODIVA) AS TOP FROM IVA"), QStringLiteral("TOP"));
+    const int32_t code = !highest || highest->isNull() ? 0 : basic::CLng(*highest) + 1;
+    db::Execute(Sql("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (%1, 'IVA', %2)")
+                    .number(qint64(code))
+                    .number(qint64(percent)));
+    return QString::number(code);
+}
+
+struct PriceType {
+    const char* codpre;
+    int16_t prefis;
+};
+PriceType priceType(const QString& saleType)
+{
+    const int t = saleType.toInt();
+    if (t == 1)
+        return {"0", 0};
+    if (t == 2 || t == 10)
+        return {"1", 0};
+    if (t == 3 || t == 5)
+        return {"0", 1};
+    if (t == 4 || t == 6)
+        return {"1", 1};
+    return {"0", 0};
+}
+
+// The price field in whole cents, as the regional decimal text reads it: "  1250" is 12,50.
+double price(const QString& field)
+{
+    QString text = QStringLiteral("000") + field.trimmed();
+    text.insert(text.size() - 2, Importer().Foreign.DecimalSeparator);
+    return basic::CDbl(Variant(text));
+}
+
+QString ean(const QString& field)
+{
+    const QStringList format = Importer().Foreign.EANFormat.split(QLatin1Char(','));
+    if (format.size() < 2)
+        basic::raiseError(basic::err::SubscriptOutOfRange);
+    const int n = int(basic::Val(Variant(format.at(1))));
+    const QString t = field.trimmed();
+    return format.at(0).toUpper() == QLatin1String("R") ? t.right(n) : t.left(n);
+}
+
+// The description and ingredient texts of the text field under the line flags.
+void textLines(const QString& field, ManBilValues& v)
+{
+    const QStringList lines = field.split(kGroupSeparator);
+    for (int k = 1; k <= lines.size(); ++k) {
+        if (k > ManBilLineFlagCount())
+            basic::raiseError(basic::err::SubscriptOutOfRange);
+        const QString line = ManBilLineOn(k) ? lines.at(k - 1).trimmed() : QString();
+        if (k <= v.rd)
+            v.description += line + QLatin1Char('|');
+        else if (k <= v.rd + v.ri)
+            v.ingredients += line + QLatin1Char('|');
+    }
+    for (QString* text : {&v.description, &v.ingredients})
+        if (!text->trimmed().isEmpty())
+            text->chop(1);
+}
+
+// The article row's values of the switched-on fields.
+struct ArticleFields {
+    std::optional<std::pair<QString, int32_t>> vat;
+    std::optional<PriceType> sale;
+    std::optional<int32_t> group;
+    std::optional<double> price;
+    std::optional<int32_t> tare;
+    bool text = false;
+    std::optional<QString> ean;
+};
+
+void setSwitchedOn(db::Recordset& rs, const ArticleFields& f, const ManBilValues& v, const QString& oldDescription,
+                   bool merge)
+{
+    if (f.vat) {
+        rs.setField(QStringLiteral("CODIVA1"), Variant(f.vat->first));
+        rs.setField(QStringLiteral("PERIVA1"), Variant(f.vat->second));
+    }
+    if (f.sale) {
+        rs.setField(QStringLiteral("CODPRE"), Variant(QString::fromLatin1(f.sale->codpre)));
+        rs.setField(QStringLiteral("PREFIS"), Variant(f.sale->prefis));
+    }
+    if (f.group)
+        rs.setField(QStringLiteral("CODGM"), Variant(*f.group));
+    if (f.price)
+        rs.setField(QStringLiteral("PREZZO1E"), Variant(*f.price));
+    if (f.tare)
+        rs.setField(QStringLiteral("CODTARA"), Variant(*f.tare));
+    if (f.text)
+        rs.setField(QStringLiteral("DESPLU"),
+                    Variant(merge ? MergeDescription(v.description, oldDescription, v.rd)
+                                  : RemoveEndRecord(v.description, QStringLiteral("|")).left(100)));
+    if (f.ean)
+        rs.setField(QStringLiteral("SAN"), Variant(*f.ean));
+}
+
+QString text(const Variant& v) { return v.isNull() ? QString() : basic::CStr(v); }
+
+void writeArticle(const ArticleFields& f, const ManBilValues& v)
+{
+    const QString plu = QStringLiteral("PLU");
+    db::Recordset rs = ArticleRow(plu, v.department, v.plu);
+    if (!rs.eof()) {
+        const RowSnapshot before = RecordsetDuplicate(rs);
+        setSwitchedOn(rs, f, v, text(rs.field(QStringLiteral("DESPLU"))), true);
+        if (RowChanged(rs, before)) {
+            rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+            rs.update();
+        } else {
+            rs.cancelUpdate();
+        }
+        return;
+    }
+    const std::optional<db::Recordset> model = TemplateRow(plu, v.department);
+    rs.addNew();
+    if (!model) {
+        SetDefaultPLU(v.department, v.plu, rs);
+        rs.setField(QStringLiteral("CODIVA1"), Variant(QStringLiteral("0")));
+        rs.setField(QStringLiteral("PERIVA1"), Variant(int16_t(0)));
+        rs.setField(QStringLiteral("CODPRE"), Variant(QStringLiteral("1")));
+        rs.setField(QStringLiteral("CODGM"), Variant(int16_t(0)));
+        setSwitchedOn(rs, f, v, {}, false);
+    } else {
+        CopyRow(*model, rs);
+        rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
+        setSwitchedOn(rs, f, v, text(model->field(QStringLiteral("DESPLU"))), true);
+    }
+    rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+    rs.update();
+}
+
+QString insManBil(const ImportRecord& r)
+{
+    ManBilValues v;
+    const int16_t department = ConvBancoOf(CodAlfaToNum(r.field(m::Reparto)).toInt());
+    if (department == 0)
+        return QStringLiteral("REP 0 SKIPPED");
+    v.department = department;
+    v.plu = CodAlfa3ToNum(r.field(m::CodAlfa));
+    if (ManBilOn(m::NumeroPlu)) {
+        v.plu = wholeNumber(r.field(m::NumeroPlu), true);
+        if (v.plu == 0 && ManBilOn(m::CodAlfa))
+            v.plu = CodAlfa3ToNum(r.field(m::CodAlfa));
+    }
+    if (v.plu == 0)
+        return QStringLiteral("PLU 0 SKIPPED");
+    // A record of the template article itself: whatever it writes, the next records read the
+    // department's template rows again.
+    struct Forget {
+        const ManBilValues& v;
+        ~Forget()
+        {
+            ForeignSettings& s = Importer().Foreign;
+            if (v.plu == s.DefaultPluNo)
+                for (const char* table : {"PLU", "ETIPLU", "INGREDIENTI", "SHCODE"})
+                    s.NoTemplate.remove(QString::fromLatin1(table) + QString::number(v.department));
+        }
+    } forget{v};
+    const bool deletion = deletes(r);
+    v.rd = RigheToDesOf(v.department);
+    v.ri = RigheToIngOf(v.department);
+    if (deletion) {
+        markDeleted(v);
+        return {};
+    }
+
+    ArticleFields f;
+    if (ManBilOn(m::Iva)) {
+        const int32_t percent = wholeNumber(r.field(m::Iva), false);
+        f.vat = {vatCode(percent), percent};
+    }
+    if (ManBilOn(m::TipoVendita))
+        f.sale = priceType(CodAlfaToNum(r.field(m::TipoVendita)));
+    if (ManBilOn(m::Gruppo)) {
+        ConvGruppoOf(CodAlfaToNum(r.field(m::Gruppo)).toInt());
+        f.group = wholeNumber(Importer().Foreign.CurrentGroup, true);
+    }
+    if (ManBilOn(m::Prezzo))
+        f.price = price(r.field(m::Prezzo));
+    if (ManBilOn(m::Tara))
+        f.tare = GetTareIndex(QString::number(v.department), r.field(m::Tara)).toInt();
+    v.labelN = r.field(m::Etichetta).trimmed();
+    v.useOff = r.field(m::UseOff).trimmed();
+    v.selOff = r.field(m::SelOff).trimmed();
+    f.text = ManBilOn(m::Testo);
+    if (f.text)
+        textLines(r.field(m::Testo), v);
+    if (ManBilOn(m::Ean))
+        f.ean = ean(r.field(m::Ean));
+
+    writeArticle(f, v);
+    WriteManBilSideRows(r, v);
+    return {};
+}
+
+bool readManBil(ImportJob& job)
+{
+    InizializzoValori_INI();
+    InizializzaRecordFlag();
+    ReadInBatches(job, {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("INGREDIENTI"),
+                        QStringLiteral("SHCODE")},
+                  ImportManBilRecord, ManBil());
+    return true;
+}
+
+}  // namespace
+
+db::Recordset ArticleRow(const QString& table, int16_t department, int32_t plu)
+{
+    return db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
+                      {Variant(department), Variant(plu)}, true);
+}
+
+std::optional<db::Recordset> TemplateRow(const QString& table, int16_t department)
+{
+    ForeignSettings& s = Importer().Foreign;
+    const QString key = table + QString::number(department);
+    if (s.NoTemplate.contains(key))
+        return std::nullopt;
+    db::Recordset model = db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
+                                     {Variant(department), Variant(s.DefaultPluNo)});
+    if (!model.eof())
+        return model;
+    s.NoTemplate.insert(key);
+    return std::nullopt;
+}
+
+QString MergeDescription(const QString& description, const QString& old, int16_t rd)
+{
+    const QString ten(10, QLatin1Char('|'));
+    const QStringList fresh = (description + ten).split(QLatin1Char('|'));
+    const QStringList kept = (old + ten).split(QLatin1Char('|'));
+    QString merged;
+    for (int i = 0; i < rd && i < ManBilLineFlagCount() && i < fresh.size() && i < kept.size(); ++i)
+        merged += (ManBilLineOn(i + 1) ? fresh.at(i) : kept.at(i)) + QLatin1Char('|');
+    return RemoveEndRecord(merged, QStringLiteral("|")).left(100);
+}
+
+QString InsManBil(const ImportRecord& record)
+{
+    try {
+        return insManBil(record);
+    } catch (const basic::BasicError& e) {
+        return QStringLiteral("ERROR: ") + e.description();
+    } catch (const std::exception& e) {
+        return QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what());
+    }
+}
+
+RecordResult ImportManBilRecord(const ImportRecord& record)
+{
+    if (record.raw().startsWith(QLatin1Char('S'))) {
+        sRecordFlag(record);
+        return RecordResult::imported();
+    }
+    if (record.field(m::Reparto).trimmed().isEmpty() && record.field(m::CodAlfa).trimmed().isEmpty()
+        && record.field(m::NumeroPlu).trimmed().isEmpty())
+        return RecordResult::rejected();
+    const QString result = InsManBil(record);
+    return result.isEmpty() ? RecordResult::imported() : RecordResult::rejected(result);
+}
+
+void InstallManBilReader() { SetKindReader(6, readManBil); }
+
+}  // namespace talvero::importer

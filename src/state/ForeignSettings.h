@@ -1,0 +1,43 @@
+#pragma once
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace talvero::importer {
+
+// The settings and lookup caches the imports of the other firm's files share: the settings reader
+// of the running kind loads them before each file (MANBIL, LISTA2 and LISTA5 before 4.0 from
+// [MANBIL] and [COMMON]), so whichever loaded last leaves its values.
+struct ForeignSettings {
+    int32_t DefaultPluNo = 0;  // the template article's PLU number in each department
+    QString EANFormat;  // "R,12": the side and length of the EAN cut
+    int16_t RigheToDes = -1;  // description lines of every department; -1: not set
+    int16_t RigheToIng = -1;  // ingredient lines after them; -1: not set
+    int16_t PluTraccSi = 102;  // short-code class of a traced article
+    int16_t PluTraccNo = 0;  // and of an untraced one
+    QString ReservedTareList;  // [COMMON], trimmed
+    QStringList ReservedTares;  // its items split at ",", not trimmed one by one
+    QString DecimalSeparator;  // the system's, for the price texts
+
+    // -1: not read yet. Department codes 0 to 99, group codes 0 to 19, database departments 1 to
+    // 20 (index 0 is department 1).
+    std::array<int16_t, 100> ConvBancoCache{};
+    std::array<int16_t, 20> ConvGruppoCache{};
+    std::array<int16_t, 20> RigheToDesCache{};
+    std::array<int16_t, 20> RigheToIngCache{};
+    QSet<QString> NoTemplate;  // "<table><department>" whose template row is missing in this file
+    QString CurrentDepartment;  // the texts the last lookups gave
+    QString CurrentGroup;
+};
+
+// The MANBIL field presence and text-line flags; a flag record changes them for the records after
+// it, each file starts from the defaults.
+struct ManBilFlagState {
+    static constexpr int kFields = 41;
+    std::array<bool, kFields> fields{};  // in the order of the record's flagged fields
+    QStringList lines;  // one entry per text line; on when it holds an S of either case
+};
+
+}  // namespace talvero::importer
