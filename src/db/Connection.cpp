@@ -326,6 +326,17 @@ QList<std::exception_ptr> Connection::executeEach(const QStringList& statements)
     return errors;
 }
 
+QString Connection::rebuiltByAdding(const QString& statement) const
+{
+    // A statement that cannot be judged runs alone, and gives its own error.
+    try {
+        impl_->requireOpen();
+        return db::rebuiltByAdding(impl_->db, translate(statement));
+    } catch (...) {
+        return {};
+    }
+}
+
 Recordset Connection::openRecordset(const QString& sql, bool updatable, const QList<basic::Variant>& params)
 {
     impl_->requireOpen();

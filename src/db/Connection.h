@@ -51,6 +51,9 @@ public:
     // change or drop columns of one table are applied by one rebuild of it, each checked as if it
     // ran alone. Gives per statement its error, null where it ran.
     QList<std::exception_ptr> executeEach(const QStringList& statements);
+    // The table (as stored) that the statement, adding columns, makes anew to add them; empty for
+    // any other statement. Consecutive such statements on one table cost executeEach one rebuild.
+    QString rebuiltByAdding(const QString& statement) const;
     // Runs a SELECT; updatable row sets can add and change rows of their one table.
     Recordset openRecordset(const QString& sql, bool updatable = false, const QList<basic::Variant>& params = {});
 

@@ -4,6 +4,7 @@
 #include "db/ErrorMap.h"
 #include "platform/files/TransferLog.h"
 
+#include <QHash>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -205,16 +206,12 @@ QList<ValuedColumn> valuedColumns(sqlite3* db, const QString& table)
 // folds ASCII only, into a text key, so that the program reindexes them.
 void refreshValueTriggers(sqlite3* db, const QString& table)
 {
-    const QList<QStringList> old =
-        query(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"),
-              {table});
-    for (const QStringList& t : old)
-        if (t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
-            exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(t[0])));
     const QString qt = quoteIdentifier(table);
+    QList<std::pair<QString, QString>> wanted;  // name, statement, in the order they are made
     const auto trigger = [&](const QString& suffix, const QString& event, const QString& when, const QString& body) {
-        exec(db, QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN %4 BEGIN %5 END")
-                     .arg(quoteIdentifier(table + QStringLiteral("$values$") + suffix), event, qt, when, body));
+        const QString name = table + QStringLiteral("$values$") + suffix;
+        wanted.append({name, QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN %4 BEGIN %5 END")
+                                 .arg(quoteIdentifier(name), event, qt, when, body)});
     };
     const auto storeRow = [&](const QString& assignments) {
         return QStringLiteral("UPDATE %1 SET %2 WHERE rowid=NEW.rowid;").arg(qt, assignments);
@@ -249,6 +246,25 @@ void refreshValueTriggers(sqlite3* db, const QString& table)
     if (!conditions.isEmpty())
         trigger(QStringLiteral("ins"), QStringLiteral("INSERT"), conditions.join(QStringLiteral(" OR ")),
                 body.join(QLatin1Char(' ')));
+    // Most schema changes leave most of a table's triggers as they are: only those that differ
+    // are made anew, since each trigger made or dropped is a change of the schema.
+    QHash<QString, QString> stored;
+    for (const QStringList& t :
+         query(db,
+               QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"),
+               {table}))
+        if (t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
+            stored.insert(t[0], t[1]);
+    QHash<QString, QString> kept;
+    for (const auto& [name, sql] : wanted)
+        if (stored.value(name) == sql)
+            kept.insert(name, sql);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        if (!kept.contains(it.key()))
+            exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(it.key())));
+    for (const auto& [name, sql] : wanted)
+        if (!kept.contains(name))
+            exec(db, sql);
 }
 
 QString definitions(const QList<ColumnSpec>& columns)
@@ -374,23 +390,31 @@ bool fewRows(sqlite3* db, const QString& table)
         .isEmpty();
 }
 
+// Whether adding the definition's columns to the stored table makes the table anew. SQLite adds
+// no counter to a table: it is rebuilt, numbering the rows.
+bool addsByRebuild(sqlite3* db, const QString& table, const Translation& d)
+{
+    bool counter = false;
+    bool required = false;  // a NOT NULL column without a default, which SQLite refuses to add
+    for (const ColumnSpec& c : d.columns) {
+        counter = counter || c.type == QLatin1String("COUNTER");
+        required = required || (c.notNull && c.defaultSql.isEmpty());
+    }
+    return counter || (!required && fewRows(db, table));
+}
+
 void addColumns(sqlite3* db, const Translation& d)
 {
     const QString table = requireTable(db, d.table);
     const QList<StoredColumn> existing = tableColumns(db, table);
-    bool counter = false;
-    bool required = false;  // a NOT NULL column without a default, which SQLite refuses to add
     QStringList seen;
     for (const ColumnSpec& c : d.columns) {
         if (findColumn(existing, c.name) >= 0 || seen.contains(c.name, Qt::CaseInsensitive))
             throw makeError(DbFault::ColumnExists, c.name);
         seen << c.name;
-        counter = counter || c.type == QLatin1String("COUNTER");
-        required = required || (c.notNull && c.defaultSql.isEmpty());
     }
     atomically(db, [&] {
-        // SQLite adds no counter to a table: rebuild it, numbering the rows.
-        if (counter || (!required && fewRows(db, table))) {
+        if (addsByRebuild(db, table, d)) {
             QList<ColumnSpec> columns = specs(existing);
             QStringList sources = sameColumns(existing);
             for (const ColumnSpec& c : d.columns) {
@@ -674,6 +698,14 @@ bool refreshLayerSchema(sqlite3* db)
 }
 
 void markLayerFormat(sqlite3* db) { exec(db, QStringLiteral("PRAGMA user_version=%1").arg(kLayerFormat)); }
+
+QString rebuiltByAdding(sqlite3* db, const Translation& d)
+{
+    QString table;
+    if (d.kind != Translation::Kind::AddColumns || objectType(db, d.table, &table) != QLatin1String("table"))
+        return {};
+    return addsByRebuild(db, table, d) ? table : QString();
+}
 
 bool changesColumns(const Translation& d)
 {

@@ -42,6 +42,9 @@ void markLayerFormat(sqlite3* db);
 // dropping or altering what is missing fail with the old engine's errors.
 void runDefinition(sqlite3* db, const Translation& definition);
 
+// The table that a definition adding columns makes anew to add them (a table of few rows, or a
+// counter added); empty for any other definition.
+QString rebuiltByAdding(sqlite3* db, const Translation& definition);
 // Whether a definition adds, changes or drops columns of a table.
 bool changesColumns(const Translation& definition);
 // Runs definitions that each add, change or drop columns of one table, each checked as if it ran

@@ -1,5 +1,6 @@
 #include "upgrade/InitialBlock.h"
 
+#include "db/Sql.h"
 #include "upgrade/BlockSection.h"
 #include "upgrade/UpgradeRun.h"
 
@@ -97,6 +98,52 @@ const QList<BlockRun>& BlockOrder()
     return order;
 }
 
+namespace {
+
+// Runs a part's statements in order. Consecutive statements adding columns to one table that each
+// would make the table anew (a new shop's tables are empty) are made by one rebuild of it, each
+// checked and skipped under the error rule as if it ran alone.
+class PartRunner final {
+public:
+    explicit PartRunner(UpgradeRun& run) : run_(run) {}
+
+    void add(const BlockStatement& statement)
+    {
+        const QString table = statement.via == BlockStatement::Via::Procedure
+                                  ? QString()
+                                  : SharedConnection().rebuiltByAdding(statement.sql);
+        if (table.isEmpty() || table != table_)
+            flush();
+        if (table.isEmpty()) {
+            statement.run(run_);
+            return;
+        }
+        table_ = table;
+        waiting_.append(statement);
+    }
+
+    void flush()
+    {
+        if (waiting_.size() == 1) {
+            waiting_.first().run(run_);
+        } else if (waiting_.size() > 1) {
+            QStringList statements;
+            for (const BlockStatement& statement : waiting_)
+                statements << statement.sql;
+            run_.connectionEach(statements);
+        }
+        waiting_.clear();
+        table_.clear();
+    }
+
+private:
+    UpgradeRun& run_;
+    QString table_;
+    QList<BlockStatement> waiting_;
+};
+
+}  // namespace
+
 void RunInitialBlock(UpgradeRun& run)
 {
     QHash<QString, BlockSection> sections;
@@ -105,9 +152,11 @@ void RunInitialBlock(UpgradeRun& run)
             sections.insert(section.name, section);
     for (const BlockRun& part : BlockOrder()) {
         const BlockSection& section = sections[QLatin1String(part.section)];
+        PartRunner runner(run);
         for (int step = part.first; step <= part.last && step <= section.steps.size(); ++step)
             for (const BlockStatement& statement : section.steps[step - 1])
-                statement.run(run);
+                runner.add(statement);
+        runner.flush();
     }
 }
 

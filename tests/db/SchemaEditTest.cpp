@@ -310,4 +310,30 @@ TEST_F(SchemaEdit, ARunOfColumnChangesEndsAsTheStatementsOneByOne)
     EXPECT_EQ(describe(tables[1]), describe(tables[0]));
 }
 
+// The initial block joins column additions only where each alone would make the table anew.
+TEST_F(SchemaEdit, RebuiltByAddingNamesTheTableOnlyWhereAddingRebuildsIt)
+{
+    db().execute(QStringLiteral("CREATE TABLE Few (A INTEGER)"));
+    db().execute(QStringLiteral("CREATE TABLE MANY (A INTEGER)"));
+    db().execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2001) "
+                                "INSERT INTO MANY (A) SELECT i FROM n"));
+    const struct {
+        const char* sql;
+        const char* table;
+    } cases[] = {
+        {"ALTER TABLE FEW ADD COLUMN B INTEGER", "Few"},
+        {"ALTER TABLE few ADD COLUMN B INTEGER, C TEXT(10)", "Few"},
+        {"ALTER TABLE MANY ADD COLUMN B INTEGER", ""},
+        {"ALTER TABLE MANY ADD COLUMN N COUNTER", "MANY"},
+        {"ALTER TABLE FEW ADD COLUMN B INTEGER NOT NULL", ""},
+        {"ALTER TABLE FEW ALTER COLUMN A TEXT(10)", ""},
+        {"ALTER TABLE NOTHERE ADD COLUMN B INTEGER", ""},
+        {"CREATE INDEX IX ON FEW (A)", ""},
+        {"INSERT INTO FEW (A) VALUES (1)", ""},
+        {"not a statement", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db().rebuiltByAdding(QLatin1String(c.sql)), QLatin1String(c.table)) << c.sql;
+}
+
 }  // namespace
