@@ -44,10 +44,9 @@ int16_t ConvEtinOf(const QString& labelType)
     int16_t& cached = Importer().Foreign.ConvEtinCache[size_t(i)];
     if (cached == -1) {
         const QString nn = (QStringLiteral("00") + labelType).right(2);
-        cached = basic::CInt(basic::Variant(common::ReadIni(ImporterFile(QStringLiteral("Impvarno.ini")),
-                                                            QStringLiteral("VARBIZ"), QStringLiteral("ConvEtin") + nn,
-                                                            QStringLiteral("0"))
-                                                .trimmed()));
+        const QString value = common::ReadIni(ImporterFile(QStringLiteral("Impvarno.ini")), QStringLiteral("VARBIZ"),
+                                              QStringLiteral("ConvEtin") + nn, QStringLiteral("0"));
+        cached = basic::CInt(basic::Variant(value.trimmed()));
     }
     return cached;
 }

@@ -128,7 +128,8 @@ TEST_F(Bz00SettingsTest, LabelNumbersComeFromTheVarbizSection)
 
 TEST_F(Bz00SettingsTest, ANumberThatDoesNotFitStopsTheLoader)
 {
-    for (const char* line : {"PluLayout=40000", "DefaultSN=-32769", "DefaultPluNo=3000000000", "BncOffSetLen=1,99999"}) {
+    for (const char* line :
+         {"PluLayout=40000", "DefaultSN=-32769", "DefaultPluNo=3000000000", "BncOffSetLen=1,99999"}) {
         ini({QStringLiteral("[BZ00VA]"), QString::fromLatin1(line)});
         try {
             load();
