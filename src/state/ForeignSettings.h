@@ -20,6 +20,23 @@ struct ForeignSettings {
     QString ReservedTareList;  // [COMMON], trimmed
     QStringList ReservedTares;  // its items split at ",", not trimmed one by one
     QString DecimalSeparator;  // the system's, for the price texts
+    QString KeySection = QStringLiteral("MANBIL");  // where ConvBanco<nn> and ConvGruppo<nn> are read
+
+    // [BZ00VA] and [VARBIZ], loaded before each BZ00VARP, BZ00VATE, TASTIPLU, VARBIZPDV and
+    // VARBIZTPDV file.
+    std::array<int16_t, 2> BncOffSetLen{1, 2};  // offset from 0 and length of the department digits
+    std::array<int16_t, 2> PluOffSetLen{3, 3};  // and of the PLU digits in the article number
+    int16_t PluLayout = 0;
+    int16_t DefaultDateFormat = 0;
+    int16_t DefaultDateText = 0;
+    int16_t OverWriteToDes = 1;
+    QString FileSN;  // the mask file's name in the program folder
+    int16_t DefaultSN = 1;
+    int16_t HandleFont = 0;
+    QString CheckSecondaRigaDescrizione;
+    QString SeparatoreRighePlu = QStringLiteral("|");
+    QString SeparatoreIngredienti = QStringLiteral("\r\n");
+    int16_t VarbizOverWriteToDes = 1;  // [VARBIZ], apart from the [BZ00VA] value
 
     // -1: not read yet. Department codes 0 to 99, group codes 0 to 19, database departments 1 to
     // 20 (index 0 is department 1).
@@ -27,6 +44,7 @@ struct ForeignSettings {
     std::array<int16_t, 20> ConvGruppoCache{};
     std::array<int16_t, 20> RigheToDesCache{};
     std::array<int16_t, 20> RigheToIngCache{};
+    std::array<int16_t, 100> ConvEtinCache{};  // label numbers of label types 0 to 99
     QSet<QString> NoTemplate;  // "<table><department>" whose template row is missing in this file
     QString CurrentDepartment;  // the texts the last lookups gave
     QString CurrentGroup;

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/Bz00VarpState.h"
 #include "state/ForeignSettings.h"
 
 #include <QString>
@@ -65,6 +66,7 @@ struct ImporterState {
     // The other firm's files: their shared settings and caches, and the MANBIL flags.
     ForeignSettings Foreign;
     ManBilFlagState ManBilFlags;
+    Bz00VarpState Bz00Varp;
 };
 
 inline ImporterState& Importer()
