@@ -21,6 +21,7 @@ void InizializzoValoriBZ00_INI(const QString& /*section*/)
     ForeignSettings& s = Importer().Foreign;
     s.ConvBancoCache.fill(-1);
     s.ConvGruppoCache.fill(-1);
+    s.NoTemplate.clear();
     LoadForeignKeys(ForeignReader::Bz00);
     if (s.FileSN.isEmpty())
         s.FileSN = Importer().XelFormat ? QStringLiteral("bz00SN_xel.set") : QStringLiteral("bz00SN.set");

@@ -121,6 +121,8 @@ RowSnapshot RecordsetDuplicate(const db::Recordset& rsSrc)
     return snapshot;
 }
 
+QString TextOrEmpty(const basic::Variant& value) { return value.isNull() ? QString() : basic::CStr(value); }
+
 bool ValuesDiffer(const basic::Variant& a, const basic::Variant& b)
 {
     if (a.isNull() || b.isNull())

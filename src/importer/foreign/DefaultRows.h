@@ -31,6 +31,9 @@ void SetDefaultPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio);
 // the numbers 0 (a Null passes), the flag words only "0"s. A column that cannot be read gives false.
 bool IsDefaultETIPLU(const db::Recordset& rs_Appoggio);
 
+// A column's text; a Null gives the empty text.
+QString TextOrEmpty(const basic::Variant& value);
+
 // The DFLAGS word of a date format type 1 to 5 ("0040" ... "0140"); "0000" for any other.
 QString getDFLAGS(int16_t typeFormat);
 // The text without the repetitions of endRec at its end.

@@ -6,6 +6,7 @@
 #include "importer/foreign/ManBilRecord.h"
 #include "importer/foreign/ManBilSideRows.h"
 #include "importer/foreign/TareCodes.h"
+#include "importer/foreign/WriterResult.h"
 #include "importer/shell/BatchedRecords.h"
 #include "importer/shell/ImportVarno.h"
 #include "platform/basic/BasicError.h"
@@ -160,7 +161,6 @@ void setSwitchedOn(db::Recordset& rs, const ArticleFields& f, const ManBilValues
         rs.setField(QStringLiteral("SAN"), Variant(*f.ean));
 }
 
-QString text(const Variant& v) { return v.isNull() ? QString() : basic::CStr(v); }
 
 void writeArticle(const ArticleFields& f, const ManBilValues& v)
 {
@@ -168,7 +168,7 @@ void writeArticle(const ArticleFields& f, const ManBilValues& v)
     db::Recordset rs = ArticleRow(plu, v.department, v.plu);
     if (!rs.eof()) {
         const RowSnapshot before = RecordsetDuplicate(rs);
-        setSwitchedOn(rs, f, v, text(rs.field(QStringLiteral("DESPLU"))), true);
+        setSwitchedOn(rs, f, v, TextOrEmpty(rs.field(QStringLiteral("DESPLU"))), true);
         if (RowChanged(rs, before)) {
             rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
             rs.update();
@@ -189,7 +189,7 @@ void writeArticle(const ArticleFields& f, const ManBilValues& v)
     } else {
         CopyRow(*model, rs);
         rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
-        setSwitchedOn(rs, f, v, text(model->field(QStringLiteral("DESPLU"))), true);
+        setSwitchedOn(rs, f, v, TextOrEmpty(model->field(QStringLiteral("DESPLU"))), true);
     }
     rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
     rs.update();
@@ -304,13 +304,7 @@ QString MergeDescription(const QString& description, const QString& old, int16_t
 
 QString InsManBil(const ImportRecord& record)
 {
-    try {
-        return insManBil(record);
-    } catch (const basic::BasicError& e) {
-        return QStringLiteral("ERROR: ") + e.description();
-    } catch (const std::exception& e) {
-        return QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what());
-    }
+    return WriterResult([&] { return insManBil(record); });
 }
 
 RecordResult ImportManBilRecord(const ImportRecord& record)

@@ -31,7 +31,6 @@ std::optional<db::Recordset> templateOf(const char* table, int16_t department)
     return TemplateRow(QString::fromLatin1(table), department);
 }
 
-QString text(const Variant& v) { return v.isNull() ? QString() : basic::CStr(v); }
 
 // Which of the article's label, ingredient and short-code rows exist, in one statement: a new
 // article opens only the rows it will store.
@@ -131,7 +130,7 @@ void ingredientRow(const ManBilValues& v, bool exists)
         const RowSnapshot before = RecordsetDuplicate(rs);
         QString list;
         if (text_) {
-            list = MergeIngredients(v.ingredients, text(rs.field(QStringLiteral("LISTA"))), v.rd, v.ri);
+            list = MergeIngredients(v.ingredients, TextOrEmpty(rs.field(QStringLiteral("LISTA"))), v.rd, v.ri);
             rs.setField(QStringLiteral("LISTA"), Variant(list));
         }
         if (RowChanged(rs, before)) {
@@ -154,7 +153,7 @@ void ingredientRow(const ManBilValues& v, bool exists)
         CopyRow(*model, rs);
         rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
         if (text_)
-            list = MergeIngredients(v.ingredients, text(model->field(QStringLiteral("LISTA"))), v.rd, v.ri);
+            list = MergeIngredients(v.ingredients, TextOrEmpty(model->field(QStringLiteral("LISTA"))), v.rd, v.ri);
     }
     if (text_)
         rs.setField(QStringLiteral("LISTA"), Variant(list));
@@ -171,11 +170,11 @@ void shortCodeRow(const ImportRecord& r, const ManBilValues& v, bool exists)
     if (exists || templateOf("SHCODE", v.department)) {
         db::Recordset rs = rowOf("SHCODE", v.department, v.plu);
         if (!rs.eof()) {
-            current = text(rs.field(QStringLiteral("SHCODE")));
+            current = TextOrEmpty(rs.field(QStringLiteral("SHCODE")));
         } else {
             const std::optional<db::Recordset> model = templateOf("SHCODE", v.department);
             if (model) {
-                current = text(model->field(QStringLiteral("SHCODE")));
+                current = TextOrEmpty(model->field(QStringLiteral("SHCODE")));
                 rs.addNew();
                 CopyRow(*model, rs);
                 rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));

@@ -1,6 +1,7 @@
 // MANBIL files imported through the dispatcher into a 3.x shop: the article, VAT, tare, label,
 // ingredient and short-code rows each record leaves, deletions, templates, the compare rule of an
 // existing row and the reject lines.
+#include "importer/foreign/ForeignImportFixture.h"
 #include "importer/foreign/ManBilFiles.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/shell/ImportVarno.h"
@@ -20,43 +21,23 @@ namespace {
 using namespace importer;
 using ::testing::ElementsAre;
 
-class ManBilImportTest : public ShopDatabaseTest {
+class ManBilImportTest : public ForeignImportTest {
 protected:
+    ManBilImportTest() : ForeignImportTest(6) {}
     void SetUp() override
     {
-        ShopAtGeneration(shop, kStepsAll, 31008);
-        ResetImporterState();
-        Importer().DbVersion = 31008;
-        Importer().SilentImport = true;
+        ForeignImportTest::SetUp();
         InstallManBilReader();
         for (const char* table : {"PLU", "ETIPLU", "INGREDIENTI", "SHCODE", "IVA", "TARA"})
             db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
         db().execute(QStringLiteral("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (1, 'A', 4), (2, 'B', 5), "
                                     "(3, 'C', 21), (4, 'D', 22)"));
         ini({});
-        QDir::setCurrent(shop.path());
-    }
-    void TearDown() override
-    {
-        SetKindReader(6, {});
-        ResetImporterState();
-        QDir::setCurrent(previous);
     }
     void ini(const QStringList& manbil)
     {
         files::WriteLines(shop.file(QStringLiteral("Impvarno.ini")), QStringList{QStringLiteral("[MANBIL]")} + manbil);
     }
-    ImportResult import(const std::vector<QByteArray>& records)
-    {
-        QByteArray bytes;
-        for (const QByteArray& r : records)
-            bytes += r;
-        WriteBytes(shop.file(QStringLiteral("f")), bytes);
-        QFile::remove(shop.file(QStringLiteral("IMPORT.LOG")));
-        return ImportVarno(QStringLiteral("f"), 6);
-    }
-    QStringList log() const { return FileLines(shop.file(QStringLiteral("IMPORT.LOG"))); }
-    QStringList rows(const QString& sql) { return JoinedRows(db().handle(), sql); }
     QStringList plu(const char* columns)
     {
         return rows(QStringLiteral("SELECT CODREP, CODPLU, %1 FROM PLU ORDER BY CODREP, CODPLU")
@@ -86,9 +67,6 @@ protected:
         }
         return ManBilRecord(fields);
     }
-
-    QString previous = QDir::currentPath();
-    ScriptedUiScope ui;
 };
 
 TEST_F(ManBilImportTest, ANewArticleGetsItsValuesVatRateAndTexts)

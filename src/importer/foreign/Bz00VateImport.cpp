@@ -1,0 +1,236 @@
+#include "importer/foreign/Bz00VateImport.h"
+
+#include "db/Sql.h"
+#include "importer/foreign/Bz00Settings.h"
+#include "importer/foreign/Bz00VarpRecord.h"
+#include "importer/foreign/Bz00VateRecord.h"
+#include "importer/foreign/DefaultRows.h"
+#include "importer/foreign/ForeignSettingsReader.h"
+#include "importer/foreign/ManBilImport.h"
+#include "importer/foreign/WriterResult.h"
+#include "importer/shell/BatchedRecords.h"
+#include "importer/shell/ImportVarno.h"
+#include "importer/shell/ImporterHelpers.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "state/ImporterState.h"
+
+#include <limits>
+
+namespace talvero::importer {
+
+namespace {
+
+using basic::Variant;
+using db::Sql;
+namespace v = bz00vate;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString line(const ImportRecord& r, int k) { return basic::RTrim(r.field(v::Riga(k))); }
+int16_t font(const ImportRecord& r, int k) { return Bz00VateFontValue(r.field(v::Font(k))); }
+
+void execute(const char* statement, const Bz00Article& a)
+{
+    db::Execute(Sql(statement).number(int(a.department)).number(qint64(a.plu)));
+}
+
+// Whether line 2 goes to the ingredients instead of the description.
+bool secondLineMoves(const QString& line2)
+{
+    const ForeignSettings& s = Importer().Foreign;
+    if (s.OverWriteToDes < 1)
+        return false;
+    if (!s.CheckSecondaRigaDescrizione.isEmpty())
+        return line2.toUpper().contains(basic::RTrim(s.CheckSecondaRigaDescrizione).toUpper());
+    return s.OverWriteToDes == 2;
+}
+
+// The description with lines 1 and 2 in place of its first two parts.
+QString description(const QString& current, const QString& line1, const QString& line2, bool moved)
+{
+    const QString& sep = Importer().Foreign.SeparatoreRighePlu;
+    QStringList parts = current.split(QLatin1Char('|'));
+    QString result;
+    if (parts.size() == 1) {
+        result = line1 + sep + (moved ? QString() : line2);
+    } else {
+        parts[0] = line1;
+        parts[1] = moved ? QString() : line2;
+        for (const QString& part : parts)
+            result += basic::RTrim(part) + sep;
+    }
+    return RemoveEndRecord(result, QStringLiteral("|")).left(100);
+}
+
+// A changed description marks the article for sending; an unchanged one leaves the row alone.
+void writeDescription(db::Recordset& article, const QString& desplu)
+{
+    const QString column = QStringLiteral("DESPLU");
+    if (!ValuesDiffer(article.field(column), Variant(desplu)))
+        return;
+    article.setField(column, Variant(desplu));
+    const Variant flag = article.field(QStringLiteral("FLAG"));
+    if (flag.isNull() || basic::CLng(flag) != 2)
+        article.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+    article.update();
+}
+
+void ingredientRow(const Bz00Article& a, const QString& lista)
+{
+    const QString table = QStringLiteral("INGREDIENTI");
+    db::Recordset rs = ArticleRow(table, a.department, a.plu);
+    const bool isNew = rs.eof();
+    if (isNew) {
+        execute("INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) VALUES (%1, %2, '', 2)", a);
+        rs = ArticleRow(table, a.department, a.plu);
+    }
+    const RowSnapshot before = RecordsetDuplicate(rs);
+    rs.setField(QStringLiteral("LISTA"), Variant(lista));
+    const bool changed = RowChanged(rs, before);
+    rs.setField(QStringLiteral("FLAG"), Variant(int16_t(lista.isEmpty() ? 2 : 1)));
+    if (lista.isEmpty() && isNew) {
+        rs.cancelUpdate();
+        execute("DELETE FROM INGREDIENTI WHERE CODREP = %1 AND CODPLU = %2", a);
+    } else if (changed) {
+        rs.update();
+    } else {
+        rs.cancelUpdate();
+    }
+}
+
+void labelRow(const ImportRecord& r, const Bz00Article& a, bool moved)
+{
+    const QString table = QStringLiteral("ETIPLU");
+    const QString idIndex = QStringLiteral("IDINDEX");
+    db::Recordset rs = ArticleRow(table, a.department, a.plu);
+    const bool isNew = rs.eof();
+    if (isNew) {
+        rs.addNew();
+        SetDefaultETIPLU(a.department, a.plu, rs);
+        if (const auto model = TemplateRow(table, a.department))
+            CopyRow(*model, rs, {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), idIndex});
+        rs.setField(QStringLiteral("CODREP"), Variant(a.department));
+        rs.setField(QStringLiteral("CODPLU"), Variant(a.plu));
+        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+    }
+    RowSnapshot before = RecordsetDuplicate(rs);
+    before.remove(idIndex);
+    rs.setField(QStringLiteral("TF1"), Variant(font(r, 1)));
+    if (moved) {
+        rs.setField(QStringLiteral("INGFONT"), Variant(font(r, 2)));
+    } else {
+        rs.setField(QStringLiteral("TF2"), Variant(font(r, 2)));
+        rs.setField(QStringLiteral("INGFONT"), Variant(font(r, 3)));
+    }
+    const bool changed = RowChanged(rs, before);
+    const Variant flag = rs.field(QStringLiteral("FLAG"));
+    if (flag.isNull() || basic::CLng(flag) != 2)
+        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+    bool save = changed;
+    if (IsDefaultETIPLU(rs)) {
+        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(2)));
+        save = !isNew;
+    }
+    if (save)
+        rs.update();
+    else
+        rs.cancelUpdate();
+}
+
+QString insBz00Vate(const ImportRecord& r)
+{
+    const Bz00Article a = Bz00ArticleOf(r.field(bz00::Articolo));
+    if (!a.reject.isEmpty())
+        return a.reject;
+    db::Recordset article = ArticleRow(QStringLiteral("PLU"), a.department, a.plu);
+    const Variant flag = article.eof() ? Variant() : article.field(QStringLiteral("FLAG"));
+    if (article.eof() || (!flag.isNull() && basic::CLng(flag) == 2)) {
+        execute("UPDATE INGREDIENTI SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2", a);
+        return {};
+    }
+    const ForeignSettings& s = Importer().Foreign;
+    const QString line1 = line(r, 1), line2 = line(r, 2);
+    const bool moved = secondLineMoves(line2);
+    QString lista;
+    if (s.OverWriteToDes < 1) {
+        lista = line1 + kCrLf + line2 + s.SeparatoreIngredienti;
+    } else {
+        if (moved)
+            lista = line2 + s.SeparatoreIngredienti;
+        writeDescription(article,
+                         description(TextOrEmpty(article.field(QStringLiteral("DESPLU"))), line1, line2, moved));
+    }
+    for (int k = 3; k < v::Lines; ++k)
+        lista += line(r, k) + s.SeparatoreIngredienti;
+    lista = RemoveEndRecord(lista + line(r, v::Lines), kCrLf);
+    ingredientRow(a, lista);
+    if (s.HandleFont > 0)
+        labelRow(r, a, moved);
+    // A record of the template article itself: the records after it read its label row again.
+    if (a.plu == s.DefaultPluNo)
+        Importer().Foreign.NoTemplate.remove(QStringLiteral("ETIPLU") + QString::number(a.department));
+    return {};
+}
+
+bool readBz00Vate(ImportJob& job)
+{
+    InizializzoValoriBZ00_INI(QStringLiteral("BZ00VA"));
+    ReadInBatches(job, {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("INGREDIENTI")},
+                  ImportBz00VateRecord, Bz00Vate());
+    return true;
+}
+
+}  // namespace
+
+QString Bz00Slice(const QString& text, const std::array<int16_t, 2>& offsetLen)
+{
+    if (offsetLen[0] < 0 || offsetLen[1] < 0)
+        basic::raiseError(basic::err::InvalidProcedureCall);
+    return text.mid(offsetLen[0], offsetLen[1]);
+}
+
+Bz00Article Bz00ArticleOf(const QString& articleNumber)
+{
+    const ForeignSettings& s = Importer().Foreign;
+    Bz00Article a;
+    QString rep = Bz00Slice(articleNumber, s.BncOffSetLen);
+    if (rep.isEmpty())
+        rep = QStringLiteral("0");
+    if (!IsAllDigits(rep))
+        return {.reject = QStringLiteral("REP NOT NUMERIC SKIPPED")};
+    const qlonglong code = rep.toLongLong();
+    if (code > 99)
+        basic::raiseError(basic::err::SubscriptOutOfRange);
+    a.department = ConvBancoOf(int(code));
+    if (a.department == 0)
+        return {.reject = QStringLiteral("REP 0 SKIPPED")};
+    const QString plu = Bz00Slice(articleNumber, s.PluOffSetLen);
+    if (!IsAllDigits(plu))
+        return {.reject = QStringLiteral("PLU NOT NUMERIC SKIPPED")};
+    const qlonglong number = plu.toLongLong();
+    if (number > std::numeric_limits<int32_t>::max())
+        basic::raiseError(basic::err::Overflow);
+    a.plu = int32_t(number);
+    if (a.plu == 0)
+        return {.reject = QStringLiteral("PLU 0 SKIPPED")};
+    return a;
+}
+
+QString InsBZ00Vate(const ImportRecord& record)
+{
+    return WriterResult([&] { return insBz00Vate(record); });
+}
+
+RecordResult ImportBz00VateRecord(const ImportRecord& record)
+{
+    if (basic::Trim(record.field(bz00::Articolo)).isEmpty())
+        return RecordResult::rejected();
+    const QString result = InsBZ00Vate(record);
+    return result.isEmpty() ? RecordResult::imported() : RecordResult::rejected(result);
+}
+
+void InstallBz00VateReader() { SetKindReader(12, readBz00Vate); }
+
+}  // namespace talvero::importer

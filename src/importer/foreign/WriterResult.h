@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/basic/BasicError.h"
+
+#include <QString>
+#include <exception>
+
+namespace talvero::importer {
+
+// A writer's answer: what it returns (empty: imported, else the reject text), or "ERROR: " and the
+// description of an error that ended the record; the rows it saved before the error stay.
+template <typename Writer>
+QString WriterResult(Writer&& writer)
+{
+    try {
+        return writer();
+    } catch (const basic::BasicError& e) {
+        return QStringLiteral("ERROR: ") + e.description();
+    } catch (const std::exception& e) {
+        return QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what());
+    }
+}
+
+}  // namespace talvero::importer
