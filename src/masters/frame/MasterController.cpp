@@ -243,7 +243,7 @@ void MasterController::LoadData()
         if (hooks.loaded)
             hooks.loaded(*this, rs);
     } catch (const basic::BasicError&) {
-        spec_.replaces->tell(spec_.replaces->readFailed, true);
+        spec_.replaces->tellFailed(spec_.replaces->readFailed);
     }
 }
 
@@ -609,10 +609,10 @@ SaveOutcome MasterController::replaceRow()
         db::ReplaceRow(row);
         together.commit();
     } catch (const basic::BasicError&) {
-        spec_.replaces->tell(spec_.replaces->saveFailed, true);
+        spec_.replaces->tellFailed(spec_.replaces->saveFailed);
         return SaveOutcome::Failed;  // what was typed stays, the old row with it
     }
-    spec_.replaces->tell(spec_.replaces->saved, false);
+    spec_.replaces->tellDone(spec_.replaces->saved);
     ClearMask();
     ShowData();
     if (hooks.saved)
@@ -633,7 +633,7 @@ void MasterController::removeReplaced()
                 db::Execute(statement);
             together.commit();
         } catch (const basic::BasicError&) {
-            spec_.replaces->tell(spec_.replaces->deleteFailed, true);
+            spec_.replaces->tellFailed(spec_.replaces->deleteFailed);
         }
     }
     ClearMask();

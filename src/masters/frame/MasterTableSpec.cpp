@@ -9,9 +9,14 @@ std::function<QString(const QString&, const QString&)> KeySelection(const QStrin
     };
 }
 
-void ReplacePart::tell(const QString& text, bool failed) const
+void ReplacePart::tellDone(const QString& text) const
 {
-    ui::MsgBox(text, ui::mb::OKOnly | (failed ? ui::mb::Critical : ui::mb::Information), failed ? errorTitle : title);
+    ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Information, title);
+}
+
+void ReplacePart::tellFailed(const QString& text) const
+{
+    ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Critical, errorTitle);
 }
 
 bool ReplacePart::ask(const QString& question) const

@@ -209,9 +209,10 @@ struct ReplacePart {
     QString title = QStringLiteral("Messaggio di servizio");  // of the notice and the question
     QString errorTitle = QStringLiteral("Errore");
 
-    // Tells an outcome in the part's box: a failure with the error icon under its error title, a
-    // success with the information icon.
-    void tell(const QString& text, bool failed) const;
+    // A success in the part's box, with the information icon under its title.
+    void tellDone(const QString& text) const;
+    // A failure, with the error icon under its error title.
+    void tellFailed(const QString& text) const;
     // The part's OK/Cancel question; true for OK.
     bool ask(const QString& question) const;
 };

@@ -141,7 +141,7 @@ bool DTRC::LoadData(const QString& row)
     }
 }
 
-void DTRC::readFailed() { Boxes().tell(Boxes().readFailed, true); }
+void DTRC::readFailed() { Boxes().tellFailed(Boxes().readFailed); }
 
 void DTRC::rowChanged()
 {
@@ -172,9 +172,9 @@ void DTRC::Command1_Click(int index)
             if (!WholeNumber(row))
                 basic::raiseError(basic::err::TypeMismatch);
             SaveLotAssociation(row, Msk1[1]->Text(), Msk1[2]->Text(), normal, minced);
-            Boxes().tell(Boxes().saved, false);
+            Boxes().tellDone(Boxes().saved);
         } catch (const basic::BasicError&) {
-            Boxes().tell(Boxes().saveFailed, true);
+            Boxes().tellFailed(Boxes().saveFailed);
         }
         break;
     }

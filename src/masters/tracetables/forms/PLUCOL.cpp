@@ -71,12 +71,12 @@ void PLUCOL::SaveData()
         ui::HourglassScope hourglass;
         entries = SaveTrcDir(article_.department, article_.article, entries);
     } catch (const basic::BasicError&) {
-        Boxes().tell(Boxes().saveFailed, true);
+        Boxes().tellFailed(Boxes().saveFailed);
         return;
     }
     for (int k = 1; k <= kTraceColumns; ++k)
         columns->setEntry(k, entries[k - 1]);  // the saved values, now with two digits
-    Boxes().tell(Boxes().saved, false);
+    Boxes().tellDone(Boxes().saved);
 }
 
 void PLUCOL::DeleteData()
@@ -86,7 +86,7 @@ void PLUCOL::DeleteData()
             ui::HourglassScope hourglass;
             MarkTrcDirDeleted(article_.department, article_.article);
         } catch (const basic::BasicError&) {
-            Boxes().tell(Boxes().deleteFailed, true);
+            Boxes().tellFailed(Boxes().deleteFailed);
         }
     }
     ClearMask();

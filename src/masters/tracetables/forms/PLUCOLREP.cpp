@@ -140,10 +140,10 @@ void PLUCOLREP::save()
                 columns->setEntry(k, entries[k - 1]);
         }
     } catch (const basic::BasicError&) {
-        Boxes().tell(Boxes().saveFailed, true);
+        Boxes().tellFailed(Boxes().saveFailed);
         return;
     }
-    Boxes().tell(Boxes().saved, false);
+    Boxes().tellDone(Boxes().saved);
     if (type == 0)
         ClearMask();
 }
@@ -159,7 +159,7 @@ void PLUCOLREP::remove()
             else
                 MarkTrcDirDeleted(article_.department, article_.article);
         } catch (const basic::BasicError&) {
-            Boxes().tell(Boxes().deleteFailed, true);
+            Boxes().tellFailed(Boxes().deleteFailed);
         }
     }
     ClearMask();

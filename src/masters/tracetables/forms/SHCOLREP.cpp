@@ -168,7 +168,10 @@ void SHCOLREP::Command1_Click(int index)
     {
         limitsNotEmpty();  // the button takes the focus from the box being edited
         const bool saved = SaveData();
-        Boxes().tell(saved ? Boxes().saved : Boxes().saveFailed, !saved);
+        if (saved)
+            Boxes().tellDone(Boxes().saved);
+        else
+            Boxes().tellFailed(Boxes().saveFailed);
         Msk1[0]->setFocus();
         break;
     }
@@ -177,10 +180,9 @@ void SHCOLREP::Command1_Click(int index)
             try {
                 ui::HourglassScope hourglass;
                 MarkDepartmentShortCodeDeleted(department_, Msk1[0]->Text());
-                Boxes().tell(QStringLiteral("Codice breve cancellato"), false);
+                Boxes().tellDone(QStringLiteral("Codice breve cancellato"));
             } catch (const basic::BasicError&) {
-                Boxes().tell(QStringLiteral("E' accaduto un'errore durante la cancellazione del codice breve"),
-                             true);
+                Boxes().tellFailed(QStringLiteral("E' accaduto un'errore durante la cancellazione del codice breve"));
             }
         }
         ClearMask();

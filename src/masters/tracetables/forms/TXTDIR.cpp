@@ -154,9 +154,9 @@ void TXTDIR::Command1_Click(int index)
         try {
             ui::HourglassScope hourglass;
             SaveDirectTextRow(department_, row, texts);
-            Boxes().tell(Boxes().saved, false);
+            Boxes().tellDone(Boxes().saved);
         } catch (const basic::BasicError&) {
-            Boxes().tell(Boxes().saveFailed, true);
+            Boxes().tellFailed(Boxes().saveFailed);
         }
         break;
     }
@@ -164,9 +164,9 @@ void TXTDIR::Command1_Click(int index)
         try {
             ui::HourglassScope hourglass;
             MarkDirectTextRowDeleted(department_, row);
-            Boxes().tell(QStringLiteral("Informazioni cancellate"), false);
+            Boxes().tellDone(QStringLiteral("Informazioni cancellate"));
         } catch (const basic::BasicError&) {
-            Boxes().tell(Boxes().deleteFailed, true);
+            Boxes().tellFailed(Boxes().deleteFailed);
         }
         Msk1[0]->setText(QString());
         break;
@@ -178,7 +178,7 @@ void TXTDIR::Command1_Click(int index)
     case 5: {
         ui::HourglassScope hourglass;
         if (!SendDirectTexts(department_))
-            Boxes().tell(QStringLiteral("E'accaduto un'errore durante l'elaborazione del file comando"), true);
+            Boxes().tellFailed(QStringLiteral("E'accaduto un'errore durante l'elaborazione del file comando"));
         break;
     }
     default: break;
