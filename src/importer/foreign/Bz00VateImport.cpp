@@ -1,6 +1,6 @@
 #include "importer/foreign/Bz00VateImport.h"
 
-#include "db/Sql.h"
+#include "importer/foreign/ArticleTexts.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/Bz00VarpRecord.h"
 #include "importer/foreign/Bz00VateRecord.h"
@@ -23,18 +23,12 @@ namespace talvero::importer {
 namespace {
 
 using basic::Variant;
-using db::Sql;
 namespace v = bz00vate;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString line(const ImportRecord& r, int k) { return basic::RTrim(r.field(v::Riga(k))); }
 int16_t font(const ImportRecord& r, int k) { return Bz00VateFontValue(r.field(v::Font(k))); }
-
-void execute(const char* statement, const Bz00Article& a)
-{
-    db::Execute(Sql(statement).number(int(a.department)).number(qint64(a.plu)));
-}
 
 // Whether line 2 goes to the ingredients instead of the description.
 bool secondLineMoves(const QString& line2)
@@ -64,42 +58,6 @@ QString description(const QString& current, const QString& line1, const QString&
     return RemoveEndRecord(result, QStringLiteral("|")).left(100);
 }
 
-// A changed description marks the article for sending; an unchanged one leaves the row alone.
-void writeDescription(db::Recordset& article, const QString& desplu)
-{
-    const QString column = QStringLiteral("DESPLU");
-    if (!ValuesDiffer(article.field(column), Variant(desplu)))
-        return;
-    article.setField(column, Variant(desplu));
-    const Variant flag = article.field(QStringLiteral("FLAG"));
-    if (flag.isNull() || basic::CLng(flag) != 2)
-        article.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    article.update();
-}
-
-void ingredientRow(const Bz00Article& a, const QString& lista)
-{
-    const QString table = QStringLiteral("INGREDIENTI");
-    db::Recordset rs = ArticleRow(table, a.department, a.plu);
-    const bool isNew = rs.eof();
-    if (isNew) {
-        execute("INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) VALUES (%1, %2, '', 2)", a);
-        rs = ArticleRow(table, a.department, a.plu);
-    }
-    const RowSnapshot before = RecordsetDuplicate(rs);
-    rs.setField(QStringLiteral("LISTA"), Variant(lista));
-    const bool changed = RowChanged(rs, before);
-    rs.setField(QStringLiteral("FLAG"), Variant(int16_t(lista.isEmpty() ? 2 : 1)));
-    if (lista.isEmpty() && isNew) {
-        rs.cancelUpdate();
-        execute("DELETE FROM INGREDIENTI WHERE CODREP = %1 AND CODPLU = %2", a);
-    } else if (changed) {
-        rs.update();
-    } else {
-        rs.cancelUpdate();
-    }
-}
-
 void labelRow(const ImportRecord& r, const Bz00Article& a, bool moved)
 {
     const QString table = QStringLiteral("ETIPLU");
@@ -125,9 +83,7 @@ void labelRow(const ImportRecord& r, const Bz00Article& a, bool moved)
         rs.setField(QStringLiteral("INGFONT"), Variant(font(r, 3)));
     }
     const bool changed = RowChanged(rs, before);
-    const Variant flag = rs.field(QStringLiteral("FLAG"));
-    if (flag.isNull() || basic::CLng(flag) != 2)
-        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+    MarkForSending(rs);
     bool save = changed;
     if (IsDefaultETIPLU(rs)) {
         rs.setField(QStringLiteral("FLAG"), Variant(int16_t(2)));
@@ -145,9 +101,8 @@ QString insBz00Vate(const ImportRecord& r)
     if (!a.reject.isEmpty())
         return a.reject;
     db::Recordset article = ArticleRow(QStringLiteral("PLU"), a.department, a.plu);
-    const Variant flag = article.eof() ? Variant() : article.field(QStringLiteral("FLAG"));
-    if (article.eof() || (!flag.isNull() && basic::CLng(flag) == 2)) {
-        execute("UPDATE INGREDIENTI SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2", a);
+    if (ArticleMissingOrDeleted(article)) {
+        WithdrawIngredients(a.department, a.plu);
         return {};
     }
     const ForeignSettings& s = Importer().Foreign;
@@ -159,13 +114,13 @@ QString insBz00Vate(const ImportRecord& r)
     } else {
         if (moved)
             lista = line2 + s.SeparatoreIngredienti;
-        writeDescription(article,
+        WriteDescription(article,
                          description(TextOrEmpty(article.field(QStringLiteral("DESPLU"))), line1, line2, moved));
     }
     for (int k = 3; k < v::Lines; ++k)
         lista += line(r, k) + s.SeparatoreIngredienti;
     lista = RemoveEndRecord(lista + line(r, v::Lines), kCrLf);
-    ingredientRow(a, lista);
+    WriteIngredientText(a.department, a.plu, lista);
     if (s.HandleFont > 0)
         labelRow(r, a, moved);
     // A record of the template article itself: the records after it read its label row again.

@@ -37,11 +37,6 @@ struct Bz00VateShop {
         for (const char* table : {"PLU", "ETIPLU", "INGREDIENTI"})
             db.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
     }
-    static QStringList lista(db::Connection& db)
-    {
-        return JoinedRows(db.handle(), QStringLiteral("SELECT CODREP, CODPLU, REPLACE(LISTA, char(13, 10), '/'), FLAG "
-                                                      "FROM INGREDIENTI ORDER BY CODREP, CODPLU"));
-    }
 };
 
 class Bz00VateImportTest : public ForeignImportTest {
@@ -55,15 +50,8 @@ protected:
         ini({});
     }
     void ini(const QStringList& bz00) { Bz00VateShop::ini(shop, bz00); }
-    QStringList lista() { return Bz00VateShop::lista(db()); }
-    void article(int rep, int plu, const char* desplu, int flag = 0)
-    {
-        db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (%1, %2, %3, %4)")
-                         .arg(rep)
-                         .arg(plu)
-                         .arg(desplu ? QStringLiteral("'%1'").arg(QString::fromLatin1(desplu)) : QStringLiteral("NULL"))
-                         .arg(flag));
-    }
+    QStringList lista() { return IngredientRows(db()); }
+    void article(int rep, int plu, const char* desplu, int flag = 0) { InsertArticle(db(), rep, plu, desplu, flag); }
     QStringList plu() { return rows(QStringLiteral("SELECT CODREP, CODPLU, DESPLU, FLAG FROM PLU ORDER BY CODREP, CODPLU")); }
 };
 
@@ -197,7 +185,7 @@ TEST_F(Bz00VateJobsTest, AJobImportsTheFileAndLogsItsRejects)
     EXPECT_THAT(FileLines(shop.file(QStringLiteral("IMPORT.LOG"))),
                 ElementsAre("BZ00VATE f Record     2 PLU 0 SKIPPED", "BZ00VATE f Record importati = 1 scartati = 1"));
     EXPECT_THAT(JoinedRows(db().handle(), QStringLiteral("SELECT DESPLU, FLAG FROM PLU")), ElementsAre("NEW1|NEW2|1"));
-    EXPECT_THAT(Bz00VateShop::lista(db()), ElementsAre("12|345|Latte|1"));
+    EXPECT_THAT(IngredientRows(db()), ElementsAre("12|345|Latte|1"));
 }
 
 }  // namespace

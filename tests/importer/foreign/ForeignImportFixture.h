@@ -13,6 +13,23 @@
 
 namespace talvero::test {
 
+// An article row with its description (nullptr: Null) and FLAG.
+inline void InsertArticle(db::Connection& db, int rep, int plu, const char* desplu, int flag = 0)
+{
+    db.execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (%1, %2, %3, %4)")
+                   .arg(rep)
+                   .arg(plu)
+                   .arg(desplu ? QStringLiteral("'%1'").arg(QString::fromLatin1(desplu)) : QStringLiteral("NULL"))
+                   .arg(flag));
+}
+
+// The ingredient rows, their line breaks shown as "/".
+inline QStringList IngredientRows(db::Connection& db)
+{
+    return JoinedRows(db.handle(), QStringLiteral("SELECT CODREP, CODPLU, REPLACE(LISTA, char(13, 10), '/'), FLAG "
+                                                  "FROM INGREDIENTI ORDER BY CODREP, CODPLU"));
+}
+
 // A 3.x shop for the imports of one kind of the other firm's files through the dispatcher: silent,
 // the shop's folder current, the kind's reader installed by the test and taken out after it.
 class ForeignImportTest : public ShopDatabaseTest {

@@ -73,10 +73,10 @@ TEST_F(ImporterJobsTest, AKindOfALaterBuildSaysSoAndEndsWith3)
 {
     ShopAtGeneration(shop, kStepsAll, 42003);
     manbilFile(1);
-    const ImporterRun bySwitch = run({QStringLiteral("f"), QStringLiteral("/varbiztpdv")});
+    const ImporterRun bySwitch = run({QStringLiteral("f"), QStringLiteral("/tastiplu")});
     EXPECT_EQ(bySwitch.exitCode, 3);
-    EXPECT_THAT(log(), ElementsAre("Errore: formato VARBIZTPDV non ancora disponibile"));
-    EXPECT_EQ(bySwitch.out, QStringLiteral("Errore: formato VARBIZTPDV non ancora disponibile\n"));
+    EXPECT_THAT(log(), ElementsAre("Errore: formato TASTIPLU non ancora disponibile"));
+    EXPECT_EQ(bySwitch.out, QStringLiteral("Errore: formato TASTIPLU non ancora disponibile\n"));
     // By its first line, and with /XEL taken out of the line first.
     const ImporterRun byLine = run({QStringLiteral("f"), QStringLiteral("/BZ00VARP"), QStringLiteral("/XEL")});
     EXPECT_EQ(byLine.exitCode, 3);
