@@ -2,6 +2,7 @@
 #include "importer/foreign/Lista2Import.h"
 #include "importer/foreign/Lista5Import.h"
 #include "importer/foreign/ManBilImport.h"
+#include "importer/foreign/VarBizPdvImport.h"
 #include "importer/foreign/VarBizTPdvImport.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterStartUp.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     importer::InstallLista2Reader();
     importer::InstallManBilReader();
     importer::InstallBz00VateReader();
+    importer::InstallVarBizPdvReader();
     importer::InstallVarBizTPdvReader();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));

@@ -6,6 +6,7 @@
 #include "importer/foreign/Bz00VateRecord.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
+#include "importer/foreign/LabelRowEdit.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/WriterResult.h"
 #include "importer/shell/BatchedRecords.h"
@@ -60,21 +61,8 @@ QString description(const QString& current, const QString& line1, const QString&
 
 void labelRow(const ImportRecord& r, const Bz00Article& a, bool moved)
 {
-    const QString table = QStringLiteral("ETIPLU");
-    const QString idIndex = QStringLiteral("IDINDEX");
-    db::Recordset rs = ArticleRow(table, a.department, a.plu);
-    const bool isNew = rs.eof();
-    if (isNew) {
-        rs.addNew();
-        SetDefaultETIPLU(a.department, a.plu, rs);
-        if (const auto model = TemplateRow(table, a.department))
-            CopyRow(*model, rs, {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), idIndex});
-        rs.setField(QStringLiteral("CODREP"), Variant(a.department));
-        rs.setField(QStringLiteral("CODPLU"), Variant(a.plu));
-        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    }
-    RowSnapshot before = RecordsetDuplicate(rs);
-    before.remove(idIndex);
+    LabelRowEdit edit = OpenLabelRow(a.department, a.plu);
+    db::Recordset& rs = edit.rs;
     rs.setField(QStringLiteral("TF1"), Variant(font(r, 1)));
     if (moved) {
         rs.setField(QStringLiteral("INGFONT"), Variant(font(r, 2)));
@@ -82,17 +70,9 @@ void labelRow(const ImportRecord& r, const Bz00Article& a, bool moved)
         rs.setField(QStringLiteral("TF2"), Variant(font(r, 2)));
         rs.setField(QStringLiteral("INGFONT"), Variant(font(r, 3)));
     }
-    const bool changed = RowChanged(rs, before);
+    const bool changed = RowChanged(rs, edit.before);
     MarkForSending(rs);
-    bool save = changed;
-    if (IsDefaultETIPLU(rs)) {
-        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(2)));
-        save = !isNew;
-    }
-    if (save)
-        rs.update();
-    else
-        rs.cancelUpdate();
+    SaveLabelRow(edit, changed);
 }
 
 QString insBz00Vate(const ImportRecord& r)

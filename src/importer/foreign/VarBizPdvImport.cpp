@@ -1,0 +1,233 @@
+#include "importer/foreign/VarBizPdvImport.h"
+
+#include "db/Sql.h"
+#include "importer/foreign/Bz00Settings.h"
+#include "importer/foreign/DefaultRows.h"
+#include "importer/foreign/ForeignSettingsReader.h"
+#include "importer/foreign/LabelRowEdit.h"
+#include "importer/foreign/ManBilImport.h"
+#include "importer/foreign/TareCodes.h"
+#include "importer/foreign/VarBizLine.h"
+#include "importer/foreign/VarBizReader.h"
+#include "importer/foreign/WriterResult.h"
+#include "importer/shell/ImporterFiles.h"
+#include "importer/shell/ImporterHelpers.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Regional.h"
+#include "platform/basic/Strings.h"
+#include "state/ImporterState.h"
+
+#include <limits>
+
+namespace talvero::importer {
+
+namespace {
+
+using basic::Variant;
+using db::Sql;
+
+// What a line gives its rows, worked out before any row is written.
+struct PdvValues {
+    int16_t department = 0;
+    int32_t plu = 0;
+    QString vatCode;
+    int16_t vatRate = 0;
+    QString priceType;
+    double euro = 0;
+    int32_t tare = 0;
+    int16_t useOff = 0;
+    QString description;
+    QString san;
+    int16_t labelN = 0;
+};
+
+// A whole number of digits (IsAllDigits tested) that must fit 32 bits; empty is 0.
+qlonglong digitsValue(const QString& digits, qlonglong max)
+{
+    if (digits.isEmpty())
+        return 0;
+    bool ok = false;
+    const qlonglong n = digits.toLongLong(&ok);
+    if (!ok || n > max)
+        basic::raiseError(basic::err::Overflow);
+    return n;
+}
+
+// The VAT code of field 9 and its rate, the code added as "IVA" 0 when the shop lacks it.
+void vat(const QString& field, PdvValues& v)
+{
+    v.vatCode = QStringLiteral("0");
+    if (field.isEmpty())
+        return;
+    const double code = basic::Val(Variant(field));
+    v.vatCode = basic::Trim(basic::Str(Variant(code)));
+    if (const auto rate = db::SelectField(Sql("SELECT PERIVA FROM IVA WHERE CODIVA = %1").number(code),
+                                          QStringLiteral("PERIVA"))) {
+        v.vatRate = rate->isNull() ? 0 : basic::CInt(*rate);
+        return;
+    }
+    db::Execute(Sql("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (%1, 'IVA', 0)").number(code));
+}
+
+QString pluDescription(const QString& stored, const QString& description)
+{
+    QStringList pieces = (stored + QStringLiteral("||")).split(QLatin1Char('|'));
+    pieces[0] = description;
+    QString joined;
+    for (const QString& piece : pieces)
+        joined += piece + QLatin1Char('|');
+    return RemoveEndRecord(joined, QStringLiteral("|")).left(100);
+}
+
+void articleRow(const PdvValues& v)
+{
+    const QString table = QStringLiteral("PLU");
+    db::Recordset rs = ArticleRow(table, v.department, v.plu);
+    const bool isNew = rs.eof();
+    if (isNew) {
+        rs.addNew();
+        SetDefaultPLU(v.department, v.plu, rs);
+        if (const auto model = TemplateRow(table, v.department))
+            CopyRow(*model, rs, {QStringLiteral("CODREP"), QStringLiteral("CODPLU")});
+        rs.setField(QStringLiteral("CODREP"), Variant(v.department));
+        rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
+        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+    }
+    const RowSnapshot before = RecordsetDuplicate(rs);
+    rs.setField(QStringLiteral("CODIVA1"), Variant(v.vatCode));
+    rs.setField(QStringLiteral("PERIVA1"), Variant(v.vatRate));
+    rs.setField(QStringLiteral("CODPRE"), Variant(v.priceType));
+    rs.setField(QStringLiteral("PREZZO1E"), Variant(v.euro));
+    rs.setField(QStringLiteral("CODTARA"), Variant(v.tare));
+    rs.setField(QStringLiteral("DESPLU"),
+                Variant(pluDescription(TextOrEmpty(rs.field(QStringLiteral("DESPLU"))), v.description)));
+    rs.setField(QStringLiteral("SAN"), Variant(v.san));
+    const bool changed = RowChanged(rs, before);
+    rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+    if (isNew || changed)
+        rs.update();
+    else
+        rs.cancelUpdate();
+}
+
+void labelRow(const PdvValues& v)
+{
+    if (v.useOff == 0 && v.labelN == 0) {
+        db::Execute(Sql("UPDATE ETIPLU SET FLAG = 1, LABELN = 0, USEOFF = 0 WHERE CODREP = %1 AND CODPLU = %2")
+                        .number(int(v.department))
+                        .number(qint64(v.plu)));
+        return;
+    }
+    LabelRowEdit edit = OpenLabelRow(v.department, v.plu);
+    edit.rs.setField(QStringLiteral("LABELN"), Variant(v.labelN));
+    edit.rs.setField(QStringLiteral("USEOFF"), Variant(v.useOff));
+    const bool changed = RowChanged(edit.rs, edit.before);
+    edit.rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+    SaveLabelRow(edit, changed);
+}
+
+void shortCodeRow(const PdvValues& v, bool traced)
+{
+    const ForeignSettings& s = Importer().Foreign;
+    db::Recordset rs = db::Select(Sql("SELECT SHCODE FROM SHCODE WHERE CODREP = %1 AND CODPLU = %2")
+                                      .number(int(v.department))
+                                      .number(qint64(v.plu)));
+    const bool exists = !rs.eof();
+    const QString current = exists ? TextOrEmpty(rs.field(0)) : QString();
+    rs.close();
+    const int16_t shortCodeClass = traced ? s.PluTraccSi : s.PluTraccNo;
+    if (exists && current == QString::number(shortCodeClass))
+        return;
+    if (!exists && !traced)
+        return;
+    const char* statement = !exists ? "INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, GMERCE, FLAG) VALUES (%1, %2, %3, 0, 1)"
+                            : traced ? "UPDATE SHCODE SET SHCODE = %3, GMERCE = 0, FLAG = 1 WHERE CODREP = %1 AND CODPLU = %2"
+                                     : "UPDATE SHCODE SET SHCODE = %3, FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2";
+    db::Execute(Sql(statement).number(int(v.department)).number(qint64(v.plu)).number(int(shortCodeClass)));
+}
+
+QString insVarBizPdv(const QString& text)
+{
+    const VarBizLine line(text);
+    if (line.separators() < 16)
+        return QStringLiteral("NOT ENOUGHT SEPARATORS, SKIPPED");
+    PdvValues v;
+    const QString rep = line.field(0);
+    if (!IsAllDigits(rep))
+        return QStringLiteral("REP NOT NUMERIC SKIPPED");
+    if (rep.isEmpty())  // no department to convert
+        basic::raiseError(basic::err::TypeMismatch);
+    v.department = ConvBancoOf(int(digitsValue(rep, 100)));
+    if (v.department == 0)
+        return QStringLiteral("REP 0 SKIPPED");
+    if (!IsAllDigits(line.field(1)))
+        return QStringLiteral("PLU NOT NUMERIC SKIPPED");
+    v.plu = int32_t(digitsValue(line.field(1), std::numeric_limits<int32_t>::max()));
+    if (v.plu == 0)
+        return QStringLiteral("PLU 0 SKIPPED");
+
+    vat(line.field(9), v);
+    v.priceType = basic::Val(Variant(line.field(12))) == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    v.euro = VarBizPriceCents(line.field(4), Importer().EuroPrices) / 100.0;
+    const QString tare = line.field(6);
+    v.tare = tare.isEmpty() ? 0 : basic::CLng(Variant(GetTareIndex(QString::number(v.department), tare)));
+    const QString useOff = basic::Trim(line.field(5));
+    v.useOff = useOff.isEmpty() ? 0 : basic::CInt(Variant(useOff));
+    v.description = basic::RTrim(line.field(3)).left(100).replace(QLatin1Char('#'), QLatin1Char('|'));
+    v.san = (QStringLiteral("00") + line.field(14)).right(2) + (QStringLiteral("00000") + line.field(15)).right(5);
+    v.labelN = ConvEtinOf(line.field(16));
+
+    articleRow(v);
+    labelRow(v);
+    shortCodeRow(v, basic::Val(Variant(line.field(7))) != 0);
+    // A line of the template article itself: the lines after it find its rows.
+    ForeignSettings& s = Importer().Foreign;
+    if (v.plu == s.DefaultPluNo) {
+        s.NoTemplate.remove(QStringLiteral("PLU") + QString::number(v.department));
+        s.NoTemplate.remove(QStringLiteral("ETIPLU") + QString::number(v.department));
+    }
+    return {};
+}
+
+}  // namespace
+
+int32_t VarBizPriceCents(const QString& field, bool euroPrices)
+{
+    if (!euroPrices) {
+        const int32_t cents = basic::CLng(Variant(field));
+        if (cents < 0)
+            basic::raiseError(basic::err::InvalidProcedureCall);
+        return cents;
+    }
+    const QString settings = Importer().Foreign.DecimalSeparator;
+    const QString separator = settings.isEmpty() ? QString(basic::regional::DecimalSeparator) : settings;
+    QString text = field;
+    if (!text.contains(separator))
+        text.replace(text.contains(QLatin1Char(',')) ? QStringLiteral(",") : QStringLiteral("."), separator);
+    // Read with the separator the settings took, whatever the machine's.
+    text.replace(separator, QString(basic::regional::DecimalSeparator));
+    const double euro = basic::CDbl(Variant(text));
+    if (euro < 0)
+        basic::raiseError(basic::err::InvalidProcedureCall);
+    return basic::CLng(Variant(euro * 100));
+}
+
+QString InsVarBizPdv(const QString& line)
+{
+    return WriterResult([&] { return insVarBizPdv(line); });
+}
+
+void InstallVarBizPdvReader()
+{
+    SetKindReader(13, [](ImportJob& job) {
+        WriteLOG(job.state.EuroPrices ? QStringLiteral("VARBIZPDV Prezzi espressi in euro con eventuale virgola")
+                                      : QStringLiteral("VARBIZPDV Prezzi espressi in centesimi di euro senza virgola"));
+        ReadVarBizLines(job,
+                        {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("SHCODE")},
+                        InsVarBizPdv);
+        return true;
+    });
+}
+
+}  // namespace talvero::importer
