@@ -149,22 +149,29 @@ TEST_F(VarBizPdvImportTest, TheSameFileAgainWritesNothing)
 
 class VarBizPdvJobsTest : public ShopDatabaseTest {};
 
-TEST_F(VarBizPdvJobsTest, AJobWithEuroPricesImportsTheFileAndLogsItsRejects)
+TEST_F(VarBizPdvJobsTest, AJobWithEuroPricesReadsACommaOrAPointUnderAnyLocale)
 {
     ShopAtGeneration(shop, kStepsAll, 31008);
-    for (const char* table : {"PLU", "ETIPLU", "SHCODE"})
-        db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
     WriteVarBizIni(shop, {}, {}, {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=talvero")});
     WriteBytes(shop.file(QStringLiteral("f")),
-               VarBizFile({PdvLine({{0, "5"}, {1, "12"}, {3, "Mele"}, {4, "1.50"}}), "", PdvLine({}, 16)}));
-    const ImporterRun r = RunImporter(shop, {QStringLiteral("/VARBIZPDV"), QStringLiteral("f"), QStringLiteral("/EURO")});
-    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
-    EXPECT_THAT(FileLines(shop.file(QStringLiteral("IMPORT.LOG"))),
-                ElementsAre("VARBIZPDV Prezzi espressi in euro con eventuale virgola",
-                            "VARBIZPDV f Record     3 NOT ENOUGHT SEPARATORS, SKIPPED",
-                            "VARBIZPDV f Record importati = 1 scartati = 2"));
-    EXPECT_THAT(JoinedRows(db().handle(), QStringLiteral("SELECT CODREP, CODPLU, DESPLU, PREZZO1E, FLAG FROM PLU")),
-                ElementsAre("5|12|Mele|1.5|1"));
+               VarBizFile({PdvLine({{0, "5"}, {1, "12"}, {3, "Mele"}, {4, "1.50"}}), "",
+                           PdvLine({{0, "5"}, {1, "13"}, {3, "Pere"}, {4, "2,25"}}), PdvLine({}, 16)}));
+    for (const char* locale : {"C", "it_IT.UTF-8"}) {
+        for (const char* table : {"PLU", "ETIPLU", "SHCODE"})
+            db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        QFile::remove(shop.file(QStringLiteral("IMPORT.LOG")));
+        const ImporterRun r = RunImporter(shop, {QStringLiteral("/VARBIZPDV"), QStringLiteral("f"), QStringLiteral("/EURO")},
+                                          QString::fromLatin1(locale));
+        EXPECT_EQ(r.exitCode, 0) << locale << qPrintable(r.err);
+        EXPECT_THAT(FileLines(shop.file(QStringLiteral("IMPORT.LOG"))),
+                    ElementsAre("VARBIZPDV Prezzi espressi in euro con eventuale virgola",
+                                "VARBIZPDV f Record     4 NOT ENOUGHT SEPARATORS, SKIPPED",
+                                "VARBIZPDV f Record importati = 2 scartati = 2"))
+            << locale;
+        EXPECT_THAT(JoinedRows(db().handle(), QStringLiteral("SELECT CODREP, CODPLU, DESPLU, PREZZO1E, FLAG FROM PLU")),
+                    ElementsAre("5|12|Mele|1.5|1", "5|13|Pere|2.25|1"))
+            << locale;
+    }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void ShopAtGeneration(ShopDatabase& shop, int32_t lastStep, int32_t version)
         db::DbConnection().execute(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (%1)").arg(version));
 }
 
-ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args)
+ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale)
 {
     const QString ini = shop.file(QStringLiteral("Impvarno.ini"));
     if (!QFile::exists(ini))
@@ -74,6 +74,10 @@ ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TALVERO_HOME"), shop.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!locale.isEmpty()) {
+        env.insert(QStringLiteral("LC_ALL"), locale);
+        env.insert(QStringLiteral("LANG"), locale);
+    }
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(shop.path());
     process.start(QStringLiteral(IMPVARNO96), args);

@@ -17,13 +17,14 @@ inline constexpr int32_t kSteps2x = 22020, kStepsBeforeSerials = 31004, kSteps3x
 void ShopAtGeneration(ShopDatabase& shop, int32_t lastStep, int32_t version);
 
 // ImpVarno96 run as a child process in the shop's program folder (TALVERO_HOME, the current
-// folder too), with an Impvarno.ini naming the shop's data source.
+// folder too), with an Impvarno.ini naming the shop's data source; `locale`, when given, is the
+// child's LC_ALL and LANG.
 struct ImporterRun {
     int exitCode = -1;
     QString out;
     QString err;
 };
-ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args);
+ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale = {});
 
 // A program folder's file as Windows-1252 lines (empty when it is missing).
 QStringList FileLines(const QString& path);
