@@ -39,7 +39,8 @@ void InizializzoValoriBZ00_INI(const QString& /*section*/)
 
 int16_t ConvEtinOf(const QString& labelType)
 {
-    const int32_t i = basic::CLng(basic::Variant(labelType));
+    // The number the field begins with: an empty field is type 0.
+    const int32_t i = basic::CLng(basic::Variant(basic::Val(basic::Variant(labelType))));
     if (i < 0 || i > 99)
         basic::raiseError(basic::err::SubscriptOutOfRange);
     int16_t& cached = Importer().Foreign.ConvEtinCache[size_t(i)];

@@ -12,8 +12,9 @@ namespace talvero::importer {
 void InizializzoValoriBZ00_INI(const QString& section);
 
 // The label number of a VARBIZPDV label type: ConvEtin<nn> of [VARBIZ] (default 0), nn the last two
-// characters of "00" and the field as the line holds it. A type outside 0 to 99 raises error 9, a
-// field or value that is no number error 13 (or 6 beyond its width).
+// characters of "00" and the field as the line holds it; the type is the number the field begins
+// with (0 for none). A type outside 0 to 99 raises error 9, a value that is no number error 13 (or
+// 6 beyond its width).
 int16_t ConvEtinOf(const QString& labelType);
 
 }  // namespace talvero::importer

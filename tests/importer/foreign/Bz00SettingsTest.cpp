@@ -114,6 +114,7 @@ TEST_F(Bz00SettingsTest, LabelNumbersComeFromTheVarbizSection)
          QStringLiteral("ConvEtin09=X")});
     load();
     EXPECT_EQ(ConvEtinOf(QStringLiteral("3")), 0);  // missing key
+    EXPECT_EQ(ConvEtinOf(QString()), 0);  // an empty field is type 0, its key ConvEtin00
     EXPECT_EQ(ConvEtinOf(QStringLiteral("5")), 7);
     EXPECT_EQ(ConvEtinOf(QStringLiteral("005")), 7);
     EXPECT_EQ(ConvEtinOf(QStringLiteral("6")), -1);

@@ -82,7 +82,8 @@ TEST_F(VarBizPdvImportTest, FieldsGiveTheArticlesValues)
         {false, {{9, "7"}}, nullptr, "7|0|0|1.0|0|0000000|"},  // a new code
         {false, {{14, "2"}, {15, "345"}}, nullptr, "0|0|0|1.0|0|0200345|"},
         {false, {{3, "Uno#Due   "}}, "OLD1|OLD2", "0|0|0|1.0|0|0000000|Uno|Due|OLD2"},
-        {false, {{6, "250"}}, nullptr, "0|0|0|1.0|1|0000000|"},
+        {false, {{16, ""}}, nullptr, "0|0|0|1.0|0|0000000|"},  // an empty label type is 0
+        {false, {{6, "250"}}, nullptr, "0|0|0|1.0|1|0000000|"},  // the last: its tare is looked at below
     };
     for (const Case& c : cases) {
         for (const char* table : {"PLU", "IVA", "TARA"})
