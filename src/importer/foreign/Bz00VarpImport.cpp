@@ -174,30 +174,54 @@ Variant writeArticle(const Bz00Article& a, const Values& v)
     return v.group ? Variant(*v.group) : rs.field(QStringLiteral("CODGM"));
 }
 
-void writeLabel(const Bz00Article& a, const Values& v)
+// The label columns the record sets, in the order they are set.
+QList<ColumnValue> labelValues(const Values& v)
 {
     const ForeignSettings& s = Importer().Foreign;
-    const QString idIndex = QStringLiteral("IDINDEX");
-    bool isNew = false;
-    db::Recordset rs = openRow(QStringLiteral("ETIPLU"), a, SetDefaultETIPLU,
-                               {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), idIndex}, isNew);
-    RowSnapshot before = RecordsetDuplicate(rs);
-    before.remove(idIndex);
+    QList<ColumnValue> c;
     if (Bz00On(F::Font1) || Bz00On(F::Font2)) {
-        set(rs, "LABELN", Variant(s.PluLayout));
+        c.append({QStringLiteral("LABELN"), Variant(s.PluLayout)});
         if (s.PluLayout > 0 && Bz00On(F::Font1))
-            set(rs, "TF1", Variant(int16_t(numeric(bz00::Font1))));
+            c.append({QStringLiteral("TF1"), Variant(int16_t(numeric(bz00::Font1)))});
         if (s.PluLayout > 0 && Bz00On(F::Font2))
-            set(rs, "TF2", Variant(int16_t(numeric(bz00::Font2))));
+            c.append({QStringLiteral("TF2"), Variant(int16_t(numeric(bz00::Font2)))});
     }
     if (Bz00On(F::UseBy)) {
         const int32_t days = v.useBy.isEmpty() ? 0 : wholeNumber(v.useBy);
-        set(rs, "USEOFF", Variant(days));
-        set(rs, "DFLAGS", Variant(days > 0 ? getDFLAGS(s.DefaultDateFormat) : QStringLiteral("0000")));
-        set(rs, "USETEXT", Variant(days > 0 ? s.DefaultDateText : int16_t(0)));
+        c.append({QStringLiteral("USEOFF"), Variant(days)});
+        c.append({QStringLiteral("DFLAGS"), Variant(days > 0 ? getDFLAGS(s.DefaultDateFormat) : QStringLiteral("0000"))});
+        c.append({QStringLiteral("USETEXT"), Variant(days > 0 ? s.DefaultDateText : int16_t(0))});
     }
     if (Bz00On(F::Text))
-        set(rs, "ADVTEXT", Variant(int16_t(textTwo() ? 1 : 0)));
+        c.append({QStringLiteral("ADVTEXT"), Variant(int16_t(textTwo() ? 1 : 0))});
+    return c;
+}
+
+// True when the values leave a new label row as its defaults: such a row is never stored.
+bool leavesDefaults(const Bz00Article& a, const QList<ColumnValue>& values)
+{
+    const QList<ColumnValue> defaults = DefaultETIPLU(a.department, a.plu);
+    for (const auto& [column, value] : values)
+        for (const auto& [name, initial] : defaults)
+            if (name == column && ValuesDiffer(value, initial))
+                return false;
+    return true;
+}
+
+void writeLabel(const Bz00Article& a, const Values& v, bool exists)
+{
+    const QString table = QStringLiteral("ETIPLU"), idIndex = QStringLiteral("IDINDEX");
+    const QList<ColumnValue> values = labelValues(v);
+    // A new row of the defaults alone is not stored: no row set needs opening for it.
+    if (!exists && !TemplateRow(table, a.department) && leavesDefaults(a, values))
+        return;
+    bool isNew = false;
+    db::Recordset rs =
+        openRow(table, a, SetDefaultETIPLU, {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), idIndex}, isNew);
+    RowSnapshot before = RecordsetDuplicate(rs);
+    before.remove(idIndex);
+    for (const auto& [column, value] : values)
+        rs.setField(column, value);
     bool save = RowChanged(rs, before);
     rs.setField(kFlag, Variant(int16_t(1)));
     if (IsDefaultETIPLU(rs)) {
@@ -210,12 +234,29 @@ void writeLabel(const Bz00Article& a, const Values& v)
         rs.cancelUpdate();
 }
 
-void writeShortCode(const Bz00Article& a, const Variant& group)
+// Whether the article has a label row, and the class of its short-code row (none: no row).
+struct SideRows {
+    bool label = false;
+    std::optional<Variant> shortCode;
+};
+SideRows sideRows(const Bz00Article& a)
+{
+    const QString where = QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?");
+    db::Recordset rs = db::Select(QStringLiteral("SELECT (SELECT COUNT(*) FROM ETIPLU") + where
+                                      + QStringLiteral(") AS E, (SELECT COUNT(*) FROM SHCODE") + where
+                                      + QStringLiteral(") AS N, (SELECT SHCODE FROM SHCODE") + where + QStringLiteral(") AS S"),
+                                  {Variant(a.department), Variant(a.plu), Variant(a.department), Variant(a.plu),
+                                   Variant(a.department), Variant(a.plu)});
+    SideRows r;
+    r.label = basic::CLng(rs.field(QStringLiteral("E"))) > 0;
+    if (basic::CLng(rs.field(QStringLiteral("N"))) > 0)
+        r.shortCode = rs.field(QStringLiteral("S"));
+    return r;
+}
+
+void writeShortCode(const Bz00Article& a, const Variant& group, const std::optional<Variant>& row)
 {
     const ForeignSettings& s = Importer().Foreign;
-    const auto row = db::SelectField(
-        Sql("SELECT SHCODE FROM SHCODE WHERE CODREP = %1 AND CODPLU = %2").number(int(a.department)).number(qint64(a.plu)),
-        QStringLiteral("SHCODE"));
     const bool traced = numeric(bz00::Tracc) != 0 || numeric(bz00::Testo) != 0;
     const QString current = row ? TextOrEmpty(*row) : QString();
     const QList<Variant> key{Variant(a.department), Variant(a.plu)};
@@ -272,11 +313,12 @@ QString insBz00Varp()
         MarkArticleDeleted(a.department, a.plu);
     if (written) {
         const Values v = values(a);
+        const SideRows side = sideRows(a);
         const Variant group = writeArticle(a, v);
         if (Bz00On(F::UseBy) || Bz00On(F::Font1) || Bz00On(F::Font2))
-            writeLabel(a, v);
+            writeLabel(a, v, side.label);
         if (Bz00On(F::Trace) || Bz00On(F::Text))
-            writeShortCode(a, group);
+            writeShortCode(a, group, side.shortCode);
         // A record of the template article itself: the records after it read its rows again.
         if (a.plu == Importer().Foreign.DefaultPluNo)
             for (const char* table : {"PLU", "ETIPLU"})

@@ -204,6 +204,21 @@ TEST_F(Bz00VarpImportTest, AnUnchangedRecordSavesNothingAndANullLabelColumnTakes
     EXPECT_THAT(rows(QStringLiteral("SELECT USEOFF, FLAG FROM ETIPLU")), ElementsAre("3|1"));
 }
 
+TEST_F(Bz00VarpImportTest, NewArticlesCopyTheTemplateArticlesRows)
+{
+    ini({QStringLiteral("DefaultSN=0"), QStringLiteral("DefaultPluNo=9000")});
+    db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, CODIVA1, PERIVA1, FLAG) VALUES (1, 9000, 'T', '3', 22, 0)"));
+    db().execute(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU, LABELN, USEOFF, DFLAGS, USETEXT, ADVTEXT, FLAG) "
+                                "VALUES (1, 9000, 3, 0, '0000', 0, 0, 0)"));
+    ASSERT_EQ(import({Varp("001001", {{kLine1, "NUOVO"}, {kUseBy, "4"}}), Varp("001002", {{kLine1, "ALTRO"}})}),
+                     ImportResult::Done);
+    EXPECT_THAT(rows(QStringLiteral("SELECT CODPLU, DESPLU, CODIVA1, PERIVA1, FLAG FROM PLU ORDER BY CODPLU")),
+                ElementsAre("1|NUOVO|3|22|1", "2|ALTRO|3|22|1", "9000|T|3|22|0"));
+    // The second article's label row would be the template's alone: it is not stored.
+    EXPECT_THAT(rows(QStringLiteral("SELECT CODPLU, LABELN, USEOFF, FLAG FROM ETIPLU ORDER BY CODPLU")),
+                ElementsAre("1|3|4|1", "9000|3|0|0"));
+}
+
 TEST_F(Bz00VarpImportTest, TheVatFieldUsesOrAddsTheRate)
 {
     WriteBytes(shop.file(QStringLiteral("bz00SN.set")), QByteArray(99, 'S') + "\r\n");
