@@ -213,7 +213,7 @@ void writeLabel(const Bz00Article& a, const Values& v, bool exists)
     const QString table = QStringLiteral("ETIPLU"), idIndex = QStringLiteral("IDINDEX");
     const QList<ColumnValue> values = labelValues(v);
     // A new row of the defaults alone is not stored: no row set needs opening for it.
-    if (!exists && !TemplateRow(table, a.department) && leavesDefaults(a, values))
+    if (!exists && leavesDefaults(a, values) && !TemplateRow(table, a.department))
         return;
     bool isNew = false;
     db::Recordset rs =
