@@ -288,6 +288,20 @@ TEST_F(Bz00VarpJobsTest, AJobReadsTheXelLayoutAndAnEmptyFile)
                 ElementsAre("BZ00VARP f Record importati = 0 scartati = 0"));
 }
 
+TEST_F(Bz00VarpJobsTest, AMaskFileThatCannotBeOpenedEndsTheJobBeforeItsFirstRecord)
+{
+    ShopAtGeneration(shop, kStepsAll, 31008);
+    Bz00VarpShop::clear(db());
+    Bz00VarpShop::ini(shop, {}, {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=talvero")});
+    ASSERT_TRUE(QDir(shop.path()).mkdir(QStringLiteral("bz00SN.set")));
+    WriteBytes(shop.file(QStringLiteral("f")), Varp("012345"));
+    const ImporterRun r = RunImporter(shop, {QStringLiteral("f"), QStringLiteral("/BZ00VARP")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(FileLines(shop.file(QStringLiteral("IMPORT.LOG"))), ElementsAre("ImportVarno() Errore:75 Errore 75"));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("ImportVarno() Errore:75 Errore 75"))) << qPrintable(r.err);
+    EXPECT_EQ(JoinedRows(db().handle(), QStringLiteral("SELECT COUNT(*) FROM PLU")), QStringList{QStringLiteral("0")});
+}
+
 TEST_F(Bz00VarpJobsTest, A2xShopRefusesTheFile)
 {
     ShopAtGeneration(shop, kStepsAll, 29999);
