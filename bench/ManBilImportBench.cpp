@@ -4,7 +4,6 @@
 #include "DemoShop.h"
 #include "ImportRatio.h"
 #include "db/Sql.h"
-#include "db/StepBatch.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/ManBilRecord.h"
 #include "importer/shell/ImportVarno.h"
@@ -54,42 +53,14 @@ QString manBilFile(const QString& folder)
     return path;
 }
 
-void noArticles() { db::Execute(QStringLiteral("DELETE FROM PLU")); }
-
 // The article row the import writes, inserted as it stands.
 void plainArticle(int i)
 {
-    db::SqlRow row(QStringLiteral("PLU"));
-    row.number(QStringLiteral("CODREP"), 1)
-        .number(QStringLiteral("CODPLU"), i)
-        .text(QStringLiteral("DESPLU"), QStringLiteral("ARTICOLO|") + QString::number(i), 100)
-        .number(QStringLiteral("CODGM"), 0)
-        .text(QStringLiteral("SAN"), QString())
-        .number(QStringLiteral("CODTARA"), 0)
-        .text(QStringLiteral("CODPRE"), QStringLiteral("1"))
+    db::SqlRow row = bench::NewArticleRow(1, i, QStringLiteral("ARTICOLO|") + QString::number(i));
+    row.text(QStringLiteral("CODPRE"), QStringLiteral("1"))
         .text(QStringLiteral("CODIVA1"), QStringLiteral("2"))
-        .number(QStringLiteral("PERIVA1"), 10)
-        .number(QStringLiteral("CODIVA2"), 0)
-        .number(QStringLiteral("PERIVA2"), 0)
-        .number(QStringLiteral("PREFIS"), 0)
-        .number(QStringLiteral("PREZZO1E"), 12.5)
-        .number(QStringLiteral("PREZZO2E"), 0.0)
-        .null(QStringLiteral("PREZZO3E"))
-        .null(QStringLiteral("PREZZO4E"))
-        .number(QStringLiteral("PREZZO5E"), 0.0)
-        .number(QStringLiteral("FLAG"), 1)
-        .number(QStringLiteral("MAC"), 0);
+        .number(QStringLiteral("PERIVA1"), 10);
     db::Execute(row.insert());
-}
-
-double plainRun()
-{
-    const auto start = bench::Clock::now();
-    db::StepBatch batch(2000);
-    for (int i = 1; i <= kArticles; ++i)
-        batch.step([i] { plainArticle(i); });
-    batch.commit();
-    return bench::msSince(start);
 }
 
 void ManBil100kArticles(benchmark::State& state)
@@ -99,12 +70,7 @@ void ManBil100kArticles(benchmark::State& state)
         return;
     importer::InstallManBilReader();
     const QString path = manBilFile(shop.copy.dir.path());
-    bench::RunImportRatio(state,
-                          {.clear = noArticles,
-                           .import = [&] { return bench::TimedImport(path, 6, 31008); },
-                           .complete = [] { return bench::PricedArticles() == kArticles; },
-                           .plain = plainRun},
-                          "MANBIL import of 100000 new articles", "the same rows inserted through db/Sql.h");
+    bench::RunNewArticles(state, 6, path, kArticles, plainArticle, "MANBIL import of 100000 new articles");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "importer/foreign/Bz00VarpImport.h"
 #include "importer/foreign/Bz00VateImport.h"
 #include "importer/foreign/Lista2Import.h"
 #include "importer/foreign/Lista5Import.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     importer::InstallLista5Reader();
     importer::InstallLista2Reader();
     importer::InstallManBilReader();
+    importer::InstallBz00VarpReader();
     importer::InstallBz00VateReader();
     importer::InstallVarBizPdvReader();
     importer::InstallVarBizTPdvReader();

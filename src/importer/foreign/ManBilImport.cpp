@@ -48,15 +48,6 @@ bool deletes(const ImportRecord& r)
     return true;
 }
 
-void markDeleted(const ManBilValues& v)
-{
-    for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
-        db::Execute(Sql(QStringLiteral("UPDATE ") + QString::fromLatin1(table)
-                            + QStringLiteral(" SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2"))
-                        .number(int(v.department))
-                        .number(qint64(v.plu)));
-}
-
 // The VAT code of the percentage, a rate "IVA" added when none has it.
 QString vatCode(int32_t percent)
 {
@@ -87,24 +78,6 @@ PriceType priceType(const QString& saleType)
     if (t == 4 || t == 6)
         return {"1", 1};
     return {"0", 0};
-}
-
-// The price field in whole cents, as the regional decimal text reads it: "  1250" is 12,50.
-double price(const QString& field)
-{
-    QString text = QStringLiteral("000") + field.trimmed();
-    text.insert(text.size() - 2, Importer().Foreign.DecimalSeparator);
-    return basic::CDbl(Variant(text));
-}
-
-QString ean(const QString& field)
-{
-    const QStringList format = Importer().Foreign.EANFormat.split(QLatin1Char(','));
-    if (format.size() < 2)
-        basic::raiseError(basic::err::SubscriptOutOfRange);
-    const int n = int(basic::Val(Variant(format.at(1))));
-    const QString t = field.trimmed();
-    return format.at(0).toUpper() == QLatin1String("R") ? t.right(n) : t.left(n);
 }
 
 // The description and ingredient texts of the text field under the line flags.
@@ -226,7 +199,7 @@ QString insManBil(const ImportRecord& r)
     v.rd = RigheToDesOf(v.department);
     v.ri = RigheToIngOf(v.department);
     if (deletion) {
-        markDeleted(v);
+        MarkArticleDeleted(v.department, v.plu);
         return {};
     }
 
@@ -242,7 +215,7 @@ QString insManBil(const ImportRecord& r)
         f.group = wholeNumber(Importer().Foreign.CurrentGroup, true);
     }
     if (ManBilOn(m::Prezzo))
-        f.price = price(r.field(m::Prezzo));
+        f.price = CentsPrice(r.field(m::Prezzo));
     if (ManBilOn(m::Tara))
         f.tare = GetTareIndex(QString::number(v.department), r.field(m::Tara)).toInt();
     v.labelN = r.field(m::Etichetta).trimmed();
@@ -252,7 +225,7 @@ QString insManBil(const ImportRecord& r)
     if (f.text)
         textLines(r.field(m::Testo), v);
     if (ManBilOn(m::Ean))
-        f.ean = ean(r.field(m::Ean));
+        f.ean = EanByFormat(r.field(m::Ean).trimmed());
 
     writeArticle(f, v);
     WriteManBilSideRows(r, v);
@@ -300,6 +273,31 @@ QString MergeDescription(const QString& description, const QString& old, int16_t
     for (int i = 0; i < rd && i < ManBilLineFlagCount() && i < fresh.size() && i < kept.size(); ++i)
         merged += (ManBilLineOn(i + 1) ? fresh.at(i) : kept.at(i)) + QLatin1Char('|');
     return RemoveEndRecord(merged, QStringLiteral("|")).left(100);
+}
+
+void MarkArticleDeleted(int16_t department, int32_t plu)
+{
+    for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
+        db::Execute(Sql(QStringLiteral("UPDATE ") + QString::fromLatin1(table)
+                            + QStringLiteral(" SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2"))
+                        .number(int(department))
+                        .number(qint64(plu)));
+}
+
+double CentsPrice(const QString& field)
+{
+    QString text = QStringLiteral("000") + field.trimmed();
+    text.insert(text.size() - 2, Importer().Foreign.DecimalSeparator);
+    return basic::CDbl(Variant(text));
+}
+
+QString EanByFormat(const QString& code)
+{
+    const QStringList format = Importer().Foreign.EANFormat.split(QLatin1Char(','));
+    if (format.size() < 2)
+        basic::raiseError(basic::err::SubscriptOutOfRange);
+    const int n = int(basic::Val(Variant(format.at(1))));
+    return format.at(0).toUpper() == QLatin1String("R") ? code.right(n) : code.left(n);
 }
 
 QString InsManBil(const ImportRecord& record)

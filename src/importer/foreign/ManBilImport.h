@@ -29,6 +29,15 @@ std::optional<db::Recordset> TemplateRow(const QString& table, int16_t departmen
 // Empty when imported; "REP 0 SKIPPED", "PLU 0 SKIPPED" or "ERROR: " and the error's description.
 QString InsManBil(const ImportRecord& record);
 
+// FLAG 2 on the article's PLU, ETIPLU, SHCODE and INGREDIENTI rows (rows that are missing are not
+// made).
+void MarkArticleDeleted(int16_t department, int32_t plu);
+// A price field in whole cents read with the regional decimal separator: "  1250" is 12.50.
+double CentsPrice(const QString& field);
+// The EAN code cut by EANFormat ("R,12": its last 12 characters, "L,n" the first n); a format
+// without its length raises error 9.
+QString EanByFormat(const QString& code);
+
 // The description merge: a switched-on line replaces the old line at its place, a switched-off
 // line keeps it, old lines beyond rd are dropped; at most 100 characters.
 QString MergeDescription(const QString& description, const QString& old, int16_t rd);

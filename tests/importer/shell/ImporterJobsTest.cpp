@@ -78,9 +78,9 @@ TEST_F(ImporterJobsTest, AKindOfALaterBuildSaysSoAndEndsWith3)
     EXPECT_THAT(log(), ElementsAre("Errore: formato TASTIPLU non ancora disponibile"));
     EXPECT_EQ(bySwitch.out, QStringLiteral("Errore: formato TASTIPLU non ancora disponibile\n"));
     // By its first line, and with /XEL taken out of the line first.
-    const ImporterRun byLine = run({QStringLiteral("f"), QStringLiteral("/BZ00VARP"), QStringLiteral("/XEL")});
+    const ImporterRun byLine = run({QStringLiteral("f"), QStringLiteral("/TASTIPLU"), QStringLiteral("/XEL")});
     EXPECT_EQ(byLine.exitCode, 3);
-    EXPECT_THAT(log(), ElementsAre("XEL Format file", "Errore: formato BZ00VARP non ancora disponibile"));
+    EXPECT_THAT(log(), ElementsAre("XEL Format file", "Errore: formato TASTIPLU non ancora disponibile"));
 }
 
 TEST_F(ImporterJobsTest, AFileOfNoKindFails)

@@ -53,7 +53,7 @@ TEST_F(ImporterStartUpTest, AMissingOptionsFileIsLoggedAndTheWindowStays)
 TEST_F(ImporterStartUpTest, AFileKindJobKeepsItsFileAndTheXelFlag)
 {
     WriteBytes(shop.file(QStringLiteral("f")), QByteArray(102, 'B') + "\r\n");
-    EXPECT_EQ(importer::RunImporterStartUp(QStringLiteral("f /BZ00VARP /XEL")), 3);  // its reader comes later
+    EXPECT_EQ(importer::RunImporterStartUp(QStringLiteral("f /BZ00VARP /XEL")), 3);  // no reader is installed in this test
     EXPECT_TRUE(Importer().XelFormat);
     EXPECT_TRUE(Importer().SilentImport);
     EXPECT_EQ(Importer().JobFile, QStringLiteral("f"));

@@ -1,0 +1,365 @@
+#include "importer/foreign/Bz00VarpImport.h"
+
+#include "db/Sql.h"
+#include "importer/foreign/Bz00Settings.h"
+#include "importer/foreign/Bz00VarpRecord.h"
+#include "importer/foreign/Bz00VateImport.h"
+#include "importer/foreign/DefaultRows.h"
+#include "importer/foreign/ForeignSettingsReader.h"
+#include "importer/foreign/ManBilImport.h"
+#include "importer/foreign/TareCodes.h"
+#include "importer/foreign/WriterResult.h"
+#include "importer/shell/BatchedRecords.h"
+#include "importer/shell/ImportVarno.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "state/ImporterState.h"
+
+#include <optional>
+
+namespace talvero::importer {
+
+namespace {
+
+using basic::Variant;
+using db::Sql;
+using F = Bz00Flag;
+
+QString cut(const records::RecordLayout& layout, const QString& buffer, const QString& name)
+{
+    const records::FieldSpec* f = layout.field(name);
+    return buffer.mid(f->first - 1, f->width);
+}
+QString field(const QString& name) { return cut(Bz00Varp(), Importer().Bz00Varp.Record, name); }
+QString xelField(const QString& name) { return cut(Bz00VarpXEL(), Importer().Bz00Varp.RecordXel, name); }
+
+// The number a field begins with, blanks removed; 0 when it begins with none.
+double numeric(const QString& name) { return basic::Val(Variant(field(name))); }
+// A whole number with blanks around it; anything else raises error 13.
+int32_t wholeNumber(const QString& text) { return basic::CLng(Variant(text.trimmed())); }
+
+const QString kFlag = QStringLiteral("FLAG");
+void set(db::Recordset& rs, const char* column, const Variant& value) { rs.setField(QString::fromLatin1(column), value); }
+
+// The row of the article in the table, a new one filled with the defaults and the template
+// article's columns when there is none.
+template <typename Defaults>
+db::Recordset openRow(const QString& table, const Bz00Article& a, Defaults defaults, const QStringList& notCopied,
+                      bool& isNew)
+{
+    db::Recordset rs = ArticleRow(table, a.department, a.plu);
+    isNew = rs.eof();
+    if (!isNew)
+        return rs;
+    rs.addNew();
+    defaults(a.department, a.plu, rs);
+    if (const auto model = TemplateRow(table, a.department))
+        CopyRow(*model, rs, notCopied);
+    set(rs, "CODREP", Variant(a.department));
+    set(rs, "CODPLU", Variant(a.plu));
+    set(rs, "FLAG", Variant(int16_t(1)));
+    return rs;
+}
+
+// What the record gives the article row, each only when its flag is on.
+struct Values {
+    std::optional<std::pair<QString, Variant>> vat;  // code and rate
+    std::optional<QString> priceType;
+    std::optional<int16_t> prefix;
+    std::optional<int16_t> group;
+    std::optional<double> price;
+    std::optional<int32_t> tare;
+    QString useBy;
+    std::optional<QString> ean;
+};
+
+Values values(const Bz00Article& a)
+{
+    Values v;
+    if (Bz00On(F::Vat)) {
+        const QString code = QString::number(qint64(numeric(bz00::Iva)));
+        const auto rate = db::SelectField(Sql("SELECT PERIVA FROM IVA WHERE CODIVA = %1").number(code.toLongLong()),
+                                          QStringLiteral("PERIVA"));
+        if (rate && rate->isNull())
+            basic::raiseError(basic::err::InvalidUseOfNull);
+        if (!rate)
+            db::Execute(Sql("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (%1, 'IVA', 0)").number(code.toLongLong()));
+        v.vat = {code, rate ? *rate : Variant(int16_t(0))};
+    }
+    if (Bz00On(F::PriceType))
+        v.priceType = QString::fromLatin1(QStringLiteral("MmHh").contains(field(bz00::TipoPrezzo)) ? "1" : "0");
+    if (Bz00On(F::Prefix)) {
+        const QString p = field(bz00::Prefisso);
+        v.prefix = int16_t(p == QLatin1String("0") || p == QLatin1String(" ") ? 0 : 1);
+    }
+    if (Bz00On(F::Group))
+        v.group = ConvGruppoOf(int(numeric(bz00::Gruppo)));
+    if (Bz00On(F::Price))
+        v.price = CentsPrice(field(bz00::Prezzo));
+    if (Bz00On(F::Tare))
+        v.tare = GetTareIndex(QString::number(a.department), field(bz00::Tara)).toInt();
+    if (Bz00On(F::UseBy))
+        v.useBy = field(bz00::UseOff).trimmed();
+    if (Bz00On(F::Ean)) {
+        const QString code = field(bz00::Ean).trimmed();
+        v.ean = code.startsWith(QLatin1Char('8')) ? code.left(12) : EanByFormat(code);
+    }
+    return v;
+}
+
+// The description with the record's lines in place of its first two; lines beyond stay.
+QString description(const QString& current)
+{
+    const ForeignSettings& s = Importer().Foreign;
+    QStringList lines = (current + QStringLiteral("||")).split(QLatin1Char('|'));
+    if (Importer().XelFormat) {
+        // The 41 characters of the first part, the joining character and the second part.
+        if (Bz00On(F::Line1))
+            lines[0] = basic::RTrim(Importer().Bz00Varp.RecordXel.mid(29, 41));
+    } else {
+        if (Bz00On(F::Line1))
+            lines[0] = basic::RTrim(field(bz00::Riga1));
+        if (Bz00On(F::Line2)) {
+            lines[1] = basic::RTrim(field(bz00::Riga2));
+            const QString check = basic::RTrim(s.CheckSecondaRigaDescrizione).toUpper();
+            if (s.OverWriteToDes == 1 && !check.isEmpty() && lines[1].toUpper().contains(check)) {
+                lines[1].clear();
+            } else if (s.OverWriteToDes == 2) {
+                lines[0] = basic::RTrim(field(bz00::Riga1) + field(bz00::Riga2));
+                lines[1].clear();
+            }
+        }
+    }
+    return RemoveEndRecord(lines.join(QLatin1Char('|')) + QLatin1Char('|'), QStringLiteral("|"));
+}
+
+bool textTwo() { return numeric(bz00::Testo) == 2; }
+
+// Saves the article row when it is new or changed; gives the group its short-code row takes.
+Variant writeArticle(const Bz00Article& a, const Values& v)
+{
+    bool isNew = false;
+    db::Recordset rs =
+        openRow(QStringLiteral("PLU"), a, SetDefaultPLU, {QStringLiteral("CODREP"), QStringLiteral("CODPLU")}, isNew);
+    const RowSnapshot before = RecordsetDuplicate(rs);
+    if (v.vat) {
+        set(rs, "CODIVA1", Variant(v.vat->first));
+        set(rs, "PERIVA1", v.vat->second);
+    }
+    if (v.priceType)
+        set(rs, "CODPRE", Variant(*v.priceType));
+    if (v.prefix)
+        set(rs, "PREFIS", Variant(*v.prefix));
+    if (v.group)
+        set(rs, "CODGM", Variant(*v.group));
+    if (v.price)
+        set(rs, "PREZZO1E", Variant(*v.price));
+    if (v.tare)
+        set(rs, "CODTARA", Variant(*v.tare));
+    if (Bz00On(F::Line1) || Bz00On(F::Line2))
+        set(rs, "DESPLU", Variant(description(TextOrEmpty(rs.field(QStringLiteral("DESPLU"))))));
+    if (v.ean)
+        set(rs, "SAN", Variant(*v.ean));
+    if (Bz00On(F::Text)) {
+        set(rs, "CODTES", Variant(QString::fromLatin1(textTwo() ? "1" : "0")));
+        set(rs, "TIPTES", Variant(QString::fromLatin1(textTwo() ? "3" : "0")));
+    }
+    const bool changed = RowChanged(rs, before);
+    rs.setField(kFlag, Variant(int16_t(1)));
+    if (isNew || changed)
+        rs.update();
+    else
+        rs.cancelUpdate();
+    return v.group ? Variant(*v.group) : rs.field(QStringLiteral("CODGM"));
+}
+
+// The label columns the record sets, in the order they are set.
+QList<ColumnValue> labelValues(const Values& v)
+{
+    const ForeignSettings& s = Importer().Foreign;
+    QList<ColumnValue> c;
+    if (Bz00On(F::Font1) || Bz00On(F::Font2)) {
+        c.append({QStringLiteral("LABELN"), Variant(s.PluLayout)});
+        if (s.PluLayout > 0 && Bz00On(F::Font1))
+            c.append({QStringLiteral("TF1"), Variant(int16_t(numeric(bz00::Font1)))});
+        if (s.PluLayout > 0 && Bz00On(F::Font2))
+            c.append({QStringLiteral("TF2"), Variant(int16_t(numeric(bz00::Font2)))});
+    }
+    if (Bz00On(F::UseBy)) {
+        const int32_t days = v.useBy.isEmpty() ? 0 : wholeNumber(v.useBy);
+        c.append({QStringLiteral("USEOFF"), Variant(days)});
+        c.append({QStringLiteral("DFLAGS"), Variant(days > 0 ? getDFLAGS(s.DefaultDateFormat) : QStringLiteral("0000"))});
+        c.append({QStringLiteral("USETEXT"), Variant(days > 0 ? s.DefaultDateText : int16_t(0))});
+    }
+    if (Bz00On(F::Text))
+        c.append({QStringLiteral("ADVTEXT"), Variant(int16_t(textTwo() ? 1 : 0))});
+    return c;
+}
+
+// True when the values leave a new label row as its defaults: such a row is never stored.
+bool leavesDefaults(const Bz00Article& a, const QList<ColumnValue>& values)
+{
+    const QList<ColumnValue> defaults = DefaultETIPLU(a.department, a.plu);
+    for (const auto& [column, value] : values)
+        for (const auto& [name, initial] : defaults)
+            if (name == column && ValuesDiffer(value, initial))
+                return false;
+    return true;
+}
+
+void writeLabel(const Bz00Article& a, const Values& v, bool exists)
+{
+    const QString table = QStringLiteral("ETIPLU"), idIndex = QStringLiteral("IDINDEX");
+    const QList<ColumnValue> values = labelValues(v);
+    // A new row of the defaults alone is not stored: no row set needs opening for it.
+    if (!exists && leavesDefaults(a, values) && !TemplateRow(table, a.department))
+        return;
+    bool isNew = false;
+    db::Recordset rs =
+        openRow(table, a, SetDefaultETIPLU, {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), idIndex}, isNew);
+    RowSnapshot before = RecordsetDuplicate(rs);
+    before.remove(idIndex);
+    for (const auto& [column, value] : values)
+        rs.setField(column, value);
+    bool save = RowChanged(rs, before);
+    rs.setField(kFlag, Variant(int16_t(1)));
+    if (IsDefaultETIPLU(rs)) {
+        rs.setField(kFlag, Variant(int16_t(2)));
+        save = !isNew;
+    }
+    if (save)
+        rs.update();
+    else
+        rs.cancelUpdate();
+}
+
+// Whether the article has a label row, and the class of its short-code row (none: no row).
+struct SideRows {
+    bool label = false;
+    std::optional<Variant> shortCode;
+};
+SideRows sideRows(const Bz00Article& a)
+{
+    const QString where = QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?");
+    db::Recordset rs = db::Select(QStringLiteral("SELECT (SELECT COUNT(*) FROM ETIPLU") + where
+                                      + QStringLiteral(") AS E, (SELECT COUNT(*) FROM SHCODE") + where
+                                      + QStringLiteral(") AS N, (SELECT SHCODE FROM SHCODE") + where + QStringLiteral(") AS S"),
+                                  {Variant(a.department), Variant(a.plu), Variant(a.department), Variant(a.plu),
+                                   Variant(a.department), Variant(a.plu)});
+    SideRows r;
+    r.label = basic::CLng(rs.field(QStringLiteral("E"))) > 0;
+    if (basic::CLng(rs.field(QStringLiteral("N"))) > 0)
+        r.shortCode = rs.field(QStringLiteral("S"));
+    return r;
+}
+
+void writeShortCode(const Bz00Article& a, const Variant& group, const std::optional<Variant>& row)
+{
+    const ForeignSettings& s = Importer().Foreign;
+    const bool traced = numeric(bz00::Tracc) != 0 || numeric(bz00::Testo) != 0;
+    const QString current = row ? TextOrEmpty(*row) : QString();
+    const QList<Variant> key{Variant(a.department), Variant(a.plu)};
+    if (traced && !row) {
+        db::Execute(QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, GMERCE, FLAG) VALUES (?, ?, ?, ?, 1)"),
+                    key + QList<Variant>{Variant(s.PluTraccSi), group});
+    } else if (traced && current != QString::number(s.PluTraccSi)) {
+        db::Execute(QStringLiteral("UPDATE SHCODE SET SHCODE = ?, GMERCE = ?, FLAG = 1 WHERE CODREP = ? AND CODPLU = ?"),
+                    QList<Variant>{Variant(s.PluTraccSi), group} + key);
+    } else if (!traced && row && current != QString::number(s.PluTraccNo)) {
+        db::Execute(QStringLiteral("UPDATE SHCODE SET SHCODE = ?, FLAG = 2 WHERE CODREP = ? AND CODPLU = ?"),
+                    QList<Variant>{Variant(s.PluTraccNo)} + key);
+    }
+}
+
+// The article on exactly the picture key of scale 0 and category 0 that the record names; a blank
+// key takes it off all of them, PLU 999 takes the key away.
+void writeKey(const Bz00Article& a, bool written)
+{
+    const QString keyField = xelField(bz00::Tasto);
+    const QString where = QStringLiteral(" WHERE CODREP = ? AND BILANCIA = 0 AND CATEG = 0 AND ");
+    const Variant rep(a.department);
+    if (a.plu == 999) {
+        db::Execute(QStringLiteral("UPDATE PKEY SET FLAG = 2") + where + QStringLiteral("KEYNUM = ?"),
+                    {rep, Variant(wholeNumber(keyField))});
+        return;
+    }
+    db::Execute(QStringLiteral("UPDATE PKEY SET FLAG = 2") + where + QStringLiteral("KEYPLU = ?"), {rep, Variant(a.plu)});
+    if (!written || basic::Val(Variant(keyField)) <= 0)
+        return;
+    const Variant keyNum(wholeNumber(keyField));
+    const QList<Variant> key{rep, Variant(a.plu), keyNum};
+    const bool found =
+        !db::Select(QStringLiteral("SELECT KEYNUM FROM PKEY") + where + QStringLiteral("KEYPLU = ? AND KEYNUM = ?"), key).eof();
+    if (!found)
+        db::Execute(QStringLiteral("INSERT INTO PKEY (CODREP, KEYPLU, KEYNUM, KEYREP, BILANCIA, CATEG, FLAG) "
+                                   "VALUES (?, ?, ?, ?, 0, 0, 1)"),
+                    key + QList<Variant>{rep});
+    else
+        db::Execute(QStringLiteral("UPDATE PKEY SET FLAG = 1, KEYNUM = ?, KEYREP = ?") + where
+                        + QStringLiteral("KEYPLU = ? AND KEYNUM = ?"),
+                    QList<Variant>{keyNum, rep} + key);
+}
+
+QString insBz00Varp()
+{
+    const Bz00Article a = Bz00ArticleOf(field(bz00::Articolo));
+    if (!a.reject.isEmpty())
+        return a.reject;
+    const bool keys = Importer().XelFormat && Bz00On(F::Key);
+    const bool deleted = field(bz00::Cancella).compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+    const bool written = !deleted && !(keys && a.plu == 999);
+    if (deleted)
+        MarkArticleDeleted(a.department, a.plu);
+    if (written) {
+        const Values v = values(a);
+        const SideRows side = sideRows(a);
+        const Variant group = writeArticle(a, v);
+        if (Bz00On(F::UseBy) || Bz00On(F::Font1) || Bz00On(F::Font2))
+            writeLabel(a, v, side.label);
+        if (Bz00On(F::Trace) || Bz00On(F::Text))
+            writeShortCode(a, group, side.shortCode);
+        // A record of the template article itself: the records after it read its rows again.
+        if (a.plu == Importer().Foreign.DefaultPluNo)
+            for (const char* table : {"PLU", "ETIPLU"})
+                Importer().Foreign.NoTemplate.remove(QString::fromLatin1(table) + QString::number(a.department));
+    }
+    if (keys)
+        writeKey(a, written);
+    return {};
+}
+
+bool readBz00Varp(ImportJob& job)
+{
+    InizializzoValoriBZ00_INI(QStringLiteral("BZ00VA"));
+    InizializzaRecordFlagBZ00();
+    ReadInBatches(job, {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("SHCODE"), QStringLiteral("INGREDIENTI")},
+                  ImportBz00VarpRecord);
+    return true;
+}
+
+}  // namespace
+
+QString InsBZ00Varp()
+{
+    return WriterResult([] { return insBz00Varp(); });
+}
+
+RecordResult ImportBz00VarpRecord(const ImportRecord& record)
+{
+    LoadBz00Record(record.raw());
+    if (Importer().Bz00Varp.Record.startsWith(QLatin1Char('S'))) {
+        if (Importer().Foreign.DefaultSN != 0)
+            return RecordResult::rejected();
+        sRecordFlagBZ00();
+        return RecordResult::imported();
+    }
+    if (basic::Trim(field(bz00::Articolo)).isEmpty())
+        return RecordResult::rejected();
+    const QString result = InsBZ00Varp();
+    return result.isEmpty() ? RecordResult::imported() : RecordResult::rejected(result);
+}
+
+void InstallBz00VarpReader() { SetKindReader(11, readBz00Varp); }
+
+}  // namespace talvero::importer
