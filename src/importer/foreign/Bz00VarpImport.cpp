@@ -6,6 +6,7 @@
 #include "importer/foreign/Bz00VateImport.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
+#include "importer/foreign/LabelRowEdit.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/TareCodes.h"
 #include "importer/foreign/WriterResult.h"
@@ -210,28 +211,16 @@ bool leavesDefaults(const Bz00Article& a, const QList<ColumnValue>& values)
 
 void writeLabel(const Bz00Article& a, const Values& v, bool exists)
 {
-    const QString table = QStringLiteral("ETIPLU"), idIndex = QStringLiteral("IDINDEX");
     const QList<ColumnValue> values = labelValues(v);
     // A new row of the defaults alone is not stored: no row set needs opening for it.
-    if (!exists && leavesDefaults(a, values) && !TemplateRow(table, a.department))
+    if (!exists && leavesDefaults(a, values) && !TemplateRow(QStringLiteral("ETIPLU"), a.department))
         return;
-    bool isNew = false;
-    db::Recordset rs =
-        openRow(table, a, SetDefaultETIPLU, {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), idIndex}, isNew);
-    RowSnapshot before = RecordsetDuplicate(rs);
-    before.remove(idIndex);
+    LabelRowEdit edit = OpenLabelRow(a.department, a.plu);
     for (const auto& [column, value] : values)
-        rs.setField(column, value);
-    bool save = RowChanged(rs, before);
-    rs.setField(kFlag, Variant(int16_t(1)));
-    if (IsDefaultETIPLU(rs)) {
-        rs.setField(kFlag, Variant(int16_t(2)));
-        save = !isNew;
-    }
-    if (save)
-        rs.update();
-    else
-        rs.cancelUpdate();
+        edit.rs.setField(column, value);
+    const bool changed = RowChanged(edit.rs, edit.before);
+    edit.rs.setField(kFlag, Variant(int16_t(1)));
+    SaveLabelRow(edit, changed);
 }
 
 // Whether the article has a label row, and the class of its short-code row (none: no row).
