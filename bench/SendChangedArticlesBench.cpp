@@ -35,8 +35,11 @@ struct ShopCopy {
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + n + ") "
             "INSERT INTO PLU (CODREP, CODPLU, DESPLU, CODGM, SAN, CODIVA1, PERIVA1, PREZZO1E, FLAG) "
             "SELECT 1 + i % 4, i, 'ARTICOLO ' || i, 1, '80' || i, '2', 10, (i % 1000) + 0.5, 1 FROM n;"
-            "INSERT INTO ETIPLU (CODREP, CODPLU, LABELN, TF1, TF2, INGFONT, FLAG) "
-            "SELECT CODREP, CODPLU, 1, 1, 2, 3, 1 FROM PLU;"
+            "INSERT INTO ETIPLU (CODREP, CODPLU, LABELN, LFLAG, TF1, TF2, TF3, TF4, INGFONT, ORGTEXT, ADVTEXT, "
+            "PCKTEXT, SELTEXT, USETEXT, DFLAGS, DSFLAG, SELOFF, USEOFF, NUTRI, FIXWHT, PLSWHT, MI1WHT, MI2WHT, "
+            "AVELEN, SPLEN, LBLPOS, FLAG) "
+            "SELECT CODREP, CODPLU, 1, '0000', 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, '0000', '0', 0, 1, 1, 0, 0, 0, 0, 0, 0, "
+            "0, 1 FROM PLU;"
             "INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) "
             "SELECT CODREP, CODPLU, 'Carne bovina, sale, pepe, aromi naturali ' || CODPLU, 1 FROM PLU;"
             "COMMIT;";
