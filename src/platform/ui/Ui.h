@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -79,6 +80,23 @@ public:
     ~HourglassScope() { SetHourglass(false); }
     HourglassScope(const HourglassScope&) = delete;
     HourglassScope& operator=(const HourglassScope&) = delete;
+};
+
+// The window's events during a long loop: at the first call, then a few times a second, not at
+// every step of the loop.
+class PacedEvents final {
+public:
+    void operator()()
+    {
+        if (since_.isValid() && since_.elapsed() < kEveryMs)
+            return;
+        DoEvents();
+        since_.start();
+    }
+
+private:
+    static constexpr qint64 kEveryMs = 50;
+    QElapsedTimer since_;
 };
 
 }  // namespace talvero::ui
