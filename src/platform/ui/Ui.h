@@ -83,12 +83,13 @@ public:
 };
 
 // The window's events during a long loop: at the first call, then a few times a second, not at
-// every step of the loop.
+// every step of the loop. The clock is read every few steps only: reading it is a system call on
+// some machines.
 class PacedEvents final {
 public:
     void operator()()
     {
-        if (since_.isValid() && since_.elapsed() < kEveryMs)
+        if (since_.isValid() && (++steps_ % kStepsPerLook != 0 || since_.elapsed() < kEveryMs))
             return;
         DoEvents();
         since_.start();
@@ -96,7 +97,9 @@ public:
 
 private:
     static constexpr qint64 kEveryMs = 50;
+    static constexpr unsigned kStepsPerLook = 32;
     QElapsedTimer since_;
+    unsigned steps_ = 0;
 };
 
 }  // namespace talvero::ui
