@@ -14,7 +14,6 @@
 #include "state/TransferState.h"
 #include "transfer/AnswerInterpreter.h"
 
-#include <QElapsedTimer>
 #include <exception>
 
 namespace talvero::answers {
@@ -26,7 +25,6 @@ using common::WriteAnswerLog;
 // Lines stored per write transaction: a commit per line waits for the disk each time, one for the
 // whole file holds the other stations' writes back for all of it.
 constexpr int kLinesPerTransaction = 2000;
-constexpr qint64 kEventsEveryMs = 50;
 
 QHash<int, LineHandler>& salesHandlers()
 {
@@ -117,13 +115,9 @@ bool InterpretRCmd(const QString& path)
     try {
         if (!files::FileExists(file))
             throw std::runtime_error("file di risposta non trovato");
-        QElapsedTimer sinceEvents;
+        ui::PacedEvents events;
         for (const QString& line : files::ReadLines(file)) {
-            // The window's events before the first line, then a few times a second, not at every line.
-            if (!sinceEvents.isValid() || sinceEvents.elapsed() >= kEventsEveryMs) {
-                ui::DoEvents();
-                sinceEvents.start();
-            }
+            events();
             // Acknowledgements take no write transaction of their own: a send's answer is read
             // while another station may hold the database for writing.
             if (const AnswerLine answer = classify(line); answer.acknowledgement)

@@ -12,6 +12,8 @@
 #include "state/TransferState.h"
 #include "records/ConvFont.h"
 
+#include <QHash>
+#include <memory>
 #include <span>
 
 namespace talvero::commands {
@@ -114,7 +116,21 @@ void offsets(const Row& r, XmlPiece& x)
         x.child(QStringLiteral("best_before_date_offset_unit"), QStringLiteral("0"));
 }
 
-void labelElement(const Row& r, XmlPiece& x, const QString& tag, const LabelKind& kind)
+// The barcode number of each department, read once per builder run rather than at every row.
+class DepartmentBarcodes final {
+public:
+    int16_t of(int32_t department)
+    {
+        if (const auto it = known_.constFind(department); it != known_.cend())
+            return it.value();
+        return known_.insert(department, lookups::GetEanSco(department)).value();
+    }
+
+private:
+    QHash<int32_t, int16_t> known_;
+};
+
+void labelElement(const Row& r, XmlPiece& x, const QString& tag, const LabelKind& kind, DepartmentBarcodes& barcodes)
 {
     x.start(tag, QStringLiteral("write")).child(QStringLiteral("department_no"), Plain(r(kDep)));
     if (kind.article)
@@ -125,7 +141,7 @@ void labelElement(const Row& r, XmlPiece& x, const QString& tag, const LabelKind
     textNumbers(r, x);
     dateFormats(r, x, kind);
     offsets(r, x);
-    const int16_t barcode = lookups::GetEanSco(basic::CLng(r(kDep)));
+    const int16_t barcode = barcodes.of(basic::CLng(r(kDep)));
     if (barcode > 0)
         x.child(QStringLiteral("barcode_no"), QString::number(barcode));
     x.end(tag);
@@ -142,8 +158,10 @@ bool Command208(transfer::CommandSink& sink)
         {.select = QStringLiteral("SELECT * FROM ETIPLU WHERE ") + db::FlagLive() + filter
              + QStringLiteral(" ORDER BY CODREP, CODPLU"),
          .record = [](const Row& r) { return Layout208().record(r); },
-         .element = [](const Row& r,
-                       XmlPiece& x) { labelElement(r, x, QStringLiteral("article_specific_label"), LabelKind{true}); },
+         .element =
+             [barcodes = std::make_shared<DepartmentBarcodes>()](const Row& r, XmlPiece& x) {
+                 labelElement(r, x, QStringLiteral("article_specific_label"), LabelKind{true}, *barcodes);
+             },
          .xmlAfterRecord = true}};
     spec.xmlGroup = QStringLiteral("article_specific_labels");
     spec.slot = 4;
@@ -172,8 +190,9 @@ bool Command243(transfer::CommandSink& sink)
                    {.select = QStringLiteral("SELECT * FROM ETIREP WHERE %1 = 1").arg(db::Flag()),
                     .record = [](const Row& r) { return Layout243Write().record(r); },
                     .element =
-                        [](const Row& r, XmlPiece& x) {
-                            labelElement(r, x, QStringLiteral("department_specific_label"), LabelKind{false});
+                        [barcodes = std::make_shared<DepartmentBarcodes>()](const Row& r, XmlPiece& x) {
+                            labelElement(r, x, QStringLiteral("department_specific_label"), LabelKind{false},
+                                         *barcodes);
                         }}};
     spec.xmlGroup = QStringLiteral("department_specific_labels");
     spec.slot = 11;

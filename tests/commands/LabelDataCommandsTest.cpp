@@ -114,6 +114,26 @@ TEST_F(LabelDataTest, Command208ElementOfTheExample)
                            "</article_specific_labels>"}));
 }
 
+// The departments' barcode numbers are read once per run: each element still gets its own
+// department's number, and one without a number gets none, whatever came before it.
+TEST_F(LabelDataTest, Command208BarcodeNumberOfEachRowsOwnDepartment)
+{
+    xmlOn();
+    exec("INSERT INTO REPARTI (CODREP, DESREP, EANSCO, FLAG) VALUES (2, 'SALUMI', '3', 0)");
+    label(1);
+    label(2, "CODREP = 4");
+    label(3, "CODREP = 2");
+    label(4);
+    label(5, "CODREP = 4");
+    Command208(sink);
+    QStringList barcodes;
+    for (const QString& element : sink.xml.split(QStringLiteral("</article_specific_label>")).mid(0, 5)) {
+        const qsizetype at = element.indexOf(QStringLiteral("<barcode_no>"));
+        barcodes << (at < 0 ? QStringLiteral("-") : element.mid(at + 12, 1));
+    }
+    EXPECT_EQ(barcodes, (QStringList{"7", "7", "3", "-", "-"}));  // in CODREP, CODPLU order: 1/1 1/4 2/3 4/2 4/5
+}
+
 TEST_F(LabelDataTest, Command208MapsFontsThroughTheBMapInTheRecordAndTheUMapInTheElement)
 {
     xmlOn();

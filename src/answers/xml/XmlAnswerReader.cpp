@@ -150,36 +150,40 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
     s.eveningClose = inChiusuraSerale;
     QString buffer, tag;
     const TagTable& table = vocabulary();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        buffer += c;
-        if (c == QLatin1Char('>')) {
-            s.value = common::TextBeforeTag(buffer);
-            tag = common::TextFromTag(buffer);
-            try {
-                applyMode(s, tag);
-                if (tag.startsWith(QLatin1String("</")))
-                    s.closed.insert(tag.mid(2, tag.size() - 3));
-                if (const auto it = table.constFind(tag); it != table.cend())
-                    it.value()(s);
-                if (const auto it = table.constFind(openingOf(tag)); it != table.cend())
-                    it.value()(s);
-            } catch (const basic::BasicError& e) {
-                if (s.inReceipt && !passedOver(e)) {
-                    // A value of a receipt that cannot be read: that receipt's row is skipped.
-                    s.receiptFault = tag + QLatin1Char(' ') + s.value + QStringLiteral(" - ") + e.description();
-                } else if (!passedOver(e)) {
-                    common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + tag
-                                        + QStringLiteral(" ") + s.value + QStringLiteral(" - ") + e.description());
-                    debugBox(tag, s.value);
-                    return false;
-                }
-            }
-            applyMode(s, QString());
-            buffer.clear();
+    ui::PacedEvents events;
+    // Piece by piece, each up to and with its '>'; what follows the last one stays in the buffer.
+    for (qsizetype from = 0; from < text.size();) {
+        events();
+        const qsizetype end = text.indexOf(QLatin1Char('>'), from);
+        if (end < 0) {
+            buffer = text.mid(from);
+            break;
         }
-        if ((i & 0xFF) == 0)
-            ui::DoEvents();
+        buffer = text.mid(from, end + 1 - from);
+        from = end + 1;
+        s.value = common::TextBeforeTag(buffer);
+        tag = common::TextFromTag(buffer);
+        try {
+            applyMode(s, tag);
+            if (tag.startsWith(QLatin1String("</")))
+                s.closed.insert(tag.mid(2, tag.size() - 3));
+            if (const auto it = table.constFind(tag); it != table.cend())
+                it.value()(s);
+            if (const auto it = table.constFind(openingOf(tag)); it != table.cend())
+                it.value()(s);
+        } catch (const basic::BasicError& e) {
+            if (s.inReceipt && !passedOver(e)) {
+                // A value of a receipt that cannot be read: that receipt's row is skipped.
+                s.receiptFault = tag + QLatin1Char(' ') + s.value + QStringLiteral(" - ") + e.description();
+            } else if (!passedOver(e)) {
+                common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + tag
+                                    + QStringLiteral(" ") + s.value + QStringLiteral(" - ") + e.description());
+                debugBox(tag, s.value);
+                return false;
+            }
+        }
+        applyMode(s, QString());
+        buffer.clear();
     }
     common::WriteAnswerLog(QStringLiteral("FINE TRANSAZIONE"));
     // A scale that did not take a send is a lost link of the network, as on the text networks.

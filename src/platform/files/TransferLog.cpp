@@ -111,12 +111,26 @@ QDateTime stampNow()
                      Qt::UTC);
 }
 
+// The stamp's text of the last line, made again only when the second (or the offset) changes.
+QString stampText(const QDateTime& when)
+{
+    static qint64 ms = 0;
+    static int offset = 0;
+    static QString text;
+    if (text.isEmpty() || when.toMSecsSinceEpoch() != ms || when.offsetFromUtc() != offset) {
+        ms = when.toMSecsSinceEpoch();
+        offset = when.offsetFromUtc();
+        text = TransferLogLine(when, QString());
+    }
+    return text;
+}
+
 }  // namespace
 
 void AppendTransferLog(const QString& text)
 {
     const QDateTime when = clock::UsesSystemClock() ? stampNow() : clock::Now();
-    heldLog().append(logPath(), ToWindows1252(TransferLogLine(when, text)) + "\r\n");
+    heldLog().append(logPath(), ToWindows1252(stampText(when) + text) + "\r\n");
 }
 
 void CloseTransferLog() { heldLog().close(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -79,6 +80,26 @@ public:
     ~HourglassScope() { SetHourglass(false); }
     HourglassScope(const HourglassScope&) = delete;
     HourglassScope& operator=(const HourglassScope&) = delete;
+};
+
+// The window's events during a long loop: at the first call, then a few times a second, not at
+// every step of the loop. The clock is read every few steps only: reading it is a system call on
+// some machines.
+class PacedEvents final {
+public:
+    void operator()()
+    {
+        if (since_.isValid() && (++steps_ % kStepsPerLook != 0 || since_.elapsed() < kEveryMs))
+            return;
+        DoEvents();
+        since_.start();
+    }
+
+private:
+    static constexpr qint64 kEveryMs = 50;
+    static constexpr unsigned kStepsPerLook = 32;
+    QElapsedTimer since_;
+    unsigned steps_ = 0;
 };
 
 }  // namespace talvero::ui
