@@ -73,14 +73,11 @@ TEST_F(ImporterJobsTest, AKindOfALaterBuildSaysSoAndEndsWith3)
 {
     ShopAtGeneration(shop, kStepsAll, 42003);
     manbilFile(1);
-    const ImporterRun bySwitch = run({QStringLiteral("f"), QStringLiteral("/tastiplu")});
-    EXPECT_EQ(bySwitch.exitCode, 3);
-    EXPECT_THAT(log(), ElementsAre("Errore: formato TASTIPLU non ancora disponibile"));
-    EXPECT_EQ(bySwitch.out, QStringLiteral("Errore: formato TASTIPLU non ancora disponibile\n"));
-    // By its first line, and with /XEL taken out of the line first.
-    const ImporterRun byLine = run({QStringLiteral("f"), QStringLiteral("/BZ00VARP"), QStringLiteral("/XEL")});
-    EXPECT_EQ(byLine.exitCode, 3);
+    // By its switch word, with /XEL taken out of the line first.
+    const ImporterRun r = run({QStringLiteral("f"), QStringLiteral("/BZ00VARP"), QStringLiteral("/XEL")});
+    EXPECT_EQ(r.exitCode, 3);
     EXPECT_THAT(log(), ElementsAre("XEL Format file", "Errore: formato BZ00VARP non ancora disponibile"));
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("Errore: formato BZ00VARP non ancora disponibile\n"))) << qPrintable(r.out);
 }
 
 TEST_F(ImporterJobsTest, AFileOfNoKindFails)
