@@ -3,6 +3,7 @@
 #include "importer/foreign/Lista2Import.h"
 #include "importer/foreign/Lista5Import.h"
 #include "importer/foreign/ManBilImport.h"
+#include "importer/foreign/TastiPluImport.h"
 #include "importer/foreign/VarBizPdvImport.h"
 #include "importer/foreign/VarBizTPdvImport.h"
 #include "importer/shell/ImporterFiles.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     importer::InstallBz00VateReader();
     importer::InstallVarBizPdvReader();
     importer::InstallVarBizTPdvReader();
+    importer::InstallTastiPluReader();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     std::unique_ptr<importer::TLVUtil> window;

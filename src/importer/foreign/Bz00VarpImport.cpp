@@ -343,10 +343,7 @@ RecordResult ImportBz00VarpRecord(const ImportRecord& record)
         sRecordFlagBZ00();
         return RecordResult::imported();
     }
-    if (basic::Trim(field(bz00::Articolo)).isEmpty())
-        return RecordResult::rejected();
-    const QString result = InsBZ00Varp();
-    return result.isEmpty() ? RecordResult::imported() : RecordResult::rejected(result);
+    return KeyedRecordResult(field(bz00::Articolo), [] { return InsBZ00Varp(); });
 }
 
 void InstallBz00VarpReader() { SetKindReader(11, readBz00Varp); }

@@ -160,10 +160,7 @@ QString InsBZ00Vate(const ImportRecord& record)
 
 RecordResult ImportBz00VateRecord(const ImportRecord& record)
 {
-    if (basic::Trim(record.field(bz00::Articolo)).isEmpty())
-        return RecordResult::rejected();
-    const QString result = InsBZ00Vate(record);
-    return result.isEmpty() ? RecordResult::imported() : RecordResult::rejected(result);
+    return KeyedRecordResult(record.field(bz00::Articolo), [&] { return InsBZ00Vate(record); });
 }
 
 void InstallBz00VateReader() { SetKindReader(12, readBz00Vate); }

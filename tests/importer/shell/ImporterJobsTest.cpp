@@ -69,20 +69,6 @@ TEST_F(ImporterJobsTest, A2xShopRefusesManbilAfterTheBackup)
     EXPECT_FALSE(exists("$$EXEC"));
 }
 
-TEST_F(ImporterJobsTest, AKindOfALaterBuildSaysSoAndEndsWith3)
-{
-    ShopAtGeneration(shop, kStepsAll, 42003);
-    manbilFile(1);
-    const ImporterRun bySwitch = run({QStringLiteral("f"), QStringLiteral("/tastiplu")});
-    EXPECT_EQ(bySwitch.exitCode, 3);
-    EXPECT_THAT(log(), ElementsAre("Errore: formato TASTIPLU non ancora disponibile"));
-    EXPECT_EQ(bySwitch.out, QStringLiteral("Errore: formato TASTIPLU non ancora disponibile\n"));
-    // By its first line, and with /XEL taken out of the line first.
-    const ImporterRun byLine = run({QStringLiteral("f"), QStringLiteral("/TASTIPLU"), QStringLiteral("/XEL")});
-    EXPECT_EQ(byLine.exitCode, 3);
-    EXPECT_THAT(log(), ElementsAre("XEL Format file", "Errore: formato TASTIPLU non ancora disponibile"));
-}
-
 TEST_F(ImporterJobsTest, AFileOfNoKindFails)
 {
     ShopAtGeneration(shop, kStepsAll, 42003);
