@@ -1,12 +1,12 @@
 #include "importer/foreign/Bz00VarpImport.h"
 
 #include "db/Sql.h"
+#include "importer/foreign/ArticleRowEdit.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/Bz00VarpRecord.h"
 #include "importer/foreign/Bz00VateImport.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
-#include "importer/foreign/LabelRowEdit.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/TareCodes.h"
 #include "importer/foreign/WriterResult.h"
@@ -42,26 +42,6 @@ int32_t wholeNumber(const QString& text) { return basic::CLng(Variant(text.trimm
 
 const QString kFlag = QStringLiteral("FLAG");
 void set(db::Recordset& rs, const char* column, const Variant& value) { rs.setField(QString::fromLatin1(column), value); }
-
-// The row of the article in the table, a new one filled with the defaults and the template
-// article's columns when there is none.
-template <typename Defaults>
-db::Recordset openRow(const QString& table, const Bz00Article& a, Defaults defaults, const QStringList& notCopied,
-                      bool& isNew)
-{
-    db::Recordset rs = ArticleRow(table, a.department, a.plu);
-    isNew = rs.eof();
-    if (!isNew)
-        return rs;
-    rs.addNew();
-    defaults(a.department, a.plu, rs);
-    if (const auto model = TemplateRow(table, a.department))
-        CopyRow(*model, rs, notCopied);
-    set(rs, "CODREP", Variant(a.department));
-    set(rs, "CODPLU", Variant(a.plu));
-    set(rs, "FLAG", Variant(int16_t(1)));
-    return rs;
-}
 
 // What the record gives the article row, each only when its flag is on.
 struct Values {
@@ -140,10 +120,11 @@ bool textTwo() { return numeric(bz00::Testo) == 2; }
 // Saves the article row when it is new or changed; gives the group its short-code row takes.
 Variant writeArticle(const Bz00Article& a, const Values& v)
 {
-    bool isNew = false;
-    db::Recordset rs =
-        openRow(QStringLiteral("PLU"), a, SetDefaultPLU, {QStringLiteral("CODREP"), QStringLiteral("CODPLU")}, isNew);
-    const RowSnapshot before = RecordsetDuplicate(rs);
+    ArticleRowEdit edit = OpenArticleRow(QStringLiteral("PLU"), a.department, a.plu, SetDefaultPLU,
+                                       {QStringLiteral("CODREP"), QStringLiteral("CODPLU")});
+    db::Recordset& rs = edit.rs;
+    const bool isNew = edit.isNew;
+    const RowSnapshot& before = edit.before;
     if (v.vat) {
         set(rs, "CODIVA1", Variant(v.vat->first));
         set(rs, "PERIVA1", v.vat->second);
@@ -215,7 +196,7 @@ void writeLabel(const Bz00Article& a, const Values& v, bool exists)
     // A new row of the defaults alone is not stored: no row set needs opening for it.
     if (!exists && leavesDefaults(a, values) && !TemplateRow(QStringLiteral("ETIPLU"), a.department))
         return;
-    LabelRowEdit edit = OpenLabelRow(a.department, a.plu);
+    ArticleRowEdit edit = OpenLabelRow(a.department, a.plu);
     for (const auto& [column, value] : values)
         edit.rs.setField(column, value);
     const bool changed = RowChanged(edit.rs, edit.before);

@@ -1,12 +1,12 @@
 #include "importer/foreign/Bz00VateImport.h"
 
+#include "importer/foreign/ArticleRowEdit.h"
 #include "importer/foreign/ArticleTexts.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/Bz00VarpRecord.h"
 #include "importer/foreign/Bz00VateRecord.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
-#include "importer/foreign/LabelRowEdit.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/WriterResult.h"
 #include "importer/shell/BatchedRecords.h"
@@ -61,7 +61,7 @@ QString description(const QString& current, const QString& line1, const QString&
 
 void labelRow(const ImportRecord& r, const Bz00Article& a, bool moved)
 {
-    LabelRowEdit edit = OpenLabelRow(a.department, a.plu);
+    ArticleRowEdit edit = OpenLabelRow(a.department, a.plu);
     db::Recordset& rs = edit.rs;
     rs.setField(QStringLiteral("TF1"), Variant(font(r, 1)));
     if (moved) {

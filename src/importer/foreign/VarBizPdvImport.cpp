@@ -1,10 +1,10 @@
 #include "importer/foreign/VarBizPdvImport.h"
 
 #include "db/Sql.h"
+#include "importer/foreign/ArticleRowEdit.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
-#include "importer/foreign/LabelRowEdit.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/TareCodes.h"
 #include "importer/foreign/VarBizLine.h"
@@ -82,19 +82,11 @@ QString pluDescription(const QString& stored, const QString& description)
 
 void articleRow(const PdvValues& v)
 {
-    const QString table = QStringLiteral("PLU");
-    db::Recordset rs = ArticleRow(table, v.department, v.plu);
-    const bool isNew = rs.eof();
-    if (isNew) {
-        rs.addNew();
-        SetDefaultPLU(v.department, v.plu, rs);
-        if (const auto model = TemplateRow(table, v.department))
-            CopyRow(*model, rs, {QStringLiteral("CODREP"), QStringLiteral("CODPLU")});
-        rs.setField(QStringLiteral("CODREP"), Variant(v.department));
-        rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
-        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    }
-    const RowSnapshot before = RecordsetDuplicate(rs);
+    ArticleRowEdit edit = OpenArticleRow(QStringLiteral("PLU"), v.department, v.plu, SetDefaultPLU,
+                                       {QStringLiteral("CODREP"), QStringLiteral("CODPLU")});
+    db::Recordset& rs = edit.rs;
+    const bool isNew = edit.isNew;
+    const RowSnapshot& before = edit.before;
     rs.setField(QStringLiteral("CODIVA1"), Variant(v.vatCode));
     rs.setField(QStringLiteral("PERIVA1"), Variant(v.vatRate));
     rs.setField(QStringLiteral("CODPRE"), Variant(v.priceType));
@@ -119,7 +111,7 @@ void labelRow(const PdvValues& v)
                         .number(qint64(v.plu)));
         return;
     }
-    LabelRowEdit edit = OpenLabelRow(v.department, v.plu);
+    ArticleRowEdit edit = OpenLabelRow(v.department, v.plu);
     edit.rs.setField(QStringLiteral("LABELN"), Variant(v.labelN));
     edit.rs.setField(QStringLiteral("USEOFF"), Variant(v.useOff));
     const bool changed = RowChanged(edit.rs, edit.before);

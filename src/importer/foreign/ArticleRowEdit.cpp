@@ -1,4 +1,4 @@
-#include "importer/foreign/LabelRowEdit.h"
+#include "importer/foreign/ArticleRowEdit.h"
 
 #include "importer/foreign/ManBilImport.h"
 
@@ -6,27 +6,32 @@ namespace talvero::importer {
 
 using basic::Variant;
 
-LabelRowEdit OpenLabelRow(int16_t department, int32_t plu)
+ArticleRowEdit OpenArticleRow(const QString& table, int16_t department, int32_t plu, RowDefaults defaults,
+                            const QStringList& notCopied)
 {
-    const QString table = QStringLiteral("ETIPLU");
-    const QString idIndex = QStringLiteral("IDINDEX");
-    LabelRowEdit edit{.rs = ArticleRow(table, department, plu), .isNew = false, .before = {}};
+    ArticleRowEdit edit{.rs = ArticleRow(table, department, plu), .isNew = false, .before = {}};
     edit.isNew = edit.rs.eof();
     if (edit.isNew) {
         edit.rs.addNew();
-        SetDefaultETIPLU(department, plu, edit.rs);
+        defaults(department, plu, edit.rs);
         if (const auto model = TemplateRow(table, department))
-            CopyRow(*model, edit.rs, {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), idIndex});
+            CopyRow(*model, edit.rs, notCopied);
         edit.rs.setField(QStringLiteral("CODREP"), Variant(department));
         edit.rs.setField(QStringLiteral("CODPLU"), Variant(plu));
         edit.rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
     }
     edit.before = RecordsetDuplicate(edit.rs);
-    edit.before.remove(idIndex);
+    edit.before.remove(QStringLiteral("IDINDEX"));
     return edit;
 }
 
-void SaveLabelRow(LabelRowEdit& edit, bool changed)
+ArticleRowEdit OpenLabelRow(int16_t department, int32_t plu)
+{
+    return OpenArticleRow(QStringLiteral("ETIPLU"), department, plu, SetDefaultETIPLU,
+                          {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), QStringLiteral("IDINDEX")});
+}
+
+void SaveLabelRow(ArticleRowEdit& edit, bool changed)
 {
     bool save = changed;
     if (IsDefaultETIPLU(edit.rs)) {
