@@ -53,6 +53,12 @@ void Connection::Impl::requireOpen() const
         throw makeError(DbFault::ConnectionUnusable);
 }
 
+void Connection::Impl::makePendingTriggers()
+{
+    if (!pendingTriggers.isEmpty())
+        makePendingValueTriggers(db, pendingTriggers);
+}
+
 void Connection::Impl::exec(const QString& sql) const
 {
     check(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr));
@@ -68,6 +74,9 @@ void Connection::Impl::step(const QString& sql)
 
 StatementPtr Connection::Impl::prepareSqlite(const QString& sqliteText, bool cacheIt, const QString& key)
 {
+    // Every definition empties the cache: a statement after it comes here.
+    if (!pendingTriggers.isEmpty())
+        makeValueTriggersNeededBy(db, pendingTriggers, sqliteText);
     auto statement = std::make_shared<PreparedStatement>();
     statement->lastUse = ++useClock;
     prepareInto(db, sqliteText, *statement);
@@ -104,7 +113,7 @@ StatementPtr Connection::Impl::prepare(const QString& statement, bool& wasDefini
         wasDefinition = true;
         detachAll();
         clearCache();
-        runDefinition(db, t);
+        runDefinition(db, t, triggersDeferral());
         return nullptr;
     }
     return prepareSqlite(t.sql, hit == cache.constEnd(), statement);
@@ -233,6 +242,7 @@ void Connection::close()
     sqlite3_close_v2(impl_->db);
     impl_->db = nullptr;
     impl_->level = 0;
+    impl_->pendingTriggers.clear();
 }
 
 bool Connection::isOpen() const { return impl_->db != nullptr; }
@@ -292,7 +302,7 @@ QList<std::exception_ptr> Connection::executeEach(const QStringList& statements)
         } else if (run.size() > 1) {
             impl_->detachAll();
             impl_->clearCache();
-            const QList<std::exception_ptr> each = runColumnDefinitions(impl_->db, run);
+            const QList<std::exception_ptr> each = runColumnDefinitions(impl_->db, run, impl_->triggersDeferral());
             for (qsizetype k = 0; k < each.size(); ++k)
                 errors[first + k] = each[k];
         }
@@ -426,10 +436,12 @@ void Connection::commitTrans()
     // The level goes down only once the commit is done: a COMMIT refused while another
     // connection reads leaves the transaction open, for the caller to retry or roll back.
     const int inner = impl_->level - 1;
-    if (inner == 0)
+    if (inner == 0) {
+        impl_->makePendingTriggers();
         impl_->exec(QStringLiteral("COMMIT"));
-    else
+    } else {
         impl_->step(QStringLiteral("RELEASE level%1").arg(inner));
+    }
     impl_->level = inner;
 }
 
@@ -441,13 +453,16 @@ void Connection::rollbackTrans()
     impl_->detachAll();
     if (sqlite3_get_autocommit(impl_->db)) {  // SQLite ended it already (a full disk, an I/O error)
         impl_->level = 0;
+        impl_->pendingTriggers.clear();
         return;
     }
     const int inner = impl_->level - 1;
-    if (inner == 0)
+    if (inner == 0) {
         impl_->exec(QStringLiteral("ROLLBACK"));
-    else
+        impl_->pendingTriggers.clear();  // the committed tables have their triggers
+    } else {
         impl_->exec(QStringLiteral("ROLLBACK TO level%1; RELEASE level%1").arg(inner));
+    }
     impl_->level = inner;
 }
 

@@ -43,6 +43,9 @@ struct Connection::Impl {
     std::vector<Recordset::Impl*> openSets;
     int level = 0;
     unsigned useClock = 0;
+    // Tables changed by definitions inside the open transaction whose value triggers are yet to
+    // be made: before a statement that writes them is prepared, and before the commit.
+    QStringList pendingTriggers;
 
     [[noreturn]] void fail(int rc) const;
     void check(int rc) const
@@ -51,6 +54,10 @@ struct Connection::Impl {
             fail(rc);
     }
     void requireOpen() const;
+    void makePendingTriggers();
+    // Where a definition notes its tables' value triggers: inside a transaction only, so that a
+    // definition outside one commits with its triggers.
+    QStringList* triggersDeferral() { return sqlite3_get_autocommit(db) ? nullptr : &pendingTriggers; }
     void exec(const QString& sql) const;  // SQLite text, no translation
     // One statement of SQLite text run often (the savepoints of a batch), prepared once.
     void step(const QString& sql);

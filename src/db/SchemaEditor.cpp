@@ -204,8 +204,17 @@ QList<ValuedColumn> valuedColumns(sqlite3* db, const QString& table)
 // SQLite enters a trigger's program for every row, whatever its WHEN says, at a cost that grows
 // with the program: the INSERT one stays one short UPDATE. They also note a write by another SQLite client, whose NOCASE
 // folds ASCII only, into a text key, so that the program reindexes them.
+// While a definition runs inside a connection's transaction: the tables whose triggers wait to be
+// made by makePendingValueTriggers.
+thread_local QStringList* pendingTriggers = nullptr;
+
 void refreshValueTriggers(sqlite3* db, const QString& table)
 {
+    if (pendingTriggers) {
+        if (!pendingTriggers->contains(table, Qt::CaseInsensitive))
+            pendingTriggers->append(table);
+        return;
+    }
     const QString qt = quoteIdentifier(table);
     QList<std::pair<QString, QString>> wanted;  // name, statement, in the order they are made
     const auto trigger = [&](const QString& suffix, const QString& event, const QString& when, const QString& body) {
@@ -713,8 +722,88 @@ bool changesColumns(const Translation& d)
     return d.kind == K::AddColumns || d.kind == K::AlterColumn || d.kind == K::DropColumns;
 }
 
-QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translation>& definitions)
+namespace {
+// Notes in `pending` (when given) the tables whose value triggers are to be made, for as long as it lives.
+class DeferredTriggers final {
+public:
+    explicit DeferredTriggers(QStringList* pending) : outer_(pendingTriggers) { pendingTriggers = pending; }
+    ~DeferredTriggers() { pendingTriggers = outer_; }
+    DeferredTriggers(const DeferredTriggers&) = delete;
+    DeferredTriggers& operator=(const DeferredTriggers&) = delete;
+
+private:
+    QStringList* outer_;
+};
+}  // namespace
+
+void makePendingValueTriggers(sqlite3* db, QStringList& pending)
 {
+    const DeferredTriggers now(nullptr);
+    while (!pending.isEmpty()) {
+        QString stored;
+        if (objectType(db, pending.first(), &stored) == QLatin1String("table"))
+            refreshValueTriggers(db, stored);
+        pending.removeFirst();
+    }
+}
+
+namespace {
+// What a statement asks of the waiting triggers, as SQLite's authorizer reports it while preparing
+// the statement (the programs of the triggers it fires included).
+struct TriggerNeeds {
+    QStringList written;  // tables it inserts into, updates or deletes from
+    bool all = false;     // it reads or changes the schema
+};
+
+int noteNeeds(void* out, int action, const char* first, const char*, const char*, const char*)
+{
+    auto& needs = *static_cast<TriggerNeeds*>(out);
+    const QLatin1StringView name(first ? first : "");
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE: needs.written << QString(name); break;
+    case SQLITE_READ:
+        needs.all = needs.all || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+        break;
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT: break;
+    default: needs.all = true;
+    }
+    return SQLITE_OK;
+}
+}  // namespace
+
+void makeValueTriggersNeededBy(sqlite3* db, QStringList& pending, const QString& sqliteText)
+{
+    TriggerNeeds needs;
+    sqlite3_stmt* probe = nullptr;
+    sqlite3_set_authorizer(db, noteNeeds, &needs);
+    const int rc = sqlite3_prepare_v2(db, sqliteText.toUtf8().constData(), -1, &probe, nullptr);
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_OK || needs.all) {
+        makePendingValueTriggers(db, pending);
+        return;
+    }
+    QStringList now;
+    for (const QString& table : pending)
+        if (needs.written.contains(table, Qt::CaseInsensitive))
+            now << table;
+    if (now.isEmpty())
+        return;
+    makePendingValueTriggers(db, now);
+    for (const QString& table : std::as_const(needs.written))
+        pending.removeIf([&](const QString& p) { return p.compare(table, Qt::CaseInsensitive) == 0; });
+}
+
+QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translation>& definitions,
+                                               QStringList* pending)
+{
+    const DeferredTriggers deferred(pending);
     QList<std::exception_ptr> errors(definitions.size());
     QString table;
     try {
@@ -753,8 +842,9 @@ QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translat
     return errors;
 }
 
-void runDefinition(sqlite3* db, const Translation& d)
+void runDefinition(sqlite3* db, const Translation& d, QStringList* pending)
 {
+    const DeferredTriggers deferred(pending);
     using K = Translation::Kind;
     switch (d.kind) {
     case K::CreateTable: createTable(db, d); break;

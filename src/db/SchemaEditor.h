@@ -40,7 +40,15 @@ void markLayerFormat(sqlite3* db);
 
 // Runs a definition of the old dialect. Each runs whole or not at all; creating what exists and
 // dropping or altering what is missing fail with the old engine's errors.
-void runDefinition(sqlite3* db, const Translation& definition);
+// With `pending`, the value triggers of the tables it changes are not made at once: their names
+// are added to it, for makePendingValueTriggers. A transaction running many definitions makes
+// each table's triggers once, where each definition alone would make them all again.
+void runDefinition(sqlite3* db, const Translation& definition, QStringList* pending = nullptr);
+// Makes the value triggers of the tables named in `pending` that still exist, and empties it.
+void makePendingValueTriggers(sqlite3* db, QStringList& pending);
+// Makes those that a statement of SQLite text needs before it runs: the triggers of the tables it
+// writes, through the triggers it fires too; all of them when it reads or changes the schema.
+void makeValueTriggersNeededBy(sqlite3* db, QStringList& pending, const QString& sqliteText);
 
 // The table that a definition adding columns makes anew to add them (a table of few rows, or a
 // counter added); empty for any other definition.
@@ -50,6 +58,7 @@ bool changesColumns(const Translation& definition);
 // Runs definitions that each add, change or drop columns of one table, each checked as if it ran
 // alone, by one rebuild of the table; gives per definition its error (null when it applied). When
 // the rebuild fails, every definition that applied gives its error.
-QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translation>& definitions);
+QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translation>& definitions,
+                                               QStringList* pending = nullptr);
 
 }  // namespace talvero::db

@@ -176,6 +176,51 @@ TEST_F(TypedColumns, AnotherClientsUpdatesAreStoredAsTheProgramStoresThem)
     sqlite3_close(other);
 }
 
+// Inside a transaction a table's triggers are made once after its definitions: before the next
+// statement on rows and at the commit, the same triggers as definitions outside one make.
+TEST_F(TypedColumns, DefinitionsInATransactionGiveTheirTablesTriggersBeforeRowsAndAtTheCommit)
+{
+    const auto triggersOf = [&](const QString& table) {
+        return test::RawRows(db().handle(),
+                             QStringLiteral("SELECT replace(name, '%1', 'X'), replace(sql, '%1', 'X') FROM sqlite_master "
+                                            "WHERE type='trigger' AND tbl_name='%1' ORDER BY name")
+                                 .arg(table));
+    };
+    db().execute(QStringLiteral("CREATE TABLE PLAIN (K LONG, D DATETIME)"));
+    db().execute(QStringLiteral("ALTER TABLE PLAIN ADD COLUMN L LONG"));
+    db().execute(QStringLiteral("ALTER TABLE PLAIN ADD COLUMN M SHORT"));
+
+    db().beginTrans();
+    db().execute(QStringLiteral("CREATE TABLE TWIN (K LONG, D DATETIME)"));
+    db().execute(QStringLiteral("ALTER TABLE TWIN ADD COLUMN L LONG"));
+    db().execute(QStringLiteral("INSERT INTO TWIN (K, D, L) VALUES (2.5, '21/12/2026', 3.5)"));  // L's trigger is there
+    db().execute(QStringLiteral("ALTER TABLE TWIN ADD COLUMN M SHORT"));
+    db().execute(QStringLiteral("CREATE TABLE GONE (K LONG)"));
+    db().execute(QStringLiteral("DROP TABLE GONE"));
+    db().commitTrans();
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT K, D, L FROM TWIN")),
+              (QList<QStringList>{{"2", "2026-12-21 00:00:00", "4"}}));
+    EXPECT_EQ(triggersOf(QStringLiteral("TWIN")), triggersOf(QStringLiteral("PLAIN")));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(shop.databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE TWIN SET M = 4.5", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(test::RawRows(other, QStringLiteral("SELECT M FROM TWIN")), (QList<QStringList>{{"4"}}));
+    sqlite3_close(other);
+
+    // A rolled-back table leaves nothing to make at the next commit.
+    db().beginTrans();
+    db().execute(QStringLiteral("CREATE TABLE B (K LONG)"));
+    db().rollbackTrans();
+    db().beginTrans();
+    db().execute(QStringLiteral("CREATE TABLE C (K LONG)"));
+    EXPECT_NO_THROW(db().commitTrans());
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE tbl_name='B'")),
+              (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(triggersOf(QStringLiteral("C")).size(), 2);  // K on UPDATE and on INSERT
+}
+
 TEST_F(TypedColumns, TheProgramsOwnWritesAreNotNotedForAReindex)
 {
     db().execute(QStringLiteral("CREATE TABLE W (K TEXT(10), D DATETIME)"));
