@@ -219,25 +219,55 @@ std::optional<Variant> boundValue(const QString& literal)
 }
 }  // namespace
 
+namespace {
+// The text of the last bound INSERT and the table and columns it was written for: rows of one
+// file come one after another with the same columns, and comparing the names costs less than
+// writing the statement again.
+struct LastInsertText {
+    QString table;
+    QStringList names;
+    QString sql;
+};
+}  // namespace
+
 std::optional<BoundStatement> SqlRow::boundInsert() const
 {
     BoundStatement bound;
     bound.values.reserve(qsizetype(columns_.size()));
-    bound.sql.reserve(40 + table_.size() + qsizetype(columns_.size()) * 16);
-    bound.sql += QStringLiteral("INSERT INTO ") + table_ + QStringLiteral(" (");
     for (const Column& c : columns_) {
         auto value = c.whole ? std::optional<Variant>(Variant(int64_t(*c.whole))) : boundValue(c.literal);
         if (!value)
             return std::nullopt;
-        if (!bound.values.isEmpty())
-            bound.sql += QLatin1Char(',');
-        bound.sql += c.name;
         bound.values << std::move(*value);
     }
-    bound.sql += QStringLiteral(") VALUES (?");
-    for (qsizetype i = 1; i < bound.values.size(); ++i)
-        bound.sql += QStringLiteral(",?");
-    bound.sql += QLatin1Char(')');
+    thread_local LastInsertText last;
+    const auto sameColumns = [&] {
+        if (last.table != table_ || last.names.size() != qsizetype(columns_.size()))
+            return false;
+        for (size_t i = 0; i < columns_.size(); ++i)
+            if (last.names[qsizetype(i)] != columns_[i].name)
+                return false;
+        return true;
+    };
+    if (!sameColumns()) {
+        last.table = table_;
+        last.names.clear();
+        QString sql;
+        sql.reserve(40 + table_.size() + qsizetype(columns_.size()) * 16);
+        sql += QStringLiteral("INSERT INTO ") + table_ + QStringLiteral(" (");
+        for (const Column& c : columns_) {
+            if (!last.names.isEmpty())
+                sql += QLatin1Char(',');
+            sql += c.name;
+            last.names << c.name;
+        }
+        sql += QStringLiteral(") VALUES (?");
+        for (size_t i = 1; i < columns_.size(); ++i)
+            sql += QStringLiteral(",?");
+        sql += QLatin1Char(')');
+        last.sql = std::move(sql);
+    }
+    bound.sql = last.sql;
     return bound;
 }
 
