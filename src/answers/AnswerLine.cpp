@@ -6,6 +6,11 @@ namespace talvero::answers {
 
 QString Cols(const QString& line, int first, int last) { return line.mid(first - 1, last - first + 1); }
 
+QStringView ColsView(const QString& line, int first, int last)
+{
+    return QStringView(line).mid(first - 1, last - first + 1);
+}
+
 std::optional<qint64> DigitsValue(const QString& field)
 {
     if (field.isEmpty() || field.size() > 18)

@@ -6,6 +6,8 @@ namespace talvero::answers {
 
 // Columns first..last (1-based, inclusive) of an answer line; shorter or empty past its end.
 QString Cols(const QString& line, int first, int last);
+// The same columns read in place, for a field that is only read.
+QStringView ColsView(const QString& line, int first, int last);
 // The number a field of digits spells; nullopt when the field is empty or holds anything but
 // the digits 0-9 (blanks, signs, letters), so only checked numbers reach a statement.
 std::optional<qint64> DigitsValue(const QString& field);

@@ -158,7 +158,13 @@ QString Sql::sql() const
 
 SqlRow& SqlRow::add(const QString& column, QString literal, bool isKey)
 {
-    columns_.push_back({column, std::move(literal), isKey});
+    columns_.push_back({column, std::move(literal), isKey, std::nullopt});
+    return *this;
+}
+
+SqlRow& SqlRow::addWhole(const QString& column, qint64 value, bool isKey)
+{
+    columns_.push_back({column, QString(), isKey, value});
     return *this;
 }
 
@@ -167,7 +173,7 @@ SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
     return add(column, QLatin1Char('\'') + cutQuoted(value, width) + QLatin1Char('\''), false);
 }
 SqlRow& SqlRow::number(const QString& column, const QString& value) { return add(column, NumberText(value), false); }
-SqlRow& SqlRow::number(const QString& column, qint64 value) { return add(column, QString::number(value), false); }
+SqlRow& SqlRow::number(const QString& column, qint64 value) { return addWhole(column, value, false); }
 SqlRow& SqlRow::number(const QString& column, double value) { return add(column, doubleLiteral(value), false); }
 SqlRow& SqlRow::null(const QString& column) { return add(column, QStringLiteral("Null"), false); }
 SqlRow& SqlRow::date(const QString& column, const QString& value) { return add(column, DateLiteral(value), false); }
@@ -176,14 +182,14 @@ SqlRow& SqlRow::key(const QString& column, const QString& value, KeyKind kind, i
 {
     return add(column, keyLiteral(value, kind, width), true);
 }
-SqlRow& SqlRow::key(const QString& column, qint64 value) { return add(column, QString::number(value), true); }
+SqlRow& SqlRow::key(const QString& column, qint64 value) { return addWhole(column, value, true); }
 
 QString SqlRow::insert() const
 {
     QStringList names, literals;
     for (const Column& c : columns_) {
         names << c.name;
-        literals << c.literal;
+        literals << c.text();
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(table_, names.join(QLatin1Char(',')), literals.join(QLatin1Char(',')));
@@ -213,25 +219,55 @@ std::optional<Variant> boundValue(const QString& literal)
 }
 }  // namespace
 
+namespace {
+// The text of the last bound INSERT and the table and columns it was written for: rows of one
+// file come one after another with the same columns, and comparing the names costs less than
+// writing the statement again.
+struct LastInsertText {
+    QString table;
+    QStringList names;
+    QString sql;
+};
+}  // namespace
+
 std::optional<BoundStatement> SqlRow::boundInsert() const
 {
     BoundStatement bound;
     bound.values.reserve(qsizetype(columns_.size()));
-    bound.sql.reserve(40 + table_.size() + qsizetype(columns_.size()) * 16);
-    bound.sql += QStringLiteral("INSERT INTO ") + table_ + QStringLiteral(" (");
     for (const Column& c : columns_) {
-        auto value = boundValue(c.literal);
+        auto value = c.whole ? std::optional<Variant>(Variant(int64_t(*c.whole))) : boundValue(c.literal);
         if (!value)
             return std::nullopt;
-        if (!bound.values.isEmpty())
-            bound.sql += QLatin1Char(',');
-        bound.sql += c.name;
         bound.values << std::move(*value);
     }
-    bound.sql += QStringLiteral(") VALUES (?");
-    for (qsizetype i = 1; i < bound.values.size(); ++i)
-        bound.sql += QStringLiteral(",?");
-    bound.sql += QLatin1Char(')');
+    thread_local LastInsertText last;
+    const auto sameColumns = [&] {
+        if (last.table != table_ || last.names.size() != qsizetype(columns_.size()))
+            return false;
+        for (size_t i = 0; i < columns_.size(); ++i)
+            if (last.names[qsizetype(i)] != columns_[i].name)
+                return false;
+        return true;
+    };
+    if (!sameColumns()) {
+        last.table = table_;
+        last.names.clear();
+        QString sql;
+        sql.reserve(40 + table_.size() + qsizetype(columns_.size()) * 16);
+        sql += QStringLiteral("INSERT INTO ") + table_ + QStringLiteral(" (");
+        for (const Column& c : columns_) {
+            if (!last.names.isEmpty())
+                sql += QLatin1Char(',');
+            sql += c.name;
+            last.names << c.name;
+        }
+        sql += QStringLiteral(") VALUES (?");
+        for (size_t i = 1; i < columns_.size(); ++i)
+            sql += QStringLiteral(",?");
+        sql += QLatin1Char(')');
+        last.sql = std::move(sql);
+    }
+    bound.sql = last.sql;
     return bound;
 }
 
@@ -255,7 +291,7 @@ QString SqlRow::where() const
     QStringList terms;
     for (const Column& c : columns_)
         if (c.key)
-            terms << c.name + QStringLiteral(" = ") + c.literal;
+            terms << c.name + QStringLiteral(" = ") + c.text();
     if (terms.isEmpty())  // a row without a key would reach every row of its table
         throw makeError(DbFault::Syntax, {}, QStringLiteral("riga senza chiave: ") + table_);
     return terms.join(QStringLiteral(" AND "));
@@ -266,7 +302,7 @@ QString SqlRow::update() const
     QStringList sets;
     for (const Column& c : columns_)
         if (!c.key)
-            sets << c.name + QStringLiteral(" = ") + c.literal;
+            sets << c.name + QStringLiteral(" = ") + c.text();
     return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(QStringLiteral(", ")), where());
 }
 

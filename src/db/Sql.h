@@ -90,7 +90,7 @@ struct BoundStatement {
 // UPDATE of the other columns and the WHERE of the key columns all come from one list.
 class SqlRow final {
 public:
-    explicit SqlRow(QString table) : table_(std::move(table)) {}
+    explicit SqlRow(QString table) : table_(std::move(table)) { columns_.reserve(kColumnsReserved); }
 
     SqlRow& text(const QString& column, const QString& value, int width = -1);
     SqlRow& number(const QString& column, const QString& value);  // error 13 when no number
@@ -113,11 +113,15 @@ public:
     QString remove() const;  // DELETE FROM t WHERE a = 1
 
 private:
+    static constexpr size_t kColumnsReserved = 32;  // a row of the widest sales table, one allocation
     SqlRow& add(const QString& column, QString literal, bool isKey);
+    SqlRow& addWhole(const QString& column, qint64 value, bool isKey);
     struct Column {
         QString name;
-        QString literal;
+        QString literal;  // empty for a whole number, written only when a text form is asked for
         bool key;
+        std::optional<qint64> whole;
+        QString text() const { return whole ? QString::number(*whole) : literal; }
     };
     QString table_;
     std::vector<Column> columns_;

@@ -24,13 +24,13 @@ void articleLine(const QString& line, SaleRow row, Generation g)
     qint64 weight = FieldNumber(UnsignedWeight(Cols(line, 51, 61)));
     const qint64 amount = FieldNumber(SignedAmount(Cols(line, 62, 72)));
     qint64 pieces = 0;
-    if (Cols(line, 43, 43) == QLatin1String("2")) {
+    if (ColsView(line, 43, 43) == QLatin1String("2")) {
         pieces = weight;
         weight = 0;
     }
-    row.saleKind = FieldNumber(Cols(line, 43, 43));
-    row.priceType = FieldNumber(Cols(line, 44, 44));
-    row.article = FieldNumber(Cols(line, 45, 50));
+    row.saleKind = FieldNumber(ColsView(line, 43, 43));
+    row.priceType = FieldNumber(ColsView(line, 44, 44));
+    row.article = FieldNumber(ColsView(line, 45, 50));
     SaleArticle article;
     if (row.article > 0)
         article = SaleArticleOf(row.department, row.article);
@@ -49,12 +49,12 @@ void totalLine(const QString& line, SaleRow row, Generation g)
 {
     row.weight = FieldNumber(UnsignedWeight(Cols(line, 55, 65)));
     row.amount = FieldNumber(SignedAmount(Cols(line, 66, 76)));
-    if (Cols(line, 42, 42) == QLatin1String("1")) {
+    if (ColsView(line, 42, 42) == QLatin1String("1")) {
         RemoveReceipt(row.key, g);
         return;
     }
-    row.saleKind = FieldNumber(Cols(line, 43, 43));
-    row.items = FieldNumber(Cols(line, 44, 54));
+    row.saleKind = FieldNumber(ColsView(line, 43, 43));
+    row.items = FieldNumber(ColsView(line, 44, 54));
     if (!TotalStored(row))
         InsertSaleRow(ScontrinoTotal(row, g));
 }
@@ -63,20 +63,20 @@ void totalLine(const QString& line, SaleRow row, Generation g)
 SaleRow commonValues(const QString& line, int16_t eveningClose)
 {
     SaleRow row;
-    row.key.sendingDepartment = FieldNumber(Cols(line, 11, 14));
-    row.tipoTran = FieldNumber(Cols(line, 17, 19));
-    row.key.receipt = FieldNumber(Cols(line, 20, 23));
-    row.key.date = basic::DateSerial(2000 + int(FieldNumber(Cols(line, 28, 29))), int(FieldNumber(Cols(line, 26, 27))),
-                                     int(FieldNumber(Cols(line, 24, 25))));
-    const qint64 hour = FieldNumber(Cols(line, 30, 31)), minute = FieldNumber(Cols(line, 32, 33));
+    row.key.sendingDepartment = FieldNumber(ColsView(line, 11, 14));
+    row.tipoTran = FieldNumber(ColsView(line, 17, 19));
+    row.key.receipt = FieldNumber(ColsView(line, 20, 23));
+    row.key.date = basic::DateSerial(2000 + int(FieldNumber(ColsView(line, 28, 29))), int(FieldNumber(ColsView(line, 26, 27))),
+                                     int(FieldNumber(ColsView(line, 24, 25))));
+    const qint64 hour = FieldNumber(ColsView(line, 30, 31)), minute = FieldNumber(ColsView(line, 32, 33));
     if (hour > 23 || minute > 59)
         basic::raiseError(basic::err::TypeMismatch);
     row.key.time = QTime(int(hour), int(minute));
-    row.timeNumber = FieldNumber(Cols(line, 30, 33));
-    row.department = FieldNumber(Cols(line, 34, 37));
-    row.scale = FieldNumber(Cols(line, 38, 39));
-    row.operatorNo = OperatorValue(Cols(line, 40, 41));
-    row.transaction = FieldNumber(Cols(line, 42, 42));
+    row.timeNumber = FieldNumber(ColsView(line, 30, 33));
+    row.department = FieldNumber(ColsView(line, 34, 37));
+    row.scale = FieldNumber(ColsView(line, 38, 39));
+    row.operatorNo = OperatorValue(ColsView(line, 40, 41));
+    row.transaction = FieldNumber(ColsView(line, 42, 42));
     row.lot = DepartmentLot(static_cast<int16_t>(row.department));
     row.eveningClose = eveningClose;
     return row;

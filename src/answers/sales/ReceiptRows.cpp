@@ -43,8 +43,24 @@ Generation GenerationOf(int32_t version)
     return version < 40000 ? Generation::From31005 : Generation::From40000;
 }
 
+namespace {
+// `value` written with `width` digits, zeros in front, at `at`.
+void putDigits(QChar* at, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        at[i] = QLatin1Char(char('0' + value % 10));
+}
+}  // namespace
+
 QString DateValue(const QDate& date)
 {
+    if (date.isValid() && date.year() >= 0 && date.year() <= 9999) {  // every date of a receipt
+        QString text(10, QLatin1Char('-'));
+        putDigits(text.data(), date.year(), 4);
+        putDigits(text.data() + 5, date.month(), 2);
+        putDigits(text.data() + 8, date.day(), 2);
+        return text;
+    }
     return QStringLiteral("%1-%2-%3")
         .arg(date.year(), 4, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))
@@ -53,7 +69,12 @@ QString DateValue(const QDate& date)
 
 QString TimeValue(const QTime& time)
 {
-    return QStringLiteral("%1:%2").arg(time.hour(), 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0'));
+    if (!time.isValid())
+        return QStringLiteral("%1:%2").arg(time.hour(), 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0'));
+    QString text(5, QLatin1Char(':'));
+    putDigits(text.data(), time.hour(), 2);
+    putDigits(text.data() + 3, time.minute(), 2);
+    return text;
 }
 
 db::SqlRow ScontrinoLine(const SaleRow& row, Generation g)
@@ -81,13 +102,13 @@ db::SqlRow ScontrinoLine(const SaleRow& row, Generation g)
 
 qint64 NextOccurrence(QHash<QString, qint64>& seen, const SaleRow& row)
 {
-    QString line;
-    line.reserve(64);
-    line += QString::number(row.key.receipt) + QLatin1Char('|') + QString::number(row.key.date.toJulianDay())
-        + QLatin1Char('|') + QString::number(row.key.time.msecsSinceStartOfDay());
-    for (const qint64 v : {row.department, row.scale, row.tipoTran, row.article, row.weight, row.amount})
-        line += QLatin1Char('|') + QString::number(v);
-    return ++seen[line];
+    // The values that make two lines equal, packed as they are in memory: a key a line without
+    // writing its numbers out.
+    const qint64 values[] = {row.key.receipt, row.key.date.toJulianDay(), row.key.time.msecsSinceStartOfDay(),
+                             row.department,  row.scale,                  row.tipoTran,
+                             row.article,     row.weight,                 row.amount};
+    constexpr qsizetype kChars = qsizetype(sizeof(values)) / qsizetype(sizeof(QChar));
+    return ++seen[QString(reinterpret_cast<const QChar*>(values), kChars)];
 }
 
 db::SqlRow ScontrinoTotal(const SaleRow& row, Generation g, bool xmlTotal)

@@ -16,9 +16,10 @@
 
 namespace talvero::answers::sales {
 
-std::optional<qint64> FieldValue(const QString& field)
+std::optional<qint64> FieldValue(QStringView field)
 {
-    QString t = field.trimmed();
+    // Read in place: a receipt line has a dozen fields, each read once.
+    QStringView t = field.trimmed();
     bool negative = false;
     if (t.startsWith(QLatin1Char('-'))) {
         negative = true;
@@ -26,14 +27,16 @@ std::optional<qint64> FieldValue(const QString& field)
     }
     if (t.isEmpty() || t.size() > 18)
         return std::nullopt;
-    for (QChar c : t)
+    qint64 v = 0;
+    for (QChar c : t) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
-    const qint64 v = t.toLongLong();
+        v = v * 10 + (c.unicode() - '0');
+    }
     return negative ? -v : v;
 }
 
-qint64 FieldNumber(const QString& field)
+qint64 FieldNumber(QStringView field)
 {
     if (const auto v = FieldValue(field))
         return *v;
@@ -58,7 +61,7 @@ QString UnsignedWeight(QString field)
     return field;
 }
 
-qint64 OperatorValue(const QString& field)
+qint64 OperatorValue(QStringView field)
 {
     const auto v = FieldValue(field);
     return v && *v >= 0 ? *v : 99;

@@ -15,16 +15,16 @@ class BasicError;
 namespace talvero::answers::sales {
 
 // The number a field holds: blanks around, an optional "-" in front, digits; error 13 otherwise.
-qint64 FieldNumber(const QString& field);
+qint64 FieldNumber(QStringView field);
 // As FieldNumber, nullopt in place of the error.
-std::optional<qint64> FieldValue(const QString& field);
+std::optional<qint64> FieldValue(QStringView field);
 // The amount rule: the first "-" becomes "0" and the field's first character "-" (0000-001250
 // reads -1250). A field without "-" stays.
 QString SignedAmount(QString field);
 // The weight rule: the first "-" becomes "0".
 QString UnsignedWeight(QString field);
 // The operator of a line: its number, 99 when the field is not a number.
-qint64 OperatorValue(const QString& field);
+qint64 OperatorValue(QStringView field);
 
 // What a sale takes from its article row (PLU by department and article).
 struct SaleArticle {
