@@ -113,11 +113,15 @@ struct Recordset::Impl {
     enum class Edit { None, Adding, Changing } edit = Edit::None;
     std::vector<basic::Variant> editValues;
     std::vector<bool> changed;
+    // Field names as callers spell them, with the column each found (or -1): a builder reads
+    // the same names at every row.
+    mutable QHash<QString, int> found;
 
     void step();
     void detach();
     void release();
     int indexOf(const QString& name) const;
+    static int search(const std::vector<ColumnMeta>& cols, const QString& name);
 };
 
 }  // namespace talvero::db

@@ -64,7 +64,15 @@ void Recordset::Impl::release()
 
 int Recordset::Impl::indexOf(const QString& name) const
 {
-    const std::vector<ColumnMeta>& cols = *columns;
+    if (const auto hit = found.constFind(name); hit != found.constEnd())
+        return hit.value();
+    const int index = search(*columns, name);
+    found.insert(name, index);
+    return index;
+}
+
+int Recordset::Impl::search(const std::vector<ColumnMeta>& cols, const QString& name)
+{
     for (size_t i = 0; i < cols.size(); ++i)
         if (cols[i].name == name)
             return static_cast<int>(i);

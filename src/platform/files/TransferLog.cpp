@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -19,14 +20,20 @@ QString TransferLogLine(const QDateTime& when, const QString& text)
     return when.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss ")) + text;
 }
 
+namespace {
+bool isLogControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029; }
+}  // namespace
+
 QString EscapedLogText(const QString& text)
 {
+    // Most lines hold no control character: they go out as they are, without a copy.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return isLogControl(c.unicode()); }))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
-        if (!control)
+        if (!isLogControl(u))
             out += c;
         else
             out += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(u > 0xFF ? 4 : 2, u'0');

@@ -28,17 +28,21 @@ char encodeUnit(char16_t unit)
 QByteArray ToWindows1252(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
+    const QChar* in = text.constData();
+    char* out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i)
-        bytes[i] = encodeUnit(text.at(i).unicode());
+        out[i] = encodeUnit(in[i].unicode());
     return bytes;
 }
 
 QString FromWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes.at(i));
-        text[i] = (byte >= 0x80 && byte <= 0x9F) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
+        const unsigned char byte = in[i];
+        out[i] = (byte >= 0x80 && byte <= 0x9F) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
     }
     return text;
 }
