@@ -245,7 +245,6 @@ void InitRTRC_SerialNumber()
         recreateSaleOnlyBatches(grid);
     codes.apply();
     bcodes.apply();
-    Execute(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN CHECKSUM"));
 }
 
 }  // namespace talvero::db::upgrade
