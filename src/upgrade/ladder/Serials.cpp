@@ -90,8 +90,11 @@ void groupSales(SaleGrid& grid)
 {
     QString previousSum;
     QString previousCode;
+    const QStringList read = QStringList{QStringLiteral("LOTTO"), QStringLiteral("IDKEY"), QStringLiteral("DATA_CARICO"),
+                                         QStringLiteral("PQCCOL")}
+                             + Numbered(QStringLiteral("COL%1"), 1, 10) + Numbered(QStringLiteral("TST%1"), 1, 10);
     WalkByRowid(QStringLiteral("SELECT rowid FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1,rowid"),
-                QStringLiteral("SHORTCODE"), [&](const Recordset& row, qint64 rowid) {
+                QStringLiteral("SHORTCODE"), read, [&](const Recordset& row, qint64 rowid) {
                     const QString sum = contentChecksum(row, QStringLiteral("LOTTO"), "COL", 10);
                     const QString code = QString::number(LongOr(row, QStringLiteral("LOTTO")));
                     grid.note(row);
@@ -150,6 +153,8 @@ void numberBatches(const SaleGrid& grid)
 {
     int32_t serial = grid.groups + 200;
     WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ORDER BY DATANR, RIGA"), QStringLiteral("RTRC"),
+                QStringList{QStringLiteral("RIGA"), QStringLiteral("IDKEY"), QStringLiteral("DATA_CARICO")}
+                    + Numbered(QStringLiteral("RIGA%1"), 1, 30),
                 [&](const Recordset& batch, qint64 rowid) {
                     ++serial;
                     const QString sum = contentChecksum(batch, QStringLiteral("RIGA"), "RIGA", 30);
@@ -215,7 +220,13 @@ void recreateSaleOnlyBatches(const SaleGrid& grid)
     QString previousSerial;
     WalkByRowid(QStringLiteral("SELECT rowid FROM SHORTCODE WHERE LOTTO > 0 AND CHECKSUM IS NOT NULL "
                                "ORDER BY LOTTO, DATA, SERIALNUMBER, rowid"),
-                QStringLiteral("SHORTCODE"), [&](const Recordset& sale, qint64) {
+                QStringLiteral("SHORTCODE"),
+                QStringList{QStringLiteral("SERIALNUMBER"), QStringLiteral("CHECKSUM"), QStringLiteral("LOTTO"),
+                            QStringLiteral("DATA_CARICO"), QStringLiteral("LIMIT1"), QStringLiteral("LIMIT2"),
+                            QStringLiteral("DESSHORT"), QStringLiteral("PQCCOL"), QStringLiteral("IDKEY"),
+                            QStringLiteral("INSMAN")}
+                    + Numbered(QStringLiteral("COL%1"), 1, 10),
+                [&](const Recordset& sale, qint64) {
                     const QString serial = TextOr(sale, QStringLiteral("SERIALNUMBER"));
                     if (serial == previousSerial)
                         return;
