@@ -15,14 +15,19 @@ namespace {
 
 QString numbered(const char* prefix, int n) { return QLatin1String(prefix) + QString::number(n); }
 
+// Column names read at every row, made once.
+const QStringList kCol = Numbered(QStringLiteral("COL%1"), 1, 10);
+const QStringList kTst = Numbered(QStringLiteral("TST%1"), 1, 10);
+const QStringList kRiga = Numbered(QStringLiteral("RIGA%1"), 1, 30);
+
 // CRC-16 over the short code, the key, the loading date and the column texts, all trimmed.
-QString contentChecksum(const Recordset& rows, const QString& codeField, const char* columnPrefix, int columns)
+QString contentChecksum(const Recordset& rows, const QString& codeField, const QStringList& columns)
 {
     int16_t reg = common::CalcCrc16(QString::number(LongOr(rows, codeField)), 0);
     reg = common::CalcCrc16(TrimmedText(rows, QStringLiteral("IDKEY")), reg);
     reg = common::CalcCrc16(TrimmedText(rows, QStringLiteral("DATA_CARICO")), reg);
-    for (int i = 1; i <= columns; ++i)
-        reg = common::CalcCrc16(TrimmedText(rows, numbered(columnPrefix, i)), reg);
+    for (const QString& column : columns)
+        reg = common::CalcCrc16(TrimmedText(rows, column), reg);
     return HexDigits(static_cast<uint16_t>(reg), 4);
 }
 
@@ -61,7 +66,7 @@ struct SaleGrid {
     void note(const Recordset& row)
     {
         for (int i = 1; i <= 10; ++i) {
-            const QString heading = TrimmedText(row, numbered("TST", i));
+            const QString heading = TrimmedText(row, kTst[i - 1]);
             if (!heading.isEmpty())
                 headings[i] = heading;
         }
@@ -69,7 +74,7 @@ struct SaleGrid {
             return;
         QString mask;
         for (int i = 1; i <= 10; ++i)
-            mask += TextOr(row, numbered("COL", i)).isEmpty() ? QStringLiteral("00") : QStringLiteral("AA");
+            mask += TextOr(row, kCol[i - 1]).isEmpty() ? QStringLiteral("00") : QStringLiteral("AA");
         (LongOr(row, QStringLiteral("PQCCOL")) == 1 ? normMask : maciMask) = mask;
     }
 };
@@ -92,10 +97,10 @@ void groupSales(SaleGrid& grid)
     QString previousCode;
     const QStringList read = QStringList{QStringLiteral("LOTTO"), QStringLiteral("IDKEY"), QStringLiteral("DATA_CARICO"),
                                          QStringLiteral("PQCCOL")}
-                             + Numbered(QStringLiteral("COL%1"), 1, 10) + Numbered(QStringLiteral("TST%1"), 1, 10);
+                             + kCol + kTst;
     WalkByRowid(QStringLiteral("SELECT rowid FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1,rowid"),
                 QStringLiteral("SHORTCODE"), read, [&](const Recordset& row, qint64 rowid) {
-                    const QString sum = contentChecksum(row, QStringLiteral("LOTTO"), "COL", 10);
+                    const QString sum = contentChecksum(row, QStringLiteral("LOTTO"), kCol);
                     const QString code = QString::number(LongOr(row, QStringLiteral("LOTTO")));
                     grid.note(row);
                     if (sum != previousSum || code != previousCode)
@@ -154,10 +159,10 @@ void numberBatches(const SaleGrid& grid)
     int32_t serial = grid.groups + 200;
     WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ORDER BY DATANR, RIGA"), QStringLiteral("RTRC"),
                 QStringList{QStringLiteral("RIGA"), QStringLiteral("IDKEY"), QStringLiteral("DATA_CARICO")}
-                    + Numbered(QStringLiteral("RIGA%1"), 1, 30),
+                    + kRiga,
                 [&](const Recordset& batch, qint64 rowid) {
                     ++serial;
-                    const QString sum = contentChecksum(batch, QStringLiteral("RIGA"), "RIGA", 30);
+                    const QString sum = contentChecksum(batch, QStringLiteral("RIGA"), kRiga);
                     const QString riga = QString::number(LongOr(batch, QStringLiteral("RIGA")));
                     const QString loaded = TrimmedText(batch, QStringLiteral("DATA_CARICO"));
                     Execute(QStringLiteral("UPDATE RTRC SET CHECKSUM = ?, SERIALNUMBER = ? WHERE rowid = ?"),
@@ -189,7 +194,7 @@ QString closedBatch(const Recordset& sale)
     SqlRow insert(QStringLiteral("RTRC"));
     insert.number(QStringLiteral("RIGA"), LongOr(sale, QStringLiteral("LOTTO")));
     for (int i = 1; i <= 10; ++i) {
-        const QString text = TextOr(sale, numbered("COL", i));
+        const QString text = TextOr(sale, kCol[i - 1]);
         if (!text.isEmpty())
             insert.text(numbered("RIGA", i), text);
     }
@@ -225,7 +230,7 @@ void recreateSaleOnlyBatches(const SaleGrid& grid)
                             QStringLiteral("DATA_CARICO"), QStringLiteral("LIMIT1"), QStringLiteral("LIMIT2"),
                             QStringLiteral("DESSHORT"), QStringLiteral("PQCCOL"), QStringLiteral("IDKEY"),
                             QStringLiteral("INSMAN")}
-                    + Numbered(QStringLiteral("COL%1"), 1, 10),
+                    + kCol,
                 [&](const Recordset& sale, qint64) {
                     const QString serial = TextOr(sale, QStringLiteral("SERIALNUMBER"));
                     if (serial == previousSerial)
