@@ -284,19 +284,30 @@ QString definitions(const QList<ColumnSpec>& columns)
     return defs.join(QStringLiteral(", "));
 }
 
-// Lists in the log the rows of a rebuilt table whose number columns hold text.
+// Lists in the log the rows of a rebuilt table whose number columns hold text, column by column
+// and row by row. One scan finds them: a scan per column reads the whole table as many times.
 void logTextInNumbers(sqlite3* db, const QString& table, const QString& rebuilt, const QList<ColumnSpec>& columns)
 {
+    QStringList names, reads{QStringLiteral("rowid")}, kinds;
     for (const ColumnSpec& c : columns) {
         if (!isNumericType(c.type))
             continue;
         const QString col = quoteIdentifier(c.name);
-        for (const QStringList& row :
-             query(db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1)='text'").arg(col, rebuilt)))
-            files::AppendTransferLog(
-                QStringLiteral("Tabella %1, riga %2: il campo %3 contiene '%4', che non è un numero")
-                    .arg(table, row[0], c.name, row[1]));
+        names << c.name;
+        reads << col << QStringLiteral("typeof(%1)").arg(col);
+        kinds << QStringLiteral("typeof(%1)").arg(col);
     }
+    if (names.isEmpty())
+        return;
+    const QList<QStringList> found =
+        query(db, QStringLiteral("SELECT %1 FROM %2 WHERE 'text' IN (%3)")
+                      .arg(reads.join(QLatin1Char(',')), rebuilt, kinds.join(QLatin1Char(','))));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        for (const QStringList& row : found)
+            if (row[2 * i + 2] == QLatin1String("text"))
+                files::AppendTransferLog(
+                    QStringLiteral("Tabella %1, riga %2: il campo %3 contiene '%4', che non è un numero")
+                        .arg(table, row[0], names[i], row[2 * i + 1]));
 }
 
 // A new table of the given columns in place of the old one, keeping rows (rowids included, so a

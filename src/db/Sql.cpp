@@ -334,12 +334,26 @@ const QString kWalkIndex = QStringLiteral("TALVEROWALK");
 
 void WalkByRowid(const QString& keys, const QString& table, const std::function<void(const Recordset&, qint64)>& perRow)
 {
+    WalkByRowid(keys, table, {}, perRow);
+}
+
+void WalkByRowid(const QString& keys, const QString& table, const QStringList& columns,
+                 const std::function<void(const Recordset&, qint64)>& perRow)
+{
     std::vector<qint64> rowids;
     Recordset found = Select(keys);
     for (; !found.eof(); found.moveNext())
         rowids.push_back(static_cast<qint64>(basic::CDbl(found.field(0))));
     found.close();
-    const QString one = QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(table);
+    // Only the named columns the table has: reading one it lacks raises as it does with them all.
+    QStringList held;
+    if (!columns.isEmpty())
+        for (const FieldInfo& column : SharedConnection().columns(table))
+            if (columns.contains(column.name, Qt::CaseInsensitive))
+                held << column.name;
+    const QString read =
+        held.isEmpty() ? QStringLiteral("*") : QLatin1Char('[') + held.join(QStringLiteral("],[")) + QLatin1Char(']');
+    const QString one = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(read, table);
     for (const qint64 rowid : rowids) {
         const Recordset row = Select(one, {basic::Variant(int64_t(rowid))});
         if (!row.eof())

@@ -147,6 +147,10 @@ private:
 // has gone meanwhile passed over. Memory holds the keys, not the rows, and no reader stays open on
 // a table the walk writes (a write would copy every row still to come into memory).
 void WalkByRowid(const QString& keys, const QString& table, const std::function<void(const Recordset&, qint64)>& perRow);
+// The same reading only the named columns of each row (those the table has): a write inside the
+// walk copies the row it reads into memory, and the fewer columns the cheaper that is.
+void WalkByRowid(const QString& keys, const QString& table, const QStringList& columns,
+                 const std::function<void(const Recordset&, qint64)>& perRow);
 
 // An index over one column (or several, in that order) for the time of a walk that looks its rows
 // up one by one by them, so the walk stays linear; dropped again when the scope ends, so the table keeps the

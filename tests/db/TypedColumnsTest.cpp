@@ -93,10 +93,15 @@ TEST_F(TypedColumns, ARebuildAddsTheChecksKeepingAndListingRowsThatFailThem)
             {"2", "<null>", "<null>", "1x", " ", "", "no", "b"},
         }));
     const QString listed = log();
-    for (const char* line : {"riga 1: il campo CSINGLE contiene 'zz'", "riga 2: il campo CINTEGER contiene '1x'",
-                             "riga 2: il campo CSHORT contiene ' '", "riga 2: il campo CDOUBLE contiene ''",
-                             "riga 2: il campo CYESNO contiene 'no'"})
-        EXPECT_TRUE(listed.contains(QString::fromUtf8(line))) << line << "\n" << listed.toStdString();
+    // Column by column, in the table's order, and row by row within a column.
+    qsizetype previous = -1;
+    for (const char* line : {"riga 2: il campo CINTEGER contiene '1x'", "riga 2: il campo CSHORT contiene ' '",
+                             "riga 1: il campo CSINGLE contiene 'zz'", "riga 2: il campo CDOUBLE contiene ''",
+                             "riga 2: il campo CYESNO contiene 'no'"}) {
+        const qsizetype at = listed.indexOf(QString::fromUtf8(line));
+        EXPECT_GT(at, previous) << line << "\n" << listed.toStdString();
+        previous = at;
+    }
     EXPECT_FALSE(listed.contains(QLatin1String("CLONG")));
     for (const QString& column : {QStringLiteral("CLONG"), QStringLiteral("CSINGLE"), QStringLiteral("CINTEGER"),
                                   QStringLiteral("CSHORT"), QStringLiteral("CDOUBLE"), QStringLiteral("CYESNO")})

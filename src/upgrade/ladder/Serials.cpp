@@ -15,14 +15,19 @@ namespace {
 
 QString numbered(const char* prefix, int n) { return QLatin1String(prefix) + QString::number(n); }
 
+// Column names read at every row, made once.
+const QStringList kCol = Numbered(QStringLiteral("COL%1"), 1, 10);
+const QStringList kTst = Numbered(QStringLiteral("TST%1"), 1, 10);
+const QStringList kRiga = Numbered(QStringLiteral("RIGA%1"), 1, 30);
+
 // CRC-16 over the short code, the key, the loading date and the column texts, all trimmed.
-QString contentChecksum(const Recordset& rows, const QString& codeField, const char* columnPrefix, int columns)
+QString contentChecksum(const Recordset& rows, const QString& codeField, const QStringList& columns)
 {
     int16_t reg = common::CalcCrc16(QString::number(LongOr(rows, codeField)), 0);
     reg = common::CalcCrc16(TrimmedText(rows, QStringLiteral("IDKEY")), reg);
     reg = common::CalcCrc16(TrimmedText(rows, QStringLiteral("DATA_CARICO")), reg);
-    for (int i = 1; i <= columns; ++i)
-        reg = common::CalcCrc16(TrimmedText(rows, numbered(columnPrefix, i)), reg);
+    for (const QString& column : columns)
+        reg = common::CalcCrc16(TrimmedText(rows, column), reg);
     return HexDigits(static_cast<uint16_t>(reg), 4);
 }
 
@@ -61,7 +66,7 @@ struct SaleGrid {
     void note(const Recordset& row)
     {
         for (int i = 1; i <= 10; ++i) {
-            const QString heading = TrimmedText(row, numbered("TST", i));
+            const QString heading = TrimmedText(row, kTst[i - 1]);
             if (!heading.isEmpty())
                 headings[i] = heading;
         }
@@ -69,7 +74,7 @@ struct SaleGrid {
             return;
         QString mask;
         for (int i = 1; i <= 10; ++i)
-            mask += TextOr(row, numbered("COL", i)).isEmpty() ? QStringLiteral("00") : QStringLiteral("AA");
+            mask += TextOr(row, kCol[i - 1]).isEmpty() ? QStringLiteral("00") : QStringLiteral("AA");
         (LongOr(row, QStringLiteral("PQCCOL")) == 1 ? normMask : maciMask) = mask;
     }
 };
@@ -90,9 +95,12 @@ void groupSales(SaleGrid& grid)
 {
     QString previousSum;
     QString previousCode;
+    const QStringList read = QStringList{QStringLiteral("LOTTO"), QStringLiteral("IDKEY"), QStringLiteral("DATA_CARICO"),
+                                         QStringLiteral("PQCCOL")}
+                             + kCol + kTst;
     WalkByRowid(QStringLiteral("SELECT rowid FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1,rowid"),
-                QStringLiteral("SHORTCODE"), [&](const Recordset& row, qint64 rowid) {
-                    const QString sum = contentChecksum(row, QStringLiteral("LOTTO"), "COL", 10);
+                QStringLiteral("SHORTCODE"), read, [&](const Recordset& row, qint64 rowid) {
+                    const QString sum = contentChecksum(row, QStringLiteral("LOTTO"), kCol);
                     const QString code = QString::number(LongOr(row, QStringLiteral("LOTTO")));
                     grid.note(row);
                     if (sum != previousSum || code != previousCode)
@@ -150,9 +158,11 @@ void numberBatches(const SaleGrid& grid)
 {
     int32_t serial = grid.groups + 200;
     WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ORDER BY DATANR, RIGA"), QStringLiteral("RTRC"),
+                QStringList{QStringLiteral("RIGA"), QStringLiteral("IDKEY"), QStringLiteral("DATA_CARICO")}
+                    + kRiga,
                 [&](const Recordset& batch, qint64 rowid) {
                     ++serial;
-                    const QString sum = contentChecksum(batch, QStringLiteral("RIGA"), "RIGA", 30);
+                    const QString sum = contentChecksum(batch, QStringLiteral("RIGA"), kRiga);
                     const QString riga = QString::number(LongOr(batch, QStringLiteral("RIGA")));
                     const QString loaded = TrimmedText(batch, QStringLiteral("DATA_CARICO"));
                     Execute(QStringLiteral("UPDATE RTRC SET CHECKSUM = ?, SERIALNUMBER = ? WHERE rowid = ?"),
@@ -184,7 +194,7 @@ QString closedBatch(const Recordset& sale)
     SqlRow insert(QStringLiteral("RTRC"));
     insert.number(QStringLiteral("RIGA"), LongOr(sale, QStringLiteral("LOTTO")));
     for (int i = 1; i <= 10; ++i) {
-        const QString text = TextOr(sale, numbered("COL", i));
+        const QString text = TextOr(sale, kCol[i - 1]);
         if (!text.isEmpty())
             insert.text(numbered("RIGA", i), text);
     }
@@ -215,7 +225,13 @@ void recreateSaleOnlyBatches(const SaleGrid& grid)
     QString previousSerial;
     WalkByRowid(QStringLiteral("SELECT rowid FROM SHORTCODE WHERE LOTTO > 0 AND CHECKSUM IS NOT NULL "
                                "ORDER BY LOTTO, DATA, SERIALNUMBER, rowid"),
-                QStringLiteral("SHORTCODE"), [&](const Recordset& sale, qint64) {
+                QStringLiteral("SHORTCODE"),
+                QStringList{QStringLiteral("SERIALNUMBER"), QStringLiteral("CHECKSUM"), QStringLiteral("LOTTO"),
+                            QStringLiteral("DATA_CARICO"), QStringLiteral("LIMIT1"), QStringLiteral("LIMIT2"),
+                            QStringLiteral("DESSHORT"), QStringLiteral("PQCCOL"), QStringLiteral("IDKEY"),
+                            QStringLiteral("INSMAN")}
+                    + kCol,
+                [&](const Recordset& sale, qint64) {
                     const QString serial = TextOr(sale, QStringLiteral("SERIALNUMBER"));
                     if (serial == previousSerial)
                         return;
@@ -245,7 +261,6 @@ void InitRTRC_SerialNumber()
         recreateSaleOnlyBatches(grid);
     codes.apply();
     bcodes.apply();
-    Execute(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN CHECKSUM"));
 }
 
 }  // namespace talvero::db::upgrade

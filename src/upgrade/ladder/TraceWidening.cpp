@@ -14,20 +14,23 @@ using namespace common;
 
 void UpgradeTo31001(UpgradeRun& run)
 {
-    ConnectionEach(run, Numbered(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN RIGA%1 TEXT(100)"), 1, 10));
-    ConnectionEach(run, Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN RIGA%1 TEXT(100)"), 11, 30));
-    run.connection(QStringLiteral("ALTER TABLE SHCODET ALTER COLUMN DESSHS TEXT(100)"));
-    ConnectionEach(run, Numbered(QStringLiteral("ALTER TABLE SHCODET ADD COLUMN COL%1 INTEGER"), 11, 30));
-    run.connection(QStringLiteral("ALTER TABLE PLU ADD COLUMN FLAG2 INTEGER"));
+    // One list, so the changes to each table cost one rebuild of it.
+    QStringList changes = Numbered(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN RIGA%1 TEXT(100)"), 1, 10);
+    changes += Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN RIGA%1 TEXT(100)"), 11, 30);
+    changes << QStringLiteral("ALTER TABLE SHCODET ALTER COLUMN DESSHS TEXT(100)");
+    changes += Numbered(QStringLiteral("ALTER TABLE SHCODET ADD COLUMN COL%1 INTEGER"), 11, 30);
+    changes << QStringLiteral("ALTER TABLE PLU ADD COLUMN FLAG2 INTEGER");
+    ConnectionEach(run, changes);
     run.storeVersion(31001);
 }
 
 void UpgradeTo31002(UpgradeRun& run)
 {
-    ConnectionEach(run, Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN CODICE%1 TEXT(5)"), 11, 30));
-    ConnectionEach(run, Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN BCODICE%1 TEXT(5)"), 11, 30));
-    run.connection(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN NORM TEXT(60)"));
-    run.connection(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN MACI TEXT(60)"));
+    QStringList changes = Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN CODICE%1 TEXT(5)"), 11, 30);
+    changes += Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN BCODICE%1 TEXT(5)"), 11, 30);
+    changes << QStringLiteral("ALTER TABLE RTRC ALTER COLUMN NORM TEXT(60)")
+            << QStringLiteral("ALTER TABLE RTRC ALTER COLUMN MACI TEXT(60)");
+    ConnectionEach(run, changes);  // one rebuild of RTRC
     run.storeVersion(31002);
 }
 
@@ -65,23 +68,27 @@ void UpgradeTo31005(UpgradeRun& run)
                     QStringLiteral("ALTER TABLE RTRC DROP COLUMN FLGNEW"),
                     QStringLiteral("ALTER TABLE RTRC ALTER COLUMN IDKEY TEXT(100)")});
     statusFromClasses(run);
-    run.connection(QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN CHECKSUM TEXT(4)"));
-    run.connection(QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN SERIALNUMBER LONG"));
-    run.step(InitRTRC_SerialNumber);
-    InitRTRC_Checksum();
-    QStringList drops = Numbered(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN COL%1"), 1, 10);
-    drops += Numbered(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN TST%1"), 1, 10);
-    for (const char* column : {"LIMIT1", "LIMIT2", "DATA_CARICO", "INSMAN", "PQCCOL"})
-        drops.append(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN ") + QLatin1String(column));
-    ConnectionEach(run, drops);
     ConnectionEach(run,
-                   {QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN REPARTOSCO LONG"),
-                    QStringLiteral("ALTER TABLE SHORTCODE ALTER COLUMN DESSHORT TEXT(100)"),
-                    QStringLiteral("ALTER TABLE SHORTCODE ALTER COLUMN IDKEY TEXT(100)"),
-                    QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN REPARTOSCO LONG"),
-                    QStringLiteral("UPDATE SHORTCODE SET REPARTOSCO = 0 WHERE REPARTOSCO IS NULL"),
-                    QStringLiteral("UPDATE SCONTRINO SET REPARTOSCO = 0 WHERE REPARTOSCO IS NULL"),
-                    QStringLiteral("ALTER TABLE RPSHS ALTER COLUMN IDKEY TEXT(100)")});
+                   {QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN CHECKSUM TEXT(4)"),
+                    QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN SERIALNUMBER LONG")});
+    QStringList changes;
+    // The work column goes only when the numbering ended; after a failure it stays.
+    if (run.step(InitRTRC_SerialNumber))
+        changes << QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN CHECKSUM");
+    InitRTRC_Checksum();
+    // One list, so the changes to SHORTCODE cost one rebuild of it.
+    changes += Numbered(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN COL%1"), 1, 10);
+    changes += Numbered(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN TST%1"), 1, 10);
+    for (const char* column : {"LIMIT1", "LIMIT2", "DATA_CARICO", "INSMAN", "PQCCOL"})
+        changes.append(QStringLiteral("ALTER TABLE SHORTCODE DROP COLUMN ") + QLatin1String(column));
+    changes << QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN REPARTOSCO LONG")
+            << QStringLiteral("ALTER TABLE SHORTCODE ALTER COLUMN DESSHORT TEXT(100)")
+            << QStringLiteral("ALTER TABLE SHORTCODE ALTER COLUMN IDKEY TEXT(100)")
+            << QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN REPARTOSCO LONG")
+            << QStringLiteral("UPDATE SHORTCODE SET REPARTOSCO = 0 WHERE REPARTOSCO IS NULL")
+            << QStringLiteral("UPDATE SCONTRINO SET REPARTOSCO = 0 WHERE REPARTOSCO IS NULL")
+            << QStringLiteral("ALTER TABLE RPSHS ALTER COLUMN IDKEY TEXT(100)");
+    ConnectionEach(run, changes);
     run.storeVersion(31005);
 }
 

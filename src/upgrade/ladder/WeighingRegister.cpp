@@ -49,6 +49,12 @@ void CreateWeighingRegister(UpgradeRun& run)
                 + QStringLiteral(" GROUP BY SERIALNUMBER;"));
 }
 
+// The columns of a batch row that RegisterRowInsert reads.
+const QStringList kRegisterColumns{QStringLiteral("INSMAN"),    QStringLiteral("DATA_CARICO"), QStringLiteral("PESOET"),
+                                   QStringLiteral("PESORL"),    QStringLiteral("PESOKB"),      QStringLiteral("PERSFRIDO"),
+                                   QStringLiteral("ALIBI"),     QStringLiteral("SERIALNUMBER"), QStringLiteral("RIGA"),
+                                   QStringLiteral("IDKEY"),     QStringLiteral("PQCCOL")};
+
 QString RegisterRowInsert(const Recordset& batch)
 {
     const QString manual = TextOr(batch, QStringLiteral("INSMAN"), QStringLiteral("1"));
@@ -97,7 +103,7 @@ void CopyBatchWeights(UpgradeRun& run)
 {
     run.step([&] {
         WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ORDER BY SERIALNUMBER, rowid"), QStringLiteral("RTRC"),
-                    [&](const Recordset& batch, qint64) {
+                    kRegisterColumns, [&](const Recordset& batch, qint64) {
                         // A row whose work fails is passed over, as every walk of the upgrade does.
                         run.step([&] {
                             if (LongOr(batch, QStringLiteral("RIGA")) > 0)
