@@ -8,25 +8,48 @@ namespace {
 const QString kEol = QStringLiteral("\r\n");
 }
 
+// Each piece is appended in place: no intermediate string per tag.
 XmlPiece& XmlPiece::line(const QString& text)
 {
-    text_ += text + kEol;
+    text_ += text;
+    text_ += kEol;
     return *this;
 }
 
-XmlPiece& XmlPiece::start(const QString& tag) { return line(QLatin1Char('<') + tag + QLatin1Char('>')); }
+XmlPiece& XmlPiece::start(const QString& tag)
+{
+    text_ += QLatin1Char('<');
+    text_ += tag;
+    text_ += QLatin1StringView(">\r\n");
+    return *this;
+}
 
 XmlPiece& XmlPiece::start(const QString& tag, const QString& mode)
 {
-    return line(QLatin1Char('<') + tag + QStringLiteral(" mode=\"") + mode + QStringLiteral("\">"));
+    text_ += QLatin1Char('<');
+    text_ += tag;
+    text_ += QLatin1StringView(" mode=\"");
+    text_ += mode;
+    text_ += QLatin1StringView("\">\r\n");
+    return *this;
 }
 
 XmlPiece& XmlPiece::child(const QString& name, const QString& value)
 {
-    return line(QLatin1Char('<') + name + QLatin1Char('>') + value + QStringLiteral("</") + name + QLatin1Char('>'));
+    text_ += QLatin1Char('<');
+    text_ += name;
+    text_ += QLatin1Char('>');
+    text_ += value;
+    return end(name);
 }
 
-XmlPiece& XmlPiece::end(const QString& tag) { return line(QStringLiteral("</") + tag + QLatin1Char('>')); }
+XmlPiece& XmlPiece::end(const QString& tag)
+{
+    text_ += QLatin1StringView("</");
+    text_ += tag;
+    text_ += QLatin1StringView(">\r\n");
+    return *this;
+}
 
 XmlGroup::XmlGroup(transfer::CommandSink& sink, int16_t command, QString tag)
     : sink_(sink), command_(command), tag_(std::move(tag))

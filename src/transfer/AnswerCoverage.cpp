@@ -6,7 +6,7 @@
 
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
+#include <QStringView>
 #include <algorithm>
 
 namespace talvero::transfer {
@@ -52,14 +52,59 @@ QString fileText(const QString& path)
     return files::FromWindows1252(bytes);
 }
 
-// The elements written or deleted, counted by name.
+bool nameStart(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        || c == QLatin1Char('_');
+}
+
+bool nameChar(QChar c) { return nameStart(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')); }
+
+// At `at` past the name of a start tag: blanks, mode, = and a quoted write, delete or deleteall.
+bool writesOrDeletes(QStringView text, qsizetype at)
+{
+    const auto blanks = [&] {
+        const qsizetype from = at;
+        while (at < text.size() && text.at(at).isSpace())
+            ++at;
+        return at > from;
+    };
+    const auto word = [&](QLatin1StringView w) {
+        if (!text.sliced(at).startsWith(w))
+            return false;
+        at += w.size();
+        return true;
+    };
+    if (!blanks() || !word(QLatin1StringView("mode")))
+        return false;
+    blanks();
+    if (!word(QLatin1StringView("=")))
+        return false;
+    blanks();
+    if (!word(QLatin1StringView("\"")))
+        return false;
+    for (const char* mode : {"write\"", "delete\"", "deleteall\""}) {
+        if (text.sliced(at).startsWith(QLatin1StringView(mode)))
+            return true;
+    }
+    return false;
+}
+
+// The elements written or deleted, counted by name: each "<name mode = "write"" (or delete,
+// deleteall), blanks optional around the "=".
 Counts elementsWritten(const QString& path)
 {
-    static const QRegularExpression start(QStringLiteral("<([A-Za-z_][A-Za-z0-9_]*)\\s+mode\\s*=\\s*\"(?:write|delete|deleteall)\""));
     Counts counts;
     const QString text = fileText(path);
-    for (auto it = start.globalMatch(text); it.hasNext();)
-        ++counts[it.next().captured(1)];
+    for (qsizetype open = text.indexOf(QLatin1Char('<')); open >= 0; open = text.indexOf(QLatin1Char('<'), open + 1)) {
+        qsizetype end = open + 1;
+        if (end >= text.size() || !nameStart(text.at(end)))
+            continue;
+        while (end < text.size() && nameChar(text.at(end)))
+            ++end;
+        if (writesOrDeletes(text, end))
+            ++counts[text.mid(open + 1, end - open - 1)];
+    }
     return counts;
 }
 

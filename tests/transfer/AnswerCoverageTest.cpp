@@ -57,10 +57,16 @@ TEST_P(TextCoverage, CountsTheRecordsThatWaitForOneAnswerEach)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextCoverage, ::testing::ValuesIn(kTextCases), CaseName{});
 
-TEST(XmlCoverage, WrittenAndDeletedElementsWaitForTheirEcho)
-{
+// The XML command file and its answer, in a folder of their own.
+class XmlCoverage : public ::testing::Test {
+protected:
     QTemporaryDir dir;
-    const QString cmd = dir.filePath(QStringLiteral("xmlcmd.xml")), answer = dir.filePath(QStringLiteral("xmlcmd_rd.xml"));
+    const QString cmd = dir.filePath(QStringLiteral("xmlcmd.xml"));
+    const QString answer = dir.filePath(QStringLiteral("xmlcmd_rd.xml"));
+};
+
+TEST_F(XmlCoverage, WrittenAndDeletedElementsWaitForTheirEcho)
+{
     files::WriteUtf16File(cmd, QStringLiteral("<scaledata>\r\n<articles>\r\n<article mode=\"write\"><plu_no>1</plu_no></article>\r\n"
                                               "<article mode=\"delete\"><plu_no>2</plu_no></article>\r\n</articles>\r\n"
                                               "<article_proof_of_origin_assignment mode = \"write\"></article_proof_of_origin_assignment>\r\n"
@@ -76,6 +82,20 @@ TEST(XmlCoverage, WrittenAndDeletedElementsWaitForTheirEcho)
                                QStringLiteral("<article_proof_of_origin_assignment mode = \"write\">")});
     coverage = transfer::XmlAnswerCoverage(cmd, answer);
     EXPECT_TRUE(coverage.complete());
+}
+
+// Which start tags wait for an echo: the mode comes first after the name, blanks of any kind
+// around its "=", and only write, delete and deleteall.
+TEST_F(XmlCoverage, OnlyAModeRightAfterTheNameCounts)
+{
+    files::WriteUtf16File(cmd, QStringLiteral("<a\tmode=\t\"write\"><b_2\r\nmode =\"deleteall\"/><c mode= \"delete\">"
+                                              "<d mode=\"writer\"><e id=\"1\" mode=\"write\"><fmode=\"write\">"
+                                              "< g mode=\"write\"><h mode=write><1 mode=\"write\"></a mode=\"write\">"
+                                              "<i mode=\"delete"));
+    files::WriteLines(answer, {QStringLiteral("<b_2 mode=\"deleteall\"><c  mode = \"delete\">")});
+    const transfer::AnswerCoverage coverage = transfer::XmlAnswerCoverage(cmd, answer);
+    EXPECT_EQ(coverage.sent, 3);
+    EXPECT_EQ(coverage.answered, 2);
 }
 
 }  // namespace

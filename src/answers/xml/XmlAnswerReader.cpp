@@ -68,15 +68,18 @@ void applyMode(XmlReaderState& s, const QString& tag)
     static const std::pair<const char*, Mode> modes[] = {
         {"write", Mode::Write}, {"read", Mode::Read}, {"delete", Mode::Delete}, {"readall", Mode::ReadAll}};
     static const QRegularExpression attribute(QStringLiteral("mode *= *\"([a-z]*)\""));
-    const QString found = tag.contains(QLatin1String("mode")) ? attribute.match(tag).captured(1) : QString();
-    for (const auto& [name, mode] : modes) {
-        if (found == QLatin1String(name)) {
-            s.mode = mode;
-            s.sentElements = s.sentElements || mode == Mode::Write || mode == Mode::Delete;
-            s.logText.clear();
-            s.errorInfo.clear();
-            s.errorNumber = QStringLiteral("0");
-            s.closed.clear();
+    // Most pieces carry no mode: the attribute is looked for only where the word is.
+    if (tag.contains(QLatin1String("mode"))) {
+        const QString found = attribute.match(tag).captured(1);
+        for (const auto& [name, mode] : modes) {
+            if (found == QLatin1String(name)) {
+                s.mode = mode;
+                s.sentElements = s.sentElements || mode == Mode::Write || mode == Mode::Delete;
+                s.logText.clear();
+                s.errorInfo.clear();
+                s.errorNumber = QStringLiteral("0");
+                s.closed.clear();
+            }
         }
     }
     switch (s.mode) {

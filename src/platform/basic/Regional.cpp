@@ -150,6 +150,9 @@ QString significantText(double value, int digits, QChar decimalPoint)
 {
     if (value == 0 || std::isnan(value))
         return QStringLiteral("0");
+    // A whole number of fewer digits than asked prints as itself under %g: no float formatting.
+    if (std::abs(value) < std::pow(10.0, digits) && value == std::trunc(value))
+        return QString::number(static_cast<qint64>(value));
     QString s = QString::number(value, 'g', digits);  // locale-free, printf's %g rules
     s.replace(u'e', u'E');
     s.replace(u'.', decimalPoint);

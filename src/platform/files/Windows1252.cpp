@@ -30,19 +30,21 @@ QByteArray ToWindows1252(const QString& text)
     QByteArray bytes(text.size(), Qt::Uninitialized);
     const QChar* in = text.constData();
     char* out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = encodeUnit(in[i].unicode());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = in[i].unicode();
+        out[i] = unit < 0x80 ? static_cast<char>(unit) : encodeUnit(unit);
+    }
     return bytes;
 }
 
 QString FromWindows1252(const QByteArray& bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Latin-1 at the library's speed, then the few bytes 0x80 to 0x9F put right.
+    QString text = QString::fromLatin1(bytes);
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
-    QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char byte = in[i];
-        out[i] = (byte >= 0x80 && byte <= 0x9F) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
+        if (static_cast<unsigned char>(in[i] - 0x80) < 0x20)
+            text[i] = QChar(kHighControls[in[i] - 0x80]);
     }
     return text;
 }

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CStrTable,
                                            TextCase{"large_double", 1e15, "1E+15"},
                                            TextCase{"large_double_below", 123456789012345.0, "123456789012345"},
                                            TextCase{"large_single", 12345678.0f, "1,234568E+07"},
+                                           TextCase{"large_single_below", 9999999.0f, "9999999"},
+                                           TextCase{"negative_whole", -1234.0, "-1234"},
                                            TextCase{"negative_zero", -0.0, "0"}, TextCase{"integer", int16_t{-7}, "-7"},
                                            TextCase{"long", int32_t{100000}, "100000"}, TextCase{"text", "abc", "abc"}),
                          talvero::test::CaseName{});
