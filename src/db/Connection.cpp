@@ -243,6 +243,8 @@ void Connection::close()
     impl_->db = nullptr;
     impl_->level = 0;
     impl_->pendingTriggers.clear();
+    impl_->committedPending.clear();
+    impl_->holdingTriggers = false;
 }
 
 bool Connection::isOpen() const { return impl_->db != nullptr; }
@@ -437,8 +439,12 @@ void Connection::commitTrans()
     // connection reads leaves the transaction open, for the caller to retry or roll back.
     const int inner = impl_->level - 1;
     if (inner == 0) {
-        impl_->makePendingTriggers();
+        if (impl_->holdingTriggers)
+            noteWaitingTriggers(impl_->db, impl_->pendingTriggers);
+        else
+            impl_->makePendingTriggers();
         impl_->exec(QStringLiteral("COMMIT"));
+        impl_->committedPending = impl_->pendingTriggers;
     } else {
         impl_->step(QStringLiteral("RELEASE level%1").arg(inner));
     }
@@ -453,13 +459,13 @@ void Connection::rollbackTrans()
     impl_->detachAll();
     if (sqlite3_get_autocommit(impl_->db)) {  // SQLite ended it already (a full disk, an I/O error)
         impl_->level = 0;
-        impl_->pendingTriggers.clear();
+        impl_->pendingTriggers = impl_->committedPending;
         return;
     }
     const int inner = impl_->level - 1;
     if (inner == 0) {
         impl_->exec(QStringLiteral("ROLLBACK"));
-        impl_->pendingTriggers.clear();  // the committed tables have their triggers
+        impl_->pendingTriggers = impl_->committedPending;  // empty unless holding
     } else {
         impl_->exec(QStringLiteral("ROLLBACK TO level%1; RELEASE level%1").arg(inner));
     }
@@ -467,6 +473,20 @@ void Connection::rollbackTrans()
 }
 
 int Connection::transactionLevel() const { return impl_->level; }
+
+void Connection::holdValueTriggers()
+{
+    impl_->requireOpen();
+    impl_->holdingTriggers = true;
+}
+
+void Connection::releaseValueTriggers()
+{
+    impl_->requireOpen();
+    impl_->makePendingTriggers();
+    impl_->exec(QStringLiteral("DROP TABLE IF EXISTS ") + quoteIdentifier(waitingTriggersTable()));
+    impl_->holdingTriggers = false;  // a rollback still brings back those committed before
+}
 
 QStringList Connection::tableNames() const
 {

@@ -46,6 +46,10 @@ struct Connection::Impl {
     // Tables changed by definitions inside the open transaction whose value triggers are yet to
     // be made: before a statement that writes them is prepared, and before the commit.
     QStringList pendingTriggers;
+    // While holding (the set-up of a new shop), pending tables stay so past the commits: those
+    // committed so far, which a rollback keeps pending.
+    bool holdingTriggers = false;
+    QStringList committedPending;
 
     [[noreturn]] void fail(int rc) const;
     void check(int rc) const

@@ -157,6 +157,28 @@ const QString& reindexMarkerTable()
     return name;
 }
 
+const QString& waitingTriggersTable()
+{
+    static const QString name = QStringLiteral("talvero$triggers");
+    return name;
+}
+
+void markNewShop(sqlite3* db)
+{
+    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name TEXT PRIMARY KEY COLLATE NOCASE)")
+                 .arg(quoteIdentifier(waitingTriggersTable())));
+}
+
+bool isNewShop(sqlite3* db) { return !objectType(db, waitingTriggersTable()).isEmpty(); }
+
+void noteWaitingTriggers(sqlite3* db, const QStringList& tables)
+{
+    const QString insert =
+        QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (?)").arg(quoteIdentifier(waitingTriggersTable()));
+    for (const QString& table : tables)
+        query(db, insert, {table});
+}
+
 namespace {
 
 // The columns that indexes of the table order as text (by NOCASE); an empty name stands for an
@@ -682,30 +704,41 @@ QList<QStringList> layerTables(sqlite3* db)
     return query(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name "
                                     "NOT GLOB 'sqlite_*' AND name NOT GLOB 'talvero$*'"));
 }
-bool markerHoldsWrites(sqlite3* db)
+bool holdsRows(sqlite3* db, const QString& table)
 {
-    return !objectType(db, reindexMarkerTable()).isEmpty()
-        && !query(db, QStringLiteral("SELECT 1 FROM %1").arg(quoteIdentifier(reindexMarkerTable()))).isEmpty();
+    return !objectType(db, table).isEmpty()
+        && !query(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quoteIdentifier(table))).isEmpty();
 }
+bool markerHoldsWrites(sqlite3* db) { return holdsRows(db, reindexMarkerTable()); }
+// A set-up stopped before its end left committed tables without their value triggers.
+bool triggersWaiting(sqlite3* db) { return holdsRows(db, waitingTriggersTable()); }
 }  // namespace
 
 bool layerSchemaNeedsRefresh(sqlite3* db)
 {
-    return !layerFormatCurrent(db) || markerHoldsWrites(db) || earlierTriggers(db);
+    return !layerFormatCurrent(db) || markerHoldsWrites(db) || earlierTriggers(db) || triggersWaiting(db);
 }
 
 bool refreshLayerSchema(sqlite3* db)
 {
     if (layerFormatCurrent(db)) {
-        const bool triggers = earlierTriggers(db), marked = markerHoldsWrites(db);
+        const bool triggers = earlierTriggers(db), marked = markerHoldsWrites(db), waiting = triggersWaiting(db);
         if (triggers)
             for (const QStringList& table : layerTables(db))
                 refreshValueTriggers(db, table[0]);
+        if (waiting) {
+            const QString noted = quoteIdentifier(waitingTriggersTable());
+            QStringList tables;
+            for (const QStringList& row : query(db, QStringLiteral("SELECT name FROM %1").arg(noted)))
+                tables << row[0];
+            makePendingValueTriggers(db, tables);
+            exec(db, QStringLiteral("DELETE FROM %1").arg(noted));
+        }
         if (marked) {
             exec(db, QStringLiteral("REINDEX NOCASE"));
             exec(db, QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(reindexMarkerTable())));
         }
-        return triggers || marked;
+        return triggers || marked || waiting;
     }
     for (const QStringList& table : layerTables(db))
         refreshTableChecks(db, table[0]);

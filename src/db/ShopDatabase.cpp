@@ -76,6 +76,7 @@ void CreateShopDatabase(const QString& path)
         for (const QString& script : scripts)
             runSqlScript(connection, readText(folder.filePath(script)));
         markLayerFormat(connection.handle());
+        markNewShop(connection.handle());
         connection.commitTrans();
     } catch (...) {
         QFile::remove(path);  // no half-made database is left behind

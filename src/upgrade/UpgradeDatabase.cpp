@@ -74,6 +74,11 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
         inTransaction(run, [&] { return run.step([] { refreshLayerSchema(DbConnection().handle()); }); });
     if (program <= GetVersion())
         return;
+    // A new shop's steps change the same tables again and again: their value triggers are made
+    // once, where a statement needs them or at the end, instead of at every step's commit.
+    const bool newShop = isNewShop(DbConnection().handle());
+    if (newShop)
+        DbConnection().holdValueTriggers();
     inTransaction(run, [&] {
         RunInitialBlock(run);
         return true;
@@ -82,6 +87,8 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
     // so the next start enters it again rather than passing the rest of the ladder by.
     if (RunLadder(run, [] { return GetVersion(); }))
         inTransaction(run, [&] { return run.storeVersion(programVersion) && GetVersion() == program; });
+    if (newShop)
+        inTransaction(run, [&] { return run.step([] { DbConnection().releaseValueTriggers(); }); });
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ protected:
         }
         return 0;
     }
+    // A table's value triggers, its name replaced by X, to compare with another table's.
+    QList<QStringList> triggersOf(const QString& table)
+    {
+        return test::RawRows(db().handle(),
+                             QStringLiteral("SELECT replace(name, '%1', 'X'), replace(sql, '%1', 'X') FROM sqlite_master "
+                                            "WHERE type='trigger' AND tbl_name='%1' ORDER BY name")
+                                 .arg(table));
+    }
     QString log() const
     {
         QFile file(shop.file(QStringLiteral("LOG.APP")));
@@ -185,12 +193,6 @@ TEST_F(TypedColumns, AnotherClientsUpdatesAreStoredAsTheProgramStoresThem)
 // statement on rows and at the commit, the same triggers as definitions outside one make.
 TEST_F(TypedColumns, DefinitionsInATransactionGiveTheirTablesTriggersBeforeRowsAndAtTheCommit)
 {
-    const auto triggersOf = [&](const QString& table) {
-        return test::RawRows(db().handle(),
-                             QStringLiteral("SELECT replace(name, '%1', 'X'), replace(sql, '%1', 'X') FROM sqlite_master "
-                                            "WHERE type='trigger' AND tbl_name='%1' ORDER BY name")
-                                 .arg(table));
-    };
     db().execute(QStringLiteral("CREATE TABLE PLAIN (K LONG, D DATETIME)"));
     db().execute(QStringLiteral("ALTER TABLE PLAIN ADD COLUMN L LONG"));
     db().execute(QStringLiteral("ALTER TABLE PLAIN ADD COLUMN M SHORT"));
@@ -224,6 +226,55 @@ TEST_F(TypedColumns, DefinitionsInATransactionGiveTheirTablesTriggersBeforeRowsA
     EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE tbl_name='B'")),
               (QList<QStringList>{{"0"}}));
     EXPECT_EQ(triggersOf(QStringLiteral("C")).size(), 2);  // K on UPDATE and on INSERT
+}
+
+// A new shop's set-up keeps a table's triggers waiting past the commits: made before a write to
+// it, at the release, or, when the set-up stopped half-way, at the next start.
+TEST_F(TypedColumns, HeldTriggersAreMadeBeforeAWriteAtTheReleaseOrAtTheStartAfterAStop)
+{
+    const auto inTransaction = [&](const QString& sql) {
+        db().beginTrans();
+        db().execute(sql);
+        db().commitTrans();
+    };
+    ASSERT_TRUE(db::isNewShop(db().handle()));
+    db().execute(QStringLiteral("CREATE TABLE PLAIN (K LONG, D DATETIME, L LONG)"));
+    db().execute(QStringLiteral("CREATE TABLE SHORTER (K LONG)"));
+
+    db().holdValueTriggers();
+    inTransaction(QStringLiteral("CREATE TABLE HELD (K LONG, D DATETIME)"));
+    inTransaction(QStringLiteral("CREATE TABLE DONE (K LONG)"));
+    EXPECT_TRUE(triggersOf(QStringLiteral("HELD")).isEmpty());
+    inTransaction(QStringLiteral("INSERT INTO HELD (K, D) VALUES (2.5, '21/12/2026')"));
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT K, D FROM HELD")),
+              (QList<QStringList>{{"2", "2026-12-21 00:00:00"}}));
+    inTransaction(QStringLiteral("ALTER TABLE HELD ADD COLUMN L LONG"));
+    // A rolled-back step leaves the tables committed before it waiting.
+    db().beginTrans();
+    db().execute(QStringLiteral("INSERT INTO DONE (K) VALUES (3.5)"));
+    db().rollbackTrans();
+
+    // Stopped here: the next start makes what waits.
+    db().close();
+    db().openFile(shop.databaseFile());
+    EXPECT_TRUE(triggersOf(QStringLiteral("DONE")).isEmpty());
+    ASSERT_TRUE(db::layerSchemaNeedsRefresh(db().handle()));
+    db().beginTrans();
+    EXPECT_TRUE(db::refreshLayerSchema(db().handle()));
+    db().commitTrans();
+    EXPECT_FALSE(db::layerSchemaNeedsRefresh(db().handle()));
+    EXPECT_EQ(triggersOf(QStringLiteral("HELD")), triggersOf(QStringLiteral("PLAIN")));
+    EXPECT_EQ(triggersOf(QStringLiteral("DONE")), triggersOf(QStringLiteral("SHORTER")));
+
+    // A set-up that goes on to its end makes the rest and leaves no mark.
+    db().holdValueTriggers();
+    inTransaction(QStringLiteral("CREATE TABLE LAST (K LONG, D DATETIME, L LONG)"));
+    db().beginTrans();
+    db().releaseValueTriggers();
+    db().commitTrans();
+    EXPECT_EQ(triggersOf(QStringLiteral("LAST")), triggersOf(QStringLiteral("PLAIN")));
+    EXPECT_FALSE(db::isNewShop(db().handle()));
+    EXPECT_FALSE(db::layerSchemaNeedsRefresh(db().handle()));
 }
 
 TEST_F(TypedColumns, TheProgramsOwnWritesAreNotNotedForAReindex)

@@ -1,6 +1,7 @@
 // A new shop database made from the shipped base ends the upgrade with every table, column and
 // index of the initial block; a second start changes nothing.
 #include "db/Database.h"
+#include "db/SchemaEditor.h"
 #include "db/SqlTranslator.h"
 #include "upgrade/UpgradeDatabase.h"
 #include "upgrade/UpgradeTestDatabase.h"
@@ -342,6 +343,24 @@ TEST_F(FreshShop, ASecondStartChangesNothing)
     UpgradeDatabase();
     const QStringList before = snapshot();
     UpgradeDatabase();
+    EXPECT_EQ(snapshot(), before);
+}
+
+// The triggers held during the set-up are all made by its end: making every table's anew
+// changes nothing, and the set-up's mark is gone.
+TEST_F(FreshShop, EndsWithEveryTablesValueTriggersAndNoSetUpMark)
+{
+    ASSERT_TRUE(isNewShop(DbConnection().handle()));
+    UpgradeDatabase();
+    EXPECT_FALSE(isNewShop(DbConnection().handle()));
+    const QStringList before = snapshot();
+    QStringList tables;
+    for (const QStringList& table : RawRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
+                                                           "AND name NOT GLOB 'sqlite_*' AND name NOT GLOB 'talvero$*'")))
+        tables << table[0];
+    DbConnection().beginTrans();
+    makePendingValueTriggers(DbConnection().handle(), tables);
+    DbConnection().commitTrans();
     EXPECT_EQ(snapshot(), before);
 }
 
