@@ -59,6 +59,18 @@ void Connection::Impl::makePendingTriggers()
         makePendingValueTriggers(db, pendingTriggers);
 }
 
+void Connection::Impl::makePassedEmpty()
+{
+    QStringList now;
+    for (const QString& table : std::as_const(passedEmpty))
+        if (pendingTriggers.contains(table, Qt::CaseInsensitive))
+            now << table;
+    passedEmpty.clear();
+    for (const QString& table : std::as_const(now))
+        pendingTriggers.removeIf([&](const QString& p) { return p.compare(table, Qt::CaseInsensitive) == 0; });
+    makePendingValueTriggers(db, now);
+}
+
 void Connection::Impl::exec(const QString& sql) const
 {
     check(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr));
@@ -76,7 +88,7 @@ StatementPtr Connection::Impl::prepareSqlite(const QString& sqliteText, bool cac
 {
     // Every definition empties the cache: a statement after it comes here.
     if (!pendingTriggers.isEmpty())
-        makeValueTriggersNeededBy(db, pendingTriggers, sqliteText);
+        makeValueTriggersNeededBy(db, pendingTriggers, sqliteText, passedEmpty);
     auto statement = std::make_shared<PreparedStatement>();
     statement->lastUse = ++useClock;
     prepareInto(db, sqliteText, *statement);
@@ -244,6 +256,7 @@ void Connection::close()
     impl_->level = 0;
     impl_->pendingTriggers.clear();
     impl_->committedPending.clear();
+    impl_->passedEmpty.clear();
     impl_->holdingTriggers = false;
 }
 
@@ -445,6 +458,7 @@ void Connection::commitTrans()
             impl_->makePendingTriggers();
         impl_->exec(QStringLiteral("COMMIT"));
         impl_->committedPending = impl_->pendingTriggers;
+        impl_->passedEmpty.clear();  // the committed rows are those they were prepared on
     } else {
         impl_->step(QStringLiteral("RELEASE level%1").arg(inner));
     }
@@ -460,6 +474,10 @@ void Connection::rollbackTrans()
     if (sqlite3_get_autocommit(impl_->db)) {  // SQLite ended it already (a full disk, an I/O error)
         impl_->level = 0;
         impl_->pendingTriggers = impl_->committedPending;
+        try {
+            impl_->makePassedEmpty();
+        } catch (...) {  // they stay pending, for the next write
+        }
         return;
     }
     const int inner = impl_->level - 1;
@@ -470,6 +488,7 @@ void Connection::rollbackTrans()
         impl_->exec(QStringLiteral("ROLLBACK TO level%1; RELEASE level%1").arg(inner));
     }
     impl_->level = inner;
+    impl_->makePassedEmpty();
 }
 
 int Connection::transactionLevel() const { return impl_->level; }

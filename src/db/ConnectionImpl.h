@@ -50,6 +50,9 @@ struct Connection::Impl {
     // committed so far, which a rollback keeps pending.
     bool holdingTriggers = false;
     QStringList committedPending;
+    // Pending tables an update was prepared for while they held no rows, since the outer
+    // transaction began: a rollback may bring their rows back.
+    QStringList passedEmpty;
 
     [[noreturn]] void fail(int rc) const;
     void check(int rc) const
@@ -59,6 +62,8 @@ struct Connection::Impl {
     }
     void requireOpen() const;
     void makePendingTriggers();
+    // After a rollback: makes the triggers of the pending tables in passedEmpty.
+    void makePassedEmpty();
     // Where a definition notes its tables' value triggers: inside a transaction only, so that a
     // definition outside one commits with its triggers.
     QStringList* triggersDeferral() { return sqlite3_get_autocommit(db) ? nullptr : &pendingTriggers; }

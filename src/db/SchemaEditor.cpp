@@ -794,9 +794,11 @@ void makePendingValueTriggers(sqlite3* db, QStringList& pending)
 namespace {
 // What a statement asks of the waiting triggers, as SQLite's authorizer reports it while preparing
 // the statement (the programs of the triggers it fires included).
+// The value triggers fire after an insert or an update only: a delete needs none.
 struct TriggerNeeds {
-    QStringList written;  // tables it inserts into, updates or deletes from
-    bool all = false;     // it reads or changes the schema
+    QStringList inserted;  // tables it inserts into
+    QStringList updated;   // tables it updates
+    bool all = false;      // it reads or changes the schema
 };
 
 int noteNeeds(void* out, int action, const char* first, const char*, const char*, const char*)
@@ -804,9 +806,9 @@ int noteNeeds(void* out, int action, const char* first, const char*, const char*
     auto& needs = *static_cast<TriggerNeeds*>(out);
     const QLatin1StringView name(first ? first : "");
     switch (action) {
-    case SQLITE_INSERT:
-    case SQLITE_UPDATE:
-    case SQLITE_DELETE: needs.written << QString(name); break;
+    case SQLITE_INSERT: needs.inserted << QString(name); break;
+    case SQLITE_UPDATE: needs.updated << QString(name); break;
+    case SQLITE_DELETE: break;
     case SQLITE_READ:
         needs.all = needs.all || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
         break;
@@ -821,7 +823,7 @@ int noteNeeds(void* out, int action, const char* first, const char*, const char*
 }
 }  // namespace
 
-void makeValueTriggersNeededBy(sqlite3* db, QStringList& pending, const QString& sqliteText)
+void makeValueTriggersNeededBy(sqlite3* db, QStringList& pending, const QString& sqliteText, QStringList& passedEmpty)
 {
     TriggerNeeds needs;
     sqlite3_stmt* probe = nullptr;
@@ -833,15 +835,26 @@ void makeValueTriggersNeededBy(sqlite3* db, QStringList& pending, const QString&
         makePendingValueTriggers(db, pending);
         return;
     }
+    // An update of a table without rows stores nothing: rows can come only from an insert, which
+    // makes the triggers first, or from a rollback, which makes those passed by here.
     QStringList now;
-    for (const QString& table : pending)
-        if (needs.written.contains(table, Qt::CaseInsensitive))
+    for (const QString& table : std::as_const(pending)) {
+        if (needs.inserted.contains(table, Qt::CaseInsensitive))
             now << table;
+        else if (needs.updated.contains(table, Qt::CaseInsensitive)) {
+            if (holdsRows(db, table))
+                now << table;
+            else if (!passedEmpty.contains(table, Qt::CaseInsensitive))
+                passedEmpty << table;
+        }
+    }
     if (now.isEmpty())
         return;
-    makePendingValueTriggers(db, now);
-    for (const QString& table : std::as_const(needs.written))
+    for (const QString& table : std::as_const(now)) {
         pending.removeIf([&](const QString& p) { return p.compare(table, Qt::CaseInsensitive) == 0; });
+        passedEmpty.removeIf([&](const QString& p) { return p.compare(table, Qt::CaseInsensitive) == 0; });
+    }
+    makePendingValueTriggers(db, now);
 }
 
 QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translation>& definitions,

@@ -56,8 +56,11 @@ void runDefinition(sqlite3* db, const Translation& definition, QStringList* pend
 // Makes the value triggers of the tables named in `pending` that still exist, and empties it.
 void makePendingValueTriggers(sqlite3* db, QStringList& pending);
 // Makes those that a statement of SQLite text needs before it runs: the triggers of the tables it
-// writes, through the triggers it fires too; all of them when it reads or changes the schema.
-void makeValueTriggersNeededBy(sqlite3* db, QStringList& pending, const QString& sqliteText);
+// inserts into or updates (an update only when the table holds rows), through the triggers it
+// fires too; all of them when it reads or changes the schema. The pending tables an update was
+// let through for are added to `passedEmpty`: a rollback that brings rows back makes them.
+void makeValueTriggersNeededBy(sqlite3* db, QStringList& pending, const QString& sqliteText,
+                               QStringList& passedEmpty);
 
 // The table that a definition adding columns makes anew to add them (a table of few rows, or a
 // counter added); empty for any other definition.

@@ -277,6 +277,45 @@ TEST_F(TypedColumns, HeldTriggersAreMadeBeforeAWriteAtTheReleaseOrAtTheStartAfte
     EXPECT_FALSE(db::layerSchemaNeedsRefresh(db().handle()));
 }
 
+// A delete and an update of a table without rows store no value: its waiting triggers wait on,
+// and are made when a rollback brings rows back to a statement prepared while it was empty.
+TEST_F(TypedColumns, WaitingTriggersPassADeleteOrAnEmptyTablesUpdateUntilARollbackBringsRowsBack)
+{
+    db().execute(QStringLiteral("CREATE TABLE PLAIN (K LONG, L LONG)"));
+    const QString update = QStringLiteral("UPDATE WIPED SET K = ?");
+    const auto emptyAndUpdate = [&] {
+        db().execute(QStringLiteral("DELETE FROM WIPED"));
+        db().execute(update, {Variant(7.5)});
+        EXPECT_TRUE(triggersOf(QStringLiteral("WIPED")).isEmpty());
+    };
+    const auto updateAgain = [&] {  // the same text: the statement prepared while WIPED was empty
+        db().execute(update, {Variant(2.5)});
+        EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT K FROM WIPED")), (QList<QStringList>{{"2"}}));
+        EXPECT_EQ(triggersOf(QStringLiteral("WIPED")), triggersOf(QStringLiteral("PLAIN")));
+    };
+
+    db().beginTrans();
+    db().execute(QStringLiteral("CREATE TABLE WIPED (K LONG)"));
+    db().execute(QStringLiteral("INSERT INTO WIPED (K) VALUES (1)"));
+    db().execute(QStringLiteral("ALTER TABLE WIPED ADD COLUMN L LONG"));
+    db().beginTrans();
+    emptyAndUpdate();
+    db().rollbackTrans();  // to the savepoint
+    updateAgain();
+    db().commitTrans();
+
+    // Held past the commit, then the whole transaction rolled back.
+    db().holdValueTriggers();
+    db().beginTrans();
+    db().execute(QStringLiteral("ALTER TABLE WIPED ADD COLUMN M LONG"));
+    db().execute(QStringLiteral("ALTER TABLE WIPED DROP COLUMN M"));
+    db().commitTrans();
+    db().beginTrans();
+    emptyAndUpdate();
+    db().rollbackTrans();
+    updateAgain();
+}
+
 TEST_F(TypedColumns, TheProgramsOwnWritesAreNotNotedForAReindex)
 {
     db().execute(QStringLiteral("CREATE TABLE W (K TEXT(10), D DATETIME)"));
