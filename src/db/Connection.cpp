@@ -71,6 +71,20 @@ void Connection::Impl::makePassedEmpty()
     makePendingValueTriggers(db, now);
 }
 
+void Connection::Impl::restorePending(const QStringList& restored, bool replace)
+{
+    bool undone = false;
+    for (const QString& table : restored)
+        if (!pendingTriggers.contains(table, Qt::CaseInsensitive)) {
+            pendingTriggers.append(table);
+            undone = true;
+        }
+    if (replace)
+        pendingTriggers = restored;
+    if (undone)
+        clearCache();
+}
+
 void Connection::Impl::exec(const QString& sql) const
 {
     check(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr));
@@ -257,6 +271,7 @@ void Connection::close()
     impl_->pendingTriggers.clear();
     impl_->committedPending.clear();
     impl_->passedEmpty.clear();
+    impl_->pendingAtSavepoint.clear();
     impl_->holdingTriggers = false;
 }
 
@@ -436,10 +451,13 @@ void Connection::beginWriteTrans() { begin(QStringLiteral("BEGIN IMMEDIATE")); }
 void Connection::begin(const QString& outer)
 {
     impl_->requireOpen();
-    if (impl_->level == 0)
+    if (impl_->level == 0) {
         impl_->exec(outer);
-    else
+        impl_->pendingAtSavepoint.clear();
+    } else {
         impl_->step(QStringLiteral("SAVEPOINT level%1").arg(impl_->level));
+        impl_->pendingAtSavepoint.append(impl_->pendingTriggers);
+    }
     ++impl_->level;
 }
 
@@ -461,6 +479,8 @@ void Connection::commitTrans()
         impl_->passedEmpty.clear();  // the committed rows are those they were prepared on
     } else {
         impl_->step(QStringLiteral("RELEASE level%1").arg(inner));
+        if (!impl_->pendingAtSavepoint.isEmpty())
+            impl_->pendingAtSavepoint.removeLast();
     }
     impl_->level = inner;
 }
@@ -473,7 +493,8 @@ void Connection::rollbackTrans()
     impl_->detachAll();
     if (sqlite3_get_autocommit(impl_->db)) {  // SQLite ended it already (a full disk, an I/O error)
         impl_->level = 0;
-        impl_->pendingTriggers = impl_->committedPending;
+        impl_->pendingAtSavepoint.clear();
+        impl_->restorePending(impl_->committedPending, true);
         try {
             impl_->makePassedEmpty();
         } catch (...) {  // they stay pending, for the next write
@@ -483,9 +504,11 @@ void Connection::rollbackTrans()
     const int inner = impl_->level - 1;
     if (inner == 0) {
         impl_->exec(QStringLiteral("ROLLBACK"));
-        impl_->pendingTriggers = impl_->committedPending;  // empty unless holding
+        impl_->restorePending(impl_->committedPending, true);  // empty unless holding
     } else {
         impl_->exec(QStringLiteral("ROLLBACK TO level%1; RELEASE level%1").arg(inner));
+        if (!impl_->pendingAtSavepoint.isEmpty())
+            impl_->restorePending(impl_->pendingAtSavepoint.takeLast(), false);
     }
     impl_->level = inner;
     impl_->makePassedEmpty();

@@ -53,6 +53,9 @@ struct Connection::Impl {
     // Pending tables an update was prepared for while they held no rows, since the outer
     // transaction began: a rollback may bring their rows back.
     QStringList passedEmpty;
+    // The pending tables as each savepoint began: rolling back to it undoes the triggers made
+    // since, so its tables wait again.
+    QList<QStringList> pendingAtSavepoint;
 
     [[noreturn]] void fail(int rc) const;
     void check(int rc) const
@@ -64,6 +67,10 @@ struct Connection::Impl {
     void makePendingTriggers();
     // After a rollback: makes the triggers of the pending tables in passedEmpty.
     void makePassedEmpty();
+    // After a rollback to the schema of `restored`: those tables wait again (with `replace`, only
+    // those); when the rollback undid triggers made meanwhile, cached statements are prepared
+    // again, so that a write checks them.
+    void restorePending(const QStringList& restored, bool replace);
     // Where a definition notes its tables' value triggers: inside a transaction only, so that a
     // definition outside one commits with its triggers.
     QStringList* triggersDeferral() { return sqlite3_get_autocommit(db) ? nullptr : &pendingTriggers; }

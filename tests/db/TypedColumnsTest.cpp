@@ -316,6 +316,32 @@ TEST_F(TypedColumns, WaitingTriggersPassADeleteOrAnEmptyTablesUpdateUntilARollba
     updateAgain();
 }
 
+TEST_F(TypedColumns, ARollbackToASavepointUndoesTheTriggersMadeInsideItAndTheTableWaitsAgain)
+{
+    db().execute(QStringLiteral("CREATE TABLE PLAIN (K LONG, L LONG)"));
+    const QString insert = QStringLiteral("INSERT INTO SAVED (K) VALUES (?)");
+    db().beginTrans();
+    db().execute(QStringLiteral("CREATE TABLE SAVED (K LONG)"));
+    db().execute(QStringLiteral("ALTER TABLE SAVED ADD COLUMN L LONG"));
+    db().beginTrans();
+    db().execute(insert, {Variant(1.5)});  // makes SAVED's triggers, inside the savepoint
+    db().rollbackTrans();
+    db().execute(insert, {Variant(2.5)});  // the same text, once cached
+    db().commitTrans();
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT K FROM SAVED")), (QList<QStringList>{{"2"}}));
+    EXPECT_EQ(triggersOf(QStringLiteral("SAVED")), triggersOf(QStringLiteral("PLAIN")));
+
+    // A savepoint released keeps what was made inside it.
+    db().beginTrans();
+    db().execute(QStringLiteral("ALTER TABLE SAVED ADD COLUMN M LONG"));
+    db().beginTrans();
+    db().execute(insert, {Variant(4.5)});
+    db().commitTrans();
+    db().commitTrans();
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT K FROM SAVED ORDER BY K")),
+              (QList<QStringList>{{"2"}, {"4"}}));
+}
+
 TEST_F(TypedColumns, TheProgramsOwnWritesAreNotNotedForAReindex)
 {
     db().execute(QStringLiteral("CREATE TABLE W (K TEXT(10), D DATETIME)"));
