@@ -132,6 +132,11 @@ struct Recordset::Impl {
     // Field names as callers spell them, with the column each found (or -1): a builder reads
     // the same names at every row.
     mutable QHash<QString, int> found;
+    // The names in the order the rows read them, each held (so its text can neither go nor
+    // change) with its column: a name with the same text buffer as the one expected next is
+    // that name, found without hashing it.
+    mutable std::vector<std::pair<QString, int>> readOrder;
+    mutable size_t nextRead = 0;
 
     void step();
     void detach();

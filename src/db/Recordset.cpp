@@ -64,10 +64,28 @@ void Recordset::Impl::release()
 
 int Recordset::Impl::indexOf(const QString& name) const
 {
-    if (const auto hit = found.constFind(name); hit != found.constEnd())
-        return hit.value();
-    const int index = search(*columns, name);
-    found.insert(name, index);
+    const auto sameText = [&name](const QString& held) {
+        return held.constData() == name.constData() && held.size() == name.size();
+    };
+    if (nextRead < readOrder.size() && sameText(readOrder[nextRead].first))
+        return readOrder[nextRead++].second;
+    if (!readOrder.empty() && sameText(readOrder.front().first)) {  // the next row's first read
+        nextRead = 1;
+        return readOrder.front().second;
+    }
+    int index;
+    if (const auto hit = found.constFind(name); hit != found.constEnd()) {
+        index = hit.value();
+    } else {
+        index = search(*columns, name);
+        found.insert(name, index);
+    }
+    // The order is learnt from the first reads only; a name read out of it later is hashed.
+    constexpr size_t kLearnt = 256;
+    if (readOrder.size() < kLearnt && nextRead == readOrder.size()) {
+        readOrder.emplace_back(name, index);
+        nextRead = readOrder.size();
+    }
     return index;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/basic/Conversions.h"
 
+#include <array>
+
 namespace talvero::records {
 
 QString BinToHex(const QString& bits)
@@ -33,10 +35,16 @@ QString HexWordOf(const QString& bits)
 
 QString NibbleToHex(const QString& bits)
 {
+    // The value of each nibble's four binary digits read as a number ("0101" is 101), made once.
+    static const std::array<double, 16> patterns = [] {
+        std::array<double, 16> values{};
+        for (int n = 0; n < 16; ++n)
+            values[n] = basic::Val(QString::number(n, 2).rightJustified(4, QLatin1Char('0')));
+        return values;
+    }();
     const double value = basic::Val(bits);
     for (int n = 0; n < 16; ++n) {
-        const QString pattern = QString::number(n, 2).rightJustified(4, QLatin1Char('0'));
-        if (basic::Val(pattern) == value)
+        if (patterns[n] == value)
             return QString::number(n, 16).toUpper();
     }
     return {};

@@ -2,16 +2,34 @@
 
 #include "platform/basic/Conversions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvero::records {
+
+namespace {
+
+// `text` cut to `width`, or filled up to it with `fill` before or after it, made in one string.
+QString padded(const QString& text, int width, QLatin1Char fill, bool fillBefore)
+{
+    if (text.size() >= width)
+        return text.left(width);
+    QString out(width, Qt::Uninitialized);
+    QChar* at = out.data();
+    const qsizetype filled = width - text.size();
+    std::fill_n(fillBefore ? at : at + text.size(), filled, QChar(fill));
+    std::copy_n(text.constData(), text.size(), fillBefore ? at + filled : at);
+    return out;
+}
+
+}  // namespace
 
 QString PadZero(const basic::Variant& value, int width)
 {
     if (width < 0)
         return {};
     const QString text = value.isNull() || value.isEmpty() ? QString() : basic::CStr(value);
-    return text.size() < width ? QString(width - text.size(), QLatin1Char('0')) + text : text.left(width);
+    return padded(text, width, QLatin1Char('0'), true);
 }
 
 QString LastDigits(const basic::Variant& value, int width)
@@ -26,7 +44,7 @@ QString PadText(const QString& text, int width)
 {
     if (width < 0)
         return {};
-    return text.size() < width ? text + QString(width - text.size(), QLatin1Char(' ')) : text.left(width);
+    return padded(text, width, QLatin1Char(' '), false);
 }
 
 QString CommandHeader(const basic::Variant& prefix, const basic::Variant& command, const basic::Variant& operation,

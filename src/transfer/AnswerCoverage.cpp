@@ -2,10 +2,12 @@
 
 #include "platform/files/FileChecks.h"
 #include "platform/files/TextFile.h"
-#include "platform/files/Windows1252.h"
 
+#include <QByteArrayMatcher>
+#include <QByteArrayView>
 #include <QFile>
 #include <QHash>
+#include <QStringMatcher>
 #include <QStringView>
 #include <algorithm>
 
@@ -41,17 +43,6 @@ AnswerCoverage cover(const Counts& sent, const Counts& answered)
     return coverage;
 }
 
-QString fileText(const QString& path)
-{
-    QFile file(path);
-    if (!files::FileExists(path) || !file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xFF\xFE"))
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
-    return files::FromWindows1252(bytes);
-}
-
 bool nameStart(QChar c)
 {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
@@ -60,8 +51,41 @@ bool nameStart(QChar c)
 
 bool nameChar(QChar c) { return nameStart(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')); }
 
+// The command file's UTF-16 text, read in place.
+struct Utf16Text {
+    QStringView text;
+    qsizetype size() const { return text.size(); }
+    QChar at(qsizetype i) const { return text.at(i); }
+    qsizetype find(qsizetype from) const
+    {
+        static const QStringMatcher kMode(QStringLiteral("mode"));
+        return kMode.indexIn(text, from);
+    }
+    QString name(qsizetype from, qsizetype size) const { return text.sliced(from, size).toString(); }
+};
+
+// The answer's Windows-1252 bytes, read without decoding: the names, the marks and the blanks the
+// scan looks for are all Latin-1, and the bytes 0x80 to 0x9F stand for characters that are none
+// of them (no blank among them), so they read here as a character that matches nothing.
+struct CodePageText {
+    QByteArrayView bytes;
+    qsizetype size() const { return bytes.size(); }
+    QChar at(qsizetype i) const
+    {
+        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        return byte >= 0x80 && byte < 0xA0 ? QChar(QChar::ReplacementCharacter) : QChar::fromLatin1(char(byte));
+    }
+    qsizetype find(qsizetype from) const
+    {
+        static const QByteArrayMatcher kMode(QByteArrayLiteral("mode"));
+        return kMode.indexIn(bytes, from);
+    }
+    QString name(qsizetype from, qsizetype size) const { return QString::fromLatin1(bytes.sliced(from, size)); }
+};
+
 // At `at` past the name of a start tag: blanks, mode, = and a quoted write, delete or deleteall.
-bool writesOrDeletes(QStringView text, qsizetype at)
+template <typename Text>
+bool writesOrDeletes(const Text& text, qsizetype at)
 {
     const auto blanks = [&] {
         const qsizetype from = at;
@@ -69,43 +93,64 @@ bool writesOrDeletes(QStringView text, qsizetype at)
             ++at;
         return at > from;
     };
-    const auto word = [&](QLatin1StringView w) {
-        if (!text.sliced(at).startsWith(w))
-            return false;
-        at += w.size();
+    const auto startsWith = [&](const char* w) {
+        qsizetype i = at;
+        for (; *w; ++w, ++i) {
+            if (i >= text.size() || text.at(i) != QLatin1Char(*w))
+                return false;
+        }
         return true;
     };
-    if (!blanks() || !word(QLatin1StringView("mode")))
+    const auto word = [&](const char* w) {
+        if (!startsWith(w))
+            return false;
+        at += qsizetype(qstrlen(w));
+        return true;
+    };
+    if (!blanks() || !word("mode"))
         return false;
     blanks();
-    if (!word(QLatin1StringView("=")))
+    if (!word("="))
         return false;
     blanks();
-    if (!word(QLatin1StringView("\"")))
+    if (!word("\""))
         return false;
-    for (const char* mode : {"write\"", "delete\"", "deleteall\""}) {
-        if (text.sliced(at).startsWith(QLatin1StringView(mode)))
-            return true;
-    }
-    return false;
+    return startsWith("write\"") || startsWith("delete\"") || startsWith("deleteall\"");
 }
 
 // The elements written or deleted, counted by name: each "<name mode = "write"" (or delete,
-// deleteall), blanks optional around the "=".
-Counts elementsWritten(const QString& path)
+// deleteall), blanks optional around the "=". Found from each "mode" back to its tag's "<": the
+// word is rarer than the "<" of every tag, and the matcher skips most of the text between.
+template <typename Text>
+Counts elementsWritten(const Text& text)
 {
     Counts counts;
-    const QString text = fileText(path);
-    for (qsizetype open = text.indexOf(QLatin1Char('<')); open >= 0; open = text.indexOf(QLatin1Char('<'), open + 1)) {
-        qsizetype end = open + 1;
-        if (end >= text.size() || !nameStart(text.at(end)))
+    for (qsizetype at = text.find(0); at >= 0; at = text.find(at + 4)) {
+        qsizetype nameEnd = at;
+        while (nameEnd > 0 && text.at(nameEnd - 1).isSpace())
+            --nameEnd;
+        qsizetype nameStartsAt = nameEnd;
+        while (nameStartsAt > 0 && nameChar(text.at(nameStartsAt - 1)))
+            --nameStartsAt;
+        if (nameEnd == at || nameStartsAt == 0 || text.at(nameStartsAt - 1) != QLatin1Char('<')
+            || !nameStart(text.at(nameStartsAt)) || !writesOrDeletes(text, nameEnd))
             continue;
-        while (end < text.size() && nameChar(text.at(end)))
-            ++end;
-        if (writesOrDeletes(text, end))
-            ++counts[text.mid(open + 1, end - open - 1)];
+        ++counts[text.name(nameStartsAt, nameEnd - nameStartsAt)];
     }
     return counts;
+}
+
+// A file's elements: UTF-16 with its mark, else Windows-1252; a missing file holds none.
+Counts elementsWritten(const QString& path)
+{
+    QFile file(path);
+    if (!files::FileExists(path) || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xFF\xFE"))
+        return elementsWritten(
+            Utf16Text{QStringView(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2)});
+    return elementsWritten(CodePageText{bytes});
 }
 
 }  // namespace

@@ -42,6 +42,24 @@ TEST_F(RowSets, ReadByNameWithoutCaseAndWalkToTheEnd)
     EXPECT_EQ(test::ErrorOf([&] { rs.eof(); }), 3704);
 }
 
+// Names read in a learnt order, then out of it, by a string whose text changed in place and by
+// fresh strings of the same text: each still reads its own column.
+TEST_F(RowSets, NamesReadInAnyOrderAndFromChangedStrings)
+{
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM REPARTI ORDER BY CODREP"));
+    QString name = QStringLiteral("CODREP");
+    name.detach();
+    const QString desrep = QStringLiteral("DESREP");
+    EXPECT_EQ(rs[name].toLong(), 1);
+    EXPECT_EQ(rs[desrep], Variant(QStringLiteral("Macelleria")));
+    rs.moveNext();
+    name.replace(0, 6, QStringLiteral("DESREP"));  // the same buffer, another text
+    EXPECT_EQ(rs[name], Variant(QStringLiteral("Salumeria")));
+    EXPECT_EQ(rs[QString::fromLatin1("CODREP")].toLong(), 2);
+    EXPECT_EQ(rs[desrep], Variant(QStringLiteral("Salumeria")));
+    EXPECT_TRUE(rs[QString::fromLatin1("precon")].toLong() == 1);
+}
+
 TEST_F(RowSets, MoveFirstReturnsToTheFirstRow)
 {
     for (const bool updatable : {false, true}) {

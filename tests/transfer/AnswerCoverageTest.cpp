@@ -6,6 +6,7 @@
 #include "platform/files/Utf16File.h"
 #include "support/CaseName.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -88,14 +89,29 @@ TEST_F(XmlCoverage, WrittenAndDeletedElementsWaitForTheirEcho)
 // around its "=", and only write, delete and deleteall.
 TEST_F(XmlCoverage, OnlyAModeRightAfterTheNameCounts)
 {
-    files::WriteUtf16File(cmd, QStringLiteral("<a\tmode=\t\"write\"><b_2\r\nmode =\"deleteall\"/><c mode= \"delete\">"
+    files::WriteUtf16File(cmd, QStringLiteral("mode=\"write\"<a\tmode=\t\"write\"><b_2\r\nmode =\"deleteall\"/><c mode= \"delete\">"
                                               "<d mode=\"writer\"><e id=\"1\" mode=\"write\"><fmode=\"write\">"
                                               "< g mode=\"write\"><h mode=write><1 mode=\"write\"></a mode=\"write\">"
+                                              "<p> mode=\"write\"><x-y mode=\"write\">z mode=\"write\"<k  mode=\"write\">"
                                               "<i mode=\"delete"));
     files::WriteLines(answer, {QStringLiteral("<b_2 mode=\"deleteall\"><c  mode = \"delete\">")});
     const transfer::AnswerCoverage coverage = transfer::XmlAnswerCoverage(cmd, answer);
-    EXPECT_EQ(coverage.sent, 3);
+    EXPECT_EQ(coverage.sent, 4);
     EXPECT_EQ(coverage.answered, 2);
+}
+
+// The answer's bytes in its code page: 0xA0 is a no-break space, a blank; 0x85 is an ellipsis and
+// 0x92 a quote mark, neither a blank nor part of a name.
+TEST_F(XmlCoverage, TheAnswerIsReadInItsCodePage)
+{
+    files::WriteUtf16File(cmd, QStringLiteral("<a mode=\"write\"><b mode=\"write\"><c mode=\"write\">"));
+    QFile file(answer);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<a\xA0mode=\"write\"><b\x85mode=\"write\"><c\x92 mode=\"write\">");
+    file.close();
+    const transfer::AnswerCoverage coverage = transfer::XmlAnswerCoverage(cmd, answer);
+    EXPECT_EQ(coverage.sent, 3);
+    EXPECT_EQ(coverage.answered, 1);
 }
 
 }  // namespace
