@@ -72,11 +72,17 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
     // be refused it at once while another station holds it.
     if (layerSchemaNeedsRefresh(DbConnection().handle()))
         inTransaction(run, [&] { return run.step([] { refreshLayerSchema(DbConnection().handle()); }); });
-    if (program <= GetVersion())
-        return;
     // A new shop's steps change the same tables again and again: their value triggers are made
     // once, where a statement needs them or at the end, instead of at every step's commit.
     const bool newShop = isNewShop(DbConnection().handle());
+    const auto release = [&] {
+        inTransaction(run, [&] { return run.step([] { DbConnection().releaseValueTriggers(); }); });
+    };
+    if (program <= GetVersion()) {
+        if (newShop)  // a set-up stopped after its last step, before its mark was dropped
+            release();
+        return;
+    }
     if (newShop)
         DbConnection().holdValueTriggers();
     inTransaction(run, [&] {
@@ -88,7 +94,7 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
     if (RunLadder(run, [] { return GetVersion(); }))
         inTransaction(run, [&] { return run.storeVersion(programVersion) && GetVersion() == program; });
     if (newShop)
-        inTransaction(run, [&] { return run.step([] { DbConnection().releaseValueTriggers(); }); });
+        release();
 }
 
 }  // namespace

@@ -362,6 +362,12 @@ TEST_F(FreshShop, EndsWithEveryTablesValueTriggersAndNoSetUpMark)
     makePendingValueTriggers(DbConnection().handle(), tables);
     DbConnection().commitTrans();
     EXPECT_EQ(snapshot(), before);
+
+    // A set-up stopped after its last step, before the mark was dropped: the next start drops it.
+    markNewShop(DbConnection().handle());
+    UpgradeDatabase();
+    EXPECT_FALSE(isNewShop(DbConnection().handle()));
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(FreshShop, RunningTheBlockAgainAfterAProgramUpdateChangesNoLayout)
