@@ -60,12 +60,9 @@ Values values(const Bz00Article& a)
     Values v;
     if (Bz00On(F::Vat)) {
         const QString code = QString::number(qint64(numeric(bz00::Iva)));
-        const auto rate = db::SelectField(Sql("SELECT PERIVA FROM IVA WHERE CODIVA = %1").number(code.toLongLong()),
-                                          QStringLiteral("PERIVA"));
+        const auto rate = VatRateAddingCode(code);
         if (rate && rate->isNull())
             basic::raiseError(basic::err::InvalidUseOfNull);
-        if (!rate)
-            db::Execute(Sql("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (%1, 'IVA', 0)").number(code.toLongLong()));
         v.vat = {code, rate ? *rate : Variant(int16_t(0))};
     }
     if (Bz00On(F::PriceType))

@@ -291,6 +291,15 @@ double CentsPrice(const QString& field)
     return basic::CDbl(Variant(text));
 }
 
+std::optional<Variant> VatRateAddingCode(const QString& code)
+{
+    const auto rate =
+        db::SelectField(Sql("SELECT PERIVA FROM IVA WHERE CODIVA = %1").number(code), QStringLiteral("PERIVA"));
+    if (!rate)
+        db::Execute(Sql("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (%1, 'IVA', 0)").number(code));
+    return rate;
+}
+
 QString EanByFormat(const QString& code)
 {
     const QStringList format = Importer().Foreign.EANFormat.split(QLatin1Char(','));

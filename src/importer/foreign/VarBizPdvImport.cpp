@@ -62,12 +62,8 @@ void vat(const QString& field, PdvValues& v)
         return;
     const double code = basic::Val(Variant(field));
     v.vatCode = basic::Trim(basic::Str(Variant(code)));
-    if (const auto rate = db::SelectField(Sql("SELECT PERIVA FROM IVA WHERE CODIVA = %1").number(code),
-                                          QStringLiteral("PERIVA"))) {
+    if (const auto rate = VatRateAddingCode(v.vatCode))
         v.vatRate = rate->isNull() ? 0 : basic::CInt(*rate);
-        return;
-    }
-    db::Execute(Sql("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (%1, 'IVA', 0)").number(code));
 }
 
 QString pluDescription(const QString& stored, const QString& description)
