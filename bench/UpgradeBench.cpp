@@ -196,7 +196,7 @@ void FreshShopSetUp(benchmark::State& state)
     const double n = state.iterations();
     state.counters["seconds"] = setUp / n;
     state.counters["replay_ratio"] = setUp / replay;
-    std::printf("fresh shop set-up: %.2f s (goal <= 1 s); replaying its schema %.3f s; ratio %.0f\n", setUp / n,
+    std::printf("fresh shop set-up: %.2f s; replaying its schema %.3f s; ratio %.2f (goal <= 4)\n", setUp / n,
                 replay / n, setUp / replay);
 }
 
