@@ -188,8 +188,8 @@ QStringList textKeyColumns(sqlite3* db, const QString& table)
     QStringList out;
     for (const QStringList& row :
          query(db,
-               QStringLiteral("SELECT DISTINCT coalesce(x.name,'') FROM sqlite_master m, pragma_index_xinfo(m.name) x "
-                              "WHERE m.type='index' AND m.tbl_name=? COLLATE NOCASE AND x.key=1 AND x.coll='NOCASE'"),
+               QStringLiteral("SELECT DISTINCT coalesce(x.name,'') FROM pragma_index_list(?) l, "
+                              "pragma_index_xinfo(l.name) x WHERE x.key=1 AND x.coll='NOCASE'"),
                {table}))
         out << row[0];
     return out;
@@ -636,10 +636,13 @@ void dropView(sqlite3* db, const Translation& d)
 
 QString objectType(sqlite3* db, const QString& name, QString* storedName)
 {
-    const QList<QStringList> rows = query(
-        db,
-        QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table','view') AND name=? COLLATE NOCASE"),
-        {name});
+    // The schema SQLite holds in memory, looked up by name: a scan of sqlite_master reads every
+    // object's row, at a cost that grows with the schema.
+    const QList<QStringList> rows =
+        query(db,
+              QStringLiteral("SELECT CASE type WHEN 'view' THEN 'view' ELSE 'table' END, name "
+                             "FROM pragma_table_list(?) WHERE schema='main' AND name<>'sqlite_schema'"),
+              {name});
     if (rows.isEmpty())
         return {};
     if (storedName)
@@ -647,18 +650,26 @@ QString objectType(sqlite3* db, const QString& name, QString* storedName)
     return rows[0][0];
 }
 
+namespace {
+// An INTEGER PRIMARY KEY declared AUTOINCREMENT, as SQLite's schema in memory knows it.
+bool isAutoIncrement(sqlite3* db, const QString& table, const QString& column)
+{
+    int autoincrement = 0;
+    return sqlite3_table_column_metadata(db, "main", table.toUtf8().constData(), column.toUtf8().constData(), nullptr,
+                                         nullptr, nullptr, nullptr, &autoincrement)
+            == SQLITE_OK
+        && autoincrement;
+}
+}  // namespace
+
 QList<StoredColumn> tableColumns(sqlite3* db, const QString& table)
 {
-    const QList<QStringList> master =
-        query(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name=? COLLATE NOCASE"), {table});
-    const bool autoincrement =
-        !master.isEmpty() && master[0][0].contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
     QList<StoredColumn> out;
     for (const QStringList& row : query(
              db, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"), {table})) {
         StoredColumn c;
-        c.counter = autoincrement && row[4] == QLatin1String("1")
-            && row[1].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        c.counter = row[4] == QLatin1String("1") && row[1].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0
+            && isAutoIncrement(db, table, row[0]);
         c.spec = specFromDeclared(row[0], row[1], row[2] == QLatin1String("1"), row[3], c.counter);
         out << c;
     }
