@@ -520,6 +520,12 @@ void Connection::holdValueTriggers()
 {
     impl_->requireOpen();
     impl_->holdingTriggers = true;
+    for (const QString& table : waitingTriggers(impl_->db)) {
+        if (!impl_->pendingTriggers.contains(table, Qt::CaseInsensitive))
+            impl_->pendingTriggers.append(table);
+        if (!impl_->committedPending.contains(table, Qt::CaseInsensitive))
+            impl_->committedPending.append(table);
+    }
 }
 
 void Connection::releaseValueTriggers()

@@ -67,8 +67,9 @@ public:
     int transactionLevel() const;
     // For the set-up of a new shop (isNewShop), which nobody else uses yet: from now on the value
     // triggers of tables changed by definitions wait past the commits too, noted in the database,
-    // and are made before a statement that needs them. releaseValueTriggers makes them all and
-    // ends the hold, the set-up's mark going with it; it runs in the caller's transaction.
+    // and are made before a statement that needs them; those noted before (by the base database,
+    // by a set-up that stopped) wait here too. releaseValueTriggers makes them all and ends the
+    // hold, the set-up's mark going with it; it runs in the caller's transaction.
     void holdValueTriggers();
     void releaseValueTriggers();
     // Rows inserted, changed or deleted on this connection since it opened (the difference

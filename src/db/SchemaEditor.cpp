@@ -179,6 +179,16 @@ void noteWaitingTriggers(sqlite3* db, const QStringList& tables)
         query(db, insert, {table});
 }
 
+QStringList waitingTriggers(sqlite3* db)
+{
+    QStringList tables;
+    if (isNewShop(db))
+        for (const QStringList& row :
+             query(db, QStringLiteral("SELECT name FROM %1").arg(quoteIdentifier(waitingTriggersTable()))))
+            tables << row[0];
+    return tables;
+}
+
 namespace {
 
 // The columns that indexes of the table order as text (by NOCASE); an empty name stands for an
@@ -721,35 +731,25 @@ bool holdsRows(sqlite3* db, const QString& table)
         && !query(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quoteIdentifier(table))).isEmpty();
 }
 bool markerHoldsWrites(sqlite3* db) { return holdsRows(db, reindexMarkerTable()); }
-// A set-up stopped before its end left committed tables without their value triggers.
-bool triggersWaiting(sqlite3* db) { return holdsRows(db, waitingTriggersTable()); }
 }  // namespace
 
 bool layerSchemaNeedsRefresh(sqlite3* db)
 {
-    return !layerFormatCurrent(db) || markerHoldsWrites(db) || earlierTriggers(db) || triggersWaiting(db);
+    return !layerFormatCurrent(db) || markerHoldsWrites(db) || earlierTriggers(db);
 }
 
 bool refreshLayerSchema(sqlite3* db)
 {
     if (layerFormatCurrent(db)) {
-        const bool triggers = earlierTriggers(db), marked = markerHoldsWrites(db), waiting = triggersWaiting(db);
+        const bool triggers = earlierTriggers(db), marked = markerHoldsWrites(db);
         if (triggers)
             for (const QStringList& table : layerTables(db))
                 refreshValueTriggers(db, table[0]);
-        if (waiting) {
-            const QString noted = quoteIdentifier(waitingTriggersTable());
-            QStringList tables;
-            for (const QStringList& row : query(db, QStringLiteral("SELECT name FROM %1").arg(noted)))
-                tables << row[0];
-            makePendingValueTriggers(db, tables);
-            exec(db, QStringLiteral("DELETE FROM %1").arg(noted));
-        }
         if (marked) {
             exec(db, QStringLiteral("REINDEX NOCASE"));
             exec(db, QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(reindexMarkerTable())));
         }
-        return triggers || marked || waiting;
+        return triggers || marked;
     }
     for (const QStringList& table : layerTables(db))
         refreshTableChecks(db, table[0]);
@@ -842,7 +842,9 @@ void makeValueTriggersNeededBy(sqlite3* db, QStringList& pending, const QString&
     const int rc = sqlite3_prepare_v2(db, sqliteText.toUtf8().constData(), -1, &probe, nullptr);
     sqlite3_set_authorizer(db, nullptr, nullptr);
     sqlite3_finalize(probe);
-    if (rc != SQLITE_OK || needs.all) {
+    if (rc != SQLITE_OK)
+        return;  // it will not run: it stores nothing
+    if (needs.all) {
         makePendingValueTriggers(db, pending);
         return;
     }

@@ -29,17 +29,18 @@ const QString& reindexMarkerTable();
 
 // A shop database being set up, which nobody else uses yet, holds this table until its set-up
 // ends: the tables whose value triggers wait past the commit that changed them are noted in it,
-// in that commit, so that a start after a set-up that stopped half-way makes them.
+// in that commit, so that the set-up's next start, which holds them again, makes them.
 const QString& waitingTriggersTable();
 void markNewShop(sqlite3* db);
 bool isNewShop(sqlite3* db);
 void noteWaitingTriggers(sqlite3* db, const QStringList& tables);
+// The tables noted as waiting; none when the database holds no mark.
+QStringList waitingTriggers(sqlite3* db);
 
 // Brings the whole database to this layer's definitions, once (the layer's format number is kept
 // in SQLite's user_version): every table gets its checks and triggers of today, and the indexes
 // on text are ordered anew by the NOCASE that folds every letter. At every call after that, the
-// text indexes are ordered anew when another SQLite client has written rows, and the value
-// triggers noted as waiting are made. Runs in the
+// text indexes are ordered anew when another SQLite client has written rows. Runs in the
 // caller's transaction; true when it changed anything.
 bool refreshLayerSchema(sqlite3* db);
 // Whether refreshLayerSchema has anything to change; only reads.

@@ -63,7 +63,7 @@ void runSqlScript(Connection& connection, const QString& script)
         connection.execute(statement);
 }
 
-void CreateShopDatabase(const QString& path)
+void CreateShopDatabase(const QString& path, BaseTriggers triggers)
 {
     if (QFileInfo::exists(path))
         throw makeError(DbFault::TableExists, path, QStringLiteral("il database esiste già"));
@@ -73,6 +73,8 @@ void CreateShopDatabase(const QString& path)
         Connection connection;
         connection.openFile(path);
         connection.beginTrans();
+        if (triggers == BaseTriggers::Waiting)
+            connection.holdValueTriggers();
         for (const QString& script : scripts)
             runSqlScript(connection, readText(folder.filePath(script)));
         markLayerFormat(connection.handle());
@@ -104,7 +106,7 @@ QStringList CreateProgramFolder(const QString& folder)
     }
     const QString database = dir.filePath(QStringLiteral("talvero.db"));
     if (!QFileInfo::exists(database)) {
-        CreateShopDatabase(database);
+        CreateShopDatabase(database, BaseTriggers::Waiting);
         made << database;
     }
     return made;

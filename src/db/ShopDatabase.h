@@ -17,10 +17,15 @@ QString shippedDataFolder(const QString& name, const QString& probe = {});
 void runSqlScript(Connection& connection, const QString& script);
 
 // Creates a new shop database file from data/base. Refuses (DbError) to touch an existing file.
-void CreateShopDatabase(const QString& path);
+// With BaseTriggers::Waiting the value triggers of the base tables are only noted as waiting (see
+// Connection::holdValueTriggers): the set-up that follows at the first start changes most of
+// those tables again and makes them once, with those of its own steps.
+enum class BaseTriggers { Made, Waiting };
+void CreateShopDatabase(const QString& path, BaseTriggers triggers = BaseTriggers::Made);
 
 // A program folder ready to start: TALVERO.INI ([Setup] DSN=talvero), odbc.ini ([talvero]
-// Database=talvero.db) and the shop database, each made only when missing. Returns what it made.
+// Database=talvero.db) and the shop database, each made only when missing (its value triggers
+// waiting for the first start). Returns what it made.
 QStringList CreateProgramFolder(const QString& folder);
 
 }  // namespace talvero::db

@@ -122,7 +122,7 @@ void prepareDatabase(const QString& database, const QString& demoTools, Undo& un
                               .arg(native(database))};
     } else {
         try {
-            db::CreateShopDatabase(database);
+            db::CreateShopDatabase(database, db::BaseTriggers::Waiting);  // the upgrade below makes them
         } catch (const basic::BasicError&) {
             throw Refusal{QStringLiteral("Impossibile creare il database %1: controllare che la cartella si possa "
                                          "scrivere e che i file data/base del programma siano presenti.")

@@ -78,13 +78,13 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
     const auto release = [&] {
         inTransaction(run, [&] { return run.step([] { DbConnection().releaseValueTriggers(); }); });
     };
+    if (newShop)  // with those that wait since the base database was made or a set-up stopped
+        DbConnection().holdValueTriggers();
     if (program <= GetVersion()) {
         if (newShop)  // a set-up stopped after its last step, before its mark was dropped
             release();
         return;
     }
-    if (newShop)
-        DbConnection().holdValueTriggers();
     inTransaction(run, [&] {
         RunInitialBlock(run);
         return true;

@@ -254,24 +254,21 @@ TEST_F(TypedColumns, HeldTriggersAreMadeBeforeAWriteAtTheReleaseOrAtTheStartAfte
     db().execute(QStringLiteral("INSERT INTO DONE (K) VALUES (3.5)"));
     db().rollbackTrans();
 
-    // Stopped here: the next start makes what waits.
+    // Stopped here: the next start holds what waits with its own, makes a table's before a write
+    // to it, and the rest at its end, leaving no mark.
     db().close();
     db().openFile(shop.databaseFile());
     EXPECT_TRUE(triggersOf(QStringLiteral("DONE")).isEmpty());
-    ASSERT_TRUE(db::layerSchemaNeedsRefresh(db().handle()));
-    db().beginTrans();
-    EXPECT_TRUE(db::refreshLayerSchema(db().handle()));
-    db().commitTrans();
-    EXPECT_FALSE(db::layerSchemaNeedsRefresh(db().handle()));
-    EXPECT_EQ(triggersOf(QStringLiteral("HELD")), triggersOf(QStringLiteral("PLAIN")));
-    EXPECT_EQ(triggersOf(QStringLiteral("DONE")), triggersOf(QStringLiteral("SHORTER")));
-
-    // A set-up that goes on to its end makes the rest and leaves no mark.
     db().holdValueTriggers();
     inTransaction(QStringLiteral("CREATE TABLE LAST (K LONG, D DATETIME, L LONG)"));
+    inTransaction(QStringLiteral("INSERT INTO DONE (K) VALUES (3.5)"));
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT K FROM DONE")), (QList<QStringList>{{"4"}}));
+    EXPECT_TRUE(triggersOf(QStringLiteral("LAST")).isEmpty());
     db().beginTrans();
     db().releaseValueTriggers();
     db().commitTrans();
+    EXPECT_EQ(triggersOf(QStringLiteral("HELD")), triggersOf(QStringLiteral("PLAIN")));
+    EXPECT_EQ(triggersOf(QStringLiteral("DONE")), triggersOf(QStringLiteral("SHORTER")));
     EXPECT_EQ(triggersOf(QStringLiteral("LAST")), triggersOf(QStringLiteral("PLAIN")));
     EXPECT_FALSE(db::isNewShop(db().handle()));
     EXPECT_FALSE(db::layerSchemaNeedsRefresh(db().handle()));

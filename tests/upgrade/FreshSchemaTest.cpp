@@ -2,8 +2,11 @@
 // index of the initial block; a second start changes nothing.
 #include "db/Database.h"
 #include "db/SchemaEditor.h"
+#include "db/ShopDatabase.h"
 #include "db/SqlTranslator.h"
+#include "upgrade/InitialBlock.h"
 #include "upgrade/UpgradeDatabase.h"
+#include "upgrade/UpgradeRun.h"
 #include "upgrade/UpgradeTestDatabase.h"
 #include "state/ProgramVersion.h"
 #include "support/ShopDatabase.h"
@@ -368,6 +371,33 @@ TEST_F(FreshShop, EndsWithEveryTablesValueTriggersAndNoSetUpMark)
     UpgradeDatabase();
     EXPECT_FALSE(isNewShop(DbConnection().handle()));
     EXPECT_EQ(snapshot(), before);
+}
+
+// A base database whose value triggers wait for the first start, and a set-up of it stopped after
+// its block, end as the set-up of a base made with them.
+TEST_F(FreshShop, ABaseWithWaitingTriggersAndASetUpStoppedHalfWayEndAsOneWithout)
+{
+    UpgradeDatabase();
+    const QStringList whole = snapshot();
+    const auto waitingBase = [&](const QString& name) {
+        const QString file = folder_.file(name);
+        CreateShopDatabase(file, BaseTriggers::Waiting);
+        openDatabase(file);
+        return file;
+    };
+    waitingBase(QStringLiteral("straight.db"));
+    UpgradeDatabase();
+    EXPECT_EQ(snapshot(), whole);
+
+    const QString stopped = waitingBase(QStringLiteral("stopped.db"));
+    DbConnection().holdValueTriggers();
+    UpgradeRun run;
+    DbConnection().beginTrans();
+    RunInitialBlock(run);
+    DbConnection().commitTrans();
+    openDatabase(stopped);  // the next start
+    UpgradeDatabase();
+    EXPECT_EQ(snapshot(), whole);
 }
 
 TEST_F(FreshShop, RunningTheBlockAgainAfterAProgramUpdateChangesNoLayout)
