@@ -2,7 +2,6 @@
 
 #include "answers/sales/SalesFields.h"
 #include "answers/xml/XmlReaderState.h"
-#include "common/ScaleText.h"
 #include "common/TransferLogs.h"
 #include "platform/basic/BasicError.h"
 #include "platform/clock/Clock.h"
@@ -63,23 +62,24 @@ const TagTable& vocabulary()
 
 // The mode attribute, with or without blanks around its "=": the assignment element of the short
 // codes is written (and answered) as mode = "write", and its line must not continue the previous one.
+// The operation's text follows the mode; nothing else sets either.
 void applyMode(XmlReaderState& s, const QString& tag)
 {
     static const std::pair<const char*, Mode> modes[] = {
         {"write", Mode::Write}, {"read", Mode::Read}, {"delete", Mode::Delete}, {"readall", Mode::ReadAll}};
     static const QRegularExpression attribute(QStringLiteral("mode *= *\"([a-z]*)\""));
     // Most pieces carry no mode: the attribute is looked for only where the word is.
-    if (tag.contains(QLatin1String("mode"))) {
-        const QString found = attribute.match(tag).captured(1);
-        for (const auto& [name, mode] : modes) {
-            if (found == QLatin1String(name)) {
-                s.mode = mode;
-                s.sentElements = s.sentElements || mode == Mode::Write || mode == Mode::Delete;
-                s.logText.clear();
-                s.errorInfo.clear();
-                s.errorNumber = QStringLiteral("0");
-                s.closed.clear();
-            }
+    if (!tag.contains(QLatin1String("mode")))
+        return;
+    const QString found = attribute.match(tag).captured(1);
+    for (const auto& [name, mode] : modes) {
+        if (found == QLatin1String(name)) {
+            s.mode = mode;
+            s.sentElements = s.sentElements || mode == Mode::Write || mode == Mode::Delete;
+            s.logText.clear();
+            s.errorInfo.clear();
+            s.errorNumber = QStringLiteral("0");
+            s.closed.clear();
         }
     }
     switch (s.mode) {
@@ -162,10 +162,17 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
             buffer = text.mid(from);
             break;
         }
-        buffer = text.mid(from, end + 1 - from);
+        // The piece's text before its tag, and the tag (the whole piece when no tag starts after
+        // its first character), taken from the answer without a copy of the piece.
+        const qsizetype lt = QStringView(text).sliced(from, end - from).indexOf(QLatin1Char('<'));
+        if (lt > 0) {
+            s.value = text.mid(from, lt);
+            tag = text.mid(from + lt, end + 1 - from - lt);
+        } else {
+            s.value.clear();
+            tag = text.mid(from, end + 1 - from);
+        }
         from = end + 1;
-        s.value = common::TextBeforeTag(buffer);
-        tag = common::TextFromTag(buffer);
         try {
             applyMode(s, tag);
             if (tag.startsWith(QLatin1String("</")))
@@ -185,8 +192,6 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
                 return false;
             }
         }
-        applyMode(s, QString());
-        buffer.clear();
     }
     common::WriteAnswerLog(QStringLiteral("FINE TRANSAZIONE"));
     // A scale that did not take a send is a lost link of the network, as on the text networks.
