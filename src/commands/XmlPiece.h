@@ -13,6 +13,8 @@ namespace talvero::commands {
 // command says so.
 class XmlPiece final {
 public:
+    // Room for an element of a few dozen lines, so that appending rarely moves the text.
+    XmlPiece() { text_.reserve(1024); }
     XmlPiece& line(const QString& text);  // text + CR LF
     XmlPiece& start(const QString& tag);  // <tag>
     XmlPiece& start(const QString& tag, const QString& mode);  // <tag mode="mode">
