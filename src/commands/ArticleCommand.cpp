@@ -33,21 +33,22 @@ void writeElement(const Row& r, XmlPiece& x)
     articleKey(r, x, QStringLiteral("write"));
     x.child(QStringLiteral("uan"), Plain(r(QStringLiteral("SAN"))))
         .child(QStringLiteral("name"), common::EncodeXmlText(r(QStringLiteral("DESPLU"))));
-    QString& t = x.text();
     // The XML carries the euro prices in cents in both currencies.
     const auto euro = [&](common::ArticlePrice price) { return r(common::ColumnsOf(price).euro); };
-    t += XmlField(QStringLiteral("price1"), euro(common::ArticlePrice::First), common::kEuroCents, {});
-    t += XmlField(QStringLiteral("price2"), euro(common::ArticlePrice::Second), common::kEuroCents, {});
-    t += XmlField(QStringLiteral("article_group_no"), r(QStringLiteral("CODGM")), 1, {});
-    t += XmlField(QStringLiteral("vat1_no"), r(QStringLiteral("CODIVA1")), 1, {});
-    t += XmlField(QStringLiteral("vat2_no"), r(QStringLiteral("CODIVA2")), 1, {});
-    t += XmlField(QStringLiteral("purchase_price"), euro(common::ArticlePrice::Cost), common::kEuroCents,
-                  QStringLiteral("0"));
-    t += XmlField(QStringLiteral("price_flag"), r(QStringLiteral("PREFIS")), 1, QStringLiteral("0"));
+    const auto field = [&](const QString& name, const basic::Variant& value, int factor, const QString& fallback) {
+        x.child(name, XmlFieldText(value, factor, fallback));
+    };
+    field(QStringLiteral("price1"), euro(common::ArticlePrice::First), common::kEuroCents, {});
+    field(QStringLiteral("price2"), euro(common::ArticlePrice::Second), common::kEuroCents, {});
+    field(QStringLiteral("article_group_no"), r(QStringLiteral("CODGM")), 1, {});
+    field(QStringLiteral("vat1_no"), r(QStringLiteral("CODIVA1")), 1, {});
+    field(QStringLiteral("vat2_no"), r(QStringLiteral("CODIVA2")), 1, {});
+    field(QStringLiteral("purchase_price"), euro(common::ArticlePrice::Cost), common::kEuroCents, QStringLiteral("0"));
+    field(QStringLiteral("price_flag"), r(QStringLiteral("PREFIS")), 1, QStringLiteral("0"));
     x.child(QStringLiteral("locked_flag"), QStringLiteral("0"))
         .child(QStringLiteral("discount_flag"), QStringLiteral("0"));
-    t += XmlField(QStringLiteral("tare_no"), r(QStringLiteral("CODTARA")), 1, {});
-    t += XmlField(QStringLiteral("plu_type"), r(QStringLiteral("CODPRE")), 1, QStringLiteral("0"));
+    field(QStringLiteral("tare_no"), r(QStringLiteral("CODTARA")), 1, {});
+    field(QStringLiteral("plu_type"), r(QStringLiteral("CODPRE")), 1, QStringLiteral("0"));
     x.end(QStringLiteral("article"));
 }
 

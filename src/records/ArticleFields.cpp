@@ -24,6 +24,9 @@ QString scaledText(const basic::Variant& value, int factor)
 {
     if (factor > 1 && !isEmptyText(value)) {
         const double product = basic::CDbl(value) * factor;
+        // A whole product (most prices) reads back unchanged from its 15 digits.
+        if (std::abs(product) < 1e15 && product == std::trunc(product))
+            return basic::Variant(product).toString();
         return basic::Variant(std::round(QString::number(product, 'g', 15).toDouble())).toString();
     }
     return value.toString();
@@ -45,7 +48,7 @@ QString NumField(const basic::Variant& value, int factor, int width, const QStri
     }
 }
 
-QString XmlField(const QString& name, const basic::Variant& value, int factor, const QString& fallback)
+QString XmlFieldText(const basic::Variant& value, int factor, const QString& fallback)
 {
     QString text = fallback;
     try {
@@ -56,8 +59,13 @@ QString XmlField(const QString& name, const basic::Variant& value, int factor, c
     } catch (const basic::BasicError&) {
         text = fallback;
     }
-    return QLatin1Char('<') + name + QLatin1Char('>') + basic::Trim(text) + QStringLiteral("</") + name
-        + QStringLiteral(">\r\n");
+    return basic::Trim(text);
+}
+
+QString XmlField(const QString& name, const basic::Variant& value, int factor, const QString& fallback)
+{
+    return QLatin1Char('<') + name + QLatin1Char('>') + XmlFieldText(value, factor, fallback) + QStringLiteral("</")
+        + name + QStringLiteral(">\r\n");
 }
 
 QString CentsText(const basic::Variant& value)

@@ -12,6 +12,8 @@ namespace talvero::records {
 QString NumField(const basic::Variant& value, int factor, int width, const QString& fallback);
 // One XML line "<name>text</name>": Null, empty or "0" give `fallback`; factor as NumField.
 QString XmlField(const QString& name, const basic::Variant& value, int factor, const QString& fallback);
+// Its text alone, for a line written in place (XmlPiece::child).
+QString XmlFieldText(const basic::Variant& value, int factor, const QString& fallback);
 // The value times 100 in the ordinary number text with a point for the decimals (1.555 gives
 // "155.5").
 QString CentsText(const basic::Variant& value);
