@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <string_view>
 
 namespace talvero::answers {
 
@@ -63,15 +64,15 @@ const TagTable& vocabulary()
 // The mode attribute, with or without blanks around its "=": the assignment element of the short
 // codes is written (and answered) as mode = "write", and its line must not continue the previous one.
 // The operation's text follows the mode; nothing else sets either.
-void applyMode(XmlReaderState& s, const QString& tag)
+void applyMode(XmlReaderState& s, QStringView tag)
 {
     static const std::pair<const char*, Mode> modes[] = {
         {"write", Mode::Write}, {"read", Mode::Read}, {"delete", Mode::Delete}, {"readall", Mode::ReadAll}};
     static const QRegularExpression attribute(QStringLiteral("mode *= *\"([a-z]*)\""));
     // Most pieces carry no mode: the attribute is looked for only where the word is.
-    if (!tag.contains(QLatin1String("mode")))
+    if (std::u16string_view(tag.utf16(), tag.size()).find(u"mode") == std::u16string_view::npos)
         return;
-    const QString found = attribute.match(tag).captured(1);
+    const QString found = attribute.match(tag.toString()).captured(1);
     for (const auto& [name, mode] : modes) {
         if (found == QLatin1String(name)) {
             s.mode = mode;
@@ -112,10 +113,12 @@ void debugBox(const QString& tag, const QString& value)
 
 // "<name" of a start tag, with or without attributes: the key of the actions that every start tag
 // of the element takes ("" for an end tag, an empty element or no tag, which no key matches).
-QString openingOf(const QString& tag)
+bool isEndTag(QStringView tag) { return tag.size() >= 2 && tag[0] == u'<' && tag[1] == u'/'; }
+
+QStringView openingOf(QStringView tag)
 {
-    if (!tag.startsWith(QLatin1Char('<')) || tag.startsWith(QStringLiteral("</")) || !tag.endsWith(QLatin1Char('>'))
-        || tag.endsWith(QStringLiteral("/>")))
+    const qsizetype n = tag.size();
+    if (n < 2 || tag[0] != u'<' || tag[1] == u'/' || tag[n - 1] != u'>' || tag[n - 2] == u'/')
         return {};
     qsizetype end = 1;
     while (end < tag.size() && !tag.at(end).isSpace() && tag.at(end) != QLatin1Char('>')
@@ -151,7 +154,8 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
 
     XmlReaderState s;
     s.eveningClose = inChiusuraSerale;
-    QString buffer, tag;
+    QString buffer;
+    QStringView tag;
     const TagTable& table = vocabulary();
     ui::PacedEvents events;
     // Piece by piece, each up to and with its '>'; what follows the last one stays in the buffer.
@@ -167,28 +171,29 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
         const qsizetype lt = QStringView(text).sliced(from, end - from).indexOf(QLatin1Char('<'));
         if (lt > 0) {
             s.value = text.mid(from, lt);
-            tag = text.mid(from + lt, end + 1 - from - lt);
+            tag = QStringView(text).sliced(from + lt, end + 1 - from - lt);
         } else {
             s.value.clear();
-            tag = text.mid(from, end + 1 - from);
+            tag = QStringView(text).sliced(from, end + 1 - from);
         }
         from = end + 1;
         try {
             applyMode(s, tag);
-            if (tag.startsWith(QLatin1String("</")))
-                s.closed.insert(tag.mid(2, tag.size() - 3));
-            if (const auto it = table.constFind(tag); it != table.cend())
-                it.value()(s);
-            if (const auto it = table.constFind(openingOf(tag)); it != table.cend())
-                it.value()(s);
+            if (isEndTag(tag))
+                s.closed.insert(tag.sliced(2, tag.size() - 3).toString());
+            if (const auto it = table.find(tag); it != table.cend())
+                it->second(s);
+            if (const QStringView opening = openingOf(tag); !opening.isEmpty())
+                if (const auto it = table.find(opening); it != table.cend())
+                    it->second(s);
         } catch (const basic::BasicError& e) {
             if (s.inReceipt && !passedOver(e)) {
                 // A value of a receipt that cannot be read: that receipt's row is skipped.
-                s.receiptFault = tag + QLatin1Char(' ') + s.value + QStringLiteral(" - ") + e.description();
+                s.receiptFault = tag.toString() + QLatin1Char(' ') + s.value + QStringLiteral(" - ") + e.description();
             } else if (!passedOver(e)) {
-                common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + tag
+                common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + tag.toString()
                                     + QStringLiteral(" ") + s.value + QStringLiteral(" - ") + e.description());
-                debugBox(tag, s.value);
+                debugBox(tag.toString(), s.value);
                 return false;
             }
         }

@@ -7,6 +7,7 @@
 #include <QTime>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 
 // The state the reader of xmlcmd_rd.xml carries from tag to tag within one call.
 namespace talvero::answers::xml {
@@ -55,7 +56,16 @@ struct XmlReaderState {
 // What a tag of the vocabulary does. A table key is a tag as it stands ("<plu_no>", "</taf>"), or
 // "<name" for what every start tag of the element does, whatever its attributes.
 using TagAction = std::function<void(XmlReaderState&)>;
-using TagTable = QHash<QString, TagAction>;
+// Looked up by the tag as it stands in the answer's text, without a copy of it.
+struct TagHash {
+    using is_transparent = void;
+    size_t operator()(QStringView tag) const noexcept { return qHash(tag); }
+};
+struct TagEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+};
+using TagTable = std::unordered_map<QString, TagAction, TagHash, TagEqual>;
 
 // The parts of the vocabulary, each from its own file.
 void AddValueTags(TagTable& table);  // the element values (reader)

@@ -31,7 +31,10 @@ QString price(const QString& value)
     return QString::number(v / 100.0, 'g', 15);
 }
 
-void add(TagTable& t, const char* tag, TagAction action) { t.insert(QString::fromLatin1(tag), std::move(action)); }
+void add(TagTable& t, const char* tag, TagAction action)
+{
+    t.insert_or_assign(QString::fromLatin1(tag), std::move(action));
+}
 
 // An element whose start tag sets `field` to `reset` and whose end tag sets it by `take`.
 void element(TagTable& t, const char* name, QString XmlReaderState::*field, const QString& reset,
@@ -156,10 +159,10 @@ void Chain(TagTable& t, const QString& tag, TagAction action)
 {
     const auto it = t.find(tag);
     if (it == t.end()) {
-        t.insert(tag, std::move(action));
+        t.emplace(tag, std::move(action));
         return;
     }
-    it.value() = [first = it.value(), then = std::move(action)](XmlReaderState& s) {
+    it->second = [first = it->second, then = std::move(action)](XmlReaderState& s) {
         first(s);
         then(s);
     };
