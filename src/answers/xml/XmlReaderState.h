@@ -56,10 +56,18 @@ struct XmlReaderState {
 // What a tag of the vocabulary does. A table key is a tag as it stands ("<plu_no>", "</taf>"), or
 // "<name" for what every start tag of the element does, whatever its attributes.
 using TagAction = std::function<void(XmlReaderState&)>;
-// Looked up by the tag as it stands in the answer's text, without a copy of it.
+// Looked up by the tag as it stands in the answer's text, without a copy of it. Tags are short:
+// FNV-1a over their characters. Not noexcept, so that the map keeps each key's hash beside it
+// and a look-up does not hash again the keys of the bucket it walks.
 struct TagHash {
     using is_transparent = void;
-    size_t operator()(QStringView tag) const noexcept { return qHash(tag); }
+    size_t operator()(QStringView tag) const
+    {
+        uint64_t h = 14695981039346656037ull;
+        for (const QChar c : tag)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return static_cast<size_t>(h);
+    }
 };
 struct TagEqual {
     using is_transparent = void;
