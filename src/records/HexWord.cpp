@@ -53,9 +53,15 @@ QString NibbleToHex(const QString& bits)
 QString HexToNibble(const QString& digit)
 {
     static const QString digits = QStringLiteral("0123456789ABCDEF");
-    if (digit.size() != 1 || !digits.contains(digit.at(0)))
-        return {};
-    return QString::number(digits.indexOf(digit.at(0)), 2).rightJustified(4, QLatin1Char('0'));
+    // The four binary digits of each hex digit, made once.
+    static const std::array<QString, 16> nibbles = [] {
+        std::array<QString, 16> out;
+        for (int n = 0; n < 16; ++n)
+            out[n] = QString::number(n, 2).rightJustified(4, QLatin1Char('0'));
+        return out;
+    }();
+    const qsizetype n = digit.size() == 1 ? digits.indexOf(digit.at(0)) : -1;
+    return n < 0 ? QString() : nibbles[n];
 }
 
 QString HexWordBits(const QString& word)
@@ -81,8 +87,12 @@ DateFormatIndexes DecodeDateFlags(const basic::Variant& dflags)
     const basic::Variant packed = FlagWord(dflags);
     const QString word = (packed.isNull() ? QString() : packed.toString()).rightJustified(4, QLatin1Char('0'));
     const QString bits = HexWordBits(word);
+    // The three binary digits from `from` as a number (bits holds sixteen of them, '0' or '1').
     const auto index = [&bits](int from) {
-        return static_cast<int>(basic::Val(NibbleToHex(QLatin1Char('0') + bits.mid(from - 1, 3))));
+        int value = 0;
+        for (qsizetype i = from - 1; i < from + 2; ++i)
+            value = value * 2 + (bits.at(i) == QLatin1Char('1') ? 1 : 0);
+        return value;
     };
     return {index(14), index(11), index(8)};
 }
