@@ -4,6 +4,7 @@
 #include "platform/files/Utf16File.h"
 #include "platform/files/AppendFile.h"
 #include "platform/files/NativePath.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/files/Windows1252.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
@@ -113,7 +114,38 @@ QByteArray modemPreamble()
     return bytes;
 }
 
-QString xmlFile() { return WorkFile(QStringLiteral("xmlcmd.xml")); }
+// A command file of the work folder, named at every record: its path is made again only when the
+// work folder or the program folder changes.
+class WorkFilePath final {
+public:
+    explicit WorkFilePath(QString name) : name_(std::move(name)) {}
+    const QString& operator()()
+    {
+        const QString& folder = settings::setup().CartellaLavoro;
+        const QString home = files::ProgramFolder();
+        if (path_.isEmpty() || folder != folder_ || home != home_) {
+            folder_ = folder;
+            home_ = home;
+            path_ = WorkFile(name_);
+        }
+        return path_;
+    }
+
+private:
+    QString name_, folder_, home_, path_;
+};
+
+const QString& xmlFile()
+{
+    thread_local WorkFilePath path(QStringLiteral("xmlcmd.xml"));
+    return path();
+}
+
+const QString& commandFile()
+{
+    thread_local WorkFilePath path(QStringLiteral("CMD.TXT"));
+    return path();
+}
 
 }  // namespace
 
@@ -139,7 +171,7 @@ bool WriteCommand(int16_t command, const QString& text, int16_t mask)
                 return false;
         } else {
             bits = 0;
-            if (!appendTo("WriteCommand", open.work, WorkFile(QStringLiteral("CMD.TXT")), lines))
+            if (!appendTo("WriteCommand", open.work, commandFile(), lines))
                 return false;
         }
     }
