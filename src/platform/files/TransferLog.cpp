@@ -43,7 +43,16 @@ QString EscapedLogText(const QString& text)
 
 namespace {
 
-QString logPath() { return ProgramFile(QStringLiteral("LOG.APP")); }
+// Asked for at every line: made again only when the program folder changes.
+const QString& logPath()
+{
+    thread_local QString home, path;
+    if (const QString now = ProgramFolder(); path.isEmpty() || now != home) {
+        home = now;
+        path = ProgramFile(QStringLiteral("LOG.APP"));
+    }
+    return path;
+}
 
 // LOG.APP kept open from line to line, each line handed to the system as it is written (a killed
 // program loses nothing it logged). Opened again when the program folder changes or the file it
@@ -58,6 +67,7 @@ public:
             if (!file_.open(QIODevice::WriteOnly | QIODevice::Append))
                 return;
             path_ = path;
+            encoded_ = QFile::encodeName(path);
             remember();
         }
         if (file_.write(bytes) != bytes.size() || !file_.flush())
@@ -74,7 +84,7 @@ private:
     bool holds(const QString& path) const
     {
         struct stat now {};
-        return file_.isOpen() && path == path_ && ::stat(QFile::encodeName(path).constData(), &now) == 0
+        return file_.isOpen() && path == path_ && ::stat(encoded_.constData(), &now) == 0
             && now.st_dev == device_ && now.st_ino == inode_;
     }
     void remember()
@@ -94,6 +104,7 @@ private:
 #endif
     QFile file_;
     QString path_;
+    QByteArray encoded_;  // path_ as the system names it
 };
 
 HeldLog& heldLog()
