@@ -4,11 +4,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace talvero::files {
 
 QByteArray Utf16LeBytes(const QString& text)
 {
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)  // the text's own bytes
+        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     char* out = bytes.data();
     for (const QChar c : text) {
