@@ -1,6 +1,8 @@
 #include "platform/files/Windows1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace talvero::files {
 
@@ -40,11 +42,23 @@ QByteArray ToWindows1252(const QString& text)
 QString FromWindows1252(const QByteArray& bytes)
 {
     // Latin-1 at the library's speed, then the few bytes 0x80 to 0x9F put right.
+    // Eight bytes at a time are passed over while none has its high bit set.
     QString text = QString::fromLatin1(bytes);
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        if (i + 8 <= size) {
+            uint64_t word;
+            std::memcpy(&word, in + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(in[i] - 0x80) < 0x20)
             text[i] = QChar(kHighControls[in[i] - 0x80]);
+        ++i;
     }
     return text;
 }

@@ -27,6 +27,24 @@ TEST(Windows1252, EveryByteRoundTripsAndTheHighControlsMapAsWindows)
     EXPECT_EQ(FromWindows1252(QByteArray("\x80")), QStringLiteral("€"));
 }
 
+// Long texts are read eight bytes at a time: a high byte maps right wherever it stands, next to
+// others or alone, at the start, inside or at the end of the text.
+TEST(Windows1252, HighBytesMapWhereverTheyStandInALongText)
+{
+    for (int at = 0; at < 19; ++at) {
+        QByteArray bytes(19, 'a');
+        bytes[at] = '\x80';
+        bytes[(at * 7) % 19] = '\x9F';
+        bytes[18 - at] = '\xE9';
+        QString expected;
+        for (const char b : bytes) {
+            const auto u = static_cast<unsigned char>(b);
+            expected += u >= 0x80 && u <= 0x9F ? QChar(kExpected[u - 0x80]) : QChar(u);
+        }
+        EXPECT_EQ(FromWindows1252(bytes), expected) << "at " << at;
+    }
+}
+
 struct EncodeCase {
     const char* name;
     const char16_t* text;
