@@ -109,9 +109,10 @@ private:
         } else {
             db::Recordset rs = db::Select(pass.select);
             const Row row = [&rs](const QString& column) { return rs.field(column); };
+            ui::PacedEvents events;
             while (!rs.eof()) {
                 if (spec_.yieldPerRow)
-                    ui::DoEvents();
+                    events();
                 guarded([&] { runRow(pass, row); });
                 rs.moveNext();
             }

@@ -71,7 +71,7 @@ struct CommandSpec {
     int slot = 0;
     QStringList deferred;  // queued in slot after the group has closed
     ErrorBox box;
-    bool yieldPerRow = false;  // lets the event loop run once per row
+    bool yieldPerRow = false;  // lets the event loop run while the rows go (ui::PacedEvents)
     RowErrors rowErrors = RowErrors::EndTheBuilder;
     bool hourglass = false;
 };
