@@ -90,9 +90,17 @@ void Connection::Impl::exec(const QString& sql) const
     check(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr));
 }
 
-void Connection::Impl::step(const QString& sql)
+void Connection::Impl::stepSavepoint(int level, bool release)
 {
-    StatementLease lease(cachedSqlite(sql));
+    const size_t slot = size_t(level) * 2 + (release ? 1 : 0);
+    StatementPtr kept = slot < savepoints.size() ? savepoints[slot] : nullptr;
+    if (!kept || kept->inUse) {
+        kept = cachedSqlite((release ? QStringLiteral("RELEASE level%1") : QStringLiteral("SAVEPOINT level%1")).arg(level));
+        if (savepoints.size() <= slot)
+            savepoints.resize(slot + 1);
+        savepoints[slot] = kept;
+    }
+    StatementLease lease(std::move(kept));
     const int rc = sqlite3_step(lease.stmt());
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         fail(rc);
@@ -165,6 +173,7 @@ void Connection::Impl::detachAll()
 void Connection::Impl::clearCache()
 {
     cache.clear();  // a statement still read by a row set lives on until that row set is done
+    savepoints.clear();
 }
 
 void Connection::Impl::trimCache()
@@ -265,6 +274,7 @@ void Connection::close()
         set->connection = nullptr;
     impl_->openSets.clear();
     impl_->cache.clear();
+    impl_->savepoints.clear();
     sqlite3_close_v2(impl_->db);
     impl_->db = nullptr;
     impl_->level = 0;
@@ -455,7 +465,7 @@ void Connection::begin(const QString& outer)
         impl_->exec(outer);
         impl_->pendingAtSavepoint.clear();
     } else {
-        impl_->step(QStringLiteral("SAVEPOINT level%1").arg(impl_->level));
+        impl_->stepSavepoint(impl_->level, false);
         impl_->pendingAtSavepoint.append(impl_->pendingTriggers);
     }
     ++impl_->level;
@@ -478,7 +488,7 @@ void Connection::commitTrans()
         impl_->committedPending = impl_->pendingTriggers;
         impl_->passedEmpty.clear();  // the committed rows are those they were prepared on
     } else {
-        impl_->step(QStringLiteral("RELEASE level%1").arg(inner));
+        impl_->stepSavepoint(inner, true);
         if (!impl_->pendingAtSavepoint.isEmpty())
             impl_->pendingAtSavepoint.removeLast();
     }
