@@ -298,13 +298,14 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
     return executeBound(sql, params);
 }
 
-long Connection::executeBound(const QString& sql, const QList<basic::Variant>& params)
+int Connection::runBound(const QString& sql, const QList<basic::Variant>& params, long& changes)
 {
     impl_->requireOpen();
+    changes = 0;
     bool definition = false;
     StatementPtr statement = impl_->prepare(sql, definition);
     if (definition)
-        return 0;
+        return SQLITE_DONE;
     sqlite3_stmt* stmt = statement->stmt;
     if (!impl_->openSets.empty() && !sqlite3_stmt_readonly(stmt))
         impl_->detachAll();
@@ -318,12 +319,30 @@ long Connection::executeBound(const QString& sql, const QList<basic::Variant>& p
         statement->inUse = false;
         throw;
     }
-    const long changes = sqlite3_column_count(stmt) > 0 ? 0 : sqlite3_changes(impl_->db);
+    if (rc == SQLITE_DONE && sqlite3_column_count(stmt) == 0)
+        changes = sqlite3_changes(impl_->db);
     sqlite3_reset(stmt);  // every parameter is bound again on the next run
     statement->inUse = false;
-    if (rc != SQLITE_DONE)
+    return rc;
+}
+
+long Connection::executeBound(const QString& sql, const QList<basic::Variant>& params)
+{
+    long changes = 0;
+    if (const int rc = runBound(sql, params, changes); rc != SQLITE_DONE)
         impl_->fail(rc);
     return changes;
+}
+
+bool Connection::insertBound(const QString& sql, const QList<basic::Variant>& params)
+{
+    long changes = 0;
+    const int rc = runBound(sql, params, changes);
+    if (rc == SQLITE_DONE)
+        return true;
+    if (isDuplicateKeyCode(sqlite3_extended_errcode(impl_->db)))
+        return false;
+    impl_->fail(rc);
 }
 
 QList<std::exception_ptr> Connection::executeEach(const QStringList& statements)

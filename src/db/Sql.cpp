@@ -300,19 +300,36 @@ std::optional<BoundStatement> SqlRow::boundInsert() const
     return bound;
 }
 
-void InsertRow(const SqlRow& row)
+namespace {
+// Runs the row's bound INSERT through `run`, or its text form when it has none; SqlText gets the
+// text form when it fails.
+bool insertRow(const SqlRow& row, bool (*run)(const BoundStatement&))
 {
     const auto bound = row.boundInsert();
     if (!bound) {
         Execute(row.insert());
-        return;
+        return true;
     }
     try {
-        SharedConnection().executeBound(bound->sql, bound->values);
+        return run(*bound);
     } catch (...) {
         SqlText() = row.insert();
         throw;
     }
+}
+}  // namespace
+
+void InsertRow(const SqlRow& row)
+{
+    insertRow(row, [](const BoundStatement& b) {
+        SharedConnection().executeBound(b.sql, b.values);
+        return true;
+    });
+}
+
+bool InsertRowUnlessHeld(const SqlRow& row)
+{
+    return insertRow(row, [](const BoundStatement& b) { return SharedConnection().insertBound(b.sql, b.values); });
 }
 
 QString SqlRow::where() const

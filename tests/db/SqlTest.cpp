@@ -218,6 +218,23 @@ TEST_F(SharedStatements, ABoundInsertStoresWhatTheTextInsertStores)
     EXPECT_EQ(db::SqlText(), row(2).insert());
 }
 
+// A row the unique index holds already is passed over without an error; any other refusal is raised.
+TEST_F(SharedStatements, AnInsertUnlessHeldPassesOverOnlyADuplicate)
+{
+    db::Execute(QStringLiteral("CREATE TABLE TENUTE (ID LONG, T TEXT(3))"));
+    db::Execute(QStringLiteral("CREATE UNIQUE INDEX TENUTE_ID ON TENUTE (ID)"));
+    const auto row = [](qint64 id, const QString& text) {
+        SqlRow r(QStringLiteral("TENUTE"));
+        r.number(QStringLiteral("ID"), id).text(QStringLiteral("T"), text);
+        return r;
+    };
+    EXPECT_TRUE(db::InsertRowUnlessHeld(row(1, QStringLiteral("a"))));
+    EXPECT_FALSE(db::InsertRowUnlessHeld(row(1, QStringLiteral("b"))));
+    EXPECT_NE(test::ErrorOf([&] { db::InsertRowUnlessHeld(row(2, QStringLiteral("abcd"))); }), 0);  // too long
+    EXPECT_EQ(db::SqlText(), row(2, QStringLiteral("abcd")).insert());
+    EXPECT_EQ(basic::CStr(shop.scalar(QStringLiteral("SELECT group_concat(ID || T) FROM TENUTE"))), QStringLiteral("1a"));
+}
+
 // A number with a fraction goes into a row as its 15 significant digits read back: one that they
 // make whole (a net amount of 204.99999999999997) is stored whole, any other keeps its digits.
 TEST_F(SharedStatements, AFractionIsBoundAsItsFifteenDigitsRead)
