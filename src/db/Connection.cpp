@@ -90,9 +90,17 @@ void Connection::Impl::exec(const QString& sql) const
     check(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr));
 }
 
-void Connection::Impl::step(const QString& sql)
+void Connection::Impl::stepSavepoint(int level, bool release)
 {
-    StatementLease lease(cachedSqlite(sql));
+    const size_t slot = size_t(level) * 2 + (release ? 1 : 0);
+    StatementPtr kept = slot < savepoints.size() ? savepoints[slot] : nullptr;
+    if (!kept || kept->inUse) {
+        kept = cachedSqlite((release ? QStringLiteral("RELEASE level%1") : QStringLiteral("SAVEPOINT level%1")).arg(level));
+        if (savepoints.size() <= slot)
+            savepoints.resize(slot + 1);
+        savepoints[slot] = kept;
+    }
+    StatementLease lease(std::move(kept));
     const int rc = sqlite3_step(lease.stmt());
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         fail(rc);
@@ -165,6 +173,7 @@ void Connection::Impl::detachAll()
 void Connection::Impl::clearCache()
 {
     cache.clear();  // a statement still read by a row set lives on until that row set is done
+    savepoints.clear();
 }
 
 void Connection::Impl::trimCache()
@@ -265,6 +274,7 @@ void Connection::close()
         set->connection = nullptr;
     impl_->openSets.clear();
     impl_->cache.clear();
+    impl_->savepoints.clear();
     sqlite3_close_v2(impl_->db);
     impl_->db = nullptr;
     impl_->level = 0;
@@ -288,13 +298,14 @@ long Connection::execute(const QString& sql, const QList<basic::Variant>& params
     return executeBound(sql, params);
 }
 
-long Connection::executeBound(const QString& sql, const QList<basic::Variant>& params)
+int Connection::runBound(const QString& sql, const QList<basic::Variant>& params, long& changes)
 {
     impl_->requireOpen();
+    changes = 0;
     bool definition = false;
     StatementPtr statement = impl_->prepare(sql, definition);
     if (definition)
-        return 0;
+        return SQLITE_DONE;
     sqlite3_stmt* stmt = statement->stmt;
     if (!impl_->openSets.empty() && !sqlite3_stmt_readonly(stmt))
         impl_->detachAll();
@@ -308,12 +319,30 @@ long Connection::executeBound(const QString& sql, const QList<basic::Variant>& p
         statement->inUse = false;
         throw;
     }
-    const long changes = sqlite3_column_count(stmt) > 0 ? 0 : sqlite3_changes(impl_->db);
+    if (rc == SQLITE_DONE && sqlite3_column_count(stmt) == 0)
+        changes = sqlite3_changes(impl_->db);
     sqlite3_reset(stmt);  // every parameter is bound again on the next run
     statement->inUse = false;
-    if (rc != SQLITE_DONE)
+    return rc;
+}
+
+long Connection::executeBound(const QString& sql, const QList<basic::Variant>& params)
+{
+    long changes = 0;
+    if (const int rc = runBound(sql, params, changes); rc != SQLITE_DONE)
         impl_->fail(rc);
     return changes;
+}
+
+bool Connection::insertBound(const QString& sql, const QList<basic::Variant>& params)
+{
+    long changes = 0;
+    const int rc = runBound(sql, params, changes);
+    if (rc == SQLITE_DONE)
+        return true;
+    if (isDuplicateKeyCode(sqlite3_extended_errcode(impl_->db)))
+        return false;
+    impl_->fail(rc);
 }
 
 QList<std::exception_ptr> Connection::executeEach(const QStringList& statements)
@@ -455,7 +484,7 @@ void Connection::begin(const QString& outer)
         impl_->exec(outer);
         impl_->pendingAtSavepoint.clear();
     } else {
-        impl_->step(QStringLiteral("SAVEPOINT level%1").arg(impl_->level));
+        impl_->stepSavepoint(impl_->level, false);
         impl_->pendingAtSavepoint.append(impl_->pendingTriggers);
     }
     ++impl_->level;
@@ -478,7 +507,7 @@ void Connection::commitTrans()
         impl_->committedPending = impl_->pendingTriggers;
         impl_->passedEmpty.clear();  // the committed rows are those they were prepared on
     } else {
-        impl_->step(QStringLiteral("RELEASE level%1").arg(inner));
+        impl_->stepSavepoint(inner, true);
         if (!impl_->pendingAtSavepoint.isEmpty())
             impl_->pendingAtSavepoint.removeLast();
     }

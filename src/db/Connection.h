@@ -47,6 +47,9 @@ public:
     long execute(const QString& sql, const QList<basic::Variant>& params = {});
     // The same for a text whose values are all bound ("?"): no literal is looked for in it.
     long executeBound(const QString& sql, const QList<basic::Variant>& params);
+    // The same for an INSERT: false, with nothing raised, when a unique index or the primary key
+    // already holds its row (a receipt read again refuses each line so).
+    bool insertBound(const QString& sql, const QList<basic::Variant>& params);
     // Runs statements in their order, each as execute() would; consecutive definitions that add,
     // change or drop columns of one table are applied by one rebuild of it, each checked as if it
     // ran alone. Gives per statement its error, null where it ran.
@@ -89,6 +92,8 @@ public:
     struct Impl;
 
 private:
+    // Runs a bound statement; SQLite's result code, the statement reset.
+    int runBound(const QString& sql, const QList<basic::Variant>& params, long& changes);
     void openDatabaseFile(const QString& file, bool create);
     void begin(const QString& outer);
     std::unique_ptr<Impl> impl_;

@@ -75,8 +75,10 @@ struct Connection::Impl {
     // definition outside one commits with its triggers.
     QStringList* triggersDeferral() { return sqlite3_get_autocommit(db) ? nullptr : &pendingTriggers; }
     void exec(const QString& sql) const;  // SQLite text, no translation
-    // One statement of SQLite text run often (the savepoints of a batch), prepared once.
-    void step(const QString& sql);
+    // SAVEPOINT (or with `release`, RELEASE) of a level: a batch runs them at each of its lines,
+    // so their statements are kept by level apart from the cache's texts.
+    void stepSavepoint(int level, bool release);
+    std::vector<StatementPtr> savepoints;  // two a level, the SAVEPOINT first
     // A prepared statement for a row statement of the old dialect, or nullptr when the text is a
     // definition (which `runDefinition` has then run).
     StatementPtr prepare(const QString& statement, bool& wasDefinition);

@@ -94,10 +94,12 @@ bool IsLockOrDiskError(const basic::BasicError& error)
     }
 }
 
+bool isDuplicateKeyCode(int code) { return code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY; }
+
 DbError errorFromSqlite(int code, const QString& message)
 {
     const int primary = code & 0xff;
-    if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+    if (isDuplicateKeyCode(code))
         return makeError(DbFault::DuplicateKey, {}, {}, code);
     if (code == SQLITE_CONSTRAINT_CHECK) {
         // Width checks are named "width_<column>" (see ColumnType.cpp).

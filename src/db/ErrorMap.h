@@ -68,5 +68,7 @@ bool IsLockOrDiskError(const basic::BasicError& error);
 
 // Turns a failed SQLite call into the old engine's error, by its result code and message.
 DbError errorFromSqlite(int code, const QString& message);
+// A row refused because a unique index or the primary key holds it already (an extended code).
+bool isDuplicateKeyCode(int code);
 
 }  // namespace talvero::db

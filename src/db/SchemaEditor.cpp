@@ -112,9 +112,12 @@ bool isNumericType(const QString& type)
 
 // A date written as text that is not yet in the stored form (which starts with the year and ends
 // with the seconds).
+// The shape of a date stored as "YYYY-MM-DD HH:MM:SS".
+constexpr QLatin1StringView kStoredDatePattern("[0-9][0-9][0-9][0-9]-*:[0-9][0-9]");
+
 QString textDateCondition(const QString& value)
 {
-    return QStringLiteral("(typeof(%1)='text' AND %1 NOT GLOB '[0-9][0-9][0-9][0-9]-*:[0-9][0-9]')").arg(value);
+    return QStringLiteral("(typeof(%1)='text' AND %1 NOT GLOB '%2')").arg(value, kStoredDatePattern);
 }
 
 // The stored form "YYYY-MM-DD HH:MM:SS" of a date written as text ("21/12/2026", "7.3.24 10:30",
@@ -210,6 +213,7 @@ struct ValuedColumn {
     QString name;        // quoted
     QString condition;   // on NEW: the value needs storing anew
     QString assignment;  // column=its stored form
+    bool whole;          // a whole-number column (else a date)
 };
 
 QList<ValuedColumn> valuedColumns(sqlite3* db, const QString& table)
@@ -219,12 +223,32 @@ QList<ValuedColumn> valuedColumns(sqlite3* db, const QString& table)
         const QString col = quoteIdentifier(c.spec.name);
         const QString written = QStringLiteral("NEW.") + col;
         if (isDateType(c.spec.type))
-            out.append({col, textDateCondition(written), col + QLatin1Char('=') + textDateValue(col)});
+            out.append({col, textDateCondition(written), col + QLatin1Char('=') + textDateValue(col), false});
         else if (isWholeType(c.spec.type) && !c.counter)
             out.append({col, QStringLiteral("typeof(%1)='real'").arg(written),
-                        col + QLatin1Char('=') + evenRoundValue(col)});
+                        col + QLatin1Char('=') + evenRoundValue(col), true});
     }
     return out;
+}
+
+// The WHEN of the INSERT trigger: true whenever a column's own condition is, and cheap when none
+// is, since SQLite evaluates it for every row. One sum stands for the whole-number columns: it is
+// a real as soon as one of them holds a real (an integer overflow makes it one too, and a sum of
+// infinities of both signs Null; both only run the trigger for nothing). A date needs storing anew
+// only when its text is not of the stored form, which a number or Null never is by this test
+// either.
+QStringList insertConditions(const QList<ValuedColumn>& columns)
+{
+    QStringList terms, wholes;
+    for (const ValuedColumn& c : columns) {
+        if (c.whole)
+            wholes << QStringLiteral("coalesce(NEW.%1,0)").arg(c.name);
+        else
+            terms << QStringLiteral("NEW.%1 NOT GLOB '%2'").arg(c.name, kStoredDatePattern);
+    }
+    if (!wholes.isEmpty())
+        terms.prepend(QStringLiteral("typeof(%1) IN ('real','null')").arg(wholes.join(QLatin1Char('+'))));
+    return terms;
 }
 
 // Values are stored the way the old engine stored them: a date written as text ("21/12/2026",
@@ -257,13 +281,13 @@ void refreshValueTriggers(sqlite3* db, const QString& table)
     const auto storeRow = [&](const QString& assignments) {
         return QStringLiteral("UPDATE %1 SET %2 WHERE rowid=NEW.rowid;").arg(qt, assignments);
     };
-    QStringList conditions, rewrites, body;
+    QStringList rewrites, body;
     const QList<ValuedColumn> columns = valuedColumns(db, table);
+    QStringList conditions = insertConditions(columns);
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const ValuedColumn& c = columns[i];
         trigger(QStringLiteral("upd$%1").arg(i), QStringLiteral("UPDATE OF ") + c.name, c.condition,
                 storeRow(c.assignment));
-        conditions << c.condition;
         rewrites << c.name + QLatin1Char('=') + c.name;
     }
     if (!rewrites.isEmpty())
@@ -712,12 +736,13 @@ bool layerFormatCurrent(sqlite3* db)
     return query(db, QStringLiteral("PRAGMA user_version"))[0][0].toInt() >= kLayerFormat;
 }
 // Value triggers of an earlier form: one per table on every UPDATE, whatever it wrote, or an INSERT
-// one that stores every value itself (rounding and reading dates in its own program).
+// one that stores every value itself (rounding and reading dates in its own program) or tests
+// each column's type in its WHEN.
 bool earlierTriggers(sqlite3* db)
 {
     return !query(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='trigger' AND (name GLOB '*$values$upd' "
-                                     "OR (name GLOB '*$values$ins' AND (sql LIKE '%round(%' OR sql LIKE '%printf(%'))) "
-                                     "LIMIT 1"))
+                                     "OR (name GLOB '*$values$ins' AND (sql LIKE '%round(%' OR sql LIKE '%printf(%' "
+                                     "OR sql LIKE '%typeof(NEW.%'))) LIMIT 1"))
                 .isEmpty();
 }
 QList<QStringList> layerTables(sqlite3* db)

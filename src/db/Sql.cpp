@@ -8,6 +8,7 @@
 #include "platform/basic/Conversions.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace talvero::db {
 
@@ -76,10 +77,11 @@ QString NumberText(const QString& text)
 
 QString DateLiteral(const QString& value)
 {
-    static const QString allowed = QStringLiteral("0123456789/-:. ");
-    for (const QChar c : value)
-        if (!allowed.contains(c))
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || u == u'/' || u == u'-' || u == u':' || u == u'.' || u == u' '))
             basic::raiseError(basic::err::TypeMismatch);
+    }
     return QLatin1Char('#') + value + QLatin1Char('#');
 }
 
@@ -97,6 +99,28 @@ QString keyLiteral(const QString& value, KeyKind kind, int width)
 }
 
 QString doubleLiteral(double value) { return QString::number(value, 'g', 15); }
+
+// The whole number the literal of `value` reads as, found without writing the literal: below
+// 1e15, a number that is whole, or lies within a quarter of its fifteenth significant digit from a
+// whole number, has that number's digits and no more. Nullopt where the literal may hold a
+// fraction or an exponent: the literal is then written and read.
+std::optional<qint64> wholeLiteral(double value)
+{
+    constexpr double kLimit = 1e15;
+    if (!(std::fabs(value) < kLimit))  // NaN too
+        return std::nullopt;
+    const double whole = std::nearbyint(value);
+    if (whole == value)
+        return qint64(whole);
+    if (whole == 0)  // a small fraction keeps its digits
+        return std::nullopt;
+    int exponent = std::fabs(value) < 1 ? -1 : 0;  // of the first significant digit; 0.5 at least here
+    for (double ten = 10; ten <= std::fabs(value); ten *= 10)
+        ++exponent;
+    if (std::fabs(value - whole) < 0.25 * std::pow(10.0, exponent - 14))
+        return qint64(whole);
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -174,7 +198,12 @@ SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
 }
 SqlRow& SqlRow::number(const QString& column, const QString& value) { return add(column, NumberText(value), false); }
 SqlRow& SqlRow::number(const QString& column, qint64 value) { return addWhole(column, value, false); }
-SqlRow& SqlRow::number(const QString& column, double value) { return add(column, doubleLiteral(value), false); }
+SqlRow& SqlRow::number(const QString& column, double value)
+{
+    if (const auto whole = wholeLiteral(value))
+        return addWhole(column, *whole, false);
+    return add(column, doubleLiteral(value), false);
+}
 SqlRow& SqlRow::null(const QString& column) { return add(column, QStringLiteral("Null"), false); }
 SqlRow& SqlRow::date(const QString& column, const QString& value) { return add(column, DateLiteral(value), false); }
 
@@ -271,19 +300,36 @@ std::optional<BoundStatement> SqlRow::boundInsert() const
     return bound;
 }
 
-void InsertRow(const SqlRow& row)
+namespace {
+// Runs the row's bound INSERT through `run`, or its text form when it has none; SqlText gets the
+// text form when it fails.
+bool insertRow(const SqlRow& row, bool (*run)(const BoundStatement&))
 {
     const auto bound = row.boundInsert();
     if (!bound) {
         Execute(row.insert());
-        return;
+        return true;
     }
     try {
-        SharedConnection().executeBound(bound->sql, bound->values);
+        return run(*bound);
     } catch (...) {
         SqlText() = row.insert();
         throw;
     }
+}
+}  // namespace
+
+void InsertRow(const SqlRow& row)
+{
+    insertRow(row, [](const BoundStatement& b) {
+        SharedConnection().executeBound(b.sql, b.values);
+        return true;
+    });
+}
+
+bool InsertRowUnlessHeld(const SqlRow& row)
+{
+    return insertRow(row, [](const BoundStatement& b) { return SharedConnection().insertBound(b.sql, b.values); });
 }
 
 QString SqlRow::where() const

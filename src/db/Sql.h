@@ -171,6 +171,9 @@ private:
 // Inserts the row through its bound INSERT, prepared once for all rows of the same columns (the
 // text form when a value needs it); SqlText gets the text form when it fails.
 void InsertRow(const SqlRow& row);
+// The same; false, with nothing raised, when a unique index or the primary key already holds the
+// row through the bound INSERT (the text form raises the refusal as InsertRow does).
+bool InsertRowUnlessHeld(const SqlRow& row);
 
 // Replaces a row: the DELETE and the INSERT run in one transaction, so when the INSERT fails the
 // old row is still there and the error reaches the caller. Values are checked while the row is

@@ -34,6 +34,27 @@ Variant textOrDate(const QString& text, bool guess)
     return Variant(text);
 }
 
+// Text bound in the database's own encoding: a short text of ASCII letters is copied as it is,
+// any other is given as UTF-16 for SQLite to convert.
+void bindText(sqlite3_stmt* stmt, int index, const QString& text)
+{
+    constexpr qsizetype kShort = 64;
+    if (text.size() <= kShort) {
+        char bytes[kShort];
+        const auto* units = text.utf16();
+        qsizetype n = 0;
+        while (n < text.size() && units[n] < 0x80) {
+            bytes[n] = char(units[n]);
+            ++n;
+        }
+        if (n == text.size()) {
+            sqlite3_bind_text(stmt, index, bytes, int(n), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    sqlite3_bind_text16(stmt, index, text.utf16(), static_cast<int>(text.size() * 2), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 Variant columnValue(sqlite3_stmt* stmt, int index, FieldType type)
@@ -85,16 +106,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value)
         sqlite3_bind_double(stmt, index, QString::number(std::get<float>(s), 'g', 7).toDouble());
         return;
     case Variant::Type::Double: sqlite3_bind_double(stmt, index, std::get<double>(s)); return;
-    case Variant::Type::Date: {
-        const QString iso = isoDateText(std::get<QDateTime>(s));
-        sqlite3_bind_text16(stmt, index, iso.utf16(), static_cast<int>(iso.size() * 2), SQLITE_TRANSIENT);
-        return;
-    }
-    case Variant::Type::String: {
-        const QString& text = std::get<QString>(s);
-        sqlite3_bind_text16(stmt, index, text.utf16(), static_cast<int>(text.size() * 2), SQLITE_TRANSIENT);
-        return;
-    }
+    case Variant::Type::Date: bindText(stmt, index, isoDateText(std::get<QDateTime>(s))); return;
+    case Variant::Type::String: bindText(stmt, index, std::get<QString>(s)); return;
     }
 }
 

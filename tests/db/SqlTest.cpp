@@ -218,4 +218,49 @@ TEST_F(SharedStatements, ABoundInsertStoresWhatTheTextInsertStores)
     EXPECT_EQ(db::SqlText(), row(2).insert());
 }
 
+// A row the unique index holds already is passed over without an error; any other refusal is raised.
+TEST_F(SharedStatements, AnInsertUnlessHeldPassesOverOnlyADuplicate)
+{
+    db::Execute(QStringLiteral("CREATE TABLE TENUTE (ID LONG, T TEXT(3))"));
+    db::Execute(QStringLiteral("CREATE UNIQUE INDEX TENUTE_ID ON TENUTE (ID)"));
+    const auto row = [](qint64 id, const QString& text) {
+        SqlRow r(QStringLiteral("TENUTE"));
+        r.number(QStringLiteral("ID"), id).text(QStringLiteral("T"), text);
+        return r;
+    };
+    EXPECT_TRUE(db::InsertRowUnlessHeld(row(1, QStringLiteral("a"))));
+    EXPECT_FALSE(db::InsertRowUnlessHeld(row(1, QStringLiteral("b"))));
+    EXPECT_NE(test::ErrorOf([&] { db::InsertRowUnlessHeld(row(2, QStringLiteral("abcd"))); }), 0);  // too long
+    EXPECT_EQ(db::SqlText(), row(2, QStringLiteral("abcd")).insert());
+    EXPECT_EQ(basic::CStr(shop.scalar(QStringLiteral("SELECT group_concat(ID || T) FROM TENUTE"))), QStringLiteral("1a"));
+}
+
+// A number with a fraction goes into a row as its 15 significant digits read back: one that they
+// make whole (a net amount of 204.99999999999997) is stored whole, any other keeps its digits.
+TEST_F(SharedStatements, AFractionIsBoundAsItsFifteenDigitsRead)
+{
+    db::Execute(QStringLiteral("CREATE TABLE CIFRE (ID LONG, F DOUBLE, L LONG)"));
+    const double values[] = {204.99999999999997, 28.999999999999996, 1.0000000000000002, 999.9999999999999,
+                             99999999999999.98,  999999999999999.9,  123456789012345.6,  1e15,
+                             0.1,                1e-20,              -0.0,               2.5,
+                             -7.000000000000001, 0.49999999999999994, -204.99999999999997, 0.9999999999999978,
+                             0.9999999999999999, 9.999999999999998,  9.99999999999997};
+    int id = 0;
+    for (const double v : values) {
+        SCOPED_TRACE(QString::number(v, 'g', 17).toStdString());
+        const auto row = [&](int i) {
+            SqlRow r(QStringLiteral("CIFRE"));
+            r.number(QStringLiteral("ID"), qint64(i)).number(QStringLiteral("F"), v).number(QStringLiteral("L"), v);
+            return r;
+        };
+        db::Execute(row(++id).insert());
+        db::InsertRow(row(++id));
+        const auto stored = [&](int i) {
+            return shop.scalar(QStringLiteral("SELECT quote(F) || ' ' || quote(L) FROM CIFRE WHERE ID = %1").arg(i))
+                .toString();
+        };
+        EXPECT_EQ(stored(id), stored(id - 1));
+    }
+}
+
 }  // namespace

@@ -189,6 +189,31 @@ TEST_F(TypedColumns, AnotherClientsUpdatesAreStoredAsTheProgramStoresThem)
     sqlite3_close(other);
 }
 
+
+// The INSERT trigger looks at all the whole-number columns at once: a fraction is rounded beside
+// Null and beside numbers whose sum leaves the integers, and a text date is read whatever the numbers.
+TEST_F(TypedColumns, AnotherClientsInsertsAreStoredAsTheProgramStoresThemWhateverTheOtherColumnsHold)
+{
+    db().execute(QStringLiteral("CREATE TABLE W (K TEXT(10), A LONG, B SHORT, C INTEGER, D DATETIME, S SINGLE)"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(shop.databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "INSERT INTO W VALUES ('a', Null, 2.5, Null, Null, 0.5),"
+                           " ('b', 9223372036854775807, 1, -3.5, '2026-12-21 10:30:00', 1),"
+                           " ('c', 1, 2, 3, '21/12/2026', Null),"
+                           " ('d', -0.5, Null, 7, 45000, 2.5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    EXPECT_EQ(test::RawRows(other, QStringLiteral("SELECT K, quote(A), quote(B), quote(C), quote(D), quote(S) FROM W "
+                                                  "ORDER BY K")),
+              (QList<QStringList>{{"a", "NULL", "2", "NULL", "NULL", "0.5"},
+                                  {"b", "9223372036854775807", "1", "-4", "'2026-12-21 10:30:00'", "1"},
+                                  {"c", "1", "2", "3", "'2026-12-21 00:00:00'", "NULL"},
+                                  {"d", "0", "NULL", "7", "45000", "2.5"}}));
+    sqlite3_close(other);
+}
 // Inside a transaction a table's triggers are made once after its definitions: before the next
 // statement on rows and at the commit, the same triggers as definitions outside one make.
 TEST_F(TypedColumns, DefinitionsInATransactionGiveTheirTablesTriggersBeforeRowsAndAtTheCommit)

@@ -11,7 +11,21 @@
 namespace talvero::db::upgrade::test {
 namespace {
 
-using LayerSchema = UpgradeTest;
+class LayerSchema : public UpgradeTest {
+protected:
+    // A table PESI of `columns` whose INSERT value trigger is put back to an earlier form (its WHEN
+    // and body), then the next start: the INSERT trigger it leaves.
+    QString restartedWithInsertTrigger(const QString& columns, const QString& earlier)
+    {
+        setStoredVersion(42003);
+        exec(QStringLiteral("CREATE TABLE PESI (%1)").arg(columns));
+        EXPECT_TRUE(UpgradeDatabase());
+        rawExec(QStringLiteral("DROP TRIGGER \"PESI$values$ins\""));
+        rawExec(QStringLiteral("CREATE TRIGGER \"PESI$values$ins\" AFTER INSERT ON PESI ") + earlier);
+        EXPECT_TRUE(UpgradeDatabase());
+        return rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='PESI$values$ins'")).value(0).value(0);
+    }
+};
 
 TEST_F(LayerSchema, TablesOfAnEarlierLayerGetTheChecksOnce)
 {
@@ -47,18 +61,25 @@ TEST_F(LayerSchema, WholeRowValueTriggersAreReplacedAtTheNextStart)
 // row) gets the short one that writes the valued columns onto themselves; inserts store the same.
 TEST_F(LayerSchema, InsertValueTriggersOfTheEarlierFormAreReplacedAtTheNextStart)
 {
-    setStoredVersion(42003);
-    exec(QStringLiteral("CREATE TABLE PESI (N LONG, D DATETIME, T TEXT(5))"));
-    ASSERT_TRUE(UpgradeDatabase());
-    rawExec(QStringLiteral("DROP TRIGGER \"PESI$values$ins\""));
-    rawExec(QStringLiteral("CREATE TRIGGER \"PESI$values$ins\" AFTER INSERT ON PESI WHEN typeof(NEW.N)='real' "
-                           "BEGIN UPDATE PESI SET N=round(N) WHERE rowid=NEW.rowid; END"));
-    ASSERT_TRUE(UpgradeDatabase());
-    const QString trigger = rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='PESI$values$ins'")).value(0).value(0);
+    const QString trigger = restartedWithInsertTrigger(QStringLiteral("N LONG, D DATETIME, T TEXT(5)"),
+                                                       QStringLiteral("WHEN typeof(NEW.N)='real' BEGIN UPDATE PESI "
+                                                                      "SET N=round(N) WHERE rowid=NEW.rowid; END"));
     EXPECT_TRUE(trigger.contains(QLatin1String("SET \"N\"=\"N\",\"D\"=\"D\" WHERE"))) << trigger.toStdString();
     rawExec(QStringLiteral("INSERT INTO PESI VALUES (2.5, '21/12/2026', 'a'), (3.5, '2026-12-21 10:20:00', 'b')"));
     EXPECT_EQ(rows(QStringLiteral("SELECT N, typeof(N), D FROM PESI ORDER BY T")),
               (QList<QStringList>{{"2", "integer", "2026-12-21 00:00:00"}, {"4", "integer", "2026-12-21 10:20:00"}}));
+}
+
+// One whose INSERT trigger tested each column's type in its WHEN gets the one that tests them at once.
+TEST_F(LayerSchema, InsertValueTriggersTestingEachColumnAreReplacedAtTheNextStart)
+{
+    const QString trigger = restartedWithInsertTrigger(
+        QStringLiteral("N LONG, M LONG, T TEXT(5)"),
+        QStringLiteral("WHEN typeof(NEW.\"N\")='real' OR typeof(NEW.\"M\")='real' BEGIN UPDATE PESI "
+                       "SET \"N\"=\"N\",\"M\"=\"M\" WHERE rowid=NEW.rowid; END"));
+    EXPECT_FALSE(trigger.contains(QLatin1String("typeof(NEW."))) << trigger.toStdString();
+    rawExec(QStringLiteral("INSERT INTO PESI VALUES (Null, 2.5, 'a')"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT M, typeof(M) FROM PESI")), (QList<QStringList>{{"2", "integer"}}));
 }
 
 TEST_F(LayerSchema, TextKeysWrittenByAnotherClientAreReorderedAtTheNextStart)

@@ -171,8 +171,7 @@ void RemoveReceipt(const ReceiptKey& key, Generation g)
 bool InsertSaleRow(const db::SqlRow& row)
 {
     try {
-        db::InsertRow(row);
-        return true;
+        return db::InsertRowUnlessHeld(row);
     } catch (const basic::BasicError& e) {
         if (IsDuplicateKey(e))
             return false;
