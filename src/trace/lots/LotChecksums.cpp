@@ -116,15 +116,34 @@ void StoreChecksum(const db::Recordset& rows, const QString& digits)
                 + QStringLiteral(" WHERE SERIALNUMBER = ") + rows.field(QStringLiteral("SERIALNUMBER")).toString());
 }
 
+void ChecksumStore::store(const db::Recordset& rows, const QString& digits)
+{
+    const basic::Variant serial = rows.field(QStringLiteral("SERIALNUMBER"));
+    if (serial.type() == basic::Variant::Type::Long || serial.type() == basic::Variant::Type::Integer) {
+        waiting_.add({serial}, {basic::Variant(digits)});
+        return;
+    }
+    waiting_.flush();
+    StoreChecksum(rows, digits);
+}
+
 void UpdateRTRC_Checksum32(bool onlyOpen)
 {
+    // The columns checksum32 and StoreChecksum read.
+    QStringList read{QStringLiteral("NORM"), QStringLiteral("MACI"), QStringLiteral("DATA_CARICO"),
+                     QStringLiteral("PQCCOL"), QStringLiteral("CODREP"), QStringLiteral("CODGM"),
+                     QStringLiteral("SERIALNUMBER")};
+    for (int n = 1; n <= 30; ++n)
+        read << RigaField(n) << QStringLiteral("CODICE%1").arg(n) << QStringLiteral("BCODICE%1").arg(n);
     try {
         const db::WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
+        ChecksumStore checksums;
         db::WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ")
                             + (onlyOpen ? QStringLiteral(" AND STATUS < 10") : QString())
                             + QStringLiteral(" ORDER BY RIGA, rowid"),
-                        QStringLiteral("RTRC"),
-                        [](const db::Recordset& row, qint64) { StoreChecksum(row, checksum32(row)); });
+                        QStringLiteral("RTRC"), read,
+                        [&](const db::Recordset& row, qint64) { checksums.store(row, checksum32(row)); });
+        checksums.flush();
     } catch (const basic::BasicError&) {
         // Ends silently; the rows done keep their new checksums.
     }
