@@ -18,16 +18,36 @@ namespace {
 
 QString pairOf(const QString& flags, int n) { return flags.mid(2 * (n - 1), 2).rightJustified(2, QLatin1Char('0')); }
 
+// The names of the thirty batch columns' fields, made once: a name read at every row with the
+// same text is found without hashing it (Recordset).
+struct ColumnFieldNames {
+    QStringList riga, codice, bcodice;
+    ColumnFieldNames()
+    {
+        for (int n = 1; n <= 30; ++n) {
+            const QString number = QString::number(n);
+            riga << QStringLiteral("RIGA") + number;
+            codice << QStringLiteral("CODICE") + number;
+            bcodice << QStringLiteral("BCODICE") + number;
+        }
+    }
+};
+const ColumnFieldNames& fieldNames()
+{
+    static const ColumnFieldNames names;
+    return names;
+}
+
 QString checksum32(const db::Recordset& rows)
 {
     const QString norm = rows.field(QStringLiteral("NORM")).toString();
     const QString maci = rows.field(QStringLiteral("MACI")).toString();
+    const ColumnFieldNames& names = fieldNames();
     QStringList selected;
     for (int n = 1; n <= 30; ++n) {
-        const QString number = QString::number(n);
-        if (ColumnSelected(ColumnCounts(norm, maci, n), ColumnCode(rows.field(QStringLiteral("CODICE") + number)),
-                           ColumnCode(rows.field(QStringLiteral("BCODICE") + number))))
-            selected << TrimmedText(rows, RigaField(n));
+        if (ColumnSelected(ColumnCounts(norm, maci, n), ColumnCode(rows.field(names.codice[n - 1])),
+                           ColumnCode(rows.field(names.bcodice[n - 1]))))
+            selected << TrimmedText(rows, names.riga[n - 1]);
     }
     QStringList tail;
     if (settings::setup().IngresVincoloData != 0)
@@ -107,7 +127,10 @@ bool ColumnCounts(const QString& norm, const QString& maci, int n)
     return pairOf(norm, n) != QLatin1String("00") || pairOf(maci, n) != QLatin1String("00");
 }
 
-QString RigaField(int n) { return QStringLiteral("RIGA") + QString::number(n); }
+QString RigaField(int n)
+{
+    return n >= 1 && n <= 30 ? fieldNames().riga[n - 1] : QStringLiteral("RIGA") + QString::number(n);
+}
 
 void StoreChecksum(const db::Recordset& rows, const QString& digits)
 {
