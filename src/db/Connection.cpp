@@ -452,6 +452,7 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
             }
         } else {
             set->columns = statement->columns;
+            set->names = statement->names;
         }
         impl_->openSets.push_back(set.get());
         set->step();

@@ -16,12 +16,24 @@ struct ColumnMeta {
     QString origin;  // its name in that table
 };
 
+// Field names as callers spell them, with the column each found (or -1), held for every row set
+// of one list of columns: a builder reads the same names at every row, and a walk opens a row
+// set a row of the same statement.
+struct FieldNames {
+    QHash<QString, int> found;
+    // The names in the order the rows read them, each held (so its text can neither go nor
+    // change) with its column: a name with the same text buffer as the one expected next is
+    // that name, found without hashing it.
+    std::vector<std::pair<QString, int>> readOrder;
+};
+
 // A prepared statement, shared by the cache and the row set reading it.
 struct PreparedStatement {
     sqlite3_stmt* stmt = nullptr;
     bool inUse = false;
     unsigned lastUse = 0;  // the connection's use clock when it was last taken
     std::shared_ptr<const std::vector<ColumnMeta>> columns;  // filled on first read
+    std::shared_ptr<FieldNames> names;  // made with the columns
     PreparedStatement() = default;
     PreparedStatement(const PreparedStatement&) = delete;
     PreparedStatement& operator=(const PreparedStatement&) = delete;
@@ -131,14 +143,9 @@ struct Recordset::Impl {
     enum class Edit { None, Adding, Changing } edit = Edit::None;
     std::vector<basic::Variant> editValues;
     std::vector<bool> changed;
-    // Field names as callers spell them, with the column each found (or -1): a builder reads
-    // the same names at every row.
-    mutable QHash<QString, int> found;
-    // The names in the order the rows read them, each held (so its text can neither go nor
-    // change) with its column: a name with the same text buffer as the one expected next is
-    // that name, found without hashing it.
-    mutable std::vector<std::pair<QString, int>> readOrder;
-    mutable size_t nextRead = 0;
+    // The names read so far, those of the statement's columns (updatable sets have their own).
+    mutable std::shared_ptr<FieldNames> names;
+    mutable size_t nextRead = 0;  // in names->readOrder
 
     void step();
     void detach();

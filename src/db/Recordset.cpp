@@ -67,6 +67,9 @@ int Recordset::Impl::indexOf(const QString& name) const
     const auto sameText = [&name](const QString& held) {
         return held.constData() == name.constData() && held.size() == name.size();
     };
+    if (!names)
+        names = std::make_shared<FieldNames>();
+    auto& [found, readOrder] = *names;
     if (nextRead < readOrder.size() && sameText(readOrder[nextRead].first))
         return readOrder[nextRead++].second;
     if (!readOrder.empty() && sameText(readOrder.front().first)) {  // the next row's first read

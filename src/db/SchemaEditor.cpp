@@ -340,6 +340,19 @@ QString definitions(const QList<ColumnSpec>& columns)
     return defs.join(QStringLiteral(", "));
 }
 
+constexpr int kFewRows = 256;  // rows of a table whose rebuild makes a typed table for them to wait in
+
+// The columns of the table where a rebuild's rows wait: those of the new table, but a counter
+// only an INTEGER PRIMARY KEY, so that no temporary sqlite_sequence hides the database's own.
+QString waitingDefinitions(const QList<ColumnSpec>& columns)
+{
+    QStringList defs;
+    for (const ColumnSpec& c : columns)
+        defs << (c.type == QLatin1String("COUNTER") ? quoteIdentifier(c.name) + QLatin1String(" INTEGER PRIMARY KEY")
+                                                    : columnDefinition(c));
+    return defs.join(QStringLiteral(", "));
+}
+
 // Lists in the log the rows of a rebuilt table whose number columns hold text, column by column
 // and row by row. One scan finds them: a scan per column reads the whole table as many times.
 void logTextInNumbers(sqlite3* db, const QString& table, const QString& rebuilt, const QList<ColumnSpec>& columns)
@@ -388,28 +401,39 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
         if (!t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
             triggers << t;
     const QString temp = QStringLiteral("temp.") + quoteIdentifier(table + QStringLiteral("$rebuild"));
-    QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")}, held{QStringLiteral("c0")};
+    QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")};
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (columns[i].type == QLatin1String("COUNTER") || sources[i].isEmpty())
             continue;  // a counter is the rowid itself
         targets << quoteIdentifier(columns[i].name);
         reads << sources[i];
-        held << QStringLiteral("c%1").arg(held.size());
     }
     try {
-        // Columns without a type: the values wait exactly as read, the new columns convert them.
-        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, held.join(QLatin1Char(','))));
-        exec(db,
-             QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3")
-                 .arg(temp, reads.join(QLatin1Char(',')), quoteIdentifier(table)));
+        // Many rows wait in a table of the new columns, converted (and new columns defaulted) as the
+        // new table would: the copy back, between two tables of one definition, moves each stored
+        // row as it is, without reading its values again. A few rows wait in columns without a
+        // type, exactly as read, in a table cheaper to make; the new columns convert them. Rows
+        // stored before the number columns refused text are kept as they are, and listed.
+        const bool manyRows = !query(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1 OFFSET %2")
+                                             .arg(quoteIdentifier(table))
+                                             .arg(kFewRows))
+                                   .isEmpty();
+        QStringList typeless;
+        for (qsizetype i = 0; i < reads.size(); ++i)
+            typeless << QStringLiteral("c%1").arg(i);
+        const QString into = targets.join(QLatin1Char(','));
+        const QString defined = definitions(columns);
+        exec(db, QStringLiteral("CREATE TABLE %1 (%2)")
+                     .arg(temp, manyRows ? waitingDefinitions(columns) : typeless.join(QLatin1Char(','))));
+        exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+        exec(db, QStringLiteral("INSERT INTO %1%2 SELECT %3 FROM %4")
+                     .arg(temp, manyRows ? QStringLiteral(" (%1)").arg(into) : QString(), reads.join(QLatin1Char(',')),
+                          quoteIdentifier(table)));
         exec(db,
              QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));  // views naming the table stay as they are
-        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table), definitions(columns)));
-        // Rows stored before the number columns refused text are kept as they are, and listed.
-        exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
-        exec(db,
-             QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3")
-                 .arg(quoteIdentifier(table), targets.join(QLatin1Char(',')), temp));
+        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table), defined));
+        exec(db, QStringLiteral("INSERT INTO %1%2 SELECT * FROM %3")
+                     .arg(quoteIdentifier(table), manyRows ? QString() : QStringLiteral(" (%1)").arg(into), temp));
         exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
         exec(db, QStringLiteral("DROP TABLE %1").arg(temp));
         logTextInNumbers(db, table, quoteIdentifier(table), columns);

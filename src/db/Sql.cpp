@@ -375,35 +375,58 @@ void Transaction::commit()
 }
 
 namespace {
+
 const QString kWalkIndex = QStringLiteral("TALVEROWALK");
-}
+constexpr qsizetype kWalkWindow = 500;  // rows a walk reads at once
+const QString kWalkRowid = QStringLiteral("talvero$rowid");
 
-void WalkByRowid(const QString& keys, const QString& table, const std::function<void(const Recordset&, qint64)>& perRow)
-{
-    WalkByRowid(keys, table, {}, perRow);
-}
-
-void WalkByRowid(const QString& keys, const QString& table, const QStringList& columns,
-                 const std::function<void(const Recordset&, qint64)>& perRow)
+std::vector<qint64> walkKeys(const QString& keys)
 {
     std::vector<qint64> rowids;
     Recordset found = Select(keys);
     for (; !found.eof(); found.moveNext())
         rowids.push_back(static_cast<qint64>(basic::CDbl(found.field(0))));
     found.close();
-    // Only the named columns the table has: reading one it lacks raises as it does with them all.
+    return rowids;
+}
+
+// Only the named columns the table has: reading one it lacks raises as it does with them all.
+QStringList heldColumns(const QString& table, const QStringList& columns)
+{
     QStringList held;
     if (!columns.isEmpty())
         for (const FieldInfo& column : SharedConnection().columns(table))
             if (columns.contains(column.name, Qt::CaseInsensitive))
                 held << column.name;
-    const QString read =
-        held.isEmpty() ? QStringLiteral("*") : QLatin1Char('[') + held.join(QStringLiteral("],[")) + QLatin1Char(']');
-    const QString one = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(read, table);
-    for (const qint64 rowid : rowids) {
-        const Recordset row = Select(one, {basic::Variant(int64_t(rowid))});
-        if (!row.eof())
-            perRow(row, rowid);
+    return held;
+}
+
+}  // namespace
+
+void WalkByRowid(const QString& keys, const QString& table, const QStringList& columns,
+                 const std::function<void(const Recordset&, qint64)>& perRow)
+{
+    const std::vector<qint64> rowids = walkKeys(keys);
+    QStringList read;
+    for (const QString& column : heldColumns(table, columns))
+        read << QStringLiteral("[%1].[%2] AS [%2]").arg(table, column);
+    if (read.isEmpty())
+        read << QStringLiteral("[%1].*").arg(table);
+    read << QStringLiteral("[%1].rowid AS [%2]").arg(table, kWalkRowid);
+    // The window's keys with their places, so the rows come in the walk's order.
+    const auto windowSql = [&](qsizetype n) {
+        return QStringLiteral("SELECT %1 FROM (VALUES %2) AS k JOIN %3 ON %3.rowid = k.column1 ORDER BY k.column2")
+            .arg(read.join(QLatin1Char(',')), QStringList(n, QStringLiteral("(?,?)")).join(QLatin1Char(',')), table);
+    };
+    const QString full = windowSql(kWalkWindow);
+    for (size_t first = 0; first < rowids.size(); first += kWalkWindow) {
+        const qsizetype n = qsizetype(std::min(rowids.size() - first, size_t(kWalkWindow)));
+        QList<basic::Variant> bound;
+        bound.reserve(2 * n);
+        for (qsizetype i = 0; i < n; ++i)
+            bound << basic::Variant(int64_t(rowids[first + i])) << basic::Variant(int64_t(i));
+        for (Recordset rows = Select(n == kWalkWindow ? full : windowSql(n), bound); !rows.eof(); rows.moveNext())
+            perRow(rows, static_cast<qint64>(basic::CDbl(rows.field(kWalkRowid))));
     }
 }
 

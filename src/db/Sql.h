@@ -143,12 +143,11 @@ private:
 };
 
 // A walk over many rows in a bounded memory: the rowids that `keys` gives (a SELECT of the rowid
-// alone, in the walk's order), then each row of `table` read by its rowid in its turn, a row that
-// has gone meanwhile passed over. Memory holds the keys, not the rows, and no reader stays open on
-// a table the walk writes (a write would copy every row still to come into memory).
-void WalkByRowid(const QString& keys, const QString& table, const std::function<void(const Recordset&, qint64)>& perRow);
-// The same reading only the named columns of each row (those the table has): a write inside the
-// walk copies the row it reads into memory, and the fewer columns the cheaper that is.
+// alone, in the walk's order), then the named columns (those the table has; all for none) of each
+// row of `table` in its turn. Memory holds the keys and a window of rows: the rows are read a few
+// hundred at a time, in the keys' order, and each is given alone (the row set stands on it; its
+// other rows are not the walk's to read). So the work on a row must neither delete rows of the
+// table nor change the columns the walk reads; a row gone before its window is read is passed over.
 void WalkByRowid(const QString& keys, const QString& table, const QStringList& columns,
                  const std::function<void(const Recordset&, qint64)>& perRow);
 

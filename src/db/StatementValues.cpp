@@ -139,6 +139,7 @@ const std::vector<ColumnMeta>& columnsOf(sqlite3* db, PreparedStatement& stateme
         columns->push_back(std::move(meta));
     }
     statement.columns = columns;
+    statement.names = std::make_shared<FieldNames>();
     return *statement.columns;
 }
 

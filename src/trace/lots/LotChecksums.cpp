@@ -18,16 +18,36 @@ namespace {
 
 QString pairOf(const QString& flags, int n) { return flags.mid(2 * (n - 1), 2).rightJustified(2, QLatin1Char('0')); }
 
+// The names of the thirty batch columns' fields, made once: a name read at every row with the
+// same text is found without hashing it (Recordset).
+struct ColumnFieldNames {
+    QStringList riga, codice, bcodice;
+    ColumnFieldNames()
+    {
+        for (int n = 1; n <= 30; ++n) {
+            const QString number = QString::number(n);
+            riga << QStringLiteral("RIGA") + number;
+            codice << QStringLiteral("CODICE") + number;
+            bcodice << QStringLiteral("BCODICE") + number;
+        }
+    }
+};
+const ColumnFieldNames& fieldNames()
+{
+    static const ColumnFieldNames names;
+    return names;
+}
+
 QString checksum32(const db::Recordset& rows)
 {
     const QString norm = rows.field(QStringLiteral("NORM")).toString();
     const QString maci = rows.field(QStringLiteral("MACI")).toString();
+    const ColumnFieldNames& names = fieldNames();
     QStringList selected;
     for (int n = 1; n <= 30; ++n) {
-        const QString number = QString::number(n);
-        if (ColumnSelected(ColumnCounts(norm, maci, n), ColumnCode(rows.field(QStringLiteral("CODICE") + number)),
-                           ColumnCode(rows.field(QStringLiteral("BCODICE") + number))))
-            selected << TrimmedText(rows, RigaField(n));
+        if (ColumnSelected(ColumnCounts(norm, maci, n), ColumnCode(rows.field(names.codice[n - 1])),
+                           ColumnCode(rows.field(names.bcodice[n - 1]))))
+            selected << TrimmedText(rows, names.riga[n - 1]);
     }
     QStringList tail;
     if (settings::setup().IngresVincoloData != 0)
@@ -107,7 +127,10 @@ bool ColumnCounts(const QString& norm, const QString& maci, int n)
     return pairOf(norm, n) != QLatin1String("00") || pairOf(maci, n) != QLatin1String("00");
 }
 
-QString RigaField(int n) { return QStringLiteral("RIGA") + QString::number(n); }
+QString RigaField(int n)
+{
+    return n >= 1 && n <= 30 ? fieldNames().riga[n - 1] : QStringLiteral("RIGA") + QString::number(n);
+}
 
 void StoreChecksum(const db::Recordset& rows, const QString& digits)
 {
@@ -116,15 +139,34 @@ void StoreChecksum(const db::Recordset& rows, const QString& digits)
                 + QStringLiteral(" WHERE SERIALNUMBER = ") + rows.field(QStringLiteral("SERIALNUMBER")).toString());
 }
 
+void ChecksumStore::store(const db::Recordset& rows, const QString& digits)
+{
+    const basic::Variant serial = rows.field(QStringLiteral("SERIALNUMBER"));
+    if (serial.type() == basic::Variant::Type::Long || serial.type() == basic::Variant::Type::Integer) {
+        waiting_.add({serial}, {basic::Variant(digits)});
+        return;
+    }
+    waiting_.flush();
+    StoreChecksum(rows, digits);
+}
+
 void UpdateRTRC_Checksum32(bool onlyOpen)
 {
+    // The columns checksum32 and StoreChecksum read.
+    QStringList read{QStringLiteral("NORM"), QStringLiteral("MACI"), QStringLiteral("DATA_CARICO"),
+                     QStringLiteral("PQCCOL"), QStringLiteral("CODREP"), QStringLiteral("CODGM"),
+                     QStringLiteral("SERIALNUMBER")};
+    for (int n = 1; n <= 30; ++n)
+        read << RigaField(n) << QStringLiteral("CODICE%1").arg(n) << QStringLiteral("BCODICE%1").arg(n);
     try {
         const db::WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
+        ChecksumStore checksums;
         db::WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ")
                             + (onlyOpen ? QStringLiteral(" AND STATUS < 10") : QString())
                             + QStringLiteral(" ORDER BY RIGA, rowid"),
-                        QStringLiteral("RTRC"),
-                        [](const db::Recordset& row, qint64) { StoreChecksum(row, checksum32(row)); });
+                        QStringLiteral("RTRC"), read,
+                        [&](const db::Recordset& row, qint64) { checksums.store(row, checksum32(row)); });
+        checksums.flush();
     } catch (const basic::BasicError&) {
         // Ends silently; the rows done keep their new checksums.
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Recordset.h"
+#include "db/WindowedUpdate.h"
 #include "trace/lots/LotEntry.h"
 
 #include <QDate>
@@ -42,6 +43,18 @@ QString RigaField(int n);
 
 // Stores the checksum digits in CHECKSUM of the row's SERIALNUMBER.
 void StoreChecksum(const db::Recordset& rows, const QString& digits);
+
+// StoreChecksum for the rows of a walk that reads no CHECKSUM: the checksums of whole-number
+// serial numbers wait and go a window at a time (db::WindowedUpdate); any other serial first
+// writes those waiting, then goes as StoreChecksum takes it (a Null one raises there).
+class ChecksumStore final {
+public:
+    void store(const db::Recordset& rows, const QString& digits);
+    void flush() { waiting_.flush(); }
+
+private:
+    db::WindowedUpdate waiting_{QStringLiteral("RTRC"), {QStringLiteral("SERIALNUMBER")}, {QStringLiteral("CHECKSUM")}};
+};
 
 // Recomputes the CRC-32 checksum (8 hex digits) of every lot row of RTRC (RIGA > 0; with
 // onlyOpen only those with STATUS < 10) from the trimmed texts of its counting columns without

@@ -15,11 +15,13 @@ void InitRTRC_Checksum()
 {
     try {
         const WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
+        lots::ChecksumStore checksums;
         WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 AND STATUS < 6 ORDER BY RIGA, rowid"),
                     QStringLiteral("RTRC"),
                     QStringList{QStringLiteral("NORM"), QStringLiteral("MACI"), QStringLiteral("SERIALNUMBER")}
                         + Numbered(QStringLiteral("RIGA%1"), 1, 30),
-                    [](const Recordset& row, qint64) { lots::StoreChecksum(row, lots::RowChecksum16(row)); });
+                    [&](const Recordset& row, qint64) { checksums.store(row, lots::RowChecksum16(row)); });
+        checksums.flush();
     } catch (const basic::BasicError& e) {
         if (db::IsLockOrDiskError(e))
             throw;  // the upgrade stops there (UpgradeRun)

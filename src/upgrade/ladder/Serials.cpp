@@ -1,8 +1,9 @@
 #include "upgrade/ladder/Serials.h"
 
 #include "common/Crc.h"
-#include "upgrade/ladder/LadderSql.h"
 #include "common/RowValues.h"
+#include "db/WindowedUpdate.h"
+#include "upgrade/ladder/LadderSql.h"
 
 #include <array>
 
@@ -98,6 +99,9 @@ void groupSales(SaleGrid& grid)
     const QStringList read = QStringList{QStringLiteral("LOTTO"), QStringLiteral("IDKEY"), QStringLiteral("DATA_CARICO"),
                                          QStringLiteral("PQCCOL")}
                              + kCol + kTst;
+    // The walk reads none of the columns it writes, so the writes can wait for a window of rows.
+    WindowedUpdate numbered(QStringLiteral("SHORTCODE"), {QStringLiteral("rowid")},
+                            {QStringLiteral("CHECKSUM"), QStringLiteral("SERIALNUMBER")});
     WalkByRowid(QStringLiteral("SELECT rowid FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1,rowid"),
                 QStringLiteral("SHORTCODE"), read, [&](const Recordset& row, qint64 rowid) {
                     const QString sum = contentChecksum(row, QStringLiteral("LOTTO"), kCol);
@@ -107,10 +111,10 @@ void groupSales(SaleGrid& grid)
                         ++grid.groups;
                     previousSum = sum;
                     previousCode = code;
-                    Execute(QStringLiteral("UPDATE SHORTCODE SET CHECKSUM = ?, SERIALNUMBER = ? WHERE rowid = ?"),
-                            {basic::Variant(sum), basic::Variant(grid.groups), basic::Variant(int64_t(rowid))});
+                    numbered.add({basic::Variant(int64_t(rowid))}, {basic::Variant(sum), basic::Variant(grid.groups)});
                     ++grid.processed;
                 });
+    numbered.flush();
 }
 
 // Step 2: the heading row, built from the sale rows when it is missing.
@@ -157,23 +161,27 @@ void ensureHeadingRow(const SaleGrid& grid, CodeAssignments& codes, CodeAssignme
 void numberBatches(const SaleGrid& grid)
 {
     int32_t serial = grid.groups + 200;
+    // As in groupSales the walk reads nothing it writes; a later batch of the same short code,
+    // contents and loading day takes the sale rows from an earlier one, as it did a row at a time.
+    WindowedUpdate batches(QStringLiteral("RTRC"), {QStringLiteral("rowid")},
+                           {QStringLiteral("CHECKSUM"), QStringLiteral("SERIALNUMBER")});
+    WindowedUpdate sales(QStringLiteral("SHORTCODE"),
+                         {QStringLiteral("LOTTO"), QStringLiteral("CHECKSUM"), QStringLiteral("DATA_CARICO")},
+                         {QStringLiteral("SERIALNUMBER")});
     WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ORDER BY DATANR, RIGA"), QStringLiteral("RTRC"),
                 QStringList{QStringLiteral("RIGA"), QStringLiteral("IDKEY"), QStringLiteral("DATA_CARICO")}
                     + kRiga,
                 [&](const Recordset& batch, qint64 rowid) {
                     ++serial;
                     const QString sum = contentChecksum(batch, QStringLiteral("RIGA"), kRiga);
-                    const QString riga = QString::number(LongOr(batch, QStringLiteral("RIGA")));
+                    const int32_t riga = LongOr(batch, QStringLiteral("RIGA"));
                     const QString loaded = TrimmedText(batch, QStringLiteral("DATA_CARICO"));
-                    Execute(QStringLiteral("UPDATE RTRC SET CHECKSUM = ?, SERIALNUMBER = ? WHERE rowid = ?"),
-                            {basic::Variant(sum), basic::Variant(serial), basic::Variant(int64_t(rowid))});
-                    Execute(Sql("UPDATE SHORTCODE SET SERIALNUMBER = %1 WHERE LOTTO = %2 AND CHECKSUM = '%3' AND "
-                                "DATA_CARICO = '%4'")
-                                .number(serial)
-                                .number(riga)
-                                .text(sum)
-                                .text(loaded));
+                    batches.add({basic::Variant(int64_t(rowid))}, {basic::Variant(sum), basic::Variant(serial)});
+                    sales.add({basic::Variant(riga), basic::Variant(sum), basic::Variant(loaded)},
+                              {basic::Variant(serial)});
                 });
+    batches.flush();
+    sales.flush();
 }
 
 bool batchExists(const QString& sum, const QString& riga, const QString& loaded)

@@ -5,6 +5,7 @@
 #include "upgrade/ladder/Checksums.h"
 #include "upgrade/ladder/LadderSql.h"
 #include "common/RowValues.h"
+#include "db/WindowedUpdate.h"
 #include "upgrade/ladder/Serials.h"
 
 namespace talvero::db::upgrade {
@@ -40,18 +41,21 @@ namespace {
 // old layout (a batch's RIGA was its class number).
 void statusFromClasses(UpgradeRun& run)
 {
+    // The walk reads none of the columns it writes: the rows of a class number wait for a window.
+    WindowedUpdate classes(QStringLiteral("RTRC"), {QStringLiteral("RIGA")},
+                           {QStringLiteral("STATUS"), QStringLiteral("DESSHS"), QStringLiteral("LIMIT1"),
+                            QStringLiteral("LIMIT2")});
     WalkRows(run,
              QStringLiteral("SELECT RTRC.RIGA AS RIGA, SHCODET.DESSHS AS CLASSDES, SHCODET.LIMIT1 AS CLASSLIMIT1, "
                             "SHCODET.LIMIT2 AS CLASSLIMIT2 FROM RTRC LEFT JOIN SHCODET ON (SHCODET.CODSHS = RTRC.RIGA) "
                             "WHERE RTRC.SERIALNUMBER IS NULL ORDER BY RTRC.RIGA"),
              [&](Recordset& row) {
-                 run.connection(
-                     Sql("UPDATE RTRC SET STATUS = 0, DESSHS = '%1', LIMIT1 = %2, LIMIT2 = %3 WHERE RIGA = %4")
-                         .text(TextOr(row, QStringLiteral("CLASSDES")))
-                         .number(LongOr(row, QStringLiteral("CLASSLIMIT1")))
-                         .number(LongOr(row, QStringLiteral("CLASSLIMIT2")))
-                         .number(LongOr(row, QStringLiteral("RIGA"))));
+                 classes.add({basic::Variant(LongOr(row, QStringLiteral("RIGA")))},
+                             {basic::Variant(int32_t(0)), basic::Variant(TextOr(row, QStringLiteral("CLASSDES"))),
+                              basic::Variant(LongOr(row, QStringLiteral("CLASSLIMIT1"))),
+                              basic::Variant(LongOr(row, QStringLiteral("CLASSLIMIT2")))});
              });
+    run.step([&] { classes.flush(); });
 }
 
 }  // namespace

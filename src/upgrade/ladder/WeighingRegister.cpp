@@ -55,7 +55,7 @@ const QStringList kRegisterColumns{QStringLiteral("INSMAN"),    QStringLiteral("
                                    QStringLiteral("ALIBI"),     QStringLiteral("SERIALNUMBER"), QStringLiteral("RIGA"),
                                    QStringLiteral("IDKEY"),     QStringLiteral("PQCCOL")};
 
-QString RegisterRowInsert(const Recordset& batch)
+SqlRow RegisterRow(const Recordset& batch)
 {
     const QString manual = TextOr(batch, QStringLiteral("INSMAN"), QStringLiteral("1"));
     const QString loaded = DayFirstDate(batch.field(QStringLiteral("DATA_CARICO")), QStringLiteral("01/01/2000"));
@@ -96,7 +96,7 @@ QString RegisterRowInsert(const Recordset& batch)
         .number(QStringLiteral("PESOCL"), basic::Val(basic::Variant(net)));
     if (!alibi.isEmpty())
         insert.text(QStringLiteral("ALIBI"), alibi);
-    return insert.insert();
+    return insert;
 }
 
 void CopyBatchWeights(UpgradeRun& run)
@@ -107,7 +107,7 @@ void CopyBatchWeights(UpgradeRun& run)
                         // A row whose work fails is passed over, as every walk of the upgrade does.
                         run.step([&] {
                             if (LongOr(batch, QStringLiteral("RIGA")) > 0)
-                                run.connection(RegisterRowInsert(batch));
+                                InsertRow(RegisterRow(batch));  // one bound INSERT for all rows
                         });
                     });
     });

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Recordset.h"
+#include "db/Sql.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ void CreateWeighingRegister(UpgradeRun& run);
 
 // The register row of one batch row of the old layout: its weights, the weight taken by
 // SorgentePeso, the kind of entry and the net weight after waste, dated by its load date.
-QString RegisterRowInsert(const Recordset& batch);
+SqlRow RegisterRow(const Recordset& batch);
 
 // One register row per batch row (RIGA > 0), in serial-number order; a row whose insert fails
 // is left out and the copy goes on.
