@@ -240,7 +240,9 @@ void Connection::openDatabaseFile(const QString& file, bool create)
     if (!create && !QFileInfo(file).isFile())
         throw makeError(DbFault::DatabaseUnreadable, file, QStringLiteral("file mancante"));
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // One thread at a time uses a connection (the program's own thread): SQLite need not lock the
+    // connection's mutex at every call on it (each column read of each row).
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
