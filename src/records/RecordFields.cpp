@@ -9,16 +9,27 @@ namespace talvero::records {
 
 namespace {
 
-// `text` cut to `width`, or filled up to it with `fill` before or after it, made in one string.
+// `text` cut to `width`, or filled up to it with `fill` before or after it, appended to `out`.
+void appendPadded(QString& out, QStringView text, int width, QLatin1Char fill, bool fillBefore)
+{
+    if (text.size() >= width) {
+        out.append(text.left(width));
+        return;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + width);
+    QChar* at = out.data() + start;
+    const qsizetype filled = width - text.size();
+    std::fill_n(fillBefore ? at : at + text.size(), filled, QChar(fill));
+    std::copy_n(text.data(), text.size(), fillBefore ? at + filled : at);
+}
+
 QString padded(const QString& text, int width, QLatin1Char fill, bool fillBefore)
 {
     if (text.size() >= width)
         return text.left(width);
-    QString out(width, Qt::Uninitialized);
-    QChar* at = out.data();
-    const qsizetype filled = width - text.size();
-    std::fill_n(fillBefore ? at : at + text.size(), filled, QChar(fill));
-    std::copy_n(text.constData(), text.size(), fillBefore ? at + filled : at);
+    QString out;
+    appendPadded(out, text, width, fill, fillBefore);
     return out;
 }
 
@@ -26,10 +37,41 @@ QString padded(const QString& text, int width, QLatin1Char fill, bool fillBefore
 
 QString PadZero(const basic::Variant& value, int width)
 {
+    QString out;
+    AppendPadZero(out, value, width);
+    return out;
+}
+
+void AppendPadZero(QString& out, const basic::Variant& value, int width)
+{
     if (width < 0)
-        return {};
+        return;
+    // A whole number's digits written here, as its text has them.
+    const auto type = value.type();
+    if (type == basic::Variant::Type::Long || type == basic::Variant::Type::Integer) {
+        const int32_t n = type == basic::Variant::Type::Long ? std::get<int32_t>(value.storage())
+                                                             : std::get<int16_t>(value.storage());
+        char16_t digits[12];
+        char16_t* end = digits + std::size(digits);
+        char16_t* at = end;
+        auto rest = static_cast<uint32_t>(n < 0 ? -int64_t(n) : n);
+        do {
+            *--at = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (n < 0)
+            *--at = u'-';
+        appendPadded(out, QStringView(at, end), width, QLatin1Char('0'), true);
+        return;
+    }
     const QString text = value.isNull() || value.isEmpty() ? QString() : basic::CStr(value);
-    return padded(text, width, QLatin1Char('0'), true);
+    appendPadded(out, text, width, QLatin1Char('0'), true);
+}
+
+void AppendPadText(QString& out, QStringView text, int width)
+{
+    if (width >= 0)
+        appendPadded(out, text, width, QLatin1Char(' '), false);
 }
 
 QString LastDigits(const basic::Variant& value, int width)

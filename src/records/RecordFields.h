@@ -10,6 +10,9 @@ namespace talvero::records {
 // The value's text (Null and Empty give ""), "0"s in front up to `width`, or its first `width`
 // characters when longer (department 12345 to 4 gives "1234"). A negative width gives "".
 QString PadZero(const basic::Variant& value, int width);
+// PadZero and PadText appended to `out` in place, without a string of their own.
+void AppendPadZero(QString& out, const basic::Variant& value, int width);
+void AppendPadText(QString& out, QStringView text, int width);
 // The last `width` characters of `width` "0"s followed by the value's text (Null gives zeros):
 // a longer value keeps its last characters (row 1007 to 3 gives "007").
 QString LastDigits(const basic::Variant& value, int width);

@@ -104,20 +104,22 @@ QString textOf(const basic::Variant& v, bool nullAsEmpty)
     return v.toString();  // Null: error 94, as the old concatenation raised it
 }
 
-QString fieldText(const FieldSpec& f, const FieldSource& row)
+// The field's text appended to the record, most kinds without a string of their own.
+void appendField(QString& out, const FieldSpec& f, const FieldSource& row)
 {
     switch (f.kind) {
-    case FieldKind::Number: return PadZero(row(f.name), f.width);
-    case FieldKind::Text: return PadText(textOf(row(f.name), f.nullAsEmpty), f.width);
-    case FieldKind::ScaleText: return PadText(ScaleLines(textOf(row(f.name), f.nullAsEmpty)), f.width);
+    case FieldKind::Number: AppendPadZero(out, row(f.name), f.width); return;
+    case FieldKind::Text: AppendPadText(out, textOf(row(f.name), f.nullAsEmpty), f.width); return;
+    case FieldKind::ScaleText: AppendPadText(out, ScaleLines(textOf(row(f.name), f.nullAsEmpty)), f.width); return;
     case FieldKind::AsStored: {
         const basic::Variant v = row(f.name);
-        return v.isNull() || v.isEmpty() ? QString() : v.toString();
+        if (!v.isNull() && !v.isEmpty())
+            out += v.toString();
+        return;
     }
-    case FieldKind::Fixed: return f.fixed;
-    case FieldKind::Custom: return f.custom(row);
+    case FieldKind::Fixed: out += f.fixed; return;
+    case FieldKind::Custom: out += f.custom(row); return;
     }
-    return {};
 }
 
 }  // namespace
@@ -130,12 +132,14 @@ const FieldSpec* RecordLayout::field(const QString& name) const
     return nullptr;
 }
 
-QString RecordLayout::compose(const FieldSource& row) const
+QString RecordLayout::compose(const FieldSource& row, bool withEnd) const
 {
     QString out;
-    out.reserve(length_ > 0 ? length_ : 64);
+    out.reserve((length_ > 0 ? length_ : 64) + 1);
     for (const FieldSpec& f : fields_)
-        out += fieldText(f, row);
+        appendField(out, f, row);
+    if (withEnd)
+        out += QLatin1Char('|');
     return out;
 }
 

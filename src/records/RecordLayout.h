@@ -63,9 +63,9 @@ public:
     // The field of that name; nullptr when the layout has none.
     const FieldSpec* field(const QString& name) const;
 
-    QString compose(const FieldSource& row) const;
+    QString compose(const FieldSource& row) const { return compose(row, false); }
     // compose() followed by the record end "|".
-    QString record(const FieldSource& row) const { return compose(row) + QLatin1Char('|'); }
+    QString record(const FieldSource& row) const { return compose(row, true); }
     // Each field's text by name; a field beyond the end of a short line is empty.
     QHash<QString, QString> cut(const QString& line) const;
     // "" when the fields follow each other from column 1 without gap or overlap up to the
@@ -73,6 +73,8 @@ public:
     QString problems() const;
 
 private:
+    QString compose(const FieldSource& row, bool withEnd) const;
+
     QString name_;
     int length_;
     QList<FieldSpec> fields_;

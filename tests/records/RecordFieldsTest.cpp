@@ -9,6 +9,7 @@
 #include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace talvero;
 using namespace talvero::records;
@@ -37,7 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"PadZeroKeepsFirstCharacters", PadZero("12345", 4), "1234"},
         FieldCase{"PadZeroFillsNumber", PadZero(7, 3), "007"},
         FieldCase{"PadZeroOfNullIsZeros", PadZero(Variant::null(), 2), "00"},
-        FieldCase{"PadZeroNegativeWidth", PadZero(7, -1), ""}, FieldCase{"PadTextFills", PadText("AB", 4), "AB  "},
+        FieldCase{"PadZeroNegativeWidth", PadZero(7, -1), ""},
+        FieldCase{"PadZeroNegativeNumber", PadZero(-42, 5), "00-42"},
+        FieldCase{"PadZeroShortInteger", PadZero(Variant(int16_t{-7}), 3), "0-7"},
+        FieldCase{"PadZeroLowestLong", PadZero(Variant(std::numeric_limits<int32_t>::min()), 4), "-214"},
+        FieldCase{"PadZeroNumberKeepsFirstDigits", PadZero(123456, 4), "1234"},
+        FieldCase{"PadZeroFraction", PadZero(2.5, 4), "02,5"}, FieldCase{"PadTextFills", PadText("AB", 4), "AB  "},
         FieldCase{"PadTextCuts", PadText("ABCDE", 3), "ABC"}, FieldCase{"PadTextNegativeWidth", PadText("AB", -2), ""},
         FieldCase{"PercentHalf", FormatPercent(22.5), "2250"}, FieldCase{"PercentTenths", FormatPercent(4.1), "0410"},
         FieldCase{"PercentStoredHundredths", FormatPercent(22.05), "2205"},
@@ -50,6 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"HexNotBinary", BinToHex("2"), ""}, FieldCase{"HexTooShort", BinToHex("101"), ""},
         FieldCase{"HexOtherDigit", BinToHex("1021"), ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordFieldAppend, AddsTheFieldsBehindTheTextThere)
+{
+    QString record = QStringLiteral("AB");
+    AppendPadZero(record, 5, 3);
+    AppendPadText(record, u"xy", 3);
+    AppendPadZero(record, Variant::null(), 2);
+    AppendPadText(record, u"long", 2);
+    EXPECT_EQ(record, "AB005xy 00lo");
+}
 
 class ConvFontTest : public ::testing::Test {
 protected:
