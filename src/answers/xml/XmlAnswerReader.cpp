@@ -180,7 +180,8 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
         try {
             applyMode(s, tag);
             if (isEndTag(tag))
-                s.closed.insert(tag.sliced(2, tag.size() - 3).toString());
+                if (const QStringView name = tag.sliced(2, tag.size() - 3); !s.closed.contains(name))
+                    s.closed.append(name.toString());
             if (const auto it = table.find(tag); it != table.cend())
                 it->second(s);
             if (const QStringView opening = openingOf(tag); !opening.isEmpty())

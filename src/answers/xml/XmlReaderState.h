@@ -1,7 +1,6 @@
 #pragma once
 #include <QDate>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -26,8 +25,9 @@ struct XmlReaderState {
 
     // The value of the tag being handled (the text before it).
     QString value;
-    // The children closed since the last start tag with a mode: what the element carries.
-    QSet<QString> closed;
+    // The children closed since the last start tag with a mode: what the element carries. An
+    // element has a few, each closed once or more: a short list searched before a name is added.
+    QStringList closed;
 
     // Element values; they stay from element to element.
     QString department, bookingDepartment, article, name, uan, price1 = QStringLiteral("0"),
