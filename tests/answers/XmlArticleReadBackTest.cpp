@@ -2,10 +2,12 @@
 // it does not carry stays as the row holds it, and the read-all element stores no article.
 #include "answers/AnswerFixture.h"
 #include "answers/xml/XmlAnswerReader.h"
+#include "answers/xml/XmlReaderState.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
 #include "state/RunMode.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace talvero::answers::test {
@@ -114,6 +116,21 @@ TEST_F(XmlAnswerLines, AssignmentAfterAnArticleIsALineOfItsOwn)
     ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
     EXPECT_EQ(log().mid(1, 2), (QStringList{"REPARTO 0001 PLU 000001 INSERITO/MODIFICATO",
                                             "REPARTO 0001 PLU 000001 ASSEGN. TRACCIABILITA' INSERITO/MODIFICATO"}));
+}
+
+// The leading number of an answer's value; a value of plain digits takes a short road.
+TEST(XmlValueNumber, ReadsTheLeadingNumber)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"12", 12},          {" 0042 ", 42},     {"-7", -7},      {"+5", 5},
+        {"3.25", 3.25},      {"12abc", 12},      {"1.2.3", 0},    {"", 0},
+        {"-", 0},            {"abc", 0},         {"9007199254740993", 9007199254740993.0},
+        {"123456789012345", 123456789012345.0},  {"15 kg", 15},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(xml::ReadsAs(QString::fromLatin1(text)), expected) << text;
+    EXPECT_TRUE(std::signbit(xml::ReadsAs(QStringLiteral("-0"))));
+    EXPECT_EQ(xml::ReadsAs(QStringLiteral("1\u0663")), 0);  // a digit of another script ends no number
 }
 
 }  // namespace

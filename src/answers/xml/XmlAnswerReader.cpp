@@ -24,6 +24,17 @@ namespace xml {
 
 double ReadsAs(const QString& value)
 {
+    // Most values are a few ASCII digits: their number is added up here, exactly as the
+    // conversion below gives it up to fifteen digits.
+    const QStringView digits = QStringView(value).trimmed();
+    const bool negative = !digits.isEmpty() && digits[0] == u'-';
+    qsizetype at = !digits.isEmpty() && (negative || digits[0] == u'+') ? 1 : 0;
+    const qsizetype first = at;
+    int64_t whole = 0;
+    while (at < digits.size() && at - first < 15 && digits[at] >= u'0' && digits[at] <= u'9')
+        whole = whole * 10 + (digits[at++].unicode() - u'0');
+    if (at > first && (at == digits.size() || (digits[at] != u'.' && !digits[at].isDigit())))
+        return negative ? -double(whole) : double(whole);
     const QString t = value.trimmed();
     qsizetype n = 0;
     if (n < t.size() && (t[n] == QLatin1Char('-') || t[n] == QLatin1Char('+')))
