@@ -233,7 +233,10 @@ std::optional<Variant> boundValue(const QString& literal)
     if (n >= 2 && literal.front() == QLatin1Char('\'') && literal.back() == QLatin1Char('\''))
         return Variant(literal.mid(1, n - 2).replace(QStringLiteral("''"), QStringLiteral("'")));
     if (n >= 2 && literal.front() == QLatin1Char('#') && literal.back() == QLatin1Char('#')) {
-        const auto date = parseDateLiteral(literal.mid(1, n - 2));
+        const QStringView inner = QStringView(literal).mid(1, n - 2);
+        if (auto iso = writtenIsoText(inner))
+            return Variant(std::move(*iso));
+        const auto date = parseDateLiteral(inner.toString());
         return date ? std::optional<Variant>(Variant(isoDateText(*date))) : std::nullopt;
     }
     if (literal == QLatin1String("Null"))
