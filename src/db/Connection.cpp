@@ -240,7 +240,8 @@ void Connection::openDatabaseFile(const QString& file, bool create)
     if (!create && !QFileInfo(file).isFile())
         throw makeError(DbFault::DatabaseUnreadable, file, QStringLiteral("file mancante"));
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses a connection: SQLite need not lock it at each call (a bind, a step).
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
