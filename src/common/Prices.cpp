@@ -92,13 +92,22 @@ int32_t EuroToLire(const basic::Variant& euro)
     return static_cast<int32_t>(lire);
 }
 
-QString CalcMargine(const QString& weight, const QString& amount, const QString& cost)
+double CostPerKg(const QString& cost)
 {
+    // "0" and "" stand for a shop without cost prices: answered without building a text.
+    if (cost.isEmpty() || cost == QLatin1String("0"))
+        return 0;
     QString c = cost.trimmed();
     c.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double costPerKg = c.toDouble(&ok);
-    if (!ok || !(costPerKg > 0))
+    const double value = c.toDouble(&ok);
+    return ok ? value : 0;
+}
+
+QString CalcMargine(const QString& weight, const QString& amount, const QString& cost)
+{
+    const double costPerKg = CostPerKg(cost);
+    if (!(costPerKg > 0))
         return QStringLiteral("0");
     const auto grams = numberOf(Variant(weight));
     const auto cents = numberOf(Variant(amount));

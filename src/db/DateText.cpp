@@ -109,14 +109,14 @@ std::optional<QDateTime> parseIsoDate(const QString& text)
 }
 
 namespace {
-bool digitsAt(const QString& text, qsizetype from, qsizetype count)
+bool digitsAt(QStringView text, qsizetype from, qsizetype count)
 {
     for (qsizetype i = from; i < from + count; ++i)
         if (!text[i].isDigit())
             return false;
     return true;
 }
-int numberAt(const QString& text, qsizetype from, qsizetype count)
+int numberAt(QStringView text, qsizetype from, qsizetype count)
 {
     int n = 0;
     for (qsizetype i = from; i < from + count; ++i)
@@ -124,20 +124,37 @@ int numberAt(const QString& text, qsizetype from, qsizetype count)
     return n;
 }
 // The forms the program writes itself, yyyy-mm-dd and hh:mm, read without the general rules.
+bool writtenDate(QStringView text)
+{
+    return text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') && digitsAt(text, 0, 4)
+        && digitsAt(text, 5, 2) && digitsAt(text, 8, 2)
+        && QDate::isValid(numberAt(text, 0, 4), numberAt(text, 5, 2), numberAt(text, 8, 2));
+}
+bool writtenTime(QStringView text)
+{
+    return text.size() == 5 && text[2] == QLatin1Char(':') && digitsAt(text, 0, 2) && digitsAt(text, 3, 2)
+        && QTime::isValid(numberAt(text, 0, 2), numberAt(text, 3, 2), 0);
+}
 std::optional<QDateTime> writtenForm(const QString& text)
 {
-    if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') && digitsAt(text, 0, 4)
-        && digitsAt(text, 5, 2) && digitsAt(text, 8, 2)) {
-        const QDate d(numberAt(text, 0, 4), numberAt(text, 5, 2), numberAt(text, 8, 2));
-        return d.isValid() ? std::optional<QDateTime>(QDateTime(d, QTime(0, 0), Qt::UTC)) : std::nullopt;
-    }
-    if (text.size() == 5 && text[2] == QLatin1Char(':') && digitsAt(text, 0, 2) && digitsAt(text, 3, 2)) {
-        const QTime t(numberAt(text, 0, 2), numberAt(text, 3, 2));
-        return t.isValid() ? std::optional<QDateTime>(QDateTime(kDayZero, t, Qt::UTC)) : std::nullopt;
-    }
+    if (writtenDate(text))
+        return QDateTime(QDate(numberAt(text, 0, 4), numberAt(text, 5, 2), numberAt(text, 8, 2)), QTime(0, 0), Qt::UTC);
+    if (writtenTime(text))
+        return QDateTime(kDayZero, QTime(numberAt(text, 0, 2), numberAt(text, 3, 2)), Qt::UTC);
     return std::nullopt;
 }
 }  // namespace
+
+std::optional<QString> writtenIsoText(QStringView text)
+{
+    QString out;
+    out.reserve(19);
+    if (writtenDate(text))
+        return out.append(text).append(QLatin1String(" 00:00:00"));
+    if (writtenTime(text))
+        return out.append(QLatin1String("1899-12-30 ")).append(text).append(QLatin1String(":00"));
+    return std::nullopt;
+}
 
 std::optional<QDateTime> parseDateLiteral(const QString& text)
 {

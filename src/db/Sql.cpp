@@ -75,14 +75,23 @@ QString NumberText(const QString& text)
     return QString::number(value, 'g', 15);
 }
 
-QString DateLiteral(const QString& value)
+namespace {
+// Error 13 unless the value has only the characters of a date or a time.
+void requireDateCharacters(const QString& value)
 {
     for (const QChar c : value) {
         const char16_t u = c.unicode();
         if (!((u >= u'0' && u <= u'9') || u == u'/' || u == u'-' || u == u':' || u == u'.' || u == u' '))
             basic::raiseError(basic::err::TypeMismatch);
     }
-    return QLatin1Char('#') + value + QLatin1Char('#');
+}
+QString wrapDate(const QString& value) { return QLatin1Char('#') + value + QLatin1Char('#'); }
+}  // namespace
+
+QString DateLiteral(const QString& value)
+{
+    requireDateCharacters(value);
+    return wrapDate(value);
 }
 
 namespace {
@@ -180,15 +189,22 @@ QString Sql::sql() const
 
 // --- SqlRow ---------------------------------------------------------------------------------
 
+QString SqlRow::Column::text() const
+{
+    if (whole)
+        return QString::number(*whole);
+    return date ? wrapDate(literal) : literal;
+}
+
 SqlRow& SqlRow::add(const QString& column, QString literal, bool isKey)
 {
-    columns_.push_back({column, std::move(literal), isKey, std::nullopt});
+    columns_.push_back({column, std::move(literal), isKey, std::nullopt, false});
     return *this;
 }
 
 SqlRow& SqlRow::addWhole(const QString& column, qint64 value, bool isKey)
 {
-    columns_.push_back({column, QString(), isKey, value});
+    columns_.push_back({column, QString(), isKey, value, false});
     return *this;
 }
 
@@ -205,7 +221,12 @@ SqlRow& SqlRow::number(const QString& column, double value)
     return add(column, doubleLiteral(value), false);
 }
 SqlRow& SqlRow::null(const QString& column) { return add(column, QStringLiteral("Null"), false); }
-SqlRow& SqlRow::date(const QString& column, const QString& value) { return add(column, DateLiteral(value), false); }
+SqlRow& SqlRow::date(const QString& column, const QString& value)
+{
+    requireDateCharacters(value);
+    columns_.push_back({column, value, false, std::nullopt, true});
+    return *this;
+}
 
 SqlRow& SqlRow::key(const QString& column, const QString& value, KeyKind kind, int width)
 {
@@ -225,6 +246,15 @@ QString SqlRow::insert() const
 }
 
 namespace {
+// The stored text of the value of a date literal (between its #...#).
+std::optional<Variant> boundDate(const QString& value)
+{
+    if (auto iso = writtenIsoText(value))
+        return Variant(std::move(*iso));
+    const auto date = parseDateLiteral(value);
+    return date ? std::optional<Variant>(Variant(isoDateText(*date))) : std::nullopt;
+}
+
 // A literal of the fillers as the value the statement binds, read the way the statement shape reads
 // it from a text (StatementShape.cpp).
 std::optional<Variant> boundValue(const QString& literal)
@@ -232,10 +262,8 @@ std::optional<Variant> boundValue(const QString& literal)
     const qsizetype n = literal.size();
     if (n >= 2 && literal.front() == QLatin1Char('\'') && literal.back() == QLatin1Char('\''))
         return Variant(literal.mid(1, n - 2).replace(QStringLiteral("''"), QStringLiteral("'")));
-    if (n >= 2 && literal.front() == QLatin1Char('#') && literal.back() == QLatin1Char('#')) {
-        const auto date = parseDateLiteral(literal.mid(1, n - 2));
-        return date ? std::optional<Variant>(Variant(isoDateText(*date))) : std::nullopt;
-    }
+    if (n >= 2 && literal.front() == QLatin1Char('#') && literal.back() == QLatin1Char('#'))
+        return boundDate(literal.mid(1, n - 2));
     if (literal == QLatin1String("Null"))
         return Variant::null();
     bool ok = false;
@@ -264,7 +292,8 @@ std::optional<BoundStatement> SqlRow::boundInsert() const
     BoundStatement bound;
     bound.values.reserve(qsizetype(columns_.size()));
     for (const Column& c : columns_) {
-        auto value = c.whole ? std::optional<Variant>(Variant(int64_t(*c.whole))) : boundValue(c.literal);
+        auto value = c.whole ? std::optional<Variant>(Variant(int64_t(*c.whole)))
+                             : c.date ? boundDate(c.literal) : boundValue(c.literal);
         if (!value)
             return std::nullopt;
         bound.values << std::move(*value);
@@ -273,9 +302,13 @@ std::optional<BoundStatement> SqlRow::boundInsert() const
     const auto sameColumns = [&] {
         if (last.table != table_ || last.names.size() != qsizetype(columns_.size()))
             return false;
-        for (size_t i = 0; i < columns_.size(); ++i)
-            if (last.names[qsizetype(i)] != columns_[i].name)
+        for (size_t i = 0; i < columns_.size(); ++i) {
+            const QString& name = last.names[qsizetype(i)];
+            // The builders name columns with literals: the same name is mostly the same text.
+            const QString& other = columns_[i].name;
+            if (!(name.constData() == other.constData() && name.size() == other.size()) && name != other)
                 return false;
+        }
         return true;
     };
     if (!sameColumns()) {

@@ -118,10 +118,11 @@ private:
     SqlRow& addWhole(const QString& column, qint64 value, bool isKey);
     struct Column {
         QString name;
-        QString literal;  // empty for a whole number, written only when a text form is asked for
+        QString literal;  // empty for a whole number; a date's value without its #...#
         bool key;
-        std::optional<qint64> whole;
-        QString text() const { return whole ? QString::number(*whole) : literal; }
+        std::optional<qint64> whole;  // written only when a text form is asked for
+        bool date;  // the literal is the value of a date literal
+        QString text() const;
     };
     QString table_;
     std::vector<Column> columns_;

@@ -1,5 +1,6 @@
 // The one way to run a statement: the composer's fillers, rows, transactions and row replacement.
 #include "db/Database.h"
+#include "db/DateText.h"
 #include "db/Sql.h"
 #include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
@@ -101,6 +102,26 @@ TEST(SqlRowTest, OneColumnListGivesInsertUpdateAndWhere)
               QStringLiteral(
                   "UPDATE TARA SET DESTAR = 'Vaschetta ', TARAW = 12.5, FLAG = Null WHERE CODREP = 1 AND CODTARA = 7"));
     EXPECT_EQ(row.remove(), QStringLiteral("DELETE FROM TARA WHERE CODREP = 1 AND CODTARA = 7"));
+}
+
+// A date column keeps its #...# in the text forms; a form other than the program's own binds as
+// the general reading stores it, and a character no date has is refused at once.
+TEST(SqlRowTest, DatesAreLiteralsInTheTextFormsAndStoredTextWhenBound)
+{
+    SqlRow row(QStringLiteral("VENDITE"));
+    row.key(QStringLiteral("ID"), qint64(3))
+        .date(QStringLiteral("DATA"), QStringLiteral("03/09/24"))
+        .date(QStringLiteral("ORA"), QStringLiteral("10:20"));
+    EXPECT_EQ(row.insert(), QStringLiteral("INSERT INTO VENDITE (ID,DATA,ORA) VALUES (3,#03/09/24#,#10:20#)"));
+    EXPECT_EQ(row.update(), QStringLiteral("UPDATE VENDITE SET DATA = #03/09/24#, ORA = #10:20# WHERE ID = 3"));
+    const auto bound = row.boundInsert();
+    ASSERT_TRUE(bound);
+    ASSERT_EQ(bound->values.size(), 3);
+    EXPECT_EQ(bound->values[1].toString(), db::isoDateText(*db::parseDateLiteral(QStringLiteral("03/09/24"))));
+    EXPECT_EQ(bound->values[2].toString(), QStringLiteral("1899-12-30 10:20:00"));
+    EXPECT_FALSE(SqlRow(QStringLiteral("VENDITE")).date(QStringLiteral("DATA"), QStringLiteral("31/31/31")).boundInsert());
+    EXPECT_EQ(test::ErrorOf([] { SqlRow(QStringLiteral("VENDITE")).date(QStringLiteral("DATA"), QStringLiteral("1'")); }),
+              13);
 }
 
 class SharedStatements : public test::ShopDatabaseTest {

@@ -89,6 +89,8 @@ SaleArticle ReadSaleArticle(qint64 department, qint64 article)
 
 qint64 SaleMargin(qint64 weight, qint64 amount, const QString& cost)
 {
+    if (!(common::CostPerKg(cost) > 0))  // CalcMargine's "0", without writing the numbers out
+        return 0;
     const QString margin = common::CalcMargine(QString::number(weight), QString::number(amount), cost);
     bool ok = false;
     QString t = margin;
@@ -107,9 +109,7 @@ double NetAmount(qint64 amount, float vatRate)
 
 double SaleCost(const QString& cost, qint64 weight, qint64 pieces)
 {
-    QString t = cost.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    double c = t.toDouble();
+    double c = common::CostPerKg(cost);
     if (c > 0)
         c = basic::Round(basic::Variant(c * static_cast<double>(weight > 0 ? weight : pieces)), 2);
     else

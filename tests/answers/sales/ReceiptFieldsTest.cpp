@@ -44,5 +44,24 @@ TEST(ReceiptFields, DatesAndTimesAreWrittenWithZerosInFront)
     EXPECT_EQ(TimeValue(QTime(23, 59)), QStringLiteral("23:59"));
 }
 
+// Margin and cost of 1500 g sold for 22.50: an article's cost as the shop writes it, or no cost.
+TEST(ReceiptFields, MarginAndCostComeFromTheCostTextOrAreNothing)
+{
+    struct Case {
+        const char* cost;
+        qint64 margin;
+        double costOfSale;
+    };
+    const Case cases[] = {
+        {"10,00", 750, 15000}, {" 0,80 ", 2130, 1200}, {"0.80", 2130, 1200}, {"0", 0, 0},
+        {"", 0, 0},            {"abc", 0, 0},         {"-3", 0, 0},         {" 0 ", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cost);
+        EXPECT_EQ(SaleMargin(1500, 2250, QString::fromLatin1(c.cost)), c.margin);
+        EXPECT_DOUBLE_EQ(SaleCost(QString::fromLatin1(c.cost), 1500, 0), c.costOfSale);
+    }
+}
+
 }  // namespace
 }  // namespace talvero::answers::sales
