@@ -176,10 +176,17 @@ bool isNewShop(sqlite3* db) { return !objectType(db, waitingTriggersTable()).isE
 
 void noteWaitingTriggers(sqlite3* db, const QStringList& tables)
 {
-    const QString insert =
-        QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (?)").arg(quoteIdentifier(waitingTriggersTable()));
-    for (const QString& table : tables)
-        query(db, insert, {table});
+    // Each commit of a set-up notes every table changed so far: one statement, bound per table.
+    if (tables.isEmpty())
+        return;
+    PreparedStatement insert;
+    prepareInto(db, QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (?)").arg(quoteIdentifier(waitingTriggersTable())),
+                insert);
+    for (const QString& table : tables) {
+        sqlite3_bind_text16(insert.stmt, 1, table.utf16(), static_cast<int>(table.size() * 2), SQLITE_TRANSIENT);
+        while (stepRow(insert.stmt)) {}
+        sqlite3_reset(insert.stmt);
+    }
 }
 
 QStringList waitingTriggers(sqlite3* db)
