@@ -85,7 +85,7 @@ bool Command207(transfer::CommandSink& sink)
     spec.deferred = {QStringLiteral("DELETE FROM PLU WHERE FLAG = 2 ") + filter,
                      QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE %1 AND %2 < 100 ").arg(db::FlagLive(), db::Flag()) + filter};
     spec.box = ProcedureBox(QStringLiteral("Command207"));
-    spec.yieldPerRow = true;
+    spec.rowEvents = RowEvents::Paced;
     spec.rowErrors = RowErrors::NullPassesOver;
     const BuilderOutcome outcome = RunBuilderOutcome(spec, sink);
     // The quantity prices follow the articles once any article went.

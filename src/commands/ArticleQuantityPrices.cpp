@@ -65,7 +65,7 @@ bool Command207XMLSconti(transfer::CommandSink& sink)
         QStringLiteral("UPDATE PLU SET PREZZO4E = NULL,QTALI2 = 0 WHERE FLAG = 0 AND PREZZO4E = 0") + filter};
     spec.box = {QStringLiteral("Command207XMLSconti"), common::ErrorBoxForm::Debug()};
     spec.rowErrors = RowErrors::NullPassesOverOthersTold;
-    spec.yieldPerRow = true;
+    spec.rowEvents = RowEvents::Paced;
     return RunBuilder(spec, sink);
 }
 

@@ -75,7 +75,7 @@ bool Command288(transfer::CommandSink& sink)
     const QString writes = QStringLiteral("SELECT * FROM SHCODE WHERE ") + db::FlagLive() + filter + order;
     CommandSpec spec;
     spec.number = 288;
-    spec.yieldPerRow = true;
+    spec.rowEvents = RowEvents::Paced;
     // The deletions to both copies; each write to the working folder (with its own numbering) and,
     // as stored, to the Norva copy, so each file holds the rows in the same order.
     spec.passes = {

@@ -111,7 +111,7 @@ private:
             const Row row = [&rs](const QString& column) { return rs.field(column); };
             ui::PacedEvents events;
             while (!rs.eof()) {
-                if (spec_.yieldPerRow)
+                if (spec_.rowEvents == RowEvents::Paced)
                     events();
                 guarded([&] { runRow(pass, row); });
                 rs.moveNext();

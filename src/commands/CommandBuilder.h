@@ -62,6 +62,10 @@ enum class XmlMode { WhileOn, WhileNotZero, Only };
 // skips the row and any other shows the box and the next row runs.
 enum class RowErrors { EndTheBuilder, NullPassesOver, NullPassesOverOthersTold };
 
+// Whether the window's events run while a pass's rows go: not until the builder ends, or a few
+// times a second (ui::PacedEvents), for the builders of many rows.
+enum class RowEvents { Held, Paced };
+
 // A builder as a table: its number, its passes, its XML group, its deferred SQL and its box.
 struct CommandSpec {
     int16_t number = 0;
@@ -71,7 +75,7 @@ struct CommandSpec {
     int slot = 0;
     QStringList deferred;  // queued in slot after the group has closed
     ErrorBox box;
-    bool yieldPerRow = false;  // lets the event loop run while the rows go (ui::PacedEvents)
+    RowEvents rowEvents = RowEvents::Held;
     RowErrors rowErrors = RowErrors::EndTheBuilder;
     bool hourglass = false;
 };

@@ -54,7 +54,7 @@ bool Command209(transfer::CommandSink& sink)
     spec.deferred = {QStringLiteral("DELETE FROM INGREDIENTI WHERE FLAG = 2") + filter,
                      QStringLiteral("UPDATE INGREDIENTI SET FLAG = 0 WHERE ") + db::Flag() + QStringLiteral(" < 100") + filter};
     spec.box = {QStringLiteral("Command209"), common::ErrorBoxForm::QuietError().debugTitled()};
-    spec.yieldPerRow = true;
+    spec.rowEvents = RowEvents::Paced;
     spec.rowErrors = RowErrors::NullPassesOver;
     return RunBuilder(spec, sink);
 }

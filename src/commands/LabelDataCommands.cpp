@@ -168,7 +168,7 @@ bool Command208(transfer::CommandSink& sink)
     spec.deferred = {QStringLiteral("DELETE FROM ETIPLU WHERE FLAG = 2") + filter,
                      QStringLiteral("UPDATE ETIPLU SET FLAG = 0 WHERE %1 AND %2 < 100").arg(db::FlagLive(), db::Flag()) + filter};
     spec.box = {.form = common::ErrorBoxForm::Silent()};
-    spec.yieldPerRow = true;
+    spec.rowEvents = RowEvents::Paced;
     return RunBuilder(spec, sink);
 }
 

@@ -302,13 +302,9 @@ std::optional<BoundStatement> SqlRow::boundInsert() const
     const auto sameColumns = [&] {
         if (last.table != table_ || last.names.size() != qsizetype(columns_.size()))
             return false;
-        for (size_t i = 0; i < columns_.size(); ++i) {
-            const QString& name = last.names[qsizetype(i)];
-            // The builders name columns with literals: the same name is mostly the same text.
-            const QString& other = columns_[i].name;
-            if (!(name.constData() == other.constData() && name.size() == other.size()) && name != other)
+        for (size_t i = 0; i < columns_.size(); ++i)
+            if (last.names[qsizetype(i)] != columns_[i].name)
                 return false;
-        }
         return true;
     };
     if (!sameColumns()) {

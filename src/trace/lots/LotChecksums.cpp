@@ -156,8 +156,8 @@ void UpdateRTRC_Checksum32(bool onlyOpen)
     QStringList read{QStringLiteral("NORM"), QStringLiteral("MACI"), QStringLiteral("DATA_CARICO"),
                      QStringLiteral("PQCCOL"), QStringLiteral("CODREP"), QStringLiteral("CODGM"),
                      QStringLiteral("SERIALNUMBER")};
-    for (int n = 1; n <= 30; ++n)
-        read << RigaField(n) << QStringLiteral("CODICE%1").arg(n) << QStringLiteral("BCODICE%1").arg(n);
+    const ColumnFieldNames& names = fieldNames();
+    read << names.riga << names.codice << names.bcodice;
     try {
         const db::WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
         ChecksumStore checksums;
