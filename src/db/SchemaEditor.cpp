@@ -702,17 +702,16 @@ void dropView(sqlite3* db, const Translation& d)
 QString objectType(sqlite3* db, const QString& name, QString* storedName)
 {
     // The schema SQLite holds in memory, looked up by name: a scan of sqlite_master reads every
-    // object's row, at a cost that grows with the schema.
-    const QList<QStringList> rows =
-        query(db,
-              QStringLiteral("SELECT CASE type WHEN 'view' THEN 'view' ELSE 'table' END, name "
-                             "FROM pragma_table_list(?) WHERE schema='main' AND name<>'sqlite_schema'"),
-              {name});
-    if (rows.isEmpty())
-        return {};
-    if (storedName)
-        *storedName = rows[0][1];
-    return rows[0][0];
+    // object's row, at a cost that grows with the schema. The PRAGMA itself, not its table
+    // pragma_table_list, which prepares the PRAGMA once more at every look-up.
+    for (const QStringList& row : query(db, QStringLiteral("PRAGMA main.table_list(%1)").arg(quoteIdentifier(name)))) {
+        if (row[1] == QLatin1String("sqlite_schema"))
+            continue;
+        if (storedName)
+            *storedName = row[1];
+        return row[2] == QLatin1String("view") ? QStringLiteral("view") : QStringLiteral("table");
+    }
+    return {};
 }
 
 namespace {
@@ -730,12 +729,12 @@ bool isAutoIncrement(sqlite3* db, const QString& table, const QString& column)
 QList<StoredColumn> tableColumns(sqlite3* db, const QString& table)
 {
     QList<StoredColumn> out;
-    for (const QStringList& row : query(
-             db, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"), {table})) {
+    // The PRAGMA itself (cid, name, type, notnull, dflt_value, pk), as in objectType.
+    for (const QStringList& row : query(db, QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)))) {
         StoredColumn c;
-        c.counter = row[4] == QLatin1String("1") && row[1].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0
-            && isAutoIncrement(db, table, row[0]);
-        c.spec = specFromDeclared(row[0], row[1], row[2] == QLatin1String("1"), row[3], c.counter);
+        c.counter = row[5] == QLatin1String("1") && row[2].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0
+            && isAutoIncrement(db, table, row[1]);
+        c.spec = specFromDeclared(row[1], row[2], row[3] == QLatin1String("1"), row[4], c.counter);
         out << c;
     }
     return out;
