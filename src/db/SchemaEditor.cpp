@@ -271,7 +271,40 @@ QStringList insertConditions(const QList<ValuedColumn>& columns)
 // made by makePendingValueTriggers.
 thread_local QStringList* pendingTriggers = nullptr;
 
-void refreshValueTriggers(sqlite3* db, const QString& table)
+// The layer's own triggers (name, statement) of each of the given stored tables, by the table's
+// name folded as NOCASE folds it. One scan of sqlite_master for them all: each reads every object.
+using StoredTriggers = QHash<QString, QHash<QString, QString>>;
+QString nocaseKey(const QString& name)
+{
+    QString key = name;
+    for (QChar& c : key)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return key;
+}
+StoredTriggers storedTriggers(sqlite3* db, const QStringList& tables)
+{
+    StoredTriggers out;
+    QStringList marks;
+    for (const QString& table : tables) {
+        out.insert(nocaseKey(table), {});
+        marks << QStringLiteral("?");
+    }
+    for (const QStringList& t :
+         query(db,
+               QStringLiteral("SELECT tbl_name, name, sql FROM sqlite_master WHERE type='trigger' AND "
+                              "tbl_name COLLATE NOCASE IN (%1)")
+                   .arg(marks.join(QLatin1Char(','))),
+               tables)) {
+        const auto table = out.find(nocaseKey(t[0]));
+        if (table != out.end() && t[1].startsWith(t[0] + QLatin1Char('$'), Qt::CaseInsensitive))
+            table->insert(t[1], t[2]);
+    }
+    return out;
+}
+
+// `known`, when given, holds the table's stored triggers (storedTriggers).
+void refreshValueTriggers(sqlite3* db, const QString& table, const QHash<QString, QString>* known = nullptr)
 {
     if (pendingTriggers) {
         if (!pendingTriggers->contains(table, Qt::CaseInsensitive))
@@ -320,13 +353,7 @@ void refreshValueTriggers(sqlite3* db, const QString& table)
                 body.join(QLatin1Char(' ')));
     // Most schema changes leave most of a table's triggers as they are: only those that differ
     // are made anew, since each trigger made or dropped is a change of the schema.
-    QHash<QString, QString> stored;
-    for (const QStringList& t :
-         query(db,
-               QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"),
-               {table}))
-        if (t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
-            stored.insert(t[0], t[1]);
+    const QHash<QString, QString> stored = known ? *known : storedTriggers(db, {table}).value(nocaseKey(table));
     QHash<QString, QString> kept;
     for (const auto& [name, sql] : wanted)
         if (stored.value(name) == sql)
@@ -416,34 +443,44 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
         reads << sources[i];
     }
     try {
-        // Many rows wait in a table of the new columns, converted (and new columns defaulted) as the
-        // new table would: the copy back, between two tables of one definition, moves each stored
-        // row as it is, without reading its values again. A few rows wait in columns without a
-        // type, exactly as read, in a table cheaper to make; the new columns convert them. Rows
-        // stored before the number columns refused text are kept as they are, and listed.
-        const bool manyRows = !query(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1 OFFSET %2")
-                                             .arg(quoteIdentifier(table))
-                                             .arg(kFewRows))
-                                   .isEmpty();
-        QStringList typeless;
-        for (qsizetype i = 0; i < reads.size(); ++i)
-            typeless << QStringLiteral("c%1").arg(i);
-        const QString into = targets.join(QLatin1Char(','));
+        const QString qt = quoteIdentifier(table);
+        const int rows =
+            query(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT %2)").arg(qt).arg(kFewRows + 1))[0][0]
+                .toInt();
         const QString defined = definitions(columns);
-        exec(db, QStringLiteral("CREATE TABLE %1 (%2)")
-                     .arg(temp, manyRows ? waitingDefinitions(columns) : typeless.join(QLatin1Char(','))));
-        exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
-        exec(db, QStringLiteral("INSERT INTO %1%2 SELECT %3 FROM %4")
-                     .arg(temp, manyRows ? QStringLiteral(" (%1)").arg(into) : QString(), reads.join(QLatin1Char(',')),
-                          quoteIdentifier(table)));
-        exec(db,
-             QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));  // views naming the table stay as they are
-        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table), defined));
-        exec(db, QStringLiteral("INSERT INTO %1%2 SELECT * FROM %3")
-                     .arg(quoteIdentifier(table), manyRows ? QString() : QStringLiteral(" (%1)").arg(into), temp));
-        exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
-        exec(db, QStringLiteral("DROP TABLE %1").arg(temp));
-        logTextInNumbers(db, table, quoteIdentifier(table), columns);
+        if (rows == 0) {
+            // Nothing to keep: the table is made anew at once. The copy back of no rows would still
+            // have started the counter's sequence at 0.
+            exec(db, QStringLiteral("DROP TABLE %1").arg(qt));  // views naming the table stay as they are
+            exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(qt, defined));
+            for (const ColumnSpec& c : columns)
+                if (c.type == QLatin1String("COUNTER"))
+                    exec(db, QStringLiteral("INSERT INTO %1 (rowid) SELECT NULL WHERE 0").arg(qt));
+        } else {
+            // Many rows wait in a table of the new columns, converted (and new columns defaulted) as
+            // the new table would: the copy back, between two tables of one definition, moves each
+            // stored row as it is, without reading its values again. A few rows wait in columns
+            // without a type, exactly as read, in a table cheaper to make; the new columns convert
+            // them. Rows stored before the number columns refused text are kept as they are, and listed.
+            const bool manyRows = rows > kFewRows;
+            QStringList typeless;
+            for (qsizetype i = 0; i < reads.size(); ++i)
+                typeless << QStringLiteral("c%1").arg(i);
+            const QString into = targets.join(QLatin1Char(','));
+            exec(db, QStringLiteral("CREATE TABLE %1 (%2)")
+                         .arg(temp, manyRows ? waitingDefinitions(columns) : typeless.join(QLatin1Char(','))));
+            exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+            exec(db, QStringLiteral("INSERT INTO %1%2 SELECT %3 FROM %4")
+                         .arg(temp, manyRows ? QStringLiteral(" (%1)").arg(into) : QString(),
+                              reads.join(QLatin1Char(',')), qt));
+            exec(db, QStringLiteral("DROP TABLE %1").arg(qt));
+            exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(qt, defined));
+            exec(db, QStringLiteral("INSERT INTO %1%2 SELECT * FROM %3")
+                         .arg(qt, manyRows ? QString() : QStringLiteral(" (%1)").arg(into), temp));
+            exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+            exec(db, QStringLiteral("DROP TABLE %1").arg(temp));
+            logTextInNumbers(db, table, qt, columns);
+        }
         for (const QStringList& index : indexes)
             exec(db, index[0]);
         for (const QStringList& trigger : triggers)
@@ -849,10 +886,19 @@ private:
 void makePendingValueTriggers(sqlite3* db, QStringList& pending)
 {
     const DeferredTriggers now(nullptr);
-    while (!pending.isEmpty()) {
+    QStringList tables;  // stored names, per pending name; empty for one that is no table
+    for (const QString& name : std::as_const(pending)) {
         QString stored;
-        if (objectType(db, pending.first(), &stored) == QLatin1String("table"))
-            refreshValueTriggers(db, stored);
+        tables << (objectType(db, name, &stored) == QLatin1String("table") ? stored : QString());
+    }
+    QStringList existing = tables;
+    existing.removeAll(QString());
+    const StoredTriggers triggers = existing.isEmpty() ? StoredTriggers() : storedTriggers(db, existing);
+    for (const QString& table : std::as_const(tables)) {
+        if (!table.isEmpty()) {
+            const QHash<QString, QString> known = triggers.value(nocaseKey(table));
+            refreshValueTriggers(db, table, &known);
+        }
         pending.removeFirst();
     }
 }
