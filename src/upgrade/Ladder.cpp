@@ -64,8 +64,8 @@ bool RunLadder(UpgradeRun& run, const std::function<int32_t()>& storedVersion, c
                 run.storeVersion(version);
             return false;
         }
-        if (step->afterCommit)
-            step->afterCommit(run);
+        if (step->afterCommit && !run.afterStepsCommit([&] { step->afterCommit(run); }))
+            return false;
         version = stored;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/ladder/StepTransaction.h"
 
+#include <optional>
 #include <sqlite3.h>
 
 namespace talvero::db::upgrade {
@@ -85,6 +86,17 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
             release();
         return;
     }
+    // Nobody uses a new shop yet: its whole set-up is one transaction, each part's own one a
+    // savepoint inside it, so that it waits for the disk at one commit, not at one a step. A
+    // set-up stopped inside it starts again on the base database and ends the same.
+    std::optional<StepTransaction> whole;
+    if (newShop)
+        whole.emplace(run);
+    struct Steps {
+        UpgradeRun& run;
+        ~Steps() { run.setStepsTransaction(nullptr); }
+    } steps{run};
+    run.setStepsTransaction(whole ? &*whole : nullptr);
     inTransaction(run, [&] {
         RunInitialBlock(run);
         return true;
@@ -95,6 +107,8 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
         inTransaction(run, [&] { return run.storeVersion(programVersion) && GetVersion() == program; });
     if (newShop)
         release();
+    if (whole && whole->isOpen() && DbConnection().transactionLevel() > 0)
+        whole->finish(true);
 }
 
 }  // namespace

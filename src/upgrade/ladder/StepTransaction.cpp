@@ -37,6 +37,15 @@ bool StepTransaction::finish(bool versionStored)
     return false;
 }
 
+bool StepTransaction::commitAndContinue(const std::function<void()>& then)
+{
+    if (!finish(true))
+        return false;
+    then();
+    open_ = run_.step([] { DbConnection().beginWriteTrans(); });
+    return true;
+}
+
 void StepTransaction::rollback()
 {
     open_ = false;

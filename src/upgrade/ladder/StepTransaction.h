@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace talvero::db::upgrade {
 
@@ -18,6 +19,11 @@ public:
     // Commits when the step stored its value, rolls back otherwise; true when committed. A commit
     // that halts the run (the database held by another user) is rolled back before it goes on.
     bool finish(bool versionStored);
+    // Commits what ran so far, runs `then` and goes on in a new transaction; false when the
+    // commit failed (then rolled back, `then` not run). When the new one cannot begin, isOpen()
+    // is false.
+    bool commitAndContinue(const std::function<void()>& then);
+    bool isOpen() const { return open_; }
 
 private:
     void rollback();
