@@ -35,9 +35,17 @@ bool isNumeric(const QString& type)
 
 QString quoteIdentifier(const QString& name)
 {
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
+    // Built in one allocation: the schema code quotes every name it writes.
+    QString q;
+    q.reserve(name.size() + 2);
+    q += QLatin1Char('"');
+    for (const QChar c : name) {
+        if (c == QLatin1Char('"'))
+            q += QLatin1Char('"');
+        q += c;
+    }
+    q += QLatin1Char('"');
+    return q;
 }
 
 namespace {

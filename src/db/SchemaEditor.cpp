@@ -421,19 +421,19 @@ void logTextInNumbers(sqlite3* db, const QString& table, const QString& rebuilt,
 void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns, const QStringList& sources)
 {
     checkCounters(columns, table);
-    const QList<QStringList> indexes =
-        query(db,
-              QStringLiteral(
-                  "SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"),
-              {table});
-    // Triggers other than the layer's own (a database may have its own) go with the table too.
-    QList<QStringList> triggers;
-    for (const QStringList& t :
+    // Its indexes and the triggers other than the layer's own (a database may have its own) go
+    // with the table too; one scan of sqlite_master finds both, each in the order it was made.
+    QStringList indexes, triggers;
+    for (const QStringList& o :
          query(db,
-               QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"),
-               {table}))
-        if (!t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
-            triggers << t;
+               QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','trigger') AND "
+                              "tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"),
+               {table})) {
+        if (o[0] == QLatin1String("index"))
+            indexes << o[2];
+        else if (!o[1].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
+            triggers << o[2];
+    }
     const QString temp = QStringLiteral("temp.") + quoteIdentifier(table + QStringLiteral("$rebuild"));
     QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")};
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -481,10 +481,10 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
             exec(db, QStringLiteral("DROP TABLE %1").arg(temp));
             logTextInNumbers(db, table, qt, columns);
         }
-        for (const QStringList& index : indexes)
-            exec(db, index[0]);
-        for (const QStringList& trigger : triggers)
-            exec(db, trigger[1]);
+        for (const QString& index : std::as_const(indexes))
+            exec(db, index);
+        for (const QString& trigger : std::as_const(triggers))
+            exec(db, trigger);
         refreshValueTriggers(db, table);
     } catch (...) {
         sqlite3_exec(db, "PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);

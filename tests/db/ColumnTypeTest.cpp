@@ -40,3 +40,10 @@ TEST(ColumnType, AStoredColumnReadsBackAsItsDeclaredTypeSays)
     EXPECT_EQ(counter.type, QStringLiteral("COUNTER"));
     EXPECT_FALSE(counter.notNull);
 }
+
+TEST(ColumnType, AQuotedNameDoublesItsQuotes)
+{
+    EXPECT_EQ(db::quoteIdentifier(QStringLiteral("PLU")), QStringLiteral("\"PLU\""));
+    EXPECT_EQ(db::quoteIdentifier(QStringLiteral("A\"B\"\"")), QStringLiteral("\"A\"\"B\"\"\"\"\""));
+    EXPECT_EQ(db::quoteIdentifier(QString()), QStringLiteral("\"\""));
+}
