@@ -88,7 +88,9 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
     }
     // Nobody uses a new shop yet: its whole set-up is one transaction, each part's own one a
     // savepoint inside it, so that it waits for the disk at one commit, not at one a step. A
-    // set-up stopped inside it starts again on the base database and ends the same.
+    // set-up stopped anywhere inside it starts again on the base database and ends as a straight
+    // one (a start after a committed step would run the block again over the later steps' layout);
+    // what follows a step's commit waits for that one commit.
     std::optional<StepTransaction> whole;
     if (newShop)
         whole.emplace(run);

@@ -22,13 +22,13 @@ basic::BasicError UpgradeRun::internalError(const std::exception& e)
     return basic::BasicError(kInternalError, QString::fromLocal8Bit(e.what()));
 }
 
-bool UpgradeRun::afterStepsCommit(const std::function<void()>& then)
+void UpgradeRun::afterStepsCommit(std::function<void()> then)
 {
     // At level 0 SQLite ended it already (a full disk): the step committed alone.
     if (whole_ && whole_->isOpen() && DbConnection().transactionLevel() > 0)
-        return whole_->commitAndContinue(then);
-    then();
-    return true;
+        whole_->onCommit(std::move(then));
+    else
+        then();
 }
 
 void UpgradeRun::clearLastError()

@@ -77,11 +77,10 @@ public:
     bool storeVersion(const QString& valueText);
 
     // The transaction that holds the steps' own (as savepoints), while one does (a new shop's
-    // set-up). afterStepsCommit runs what must follow a step's commit once the steps so far are
-    // committed, with no statement between; false (and not run) when that commit failed and undid
-    // them. Without one each step has committed alone already.
+    // set-up). afterStepsCommit runs what must follow a step's commit: once that transaction has
+    // committed (never when it is rolled back), or at once where each step commits alone.
     void setStepsTransaction(StepTransaction* whole) { whole_ = whole; }
-    bool afterStepsCommit(const std::function<void()>& then);
+    void afterStepsCommit(std::function<void()> then);
 
 private:
     void noteEngineCode(const basic::BasicError& e);

@@ -34,25 +34,30 @@ void noteCommitted(UpgradeRun&) { gSeenAfterCommit = committedVersion(); }
 void storeSecond(UpgradeRun& run) { run.storeVersion(90002); }
 void stuck(UpgradeRun& run) { run.connection(QStringLiteral("DELETE FROM WINVERSION")); }
 
-TEST(StepsTransaction, WorkAfterAStepsCommitFindsItCommittedAndAStuckStepKeepsThoseBefore)
+TEST(StepsTransaction, AStuckStepIsUndoneAloneAndWorkAfterAStepsCommitWaitsForTheWholeOne)
 {
     test::ShopDatabase shop;
     gFile = shop.databaseFile();
     shop.connection().execute(QStringLiteral("CREATE TABLE WINVERSION (VERSIONE LONG)"));
+    const QList<LadderStep> steps = {
+        {90000, 90001, storeFirst, noteCommitted}, {90001, 90002, storeSecond}, {90002, 90003, stuck}};
     UpgradeRun run;
-    {
+    for (const bool commit : {false, true}) {
+        gSeenAfterCommit = 0;
         StepTransaction whole(run);
         run.setStepsTransaction(&whole);
-        const QList<LadderStep> steps = {
-            {90000, 90001, storeFirst, noteCommitted}, {90001, 90002, storeSecond}, {90002, 90003, stuck}};
         EXPECT_FALSE(RunLadder(run, [] { return GetVersion(); }, steps));
-        EXPECT_EQ(gSeenAfterCommit, 90001);
-        EXPECT_EQ(committedVersion(), 90001);  // the second step waits in the open transaction
-        EXPECT_EQ(GetVersion(), 90002);        // the stuck one was undone alone
-        EXPECT_TRUE(whole.finish(true));
+        EXPECT_EQ(GetVersion(), 90002);  // the stuck step was undone alone
+        EXPECT_EQ(committedVersion(), 0);
+        EXPECT_EQ(gSeenAfterCommit, 0);
+        if (commit)
+            EXPECT_TRUE(whole.finish(true));
+        else
+            EXPECT_FALSE(whole.finish(false));
         run.setStepsTransaction(nullptr);
+        EXPECT_EQ(gSeenAfterCommit, commit ? 90002 : 0) << commit;
+        EXPECT_EQ(committedVersion(), commit ? 90002 : 0) << commit;
     }
-    EXPECT_EQ(committedVersion(), 90002);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "db/Database.h"
 #include "upgrade/UpgradeRun.h"
 
+#include <utility>
+
 namespace talvero::db::upgrade {
 
 StepTransaction::StepTransaction(UpgradeRun& run) : run_(run)
@@ -30,6 +32,9 @@ bool StepTransaction::finish(bool versionStored)
         }
         if (committed) {
             open_ = false;
+            const QList<std::function<void()>> then = std::exchange(onCommit_, {});
+            for (const auto& work : then)
+                work();
             return true;
         }
     }
@@ -37,18 +42,10 @@ bool StepTransaction::finish(bool versionStored)
     return false;
 }
 
-bool StepTransaction::commitAndContinue(const std::function<void()>& then)
-{
-    if (!finish(true))
-        return false;
-    then();
-    open_ = run_.step([] { DbConnection().beginWriteTrans(); });
-    return true;
-}
-
 void StepTransaction::rollback()
 {
     open_ = false;
+    onCommit_.clear();
     try {
         DbConnection().rollbackTrans();
     } catch (const basic::BasicError&) {

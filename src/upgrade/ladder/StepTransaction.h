@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <functional>
 
 namespace talvero::db::upgrade {
@@ -19,17 +20,16 @@ public:
     // Commits when the step stored its value, rolls back otherwise; true when committed. A commit
     // that halts the run (the database held by another user) is rolled back before it goes on.
     bool finish(bool versionStored);
-    // Commits what ran so far, runs `then` and goes on in a new transaction; false when the
-    // commit failed (then rolled back, `then` not run). When the new one cannot begin, isOpen()
-    // is false.
-    bool commitAndContinue(const std::function<void()>& then);
     bool isOpen() const { return open_; }
+    // Runs `then` once this transaction has committed; never when it is rolled back.
+    void onCommit(std::function<void()> then) { onCommit_.append(std::move(then)); }
 
 private:
     void rollback();
 
     UpgradeRun& run_;
     bool open_ = false;
+    QList<std::function<void()>> onCommit_;
 };
 
 }  // namespace talvero::db::upgrade
