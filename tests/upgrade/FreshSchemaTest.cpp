@@ -361,6 +361,7 @@ TEST_F(FreshShop, EndsWithEveryTablesValueTriggersAndNoSetUpMark)
     ASSERT_TRUE(isNewShop(DbConnection().handle()));
     UpgradeDatabase();
     EXPECT_FALSE(isNewShop(DbConnection().handle()));
+    EXPECT_EQ(RawRows(QStringLiteral("PRAGMA temp_store")), QList<QStringList>{{"0"}});  // as it was before
     const QStringList before = snapshot();
     QStringList tables;
     for (const QStringList& table : RawRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
