@@ -35,18 +35,51 @@ bool isNumeric(const QString& type)
 
 QString quoteIdentifier(const QString& name)
 {
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
+    // Built in one allocation: the schema code quotes every name it writes.
+    QString q;
+    q.reserve(name.size() + 2);
+    q += QLatin1Char('"');
+    for (const QChar c : name) {
+        if (c == QLatin1Char('"'))
+            q += QLatin1Char('"');
+        q += c;
+    }
+    q += QLatin1Char('"');
+    return q;
 }
+
+namespace {
+// The alias of a type word, its letters compared as toUpper() gives them.
+const TypeAlias* findAlias(QStringView word)
+{
+    for (const QChar c : word)
+        if (c.unicode() >= 0x80) {  // toUpper() may make ASCII of it
+            const QString upper = word.toString().toUpper();
+            for (const TypeAlias& a : kAliases)
+                if (upper == QLatin1String(a.word))
+                    return &a;
+            return nullptr;
+        }
+    for (const TypeAlias& a : kAliases)
+        if (word.compare(QLatin1String(a.word), Qt::CaseInsensitive) == 0)
+            return &a;
+    return nullptr;
+}
+
+// The type word of a declared type: what precedes its first '(' or space.
+QStringView firstWord(QStringView declared)
+{
+    qsizetype end = 0;
+    while (end < declared.size() && declared[end] != QLatin1Char('(') && declared[end] != QLatin1Char(' '))
+        ++end;
+    return declared.left(end);
+}
+}  // namespace
 
 QString canonicalType(const QString& word)
 {
-    const QString upper = word.toUpper();
-    for (const TypeAlias& a : kAliases)
-        if (upper == QLatin1String(a.word))
-            return QString::fromLatin1(a.canonical);
-    return {};
+    const TypeAlias* alias = findAlias(word);
+    return alias ? QString::fromLatin1(alias->canonical) : QString();
 }
 
 QString columnDefinition(const ColumnSpec& column)
@@ -94,12 +127,22 @@ ColumnSpec specFromDeclared(const QString& name, const QString& declaredType, bo
         spec.notNull = false;
         return spec;
     }
-    const FieldInfo info = fieldInfoFromDeclared(name, declaredType, false);
-    const QString first = declaredType.section(QLatin1Char('('), 0, 0).section(QLatin1Char(' '), 0, 0);
-    spec.type = canonicalType(first);
-    if (spec.type.isEmpty())
-        spec.type = first.toUpper();
-    spec.width = info.definedSize;
+    // As fieldInfoFromDeclared reads it, without building its FieldInfo: the type word, and for
+    // text the width.
+    const QStringView first = firstWord(declaredType);
+    const TypeAlias* alias = findAlias(first);
+    spec.type = alias ? QString::fromLatin1(alias->canonical) : first.toString().toUpper();
+    const QStringView trimmed = QStringView(declaredType).trimmed();
+    const TypeAlias* word = trimmed.size() == declaredType.size() ? alias : findAlias(firstWord(trimmed));
+    if (word && (qstrcmp(word->canonical, "TEXT") == 0 || qstrcmp(word->canonical, "STRING") == 0)) {
+        const qsizetype open = trimmed.indexOf(QLatin1Char('('));
+        int width = 0;
+        if (open >= 0) {
+            const qsizetype close = trimmed.indexOf(QLatin1Char(')'), open);
+            width = trimmed.mid(open + 1, close < 0 ? -1 : close - open - 1).trimmed().toInt();
+        }
+        spec.width = width > 0 ? width : 255;
+    }
     return spec;
 }
 

@@ -271,7 +271,40 @@ QStringList insertConditions(const QList<ValuedColumn>& columns)
 // made by makePendingValueTriggers.
 thread_local QStringList* pendingTriggers = nullptr;
 
-void refreshValueTriggers(sqlite3* db, const QString& table)
+// The layer's own triggers (name, statement) of each of the given stored tables, by the table's
+// name folded as NOCASE folds it. One scan of sqlite_master for them all: each reads every object.
+using StoredTriggers = QHash<QString, QHash<QString, QString>>;
+QString nocaseKey(const QString& name)
+{
+    QString key = name;
+    for (QChar& c : key)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return key;
+}
+StoredTriggers storedTriggers(sqlite3* db, const QStringList& tables)
+{
+    StoredTriggers out;
+    QStringList marks;
+    for (const QString& table : tables) {
+        out.insert(nocaseKey(table), {});
+        marks << QStringLiteral("?");
+    }
+    for (const QStringList& t :
+         query(db,
+               QStringLiteral("SELECT tbl_name, name, sql FROM sqlite_master WHERE type='trigger' AND "
+                              "tbl_name COLLATE NOCASE IN (%1)")
+                   .arg(marks.join(QLatin1Char(','))),
+               tables)) {
+        const auto table = out.find(nocaseKey(t[0]));
+        if (table != out.end() && t[1].startsWith(t[0] + QLatin1Char('$'), Qt::CaseInsensitive))
+            table->insert(t[1], t[2]);
+    }
+    return out;
+}
+
+// `known`, when given, holds the table's stored triggers (storedTriggers).
+void refreshValueTriggers(sqlite3* db, const QString& table, const QHash<QString, QString>* known = nullptr)
 {
     if (pendingTriggers) {
         if (!pendingTriggers->contains(table, Qt::CaseInsensitive))
@@ -320,13 +353,7 @@ void refreshValueTriggers(sqlite3* db, const QString& table)
                 body.join(QLatin1Char(' ')));
     // Most schema changes leave most of a table's triggers as they are: only those that differ
     // are made anew, since each trigger made or dropped is a change of the schema.
-    QHash<QString, QString> stored;
-    for (const QStringList& t :
-         query(db,
-               QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"),
-               {table}))
-        if (t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
-            stored.insert(t[0], t[1]);
+    const QHash<QString, QString> stored = known ? *known : storedTriggers(db, {table}).value(nocaseKey(table));
     QHash<QString, QString> kept;
     for (const auto& [name, sql] : wanted)
         if (stored.value(name) == sql)
@@ -394,19 +421,19 @@ void logTextInNumbers(sqlite3* db, const QString& table, const QString& rebuilt,
 void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns, const QStringList& sources)
 {
     checkCounters(columns, table);
-    const QList<QStringList> indexes =
-        query(db,
-              QStringLiteral(
-                  "SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"),
-              {table});
-    // Triggers other than the layer's own (a database may have its own) go with the table too.
-    QList<QStringList> triggers;
-    for (const QStringList& t :
+    // Its indexes and the triggers other than the layer's own (a database may have its own) go
+    // with the table too; one scan of sqlite_master finds both, each in the order it was made.
+    QStringList indexes, triggers;
+    for (const QStringList& o :
          query(db,
-               QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? COLLATE NOCASE"),
-               {table}))
-        if (!t[0].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
-            triggers << t;
+               QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','trigger') AND "
+                              "tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"),
+               {table})) {
+        if (o[0] == QLatin1String("index"))
+            indexes << o[2];
+        else if (!o[1].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
+            triggers << o[2];
+    }
     const QString temp = QStringLiteral("temp.") + quoteIdentifier(table + QStringLiteral("$rebuild"));
     QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")};
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -416,38 +443,48 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
         reads << sources[i];
     }
     try {
-        // Many rows wait in a table of the new columns, converted (and new columns defaulted) as the
-        // new table would: the copy back, between two tables of one definition, moves each stored
-        // row as it is, without reading its values again. A few rows wait in columns without a
-        // type, exactly as read, in a table cheaper to make; the new columns convert them. Rows
-        // stored before the number columns refused text are kept as they are, and listed.
-        const bool manyRows = !query(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1 OFFSET %2")
-                                             .arg(quoteIdentifier(table))
-                                             .arg(kFewRows))
-                                   .isEmpty();
-        QStringList typeless;
-        for (qsizetype i = 0; i < reads.size(); ++i)
-            typeless << QStringLiteral("c%1").arg(i);
-        const QString into = targets.join(QLatin1Char(','));
+        const QString qt = quoteIdentifier(table);
+        const int rows =
+            query(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT %2)").arg(qt).arg(kFewRows + 1))[0][0]
+                .toInt();
         const QString defined = definitions(columns);
-        exec(db, QStringLiteral("CREATE TABLE %1 (%2)")
-                     .arg(temp, manyRows ? waitingDefinitions(columns) : typeless.join(QLatin1Char(','))));
-        exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
-        exec(db, QStringLiteral("INSERT INTO %1%2 SELECT %3 FROM %4")
-                     .arg(temp, manyRows ? QStringLiteral(" (%1)").arg(into) : QString(), reads.join(QLatin1Char(',')),
-                          quoteIdentifier(table)));
-        exec(db,
-             QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));  // views naming the table stay as they are
-        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table), defined));
-        exec(db, QStringLiteral("INSERT INTO %1%2 SELECT * FROM %3")
-                     .arg(quoteIdentifier(table), manyRows ? QString() : QStringLiteral(" (%1)").arg(into), temp));
-        exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
-        exec(db, QStringLiteral("DROP TABLE %1").arg(temp));
-        logTextInNumbers(db, table, quoteIdentifier(table), columns);
-        for (const QStringList& index : indexes)
-            exec(db, index[0]);
-        for (const QStringList& trigger : triggers)
-            exec(db, trigger[1]);
+        if (rows == 0) {
+            // Nothing to keep: the table is made anew at once. The copy back of no rows would still
+            // have started the counter's sequence at 0.
+            exec(db, QStringLiteral("DROP TABLE %1").arg(qt));  // views naming the table stay as they are
+            exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(qt, defined));
+            for (const ColumnSpec& c : columns)
+                if (c.type == QLatin1String("COUNTER"))
+                    exec(db, QStringLiteral("INSERT INTO %1 (rowid) SELECT NULL WHERE 0").arg(qt));
+        } else {
+            // Many rows wait in a table of the new columns, converted (and new columns defaulted) as
+            // the new table would: the copy back, between two tables of one definition, moves each
+            // stored row as it is, without reading its values again. A few rows wait in columns
+            // without a type, exactly as read, in a table cheaper to make; the new columns convert
+            // them. Rows stored before the number columns refused text are kept as they are, and listed.
+            const bool manyRows = rows > kFewRows;
+            QStringList typeless;
+            for (qsizetype i = 0; i < reads.size(); ++i)
+                typeless << QStringLiteral("c%1").arg(i);
+            const QString into = targets.join(QLatin1Char(','));
+            exec(db, QStringLiteral("CREATE TABLE %1 (%2)")
+                         .arg(temp, manyRows ? waitingDefinitions(columns) : typeless.join(QLatin1Char(','))));
+            exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+            exec(db, QStringLiteral("INSERT INTO %1%2 SELECT %3 FROM %4")
+                         .arg(temp, manyRows ? QStringLiteral(" (%1)").arg(into) : QString(),
+                              reads.join(QLatin1Char(',')), qt));
+            exec(db, QStringLiteral("DROP TABLE %1").arg(qt));
+            exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(qt, defined));
+            exec(db, QStringLiteral("INSERT INTO %1%2 SELECT * FROM %3")
+                         .arg(qt, manyRows ? QString() : QStringLiteral(" (%1)").arg(into), temp));
+            exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+            exec(db, QStringLiteral("DROP TABLE %1").arg(temp));
+            logTextInNumbers(db, table, qt, columns);
+        }
+        for (const QString& index : std::as_const(indexes))
+            exec(db, index);
+        for (const QString& trigger : std::as_const(triggers))
+            exec(db, trigger);
         refreshValueTriggers(db, table);
     } catch (...) {
         sqlite3_exec(db, "PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
@@ -702,17 +739,16 @@ void dropView(sqlite3* db, const Translation& d)
 QString objectType(sqlite3* db, const QString& name, QString* storedName)
 {
     // The schema SQLite holds in memory, looked up by name: a scan of sqlite_master reads every
-    // object's row, at a cost that grows with the schema.
-    const QList<QStringList> rows =
-        query(db,
-              QStringLiteral("SELECT CASE type WHEN 'view' THEN 'view' ELSE 'table' END, name "
-                             "FROM pragma_table_list(?) WHERE schema='main' AND name<>'sqlite_schema'"),
-              {name});
-    if (rows.isEmpty())
-        return {};
-    if (storedName)
-        *storedName = rows[0][1];
-    return rows[0][0];
+    // object's row, at a cost that grows with the schema. The PRAGMA itself, not its table
+    // pragma_table_list, which prepares the PRAGMA once more at every look-up.
+    for (const QStringList& row : query(db, QStringLiteral("PRAGMA main.table_list(%1)").arg(quoteIdentifier(name)))) {
+        if (row[1] == QLatin1String("sqlite_schema"))
+            continue;
+        if (storedName)
+            *storedName = row[1];
+        return row[2] == QLatin1String("view") ? QStringLiteral("view") : QStringLiteral("table");
+    }
+    return {};
 }
 
 namespace {
@@ -730,12 +766,12 @@ bool isAutoIncrement(sqlite3* db, const QString& table, const QString& column)
 QList<StoredColumn> tableColumns(sqlite3* db, const QString& table)
 {
     QList<StoredColumn> out;
-    for (const QStringList& row : query(
-             db, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"), {table})) {
+    // The PRAGMA itself (cid, name, type, notnull, dflt_value, pk), as in objectType.
+    for (const QStringList& row : query(db, QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)))) {
         StoredColumn c;
-        c.counter = row[4] == QLatin1String("1") && row[1].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0
-            && isAutoIncrement(db, table, row[0]);
-        c.spec = specFromDeclared(row[0], row[1], row[2] == QLatin1String("1"), row[3], c.counter);
+        c.counter = row[5] == QLatin1String("1") && row[2].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0
+            && isAutoIncrement(db, table, row[1]);
+        c.spec = specFromDeclared(row[1], row[2], row[3] == QLatin1String("1"), row[4], c.counter);
         out << c;
     }
     return out;
@@ -850,10 +886,19 @@ private:
 void makePendingValueTriggers(sqlite3* db, QStringList& pending)
 {
     const DeferredTriggers now(nullptr);
-    while (!pending.isEmpty()) {
+    QStringList tables;  // stored names, per pending name; empty for one that is no table
+    for (const QString& name : std::as_const(pending)) {
         QString stored;
-        if (objectType(db, pending.first(), &stored) == QLatin1String("table"))
-            refreshValueTriggers(db, stored);
+        tables << (objectType(db, name, &stored) == QLatin1String("table") ? stored : QString());
+    }
+    QStringList existing = tables;
+    existing.removeAll(QString());
+    const StoredTriggers triggers = existing.isEmpty() ? StoredTriggers() : storedTriggers(db, existing);
+    for (const QString& table : std::as_const(tables)) {
+        if (!table.isEmpty()) {
+            const QHash<QString, QString> known = triggers.value(nocaseKey(table));
+            refreshValueTriggers(db, table, &known);
+        }
         pending.removeFirst();
     }
 }

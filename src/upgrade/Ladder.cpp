@@ -64,8 +64,8 @@ bool RunLadder(UpgradeRun& run, const std::function<int32_t()>& storedVersion, c
                 run.storeVersion(version);
             return false;
         }
-        if (step->afterCommit)
-            step->afterCommit(run);
+        if (const auto then = step->afterCommit)
+            run.afterStepsCommit([&run, then] { then(run); });
         version = stored;
     }
     return true;

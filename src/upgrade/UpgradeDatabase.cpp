@@ -11,6 +11,7 @@
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/ladder/StepTransaction.h"
 
+#include <optional>
 #include <sqlite3.h>
 
 namespace talvero::db::upgrade {
@@ -66,6 +67,37 @@ bool inTransaction(UpgradeRun& run, Part&& part)
     return transaction.finish(part());
 }
 
+// While it lives (when on): the connection's temporary storage in memory. A new shop's set-up
+// journals the pages its savepoints change again and again, and its rebuilds' rows wait in
+// temporary tables; a file for them costs a write a page.
+class TempInMemory final {
+public:
+    explicit TempInMemory(bool on)
+    {
+        if (!on)
+            return;
+        sqlite3* db = DbConnection().handle();
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA temp_store", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW)
+            before_ = QByteArray::number(sqlite3_column_int(stmt, 0));
+        sqlite3_finalize(stmt);
+        if (!before_.isEmpty())
+            sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+    }
+    ~TempInMemory()
+    {
+        if (!before_.isEmpty())
+            sqlite3_exec(DbConnection().handle(), ("PRAGMA temp_store=" + before_).constData(), nullptr, nullptr,
+                         nullptr);
+    }
+    TempInMemory(const TempInMemory&) = delete;
+    TempInMemory& operator=(const TempInMemory&) = delete;
+
+private:
+    QByteArray before_;  // the setting to restore; empty when nothing was changed
+};
+
 void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 program)
 {
     // Every part writes, so its transaction takes the write lock first: a reading transaction would
@@ -85,6 +117,20 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
             release();
         return;
     }
+    // Nobody uses a new shop yet: its whole set-up is one transaction, each part's own one a
+    // savepoint inside it, so that it waits for the disk at one commit, not at one a step. A
+    // set-up stopped anywhere inside it starts again on the base database and ends as a straight
+    // one (a start after a committed step would run the block again over the later steps' layout);
+    // what follows a step's commit waits for that one commit.
+    const TempInMemory temp(newShop);
+    std::optional<StepTransaction> whole;
+    if (newShop)
+        whole.emplace(run);
+    struct Steps {
+        UpgradeRun& run;
+        ~Steps() { run.setStepsTransaction(nullptr); }
+    } steps{run};
+    run.setStepsTransaction(whole ? &*whole : nullptr);
     inTransaction(run, [&] {
         RunInitialBlock(run);
         return true;
@@ -95,6 +141,8 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
         inTransaction(run, [&] { return run.storeVersion(programVersion) && GetVersion() == program; });
     if (newShop)
         release();
+    if (whole && whole->isOpen() && DbConnection().transactionLevel() > 0)
+        whole->finish(true);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "upgrade/UpgradeRun.h"
 
+#include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Sql.h"
+#include "upgrade/ladder/StepTransaction.h"
 
 namespace talvero::db::upgrade {
 
@@ -18,6 +20,15 @@ void UpgradeRun::noteEngineCode(const basic::BasicError& e)
 basic::BasicError UpgradeRun::internalError(const std::exception& e)
 {
     return basic::BasicError(kInternalError, QString::fromLocal8Bit(e.what()));
+}
+
+void UpgradeRun::afterStepsCommit(std::function<void()> then)
+{
+    // At level 0 SQLite ended it already (a full disk): the step committed alone.
+    if (whole_ && whole_->isOpen() && DbConnection().transactionLevel() > 0)
+        whole_->onCommit(std::move(then));
+    else
+        then();
 }
 
 void UpgradeRun::clearLastError()

@@ -8,10 +8,13 @@
 #include <QString>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <utility>
 
 namespace talvero::db::upgrade {
+
+class StepTransaction;
 
 // A statement of the block or the ladder failed because the database is held by another user,
 // read-only or failing on the disk: the run stops there (its step rolled back, no version
@@ -73,6 +76,12 @@ public:
     bool storeVersion(int32_t value);
     bool storeVersion(const QString& valueText);
 
+    // The transaction that holds the steps' own (as savepoints), while one does (a new shop's
+    // set-up). afterStepsCommit runs what must follow a step's commit: once that transaction has
+    // committed (never when it is rolled back), or at once where each step commits alone.
+    void setStepsTransaction(StepTransaction* whole) { whole_ = whole; }
+    void afterStepsCommit(std::function<void()> then);
+
 private:
     void noteEngineCode(const basic::BasicError& e);
     static basic::BasicError internalError(const std::exception& e);
@@ -80,6 +89,7 @@ private:
     basic::StepRunner steps_;  // passes over every error
     int lastEngineCode_ = 0;
     bool haltOnLockErrors_ = false;
+    StepTransaction* whole_ = nullptr;
 };
 
 }  // namespace talvero::db::upgrade

@@ -154,6 +154,22 @@ TEST_F(SchemaEdit, CounterAddedToATableNumbersItsRows)
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT IDINDEX FROM ETIPLU WHERE CODREP = 2")).toLong(), 3);
 }
 
+// A rebuild drops the table's sequence and copies its rows back: of none, the sequence starts
+// again at 0, as it does for an emptied table whatever its rows were.
+TEST_F(SchemaEdit, ARebuildOfAnEmptiedCounterTableStartsItsSequenceAgain)
+{
+    db().execute(QStringLiteral("CREATE TABLE N (ID COUNTER, A LONG)"));
+    for (int i = 0; i < 3; ++i)
+        db().execute(QStringLiteral("INSERT INTO N (A) VALUES (1)"));
+    db().execute(QStringLiteral("DELETE FROM N"));
+    db().execute(QStringLiteral("ALTER TABLE N ADD COLUMN B LONG"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) || ':' || MAX(seq) FROM sqlite_sequence WHERE name = 'N'"))
+                  .toString(),
+              QStringLiteral("1:0"));
+    db().execute(QStringLiteral("INSERT INTO N (A) VALUES (2)"));
+    EXPECT_EQ(shop.scalar(QStringLiteral("SELECT ID FROM N")).toLong(), 1);
+}
+
 TEST_F(SchemaEdit, ColumnTypesReadBack)
 {
     db().execute(

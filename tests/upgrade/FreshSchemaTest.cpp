@@ -1,5 +1,6 @@
 // A new shop database made from the shipped base ends the upgrade with every table, column and
 // index of the initial block; a second start changes nothing.
+#include "common/IniAccess.h"
 #include "db/Database.h"
 #include "db/SchemaEditor.h"
 #include "db/ShopDatabase.h"
@@ -8,7 +9,11 @@
 #include "upgrade/UpgradeDatabase.h"
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/UpgradeTestDatabase.h"
+#include "platform/files/ProgramFolder.h"
 #include "state/ProgramVersion.h"
+#include "state/Setup.h"
+#include "support/CaseName.h"
+#include "support/KillAtStatement.h"
 #include "support/ShopDatabase.h"
 
 #include <QRegularExpression>
@@ -356,6 +361,7 @@ TEST_F(FreshShop, EndsWithEveryTablesValueTriggersAndNoSetUpMark)
     ASSERT_TRUE(isNewShop(DbConnection().handle()));
     UpgradeDatabase();
     EXPECT_FALSE(isNewShop(DbConnection().handle()));
+    EXPECT_EQ(RawRows(QStringLiteral("PRAGMA temp_store")), QList<QStringList>{{"0"}});  // as it was before
     const QStringList before = snapshot();
     QStringList tables;
     for (const QStringList& table : RawRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
@@ -399,6 +405,85 @@ TEST_F(FreshShop, ABaseWithWaitingTriggersAndASetUpStoppedHalfWayEndAsOneWithout
     UpgradeDatabase();
     EXPECT_EQ(snapshot(), whole);
 }
+
+// A new shop's set-up, which runs as one transaction, killed at a statement and started again
+// ends as a straight one, the trace level's setting (written once its step is committed) included.
+class FreshShopKilled : public FreshShop, public ::testing::WithParamInterface<talvero::test::KillCase> {
+protected:
+    QString waitingBase(const QString& name)
+    {
+        const QString file = folder_.file(name);
+        CreateShopDatabase(file, BaseTriggers::Waiting);
+        openDatabase(file);
+        return file;
+    }
+    // The trace level as the program holds it and as the settings file keeps it.
+    static QString traceLevel()
+    {
+        return QString::number(settings::setup().LivelloTracciabilita) + QLatin1Char('/')
+            + common::ReadIni(files::ProgramFile(QStringLiteral("TALVERO.INI")), QStringLiteral("Setup"),
+                              QStringLiteral("LivelloTracciabilita"), QStringLiteral("none"));
+    }
+    static void startTraceLevel()
+    {
+        settings::setup().LivelloTracciabilita = 1;
+        common::WriteIni(QStringLiteral("Setup"), QStringLiteral("LivelloTracciabilita"), QStringLiteral("1"),
+                         files::ProgramFile(QStringLiteral("TALVERO.INI")));
+    }
+};
+
+TEST_P(FreshShopKilled, AndStartedAgainEndsAsAStraightSetUp)
+{
+    using talvero::test::CountStatements;
+    using talvero::test::StatementCounter;
+    startTraceLevel();
+    waitingBase(QStringLiteral("straight.db"));
+    StatementCounter all;
+    CountStatements(DbConnection().handle(), &all);
+    ASSERT_TRUE(UpgradeDatabase());
+    CountStatements(DbConnection().handle(), nullptr);
+    const QStringList whole = snapshot();
+    const QString level = traceLevel();
+    EXPECT_EQ(level, QStringLiteral("2/2"));
+
+    startTraceLevel();
+    const QString killed = waitingBase(QStringLiteral("killed.db"));
+    StatementCounter at = StatementCounter::For(GetParam(), all.seen);
+    EXPECT_EXIT(
+        {
+            CountStatements(DbConnection().handle(), &at);
+            UpgradeDatabase();
+            std::_Exit(0);  // the point was never reached
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    // The program starts again from its settings file.
+    settings::setup().LivelloTracciabilita =
+        static_cast<int16_t>(common::ReadIni(files::ProgramFile(QStringLiteral("TALVERO.INI")), QStringLiteral("Setup"),
+                                             QStringLiteral("LivelloTracciabilita"), QStringLiteral("1"))
+                                 .toInt());
+    openDatabase(killed);
+    ASSERT_TRUE(UpgradeDatabase());
+    const QStringList restarted = snapshot();
+    QStringList differing;
+    for (const QString& line : restarted)
+        if (!whole.contains(line))
+            differing << QStringLiteral("+ ") + line.left(120);
+    for (const QString& line : whole)
+        if (!restarted.contains(line))
+            differing << QStringLiteral("- ") + line.left(120);
+    EXPECT_EQ(restarted.size(), whole.size());
+    EXPECT_TRUE(differing.isEmpty()) << differing.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(traceLevel(), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetUp, FreshShopKilled,
+                         ::testing::Values(talvero::test::KillCase{"InTheBlock", "SALESCAT", 1, 0},
+                                           talvero::test::KillCase{"AtAStepsVersion", "VALUES ( 30000", 1, 0},
+                                           talvero::test::KillCase{"InsideTheStepTo40000", "RTRC_REG", 3, 0},
+                                           talvero::test::KillCase{"AtTheNextStep", "VALUES ( 40004", 1, 0},
+                                           talvero::test::KillCase{"HalfWay", nullptr, 0, 0.5},
+                                           talvero::test::KillCase{"AmongTheTriggersAtTheEnd", nullptr, 0, 0.95}),
+                         talvero::test::CaseName{});
 
 TEST_F(FreshShop, RunningTheBlockAgainAfterAProgramUpdateChangesNoLayout)
 {

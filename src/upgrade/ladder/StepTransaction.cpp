@@ -3,6 +3,8 @@
 #include "db/Database.h"
 #include "upgrade/UpgradeRun.h"
 
+#include <utility>
+
 namespace talvero::db::upgrade {
 
 StepTransaction::StepTransaction(UpgradeRun& run) : run_(run)
@@ -30,6 +32,9 @@ bool StepTransaction::finish(bool versionStored)
         }
         if (committed) {
             open_ = false;
+            const QList<std::function<void()>> then = std::exchange(onCommit_, {});
+            for (const auto& work : then)
+                work();
             return true;
         }
     }
@@ -40,6 +45,7 @@ bool StepTransaction::finish(bool versionStored)
 void StepTransaction::rollback()
 {
     open_ = false;
+    onCommit_.clear();
     try {
         DbConnection().rollbackTrans();
     } catch (const basic::BasicError&) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+#include <functional>
 
 namespace talvero::db::upgrade {
 
@@ -18,12 +20,16 @@ public:
     // Commits when the step stored its value, rolls back otherwise; true when committed. A commit
     // that halts the run (the database held by another user) is rolled back before it goes on.
     bool finish(bool versionStored);
+    bool isOpen() const { return open_; }
+    // Runs `then` once this transaction has committed; never when it is rolled back.
+    void onCommit(std::function<void()> then) { onCommit_.append(std::move(then)); }
 
 private:
     void rollback();
 
     UpgradeRun& run_;
     bool open_ = false;
+    QList<std::function<void()>> onCommit_;
 };
 
 }  // namespace talvero::db::upgrade
