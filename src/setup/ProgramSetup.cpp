@@ -112,28 +112,43 @@ void prepareSettings(const QString& ini, Undo& undo, QStringList& made)
     }
 }
 
+// A new database is made, brought to the schema and filled under this name beside the final one,
+// and takes the final name only when complete: a preparation killed halfway leaves no database
+// that a second run would take for a finished one (and so never fill with the demo rows).
+QString workName(const QString& database) { return database + QStringLiteral("-preparazione"); }
+
+// A work database left by a killed preparation, with the journal SQLite would replay into the
+// next file of that name.
+void removeWorkFiles(const QString& work)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(work + suffix);
+}
+
 void prepareDatabase(const QString& database, const QString& demoTools, Undo& undo, QStringList& made)
 {
     const bool created = !QFileInfo::exists(database);
+    const QString work = created ? workName(database) : database;
+    const qsizetype madeAt = made.size();  // the database is listed before the demo's files
     if (!created) {
         if (!looksLikeSqlite(database))
             throw Refusal{QStringLiteral("Il file %1 non è un database di Talvero (o è danneggiato). "
                                          "Spostarlo altrove o cancellarlo, poi ripetere la preparazione.")
                               .arg(native(database))};
     } else {
+        removeWorkFiles(work);
+        undo.made(work);
         try {
-            db::CreateShopDatabase(database, db::BaseTriggers::Waiting);  // the upgrade below makes them
+            db::CreateShopDatabase(work, db::BaseTriggers::Waiting);  // the upgrade below makes them
         } catch (const basic::BasicError&) {
             throw Refusal{QStringLiteral("Impossibile creare il database %1: controllare che la cartella si possa "
                                          "scrivere e che i file data/base del programma siano presenti.")
                               .arg(native(database))};
         }
-        undo.made(database);
-        made << database;
     }
     bool upgraded = false;
     try {
-        db::DbConnection().openFile(database);
+        db::DbConnection().openFile(work);
         db::DbCommand().setActiveConnection(&db::DbConnection());
         upgraded = db::upgrade::UpgradeDatabase();  // a refusal has told its reason already
     } catch (const basic::BasicError&) {
@@ -169,6 +184,14 @@ void prepareDatabase(const QString& database, const QString& demoTools, Undo& un
         noteNewSubfolders();
     }
     db::DbConnection().close();
+    if (created) {
+        if (!QFile::rename(work, database))
+            throw Refusal{QStringLiteral("Impossibile creare il database %1: controllare che la cartella si possa "
+                                         "scrivere.")
+                              .arg(native(database))};
+        undo.made(database);
+        made.insert(madeAt, database);
+    }
 }
 
 // The report files shipped with the program go into the program folder; a file already there is

@@ -1,14 +1,20 @@
 #include "common/IniAccess.h"
 #include "platform/files/NativePath.h"
 #include "setup/ProgramSetup.h"
+#include "support/CaseName.h"
+#include "support/KillAtStatement.h"
 #include "support/ProgramFolder.h"
 #include "support/ReadOnlyFiles.h"
 #include "support/ScriptedUiScope.h"
+#include "support/SimulatedNetwork.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace talvero;
 
@@ -111,5 +117,63 @@ TEST_F(ProgramSetup, ReadOnlyFolderIsToldInItalian)
     }));
     EXPECT_TRUE(entries().isEmpty());
 }
+
+// A demo preparation killed halfway, in the set-up of the schema or among the demo rows, and run
+// again ends as one never stopped: the database with the demo's articles, no work file left.
+class ProgramSetupKilled : public ProgramSetup, public ::testing::WithParamInterface<test::KillCase> {
+protected:
+    // Every connection opened from now on counts its statements in `at` (the preparation opens its own).
+    static void countOnEveryConnection(test::StatementCounter& at)
+    {
+        counter() = &at;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, const char**, const sqlite3_api_routines*) {
+            test::CountStatements(db, counter());
+            return SQLITE_OK;
+        }));
+    }
+    static test::StatementCounter*& counter()
+    {
+        static test::StatementCounter* at = nullptr;
+        return at;
+    }
+    int articles() const
+    {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* count = nullptr;
+        int n = -1;
+        if (sqlite3_open_v2(file(QStringLiteral("talvero.db")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+                == SQLITE_OK
+            && sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM PLU", -1, &count, nullptr) == SQLITE_OK
+            && sqlite3_step(count) == SQLITE_ROW)
+            n = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        return n;
+    }
+};
+
+TEST_P(ProgramSetupKilled, AndRunAgainMakesTheWholeDemoShop)
+{
+    test::StatementCounter at = test::StatementCounter::For(GetParam(), 0);
+    EXPECT_EXIT(
+        {
+            countOnEveryConnection(at);
+            setup::PrepareProgramFolder(folder_.path(), test::BuiltToolsFolder());
+            std::_Exit(0);  // the point was never reached
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("talvero.db"))));
+    const setup::SetupOutcome again = setup::PrepareProgramFolder(folder_.path(), test::BuiltToolsFolder());
+    ASSERT_TRUE(again.ok) << again.message.toStdString();
+    EXPECT_TRUE(again.made.contains(file(QStringLiteral("talvero.db"))));
+    EXPECT_EQ(articles(), 50);
+    for (const QString& name : entries())
+        EXPECT_FALSE(name.startsWith(QStringLiteral("talvero.db-"))) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Preparation, ProgramSetupKilled,
+                         ::testing::Values(test::KillCase{"InTheSchema", "RTRC_REG", 3, 0},
+                                           test::KillCase{"AmongTheDemoRows", "INSERT INTO PLU (", 10, 0}),
+                         test::CaseName{});
 
 }  // namespace
