@@ -3,6 +3,7 @@
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "db/Database.h"
+#include "db/TriggersSkipped.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
@@ -97,8 +98,10 @@ void runSlot(int slot)
         connection.beginTrans();
         for (const QString& sql : statements) {
             current = sql;
-            if (!basic::Trim(sql).isEmpty())
-                db::RunCommand(sql);
+            if (basic::Trim(sql).isEmpty())
+                continue;
+            const db::TriggersSkipped quiet(connection, sql);  // the flags set in step are whole numbers
+            db::RunCommand(sql);
         }
         connection.commitTrans();
     } catch (const basic::BasicError& e) {
