@@ -9,6 +9,7 @@
 #include "records/HexWord.h"
 #include "records/RecordFields.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvero::records {
@@ -95,11 +96,11 @@ QString PreparedIngredients(const basic::Variant& lista)
 
 QString StripControlChars(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (c.unicode() > 31)
-            out += c;
+    const auto control = [](QChar c) { return c.unicode() <= 31; };
+    if (std::none_of(text.cbegin(), text.cend(), control))
+        return text;
+    QString out = text;
+    out.erase(std::remove_if(out.begin(), out.end(), control), out.end());
     return out;
 }
 
