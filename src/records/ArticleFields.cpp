@@ -37,6 +37,10 @@ QString scaledText(const basic::Variant& value, int factor)
 
 QString NumField(const basic::Variant& value, int factor, int width, const QString& fallback)
 {
+    // A whole number taken as it is: its digits, with no text to read or trim.
+    const auto type = value.type();
+    if (factor == 1 && (type == basic::Variant::Type::Long || type == basic::Variant::Type::Integer))
+        return PadZero(value, width);
     QString text = QStringLiteral("0");
     try {
         if (!value.isNull())

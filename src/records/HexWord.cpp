@@ -23,14 +23,19 @@ QString HexWordOf(const QString& bits)
 {
     if (bits.size() != 16)
         return {};
-    QString word;
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    QChar word[4];
     for (int i = 0; i < 16; i += 4) {
-        const QString digit = BinToHex(bits.mid(i, 4));
-        if (digit.isEmpty())
-            return {};
-        word += digit;
+        int value = 0;
+        for (int b = i; b < i + 4; ++b) {
+            const QChar c = bits.at(b);
+            if (c != QLatin1Char('0') && c != QLatin1Char('1'))
+                return {};
+            value = value * 2 + (c == QLatin1Char('1') ? 1 : 0);
+        }
+        word[i / 4] = QChar(digits[value]);
     }
-    return word;
+    return QString(word, 4);
 }
 
 QString NibbleToHex(const QString& bits)
