@@ -43,7 +43,7 @@ QString labelTemplate(const Row& r)
 
 void fonts(const Row& r, XmlPiece& x, const LabelKind& kind)
 {
-    const QList<QPair<QString, QString>> columns{{QStringLiteral("TF1"), QStringLiteral("tlu_1_font")},
+    static const QList<QPair<QString, QString>> columns{{QStringLiteral("TF1"), QStringLiteral("tlu_1_font")},
                                                  {QStringLiteral("TF2"), QStringLiteral("tlu_2_font")},
                                                  {QStringLiteral("TF3"), QStringLiteral("tlu_3_font")},
                                                  {QStringLiteral("TF4"), QStringLiteral("tlu_4_font")},
@@ -63,7 +63,7 @@ void fonts(const Row& r, XmlPiece& x, const LabelKind& kind)
 
 void textNumbers(const Row& r, XmlPiece& x)
 {
-    const QList<QPair<QString, QString>> columns{
+    static const QList<QPair<QString, QString>> columns{
         {QStringLiteral("ORGTEXT"), QStringLiteral("company_text_no")},
         {QStringLiteral("ADVTEXT"), QStringLiteral("advertising_text_no")},
         {QStringLiteral("SELTEXT"), QStringLiteral("sell_by_date_text_no")},

@@ -2,52 +2,60 @@
 
 #include "transfer/CommandSink.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace talvero::commands {
 
 namespace {
-const QString kEol = QStringLiteral("\r\n");
+
+constexpr QStringView kEol = u"\r\n";
+
+// Pieces of one line, written into the text after one growth of it: a dozen tags an element, for
+// every row of a builder, without a separate append (and its checks) per piece.
+void append(QString& text, std::initializer_list<QStringView> pieces)
+{
+    qsizetype added = 0;
+    for (const QStringView piece : pieces)
+        added += piece.size();
+    const qsizetype at = text.size();
+    text.resize(at + added);
+    QChar* out = text.data() + at;
+    for (const QStringView piece : pieces) {
+        std::copy(piece.begin(), piece.end(), out);
+        out += piece.size();
+    }
 }
 
-// Each piece is appended in place: no intermediate string per tag.
+}  // namespace
+
 XmlPiece& XmlPiece::line(const QString& text)
 {
-    text_ += text;
-    text_ += kEol;
+    append(text_, {text, kEol});
     return *this;
 }
 
 XmlPiece& XmlPiece::start(const QString& tag)
 {
-    text_ += QLatin1Char('<');
-    text_ += tag;
-    text_ += QLatin1StringView(">\r\n");
+    append(text_, {u"<", tag, u">\r\n"});
     return *this;
 }
 
 XmlPiece& XmlPiece::start(const QString& tag, const QString& mode)
 {
-    text_ += QLatin1Char('<');
-    text_ += tag;
-    text_ += QLatin1StringView(" mode=\"");
-    text_ += mode;
-    text_ += QLatin1StringView("\">\r\n");
+    append(text_, {u"<", tag, u" mode=\"", mode, u"\">\r\n"});
     return *this;
 }
 
 XmlPiece& XmlPiece::child(const QString& name, const QString& value)
 {
-    text_ += QLatin1Char('<');
-    text_ += name;
-    text_ += QLatin1Char('>');
-    text_ += value;
-    return end(name);
+    append(text_, {u"<", name, u">", value, u"</", name, u">\r\n"});
+    return *this;
 }
 
 XmlPiece& XmlPiece::end(const QString& tag)
 {
-    text_ += QLatin1StringView("</");
-    text_ += tag;
-    text_ += QLatin1StringView(">\r\n");
+    append(text_, {u"</", tag, u">\r\n"});
     return *this;
 }
 

@@ -6,7 +6,17 @@
 #include "platform/files/Windows1252.h"
 #include "platform/ui/Ui.h"
 
+#include <algorithm>
+
 namespace talvero::common {
+
+namespace {
+// Whether the table gives the character a reference: an entry of more than blanks.
+bool hasReference(const QString& entry)
+{
+    return std::any_of(entry.cbegin(), entry.cend(), [](QChar c) { return c != u' '; });
+}
+}  // namespace
 
 QString EncodeXmlText(const basic::Variant& value)
 {
@@ -15,17 +25,33 @@ QString EncodeXmlText(const basic::Variant& value)
         if (!value.isNull()) {
             const QString text = value.toString();
             const QByteArray codes = AnsiBytes(text);
-            out.reserve(text.size());
+            // The characters between two references go over as one run; a text without any
+            // is the text itself.
+            qsizetype run = 0;
+            const auto reference = [&](qsizetype i, QLatin1StringView entity, int code) {
+                if (out.isEmpty())
+                    out.reserve(text.size() + 16);
+                out += QStringView(text).sliced(run, i - run);
+                run = i + 1;
+                if (code < 0) {
+                    out += entity;
+                    return;
+                }
+                out += QLatin1StringView("&#");
+                out += QString::number(code);
+                out += QLatin1Char(';');
+            };
             for (qsizetype i = 0; i < text.size(); ++i) {
-                const QChar c = text.at(i);
                 const auto code = static_cast<unsigned char>(codes[i]);
-                if (c == QLatin1Char('|'))
-                    out += QStringLiteral("&#xA;");
-                else if (!basic::Trim(Iso8859Table[code]).isEmpty())
-                    out += QStringLiteral("&#") + QString::number(code) + QLatin1Char(';');
-                else
-                    out += c;
+                if (text.at(i) == QLatin1Char('|'))
+                    reference(i, QLatin1StringView("&#xA;"), -1);
+                else if (hasReference(Iso8859Table[code]))
+                    reference(i, {}, code);
             }
+            if (run == 0)
+                out = text;
+            else
+                out += QStringView(text).sliced(run);
         }
     } catch (const basic::BasicError&) {
         // the text built so far

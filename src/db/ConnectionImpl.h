@@ -148,6 +148,8 @@ struct Recordset::Impl {
     mutable size_t nextRead = 0;  // in names->readOrder
 
     void step();
+    // The current row's value of a column (or the one being written), the set known to be open.
+    basic::Variant value(int index) const;
     void detach();
     void release();
     int indexOf(const QString& name) const;

@@ -184,20 +184,25 @@ void Recordset::close()
     impl_->rows.clear();
 }
 
+Variant Recordset::Impl::value(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(columns->size()))
+        throw makeError(DbFault::ItemNotFound, QString::number(index));
+    if (edit != Edit::None && changed[index])
+        return editValues[index];
+    if (edit == Edit::Adding)
+        return Variant::null();
+    if (eof)
+        throw makeError(DbFault::NoCurrentRecord);
+    if (live)
+        return columnValue(statement->stmt, index, (*columns)[index].info.type);
+    return rows[position][index];
+}
+
 Variant Recordset::field(int index) const
 {
     requireOpen(impl_);
-    if (index < 0 || index >= static_cast<int>(impl_->columns->size()))
-        throw makeError(DbFault::ItemNotFound, QString::number(index));
-    if (impl_->edit != Impl::Edit::None && impl_->changed[index])
-        return impl_->editValues[index];
-    if (impl_->edit == Impl::Edit::Adding)
-        return Variant::null();
-    if (impl_->eof)
-        throw makeError(DbFault::NoCurrentRecord);
-    if (impl_->live)
-        return columnValue(impl_->statement->stmt, index, (*impl_->columns)[index].info.type);
-    return impl_->rows[impl_->position][index];
+    return impl_->value(index);
 }
 
 Variant Recordset::field(const QString& name) const
@@ -206,7 +211,7 @@ Variant Recordset::field(const QString& name) const
     const int index = impl_->indexOf(name);
     if (index < 0)
         throw makeError(DbFault::ItemNotFound, name);
-    return field(index);
+    return impl_->value(index);
 }
 
 int Recordset::fieldCount() const

@@ -11,10 +11,12 @@ using basic::Variant;
 
 namespace {
 
+// The text as SQLite keeps it (UTF-8), converted once by Qt: asking SQLite for UTF-16 would
+// convert it into a buffer of SQLite's own first, for every value read.
 QString columnText(sqlite3_stmt* stmt, int index)
 {
-    const void* p = sqlite3_column_text16(stmt, index);
-    return QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(stmt, index) / 2);
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    return QString::fromUtf8(p, sqlite3_column_bytes(stmt, index));
 }
 
 Variant dayNumber(double d)

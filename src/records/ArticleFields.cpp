@@ -6,9 +6,9 @@
 #include "platform/basic/Strings.h"
 #include "common/AnsiText.h"
 #include "common/ScaleText.h"
-#include "records/HexWord.h"
 #include "records/RecordFields.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvero::records {
@@ -36,6 +36,10 @@ QString scaledText(const basic::Variant& value, int factor)
 
 QString NumField(const basic::Variant& value, int factor, int width, const QString& fallback)
 {
+    // A whole number taken as it is: its digits, with no text to read or trim.
+    const auto type = value.type();
+    if (factor == 1 && (type == basic::Variant::Type::Long || type == basic::Variant::Type::Integer))
+        return PadZero(value, width);
     QString text = QStringLiteral("0");
     try {
         if (!value.isNull())
@@ -75,16 +79,19 @@ QString CentsText(const basic::Variant& value)
 
 QString OptionWord(const basic::Variant& tiptes, const basic::Variant& prefis, const basic::Variant& codpre)
 {
-    QString output = QStringLiteral("00");
+    // The word's sixteen bits: four off, the output type's two, eight off, the price flag and
+    // the price type; so its hex digits are 0, the output type times 4, 0 and the two flags.
+    int output = 0;
     if (!tiptes.isNull()) {
         const double t = basic::Val(tiptes);
-        output = t == 1 ? QStringLiteral("01") : t == 2 ? QStringLiteral("10") : t == 3 ? QStringLiteral("11") : output;
+        output = t == 1 ? 1 : t == 2 ? 2 : t == 3 ? 3 : 0;
     }
     const bool priceFlag = prefis.isNull() || basic::Val(prefis) != 0;
     const bool priceType = !codpre.isNull() && codpre.toString() != QLatin1String("0");
-    const QString bits = QStringLiteral("0000") + output + QStringLiteral("00000000")
-        + QLatin1Char(priceFlag ? '1' : '0') + QLatin1Char(priceType ? '1' : '0');
-    return HexWordOf(bits);
+    static const char16_t hex[] = u"0123456789ABCDEF";
+    const QChar word[4] = {QChar(u'0'), QChar(hex[output * 4]), QChar(u'0'),
+                           QChar(hex[(priceFlag ? 2 : 0) + (priceType ? 1 : 0)])};
+    return QString(word, 4);
 }
 
 QString PreparedIngredients(const basic::Variant& lista)
@@ -95,11 +102,11 @@ QString PreparedIngredients(const basic::Variant& lista)
 
 QString StripControlChars(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (c.unicode() > 31)
-            out += c;
+    const auto control = [](QChar c) { return c.unicode() <= 31; };
+    if (std::none_of(text.cbegin(), text.cend(), control))
+        return text;
+    QString out = text;
+    out.erase(std::remove_if(out.begin(), out.end(), control), out.end());
     return out;
 }
 

@@ -59,7 +59,12 @@ QString ConvFontB(int16_t index)
 {
     if (index < 0)
         return QStringLiteral("00");
-    return (QStringLiteral("00") + QString::number(mapped(transfer::FontMapB, index))).right(2);
+    const int font = mapped(transfer::FontMapB, index);
+    if (font >= 0 && font < 100) {  // every font of a label: its two digits, written at once
+        const QChar digits[2] = {QChar(u'0' + font / 10), QChar(u'0' + font % 10)};
+        return QString(digits, 2);
+    }
+    return (QStringLiteral("00") + QString::number(font)).right(2);
 }
 
 QString ConvFontU(int16_t index)

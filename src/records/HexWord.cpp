@@ -23,14 +23,19 @@ QString HexWordOf(const QString& bits)
 {
     if (bits.size() != 16)
         return {};
-    QString word;
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    QChar word[4];
     for (int i = 0; i < 16; i += 4) {
-        const QString digit = BinToHex(bits.mid(i, 4));
-        if (digit.isEmpty())
-            return {};
-        word += digit;
+        int value = 0;
+        for (int b = i; b < i + 4; ++b) {
+            const QChar c = bits.at(b);
+            if (c != QLatin1Char('0') && c != QLatin1Char('1'))
+                return {};
+            value = value * 2 + (c == QLatin1Char('1') ? 1 : 0);
+        }
+        word[i / 4] = QChar(digits[value]);
     }
-    return word;
+    return QString(word, 4);
 }
 
 QString NibbleToHex(const QString& bits)
@@ -50,26 +55,45 @@ QString NibbleToHex(const QString& bits)
     return {};
 }
 
-QString HexToNibble(const QString& digit)
+namespace {
+
+// The four binary digits of each hex digit, made once.
+const std::array<QString, 16>& nibbles()
+{
+    static const std::array<QString, 16> out = [] {
+        std::array<QString, 16> bits;
+        for (int n = 0; n < 16; ++n)
+            bits[n] = QString::number(n, 2).rightJustified(4, QLatin1Char('0'));
+        return bits;
+    }();
+    return out;
+}
+
+// The value of an upper-case hex digit; -1 for any other character.
+qsizetype hexValue(QChar digit)
 {
     static const QString digits = QStringLiteral("0123456789ABCDEF");
-    // The four binary digits of each hex digit, made once.
-    static const std::array<QString, 16> nibbles = [] {
-        std::array<QString, 16> out;
-        for (int n = 0; n < 16; ++n)
-            out[n] = QString::number(n, 2).rightJustified(4, QLatin1Char('0'));
-        return out;
-    }();
-    const qsizetype n = digit.size() == 1 ? digits.indexOf(digit.at(0)) : -1;
-    return n < 0 ? QString() : nibbles[n];
+    return digits.indexOf(digit);
+}
+
+}  // namespace
+
+QString HexToNibble(const QString& digit)
+{
+    const qsizetype n = digit.size() == 1 ? hexValue(digit.at(0)) : -1;
+    return n < 0 ? QString() : nibbles()[n];
 }
 
 QString HexWordBits(const QString& word)
 {
     QString bits;
+    bits.reserve(16);
     for (int digit = 0; digit < 4; ++digit) {
-        const QString nibble = HexToNibble(word.mid(digit, 1));
-        bits += nibble.isEmpty() ? QStringLiteral("0000") : nibble;
+        const qsizetype n = digit < word.size() ? hexValue(word.at(digit)) : -1;
+        if (n < 0)
+            bits += QLatin1StringView("0000");
+        else
+            bits += nibbles()[n];
     }
     return bits;
 }

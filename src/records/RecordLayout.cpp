@@ -67,6 +67,12 @@ QList<FieldSpec> Header(int command, const QString& operation, const QString& de
 
 QString ScaleLines(const QString& text, LoneBreaks lone)
 {
+    // A CR LF needs its CR; a lone LF counts only where lone breaks become lines.
+    const auto breaking = [lone](QChar c) {
+        return c == u'|' || c == u'\r' || (c == u'\n' && lone == LoneBreaks::AsLines);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), breaking))
+        return text;  // most texts: nothing to replace
     const QString sep = common::AnsiChar(210);
     QString r = text;
     r.replace(QStringLiteral("\r\n"), sep);

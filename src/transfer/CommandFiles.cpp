@@ -161,19 +161,19 @@ bool WriteCommand(int16_t command, const QString& text, int16_t mask)
     if (!mainwin::Unattended)
         ui::SetStatusText(3, QStringLiteral("Elabora comando ") + QString::number(command));
     const bool preamble = mainwin::ModemMode && !ModemPreambleWritten;
-    const QByteArray lines = preamble ? modemPreamble() + commandLines(text) : commandLines(text);
-    auto& open = openFiles();
-    auto bits = static_cast<uint16_t>(mask);
-    while (bits != 0) {
-        if (bits & 1u) {
-            bits &= ~1u;
-            if (settings::setup().Norva != 0 && !appendTo("WriteCommand", open.norva, NorvaCommandFile(), lines))
-                return false;
-        } else {
-            bits = 0;
-            if (!appendTo("WriteCommand", open.work, commandFile(), lines))
-                return false;
-        }
+    // The mask's lowest bit is the Norva copy (when Norva is on), any other bit the working
+    // folder's copy. The text is converted only for a copy that takes it: a builder writes its
+    // Norva record at every row whether Norva is on or not.
+    const auto bits = static_cast<uint16_t>(mask);
+    const bool toNorva = (bits & 1u) != 0 && settings::setup().Norva != 0;
+    const bool toWork = (bits & ~1u) != 0;
+    if (toNorva || toWork) {
+        const QByteArray lines = preamble ? modemPreamble() + commandLines(text) : commandLines(text);
+        auto& open = openFiles();
+        if (toNorva && !appendTo("WriteCommand", open.norva, NorvaCommandFile(), lines))
+            return false;
+        if (toWork && !appendTo("WriteCommand", open.work, commandFile(), lines))
+            return false;
     }
     if (preamble)
         ModemPreambleWritten = true;

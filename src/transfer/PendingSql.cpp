@@ -3,6 +3,7 @@
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "db/Database.h"
+#include "db/TriggersSkipped.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
@@ -16,6 +17,8 @@
 #include "common/TransferLogs.h"
 #include "platform/basic/StepRunner.h"
 
+#include <QHash>
+#include <QList>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -95,8 +98,10 @@ void runSlot(int slot)
         connection.beginTrans();
         for (const QString& sql : statements) {
             current = sql;
-            if (!basic::Trim(sql).isEmpty())
-                db::RunCommand(sql);
+            if (basic::Trim(sql).isEmpty())
+                continue;
+            const db::TriggersSkipped quiet(connection, sql);  // the flags set in step are whole numbers
+            db::RunCommand(sql);
         }
         connection.commitTrans();
     } catch (const basic::BasicError& e) {
@@ -115,12 +120,29 @@ const QStringList& pendingLogTables()
     return names;
 }
 
-long countRows(const QString& table, qint64 department, const QString& condition)
+// The live and the deleted rows of a table per department, counted in one walk of the table
+// rather than two counts a department.
+struct RowCounts {
+    long live = 0;
+    long deleted = 0;
+};
+
+QHash<qint64, RowCounts> countsByDepartment(const QString& table)
 {
-    db::Recordset rs = db::RunCommand(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table.toUpper()
-                                      + QStringLiteral(" WHERE CODREP = ") + QString::number(department)
-                                      + QStringLiteral(" AND ") + condition);
-    return rs.eof() || rs.field(0).isNull() ? 0 : basic::CLng(rs.field(0));
+    db::Recordset rs = db::RunCommand(QStringLiteral("SELECT CODREP, SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS LIVE, "
+                                                     "SUM(CASE WHEN FLAG = 2 THEN 1 ELSE 0 END) AS DELETED FROM %2 "
+                                                     "WHERE CODREP IS NOT NULL GROUP BY CODREP")
+                                          .arg(db::FlagLive(), table.toUpper()));
+    QHash<qint64, RowCounts> counts;
+    for (; !rs.eof(); rs.moveNext()) {
+        const double department = basic::CDbl(rs.field(0));
+        if (department != std::trunc(department) || std::abs(department) >= 1e15)
+            continue;  // no whole department: no line's department equals it
+        RowCounts& c = counts[static_cast<qint64>(department)];
+        c.live += basic::CLng(rs.field(1));
+        c.deleted += basic::CLng(rs.field(2));
+    }
+    return counts;
 }
 
 QString pendingLogHeader()
@@ -237,17 +259,21 @@ void WriteToPendingLogFile(const QString& operation)
             + now.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(';')
             + operation.left(10).leftJustified(10, QLatin1Char(' ')) + QLatin1Char(';');
         db::Recordset departments = db::DbConnection().openRecordset(QStringLiteral("SELECT DISTINCT CODREP FROM PLU"));
+        QList<QHash<qint64, RowCounts>> counts;  // per table, read at the first department
         for (; !departments.eof(); departments.moveNext()) {
             const basic::Variant code = departments.field(0);
             if (code.isNull())
                 continue;  // a row without department belongs to no line
+            if (counts.isEmpty())
+                for (const QString& table : pendingLogTables())
+                    counts.append(countsByDepartment(table));
             const qint64 department = basic::CLng(code);
             QString line = stamp + QString::number(department).rightJustified(6, QLatin1Char(' ')) + QLatin1Char(';');
             bool any = false;
-            for (const QString& table : pendingLogTables()) {
-                const int width = static_cast<int>(table.size()) + 3;
-                for (const QString& condition : {db::FlagLive(), QStringLiteral("FLAG = 2")}) {
-                    const long count = countRows(table, department, condition);
+            for (qsizetype t = 0; t < pendingLogTables().size(); ++t) {
+                const int width = static_cast<int>(pendingLogTables()[t].size()) + 3;
+                const RowCounts c = counts[t].value(department);
+                for (const long count : {c.live, c.deleted}) {
                     any = any || count > 0;
                     line += QString::number(count).rightJustified(width, QLatin1Char(' ')) + QLatin1Char(';');
                 }

@@ -179,7 +179,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumFieldTest,
                                            NumCase{"LongPriceKeepsFirstDigits", 123456789.0, 100, 8, "0", "12345678"},
                                            NumCase{"EmptyGroupGivesDefault", "", 1, 4, "1", "0001"},
                                            NumCase{"NullGroupGivesZeros", basic::Variant::null(), 1, 4, "1", "0000"},
-                                           NumCase{"NotANumberGivesDefault", "X1", 100, 8, "0", "00000000"}),
+                                           NumCase{"NotANumberGivesDefault", "X1", 100, 8, "0", "00000000"},
+                                           NumCase{"WholeNumber", int32_t(7), 1, 4, "1", "0007"},
+                                           NumCase{"WholeZeroIsNoDefault", int16_t(0), 1, 4, "1", "0000"},
+                                           NumCase{"NegativeWhole", int32_t(-5), 1, 4, "0", "00-5"},
+                                           NumCase{"WideWholeKeepsFirstDigits", int32_t(123456), 1, 4, "0", "1234"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct XmlCase {

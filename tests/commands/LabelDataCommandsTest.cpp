@@ -297,6 +297,14 @@ TEST(LabelFlags, HexToNibbleTakesUpperCaseDigitsOnly)
     EXPECT_EQ(HexToNibble("10"), QString());
 }
 
+TEST(LabelFlags, HexWordOfSixteenBinaryDigits)
+{
+    EXPECT_EQ(HexWordOf("0000000100100110"), "0126");
+    EXPECT_EQ(HexWordOf("1111101011001111"), "FACF");
+    EXPECT_EQ(HexWordOf("000000010010011"), QString());
+    EXPECT_EQ(HexWordOf("0000000100100112"), QString());
+}
+
 TEST(LabelFlags, DateIndexesOfTheFlagWord)
 {
     const DateFormatIndexes i = DecodeDateFlags(QStringLiteral("0093"));

@@ -103,6 +103,8 @@ TEST_F(EncodeXmlTextTest, WithTheTableLoaded)
     EXPECT_EQ(enc(QStringLiteral("A&B <1>")), QStringLiteral("A&#38;B &#60;1&#62;"));
     EXPECT_EQ(enc(QStringLiteral("RIGA1|RIGA2")), QStringLiteral("RIGA1&#xA;RIGA2"));
     EXPECT_EQ(enc(QStringLiteral("L'ORO")), QStringLiteral("L'ORO"));
+    EXPECT_EQ(enc(QStringLiteral("&&x>")), QStringLiteral("&#38;&#38;x&#62;"));
+    EXPECT_EQ(enc(QString()), QString());
     EXPECT_EQ(enc(QString::fromUtf8("perché \"sì\" €")),
               QStringLiteral("perch&#233; &#34;s&#236;&#34; ") + QChar(0x20AC));
     EXPECT_EQ(EncodeXmlText(basic::Variant::null()), QString());

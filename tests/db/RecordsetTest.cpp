@@ -60,6 +60,30 @@ TEST_F(RowSets, NamesReadInAnyOrderAndFromChangedStrings)
     EXPECT_TRUE(rs[QString::fromLatin1("precon")].toLong() == 1);
 }
 
+// Texts come back as written whatever their characters: accents, the euro sign, a character
+// beyond 16 bits, an embedded NUL, the empty text; read live and after the set was detached.
+TEST_F(RowSets, TextsOfEveryCharacterReadBackAsWritten)
+{
+    const QList<QString> texts{QStringLiteral("Città più € ñ"), QString::fromUtf8("Mele \xF0\x9F\x8D\x8E e pere"),
+                               QString::fromUtf16(u"a\0b", 3), QString(QLatin1String(""))};
+    for (int i = 0; i < texts.size(); ++i)
+        db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (?, ?)"),
+                     {Variant(int32_t(10 + i)), Variant(texts[i])});
+    const QString select = QStringLiteral("SELECT DESREP FROM REPARTI WHERE CODREP >= 10 ORDER BY CODREP");
+    db::Recordset detached = db().openRecordset(select);
+    db().execute(QStringLiteral("UPDATE REPARTI SET PRECON = 0"));  // a write detaches the open sets
+    db::Recordset live = db().openRecordset(select);
+    for (const QString& text : texts) {
+        ASSERT_FALSE(live.eof());
+        ASSERT_FALSE(detached.eof());
+        EXPECT_EQ(live.field(0), Variant(text)) << text.toStdString();
+        EXPECT_EQ(detached.field(0), Variant(text)) << text.toStdString();
+        live.moveNext();
+        detached.moveNext();
+    }
+    EXPECT_TRUE(live.eof());
+}
+
 TEST_F(RowSets, MoveFirstReturnsToTheFirstRow)
 {
     for (const bool updatable : {false, true}) {

@@ -1,3 +1,4 @@
+#include "records/ArticleFields.h"
 #include "records/CommandLayouts.h"
 #include "records/ReceiveLayouts.h"
 #include "records/RecordLayout.h"
@@ -98,5 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleLinesCase{"LoneCr", "A\rB", "A" + S + "B"}, ScaleLinesCase{"LoneLf", "A\nB", "A" + S + "B"},
                       ScaleLinesCase{"LfCr", "A\n\rB", "A" + S + S + "B"}, ScaleLinesCase{"Plain", "AB", "AB"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Ingredient lists keep their lone breaks for the control characters to go afterwards: only a
+// CR LF and "|" become code 210, then every character below 32 is dropped and the trailing
+// blanks and separators with it.
+TEST(IngredientText, CrLfAndPipeBecomeCode210AndControlCharactersGo)
+{
+    EXPECT_EQ(ScaleLines(QStringLiteral("A\nB\rC"), LoneBreaks::Kept), QStringLiteral("A\nB\rC"));
+    EXPECT_EQ(ScaleLines(QStringLiteral("A\r\nB|C"), LoneBreaks::Kept), "A" + S + "B" + S + "C");
+    EXPECT_EQ(StripControlChars(QStringLiteral("\tA\x01" "B\x1F ")), QStringLiteral("AB "));
+    EXPECT_EQ(StripControlChars(QStringLiteral("Sale, pepe")), QStringLiteral("Sale, pepe"));
+    EXPECT_EQ(PreparedIngredients(basic::Variant(QStringLiteral("Sale\r\npepe\n\taromi | \r\n"))),
+              "Sale" + S + "pepearomi");
+    EXPECT_EQ(PreparedIngredients(basic::Variant::null()), QString());
+}
 
 }  // namespace

@@ -171,6 +171,13 @@ TEST_F(PendingSqlTest, PendingLogCountsChangedAndDeletedArticlesPerDepartment)
     exec(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, FLAG) VALUES (3, 1, 0)"));
     exec(QStringLiteral("INSERT INTO INGREDIENTI (CODREP, CODPLU, FLAG) VALUES (12, 34, 2)"));
     exec(QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, FLAG) VALUES (12, 34, 1)"));
+    // Several rows of a department, a Null FLAG (a row still to send), a row without department
+    // and a department no article holds (no line of its own).
+    exec(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU, FLAG) VALUES (3, 1, NULL)"));
+    exec(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU, FLAG) VALUES (3, 2, 2)"));
+    exec(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU, FLAG) VALUES (3, 3, 2)"));
+    exec(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU, FLAG) VALUES (NULL, 4, 1)"));
+    exec(QStringLiteral("INSERT INTO INGREDIENTI (CODREP, CODPLU, FLAG) VALUES (7, 1, 1)"));
     WriteToPendingLogFile(QStringLiteral("SENDVAR"));
     QStringList lines = files::ReadLines(shop.file(QStringLiteral("PENDING.LOG")));
     ASSERT_EQ(lines.size(), 3);
@@ -180,7 +187,7 @@ TEST_F(PendingSqlTest, PendingLogCountsChangedAndDeletedArticlesPerDepartment)
     lines.sort();  // departments come in the order the database returns them
     EXPECT_EQ(lines[0],
               "2026-03-07;09:05:04;SENDVAR   ;     3;     1;     0;             0;             0;"
-              "        0;        0;        0;        0;");
+              "        1;        2;        0;        0;");
     EXPECT_EQ(lines[1],
               "2026-03-07;09:05:04;SENDVAR   ;    12;     1;     1;             0;             1;"
               "        0;        0;        1;        0;");

@@ -47,7 +47,11 @@ void AppendFile::open(const QString& path, bool truncate)
 
 void AppendFile::append(const QByteArray& bytes)
 {
-    pending_ += bytes;
+    // One buffer for the life of the file, room for a write and the piece that fills it: appends
+    // of a few hundred bytes copy only themselves, never the bytes held before.
+    if (pending_.capacity() < kWriteAt)
+        pending_.reserve(kWriteAt + kWriteAt / 4);
+    pending_.append(bytes);
     if (pending_.size() >= kWriteAt)
         writeOut();
 }
@@ -74,7 +78,7 @@ void AppendFile::writeOut()
         }
         done += n;
     }
-    pending_.clear();
+    pending_.truncate(0);  // the buffer stays for the next bytes
 }
 
 void AppendFile::close()

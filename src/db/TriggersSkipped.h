@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+struct sqlite3;
+
+namespace talvero::db {
+
+class Connection;
+
+// While it lives, SQLite's triggers are off for one statement that needs none of them: an UPDATE
+// whose SET writes whole-number literals only ("UPDATE PLU SET FLAG = 0 WHERE ...") on a table
+// whose only triggers are its value triggers. Those round a fraction written into a whole-number
+// column; a whole number has none, yet SQLite enters each trigger for every row changed. For any
+// other statement, or a table with a trigger of another kind, nothing changes.
+class TriggersSkipped final {
+public:
+    TriggersSkipped(Connection& connection, const QString& sql);
+    ~TriggersSkipped();
+    TriggersSkipped(const TriggersSkipped&) = delete;
+    TriggersSkipped& operator=(const TriggersSkipped&) = delete;
+    bool skipped() const { return db_ != nullptr; }
+
+private:
+    sqlite3* db_ = nullptr;  // set while the triggers are off
+};
+
+}  // namespace talvero::db

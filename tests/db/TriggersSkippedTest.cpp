@@ -1,0 +1,73 @@
+// The deferred "SET FLAG = 0" statements run with the value triggers off: only where no trigger
+// could do anything, and the triggers are back for the next statement.
+#include "db/TriggersSkipped.h"
+#include "support/QtPrint.h"
+#include "support/RawRows.h"
+#include "support/ShopDatabase.h"
+
+#include <sqlite3.h>
+
+using namespace talvero;
+
+namespace {
+
+class TriggersSkippedTest : public test::ShopDatabaseTest {
+protected:
+    TriggersSkippedTest()
+    {
+        db().execute(QStringLiteral("CREATE TABLE N (K TEXT(5), A LONG, B LONG)"));
+        db().execute(QStringLiteral("INSERT INTO N VALUES ('a', 1, 1), ('b', 2, 2)"));
+    }
+    QList<QStringList> rows() { return test::RawRows(db().handle(), QStringLiteral("SELECT K, A, B FROM N ORDER BY K")); }
+    void run(const QString& sql, bool skipped)
+    {
+        const db::TriggersSkipped quiet(db(), sql);
+        EXPECT_EQ(quiet.skipped(), skipped) << sql.toStdString();
+        db().execute(sql);
+    }
+};
+
+struct ShapeCase {
+    const char* sql;
+    bool skipped;
+};
+
+class SkippedShapes : public TriggersSkippedTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(SkippedShapes, OnlyWholeNumberLiteralsSkipTheTriggers)
+{
+    run(QString::fromLatin1(GetParam().sql), GetParam().skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, SkippedShapes,
+    ::testing::Values(ShapeCase{"UPDATE N SET A = 0 WHERE K = 'a'", true}, ShapeCase{"update n set A=0,B = -3", true},
+                      ShapeCase{"UPDATE N SET A = 0 WHERE Nz(A, 1) <> 2 AND Nz(A, 1) < 100 ", true},
+                      ShapeCase{"UPDATE N SET A = 0.5 WHERE K = 'a'", false}, ShapeCase{"UPDATE N SET A = 1e2", false},
+                      ShapeCase{"UPDATE N SET A = A - 100 WHERE A >= 100", false},
+                      ShapeCase{"UPDATE N SET A = 0 + 1", false}, ShapeCase{"UPDATE N SET K = 'c' WHERE A = 1", false},
+                      ShapeCase{"UPDATE N SET A = 0, B = B / 2", false}, ShapeCase{"DELETE FROM N WHERE A = 0", false}));
+
+TEST_F(TriggersSkippedTest, TheRowsAreThoseOfARunWithTriggersAndTheTriggersComeBack)
+{
+    run(QStringLiteral("UPDATE N SET A = 0, B = 7 WHERE K = 'a'"), true);
+    EXPECT_EQ(rows(), (QList<QStringList>{{"a", "0", "7"}, {"b", "2", "2"}}));
+    // The next fraction is rounded half to even again, by this program and by another client.
+    run(QStringLiteral("UPDATE N SET A = 2.5 WHERE K = 'a'"), false);
+    ASSERT_EQ(sqlite3_exec(db().handle(), "UPDATE N SET B = 3.5 WHERE K = 'b'", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(rows(), (QList<QStringList>{{"a", "2", "7"}, {"b", "2", "4"}}));
+}
+
+TEST_F(TriggersSkippedTest, ATableWithATriggerOfAnotherKindKeepsItsTriggers)
+{
+    db().execute(QStringLiteral("CREATE TABLE SEEN (K TEXT(5))"));
+    ASSERT_EQ(sqlite3_exec(db().handle(),
+                           "CREATE TRIGGER N_SEEN AFTER UPDATE OF A ON N BEGIN INSERT INTO SEEN VALUES (NEW.K); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    run(QStringLiteral("UPDATE N SET A = 0"), false);
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT K FROM SEEN ORDER BY K")),
+              (QList<QStringList>{{"a"}, {"b"}}));
+}
+
+}  // namespace
