@@ -4,14 +4,33 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 // The state the reader of xmlcmd_rd.xml carries from tag to tag within one call.
 namespace talvero::answers::xml {
 
 enum class Mode { None, Write, Read, Delete, ReadAll };
+
+// The names of the children an element closed. An element has a few, each closed once or more:
+// a short list searched before a name is added. The names are views into the answer's text,
+// which outlives the reading; clearing keeps the room for the next element.
+class ClosedChildren final {
+public:
+    bool contains(QStringView name) const { return std::find(names_.cbegin(), names_.cend(), name) != names_.cend(); }
+    void add(QStringView name)
+    {
+        if (!contains(name))
+            names_.push_back(name);
+    }
+    void clear() { names_.clear(); }
+
+private:
+    std::vector<QStringView> names_;
+};
 
 struct XmlReaderState {
     Mode mode = Mode::None;
@@ -25,9 +44,8 @@ struct XmlReaderState {
 
     // The value of the tag being handled (the text before it).
     QString value;
-    // The children closed since the last start tag with a mode: what the element carries. An
-    // element has a few, each closed once or more: a short list searched before a name is added.
-    QStringList closed;
+    // The children closed since the last start tag with a mode: what the element carries.
+    ClosedChildren closed;
 
     // Element values; they stay from element to element.
     QString department, bookingDepartment, article, name, uan, price1 = QStringLiteral("0"),
