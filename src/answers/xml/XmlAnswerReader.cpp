@@ -17,6 +17,7 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace talvero::answers {
@@ -107,12 +108,47 @@ QStringView modeValue(QStringView tag)
     return {};
 }
 
-void applyMode(XmlReaderState& s, QStringView tag)
+// One piece of the answer, up to and with its '>': the text before its tag and the tag (the whole
+// piece when no tag starts after its first character), seen in the answer without a copy.
+struct Piece {
+    QStringView value, tag;
+    bool assigns = false;  // the tag holds an "=": only then can it carry a mode
+    qsizetype next = 0;  // where the next piece starts
+};
+
+// The piece from `from` on, found in one pass over its characters; nullopt when no '>' follows.
+std::optional<Piece> pieceAt(QStringView text, qsizetype from)
 {
+    const char16_t* c = text.utf16();
+    qsizetype lt = -1;
+    bool equalsInPiece = false, equalsInTag = false;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        switch (c[i]) {
+        case u'>':
+            if (lt > from)
+                return Piece{text.sliced(from, lt - from), text.sliced(lt, i + 1 - lt), equalsInTag, i + 1};
+            return Piece{{}, text.sliced(from, i + 1 - from), equalsInPiece, i + 1};
+        case u'<':
+            if (lt < 0)
+                lt = i;
+            break;
+        case u'=':
+            equalsInPiece = true;
+            equalsInTag = lt >= 0;
+            break;
+        default: break;
+        }
+    }
+    return std::nullopt;
+}
+
+void applyMode(XmlReaderState& s, const Piece& piece)
+{
+    const QStringView tag = piece.tag;
     static const std::pair<const char*, Mode> modes[] = {
         {"write", Mode::Write}, {"read", Mode::Read}, {"delete", Mode::Delete}, {"readall", Mode::ReadAll}};
-    // Most pieces carry no mode: the attribute is looked for only where the word is.
-    if (std::u16string_view(tag.utf16(), tag.size()).find(u"mode") == std::u16string_view::npos)
+    // Most pieces carry no mode: the attribute is looked for only where an "=" and the word are.
+    if (!piece.assigns || std::u16string_view(tag.utf16(), tag.size()).find(u"mode") == std::u16string_view::npos)
         return;
     const QStringView found = modeValue(tag);
     for (const auto& [name, mode] : modes) {
@@ -221,19 +257,15 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
     // Piece by piece, each up to and with its '>'; what follows the last one stays in the buffer.
     for (qsizetype from = 0; from < text.size();) {
         events();
-        const qsizetype end = text.indexOf(QLatin1Char('>'), from);
-        if (end < 0) {
+        const std::optional<Piece> piece = pieceAt(text, from);
+        if (!piece) {
             buffer = text.mid(from);
             break;
         }
-        // The piece's text before its tag, and the tag (the whole piece when no tag starts after
-        // its first character), both seen in the answer without a copy.
-        const QStringView piece = QStringView(text).sliced(from, end + 1 - from);
-        const qsizetype lt = piece.first(piece.size() - 1).indexOf(QLatin1Char('<'));
-        value = lt > 0 ? piece.first(lt) : QStringView();
-        tag = lt > 0 ? piece.sliced(lt) : piece;
-        from = end + 1;
-        applyMode(s, tag);
+        value = piece->value;
+        tag = piece->tag;
+        from = piece->next;
+        applyMode(s, *piece);
         if (isEndTag(tag))
             s.closed.add(tag.sliced(2, tag.size() - 3));
         const auto own = table.find(tag);

@@ -6,6 +6,7 @@
 #include <QTime>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -75,16 +76,25 @@ struct XmlReaderState {
 // "<name" for what every start tag of the element does, whatever its attributes.
 using TagAction = std::function<void(XmlReaderState&)>;
 // Looked up by the tag as it stands in the answer's text, without a copy of it. Tags are short:
-// FNV-1a over their characters. Not noexcept, so that the map keeps each key's hash beside it
-// and a look-up does not hash again the keys of the bucket it walks.
+// their characters taken four at a time, each word mixed in by a multiply. Not noexcept, so that
+// the map keeps each key's hash beside it and a look-up does not hash again the keys of the
+// bucket it walks.
 struct TagHash {
     using is_transparent = void;
     size_t operator()(QStringView tag) const
     {
-        uint64_t h = 14695981039346656037ull;
-        for (const QChar c : tag)
-            h = (h ^ c.unicode()) * 1099511628211ull;
-        return static_cast<size_t>(h);
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(tag.size());
+        const char16_t* c = tag.utf16();
+        qsizetype n = tag.size();
+        for (; n >= 4; c += 4, n -= 4) {
+            uint64_t word;
+            std::memcpy(&word, c, sizeof word);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        for (; n > 0; ++c, --n)
+            h = (h ^ *c) * 0xC4CEB9FE1A85EC53ull;
+        return static_cast<size_t>(h ^ (h >> 32));
     }
 };
 struct TagEqual {
