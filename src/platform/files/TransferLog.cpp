@@ -2,16 +2,13 @@
 
 #include "platform/basic/BasicError.h"
 #include "platform/clock/Clock.h"
+#include "platform/files/OpenFileWatch.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace talvero::files {
 
@@ -66,50 +63,28 @@ class HeldLog final {
 public:
     void append(const QString& path, const QByteArray& bytes)
     {
-        if (!holds(path)) {
+        if (!file_.isOpen() || path != path_ || !watch_.stillThere()) {
             close();
             file_.setFileName(path);
             if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
                 return;
             path_ = path;
-            encoded_ = QFile::encodeName(path);
-            remember();
+            watch_.start(file_.handle(), path);
         }
         if (file_.write(bytes) != bytes.size() || !file_.flush())
             close();
     }
     void close()
     {
+        watch_.stop();
         file_.close();
         path_.clear();
     }
 
 private:
-#ifdef Q_OS_UNIX
-    bool holds(const QString& path) const
-    {
-        struct stat now {};
-        return file_.isOpen() && path == path_ && ::stat(encoded_.constData(), &now) == 0
-            && now.st_dev == device_ && now.st_ino == inode_;
-    }
-    void remember()
-    {
-        struct stat held {};
-        if (::fstat(file_.handle(), &held) == 0) {
-            device_ = held.st_dev;
-            inode_ = held.st_ino;
-        }
-    }
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
-#else
-    // An open file cannot be deleted here: the ones who delete it close it first.
-    bool holds(const QString& path) const { return file_.isOpen() && path == path_ && QFile::exists(path); }
-    void remember() {}
-#endif
     QFile file_;
     QString path_;
-    QByteArray encoded_;  // path_ as the system names it
+    OpenFileWatch watch_;
 };
 
 HeldLog& heldLog()
