@@ -9,6 +9,8 @@
 #include <QStringView>
 #include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace talvero::transfer {
 
@@ -22,11 +24,21 @@ Counts writesByCommand(const QString& path)
     Counts counts;
     if (!files::FileExists(path))
         return counts;
-    for (const QString& line : files::ReadLines(path)) {
+    // A few commands over many lines: counted by their columns read in place, each named once.
+    std::vector<std::pair<QString, int>> commands;
+    const auto count = [&](QStringView command) {
+        for (auto& [seen, n] : commands)
+            if (seen == command)
+                return void(++n);
+        commands.emplace_back(command.toString(), 1);
+    };
+    files::ForEachLine(path, [&](QStringView line) {
         const QChar operation = line.size() >= 10 ? line.at(9) : QChar();
         if (operation == QLatin1Char('0') || operation == QLatin1Char('1') || operation == QLatin1Char('8'))
-            ++counts[line.mid(1, 5)];
-    }
+            count(line.sliced(1, 5));
+    });
+    for (const auto& [command, n] : commands)
+        counts.insert(command, n);
     return counts;
 }
 

@@ -49,7 +49,7 @@ void writeAll(QFile& file, const QByteArray& bytes)
 }
 }  // namespace
 
-QStringList ReadLines(const QString& path)
+void ForEachLine(const QString& path, const std::function<void(QStringView)>& line)
 {
     QFile file(path);
     const QFileInfo info(path);
@@ -72,11 +72,10 @@ QStringList ReadLines(const QString& path)
         const void* at = from < size ? std::memchr(data + from, c, size_t(size - from)) : nullptr;
         return at ? static_cast<const char*>(at) - data : size;
     };
-    QStringList lines;
     qsizetype cr = next('\r', 0), lf = next('\n', 0);
     for (qsizetype start = 0; start < size;) {
         const qsizetype end = std::min(cr, lf);
-        lines << text.mid(start, end - start);
+        line(QStringView(text).sliced(start, end - start));
         if (end == size)
             break;
         start = end + (end == cr && end + 1 == lf ? 2 : 1);
@@ -85,6 +84,12 @@ QStringList ReadLines(const QString& path)
         if (lf < start)
             lf = next('\n', start);
     }
+}
+
+QStringList ReadLines(const QString& path)
+{
+    QStringList lines;
+    ForEachLine(path, [&](QStringView line) { lines << line.toString(); });
     return lines;
 }
 
