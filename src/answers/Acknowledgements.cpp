@@ -3,6 +3,7 @@
 #include "answers/AnswerLine.h"
 #include "answers/AnswerTables.h"
 #include "common/TransferLogs.h"
+#include "platform/basic/Strings.h"
 #include "records/AnswerKeys.h"
 #include "transfer/PendingSql.h"
 
@@ -84,7 +85,7 @@ const QList<AckSpec>& specs()
          0,
          {2},
          [](const QString& l) {
-             return scope(l) + QStringLiteral("PLU ") + Cols(l, 17, 22) + QStringLiteral(" BLOCCO ") + Cols(l, 23, 23);
+             return basic::Joined({scope(l), u"PLU ", ColsView(l, 17, 22), u" BLOCCO ", ColsView(l, 23, 23)});
          }},
         {{210}, "GRUPPI MERCEOLOGICI:", S::Keyed, "GRUPPO MERCEOLOGICO ", 17, 20, {8}},
         {{211},

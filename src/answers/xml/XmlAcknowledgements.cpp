@@ -3,18 +3,20 @@
 // device states.
 #include "answers/xml/XmlReaderState.h"
 #include "db/Sql.h"
+#include "platform/basic/Strings.h"
 #include "state/NetworkState.h"
 #include "state/TransferState.h"
 #include "transfer/PendingSql.h"
 
 namespace talvero::answers::xml {
 
+using basic::Joined;
+
 namespace {
 
 QString scopeOf(const XmlReaderState& s)
 {
-    return ReadsAs(s.department) == 0 ? QStringLiteral("RETE GENERALE ")
-                                      : QStringLiteral("REPARTO ") + s.department + QLatin1Char(' ');
+    return ReadsAs(s.department) == 0 ? QStringLiteral("RETE GENERALE ") : Joined({u"REPARTO ", s.department, u" "});
 }
 
 // Every refused element of a group marks its row: the reader's section stays open for the next.
@@ -101,48 +103,44 @@ void AddAcknowledgementTags(TagTable& t)
         Chain(t, QString::fromLatin1(quiet), [](S&) {});
 
     Chain(t, QStringLiteral("</article>"), [](S& s) {
-        s.logText = scopeOf(s) + QStringLiteral("PLU ") + s.article + QLatin1Char(' ') + s.operationText;
+        s.logText = Joined({scopeOf(s), u"PLU ", s.article, u" ", s.operationText});
         WriteLogLine(s);
     });
-    const auto op = [](const S& s) { return QLatin1Char(' ') + s.operationText; };
-    line(t, "</department>", [op](const S& s) { return QStringLiteral("REPARTO ") + s.department + op(s); });
-    line(t, "</article_group>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" GRUPPO ") + s.group + op(s);
+    line(t, "</department>", [](const S& s) { return Joined({u"REPARTO ", s.department, u" ", s.operationText}); });
+    line(t, "</article_group>", [](const S& s) {
+        return Joined({u"REPARTO ", s.department, u" GRUPPO ", s.group, u" ", s.operationText});
     });
-    line(t, "</barcode>", [op](const S& s) {
-        return QStringLiteral("BARCODE ") + s.barcodeNo + QStringLiteral(" TIPO ") + s.barcodeType + op(s);
+    line(t, "</barcode>", [](const S& s) {
+        return Joined({u"BARCODE ", s.barcodeNo, u" TIPO ", s.barcodeType, u" ", s.operationText});
     });
-    line(t, "</tare>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" TARA ") + s.tare + op(s);
+    line(t, "</tare>", [](const S& s) {
+        return Joined({u"REPARTO ", s.department, u" TARA ", s.tare, u" ", s.operationText});
     });
-    line(t, "</text>", [op](const S& s) {
-        return QStringLiteral("TESTO ") + s.textNo + QStringLiteral(" TIPO ") + s.textType + op(s);
+    line(t, "</text>", [](const S& s) {
+        return Joined({u"TESTO ", s.textNo, u" TIPO ", s.textType, u" ", s.operationText});
     });
-    line(t, "</department_specific_label>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" ETICHETTA ") + s.label + op(s);
+    line(t, "</department_specific_label>", [](const S& s) {
+        return Joined({u"REPARTO ", s.department, u" ETICHETTA ", s.label, u" ", s.operationText});
     });
-    line(t, "</article_specific_label>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" PLU ") + s.article
-            + QStringLiteral(" ETICHETTA ") + s.label + op(s);
+    line(t, "</article_specific_label>", [](const S& s) {
+        return Joined({u"REPARTO ", s.department, u" PLU ", s.article, u" ETICHETTA ", s.label, u" ", s.operationText});
     });
-    line(t, "</ingredients>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" PLU ") + s.article
-            + QStringLiteral(" INGREDIENTI") + op(s);
+    line(t, "</ingredients>", [](const S& s) {
+        return Joined({u"REPARTO ", s.department, u" PLU ", s.article, u" INGREDIENTI ", s.operationText});
     });
-    line(t, "</article_proof_of_origin_assignment>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" PLU ") + s.article
-            + QStringLiteral(" ASSEGN. TRACCIABILITA'") + op(s);
+    line(t, "</article_proof_of_origin_assignment>", [](const S& s) {
+        return Joined({u"REPARTO ", s.department, u" PLU ", s.article, u" ASSEGN. TRACCIABILITA' ", s.operationText});
     });
-    line(t, "</proof_of_origin_lot>", [op](const S& s) {
-        return QStringLiteral("LOTTI TRACCIABILITA' ") + s.lotId + QStringLiteral(" TIPO ") + s.lotType + op(s);
+    line(t, "</proof_of_origin_lot>", [](const S& s) {
+        return Joined({u"LOTTI TRACCIABILITA' ", s.lotId, u" TIPO ", s.lotType, u" ", s.operationText});
     });
-    line(t, "</operator_no>", [op](const S& s) { return QStringLiteral("OPERATORE ") + s.operatorNo + op(s); });
-    line(t, "</keyboard_layout_configuration>", [op](const S& s) {
-        return QStringLiteral("TASTI FISSI: REPARTO ") + s.keyboard + QStringLiteral(" TASTO ") + s.key
-            + (ReadsAs(s.shift) != 0 ? QStringLiteral(" SHIFT ") : QString()) + op(s);
+    line(t, "</operator_no>", [](const S& s) { return Joined({u"OPERATORE ", s.operatorNo, u" ", s.operationText}); });
+    line(t, "</keyboard_layout_configuration>", [](const S& s) {
+        return Joined({u"TASTI FISSI: REPARTO ", s.keyboard, u" TASTO ", s.key,
+                       QStringView(ReadsAs(s.shift) != 0 ? u" SHIFT " : u""), u" ", s.operationText});
     });
-    line(t, "</selfservice_keyboard_layout_configuration>", [op](const S& s) {
-        return QStringLiteral("TASTI PITTO: REPARTO ") + s.keyboard + QStringLiteral(" TASTO ") + s.key + op(s);
+    line(t, "</selfservice_keyboard_layout_configuration>", [](const S& s) {
+        return Joined({u"TASTI PITTO: REPARTO ", s.keyboard, u" TASTO ", s.key, u" ", s.operationText});
     });
     line(t, "</date_time>", [](const S&) { return QStringLiteral("DATA/ORA BILANCE AGGIORNATA"); });
     Chain(t, QStringLiteral("</device_map>"), deviceState);
