@@ -8,6 +8,9 @@
 #include "state/TransferState.h"
 #include "transfer/PendingSql.h"
 
+#include <utility>
+#include <vector>
+
 namespace talvero::answers::xml {
 
 using basic::Joined;
@@ -59,6 +62,46 @@ void line(TagTable& t, const char* tag, std::function<QString(const XmlReaderSta
     });
 }
 
+// The sentence of an element: each label followed by its value, the tail, then the operation.
+struct Sentence {
+    const char* tag;
+    std::vector<std::pair<const char16_t*, QString XmlReaderState::*>> words;
+    const char16_t* tail = u"";
+};
+
+const std::vector<Sentence>& sentences()
+{
+    using S = XmlReaderState;
+    static const std::vector<Sentence> table{
+        {"</department>", {{u"REPARTO ", &S::department}}},
+        {"</article_group>", {{u"REPARTO ", &S::department}, {u" GRUPPO ", &S::group}}},
+        {"</barcode>", {{u"BARCODE ", &S::barcodeNo}, {u" TIPO ", &S::barcodeType}}},
+        {"</tare>", {{u"REPARTO ", &S::department}, {u" TARA ", &S::tare}}},
+        {"</text>", {{u"TESTO ", &S::textNo}, {u" TIPO ", &S::textType}}},
+        {"</department_specific_label>", {{u"REPARTO ", &S::department}, {u" ETICHETTA ", &S::label}}},
+        {"</article_specific_label>",
+         {{u"REPARTO ", &S::department}, {u" PLU ", &S::article}, {u" ETICHETTA ", &S::label}}},
+        {"</ingredients>", {{u"REPARTO ", &S::department}, {u" PLU ", &S::article}}, u" INGREDIENTI"},
+        {"</article_proof_of_origin_assignment>",
+         {{u"REPARTO ", &S::department}, {u" PLU ", &S::article}},
+         u" ASSEGN. TRACCIABILITA'"},
+        {"</proof_of_origin_lot>", {{u"LOTTI TRACCIABILITA' ", &S::lotId}, {u" TIPO ", &S::lotType}}},
+        {"</operator_no>", {{u"OPERATORE ", &S::operatorNo}}},
+        {"</selfservice_keyboard_layout_configuration>",
+         {{u"TASTI PITTO: REPARTO ", &S::keyboard}, {u" TASTO ", &S::key}}},
+    };
+    return table;
+}
+
+QString sentenceOf(const XmlReaderState& s, const Sentence& sentence)
+{
+    QString text;
+    text.reserve(96);
+    for (const auto& [label, field] : sentence.words)
+        text.append(QStringView(label)).append(s.*field);
+    return text.append(QStringView(sentence.tail)).append(QLatin1Char(' ')).append(s.operationText);
+}
+
 }  // namespace
 
 void AddAcknowledgementTags(TagTable& t)
@@ -106,41 +149,11 @@ void AddAcknowledgementTags(TagTable& t)
         s.logText = Joined({scopeOf(s), u"PLU ", s.article, u" ", s.operationText});
         WriteLogLine(s);
     });
-    line(t, "</department>", [](const S& s) { return Joined({u"REPARTO ", s.department, u" ", s.operationText}); });
-    line(t, "</article_group>", [](const S& s) {
-        return Joined({u"REPARTO ", s.department, u" GRUPPO ", s.group, u" ", s.operationText});
-    });
-    line(t, "</barcode>", [](const S& s) {
-        return Joined({u"BARCODE ", s.barcodeNo, u" TIPO ", s.barcodeType, u" ", s.operationText});
-    });
-    line(t, "</tare>", [](const S& s) {
-        return Joined({u"REPARTO ", s.department, u" TARA ", s.tare, u" ", s.operationText});
-    });
-    line(t, "</text>", [](const S& s) {
-        return Joined({u"TESTO ", s.textNo, u" TIPO ", s.textType, u" ", s.operationText});
-    });
-    line(t, "</department_specific_label>", [](const S& s) {
-        return Joined({u"REPARTO ", s.department, u" ETICHETTA ", s.label, u" ", s.operationText});
-    });
-    line(t, "</article_specific_label>", [](const S& s) {
-        return Joined({u"REPARTO ", s.department, u" PLU ", s.article, u" ETICHETTA ", s.label, u" ", s.operationText});
-    });
-    line(t, "</ingredients>", [](const S& s) {
-        return Joined({u"REPARTO ", s.department, u" PLU ", s.article, u" INGREDIENTI ", s.operationText});
-    });
-    line(t, "</article_proof_of_origin_assignment>", [](const S& s) {
-        return Joined({u"REPARTO ", s.department, u" PLU ", s.article, u" ASSEGN. TRACCIABILITA' ", s.operationText});
-    });
-    line(t, "</proof_of_origin_lot>", [](const S& s) {
-        return Joined({u"LOTTI TRACCIABILITA' ", s.lotId, u" TIPO ", s.lotType, u" ", s.operationText});
-    });
-    line(t, "</operator_no>", [](const S& s) { return Joined({u"OPERATORE ", s.operatorNo, u" ", s.operationText}); });
+    for (const Sentence& sentence : sentences())
+        line(t, sentence.tag, [&sentence](const S& s) { return sentenceOf(s, sentence); });
     line(t, "</keyboard_layout_configuration>", [](const S& s) {
         return Joined({u"TASTI FISSI: REPARTO ", s.keyboard, u" TASTO ", s.key,
                        QStringView(ReadsAs(s.shift) != 0 ? u" SHIFT " : u""), u" ", s.operationText});
-    });
-    line(t, "</selfservice_keyboard_layout_configuration>", [](const S& s) {
-        return Joined({u"TASTI PITTO: REPARTO ", s.keyboard, u" TASTO ", s.key, u" ", s.operationText});
     });
     line(t, "</date_time>", [](const S&) { return QStringLiteral("DATA/ORA BILANCE AGGIORNATA"); });
     Chain(t, QStringLiteral("</device_map>"), deviceState);
