@@ -3,6 +3,7 @@
 #include "answers/AnswerLine.h"
 #include "answers/AnswerTables.h"
 #include "common/TransferLogs.h"
+#include "platform/basic/Strings.h"
 #include "records/AnswerKeys.h"
 #include "transfer/PendingSql.h"
 
@@ -30,14 +31,26 @@ struct AckSpec {
     std::function<QString(const QString& line)> middle = {};
 };
 
-QString department(const QString& line) { return Cols(line, 11, 14); }
-QString scale(const QString& line) { return Cols(line, 15, 16); }
+QStringView departmentOf(const QString& line) { return ColsView(line, 11, 14); }
+QStringView scaleOf(const QString& line) { return ColsView(line, 15, 16); }
+QString department(const QString& line) { return departmentOf(line).toString(); }
+QString scale(const QString& line) { return scaleOf(line).toString(); }
 
-// "REPARTO 0012 " for a department, "RETE GENERALE " for the whole network (department 0).
+// "REPARTO 0012 " for a department, "RETE GENERALE " for the whole network (department 0),
+// added to a text.
+void appendScope(QString& text, const QString& line)
+{
+    if (LeadingValue(departmentOf(line)) != 0)
+        text.append(QLatin1String("REPARTO ")).append(departmentOf(line)).append(QLatin1Char(' '));
+    else
+        text.append(QLatin1String("RETE GENERALE "));
+}
+
 QString scope(const QString& line)
 {
-    return LeadingValue(department(line)) != 0 ? QStringLiteral("REPARTO ") + department(line) + QLatin1Char(' ')
-                                               : QStringLiteral("RETE GENERALE ");
+    QString text;
+    appendScope(text, line);
+    return text;
 }
 
 QString traceTextKey(const QString& line)
@@ -72,7 +85,7 @@ const QList<AckSpec>& specs()
          0,
          {2},
          [](const QString& l) {
-             return scope(l) + QStringLiteral("PLU ") + Cols(l, 17, 22) + QStringLiteral(" BLOCCO ") + Cols(l, 23, 23);
+             return basic::Joined({scope(l), u"PLU ", ColsView(l, 17, 22), u" BLOCCO ", ColsView(l, 23, 23)});
          }},
         {{210}, "GRUPPI MERCEOLOGICI:", S::Keyed, "GRUPPO MERCEOLOGICO ", 17, 20, {8}},
         {{211},
@@ -145,15 +158,28 @@ const QList<AckSpec>& specs()
     return table;
 }
 
-QString middleOf(const AckSpec& spec, const QString& line)
+// The sentence of an answered record, put together in one string.
+QString sentence(const AckSpec& spec, const QString& line)
 {
+    QString text;
+    text.reserve(128);
+    text.append(spec.title);
     switch (spec.shape) {
-    case Shape::Keyed: return scope(line) + spec.label + Cols(line, spec.keyFirst, spec.keyLast);
-    case Shape::Scope: return scope(line);
-    case Shape::DeptScale: return department(line) + QStringLiteral(" BILANCIA ") + scale(line);
-    case Shape::Custom: return spec.middle(line);
+    case Shape::Keyed:
+        appendScope(text, line);
+        text.append(spec.label).append(ColsView(line, spec.keyFirst, spec.keyLast));
+        break;
+    case Shape::Scope: appendScope(text, line); break;
+    case Shape::DeptScale:
+        text.append(departmentOf(line)).append(QLatin1String(" BILANCIA ")).append(scaleOf(line));
+        break;
+    case Shape::Custom: text.append(spec.middle(line)); break;
     }
-    return {};
+    const QStringView error = ColsView(line, 7, 7), operation = ColsView(line, 10, 10);
+    return text.append(QLatin1Char(' '))
+        .append(AnswerOperationText(operation))
+        .append(QLatin1Char(' '))
+        .append(AnswerErrorText(error));
 }
 
 // The key columns a retry mark reads, by slot and command; none for the slots that only drop
@@ -165,7 +191,7 @@ std::optional<std::pair<int, int>> markKey(int slot, const QString& line)
         return keyOf(207);
     if (slot != 6)
         return std::nullopt;
-    const auto command = static_cast<int>(LeadingValue(Cols(line, 2, 6)));
+    const auto command = static_cast<int>(LeadingValue(ColsView(line, 2, 6)));
     switch (command) {
     case 270:
     case 287:
@@ -181,7 +207,7 @@ bool markable(int slot, const QString& line)
     const auto key = markKey(slot, line);
     if (!key)
         return true;
-    return DigitsValue(department(line)) && DigitsValue(Cols(line, key->first, key->second));
+    return DigitsValue(departmentOf(line)) && DigitsValue(ColsView(line, key->first, key->second));
 }
 
 void acknowledge(const AckSpec& spec, const QString& line)
@@ -196,8 +222,7 @@ void acknowledge(const AckSpec& spec, const QString& line)
             transfer::PendingCmd_MarkLine(s, error, operation, line);
         } catch (const std::exception&) {}
     }
-    common::WriteAnswerLog(spec.title + middleOf(spec, line) + QLatin1Char(' ') + AnswerOperationText(operation)
-                        + QLatin1Char(' ') + AnswerErrorText(error));
+    common::WriteAnswerLog(sentence(spec, line));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "answers/AnswerLine.h"
 
-#include <QHash>
+#include <utility>
 
 namespace talvero::answers {
 
@@ -11,7 +11,7 @@ QStringView ColsView(const QString& line, int first, int last)
     return QStringView(line).mid(first - 1, last - first + 1);
 }
 
-std::optional<qint64> DigitsValue(const QString& field)
+std::optional<qint64> DigitsValue(QStringView field)
 {
     if (field.isEmpty() || field.size() > 18)
         return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<qint64> DigitsValue(const QString& field)
     return value;
 }
 
-qint64 LeadingValue(const QString& field)
+qint64 LeadingValue(QStringView field)
 {
     qint64 value = 0;
     int i = 0;
@@ -36,34 +36,51 @@ qint64 LeadingValue(const QString& field)
     return value;
 }
 
-QString AnswerErrorText(const QString& digit)
+namespace {
+// The text of a one-character digit in a table of (digit, text); "" for any other digit.
+template <size_t N>
+QString digitText(const std::pair<char16_t, QString> (&texts)[N], QStringView digit)
 {
-    static const QHash<QString, QString> texts{{QStringLiteral("1"), QStringLiteral("ARCHIVIO NON CREATO")},
-                                               {QStringLiteral("2"), QStringLiteral("NESSUN RECORD DISPONIBILE")},
-                                               {QStringLiteral("3"), QStringLiteral("ARCHIVIO CORROTTO")},
-                                               {QStringLiteral("4"), QStringLiteral("NON TROVATO")},
-                                               {QStringLiteral("5"), QStringLiteral("CHIAVE ERRATA")},
-                                               {QStringLiteral("6"), QStringLiteral("CHIAVE DUPLICATA")},
-                                               {QStringLiteral("C"), QStringLiteral("PARAMETRI ERRATI")},
-                                               {QStringLiteral("D"), QStringLiteral("ERRORE GENERALE")},
-                                               {QStringLiteral("E"), QStringLiteral("COMANDO NON DEFINITO")},
-                                               {QStringLiteral("F"), QStringLiteral("NON ATTUABILE")}};
-    return texts.value(digit);
+    if (digit.size() != 1)
+        return {};
+    for (const auto& [c, text] : texts)
+        if (digit[0] == c)
+            return text;
+    return {};
+}
+}  // namespace
+
+QString AnswerErrorText(QStringView digit)
+{
+    static const std::pair<char16_t, QString> texts[] = {
+        {u'1', QStringLiteral("ARCHIVIO NON CREATO")},
+        {u'2', QStringLiteral("NESSUN RECORD DISPONIBILE")},
+        {u'3', QStringLiteral("ARCHIVIO CORROTTO")},
+        {u'4', QStringLiteral("NON TROVATO")},
+        {u'5', QStringLiteral("CHIAVE ERRATA")},
+        {u'6', QStringLiteral("CHIAVE DUPLICATA")},
+        {u'C', QStringLiteral("PARAMETRI ERRATI")},
+        {u'D', QStringLiteral("ERRORE GENERALE")},
+        {u'E', QStringLiteral("COMANDO NON DEFINITO")},
+        {u'F', QStringLiteral("NON ATTUABILE")},
+    };
+    return digitText(texts, digit);
 }
 
-QString AnswerOperationText(const QString& digit)
+QString AnswerOperationText(QStringView digit)
 {
-    static const QHash<QString, QString> texts{
-        {QStringLiteral("0"), QStringLiteral("INSERITO/MODIFICATO")},
-        {QStringLiteral("1"), QStringLiteral("CANCELLATO")},
-        {QStringLiteral("2"), QStringLiteral("LETTO CON CHIAVE UGUALE")},
-        {QStringLiteral("3"), QStringLiteral("LETTO CON CHIAVE MAGGIORE O UGUALE")},
-        {QStringLiteral("4"), QStringLiteral("LETTO CON CHIAVE MINORE O UGUALE")},
-        {QStringLiteral("5"), QStringLiteral("LETTO CON CHIAVE MAGGIORE")},
-        {QStringLiteral("6"), QStringLiteral("LETTO CON CHIAVE MINORE")},
-        {QStringLiteral("7"), QStringLiteral("LETTURA COMPLETA")},
-        {QStringLiteral("8"), QStringLiteral("CANCELLAZIONE COMPLETA")}};
-    return texts.value(digit);
+    static const std::pair<char16_t, QString> texts[] = {
+        {u'0', QStringLiteral("INSERITO/MODIFICATO")},
+        {u'1', QStringLiteral("CANCELLATO")},
+        {u'2', QStringLiteral("LETTO CON CHIAVE UGUALE")},
+        {u'3', QStringLiteral("LETTO CON CHIAVE MAGGIORE O UGUALE")},
+        {u'4', QStringLiteral("LETTO CON CHIAVE MINORE O UGUALE")},
+        {u'5', QStringLiteral("LETTO CON CHIAVE MAGGIORE")},
+        {u'6', QStringLiteral("LETTO CON CHIAVE MINORE")},
+        {u'7', QStringLiteral("LETTURA COMPLETA")},
+        {u'8', QStringLiteral("CANCELLAZIONE COMPLETA")},
+    };
+    return digitText(texts, digit);
 }
 
 }  // namespace talvero::answers

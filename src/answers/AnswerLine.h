@@ -10,14 +10,14 @@ QString Cols(const QString& line, int first, int last);
 QStringView ColsView(const QString& line, int first, int last);
 // The number a field of digits spells; nullopt when the field is empty or holds anything but
 // the digits 0-9 (blanks, signs, letters), so only checked numbers reach a statement.
-std::optional<qint64> DigitsValue(const QString& field);
+std::optional<qint64> DigitsValue(QStringView field);
 // The old numeric reading of a field: the value of its leading digits after leading blanks,
 // 0 when there are none.
-qint64 LeadingValue(const QString& field);
+qint64 LeadingValue(QStringView field);
 
 // The texts of an answer's error digit and operation digit (exact upper-case match; any other
 // text gives "").
-QString AnswerErrorText(const QString& digit);
-QString AnswerOperationText(const QString& digit);
+QString AnswerErrorText(QStringView digit);
+QString AnswerOperationText(QStringView digit);
 
 }  // namespace talvero::answers

@@ -76,7 +76,7 @@ struct AnswerLine {
 AnswerLine classify(const QString& line)
 {
     AnswerLine answer{line};
-    answer.number = LeadingValue(line.mid(1, 5));
+    answer.number = LeadingValue(ColsView(line, 2, 6));
     if (answer.number > 0 && answer.number < 100000)
         answer.handler = handlerFor(static_cast<int>(answer.number), answer.acknowledgement);
     else
@@ -86,10 +86,13 @@ AnswerLine classify(const QString& line)
 
 void handleLine(const AnswerLine& answer)
 {
-    ui::SetStatusText(3,
-                      QStringLiteral("Elaborazione risposta bilance in corso - ") + answer.text.mid(1, 5)
-                          + QLatin1Char(' ') + QString::number(AnswerLineCount + 1)
-                          + QStringLiteral(" - Attendere prego"));
+    QString status;
+    status.reserve(72);
+    ui::SetStatusText(3, status.append(QLatin1String("Elaborazione risposta bilance in corso - "))
+                             .append(ColsView(answer.text, 2, 6))
+                             .append(QLatin1Char(' '))
+                             .append(QString::number(AnswerLineCount + 1))
+                             .append(QLatin1String(" - Attendere prego")));
     ++AnswerLineCount;
     if (answer.number != 512)
         sales::ForgetReceiptLookups();

@@ -17,7 +17,7 @@ namespace talvero::common {
 
 void WriteLogApp(const QString& text) { files::AppendTransferLog(text); }
 
-void WriteAnswerLog(const QString& text) { files::AppendTransferLog(files::EscapedLogText(text)); }
+void WriteAnswerLog(const QString& text) { files::AppendEscapedTransferLog(text); }
 
 void LogBadRow(int16_t command, const QString& what)
 {

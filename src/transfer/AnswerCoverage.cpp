@@ -3,13 +3,14 @@
 #include "platform/files/FileChecks.h"
 #include "platform/files/TextFile.h"
 
-#include <QByteArrayMatcher>
 #include <QByteArrayView>
 #include <QFile>
 #include <QHash>
-#include <QStringMatcher>
 #include <QStringView>
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace talvero::transfer {
 
@@ -23,11 +24,21 @@ Counts writesByCommand(const QString& path)
     Counts counts;
     if (!files::FileExists(path))
         return counts;
-    for (const QString& line : files::ReadLines(path)) {
+    // A few commands over many lines: counted by their columns read in place, each named once.
+    std::vector<std::pair<QString, int>> commands;
+    const auto count = [&](QStringView command) {
+        for (auto& [seen, n] : commands)
+            if (seen == command)
+                return void(++n);
+        commands.emplace_back(command.toString(), 1);
+    };
+    files::ForEachLine(path, [&](QStringView line) {
         const QChar operation = line.size() >= 10 ? line.at(9) : QChar();
         if (operation == QLatin1Char('0') || operation == QLatin1Char('1') || operation == QLatin1Char('8'))
-            ++counts[line.mid(1, 5)];
-    }
+            count(line.sliced(1, 5));
+    });
+    for (const auto& [command, n] : commands)
+        counts.insert(command, n);
     return counts;
 }
 
@@ -56,10 +67,16 @@ struct Utf16Text {
     QStringView text;
     qsizetype size() const { return text.size(); }
     QChar at(qsizetype i) const { return text.at(i); }
+    // Searched as bytes, where the library looks for the first one at its speed; a match must
+    // start on a character.
     qsizetype find(qsizetype from) const
     {
-        static const QStringMatcher kMode(QStringLiteral("mode"));
-        return kMode.indexIn(text, from);
+        static constexpr std::string_view kMode("m\0o\0d\0e\0", 8);
+        const std::string_view bytes(reinterpret_cast<const char*>(text.utf16()), size_t(text.size()) * 2);
+        for (size_t at = bytes.find(kMode, size_t(from) * 2); at != std::string_view::npos; at = bytes.find(kMode, at + 1))
+            if (at % 2 == 0)
+                return qsizetype(at / 2);
+        return -1;
     }
     QString name(qsizetype from, qsizetype size) const { return text.sliced(from, size).toString(); }
 };
@@ -77,8 +94,8 @@ struct CodePageText {
     }
     qsizetype find(qsizetype from) const
     {
-        static const QByteArrayMatcher kMode(QByteArrayLiteral("mode"));
-        return kMode.indexIn(bytes, from);
+        const size_t at = std::string_view(bytes.data(), size_t(bytes.size())).find("mode", size_t(from));
+        return at == std::string_view::npos ? -1 : qsizetype(at);
     }
     QString name(qsizetype from, qsizetype size) const { return QString::fromLatin1(bytes.sliced(from, size)); }
 };
@@ -120,7 +137,7 @@ bool writesOrDeletes(const Text& text, qsizetype at)
 
 // The elements written or deleted, counted by name: each "<name mode = "write"" (or delete,
 // deleteall), blanks optional around the "=". Found from each "mode" back to its tag's "<": the
-// word is rarer than the "<" of every tag, and the matcher skips most of the text between.
+// word is rarer than the "<" of every tag, and the search skips most of the text between.
 template <typename Text>
 Counts elementsWritten(const Text& text)
 {

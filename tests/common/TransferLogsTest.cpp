@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -61,6 +62,19 @@ TEST_F(TransferLogsTest, EachLineIsInTheFileAtOnceAndADeletedOrReplacedLogIsStar
     { QFile fresh(path); ASSERT_TRUE(fresh.open(QIODevice::WriteOnly)); fresh.write("x\r\n"); }
     common::WriteLogApp(QStringLiteral("tre"));
     EXPECT_EQ(logBytes(), QByteArray("x\r\n20-12-2026 07:05:09 tre\r\n"));
+}
+
+TEST_F(TransferLogsTest, AFileMovedOverTheLogTakesTheNextLines)
+{
+    clock::FixedClock now(QDateTime(QDate(2026, 12, 20), QTime(7, 5, 9)));
+    const QString path = files::ProgramFile(QStringLiteral("LOG.APP"));
+    common::WriteLogApp(QStringLiteral("uno"));
+    const QString other = path + QStringLiteral(".NEW");
+    { QFile fresh(other); ASSERT_TRUE(fresh.open(QIODevice::WriteOnly)); fresh.write("x\r\n"); }
+    std::filesystem::rename(QFile::encodeName(other).toStdString(), QFile::encodeName(path).toStdString());
+    common::WriteLogApp(QStringLiteral("due"));
+    common::WriteLogApp(QStringLiteral("tre"));
+    EXPECT_EQ(logBytes(), QByteArray("x\r\n20-12-2026 07:05:09 due\r\n20-12-2026 07:05:09 tre\r\n"));
 }
 
 TEST_F(TransferLogsTest, SystemClockStampIsTheLocalTimeOfTheLine)

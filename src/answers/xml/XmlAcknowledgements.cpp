@@ -3,18 +3,23 @@
 // device states.
 #include "answers/xml/XmlReaderState.h"
 #include "db/Sql.h"
+#include "platform/basic/Strings.h"
 #include "state/NetworkState.h"
 #include "state/TransferState.h"
 #include "transfer/PendingSql.h"
 
+#include <utility>
+#include <vector>
+
 namespace talvero::answers::xml {
+
+using basic::Joined;
 
 namespace {
 
 QString scopeOf(const XmlReaderState& s)
 {
-    return ReadsAs(s.department) == 0 ? QStringLiteral("RETE GENERALE ")
-                                      : QStringLiteral("REPARTO ") + s.department + QLatin1Char(' ');
+    return ReadsAs(s.department) == 0 ? QStringLiteral("RETE GENERALE ") : Joined({u"REPARTO ", s.department, u" "});
 }
 
 // Every refused element of a group marks its row: the reader's section stays open for the next.
@@ -55,6 +60,46 @@ void line(TagTable& t, const char* tag, std::function<QString(const XmlReaderSta
         s.logText += text(s);
         WriteLogLine(s);
     });
+}
+
+// The sentence of an element: each label followed by its value, the tail, then the operation.
+struct Sentence {
+    const char* tag;
+    std::vector<std::pair<const char16_t*, QString XmlReaderState::*>> words;
+    const char16_t* tail = u"";
+};
+
+const std::vector<Sentence>& sentences()
+{
+    using S = XmlReaderState;
+    static const std::vector<Sentence> table{
+        {"</department>", {{u"REPARTO ", &S::department}}},
+        {"</article_group>", {{u"REPARTO ", &S::department}, {u" GRUPPO ", &S::group}}},
+        {"</barcode>", {{u"BARCODE ", &S::barcodeNo}, {u" TIPO ", &S::barcodeType}}},
+        {"</tare>", {{u"REPARTO ", &S::department}, {u" TARA ", &S::tare}}},
+        {"</text>", {{u"TESTO ", &S::textNo}, {u" TIPO ", &S::textType}}},
+        {"</department_specific_label>", {{u"REPARTO ", &S::department}, {u" ETICHETTA ", &S::label}}},
+        {"</article_specific_label>",
+         {{u"REPARTO ", &S::department}, {u" PLU ", &S::article}, {u" ETICHETTA ", &S::label}}},
+        {"</ingredients>", {{u"REPARTO ", &S::department}, {u" PLU ", &S::article}}, u" INGREDIENTI"},
+        {"</article_proof_of_origin_assignment>",
+         {{u"REPARTO ", &S::department}, {u" PLU ", &S::article}},
+         u" ASSEGN. TRACCIABILITA'"},
+        {"</proof_of_origin_lot>", {{u"LOTTI TRACCIABILITA' ", &S::lotId}, {u" TIPO ", &S::lotType}}},
+        {"</operator_no>", {{u"OPERATORE ", &S::operatorNo}}},
+        {"</selfservice_keyboard_layout_configuration>",
+         {{u"TASTI PITTO: REPARTO ", &S::keyboard}, {u" TASTO ", &S::key}}},
+    };
+    return table;
+}
+
+QString sentenceOf(const XmlReaderState& s, const Sentence& sentence)
+{
+    QString text;
+    text.reserve(96);
+    for (const auto& [label, field] : sentence.words)
+        text.append(QStringView(label)).append(s.*field);
+    return text.append(QStringView(sentence.tail)).append(QLatin1Char(' ')).append(s.operationText);
 }
 
 }  // namespace
@@ -101,48 +146,14 @@ void AddAcknowledgementTags(TagTable& t)
         Chain(t, QString::fromLatin1(quiet), [](S&) {});
 
     Chain(t, QStringLiteral("</article>"), [](S& s) {
-        s.logText = scopeOf(s) + QStringLiteral("PLU ") + s.article + QLatin1Char(' ') + s.operationText;
+        s.logText = Joined({scopeOf(s), u"PLU ", s.article, u" ", s.operationText});
         WriteLogLine(s);
     });
-    const auto op = [](const S& s) { return QLatin1Char(' ') + s.operationText; };
-    line(t, "</department>", [op](const S& s) { return QStringLiteral("REPARTO ") + s.department + op(s); });
-    line(t, "</article_group>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" GRUPPO ") + s.group + op(s);
-    });
-    line(t, "</barcode>", [op](const S& s) {
-        return QStringLiteral("BARCODE ") + s.barcodeNo + QStringLiteral(" TIPO ") + s.barcodeType + op(s);
-    });
-    line(t, "</tare>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" TARA ") + s.tare + op(s);
-    });
-    line(t, "</text>", [op](const S& s) {
-        return QStringLiteral("TESTO ") + s.textNo + QStringLiteral(" TIPO ") + s.textType + op(s);
-    });
-    line(t, "</department_specific_label>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" ETICHETTA ") + s.label + op(s);
-    });
-    line(t, "</article_specific_label>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" PLU ") + s.article
-            + QStringLiteral(" ETICHETTA ") + s.label + op(s);
-    });
-    line(t, "</ingredients>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" PLU ") + s.article
-            + QStringLiteral(" INGREDIENTI") + op(s);
-    });
-    line(t, "</article_proof_of_origin_assignment>", [op](const S& s) {
-        return QStringLiteral("REPARTO ") + s.department + QStringLiteral(" PLU ") + s.article
-            + QStringLiteral(" ASSEGN. TRACCIABILITA'") + op(s);
-    });
-    line(t, "</proof_of_origin_lot>", [op](const S& s) {
-        return QStringLiteral("LOTTI TRACCIABILITA' ") + s.lotId + QStringLiteral(" TIPO ") + s.lotType + op(s);
-    });
-    line(t, "</operator_no>", [op](const S& s) { return QStringLiteral("OPERATORE ") + s.operatorNo + op(s); });
-    line(t, "</keyboard_layout_configuration>", [op](const S& s) {
-        return QStringLiteral("TASTI FISSI: REPARTO ") + s.keyboard + QStringLiteral(" TASTO ") + s.key
-            + (ReadsAs(s.shift) != 0 ? QStringLiteral(" SHIFT ") : QString()) + op(s);
-    });
-    line(t, "</selfservice_keyboard_layout_configuration>", [op](const S& s) {
-        return QStringLiteral("TASTI PITTO: REPARTO ") + s.keyboard + QStringLiteral(" TASTO ") + s.key + op(s);
+    for (const Sentence& sentence : sentences())
+        line(t, sentence.tag, [&sentence](const S& s) { return sentenceOf(s, sentence); });
+    line(t, "</keyboard_layout_configuration>", [](const S& s) {
+        return Joined({u"TASTI FISSI: REPARTO ", s.keyboard, u" TASTO ", s.key,
+                       QStringView(ReadsAs(s.shift) != 0 ? u" SHIFT " : u""), u" ", s.operationText});
     });
     line(t, "</date_time>", [](const S&) { return QStringLiteral("DATA/ORA BILANCE AGGIORNATA"); });
     Chain(t, QStringLiteral("</device_map>"), deviceState);

@@ -15,7 +15,9 @@
 #include "common/ErrorBox.h"
 
 #include <QFile>
-#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace talvero::answers {
@@ -59,6 +61,10 @@ namespace {
 
 using namespace xml;
 
+// A start tag's own actions and then those of every start tag of its element ("<name"): a start
+// tag without attributes finds both under its one key.
+bool isOpeningKey(const QString& key) { return key.size() >= 2 && key[0] == u'<' && key[1] != u'/' && !key.endsWith(u'>'); }
+
 const TagTable& vocabulary()
 {
     static const TagTable table = [] {
@@ -67,6 +73,12 @@ const TagTable& vocabulary()
         AddAcknowledgementTags(t);
         AddArticleTags(t);
         AddReceiptTags(t);
+        QList<std::pair<QString, TagAction>> openings;
+        for (const auto& [key, action] : t)
+            if (isOpeningKey(key))
+                openings.append({key + QLatin1Char('>'), action});
+        for (const auto& [tag, action] : openings)
+            Chain(t, tag, action);
         return t;
     }();
     return table;
@@ -75,15 +87,70 @@ const TagTable& vocabulary()
 // The mode attribute, with or without blanks around its "=": the assignment element of the short
 // codes is written (and answered) as mode = "write", and its line must not continue the previous one.
 // The operation's text follows the mode; nothing else sets either.
-void applyMode(XmlReaderState& s, QStringView tag)
+// The value of the first `mode *= *"[a-z]*"` in the tag; empty when none is there.
+QStringView modeValue(QStringView tag)
 {
+    const std::u16string_view text(tag.utf16(), tag.size());
+    const auto skipBlanks = [&](size_t at) { return std::min(text.find_first_not_of(u' ', at), text.size()); };
+    for (size_t word = text.find(u"mode"); word != std::u16string_view::npos; word = text.find(u"mode", word + 1)) {
+        size_t at = skipBlanks(word + 4);
+        if (at == text.size() || text[at] != u'=')
+            continue;
+        at = skipBlanks(at + 1);
+        if (at == text.size() || text[at] != u'"')
+            continue;
+        const size_t first = ++at;
+        while (at < text.size() && text[at] >= u'a' && text[at] <= u'z')
+            ++at;
+        if (at < text.size() && text[at] == u'"')
+            return tag.sliced(qsizetype(first), qsizetype(at - first));
+    }
+    return {};
+}
+
+// One piece of the answer, up to and with its '>': the text before its tag and the tag (the whole
+// piece when no tag starts after its first character), seen in the answer without a copy.
+struct Piece {
+    QStringView value, tag;
+    bool assigns = false;  // the tag holds an "=": only then can it carry a mode
+    qsizetype next = 0;  // where the next piece starts
+};
+
+// The piece from `from` on, found in one pass over its characters; nullopt when no '>' follows.
+std::optional<Piece> pieceAt(QStringView text, qsizetype from)
+{
+    const char16_t* c = text.utf16();
+    qsizetype lt = -1;
+    bool equalsInPiece = false, equalsInTag = false;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        switch (c[i]) {
+        case u'>':
+            if (lt > from)
+                return Piece{text.sliced(from, lt - from), text.sliced(lt, i + 1 - lt), equalsInTag, i + 1};
+            return Piece{{}, text.sliced(from, i + 1 - from), equalsInPiece, i + 1};
+        case u'<':
+            if (lt < 0)
+                lt = i;
+            break;
+        case u'=':
+            equalsInPiece = true;
+            equalsInTag = lt >= 0;
+            break;
+        default: break;
+        }
+    }
+    return std::nullopt;
+}
+
+void applyMode(XmlReaderState& s, const Piece& piece)
+{
+    const QStringView tag = piece.tag;
     static const std::pair<const char*, Mode> modes[] = {
         {"write", Mode::Write}, {"read", Mode::Read}, {"delete", Mode::Delete}, {"readall", Mode::ReadAll}};
-    static const QRegularExpression attribute(QStringLiteral("mode *= *\"([a-z]*)\""));
-    // Most pieces carry no mode: the attribute is looked for only where the word is.
-    if (std::u16string_view(tag.utf16(), tag.size()).find(u"mode") == std::u16string_view::npos)
+    // Most pieces carry no mode: the attribute is looked for only where an "=" and the word are.
+    if (!piece.assigns || std::u16string_view(tag.utf16(), tag.size()).find(u"mode") == std::u16string_view::npos)
         return;
-    const QString found = attribute.match(tag.toString()).captured(1);
+    const QStringView found = modeValue(tag);
     for (const auto& [name, mode] : modes) {
         if (found == QLatin1String(name)) {
             s.mode = mode;
@@ -138,6 +205,24 @@ QStringView openingOf(QStringView tag)
     return tag.left(end);
 }
 
+// The value of the tag about to be handled. Most values are one character (the line break before
+// a start tag, a one-digit number): those come from a table made once instead of being allocated.
+void setValue(XmlReaderState& s, QStringView value)
+{
+    static const auto oneCharacter = [] {
+        std::array<QString, 128> texts;
+        for (char16_t c = 0; c < texts.size(); ++c)
+            texts[c] = QString(QChar(c));
+        return texts;
+    }();
+    if (value.isEmpty())
+        s.value.clear();
+    else if (value.size() == 1 && value[0].unicode() < oneCharacter.size())
+        s.value = oneCharacter[value[0].unicode()];
+    else
+        s.value = value.toString();
+}
+
 bool passedOver(const basic::BasicError& e)
 {
     return e.number() == basic::err::FileNotFound || sales::IsDuplicateKey(e);
@@ -166,38 +251,35 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
     XmlReaderState s;
     s.eveningClose = inChiusuraSerale;
     QString buffer;
-    QStringView tag;
+    QStringView tag, value;
     const TagTable& table = vocabulary();
     ui::PacedEvents events;
     // Piece by piece, each up to and with its '>'; what follows the last one stays in the buffer.
     for (qsizetype from = 0; from < text.size();) {
         events();
-        const qsizetype end = text.indexOf(QLatin1Char('>'), from);
-        if (end < 0) {
+        const std::optional<Piece> piece = pieceAt(text, from);
+        if (!piece) {
             buffer = text.mid(from);
             break;
         }
-        // The piece's text before its tag, and the tag (the whole piece when no tag starts after
-        // its first character), taken from the answer without a copy of the piece.
-        const qsizetype lt = QStringView(text).sliced(from, end - from).indexOf(QLatin1Char('<'));
-        if (lt > 0) {
-            s.value = text.mid(from, lt);
-            tag = QStringView(text).sliced(from + lt, end + 1 - from - lt);
-        } else {
-            s.value.clear();
-            tag = QStringView(text).sliced(from, end + 1 - from);
-        }
-        from = end + 1;
+        value = piece->value;
+        tag = piece->tag;
+        from = piece->next;
+        applyMode(s, *piece);
+        if (isEndTag(tag))
+            s.closed.add(tag.sliced(2, tag.size() - 3));
+        const auto own = table.find(tag);
+        // A start tag with attributes: the actions of every start tag of its element too.
+        const QStringView opening = openingOf(tag);
+        const auto element = opening.size() > 0 && opening.size() + 1 < tag.size() ? table.find(opening) : table.cend();
+        if (own == table.cend() && element == table.cend())
+            continue;
+        setValue(s, value);
         try {
-            applyMode(s, tag);
-            if (isEndTag(tag))
-                if (const QStringView name = tag.sliced(2, tag.size() - 3); !s.closed.contains(name))
-                    s.closed.append(name.toString());
-            if (const auto it = table.find(tag); it != table.cend())
-                it->second(s);
-            if (const QStringView opening = openingOf(tag); !opening.isEmpty())
-                if (const auto it = table.find(opening); it != table.cend())
-                    it->second(s);
+            if (own != table.cend())
+                own->second(s);
+            if (element != table.cend())
+                element->second(s);
         } catch (const basic::BasicError& e) {
             if (s.inReceipt && !passedOver(e)) {
                 // A value of a receipt that cannot be read: that receipt's row is skipped.
@@ -210,6 +292,7 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
             }
         }
     }
+    setValue(s, value);
     common::WriteAnswerLog(QStringLiteral("FINE TRANSAZIONE"));
     // A scale that did not take a send is a lost link of the network, as on the text networks.
     if (s.silentScale && s.sentElements && transfer::CurrentCommand != 0)

@@ -4,14 +4,34 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 // The state the reader of xmlcmd_rd.xml carries from tag to tag within one call.
 namespace talvero::answers::xml {
 
 enum class Mode { None, Write, Read, Delete, ReadAll };
+
+// The names of the children an element closed. An element has a few, each closed once or more:
+// a short list searched before a name is added. The names are views into the answer's text,
+// which outlives the reading; clearing keeps the room for the next element.
+class ClosedChildren final {
+public:
+    bool contains(QStringView name) const { return std::find(names_.cbegin(), names_.cend(), name) != names_.cend(); }
+    void add(QStringView name)
+    {
+        if (!contains(name))
+            names_.push_back(name);
+    }
+    void clear() { names_.clear(); }
+
+private:
+    std::vector<QStringView> names_;
+};
 
 struct XmlReaderState {
     Mode mode = Mode::None;
@@ -25,9 +45,8 @@ struct XmlReaderState {
 
     // The value of the tag being handled (the text before it).
     QString value;
-    // The children closed since the last start tag with a mode: what the element carries. An
-    // element has a few, each closed once or more: a short list searched before a name is added.
-    QStringList closed;
+    // The children closed since the last start tag with a mode: what the element carries.
+    ClosedChildren closed;
 
     // Element values; they stay from element to element.
     QString department, bookingDepartment, article, name, uan, price1 = QStringLiteral("0"),
@@ -57,16 +76,25 @@ struct XmlReaderState {
 // "<name" for what every start tag of the element does, whatever its attributes.
 using TagAction = std::function<void(XmlReaderState&)>;
 // Looked up by the tag as it stands in the answer's text, without a copy of it. Tags are short:
-// FNV-1a over their characters. Not noexcept, so that the map keeps each key's hash beside it
-// and a look-up does not hash again the keys of the bucket it walks.
+// their characters taken four at a time, each word mixed in by a multiply. Not noexcept, so that
+// the map keeps each key's hash beside it and a look-up does not hash again the keys of the
+// bucket it walks.
 struct TagHash {
     using is_transparent = void;
     size_t operator()(QStringView tag) const
     {
-        uint64_t h = 14695981039346656037ull;
-        for (const QChar c : tag)
-            h = (h ^ c.unicode()) * 1099511628211ull;
-        return static_cast<size_t>(h);
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(tag.size());
+        const char16_t* c = tag.utf16();
+        qsizetype n = tag.size();
+        for (; n >= 4; c += 4, n -= 4) {
+            uint64_t word;
+            std::memcpy(&word, c, sizeof word);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        for (; n > 0; ++c, --n)
+            h = (h ^ *c) * 0xC4CEB9FE1A85EC53ull;
+        return static_cast<size_t>(h ^ (h >> 32));
     }
 };
 struct TagEqual {

@@ -5,6 +5,7 @@
 #include "platform/basic/BasicError.h"
 
 #include <cmath>
+#include <optional>
 
 namespace talvero::answers::xml {
 
@@ -18,14 +19,44 @@ QString zeroFilled(const QString& value, int n)
     return value.rightJustified(n, QLatin1Char('0'));
 }
 
+// Up to thirteen digits and nothing else: a number of cents whose hundredth the division below
+// gives exactly to fifteen digits.
+std::optional<qint64> wholeCents(QStringView text)
+{
+    if (text.size() > 13)
+        return std::nullopt;
+    qint64 cents = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        cents = cents * 10 + (c.unicode() - u'0');
+    }
+    return cents;
+}
+
+// The hundredth of a whole number of cents as the division writes it: "4.5", "12", "0.05".
+QString centsText(qint64 cents)
+{
+    QString text = QString::number(cents / 100);
+    if (const int fraction = int(cents % 100); fraction != 0) {
+        text += QLatin1Char('.') + QChar(u'0' + fraction / 10);
+        if (fraction % 10 != 0)
+            text += QChar(u'0' + fraction % 10);
+    }
+    return text;
+}
+
 // A price in cents converted and divided by 100, "." as decimal separator. An empty price (the
 // article has none) stays at the start tag's 0; any other text that is no number is an error.
 QString price(const QString& value)
 {
-    if (value.trimmed().isEmpty())
+    const QStringView trimmed = QStringView(value).trimmed();
+    if (trimmed.isEmpty())
         return QStringLiteral("0");
+    if (const auto cents = wholeCents(trimmed))
+        return centsText(*cents);
     bool ok = false;
-    const double v = value.trimmed().toDouble(&ok);
+    const double v = trimmed.toDouble(&ok);
     if (!ok)
         basic::raiseError(basic::err::TypeMismatch);
     return QString::number(v / 100.0, 'g', 15);

@@ -89,4 +89,16 @@ QString String(int count, const QString& character)
     return String(count, character.front());
 }
 
+QString Joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    QString text;
+    text.reserve(size);
+    for (const QStringView part : parts)
+        text.append(part);
+    return text;
+}
+
 }  // namespace talvero::basic

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringView>
+#include <initializer_list>
 
 namespace talvero::basic {
 
@@ -30,5 +32,8 @@ QString LCase(const QString& text);
 QString Space(int count);
 QString String(int count, QChar character);
 QString String(int count, const QString& character);
+
+// The parts one after the other, put together in one string (a chain of "+" makes one per part).
+QString Joined(std::initializer_list<QStringView> parts);
 
 }  // namespace talvero::basic

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstring>
 
 namespace talvero::files {
 
@@ -47,7 +49,7 @@ void writeAll(QFile& file, const QByteArray& bytes)
 }
 }  // namespace
 
-QStringList ReadLines(const QString& path)
+void ForEachLine(const QString& path, const std::function<void(QStringView)>& line)
 {
     QFile file(path);
     const QFileInfo info(path);
@@ -61,19 +63,33 @@ QStringList ReadLines(const QString& path)
     if (file.error() != QFileDevice::NoError)
         raise(err::PathFileAccess);
 
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        lines << FromWindows1252(bytes.mid(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
+    // Decoded at once (a byte is a character) and cut at each CR, LF or CR LF; the next of
+    // each break is looked for with the library's search, not byte by byte.
+    const QString text = FromWindows1252(bytes);
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    const auto next = [&](char c, qsizetype from) {
+        const void* at = from < size ? std::memchr(data + from, c, size_t(size - from)) : nullptr;
+        return at ? static_cast<const char*>(at) - data : size;
+    };
+    qsizetype cr = next('\r', 0), lf = next('\n', 0);
+    for (qsizetype start = 0; start < size;) {
+        const qsizetype end = std::min(cr, lf);
+        line(QStringView(text).sliced(start, end - start));
+        if (end == size)
+            break;
+        start = end + (end == cr && end + 1 == lf ? 2 : 1);
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
     }
-    if (start < bytes.size())
-        lines << FromWindows1252(bytes.mid(start));
+}
+
+QStringList ReadLines(const QString& path)
+{
+    QStringList lines;
+    ForEachLine(path, [&](QStringView line) { lines << line.toString(); });
     return lines;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace talvero::files {
 
@@ -18,6 +19,9 @@ using basic::err::PathNotFound;
 // The lines of a file, without their ends. CR LF, a lone LF and a lone CR each end a line; a
 // last line without an end is kept, an end at the end of the file adds no empty line.
 QStringList ReadLines(const QString& path);
+// The same lines, each handed to `line` as a view into the file's text, for a reader that only
+// looks at them.
+void ForEachLine(const QString& path, const std::function<void(QStringView)>& line);
 // Replaces the file with these lines, each ended by CR LF.
 void WriteLines(const QString& path, const QStringList& lines);
 // Appends these lines, each ended by CR LF; the file is created when missing.

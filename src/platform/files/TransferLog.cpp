@@ -2,16 +2,13 @@
 
 #include "platform/basic/BasicError.h"
 #include "platform/clock/Clock.h"
+#include "platform/files/OpenFileWatch.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace talvero::files {
 
@@ -22,12 +19,17 @@ QString TransferLogLine(const QDateTime& when, const QString& text)
 
 namespace {
 bool isLogControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029; }
+
+bool hasLogControl(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isLogControl(c.unicode()); });
+}
 }  // namespace
 
 QString EscapedLogText(const QString& text)
 {
     // Most lines hold no control character: they go out as they are, without a copy.
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return isLogControl(c.unicode()); }))
+    if (!hasLogControl(text))
         return text;
     QString out;
     out.reserve(text.size());
@@ -61,50 +63,28 @@ class HeldLog final {
 public:
     void append(const QString& path, const QByteArray& bytes)
     {
-        if (!holds(path)) {
+        if (!file_.isOpen() || path != path_ || !watch_.stillThere()) {
             close();
             file_.setFileName(path);
-            if (!file_.open(QIODevice::WriteOnly | QIODevice::Append))
+            if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
                 return;
             path_ = path;
-            encoded_ = QFile::encodeName(path);
-            remember();
+            watch_.start(file_.handle(), path);
         }
         if (file_.write(bytes) != bytes.size() || !file_.flush())
             close();
     }
     void close()
     {
+        watch_.stop();
         file_.close();
         path_.clear();
     }
 
 private:
-#ifdef Q_OS_UNIX
-    bool holds(const QString& path) const
-    {
-        struct stat now {};
-        return file_.isOpen() && path == path_ && ::stat(encoded_.constData(), &now) == 0
-            && now.st_dev == device_ && now.st_ino == inode_;
-    }
-    void remember()
-    {
-        struct stat held {};
-        if (::fstat(file_.handle(), &held) == 0) {
-            device_ = held.st_dev;
-            inode_ = held.st_ino;
-        }
-    }
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
-#else
-    // An open file cannot be deleted here: the ones who delete it close it first.
-    bool holds(const QString& path) const { return file_.isOpen() && path == path_ && QFile::exists(path); }
-    void remember() {}
-#endif
     QFile file_;
     QString path_;
-    QByteArray encoded_;  // path_ as the system names it
+    OpenFileWatch watch_;
 };
 
 HeldLog& heldLog()
@@ -113,9 +93,9 @@ HeldLog& heldLog()
     return log;
 }
 
-// "Now" of the system clock without asking for the time zone each line: its offset is read once
-// and again at each quarter hour, the boundaries on which zones change their offset.
-QDateTime stampNow()
+// The second of the system clock's local time, without asking for the time zone each line: its
+// offset is read once and again at each quarter hour, the boundaries on which zones change it.
+qint64 localSecondNow()
 {
     static qint64 quarter = -1;
     static int offset = 0;
@@ -124,32 +104,50 @@ QDateTime stampNow()
         quarter = ms / 900000;
         offset = QDateTime::currentDateTime().offsetFromUtc();
     }
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms + offset * qint64(1000), Qt::UTC);
-    return QDateTime(local.date(), QTime(local.time().hour(), local.time().minute(), local.time().second()),
-                     Qt::UTC);
+    return (ms + offset * qint64(1000)) / 1000;
 }
 
-// The stamp's text of the last line, made again only when the second (or the offset) changes.
-QString stampText(const QDateTime& when)
+// The stamp of a line in the log's bytes, made again only when its second (or the clock) changes.
+const QByteArray& stampBytes()
 {
-    static qint64 ms = 0;
+    static QByteArray bytes;
+    static bool fromSystem = false;
+    static qint64 stamped = 0;
     static int offset = 0;
-    static QString text;
-    if (text.isEmpty() || when.toMSecsSinceEpoch() != ms || when.offsetFromUtc() != offset) {
-        ms = when.toMSecsSinceEpoch();
-        offset = when.offsetFromUtc();
-        text = TransferLogLine(when, QString());
+    if (clock::UsesSystemClock()) {
+        if (const qint64 second = localSecondNow(); bytes.isEmpty() || !fromSystem || second != stamped) {
+            fromSystem = true;
+            stamped = second;
+            bytes = ToWindows1252(TransferLogLine(QDateTime::fromSecsSinceEpoch(second, Qt::UTC), QString()));
+        }
+        return bytes;
     }
-    return text;
+    const QDateTime when = clock::Now();
+    if (bytes.isEmpty() || fromSystem || when.toMSecsSinceEpoch() != stamped || when.offsetFromUtc() != offset) {
+        fromSystem = false;
+        stamped = when.toMSecsSinceEpoch();
+        offset = when.offsetFromUtc();
+        bytes = ToWindows1252(TransferLogLine(when, QString()));
+    }
+    return bytes;
+}
+
+// The line's bytes made in one buffer kept from line to line, and handed to the system at once.
+void appendLine(const QString& text, bool escaped)
+{
+    static QByteArray line;
+    line.resize(0);
+    line += stampBytes();
+    AppendWindows1252(line, escaped && hasLogControl(text) ? EscapedLogText(text) : text);
+    line += "\r\n";
+    heldLog().append(logPath(), line);
 }
 
 }  // namespace
 
-void AppendTransferLog(const QString& text)
-{
-    const QDateTime when = clock::UsesSystemClock() ? stampNow() : clock::Now();
-    heldLog().append(logPath(), ToWindows1252(stampText(when) + text) + "\r\n");
-}
+void AppendTransferLog(const QString& text) { appendLine(text, false); }
+
+void AppendEscapedTransferLog(const QString& text) { appendLine(text, true); }
 
 void CloseTransferLog() { heldLog().close(); }
 

@@ -14,6 +14,8 @@ QString EscapedLogText(const QString& text);
 // missing). A log that cannot be written is passed over: logging never stops the work. The file
 // stays open for the next line; a LOG.APP deleted or replaced meanwhile is opened anew.
 void AppendTransferLog(const QString& text);
+// The same for a text from outside, written as EscapedLogText gives it.
+void AppendEscapedTransferLog(const QString& text);
 // Lets go of LOG.APP (before it is deleted or moved: an open file cannot be, on Windows).
 void CloseTransferLog();
 // The size of LOG.APP in bytes; 0 when it is missing.

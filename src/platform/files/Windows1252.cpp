@@ -27,16 +27,29 @@ char encodeUnit(char16_t unit)
 }
 }  // namespace
 
-QByteArray ToWindows1252(const QString& text)
+namespace {
+void encode(QStringView text, char* out)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
     const QChar* in = text.constData();
-    char* out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = in[i].unicode();
         out[i] = unit < 0x80 ? static_cast<char>(unit) : encodeUnit(unit);
     }
+}
+}  // namespace
+
+QByteArray ToWindows1252(const QString& text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    encode(text, bytes.data());
     return bytes;
+}
+
+void AppendWindows1252(QByteArray& bytes, QStringView text)
+{
+    const qsizetype at = bytes.size();
+    bytes.resize(at + text.size());
+    encode(text, bytes.data() + at);
 }
 
 QString FromWindows1252(const QByteArray& bytes)

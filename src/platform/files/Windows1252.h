@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace talvero::files {
 
@@ -8,6 +9,8 @@ namespace talvero::files {
 // Every UTF-16 unit becomes one byte, so a text cut to a record width keeps that width in bytes;
 // a character outside the code page (each half of a surrogate pair too) becomes "?".
 QByteArray ToWindows1252(const QString& text);
+// The same bytes added at the end of `bytes` (whose room is used when it has it).
+void AppendWindows1252(QByteArray& bytes, QStringView text);
 // Every byte becomes one character; 0x81, 0x8D, 0x8F, 0x90 and 0x9D map to U+0081 ... as
 // Windows does.
 QString FromWindows1252(const QByteArray& bytes);

@@ -51,7 +51,7 @@ TEST(TextFile, ReadsAnyLineEnd)
     } cases[] = {
         {"a\r\nb\r\n", {"a", "b"}},           {"a\nb", {"a", "b"}}, {"a\rb\r", {"a", "b"}},
         {"a\r\n\r\nb", {"a", "", "b"}},       {"\r\n", {""}},       {"", {}},
-        {"\xE0\x80", {QStringLiteral("à€")}},
+        {"\xE0\x80", {QStringLiteral("à€")}}, {"a\r\r\nb", {"a", "", "b"}}, {"a\n\rb\n\n", {"a", "", "b", ""}},
     };
     for (const auto& c : cases) {
         putBytes(path, c.bytes);
