@@ -165,4 +165,6 @@ void SendChangedArticles(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(SendChangedArticles)->Arg(5000)->Arg(15000)->Arg(50000)->Unit(benchmark::kSecond)->Iterations(1);
+// Three runs a size, job and floor alternately: the floor's simulator run alone swings by a third
+// from run to run on a shared machine.
+BENCHMARK(SendChangedArticles)->Arg(5000)->Arg(15000)->Arg(50000)->Unit(benchmark::kSecond)->Iterations(3);
