@@ -80,6 +80,12 @@ QString version30000()
             run, [] { return db::GetVersion(); }, below);
         db::DbConnection().execute(QStringLiteral("DELETE FROM WINVERSION"));
         db::DbConnection().execute(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (30000)"));
+        // A shop of an earlier program: its value triggers made, no mark of a set-up under way
+        // (which would take it through a new shop's set-up).
+        db::DbConnection().beginTrans();
+        db::DbConnection().holdValueTriggers();
+        db::DbConnection().releaseValueTriggers();
+        db::DbConnection().commitTrans();
         shop.close();
         const QString copy = keep.filePath(QStringLiteral("v30000.db"));
         QFile::copy(shop.database(), copy);

@@ -68,6 +68,15 @@ basic::Variant ShopDatabase::scalar(const QString& sql)
 
 namespace talvero::test {
 
+void MakeOldShop()
+{
+    db::Connection& c = db::DbConnection();
+    c.beginTrans();
+    c.holdValueTriggers();
+    c.releaseValueTriggers();
+    c.commitTrans();
+}
+
 void UseUpgradedSchema(ShopDatabase& shop)
 {
     static QTemporaryDir dir;

@@ -32,6 +32,10 @@ private:
 // keeps a copy, later calls put that copy in place; DbConnection is opened on it again.
 void UseUpgradedSchema(ShopDatabase& shop);
 
+// Makes the open shop database one of an earlier program: its value triggers made and no mark of
+// a new shop's set-up under way, so that its upgrade takes the road of an old shop.
+void MakeOldShop();
+
 // GoogleTest base for tests that need the shop database.
 class ShopDatabaseTest : public ::testing::Test {
 protected:

@@ -35,6 +35,7 @@ protected:
         }
         db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (1, 'MACELLERIA')"));
         sqlite3_exec(db().handle(), "PRAGMA user_version=0", nullptr, nullptr, nullptr);
+        talvero::test::MakeOldShop();
         db().close();
         ASSERT_TRUE(QFile::copy(shop.databaseFile(), shop.file(QStringLiteral("old.db"))));
     }

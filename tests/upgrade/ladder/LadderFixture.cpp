@@ -64,6 +64,7 @@ void LadderTest::climbFromBase(int32_t version)
     RunLadder(
         run, [] { return GetVersion(); }, below);
     setStored(version);
+    talvero::test::MakeOldShop();
 }
 
 void LadderTest::setStored(int32_t version)
