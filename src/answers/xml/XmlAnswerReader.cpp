@@ -17,8 +17,10 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace talvero::answers {
 
@@ -82,6 +84,56 @@ const TagTable& vocabulary()
         return t;
     }();
     return table;
+}
+
+// The vocabulary's tags in an open-addressed array of a power-of-two size, for the look-up of every
+// tag of the answer: the tag hashed once, its slot found by a mask, a stored hash compared before
+// the characters. The keys are views into the vocabulary, which lives as long as the program.
+class TagIndex final {
+public:
+    explicit TagIndex(const TagTable& table)
+    {
+        size_t size = 16;
+        while (size < table.size() * 4)
+            size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+        for (const auto& [key, action] : table) {
+            const size_t hash = TagHash{}(key);
+            size_t at = hash & mask_;
+            while (slots_[at].action)
+                at = (at + 1) & mask_;
+            slots_[at] = {hash, key, &action};
+        }
+    }
+    // The actions of the tag, nullptr when the vocabulary has none.
+    const TagAction* find(QStringView tag) const
+    {
+        const size_t hash = TagHash{}(tag);
+        for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (!slot.action)
+                return nullptr;
+            if (slot.hash == hash && slot.key.size() == tag.size()
+                && std::memcmp(slot.key.utf16(), tag.utf16(), size_t(tag.size()) * sizeof(char16_t)) == 0)
+                return slot.action;
+        }
+    }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        QStringView key;
+        const TagAction* action = nullptr;
+    };
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+};
+
+const TagIndex& tagIndex()
+{
+    static const TagIndex index(vocabulary());
+    return index;
 }
 
 // The mode attribute, with or without blanks around its "=": the assignment element of the short
@@ -252,7 +304,7 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
     s.eveningClose = inChiusuraSerale;
     QString buffer;
     QStringView tag, value;
-    const TagTable& table = vocabulary();
+    const TagIndex& index = tagIndex();
     ui::PacedEvents events;
     // Piece by piece, each up to and with its '>'; what follows the last one stays in the buffer.
     for (qsizetype from = 0; from < text.size();) {
@@ -268,18 +320,18 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
         applyMode(s, *piece);
         if (isEndTag(tag))
             s.closed.add(tag.sliced(2, tag.size() - 3));
-        const auto own = table.find(tag);
+        const TagAction* own = index.find(tag);
         // A start tag with attributes: the actions of every start tag of its element too.
         const QStringView opening = openingOf(tag);
-        const auto element = opening.size() > 0 && opening.size() + 1 < tag.size() ? table.find(opening) : table.cend();
-        if (own == table.cend() && element == table.cend())
+        const TagAction* element = opening.size() > 0 && opening.size() + 1 < tag.size() ? index.find(opening) : nullptr;
+        if (!own && !element)
             continue;
         setValue(s, value);
         try {
-            if (own != table.cend())
-                own->second(s);
-            if (element != table.cend())
-                element->second(s);
+            if (own)
+                (*own)(s);
+            if (element)
+                (*element)(s);
         } catch (const basic::BasicError& e) {
             if (s.inReceipt && !passedOver(e)) {
                 // A value of a receipt that cannot be read: that receipt's row is skipped.
