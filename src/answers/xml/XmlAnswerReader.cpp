@@ -15,6 +15,8 @@
 #include "common/ErrorBox.h"
 
 #include <QFile>
+#include <QtAlgorithms>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -168,21 +170,42 @@ struct Piece {
     qsizetype next = 0;  // where the next piece starts
 };
 
+// The lanes of the four characters of `word` (the first in its low bits) that are '<', '=', '>'
+// or '?' (which shares their upper bits), by the zero-lane test on each lane masked and compared
+// with '<': bit 15 is set in the first such lane, and perhaps in lanes after it, never before.
+uint64_t markupLanes(uint64_t word)
+{
+    const uint64_t lanes = (word & 0xFFFCFFFCFFFCFFFCull) ^ 0x003C003C003C003Cull;
+    return (lanes - 0x0001000100010001ull) & ~lanes & 0x8000800080008000ull;
+}
+
 // The piece from `from` on, found in one pass over its characters; nullopt when no '>' follows.
+// The characters are read four at a time, from one that may be markup to the next.
 std::optional<Piece> pieceAt(QStringView text, qsizetype from)
 {
     const char16_t* c = text.utf16();
+    const qsizetype n = text.size();
     qsizetype lt = -1;
     bool equalsInPiece = false, equalsInTag = false;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        switch (c[i]) {
+    for (qsizetype i = from; i < n;) {
+        qsizetype at = i;
+        if (i + 4 <= n) {
+            const uint64_t found = markupLanes(qFromLittleEndian<quint64>(c + i));
+            if (!found) {
+                i += 4;
+                continue;
+            }
+            at += qCountTrailingZeroBits(found) / 16;
+        }
+        i = at + 1;
+        switch (c[at]) {
         case u'>':
             if (lt > from)
-                return Piece{text.sliced(from, lt - from), text.sliced(lt, i + 1 - lt), equalsInTag, i + 1};
-            return Piece{{}, text.sliced(from, i + 1 - from), equalsInPiece, i + 1};
+                return Piece{text.sliced(from, lt - from), text.sliced(lt, at + 1 - lt), equalsInTag, at + 1};
+            return Piece{{}, text.sliced(from, at + 1 - from), equalsInPiece, at + 1};
         case u'<':
             if (lt < 0)
-                lt = i;
+                lt = at;
             break;
         case u'=':
             equalsInPiece = true;
