@@ -298,6 +298,18 @@ void setValue(XmlReaderState& s, QStringView value)
         s.value = value.toString();
 }
 
+// The whole answer as one text, its bytes decoded as they come through a buffer of a megabyte
+// (one byte is one character: a cut between two reads splits no character).
+QString readAnswer(QFile& in)
+{
+    QString text;
+    text.reserve(qsizetype(in.size()));
+    QByteArray chunk(qsizetype(1) << 20, Qt::Uninitialized);
+    for (qint64 got; (got = in.read(chunk.data(), chunk.size())) > 0;)
+        files::AppendFromWindows1252(text, QByteArrayView(chunk.constData(), qsizetype(got)));
+    return text;
+}
+
 bool passedOver(const basic::BasicError& e)
 {
     return e.number() == basic::err::FileNotFound || sales::IsDuplicateKey(e);
@@ -320,7 +332,7 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
     }
     if (debugOn())
         debugLine(" Handle file apertura:");
-    const QString text = files::FromWindows1252(in.readAll());
+    const QString text = readAnswer(in);
     in.close();
 
     XmlReaderState s;

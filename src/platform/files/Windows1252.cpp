@@ -52,12 +52,12 @@ void AppendWindows1252(QByteArray& bytes, QStringView text)
     encode(text, bytes.data() + at);
 }
 
-QString FromWindows1252(const QByteArray& bytes)
+namespace {
+// The characters of the bytes 0x80 to 0x9F put right in `text` from `at` on, where `bytes` came
+// in as Latin-1. Eight bytes at a time are passed over while none has its high bit set.
+void putHighControlsRight(QString& text, qsizetype at, QByteArrayView bytes)
 {
-    // Latin-1 at the library's speed, then the few bytes 0x80 to 0x9F put right.
-    // Eight bytes at a time are passed over while none has its high bit set.
-    QString text = QString::fromLatin1(bytes);
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     while (i < size) {
@@ -70,10 +70,25 @@ QString FromWindows1252(const QByteArray& bytes)
             }
         }
         if (static_cast<unsigned char>(in[i] - 0x80) < 0x20)
-            text[i] = QChar(kHighControls[in[i] - 0x80]);
+            text[at + i] = QChar(kHighControls[in[i] - 0x80]);
         ++i;
     }
+}
+}  // namespace
+
+QString FromWindows1252(const QByteArray& bytes)
+{
+    // Latin-1 at the library's speed, then the few bytes 0x80 to 0x9F put right.
+    QString text = QString::fromLatin1(bytes);
+    putHighControlsRight(text, 0, bytes);
     return text;
+}
+
+void AppendFromWindows1252(QString& text, QByteArrayView bytes)
+{
+    const qsizetype at = text.size();
+    text.append(QLatin1StringView(bytes.data(), bytes.size()));
+    putHighControlsRight(text, at, bytes);
 }
 
 }  // namespace talvero::files

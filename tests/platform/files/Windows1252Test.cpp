@@ -42,6 +42,11 @@ TEST(Windows1252, HighBytesMapWhereverTheyStandInALongText)
             expected += u >= 0x80 && u <= 0x9F ? QChar(kExpected[u - 0x80]) : QChar(u);
         }
         EXPECT_EQ(FromWindows1252(bytes), expected) << "at " << at;
+        // Added piece by piece, cut anywhere: the same characters.
+        QString pieces = QStringLiteral("x");
+        AppendFromWindows1252(pieces, QByteArrayView(bytes).first(at));
+        AppendFromWindows1252(pieces, QByteArrayView(bytes).sliced(at));
+        EXPECT_EQ(pieces, QLatin1Char('x') + expected) << "cut at " << at;
     }
 }
 
