@@ -1,5 +1,7 @@
 #include "platform/files/Windows1252.h"
 
+#include <QtEndian>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -28,13 +30,26 @@ char encodeUnit(char16_t unit)
 }  // namespace
 
 namespace {
+// Four units at a time while all four are ASCII (most of a text): their low bytes packed into
+// four bytes at once; the others one by one.
 void encode(QStringView text, char* out)
 {
-    const QChar* in = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = in[i].unicode();
-        out[i] = unit < 0x80 ? static_cast<char>(unit) : encodeUnit(unit);
+    const char16_t* in = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        const quint64 units = qFromLittleEndian<quint64>(in + i);
+        if ((units & 0xFF80FF80FF80FF80ull) != 0) {
+            for (qsizetype k = i; k < i + 4; ++k)
+                out[k] = in[k] < 0x80 ? static_cast<char>(in[k]) : encodeUnit(in[k]);
+            continue;
+        }
+        const auto bytes = static_cast<quint32>((units & 0xFF) | ((units >> 8) & 0xFF00) | ((units >> 16) & 0xFF0000)
+                                                | ((units >> 24) & 0xFF000000));
+        qToLittleEndian(bytes, out + i);
     }
+    for (; i < size; ++i)
+        out[i] = in[i] < 0x80 ? static_cast<char>(in[i]) : encodeUnit(in[i]);
 }
 }  // namespace
 
