@@ -273,11 +273,17 @@ QStringView openingOf(QStringView tag)
     const qsizetype n = tag.size();
     if (n < 2 || tag[0] != u'<' || tag[1] == u'/' || tag[n - 1] != u'>' || tag[n - 2] == u'/')
         return {};
+    // The name ends at a blank, a '>' or a '/'; a printable ASCII character other than those two
+    // (the name's own characters) is passed over without the full test of a blank.
     qsizetype end = 1;
-    while (end < tag.size() && !tag.at(end).isSpace() && tag.at(end) != QLatin1Char('>')
-           && tag.at(end) != QLatin1Char('/'))
-        ++end;
-    return tag.left(end);
+    for (; end < n; ++end) {
+        const char16_t c = tag[end].unicode();
+        if (c > u' ' && c < 0x7F && c != u'>' && c != u'/')
+            continue;
+        if (c == u'>' || c == u'/' || QChar(c).isSpace())
+            break;
+    }
+    return tag.first(end);
 }
 
 // The value of the tag about to be handled. Most values are one character (the line break before
