@@ -75,5 +75,26 @@ TEST_F(XmlAnswerLog, EachElementWritesItsSentence)
     }
 }
 
+// The answer is read four characters at a time: its tags, its "=" and a '?' (which looks like
+// markup to that test) are found wherever they stand in a group.
+TEST_F(XmlAnswerLog, TagsAreFoundAtEveryPlaceOfTheText)
+{
+    const QString answer = files::ProgramFile(QStringLiteral("xmlcmd_rd.xml"));
+    for (int shift = 0; shift < 8; ++shift) {
+        const QString pad = QStringLiteral("?x?y?z?w").left(shift);
+        const QString blanks(shift, u' ');
+        files::RestartTransferLog(-1);
+        files::WriteLines(answer, {"<scaledata>", pad + "<articles>" + pad + "<article" + blanks + " mode=" + blanks
+                                       + "\"write\">" + pad + "<department_no>1</department_no>" + pad
+                                       + "<plu_no>4</plu_no>" + pad + "</article>" + pad + "</articles>",
+                                   "</scaledata>"});
+        int16_t flag = 0;
+        ASSERT_TRUE(InterpretXmlCmd(answer, flag)) << shift;
+        EXPECT_EQ(log(), (QStringList{"INIZIO TRANSAZIONE", "REPARTO 0001 PLU 000004 INSERITO/MODIFICATO",
+                                      "FINE TRANSAZIONE"}))
+            << shift;
+    }
+}
+
 }  // namespace
 }  // namespace talvero::answers::test

@@ -3,6 +3,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/TransferLog.h"
 #include "state/Setup.h"
 #include "support/ProgramFolder.h"
 #include "support/SimulatedNetwork.h"
@@ -40,6 +41,25 @@ TEST_F(TransferLogsTest, AnswerTextIsOneLineWithItsControlCharactersEscaped)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(log.readAll()),
               QStringLiteral("20-12-2026 07:05:09 A\\x0D\\x0AB\\x00C\\x7F\\x90\\x2028\\D \u00e8\u0080\r\n"));
+}
+
+// Lines are checked four characters at a time: a control character is found at every place of a
+// group and of the tail, and the printable characters next to the control ranges pass as they are.
+TEST(EscapedLogText, FindsEachControlCharacterWhereverItStands)
+{
+    const QString plain = QStringLiteral("ABCDEFGHIJ");
+    for (const char16_t control : {u'\0', u'\x1F', u'\x7F', u'\x80', u'\x9F', u'\u2028', u'\u2029'}) {
+        const QString escape = QStringLiteral("\\x") + QString::number(control, 16).toUpper().rightJustified(2, u'0');
+        for (qsizetype at = 0; at < plain.size(); ++at) {
+            QString line = plain;
+            line[at] = QChar(control);
+            QString expected = plain;
+            expected.replace(at, 1, escape);
+            EXPECT_EQ(files::EscapedLogText(line), expected) << int(control) << " at " << at;
+        }
+    }
+    const QString edges = QStringLiteral(" ~\u00A0\u00FF\u2027\u202A\u20AC ~ ");
+    EXPECT_EQ(files::EscapedLogText(edges), edges);
 }
 
 QByteArray logBytes()

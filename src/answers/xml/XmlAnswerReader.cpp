@@ -15,10 +15,14 @@
 #include "common/ErrorBox.h"
 
 #include <QFile>
+#include <QtAlgorithms>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace talvero::answers {
 
@@ -84,6 +88,56 @@ const TagTable& vocabulary()
     return table;
 }
 
+// The vocabulary's tags in an open-addressed array of a power-of-two size, for the look-up of every
+// tag of the answer: the tag hashed once, its slot found by a mask, a stored hash compared before
+// the characters. The keys are views into the vocabulary, which lives as long as the program.
+class TagIndex final {
+public:
+    explicit TagIndex(const TagTable& table)
+    {
+        size_t size = 16;
+        while (size < table.size() * 4)
+            size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+        for (const auto& [key, action] : table) {
+            const size_t hash = TagHash{}(key);
+            size_t at = hash & mask_;
+            while (slots_[at].action)
+                at = (at + 1) & mask_;
+            slots_[at] = {hash, key, &action};
+        }
+    }
+    // The actions of the tag, nullptr when the vocabulary has none.
+    const TagAction* find(QStringView tag) const
+    {
+        const size_t hash = TagHash{}(tag);
+        for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (!slot.action)
+                return nullptr;
+            if (slot.hash == hash && slot.key.size() == tag.size()
+                && std::memcmp(slot.key.utf16(), tag.utf16(), size_t(tag.size()) * sizeof(char16_t)) == 0)
+                return slot.action;
+        }
+    }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        QStringView key;
+        const TagAction* action = nullptr;
+    };
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+};
+
+const TagIndex& tagIndex()
+{
+    static const TagIndex index(vocabulary());
+    return index;
+}
+
 // The mode attribute, with or without blanks around its "=": the assignment element of the short
 // codes is written (and answered) as mode = "write", and its line must not continue the previous one.
 // The operation's text follows the mode; nothing else sets either.
@@ -116,21 +170,42 @@ struct Piece {
     qsizetype next = 0;  // where the next piece starts
 };
 
+// The lanes of the four characters of `word` (the first in its low bits) that are '<', '=', '>'
+// or '?' (which shares their upper bits), by the zero-lane test on each lane masked and compared
+// with '<': bit 15 is set in the first such lane, and perhaps in lanes after it, never before.
+uint64_t markupLanes(uint64_t word)
+{
+    const uint64_t lanes = (word & 0xFFFCFFFCFFFCFFFCull) ^ 0x003C003C003C003Cull;
+    return (lanes - 0x0001000100010001ull) & ~lanes & 0x8000800080008000ull;
+}
+
 // The piece from `from` on, found in one pass over its characters; nullopt when no '>' follows.
+// The characters are read four at a time, from one that may be markup to the next.
 std::optional<Piece> pieceAt(QStringView text, qsizetype from)
 {
     const char16_t* c = text.utf16();
+    const qsizetype n = text.size();
     qsizetype lt = -1;
     bool equalsInPiece = false, equalsInTag = false;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        switch (c[i]) {
+    for (qsizetype i = from; i < n;) {
+        qsizetype at = i;
+        if (i + 4 <= n) {
+            const uint64_t found = markupLanes(qFromLittleEndian<quint64>(c + i));
+            if (!found) {
+                i += 4;
+                continue;
+            }
+            at += qCountTrailingZeroBits(found) / 16;
+        }
+        i = at + 1;
+        switch (c[at]) {
         case u'>':
             if (lt > from)
-                return Piece{text.sliced(from, lt - from), text.sliced(lt, i + 1 - lt), equalsInTag, i + 1};
-            return Piece{{}, text.sliced(from, i + 1 - from), equalsInPiece, i + 1};
+                return Piece{text.sliced(from, lt - from), text.sliced(lt, at + 1 - lt), equalsInTag, at + 1};
+            return Piece{{}, text.sliced(from, at + 1 - from), equalsInPiece, at + 1};
         case u'<':
             if (lt < 0)
-                lt = i;
+                lt = at;
             break;
         case u'=':
             equalsInPiece = true;
@@ -198,11 +273,17 @@ QStringView openingOf(QStringView tag)
     const qsizetype n = tag.size();
     if (n < 2 || tag[0] != u'<' || tag[1] == u'/' || tag[n - 1] != u'>' || tag[n - 2] == u'/')
         return {};
+    // The name ends at a blank, a '>' or a '/'; a printable ASCII character other than those two
+    // (the name's own characters) is passed over without the full test of a blank.
     qsizetype end = 1;
-    while (end < tag.size() && !tag.at(end).isSpace() && tag.at(end) != QLatin1Char('>')
-           && tag.at(end) != QLatin1Char('/'))
-        ++end;
-    return tag.left(end);
+    for (; end < n; ++end) {
+        const char16_t c = tag[end].unicode();
+        if (c > u' ' && c < 0x7F && c != u'>' && c != u'/')
+            continue;
+        if (c == u'>' || c == u'/' || QChar(c).isSpace())
+            break;
+    }
+    return tag.first(end);
 }
 
 // The value of the tag about to be handled. Most values are one character (the line break before
@@ -221,6 +302,18 @@ void setValue(XmlReaderState& s, QStringView value)
         s.value = oneCharacter[value[0].unicode()];
     else
         s.value = value.toString();
+}
+
+// The whole answer as one text, its bytes decoded as they come through a buffer of a megabyte
+// (one byte is one character: a cut between two reads splits no character).
+QString readAnswer(QFile& in)
+{
+    QString text;
+    text.reserve(qsizetype(in.size()));
+    QByteArray chunk(qsizetype(1) << 20, Qt::Uninitialized);
+    for (qint64 got; (got = in.read(chunk.data(), chunk.size())) > 0;)
+        files::AppendFromWindows1252(text, QByteArrayView(chunk.constData(), qsizetype(got)));
+    return text;
 }
 
 bool passedOver(const basic::BasicError& e)
@@ -245,14 +338,14 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
     }
     if (debugOn())
         debugLine(" Handle file apertura:");
-    const QString text = files::FromWindows1252(in.readAll());
+    const QString text = readAnswer(in);
     in.close();
 
     XmlReaderState s;
     s.eveningClose = inChiusuraSerale;
     QString buffer;
     QStringView tag, value;
-    const TagTable& table = vocabulary();
+    const TagIndex& index = tagIndex();
     ui::PacedEvents events;
     // Piece by piece, each up to and with its '>'; what follows the last one stays in the buffer.
     for (qsizetype from = 0; from < text.size();) {
@@ -268,18 +361,18 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
         applyMode(s, *piece);
         if (isEndTag(tag))
             s.closed.add(tag.sliced(2, tag.size() - 3));
-        const auto own = table.find(tag);
+        const TagAction* own = index.find(tag);
         // A start tag with attributes: the actions of every start tag of its element too.
         const QStringView opening = openingOf(tag);
-        const auto element = opening.size() > 0 && opening.size() + 1 < tag.size() ? table.find(opening) : table.cend();
-        if (own == table.cend() && element == table.cend())
+        const TagAction* element = opening.size() > 0 && opening.size() + 1 < tag.size() ? index.find(opening) : nullptr;
+        if (!own && !element)
             continue;
         setValue(s, value);
         try {
-            if (own != table.cend())
-                own->second(s);
-            if (element != table.cend())
-                element->second(s);
+            if (own)
+                (*own)(s);
+            if (element)
+                (*element)(s);
         } catch (const basic::BasicError& e) {
             if (s.inReceipt && !passedOver(e)) {
                 // A value of a receipt that cannot be read: that receipt's row is skipped.

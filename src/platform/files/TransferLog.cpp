@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace talvero::files {
 
@@ -20,9 +22,24 @@ QString TransferLogLine(const QDateTime& when, const QString& text)
 namespace {
 bool isLogControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029; }
 
+// Four characters at a time while all four are printable ASCII (most of a line), the others one
+// by one: a lane below 0x80 is at least 0x20 when adding 0x60 sets its bit 7, and 0x7F when adding
+// 1 does, without a carry into the next lane.
 bool hasLogControl(QStringView text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isLogControl(c.unicode()); });
+    constexpr uint64_t above = 0xFF80FF80FF80FF80ull, bit7 = 0x0080008000800080ull;
+    const char16_t* c = text.utf16();
+    qsizetype n = text.size();
+    for (; n >= 4; c += 4, n -= 4) {
+        uint64_t word;
+        std::memcpy(&word, c, sizeof word);
+        if ((word & above) == 0 && ((word + 0x0060006000600060ull) & bit7) == bit7
+            && ((word + 0x0001000100010001ull) & bit7) == 0)
+            continue;
+        if (isLogControl(c[0]) || isLogControl(c[1]) || isLogControl(c[2]) || isLogControl(c[3]))
+            return true;
+    }
+    return std::any_of(c, c + n, isLogControl);
 }
 }  // namespace
 

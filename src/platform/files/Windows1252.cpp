@@ -1,5 +1,7 @@
 #include "platform/files/Windows1252.h"
 
+#include <QtEndian>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -28,13 +30,26 @@ char encodeUnit(char16_t unit)
 }  // namespace
 
 namespace {
+// Four units at a time while all four are ASCII (most of a text): their low bytes packed into
+// four bytes at once; the others one by one.
 void encode(QStringView text, char* out)
 {
-    const QChar* in = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = in[i].unicode();
-        out[i] = unit < 0x80 ? static_cast<char>(unit) : encodeUnit(unit);
+    const char16_t* in = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        const quint64 units = qFromLittleEndian<quint64>(in + i);
+        if ((units & 0xFF80FF80FF80FF80ull) != 0) {
+            for (qsizetype k = i; k < i + 4; ++k)
+                out[k] = in[k] < 0x80 ? static_cast<char>(in[k]) : encodeUnit(in[k]);
+            continue;
+        }
+        const auto bytes = static_cast<quint32>((units & 0xFF) | ((units >> 8) & 0xFF00) | ((units >> 16) & 0xFF0000)
+                                                | ((units >> 24) & 0xFF000000));
+        qToLittleEndian(bytes, out + i);
     }
+    for (; i < size; ++i)
+        out[i] = in[i] < 0x80 ? static_cast<char>(in[i]) : encodeUnit(in[i]);
 }
 }  // namespace
 
@@ -52,12 +67,12 @@ void AppendWindows1252(QByteArray& bytes, QStringView text)
     encode(text, bytes.data() + at);
 }
 
-QString FromWindows1252(const QByteArray& bytes)
+namespace {
+// The characters of the bytes 0x80 to 0x9F put right in `text` from `at` on, where `bytes` came
+// in as Latin-1. Eight bytes at a time are passed over while none has its high bit set.
+void putHighControlsRight(QString& text, qsizetype at, QByteArrayView bytes)
 {
-    // Latin-1 at the library's speed, then the few bytes 0x80 to 0x9F put right.
-    // Eight bytes at a time are passed over while none has its high bit set.
-    QString text = QString::fromLatin1(bytes);
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     while (i < size) {
@@ -70,10 +85,25 @@ QString FromWindows1252(const QByteArray& bytes)
             }
         }
         if (static_cast<unsigned char>(in[i] - 0x80) < 0x20)
-            text[i] = QChar(kHighControls[in[i] - 0x80]);
+            text[at + i] = QChar(kHighControls[in[i] - 0x80]);
         ++i;
     }
+}
+}  // namespace
+
+QString FromWindows1252(const QByteArray& bytes)
+{
+    // Latin-1 at the library's speed, then the few bytes 0x80 to 0x9F put right.
+    QString text = QString::fromLatin1(bytes);
+    putHighControlsRight(text, 0, bytes);
     return text;
+}
+
+void AppendFromWindows1252(QString& text, QByteArrayView bytes)
+{
+    const qsizetype at = text.size();
+    text.append(QLatin1StringView(bytes.data(), bytes.size()));
+    putHighControlsRight(text, at, bytes);
 }
 
 }  // namespace talvero::files

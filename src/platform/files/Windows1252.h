@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -14,5 +15,7 @@ void AppendWindows1252(QByteArray& bytes, QStringView text);
 // Every byte becomes one character; 0x81, 0x8D, 0x8F, 0x90 and 0x9D map to U+0081 ... as
 // Windows does.
 QString FromWindows1252(const QByteArray& bytes);
+// The same characters added at the end of `text` (whose room is used when it has it).
+void AppendFromWindows1252(QString& text, QByteArrayView bytes);
 
 }  // namespace talvero::files

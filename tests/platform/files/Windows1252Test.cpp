@@ -27,8 +27,8 @@ TEST(Windows1252, EveryByteRoundTripsAndTheHighControlsMapAsWindows)
     EXPECT_EQ(FromWindows1252(QByteArray("\x80")), QStringLiteral("€"));
 }
 
-// Long texts are read eight bytes at a time: a high byte maps right wherever it stands, next to
-// others or alone, at the start, inside or at the end of the text.
+// Long texts are read eight bytes (and written four characters) at a time: a high byte maps right
+// both ways wherever it stands, next to others or alone, at the start, inside or at the end.
 TEST(Windows1252, HighBytesMapWhereverTheyStandInALongText)
 {
     for (int at = 0; at < 19; ++at) {
@@ -42,6 +42,12 @@ TEST(Windows1252, HighBytesMapWhereverTheyStandInALongText)
             expected += u >= 0x80 && u <= 0x9F ? QChar(kExpected[u - 0x80]) : QChar(u);
         }
         EXPECT_EQ(FromWindows1252(bytes), expected) << "at " << at;
+        EXPECT_EQ(ToWindows1252(expected), bytes) << "back at " << at;
+        // Added piece by piece, cut anywhere: the same characters.
+        QString pieces = QStringLiteral("x");
+        AppendFromWindows1252(pieces, QByteArrayView(bytes).first(at));
+        AppendFromWindows1252(pieces, QByteArrayView(bytes).sliced(at));
+        EXPECT_EQ(pieces, QLatin1Char('x') + expected) << "cut at " << at;
     }
 }
 
