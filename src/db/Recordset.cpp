@@ -14,6 +14,7 @@ using basic::Variant;
 void Recordset::Impl::step()
 {
     sqlite3_stmt* stmt = statement->stmt;
+    ++rowNumber;  // the values read so far belong to the row left
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
         eof = false;
@@ -194,8 +195,18 @@ Variant Recordset::Impl::value(int index) const
         return Variant::null();
     if (eof)
         throw makeError(DbFault::NoCurrentRecord);
-    if (live)
-        return columnValue(statement->stmt, index, (*columns)[index].info.type);
+    if (live) {
+        if (rowStamps.size() != columns->size()) {
+            rowStamps.assign(columns->size(), 0);
+            rowValues.assign(columns->size(), Variant());
+        }
+        const auto i = static_cast<size_t>(index);
+        if (rowStamps[i] != rowNumber) {
+            rowValues[i] = columnValue(statement->stmt, index, (*columns)[i].info.type);
+            rowStamps[i] = rowNumber;
+        }
+        return rowValues[i];
+    }
     return rows[position][index];
 }
 
