@@ -5,6 +5,8 @@
 #include "db/ErrorMap.h"
 #include "platform/basic/Conversions.h"
 
+#include <algorithm>
+
 namespace talvero::db {
 
 using basic::Variant;
@@ -71,11 +73,19 @@ int Recordset::Impl::indexOf(const QString& name) const
     if (!names)
         names = std::make_shared<FieldNames>();
     auto& [found, readOrder] = *names;
-    if (nextRead < readOrder.size() && sameText(readOrder[nextRead].first))
-        return readOrder[nextRead++].second;
-    if (!readOrder.empty() && sameText(readOrder.front().first)) {  // the next row's first read
-        nextRead = 1;
-        return readOrder.front().second;
+    if (readRow != rowNumber) {  // a row read anew reads the names from the first again
+        readRow = rowNumber;
+        nextRead = 0;
+    }
+    // The name expected next, or one a few places on: a row that reads a column only when another
+    // holds a value skips names of the order.
+    constexpr size_t kSkipped = 4;
+    const size_t last = std::min(readOrder.size(), nextRead + kSkipped);
+    for (size_t i = nextRead; i < last; ++i) {
+        if (sameText(readOrder[i].first)) {
+            nextRead = i + 1;
+            return readOrder[i].second;
+        }
     }
     int index;
     if (const auto hit = found.constFind(name); hit != found.constEnd()) {
@@ -157,6 +167,7 @@ void Recordset::moveNext()
         return;
     }
     ++impl_->position;
+    ++impl_->rowNumber;
     impl_->eof = impl_->position >= impl_->rows.size();
 }
 
@@ -171,6 +182,7 @@ void Recordset::moveFirst()
         return;
     }
     impl_->position = 0;
+    ++impl_->rowNumber;
     impl_->eof = impl_->rows.empty();
 }
 
