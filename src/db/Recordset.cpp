@@ -141,12 +141,18 @@ Recordset& Recordset::operator=(Recordset&& other) noexcept
 bool Recordset::isOpen() const { return impl_ && impl_->open; }
 
 // A row set never set is error 91, as an object variable that was never set; a closed one 3704.
-static void requireOpen(const std::unique_ptr<Recordset::Impl>& impl)
+[[noreturn]] static void failNotOpen(const std::unique_ptr<Recordset::Impl>& impl)
 {
     if (!impl)
         throw makeError(DbFault::ObjectNotSet);
-    if (!impl->open)
-        throw makeError(DbFault::ObjectClosed);
+    throw makeError(DbFault::ObjectClosed);
+}
+
+// Checked at every field read: the check inline, the error out of the way.
+static inline void requireOpen(const std::unique_ptr<Recordset::Impl>& impl)
+{
+    if (!impl || !impl->open) [[unlikely]]
+        failNotOpen(impl);
 }
 
 bool Recordset::eof() const
