@@ -146,6 +146,13 @@ struct Recordset::Impl {
     // The names read so far, those of the statement's columns (updatable sets have their own).
     mutable std::shared_ptr<FieldNames> names;
     mutable size_t nextRead = 0;  // in names->readOrder
+    mutable unsigned readRow = 0;  // the rowNumber nextRead belongs to
+    // The live row's values, each decoded once a row: a builder reads a column for its record
+    // and again for its element. A value is the current row's while its stamp is rowNumber, which
+    // every move of the set changes.
+    mutable std::vector<basic::Variant> rowValues;
+    mutable std::vector<unsigned> rowStamps;
+    unsigned rowNumber = 1;
 
     void step();
     // The current row's value of a column (or the one being written), the set known to be open.

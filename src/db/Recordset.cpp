@@ -5,6 +5,8 @@
 #include "db/ErrorMap.h"
 #include "platform/basic/Conversions.h"
 
+#include <algorithm>
+
 namespace talvero::db {
 
 using basic::Variant;
@@ -14,6 +16,7 @@ using basic::Variant;
 void Recordset::Impl::step()
 {
     sqlite3_stmt* stmt = statement->stmt;
+    ++rowNumber;  // the values read so far belong to the row left
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
         eof = false;
@@ -70,11 +73,19 @@ int Recordset::Impl::indexOf(const QString& name) const
     if (!names)
         names = std::make_shared<FieldNames>();
     auto& [found, readOrder] = *names;
-    if (nextRead < readOrder.size() && sameText(readOrder[nextRead].first))
-        return readOrder[nextRead++].second;
-    if (!readOrder.empty() && sameText(readOrder.front().first)) {  // the next row's first read
-        nextRead = 1;
-        return readOrder.front().second;
+    if (readRow != rowNumber) {  // a row read anew reads the names from the first again
+        readRow = rowNumber;
+        nextRead = 0;
+    }
+    // The name expected next, or one a few places on: a row that reads a column only when another
+    // holds a value skips names of the order.
+    constexpr size_t kSkipped = 4;
+    const size_t last = std::min(readOrder.size(), nextRead + kSkipped);
+    for (size_t i = nextRead; i < last; ++i) {
+        if (sameText(readOrder[i].first)) {
+            nextRead = i + 1;
+            return readOrder[i].second;
+        }
     }
     int index;
     if (const auto hit = found.constFind(name); hit != found.constEnd()) {
@@ -130,12 +141,18 @@ Recordset& Recordset::operator=(Recordset&& other) noexcept
 bool Recordset::isOpen() const { return impl_ && impl_->open; }
 
 // A row set never set is error 91, as an object variable that was never set; a closed one 3704.
-static void requireOpen(const std::unique_ptr<Recordset::Impl>& impl)
+[[noreturn]] static void failNotOpen(const std::unique_ptr<Recordset::Impl>& impl)
 {
     if (!impl)
         throw makeError(DbFault::ObjectNotSet);
-    if (!impl->open)
-        throw makeError(DbFault::ObjectClosed);
+    throw makeError(DbFault::ObjectClosed);
+}
+
+// Checked at every field read: the check inline, the error out of the way.
+static inline void requireOpen(const std::unique_ptr<Recordset::Impl>& impl)
+{
+    if (!impl || !impl->open) [[unlikely]]
+        failNotOpen(impl);
 }
 
 bool Recordset::eof() const
@@ -156,6 +173,7 @@ void Recordset::moveNext()
         return;
     }
     ++impl_->position;
+    ++impl_->rowNumber;
     impl_->eof = impl_->position >= impl_->rows.size();
 }
 
@@ -170,6 +188,7 @@ void Recordset::moveFirst()
         return;
     }
     impl_->position = 0;
+    ++impl_->rowNumber;
     impl_->eof = impl_->rows.empty();
 }
 
@@ -194,8 +213,18 @@ Variant Recordset::Impl::value(int index) const
         return Variant::null();
     if (eof)
         throw makeError(DbFault::NoCurrentRecord);
-    if (live)
-        return columnValue(statement->stmt, index, (*columns)[index].info.type);
+    if (live) {
+        if (rowStamps.size() != columns->size()) {
+            rowStamps.assign(columns->size(), 0);
+            rowValues.assign(columns->size(), Variant());
+        }
+        const auto i = static_cast<size_t>(index);
+        if (rowStamps[i] != rowNumber) {
+            rowValues[i] = columnValue(statement->stmt, index, (*columns)[i].info.type);
+            rowStamps[i] = rowNumber;
+        }
+        return rowValues[i];
+    }
     return rows[position][index];
 }
 

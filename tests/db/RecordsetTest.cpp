@@ -90,8 +90,14 @@ TEST_F(RowSets, MoveFirstReturnsToTheFirstRow)
         db::Recordset rs =
             db().openRecordset(QStringLiteral("SELECT CODREP FROM REPARTI WHERE CODREP > ? ORDER BY CODREP"), updatable,
                                {Variant(int32_t(0))});
-        rs.moveNext();
-        rs.moveFirst();
+        // Each value read twice a row: the second read is still the current row's.
+        for (const long expected : {1, 1}) {
+            EXPECT_EQ(rs.field(0).toLong(), expected) << updatable;
+            EXPECT_EQ(rs.field(0).toLong(), expected) << updatable;
+            rs.moveNext();
+            EXPECT_EQ(rs.field(0).toLong(), 2) << updatable;
+            rs.moveFirst();
+        }
         EXPECT_EQ(rs.field(0).toLong(), 1) << updatable;
         rs.moveNext();
         rs.moveNext();

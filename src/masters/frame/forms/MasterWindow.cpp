@@ -148,6 +148,12 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
     controller_.load();
 }
 
+MasterWindow::~MasterWindow()
+{
+    for (const auto& [index, field] : Msk1)
+        disconnect(field, nullptr, this, nullptr);
+}
+
 void MasterWindow::showFormatted(int index)
 {
     const auto format = formats_.find(index);

@@ -61,6 +61,9 @@ public:
     // has two parts, given by the window that opens this one.
     MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent = nullptr,
                  const QString& scope = QString());
+    // The fields' handlers go first: the base class hides the window once this part is gone, and
+    // the focus leaving the key field would look the key up on it.
+    ~MasterWindow() override;
 
     std::map<int, QLabel*> Label1;
     std::map<int, common::MaskEdBox*> Msk1;
