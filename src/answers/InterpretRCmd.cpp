@@ -6,6 +6,7 @@
 #include "answers/xml/XmlAnswerReader.h"
 #include "common/TransferLogs.h"
 #include "db/StepBatch.h"
+#include "platform/basic/Strings.h"
 #include "platform/files/FileChecks.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/TextFile.h"
@@ -86,13 +87,8 @@ AnswerLine classify(const QString& line)
 
 void handleLine(const AnswerLine& answer)
 {
-    QString status;
-    status.reserve(72);
-    ui::SetStatusText(3, status.append(QLatin1String("Elaborazione risposta bilance in corso - "))
-                             .append(ColsView(answer.text, 2, 6))
-                             .append(QLatin1Char(' '))
-                             .append(QString::number(AnswerLineCount + 1))
-                             .append(QLatin1String(" - Attendere prego")));
+    ui::SetStatusText(3, basic::Joined({u"Elaborazione risposta bilance in corso - ", ColsView(answer.text, 2, 6), u" ",
+                                        QString::number(AnswerLineCount + 1), u" - Attendere prego"}));
     ++AnswerLineCount;
     if (answer.number != 512)
         sales::ForgetReceiptLookups();

@@ -74,6 +74,18 @@ QStringView firstWord(QStringView declared)
         ++end;
     return declared.left(end);
 }
+
+// The width a text column's declared type gives ("TEXT(20)"); 255 without one.
+int declaredTextWidth(QStringView trimmed)
+{
+    const qsizetype open = trimmed.indexOf(QLatin1Char('('));
+    int width = 0;
+    if (open >= 0) {
+        const qsizetype close = trimmed.indexOf(QLatin1Char(')'), open);
+        width = trimmed.mid(open + 1, close < 0 ? -1 : close - open - 1).trimmed().toInt();
+    }
+    return width > 0 ? width : 255;
+}
 }  // namespace
 
 QString canonicalType(const QString& word)
@@ -134,15 +146,8 @@ ColumnSpec specFromDeclared(const QString& name, const QString& declaredType, bo
     spec.type = alias ? QString::fromLatin1(alias->canonical) : first.toString().toUpper();
     const QStringView trimmed = QStringView(declaredType).trimmed();
     const TypeAlias* word = trimmed.size() == declaredType.size() ? alias : findAlias(firstWord(trimmed));
-    if (word && (qstrcmp(word->canonical, "TEXT") == 0 || qstrcmp(word->canonical, "STRING") == 0)) {
-        const qsizetype open = trimmed.indexOf(QLatin1Char('('));
-        int width = 0;
-        if (open >= 0) {
-            const qsizetype close = trimmed.indexOf(QLatin1Char(')'), open);
-            width = trimmed.mid(open + 1, close < 0 ? -1 : close - open - 1).trimmed().toInt();
-        }
-        spec.width = width > 0 ? width : 255;
-    }
+    if (word && (qstrcmp(word->canonical, "TEXT") == 0 || qstrcmp(word->canonical, "STRING") == 0))
+        spec.width = declaredTextWidth(trimmed);
     return spec;
 }
 
@@ -157,10 +162,6 @@ FieldInfo fieldInfoFromDeclared(const QString& name, const QString& declaredType
     }
     const QString decl = declaredType.trimmed().toUpper();
     const QString word = canonicalType(decl.section(QLatin1Char('('), 0, 0).section(QLatin1Char(' '), 0, 0));
-    const int open = decl.indexOf(QLatin1Char('('));
-    int width = 0;
-    if (open >= 0)
-        width = decl.mid(open + 1, decl.indexOf(QLatin1Char(')'), open) - open - 1).trimmed().toInt();
     if (word == QLatin1String("LONG"))
         info.type = FieldType::Long;
     else if (word == QLatin1String("INTEGER") || word == QLatin1String("SHORT"))
@@ -171,7 +172,7 @@ FieldInfo fieldInfoFromDeclared(const QString& name, const QString& declaredType
         info.type = FieldType::Double;
     else if (word == QLatin1String("TEXT") || word == QLatin1String("STRING")) {
         info.type = FieldType::Text;
-        info.definedSize = width > 0 ? width : 255;
+        info.definedSize = declaredTextWidth(decl);
     } else if (word == QLatin1String("MEMO"))
         info.type = FieldType::Memo;
     else if (word == QLatin1String("DATE") || word == QLatin1String("DATETIME"))

@@ -6,6 +6,7 @@
 #include "platform/basic/Strings.h"
 #include "common/AnsiText.h"
 #include "common/ScaleText.h"
+#include "records/HexWord.h"
 #include "records/RecordFields.h"
 
 #include <algorithm>
@@ -79,19 +80,16 @@ QString CentsText(const basic::Variant& value)
 
 QString OptionWord(const basic::Variant& tiptes, const basic::Variant& prefis, const basic::Variant& codpre)
 {
-    // The word's sixteen bits: four off, the output type's two, eight off, the price flag and
-    // the price type; so its hex digits are 0, the output type times 4, 0 and the two flags.
-    int output = 0;
+    QString output = QStringLiteral("00");
     if (!tiptes.isNull()) {
         const double t = basic::Val(tiptes);
-        output = t == 1 ? 1 : t == 2 ? 2 : t == 3 ? 3 : 0;
+        output = t == 1 ? QStringLiteral("01") : t == 2 ? QStringLiteral("10") : t == 3 ? QStringLiteral("11") : output;
     }
     const bool priceFlag = prefis.isNull() || basic::Val(prefis) != 0;
     const bool priceType = !codpre.isNull() && codpre.toString() != QLatin1String("0");
-    static const char16_t hex[] = u"0123456789ABCDEF";
-    const QChar word[4] = {QChar(u'0'), QChar(hex[output * 4]), QChar(u'0'),
-                           QChar(hex[(priceFlag ? 2 : 0) + (priceType ? 1 : 0)])};
-    return QString(word, 4);
+    const QString bits = QStringLiteral("0000") + output + QStringLiteral("00000000")
+        + QLatin1Char(priceFlag ? '1' : '0') + QLatin1Char(priceType ? '1' : '0');
+    return HexWordOf(bits);
 }
 
 QString PreparedIngredients(const basic::Variant& lista)

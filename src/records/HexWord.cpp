@@ -6,34 +6,40 @@
 
 namespace talvero::records {
 
-QString BinToHex(const QString& bits)
+namespace {
+
+constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
+
+// The value of "0"/"1" characters read as binary; -1 when another character is among them.
+int nibbleValue(QStringView bits)
 {
-    if (bits.size() != 4)
-        return {};
     int value = 0;
     for (const QChar c : bits) {
         if (c != QLatin1Char('0') && c != QLatin1Char('1'))
-            return {};
+            return -1;
         value = value * 2 + (c == QLatin1Char('1') ? 1 : 0);
     }
-    return QString::number(value, 16).toUpper();
+    return value;
+}
+
+}  // namespace
+
+QString BinToHex(const QString& bits)
+{
+    const int value = bits.size() == 4 ? nibbleValue(bits) : -1;
+    return value < 0 ? QString() : QString(QChar(kHexDigits[value]));
 }
 
 QString HexWordOf(const QString& bits)
 {
     if (bits.size() != 16)
         return {};
-    static const char16_t digits[] = u"0123456789ABCDEF";
     QChar word[4];
-    for (int i = 0; i < 16; i += 4) {
-        int value = 0;
-        for (int b = i; b < i + 4; ++b) {
-            const QChar c = bits.at(b);
-            if (c != QLatin1Char('0') && c != QLatin1Char('1'))
-                return {};
-            value = value * 2 + (c == QLatin1Char('1') ? 1 : 0);
-        }
-        word[i / 4] = QChar(digits[value]);
+    for (int i = 0; i < 4; ++i) {
+        const int value = nibbleValue(QStringView(bits).sliced(i * 4, 4));
+        if (value < 0)
+            return {};
+        word[i] = QChar(kHexDigits[value]);
     }
     return QString(word, 4);
 }
@@ -70,11 +76,7 @@ const std::array<QString, 16>& nibbles()
 }
 
 // The value of an upper-case hex digit; -1 for any other character.
-qsizetype hexValue(QChar digit)
-{
-    static const QString digits = QStringLiteral("0123456789ABCDEF");
-    return digits.indexOf(digit);
-}
+qsizetype hexValue(QChar digit) { return QStringView(kHexDigits).indexOf(digit); }
 
 }  // namespace
 

@@ -138,9 +138,6 @@ const TagIndex& tagIndex()
     return index;
 }
 
-// The mode attribute, with or without blanks around its "=": the assignment element of the short
-// codes is written (and answered) as mode = "write", and its line must not continue the previous one.
-// The operation's text follows the mode; nothing else sets either.
 // The value of the first `mode *= *"[a-z]*"` in the tag; empty when none is there.
 QStringView modeValue(QStringView tag)
 {
@@ -217,6 +214,9 @@ std::optional<Piece> pieceAt(QStringView text, qsizetype from)
     return std::nullopt;
 }
 
+// The mode attribute, with or without blanks around its "=": the assignment element of the short
+// codes is written (and answered) as mode = "write", and its line must not continue the previous one.
+// The operation's text follows the mode; nothing else sets either.
 void applyMode(XmlReaderState& s, const Piece& piece)
 {
     const QStringView tag = piece.tag;
@@ -264,10 +264,10 @@ void debugBox(const QString& tag, const QString& value)
         common::Show(common::ErrorBoxForm::Engine(), QStringLiteral("TAG:") + tag + QStringLiteral(" VALORE ") + value);
 }
 
-// "<name" of a start tag, with or without attributes: the key of the actions that every start tag
-// of the element takes ("" for an end tag, an empty element or no tag, which no key matches).
 bool isEndTag(QStringView tag) { return tag.size() >= 2 && tag[0] == u'<' && tag[1] == u'/'; }
 
+// "<name" of a start tag, with or without attributes: the key of the actions that every start tag
+// of the element takes ("" for an end tag, an empty element or no tag, which no key matches).
 QStringView openingOf(QStringView tag)
 {
     const qsizetype n = tag.size();

@@ -155,7 +155,7 @@ void appendLine(const QString& text, bool escaped)
     static QByteArray line;
     line.resize(0);
     line += stampBytes();
-    AppendWindows1252(line, escaped && hasLogControl(text) ? EscapedLogText(text) : text);
+    AppendWindows1252(line, escaped ? EscapedLogText(text) : text);
     line += "\r\n";
     heldLog().append(logPath(), line);
 }
