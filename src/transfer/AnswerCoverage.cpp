@@ -68,9 +68,10 @@ struct Utf16Text {
     qsizetype size() const { return text.size(); }
     QChar at(qsizetype i) const { return text.at(i); }
     // Searched as bytes, where the library looks for the first one at its speed; a match must
-    // start on a character.
+    // start on a character. The word's bytes are those of a little-endian machine.
     qsizetype find(qsizetype from) const
     {
+        static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the word's bytes are written little-endian");
         static constexpr std::string_view kMode("m\0o\0d\0e\0", 8);
         const std::string_view bytes(reinterpret_cast<const char*>(text.utf16()), size_t(text.size()) * 2);
         for (size_t at = bytes.find(kMode, size_t(from) * 2); at != std::string_view::npos; at = bytes.find(kMode, at + 1))
