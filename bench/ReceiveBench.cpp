@@ -1,7 +1,9 @@
 // Receiving a day of receipts: an RCMD.TXT of n article lines of command 512 read into the demo
 // shop by InterpretRCmd, against its floor, the same rows inserted with raw SQLite into a plain
 // table of SCONTRINO's columns in one transaction, prepared once, values bound. Prints the ratio at
-// each size, the growth of the time per line, and checks that a second read adds nothing.
+// each size, the growth of the time per line, and checks that a second read adds nothing. Beside
+// it, the same raw insert into the shop's own SCONTRINO (its CHECKs, indexes and value trigger):
+// what the table alone costs, before the program does anything.
 #include "answers/InterpretRCmd.h"
 #include "db/Database.h"
 #include "settings/LoadSaveSetup.h"
@@ -59,6 +61,36 @@ qint64 count(sqlite3* db, const char* sql)
     return rows;
 }
 
+constexpr const char* kInsertColumns =
+    " (SCONTRINO, DATA, ORA, REPARTOSCO, REPARTO, BILANCIA, OPERATORE, TRANSAZIONE,"
+    " TIPOTRAN, TIPOPREZZO, PLU, PESOPEZZO, COSTO, MARGINE, TOTALEARTICOLI, TOTALEPESO, TOTALE,"
+    " LOTTO, ORANR, GMERCE, COSTOPLU, IMPORTO_NETTO, FLGEXP, OCCORRENZA)"
+    " VALUES (?, ?, '1899-12-30 10:20:00', 1, 1, 2, 3, 0, 1, 0, 11, 1, 0, 0, 1, ?, ?, 0, 1020, 1, 0, ?, 0, 1)";
+
+// The lines inserted into `table` of `db` in one transaction, one statement prepared once, the
+// values bound as the program stores them.
+double insertLines(sqlite3* db, const char* table, int lines)
+{
+    const auto start = Clock::now();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_prepare_v2(db, (QByteArray("INSERT INTO ") + table + kInsertColumns).constData(), -1, &ins, nullptr);
+    for (int i = 0; i < lines; ++i) {
+        const Line l = lineOf(i);
+        const QByteArray date = QStringLiteral("2026-05-%1 00:00:00").arg(l.day, 2, 10, QLatin1Char('0')).toLatin1();
+        sqlite3_bind_int(ins, 1, l.receipt);
+        sqlite3_bind_text(ins, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(ins, 3, l.weight);
+        sqlite3_bind_int64(ins, 4, l.amount);
+        sqlite3_bind_int64(ins, 5, l.amount * 100 / 122);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return secondsSince(start);
+}
+
 // The floor: a plain table with SCONTRINO's columns in a database file of its own beside the
 // shop's, the same rows in one transaction.
 double rawFloor(sqlite3* shop, const QString& file, int lines)
@@ -73,29 +105,7 @@ double rawFloor(sqlite3* shop, const QString& file, int lines)
     sqlite3_open(file.toUtf8().constData(), &db);
     sqlite3_exec(db, ("CREATE TABLE RAW (" + columns.join(QLatin1Char(',')).toUtf8() + ")").constData(), nullptr,
                  nullptr, nullptr);
-    const auto start = Clock::now();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO RAW (SCONTRINO, DATA, ORA, REPARTOSCO, REPARTO, BILANCIA, OPERATORE, TRANSAZIONE,"
-                       " TIPOTRAN, TIPOPREZZO, PLU, PESOPEZZO, COSTO, MARGINE, TOTALEARTICOLI, TOTALEPESO, TOTALE,"
-                       " LOTTO, ORANR, GMERCE, COSTOPLU, IMPORTO_NETTO, FLGEXP, OCCORRENZA)"
-                       " VALUES (?, ?, '10:20', 1, 1, 2, 3, 0, 1, 0, 11, 1, 0, 0, 1, ?, ?, 0, 1020, 1, 0, ?, 0, 1)",
-                       -1, &ins, nullptr);
-    for (int i = 0; i < lines; ++i) {
-        const Line l = lineOf(i);
-        const QByteArray date = QStringLiteral("2026-05-%1").arg(l.day, 2, 10, QLatin1Char('0')).toLatin1();
-        sqlite3_bind_int(ins, 1, l.receipt);
-        sqlite3_bind_text(ins, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(ins, 3, l.weight);
-        sqlite3_bind_int64(ins, 4, l.amount);
-        sqlite3_bind_double(ins, 5, l.amount / 1.22);
-        sqlite3_step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double seconds = secondsSince(start);
+    const double seconds = insertLines(db, "RAW", lines);
     sqlite3_close(db);
     return seconds;
 }
@@ -104,7 +114,7 @@ void ReceiveReceiptLines(benchmark::State& state)
 {
     bench::EnsureApplication();
     const int lines = int(state.range(0));
-    double program = 0, floor = 0, again = 0;
+    double program = 0, floor = 0, table = 0, again = 0;
     qint64 stored = 0, storedAgain = 0;
     for (auto _ : state) {
         bench::DemoCopy demo;
@@ -127,6 +137,8 @@ void ReceiveReceiptLines(benchmark::State& state)
         again += secondsSince(start);
         storedAgain = count(db, "SELECT COUNT(*) FROM SCONTRINO");
         floor += rawFloor(db, demo.dir.filePath(QStringLiteral("raw.db")), lines);
+        sqlite3_exec(db, "DELETE FROM SCONTRINO", nullptr, nullptr, nullptr);
+        table += insertLines(db, "SCONTRINO", lines);
         talvero::db::DbConnection().close();
         talvero::mainwin::Unattended = false;
         talvero::transfer::CurrentCommand = 0;
@@ -134,14 +146,19 @@ void ReceiveReceiptLines(benchmark::State& state)
     const double runs = double(state.iterations());
     program /= runs;
     floor /= runs;
+    table /= runs;
     again /= runs;
     state.counters["us_per_line"] = program / lines * 1e6;
     state.counters["floor_us_per_line"] = floor / lines * 1e6;
     state.counters["ratio"] = program / floor;
+    state.counters["table_ratio"] = program / table;
     std::printf("receive %d receipt lines: %.2f s (%.1f us a line), floor %.3f s, ratio %.2f (goal <= 3);"
                 " second read %.2f s, rows %lld then %lld\n",
                 lines, program, program / lines * 1e6, floor, program / floor, again, static_cast<long long>(stored),
                 static_cast<long long>(storedAgain));
+    std::printf("  the same raw insert into the shop's own SCONTRINO: %.3f s (%.1fx the plain table);"
+                " the program %.2fx that\n",
+                table, table / floor, program / table);
     // The time a line takes against the smallest size run before it: 1 is linear.
     static double smallest = 0;
     static int smallestLines = 0;

@@ -23,10 +23,6 @@ namespace {
 
 using common::WriteAnswerLog;
 
-// Lines stored per write transaction: a commit per line waits for the disk each time, one for the
-// whole file holds the other stations' writes back for all of it.
-constexpr int kLinesPerTransaction = 2000;
-
 QHash<int, LineHandler>& salesHandlers()
 {
     static QHash<int, LineHandler> handlers;

@@ -196,12 +196,14 @@ using talvero::test::StatementCounter;
 // A day of receipts read by a child that is killed at a statement.
 class KilledReceiptRead : public SalesAnswersTest, public ::testing::WithParamInterface<KillCase> {
 protected:
-    // More receipts than one transaction stores.
+    // Two transactions and a quarter of receipt lines, each its own weight; the receipt numbers
+    // (four digits) start again after 9999.
+    static constexpr int kLines = kLinesPerTransaction * 9 / 4;
     static QStringList day()
     {
         QStringList lines;
-        for (int receipt = 1; receipt <= 4500; ++receipt)
-            lines << article512('1', 11, receipt, 2 * receipt, receipt);
+        for (int i = 1; i <= kLines; ++i)
+            lines << article512('1', 11, i, 2 * i, 1 + (i - 1) % 9999);
         return lines;
     }
     void reopen()
@@ -212,7 +214,7 @@ protected:
     QStringList stored()
     {
         QStringList out;
-        for (const QStringList& row : rows("SELECT SCONTRINO, TOTALEPESO, TOTALE FROM SCONTRINO ORDER BY SCONTRINO"))
+        for (const QStringList& row : rows("SELECT SCONTRINO, TOTALEPESO, TOTALE FROM SCONTRINO ORDER BY TOTALEPESO"))
             out << row.join(QLatin1Char('|'));
         return out;
     }
@@ -226,7 +228,7 @@ TEST_P(KilledReceiptRead, KeepsWhatItCommittedAndTheNextReadCompletesTheDay)
     ASSERT_TRUE(answer(day(), 512));
     CountStatements(db::DbConnection().handle(), nullptr);
     const QStringList whole = stored();
-    ASSERT_EQ(whole.size(), 4500);
+    ASSERT_EQ(whole.size(), kLines);
     exec("DELETE FROM SCONTRINO");
 
     StatementCounter at = StatementCounter::For(c, all.seen);
@@ -243,9 +245,9 @@ TEST_P(KilledReceiptRead, KeepsWhatItCommittedAndTheNextReadCompletesTheDay)
     // What the child left is the file's first receipts, whole transactions of them.
     const QStringList left = stored();
     EXPECT_EQ(left, whole.mid(0, left.size()));
-    EXPECT_EQ(left.size() % 2000, 0);
+    EXPECT_EQ(left.size() % kLinesPerTransaction, 0);
     if (c.needle) {
-        EXPECT_EQ(left.size(), (c.occurrence - 1) * 2000);
+        EXPECT_EQ(left.size(), (c.occurrence - 1) * kLinesPerTransaction);
     }
     ASSERT_TRUE(answer(day(), 512));
     EXPECT_EQ(stored(), whole);
