@@ -2,6 +2,7 @@
 
 #include "answers/AnswerLine.h"
 #include "answers/AnswerTables.h"
+#include "answers/AnswerTransactions.h"
 #include "answers/sales/ReceiptLookups.h"
 #include "answers/xml/XmlAnswerReader.h"
 #include "common/TransferLogs.h"

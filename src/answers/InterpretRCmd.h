@@ -16,11 +16,6 @@ using LineHandler = std::function<void(const QString& line)>;
 // error escaped a handler: the reading ends there, the error is logged and the network fails.
 bool InterpretRCmd(const QString& path);
 
-// Lines InterpretRCmd stores per write transaction, each line in a savepoint of its own. A commit
-// waits for the disk (about 8 ms): one per 2,000 lines was a third of a 100,000-line day. A
-// transaction of 10,000 lines holds the other stations' writes back for about a tenth of a second.
-inline constexpr int kLinesPerTransaction = 10000;
-
 // Makes InterpretRCmd and InterpretXmlCmd the network run's interpreters of RCMD.TXT and
 // xmlcmd_rd.xml (start-up).
 void InstallAnswerInterpreter();

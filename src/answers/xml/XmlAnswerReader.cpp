@@ -1,8 +1,10 @@
 #include "answers/xml/XmlAnswerReader.h"
+#include "answers/AnswerTransactions.h"
 
 #include "answers/sales/SalesFields.h"
 #include "answers/xml/XmlReaderState.h"
 #include "common/TransferLogs.h"
+#include "db/StepBatch.h"
 #include "platform/basic/BasicError.h"
 #include "platform/clock/Clock.h"
 #include "platform/files/FileChecks.h"
@@ -343,6 +345,20 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
 
     XmlReaderState s;
     s.eveningClose = inChiusuraSerale;
+    // The receipts' rows in transactions of many rows: a commit waits for the disk. What was stored
+    // before a reading that fails stays; a failed commit leaves its rows to the next reading.
+    db::StepBatch receiptRows(kLinesPerTransaction);
+    s.receiptRows = &receiptRows;
+    const auto storeReceiptRows = [&] {
+        try {
+            receiptRows.commit();
+            return true;
+        } catch (const std::exception& e) {
+            common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path + QStringLiteral(" - ")
+                                   + QString::fromUtf8(e.what()));
+            return false;
+        }
+    };
     QString buffer;
     QStringView tag, value;
     const TagIndex& index = tagIndex();
@@ -381,11 +397,14 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
                 common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + tag.toString()
                                     + QStringLiteral(" ") + s.value + QStringLiteral(" - ") + e.description());
                 debugBox(tag.toString(), s.value);
+                storeReceiptRows();
                 return false;
             }
         }
     }
     setValue(s, value);
+    if (!storeReceiptRows())
+        return false;
     common::WriteAnswerLog(QStringLiteral("FINE TRANSAZIONE"));
     // A scale that did not take a send is a lost link of the network, as on the text networks.
     if (s.silentScale && s.sentElements && transfer::CurrentCommand != 0)

@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace talvero::db {
+class StepBatch;
+}
+
 // The state the reader of xmlcmd_rd.xml carries from tag to tag within one call.
 namespace talvero::answers::xml {
 
@@ -70,6 +74,9 @@ struct XmlReaderState {
     bool sentElements = false, silentScale = false;
     // The sales lines of this answer by content, with how many times each came.
     QHash<QString, qint64> linesSeen;
+    // The write transactions the rows of the receipts are stored in, a savepoint a row; none
+    // outside the reader's own call.
+    db::StepBatch* receiptRows = nullptr;
 };
 
 // What a tag of the vocabulary does. A table key is a tag as it stands ("<plu_no>", "</taf>"), or

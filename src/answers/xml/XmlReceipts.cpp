@@ -8,6 +8,7 @@
 #include "common/XmlEntities.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
+#include "db/StepBatch.h"
 #include "platform/basic/BasicError.h"
 #include "state/Setup.h"
 
@@ -49,8 +50,8 @@ SaleRow receiptValues(const XmlReaderState& s)
     return row;
 }
 
-// Runs one row's step; a fault of the receipt's values or of the statement is logged and the row
-// skipped.
+// Runs one row's step, in a savepoint of the reader's transaction; a fault of the receipt's values
+// or of the statement is logged and the row skipped.
 template <typename Step>
 void rowStep(XmlReaderState& s, const char* what, Step step)
 {
@@ -62,7 +63,10 @@ void rowStep(XmlReaderState& s, const char* what, Step step)
         return;
     }
     try {
-        step();
+        if (s.receiptRows)
+            s.receiptRows->step(step);
+        else
+            step();
     } catch (const basic::BasicError& e) {
         if (IsDuplicateKey(e))
             return;

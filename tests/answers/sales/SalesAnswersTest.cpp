@@ -1,6 +1,7 @@
 // The sales data read back: receipts and lot sales of the text networks, the XML answers, the
 // totals and the stock movements.
 #include "answers/AnswerFixture.h"
+#include "answers/AnswerTransactions.h"
 #include "answers/InterpretRCmd.h"
 #include "answers/xml/XmlAnswerReader.h"
 #include "common/TransferLogs.h"
@@ -14,6 +15,7 @@
 #include "state/Setup.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace talvero::answers::test {
@@ -363,6 +365,61 @@ TEST_F(SalesAnswersTest, XmlReceiptsAndWeighingsDuringTheEveningClose)
     ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
     EXPECT_EQ(count("SCONTRINO"), 0);
     EXPECT_EQ(count("SHORTCODE"), 0);
+}
+
+// A touch-screen receipt with one line of article 11 and its total.
+QStringList xmlReceipt(int receipt, int amount)
+{
+    return {"<taf mode=\"readall\">",
+            QStringLiteral("<receipt_no>%1</receipt_no>").arg(receipt),
+            "<booking_department_no>1</booking_department_no>",
+            "<department_no>1</department_no>",
+            "<device_no>2</device_no>",
+            "<receipt_date>2026-05-31T10:20:00</receipt_date>",
+            "<sales_type>0</sales_type>",
+            "<taf_registration>",
+            "<plu_no>11</plu_no>",
+            "<weight>500</weight>",
+            "<number_of_items>1</number_of_items>",
+            QStringLiteral("<amount>%1</amount>").arg(amount),
+            "</taf_registration>",
+            "<taf_total>",
+            QStringLiteral("<amount>%1</amount>").arg(amount),
+            "</taf_total>",
+            "</taf>"};
+}
+
+TEST_F(SalesAnswersTest, XmlReceiptRowsShareOneCommitAndAFailedReadingKeepsThoseBeforeIt)
+{
+    int commits = 0;
+    sqlite3_commit_hook(
+        db::DbConnection().handle(),
+        [](void* n) {
+            ++*static_cast<int*>(n);
+            return 0;
+        },
+        &commits);
+    const QString file = files::ProgramFile(QStringLiteral("xmlcmd_rd.xml"));
+    int16_t flag = 0;
+    // A row the table already holds and a row of a receipt with an unreadable amount skip alone.
+    exec("INSERT INTO SCONTRINO (SCONTRINO, DATA, ORA, REPARTO, BILANCIA, TIPOTRAN, PLU, TOTALEPESO, TOTALE,"
+         " OCCORRENZA) VALUES (8, '2026-05-31 00:00:00', '1899-12-30 10:20:00', 1, 2, 0, 11, 500, 900, 1)");
+    commits = 0;
+    QStringList unreadable = xmlReceipt(9, 1100);
+    unreadable[unreadable.indexOf("<amount>1100</amount>")] = QStringLiteral("<amount>11X0</amount>");
+    files::WriteLines(file, xmlReceipt(7, 1250) + xmlReceipt(8, 900) + unreadable + xmlReceipt(10, 700));
+    ASSERT_TRUE(InterpretXmlCmd(file, flag));
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(rows("SELECT SCONTRINO, TIPOTRAN FROM SCONTRINO ORDER BY SCONTRINO, TIPOTRAN"),
+              (QList<QStringList>{{"7", "0"}, {"7", "3"}, {"8", "0"}, {"8", "3"}, {"9", "3"}, {"10", "0"}, {"10", "3"}}));
+
+    // A value that cannot be read outside a receipt ends the reading: the receipt before it stays.
+    exec("DELETE FROM SCONTRINO");
+    files::WriteLines(file, xmlReceipt(11, 500) + QStringList{"<receipt_date>XX</receipt_date>"} + xmlReceipt(12, 600));
+    EXPECT_FALSE(InterpretXmlCmd(file, flag));
+    EXPECT_EQ(rows("SELECT SCONTRINO, TIPOTRAN FROM SCONTRINO ORDER BY TIPOTRAN"),
+              (QList<QStringList>{{"11", "0"}, {"11", "3"}}));
+    sqlite3_commit_hook(db::DbConnection().handle(), nullptr, nullptr);
 }
 
 TEST_F(SalesAnswersTest, MissingXmlAnswerFailsTheReading)

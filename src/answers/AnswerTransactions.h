@@ -1,0 +1,11 @@
+#pragma once
+
+namespace talvero::answers {
+
+// Lines of an answer file (rows of the XML answer's receipts) stored per write transaction, each
+// in a savepoint of its own. A commit waits for the disk (about 8 ms): one per 2,000 lines was a
+// third of a 100,000-line day. A transaction of 10,000 lines holds the other stations' writes back
+// for about a tenth of a second.
+inline constexpr int kLinesPerTransaction = 10000;
+
+}  // namespace talvero::answers
