@@ -128,29 +128,36 @@ TEST_F(EqualLinesOfAReceipt, XmlAnswerReadTwice)
     expectBothLinesAndTheTotal(false);
 }
 
+// A touch-screen receipt of department 1 with one line of article 11, its total and, given an
+// amount, a VAT block after the total.
+QStringList xmlReceipt(const char* receipt, const char* lineAmount, const char* totalAmount,
+                       const char* vatAmount = nullptr)
+{
+    QStringList taf{"<taf mode=\"readall\">",
+                    QStringLiteral("<receipt_no>%1</receipt_no>").arg(QLatin1String(receipt)),
+                    "<booking_department_no>1</booking_department_no>",
+                    "<department_no>1</department_no>",
+                    "<device_no>2</device_no>",
+                    "<receipt_date>2026-05-31T10:20:00</receipt_date>",
+                    "<sales_type>0</sales_type>",
+                    "<taf_registration>",
+                    "<plu_no>11</plu_no>",
+                    "<weight>500</weight>",
+                    "<number_of_items>1</number_of_items>",
+                    QStringLiteral("<amount>%1</amount>").arg(QLatin1String(lineAmount)),
+                    "</taf_registration>",
+                    "<taf_total>",
+                    QStringLiteral("<amount>%1</amount>").arg(QLatin1String(totalAmount)),
+                    "</taf_total>"};
+    if (vatAmount)
+        taf << "<taf_vat>" << QStringLiteral("<amount>%1</amount>").arg(QLatin1String(vatAmount)) << "</taf_vat>";
+    return taf << "</taf>";
+}
+
 TEST_F(SalesAnswersTest, XmlFaultOfAReceiptStaysWithThatReceipt)
 {
     const auto taf = [](const char* receipt, const char* lineAmount, const char* vatAmount) {
-        return QStringList{"<taf mode=\"readall\">",
-                           QStringLiteral("<receipt_no>%1</receipt_no>").arg(receipt),
-                           "<booking_department_no>1</booking_department_no>",
-                           "<department_no>1</department_no>",
-                           "<device_no>2</device_no>",
-                           "<receipt_date>2026-05-31T10:20:00</receipt_date>",
-                           "<sales_type>0</sales_type>",
-                           "<taf_registration>",
-                           "<plu_no>11</plu_no>",
-                           "<weight>500</weight>",
-                           "<number_of_items>1</number_of_items>",
-                           QStringLiteral("<amount>%1</amount>").arg(lineAmount),
-                           "</taf_registration>",
-                           "<taf_total>",
-                           "<amount>1250</amount>",
-                           "</taf_total>",
-                           "<taf_vat>",
-                           QStringLiteral("<amount>%1</amount>").arg(vatAmount),
-                           "</taf_vat>",
-                           "</taf>"};
+        return xmlReceipt(receipt, lineAmount, "1250", vatAmount);
     };
     // Receipt 7: a 12-digit amount in its VAT block, after its total; receipt 9: in its line.
     files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")),
@@ -367,28 +374,6 @@ TEST_F(SalesAnswersTest, XmlReceiptsAndWeighingsDuringTheEveningClose)
     EXPECT_EQ(count("SHORTCODE"), 0);
 }
 
-// A touch-screen receipt with one line of article 11 and its total.
-QStringList xmlReceipt(int receipt, int amount)
-{
-    return {"<taf mode=\"readall\">",
-            QStringLiteral("<receipt_no>%1</receipt_no>").arg(receipt),
-            "<booking_department_no>1</booking_department_no>",
-            "<department_no>1</department_no>",
-            "<device_no>2</device_no>",
-            "<receipt_date>2026-05-31T10:20:00</receipt_date>",
-            "<sales_type>0</sales_type>",
-            "<taf_registration>",
-            "<plu_no>11</plu_no>",
-            "<weight>500</weight>",
-            "<number_of_items>1</number_of_items>",
-            QStringLiteral("<amount>%1</amount>").arg(amount),
-            "</taf_registration>",
-            "<taf_total>",
-            QStringLiteral("<amount>%1</amount>").arg(amount),
-            "</taf_total>",
-            "</taf>"};
-}
-
 TEST_F(SalesAnswersTest, XmlReceiptRowsShareOneCommitAndAFailedReadingKeepsThoseBeforeIt)
 {
     int commits = 0;
@@ -405,9 +390,8 @@ TEST_F(SalesAnswersTest, XmlReceiptRowsShareOneCommitAndAFailedReadingKeepsThose
     exec("INSERT INTO SCONTRINO (SCONTRINO, DATA, ORA, REPARTO, BILANCIA, TIPOTRAN, PLU, TOTALEPESO, TOTALE,"
          " OCCORRENZA) VALUES (8, '2026-05-31 00:00:00', '1899-12-30 10:20:00', 1, 2, 0, 11, 500, 900, 1)");
     commits = 0;
-    QStringList unreadable = xmlReceipt(9, 1100);
-    unreadable[unreadable.indexOf("<amount>1100</amount>")] = QStringLiteral("<amount>11X0</amount>");
-    files::WriteLines(file, xmlReceipt(7, 1250) + xmlReceipt(8, 900) + unreadable + xmlReceipt(10, 700));
+    files::WriteLines(file, xmlReceipt("7", "1250", "1250") + xmlReceipt("8", "900", "900")
+                                + xmlReceipt("9", "11X0", "1100") + xmlReceipt("10", "700", "700"));
     ASSERT_TRUE(InterpretXmlCmd(file, flag));
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(rows("SELECT SCONTRINO, TIPOTRAN FROM SCONTRINO ORDER BY SCONTRINO, TIPOTRAN"),
@@ -415,7 +399,8 @@ TEST_F(SalesAnswersTest, XmlReceiptRowsShareOneCommitAndAFailedReadingKeepsThose
 
     // A value that cannot be read outside a receipt ends the reading: the receipt before it stays.
     exec("DELETE FROM SCONTRINO");
-    files::WriteLines(file, xmlReceipt(11, 500) + QStringList{"<receipt_date>XX</receipt_date>"} + xmlReceipt(12, 600));
+    files::WriteLines(file, xmlReceipt("11", "500", "500") + QStringList{"<receipt_date>XX</receipt_date>"}
+                                + xmlReceipt("12", "600", "600"));
     EXPECT_FALSE(InterpretXmlCmd(file, flag));
     EXPECT_EQ(rows("SELECT SCONTRINO, TIPOTRAN FROM SCONTRINO ORDER BY TIPOTRAN"),
               (QList<QStringList>{{"11", "0"}, {"11", "3"}}));
