@@ -3,6 +3,8 @@
 #include "answers/AnswerFixture.h"
 #include "answers/xml/XmlAnswerReader.h"
 #include "answers/xml/XmlReaderState.h"
+#include "db/Database.h"
+#include "support/CommitCounter.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
 #include "state/RunMode.h"
@@ -97,6 +99,35 @@ TEST_F(XmlArticleReadBack, OverlongNameIsCutToItsColumnAndTheNextArticlesAreRead
     ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
     EXPECT_EQ(rows("SELECT CODPLU, DESPLU FROM PLU WHERE CODREP = 1 ORDER BY CODPLU"),
               (Rows{{"4", QString(100, QLatin1Char('A'))}, {"9", "SALAME"}}));
+}
+
+// The articles of one answer are stored in one transaction, not a commit each; a reading that an
+// error ends keeps the articles stored before it.
+TEST_F(XmlArticleReadBack, ArticlesOfAnAnswerShareOneCommitAndAFailedReadingKeepsThoseBeforeIt)
+{
+    const auto article = [](int plu, const char* name) {
+        return QStringList{"<article mode=\"readall\">", "<department_no>1</department_no>",
+                           QStringLiteral("<plu_no>%1</plu_no>").arg(plu), QStringLiteral("<name>%1</name>").arg(name),
+                           "<error_no>0</error_no>", "</article>"};
+    };
+    talvero::test::CommitCounter commits(db::DbConnection().handle());
+    const QString file = files::ProgramFile(QStringLiteral("xmlcmd_rd.xml"));
+    int16_t flag = 0;
+    files::WriteLines(file, QStringList{"<articles>"} + article(4, "FETTINE DI VITELLO") + article(9, "SALAME")
+                                + article(10, "COPPA") + QStringList{"</articles>"});
+    ASSERT_TRUE(InterpretXmlCmd(file, flag));
+    EXPECT_EQ(commits.commits(), 1);
+    EXPECT_EQ(rows("SELECT CODPLU, DESPLU FROM PLU WHERE CODREP = 1 ORDER BY CODPLU"),
+              (Rows{{"4", "FETTINE DI VITELLO"}, {"9", "SALAME"}, {"10", "COPPA"}}));
+
+    // A twelfth quantity price chain ends the reading.
+    QStringList chains{"<quantity_price_chains>"};
+    for (int i = 0; i < 12; ++i)
+        chains << "<quantity_price_chain>";
+    chains << "<quantity_threshold>5</quantity_threshold>";
+    files::WriteLines(file, QStringList{"<articles>"} + article(11, "LONZA") + chains + article(12, "SPECK"));
+    EXPECT_FALSE(InterpretXmlCmd(file, flag));
+    EXPECT_EQ(rows("SELECT CODPLU FROM PLU WHERE CODPLU > 10"), (Rows{{"11"}}));
 }
 
 class XmlAnswerLines : public AnswerTest {};

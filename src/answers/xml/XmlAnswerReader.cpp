@@ -61,6 +61,14 @@ void WriteLogLine(XmlReaderState& s)
     common::WriteAnswerLog(s.logText);
 }
 
+void StoreRow(XmlReaderState& s, const std::function<void()>& store)
+{
+    if (s.rows)
+        s.rows->step(store);
+    else
+        store();
+}
+
 }  // namespace xml
 
 namespace {
@@ -345,13 +353,13 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
 
     XmlReaderState s;
     s.eveningClose = inChiusuraSerale;
-    // The receipts' rows in transactions of many rows: a commit waits for the disk. What was stored
-    // before a reading that fails stays; a failed commit leaves its rows to the next reading.
-    db::StepBatch receiptRows(kLinesPerTransaction);
-    s.receiptRows = &receiptRows;
-    const auto storeReceiptRows = [&] {
+    // The rows in transactions of many rows: a commit waits for the disk. What was stored before a
+    // reading that fails stays; a failed commit leaves its rows to the next reading.
+    db::StepBatch rows(kLinesPerTransaction);
+    s.rows = &rows;
+    const auto storeRows = [&] {
         try {
-            receiptRows.commit();
+            rows.commit();
             return true;
         } catch (const std::exception& e) {
             common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path + QStringLiteral(" - ")
@@ -397,13 +405,13 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
                 common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + tag.toString()
                                     + QStringLiteral(" ") + s.value + QStringLiteral(" - ") + e.description());
                 debugBox(tag.toString(), s.value);
-                storeReceiptRows();
+                storeRows();
                 return false;
             }
         }
     }
     setValue(s, value);
-    if (!storeReceiptRows())
+    if (!storeRows())
         return false;
     common::WriteAnswerLog(QStringLiteral("FINE TRANSAZIONE"));
     // A scale that did not take a send is a lost link of the network, as on the text networks.

@@ -99,21 +99,23 @@ void storeArticle(XmlReaderState& s)
     }
     const bool whole = carried == static_cast<int>(articleFields().size());
     const QString where = values.where();
-    if (!whole && !db::Select(QStringLiteral("SELECT CODPLU FROM PLU WHERE ") + where).eof()) {
-        if (carried > 0)
-            db::Execute(values.update());
-        return;
-    }
-    db::SqlRow row(QStringLiteral("PLU"));
-    numberOrNull(row, QStringLiteral("CODREP"), s.department);
-    numberOrNull(row, QStringLiteral("CODPLU"), s.article);
-    for (const ArticleField& field : articleFields())
-        if (carries(s, field))
-            field.write(row, s);
-    if (whole)
-        row.null(QStringLiteral("PREZZO3E")).null(QStringLiteral("PREZZO4E"));
-    row.number(QStringLiteral("FLAG"), 0);
-    db::ReplaceRow(QStringLiteral("DELETE FROM PLU WHERE ") + where, row.insert());
+    StoreRow(s, [&] {
+        if (!whole && !db::Select(QStringLiteral("SELECT CODPLU FROM PLU WHERE ") + where).eof()) {
+            if (carried > 0)
+                db::Execute(values.update());
+            return;
+        }
+        db::SqlRow row(QStringLiteral("PLU"));
+        numberOrNull(row, QStringLiteral("CODREP"), s.department);
+        numberOrNull(row, QStringLiteral("CODPLU"), s.article);
+        for (const ArticleField& field : articleFields())
+            if (carries(s, field))
+                field.write(row, s);
+        if (whole)
+            row.null(QStringLiteral("PREZZO3E")).null(QStringLiteral("PREZZO4E"));
+        row.number(QStringLiteral("FLAG"), 0);
+        db::ReplaceRow(QStringLiteral("DELETE FROM PLU WHERE ") + where, row.insert());
+    });
 }
 
 void clearChains(XmlReaderState& s)
@@ -138,12 +140,13 @@ void storeChains(XmlReaderState& s)
         const auto threshold = [&](int n) {
             return s.thresholds[n].isEmpty() ? QStringLiteral("0") : db::NumberText(s.thresholds[n]);
         };
-        db::Execute(QStringLiteral("UPDATE PLU SET PREZZO3E = ") + price(1) + QStringLiteral(",PREZZO4E = ") + price(2)
-                    + QStringLiteral(",QTALI1 = ") + threshold(1) + QStringLiteral(",QTALI2 = ") + threshold(2)
-                    + db::Sql(" WHERE CODREP = %1 AND CODPLU = %2")
-                          .number(static_cast<qint64>(ReadsAs(s.department)))
-                          .number(static_cast<qint64>(ReadsAs(s.article)))
-                          .sql());
+        const QString update = QStringLiteral("UPDATE PLU SET PREZZO3E = ") + price(1) + QStringLiteral(",PREZZO4E = ")
+            + price(2) + QStringLiteral(",QTALI1 = ") + threshold(1) + QStringLiteral(",QTALI2 = ") + threshold(2)
+            + db::Sql(" WHERE CODREP = %1 AND CODPLU = %2")
+                  .number(static_cast<qint64>(ReadsAs(s.department)))
+                  .number(static_cast<qint64>(ReadsAs(s.article)))
+                  .sql();
+        StoreRow(s, [&] { db::Execute(update); });
     }
     clearChains(s);
 }

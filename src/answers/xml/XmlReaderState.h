@@ -74,10 +74,14 @@ struct XmlReaderState {
     bool sentElements = false, silentScale = false;
     // The sales lines of this answer by content, with how many times each came.
     QHash<QString, qint64> linesSeen;
-    // The write transactions the rows of the receipts are stored in, a savepoint a row; none
-    // outside the reader's own call.
-    db::StepBatch* receiptRows = nullptr;
+    // The write transactions the rows this answer stores (receipts, articles read back) go into;
+    // none outside the reader's own call.
+    db::StepBatch* rows = nullptr;
 };
+
+// Runs `store` in a savepoint of the reader's transaction (alone outside the reader's call): a
+// row whose statements fail leaves nothing, the rows before it stay.
+void StoreRow(XmlReaderState& s, const std::function<void()>& store);
 
 // What a tag of the vocabulary does. A table key is a tag as it stands ("<plu_no>", "</taf>"), or
 // "<name" for what every start tag of the element does, whatever its attributes.

@@ -8,7 +8,6 @@
 #include "common/XmlEntities.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
-#include "db/StepBatch.h"
 #include "platform/basic/BasicError.h"
 #include "state/Setup.h"
 
@@ -63,10 +62,7 @@ void rowStep(XmlReaderState& s, const char* what, Step step)
         return;
     }
     try {
-        if (s.receiptRows)
-            s.receiptRows->step(step);
-        else
-            step();
+        StoreRow(s, step);
     } catch (const basic::BasicError& e) {
         if (IsDuplicateKey(e))
             return;

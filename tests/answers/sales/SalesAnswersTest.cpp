@@ -6,6 +6,7 @@
 #include "answers/xml/XmlAnswerReader.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
+#include "support/CommitCounter.h"
 #include "support/KillAtStatement.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
@@ -15,7 +16,6 @@
 #include "state/Setup.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace talvero::answers::test {
@@ -376,24 +376,17 @@ TEST_F(SalesAnswersTest, XmlReceiptsAndWeighingsDuringTheEveningClose)
 
 TEST_F(SalesAnswersTest, XmlReceiptRowsShareOneCommitAndAFailedReadingKeepsThoseBeforeIt)
 {
-    int commits = 0;
-    sqlite3_commit_hook(
-        db::DbConnection().handle(),
-        [](void* n) {
-            ++*static_cast<int*>(n);
-            return 0;
-        },
-        &commits);
+    talvero::test::CommitCounter commits(db::DbConnection().handle());
     const QString file = files::ProgramFile(QStringLiteral("xmlcmd_rd.xml"));
     int16_t flag = 0;
     // A row the table already holds and a row of a receipt with an unreadable amount skip alone.
     exec("INSERT INTO SCONTRINO (SCONTRINO, DATA, ORA, REPARTO, BILANCIA, TIPOTRAN, PLU, TOTALEPESO, TOTALE,"
          " OCCORRENZA) VALUES (8, '2026-05-31 00:00:00', '1899-12-30 10:20:00', 1, 2, 0, 11, 500, 900, 1)");
-    commits = 0;
+    commits.reset();
     files::WriteLines(file, xmlReceipt("7", "1250", "1250") + xmlReceipt("8", "900", "900")
                                 + xmlReceipt("9", "11X0", "1100") + xmlReceipt("10", "700", "700"));
     ASSERT_TRUE(InterpretXmlCmd(file, flag));
-    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(commits.commits(), 1);
     EXPECT_EQ(rows("SELECT SCONTRINO, TIPOTRAN FROM SCONTRINO ORDER BY SCONTRINO, TIPOTRAN"),
               (QList<QStringList>{{"7", "0"}, {"7", "3"}, {"8", "0"}, {"8", "3"}, {"9", "3"}, {"10", "0"}, {"10", "3"}}));
 
@@ -404,7 +397,6 @@ TEST_F(SalesAnswersTest, XmlReceiptRowsShareOneCommitAndAFailedReadingKeepsThose
     EXPECT_FALSE(InterpretXmlCmd(file, flag));
     EXPECT_EQ(rows("SELECT SCONTRINO, TIPOTRAN FROM SCONTRINO ORDER BY TIPOTRAN"),
               (QList<QStringList>{{"11", "0"}, {"11", "3"}}));
-    sqlite3_commit_hook(db::DbConnection().handle(), nullptr, nullptr);
 }
 
 TEST_F(SalesAnswersTest, MissingXmlAnswerFailsTheReading)
