@@ -1,6 +1,6 @@
 #include "answers/xml/XmlAnswerReader.h"
-#include "answers/AnswerTransactions.h"
 
+#include "answers/AnswerTransactions.h"
 #include "answers/sales/SalesFields.h"
 #include "answers/xml/XmlReaderState.h"
 #include "common/TransferLogs.h"
