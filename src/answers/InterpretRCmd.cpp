@@ -130,8 +130,7 @@ bool InterpretRCmd(const QString& path)
         }
         // No "FINE TRANSAZIONE": the block of this answer stays open in the log, and the batch
         // that waited for it fails.
-        WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path + QStringLiteral(" - ")
-                    + QString::fromUtf8(e.what()));
+        common::WriteAnswerReadError(path, QString::fromUtf8(e.what()));
         ok = false;
     }
     ui::SetStatusText(3, QString());

@@ -19,6 +19,11 @@ void WriteLogApp(const QString& text) { files::AppendTransferLog(text); }
 
 void WriteAnswerLog(const QString& text) { files::AppendEscapedTransferLog(text); }
 
+void WriteAnswerReadError(const QString& what, const QString& why)
+{
+    WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + what + QStringLiteral(" - ") + why);
+}
+
 void LogBadRow(int16_t command, const QString& what)
 {
     // Standard error too: the network run starts LOG.APP anew before it reads the answers.

@@ -10,6 +10,8 @@ void WriteLogApp(const QString& text);
 // WriteLogApp for a text that holds bytes of a scale's answer: its control characters and line
 // breaks are written escaped, so one event stays one log line.
 void WriteAnswerLog(const QString& text);
+// The answer log's line of a reading that ended: "ERRORE LETTURA RISPOSTA BILANCE: <what> - <why>".
+void WriteAnswerReadError(const QString& what, const QString& why);
 // A command's line of the transfer log ("COMANDO <n>: <what>"): a row sent in a corrected form,
 // or a builder that stopped without a box.
 void LogBadRow(int16_t command, const QString& what);

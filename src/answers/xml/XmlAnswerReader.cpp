@@ -342,8 +342,7 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
     const QString file = files::ResolveFileNoCase(files::NativePath(path));
     QFile in(file);
     if (!files::FileExists(file) || !in.open(QIODevice::ReadOnly)) {
-        common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path
-                            + QStringLiteral(" - file di risposta non trovato"));
+        common::WriteAnswerReadError(path, QStringLiteral("file di risposta non trovato"));
         return false;
     }
     if (debugOn())
@@ -362,8 +361,7 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
             rows.commit();
             return true;
         } catch (const std::exception& e) {
-            common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + path + QStringLiteral(" - ")
-                                   + QString::fromUtf8(e.what()));
+            common::WriteAnswerReadError(path, QString::fromUtf8(e.what()));
             return false;
         }
     };
@@ -402,8 +400,7 @@ bool InterpretXmlCmd(const QString& path, int16_t& inChiusuraSerale)
                 // A value of a receipt that cannot be read: that receipt's row is skipped.
                 s.receiptFault = tag.toString() + QLatin1Char(' ') + s.value + QStringLiteral(" - ") + e.description();
             } else if (!passedOver(e)) {
-                common::WriteAnswerLog(QStringLiteral("ERRORE LETTURA RISPOSTA BILANCE: ") + tag.toString()
-                                    + QStringLiteral(" ") + s.value + QStringLiteral(" - ") + e.description());
+                common::WriteAnswerReadError(tag.toString() + QLatin1Char(' ') + s.value, e.description());
                 debugBox(tag.toString(), s.value);
                 storeRows();
                 return false;
