@@ -107,7 +107,16 @@ void InitCommand()
 bool ExecCommand(int16_t command)
 {
     LinkErrorFlag = 0;
-    if (!SilentMode)
+    // The wait window goes when the batch ends, an error that ends it included.
+    struct WaitFormShown {
+        bool shown = !SilentMode;
+        ~WaitFormShown()
+        {
+            if (shown)
+                batchWindows().hideWaitForm();
+        }
+    } waitForm;
+    if (waitForm.shown)
         batchWindows().showWaitForm();
     for (const char* name : {"RCMD.TXT", "XMLCMD_RD.XML", "XMLCMD_RD_STATUS.XML"})
         removeFile(files::ResolveFileNoCase(WorkFile(QLatin1String(name))));
@@ -131,7 +140,7 @@ bool ExecCommand(int16_t command)
     // The scales took the batch, but rows the deferred SQL could not set in step are no good run.
     const bool ok = PendingCmd_Execute(sent) && sent;
     // The batch has ended: the wait window goes before any box or the transfer log opens.
-    if (!SilentMode)
+    if (waitForm.shown)
         batchWindows().hideWaitForm();
     if (ok) {
         common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.OK")));

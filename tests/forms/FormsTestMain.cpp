@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLocale>
+#include "platform/ui/forms/AcceleratorKeys.h"
 #include "support/ProgramStateListener.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));  // as the programs run
+    talvero::ui::KeepAcceleratorsOutOfFields(app);
     ::testing::InitGoogleTest(&argc, argv);
     talvero::test::ListenForProgramState();
     return RUN_ALL_TESTS();

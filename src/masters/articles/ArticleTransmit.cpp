@@ -18,20 +18,15 @@ void queueArticleRecords(transfer::TransferBatch& batch)
 }
 }  // namespace
 
-bool TransmitArticles(QWidget* owner, const std::function<void(bool)>& busy)
+bool TransmitArticles(QWidget* owner)
 {
     transfer::TransferBatch batch;  // InitCommand; the lock goes back on every way out
     if (transfer::ShowSendPlu(owner) != 1)
         return false;
-    if (busy)
-        busy(true);
     transfer::WriteToPendingLogFile(QStringLiteral("SENDPLU"));
     queueArticleRecords(batch);
     commands::Command269(batch);
-    const bool ok = batch.run(0);
-    if (busy)
-        busy(false);
-    return ok;
+    return batch.run(0);
 }
 
 bool TransmitPrices(QWidget* owner)

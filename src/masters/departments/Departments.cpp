@@ -8,6 +8,8 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 
+#include <optional>
+
 namespace talvero::departments {
 
 namespace {
@@ -75,6 +77,47 @@ QString ScaleTypeDescription(const QString& code)
     }
     return result;
 }
+
+namespace {
+bool rowFound(const QString& sql, const QList<basic::Variant>& values)
+{
+    try {
+        return !db::Select(sql, values).eof();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<int64_t> codeNumber(const QString& text)
+{
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<int64_t>(n) : std::nullopt;
+}
+}  // namespace
+
+QString MissingReference(const QString& department, const QString& mainDepartment, const QString& eanCode)
+{
+    if (!mainDepartment.trimmed().isEmpty()) {
+        const std::optional<int64_t> main = codeNumber(mainDepartment);
+        const bool itself = main && main == codeNumber(department);
+        if (!main || (!itself && !rowFound(QStringLiteral("SELECT CODREP FROM REPARTI WHERE CODREP = ? "
+                                                         "AND (FLAG IS NULL OR FLAG <> 2)"),
+                                          {basic::Variant(qlonglong(*main))})))
+            return QStringLiteral("Reparto principale");
+    }
+    if (!eanCode.trimmed().isEmpty()) {
+        const std::optional<int64_t> own = codeNumber(department);
+        if (!own
+            || !rowFound(QStringLiteral("SELECT CODEAN FROM CODICIEAN WHERE CODREP = ? AND CODEAN = ? "
+                                        "AND (FLAG IS NULL OR FLAG <> 2)"),
+                         {basic::Variant(qlonglong(*own)), basic::Variant(eanCode.trimmed())}))
+            return QStringLiteral("Codice EAN scontrino");
+    }
+    return {};
+}
+
+QString MissingReferenceMessage(const QString& caption) { return caption + QStringLiteral(": ") + kNoScaleType; }
 
 bool ConfirmDepartmentDelete(const QString& department)
 {

@@ -42,6 +42,7 @@ void ReportDialog::addField(int index, const QString& caption, const QString& ma
     Label1[index] = common::NamedLabel(this, common::ArrayName("Label1", index), caption);
     Msk1[index] = common::NamedMaskField(this, common::ArrayName("Msk1", index));
     Msk1[index]->setMask(mask);
+    Msk1[index]->setPromptsInText(true);  // a half-typed field reads with its prompts and is no number
     common::FitDigits(*Msk1[index], int(mask.size()));
     Msk1[index]->setText(text);
     grid_->addWidget(Label1[index], row_, 0);
@@ -80,8 +81,14 @@ void ReportDialog::findInto(int index, const QString& sql, const QString& table)
 {
     ui::HourglassScope hourglass;
     common::ShowFFind(this, sql, table);
-    if (!common::FFindCodice.trimmed().isEmpty())
-        Msk1[index]->setText(common::FFindCodice.trimmed());
+    const QString code = common::FFindCodice.trimmed();
+    if (code.isEmpty())
+        return;
+    // A code of the list fills its digit places as the starting "0000" does.
+    const QString& mask = Msk1[index]->Mask();
+    const bool digits = !mask.isEmpty() && mask.count(u'#') == mask.size() && code.size() < mask.size()
+                        && IsRangeNumber(code);
+    Msk1[index]->setText(digits ? code.rightJustified(mask.size(), u'0') : code);
 }
 
 void ReportDialog::findDepartment(int index) { findInto(index, DepartmentLookupSql(), QStringLiteral("REPARTI")); }

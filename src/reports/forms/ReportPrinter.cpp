@@ -103,11 +103,13 @@ void sayPdfWritten(const QString& path)
     ui::SetStatusText(1, QStringLiteral("Rapporto salvato in %1").arg(QDir::toNativeSeparators(path)));
 }
 
-// The preview window: modeless, owning its printer, gone when closed. Without a printer its print
-// dialog proposes the PDF in STAMPE, and a PDF written is told.
+// The preview window: modeless, owning its printer, gone when closed. Owned by the window that
+// asked for it, so it stands in front of that window and takes input while a modal one is open.
+// Without a printer its print dialog proposes the PDF in STAMPE, and a PDF written is told.
 class ReportPreview final : private PrinterHolder, public QPrintPreviewDialog {
 public:
-    explicit ReportPreview(RenderedReport report) : QPrintPreviewDialog(ownPrinter.get()), report_(std::move(report))
+    ReportPreview(RenderedReport report, QWidget* owner)
+        : QPrintPreviewDialog(ownPrinter.get(), owner), report_(std::move(report))
     {
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName(QStringLiteral("ReportPreview"));
@@ -152,9 +154,14 @@ public:
             return;
         }
         default: {
-            auto* preview = new ReportPreview(r);
+            QWidget* owner = QApplication::activeModalWidget();
+            if (!owner)
+                owner = QApplication::activeWindow();
+            auto* preview = new ReportPreview(r, owner);
             preview->resize(900, 1000);
             preview->show();
+            preview->raise();
+            preview->activateWindow();
         }
         }
     }

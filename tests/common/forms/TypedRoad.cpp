@@ -81,9 +81,9 @@ TypedRoad::~TypedRoad()
     ui::setUi(nullptr);
 }
 
-TypedRoad& TypedRoad::answer(int button, const QString& textPart)
+TypedRoad& TypedRoad::answer(int button, const QString& textPart, std::function<void(QWidget&)> seen)
 {
-    steps_.push_back({.box = true, .button = button, .textPart = textPart, .act = {}});
+    steps_.push_back({.box = true, .button = button, .textPart = textPart, .act = std::move(seen)});
     return *this;
 }
 
@@ -155,6 +155,8 @@ void TypedRoad::handle(QWidget& modal)
     }
     EXPECT_TRUE(box->text().contains(step.textPart)) << box->text().toStdString() << " lacks "
                                                     << step.textPart.toStdString();
+    if (step.act)
+        step.act(modal);
     QAbstractButton* button = box->button(standardButton(step.button));
     if (!button) {
         closeUnexpected(modal, QStringLiteral("box without the button to press"));

@@ -28,8 +28,9 @@ public:
     TypedRoad(const TypedRoad&) = delete;
     TypedRoad& operator=(const TypedRoad&) = delete;
 
-    // The next box shown: its text holds `textPart`; `button` (ui::mb::Yes, ...) is clicked.
-    TypedRoad& answer(int button, const QString& textPart = {});
+    // The next box shown: its text holds `textPart`; `seen` looks at the screen while the box is
+    // up, then `button` (ui::mb::Yes, ...) is clicked.
+    TypedRoad& answer(int button, const QString& textPart = {}, std::function<void(QWidget&)> seen = {});
     // The next modal window that is not a message box: `act` drives it and should close it.
     TypedRoad& onWindow(std::function<void(QWidget&)> act);
 

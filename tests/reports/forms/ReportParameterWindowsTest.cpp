@@ -1,6 +1,7 @@
 // The report parameter windows: what "&Conferma" and "&Esci" leave in the report range.
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
+#include "common/forms/TypedRoad.h"
 #include "db/Database.h"
 #include "platform/clock/FixedClock.h"
 #include "reports/forms/SELDATE1.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -107,13 +109,13 @@ TEST_F(ReportParameterWindowsTest, FilterStoresNumericRangesAsTyped)
     EXPECT_TRUE(window.Label2[2]->text().isEmpty());  // department 0000 has none
     window.Msk1[2]->setText(QStringLiteral("0001"));
     EXPECT_EQ(window.Label2[2]->text(), QStringLiteral("MACELLERIA"));
-    window.Msk1[5]->setText(QStringLiteral("12"));
+    window.Msk1[5]->setText(QStringLiteral("000012"));
     window.Msk1[4]->setText(QString());
     window.Conferma();
     EXPECT_EQ(RepartoDa, QStringLiteral("0001"));
     EXPECT_EQ(RepartoA, QStringLiteral("9999"));
     EXPECT_TRUE(PluDa.isEmpty());
-    EXPECT_EQ(PluA, QStringLiteral("12"));
+    EXPECT_EQ(PluA, QStringLiteral("000012"));
     EXPECT_EQ(DataInizio, QDate(2026, 12, 26));
 }
 
@@ -136,6 +138,21 @@ TEST_F(ReportParameterWindowsTest, AskRepPreselectsAndTakesOnlyTheUsersDepartmen
     EXPECT_EQ(RepartoScelto, 0);  // outside the user's departments: no choice
     settings::RepartiUtente.clear();
     window.Command2_Click(1);
+    EXPECT_EQ(RepartoScelto, -1);
+    settings::setup().LivelloTracciabilita = 0;
+}
+
+// Esc in the department choice is "&Esci": no department, not the one preselected.
+TEST_F(ReportParameterWindowsTest, EscInTheDepartmentChoiceChoosesNone)
+{
+    settings::setup().LivelloTracciabilita = 2;
+    test::TypedRoad road;
+    road.onWindow([](QWidget& w) {
+        ASSERT_NE(test::Focused(), nullptr);
+        QTest::keyClick(test::Focused(), Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(trace::ChooseTracedDepartment(nullptr, QStringLiteral("7")), -1);
     EXPECT_EQ(RepartoScelto, -1);
     settings::setup().LivelloTracciabilita = 0;
 }

@@ -3,7 +3,6 @@
 #include "commands/Commands.h"
 #include "common/ArticlePrices.h"
 #include "common/ErrorBox.h"
-#include "common/forms/Aspetta.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
@@ -286,7 +285,6 @@ void FPLU::buildControls()
     for (int slot = 0; slot < 6; ++slot)
         common::PlaceTwips(*Command2[kOrder[slot]], 120 + slot * 1560, buttonsTop, 1440, 420);
     setFixedSize(Twips(9555), Twips(buttonsTop + 510));
-    Aspetta = new common::AspettaPanel(this);
 }
 
 void FPLU::applyLightLayout()
@@ -1025,7 +1023,7 @@ void FPLU::leave()
 
 void FPLU::transmit()
 {
-    TransmitArticles(this, [this](bool visible) { common::ShowAspetta(*this, visible); });
+    TransmitArticles(this);
 }
 
 void FPLU::Command3_Click(int index)

@@ -19,7 +19,6 @@ class Recordset;
 }
 
 namespace talvero::common {
-class AspettaPanel;
 class ListView;
 class MaskEdBox;
 }  // namespace talvero::common
@@ -49,7 +48,6 @@ public:
     QGroupBox* Frame3 = nullptr;
     QPushButton* Command2[6] = {};
     QPushButton* Command3[5] = {};
-    common::AspettaPanel* Aspetta = nullptr;
 
     // The text of a field as typed or written (a formatted field's own text, not its display).
     QString text(int index) const;

@@ -199,6 +199,14 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
         c.notice(c.spec().messages.missingKey);
         return false;
     };
+    // A main department or a receipt layout that stands in no table is not stored.
+    hooks.saving = [](masters::MasterController& c) {
+        const QString missing = talvero::departments::MissingReference(c.keyText(), c.field(2), c.field(3));
+        if (missing.isEmpty())
+            return true;
+        c.notice(talvero::departments::MissingReferenceMessage(missing));
+        return false;
+    };
     hooks.deleting = [](masters::MasterController& c) {
         return talvero::departments::ConfirmDepartmentDelete(c.keyText());
     };

@@ -1,5 +1,6 @@
 #include "platform/ui/forms/Application.h"
 
+#include "platform/ui/forms/AcceleratorKeys.h"
 #include "platform/ui/forms/QtUi.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ void ConfigureInteractive(QApplication& app, const QString& programName)
 {
     QtUi::setProgramTitle(programName);
     LoadItalianTranslation(app);
+    KeepAcceleratorsOutOfFields(app);
     static QtUi dialogs;
     setUi(&dialogs);
     // No dialog without its application: back to the batch service when it ends.

@@ -63,7 +63,6 @@ void AskRep::Form_Activate(const QString& department)
 void AskRep::Command2_Click(int index)
 {
     if (index == 1) {
-        reports::RepartoScelto = -1;
         reject();
         return;
     }
@@ -71,6 +70,12 @@ void AskRep::Command2_Click(int index)
     const int32_t typed = reports::LeadingNumber(cboRepRTRC->currentText());
     reports::RepartoScelto = settings::userDepartments().allows(QString::number(typed)) ? int16_t(typed) : int16_t(0);
     accept();
+}
+
+void AskRep::reject()
+{
+    reports::RepartoScelto = -1;
+    QDialog::reject();
 }
 
 int16_t ChooseTracedDepartment(QWidget* owner, const QString& preselect)

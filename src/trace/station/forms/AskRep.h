@@ -18,6 +18,8 @@ public:
     // Preselects the entry of `department` ("1" when empty), else the first.
     void Form_Activate(const QString& department);
     void Command2_Click(int index);
+    // Esc, as "&Esci": no department.
+    void reject() override;
 
     QLabel* Label1 = nullptr;
     QComboBox* cboRepRTRC = nullptr;

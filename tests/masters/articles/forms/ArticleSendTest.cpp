@@ -5,6 +5,7 @@
 #include "answers/InterpretRCmd.h"
 #include "masters/articles/forms/ArticleSubWindows.h"
 #include "masters/articles/forms/FPLU.h"
+#include "platform/ui/Ui.h"
 #include "masters/tracetables/forms/PLUCOL.h"
 #include "masters/tracetables/forms/TraceColumnFields.h"
 #include "sendreceive/forms/SENDPLU.h"
@@ -18,12 +19,18 @@
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
 #include "transfer/AnswerInterpreter.h"
+#include "transfer/BatchWindows.h"
 #include "transfer/SendPluWindow.h"
+#include "transfer/forms/ViewLog.h"
+#include "transfer/forms/WaitForms.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
@@ -263,6 +270,55 @@ TEST_F(ArticleSend, APriceTypedInTheWindowReachesTheScales)
             price = r.body.mid(136 - 17, 8);
     EXPECT_EQ(price, QStringLiteral("00001750"));
     EXPECT_EQ(rows("SELECT PREZZO1E, FLAG FROM PLU WHERE CODREP = 3 AND CODPLU = 1"), (QList<QStringList>{{"17.5", "0"}}));
+}
+
+// The notices "Comunicazione con bilance in corso" on the screen.
+int waitNoticesShown()
+{
+    int shown = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && label->isVisible() && label->text().contains(QStringLiteral("Comunicazione con bilance in corso")))
+            ++shown;
+    return shown;
+}
+
+// One wait window while the articles go out, none left standing behind the failure box.
+TEST_F(ArticleSend, OneWaitNoticeWhileSendingAndNoneBehindTheFailureBox)
+{
+    transfer::QtBatchWindows windows;  // the program's wait window
+    transfer::setBatchWindows(&windows);
+    int whileSending = -1, atTheBox = -1;
+    transfer::SetAnswerInterpreter({[&](const QString& path) {
+                                        whileSending = waitNoticesShown();
+                                        return answers::InterpretRCmd(path);
+                                    },
+                                    {}});
+    test::TypedRoad road;
+    const auto send = [&](masters::articles::FPLU& window, bool fails) {
+        road.onWindow([](QWidget& w) { test::Click(*dynamic_cast<sendreceive::SENDPLU&>(w).Command2[0]); });
+        if (fails)
+            road.answer(ui::mb::OK, QStringLiteral("Errore durante il colloquio con le bilance"),
+                        [&](QWidget&) { atTheBox = waitNoticesShown(); });
+        road.onWindow([](QWidget& log) { test::Click(*dynamic_cast<transfer::ViewLog&>(log).Command1); });  // the log
+        test::Click(*window.Command2[5]);  // "&Trasmetti"
+    };
+    masters::articles::FPLU window;
+    road.exec(window, [&](QWidget&) {
+        ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Reparti=3,5,7")});
+        send(window, false);
+        EXPECT_EQ(waitNoticesShown(), 0);
+        // The scales' driver ends on an error: the batch fails and tells it.
+        exec(QStringLiteral("UPDATE PLU SET FLAG = 1"));
+        ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Reparti=3,5,7"), QStringLiteral("[Guasti]"),
+                             QStringLiteral("Codice=1")});
+        send(window, true);
+        test::Click(*window.Command2[3]);  // "&Esci"
+    });
+    transfer::setBatchWindows(nullptr);
+    EXPECT_EQ(whileSending, 1);
+    EXPECT_EQ(atTheBox, 0);
+    EXPECT_EQ(waitNoticesShown(), 0);
 }
 
 }  // namespace

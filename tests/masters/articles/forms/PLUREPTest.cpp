@@ -169,4 +169,22 @@ TEST_F(PLUREPTyped, APriceTypedInTheRowEditorIsSavedAndTheEditorCoversOnlyItsRow
     EXPECT_EQ(article(4), (Stored{{"13.4", "0.0", "25940", "1"}}));
 }
 
+// An Alt+letter that is no accelerator of the window types nothing into the price.
+TEST_F(PLUREPTyped, AnAltLetterNeverTypesIntoThePrice)
+{
+    PLUREP w;
+    road.exec(w, [&](QWidget&) {
+        talvero::test::Type(*w.Msk1[0], QStringLiteral("3"));
+        talvero::test::Tab();
+        talvero::test::Type(*w.Msk1[1], QStringLiteral("4"));
+        talvero::test::Tab();
+        EXPECT_EQ(w.Command2[0]->text(), QStringLiteral("&Modifica"));
+        talvero::test::Retype(*w.Msk1[2], QStringLiteral("9,90"));
+        talvero::test::Accelerator(w, 'i');
+        EXPECT_EQ(w.Msk1[2]->Text(), QStringLiteral("9,90"));
+        talvero::test::Click(*w.Command2[4]);  // "A&nnulla"
+        talvero::test::Click(*w.Command2[3]);
+    });
+}
+
 }  // namespace

@@ -1,0 +1,48 @@
+#include "platform/ui/forms/AcceleratorKeys.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace talvero::ui {
+
+namespace {
+
+bool takesText(const QObject* target)
+{
+    return qobject_cast<const QLineEdit*>(target) || qobject_cast<const QPlainTextEdit*>(target)
+        || qobject_cast<const QTextEdit*>(target) || qobject_cast<const QAbstractSpinBox*>(target)
+        || qobject_cast<const QComboBox*>(target);
+}
+
+class AcceleratorKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier) || key->text().isEmpty()
+            || !key->text().at(0).isPrint())
+            return false;
+        // Widgets inside a text widget (its viewport) pass the key to it: look at the chain.
+        for (const QObject* o = target; o; o = o->parent())
+            if (takesText(o))
+                return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepAcceleratorsOutOfFields(QApplication& app) { app.installEventFilter(new AcceleratorKeys(&app)); }
+
+}  // namespace talvero::ui
