@@ -8,6 +8,7 @@
 #include "state/Setup.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -160,8 +161,11 @@ public:
             auto* preview = new ReportPreview(r, owner);
             preview->resize(900, 1000);
             preview->show();
-            preview->raise();
-            preview->activateWindow();
+            // Brought to the front once the handler that printed has ended and left its window.
+            QTimer::singleShot(0, preview, [preview] {
+                preview->raise();
+                preview->activateWindow();
+            });
         }
         }
     }

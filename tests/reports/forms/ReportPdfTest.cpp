@@ -28,6 +28,9 @@
 #include "reports/forms/PrintReport.h"
 #include "reports/forms/ReportDialog.h"
 #include "reports/forms/SELDATE4.h"
+#include "common/forms/TypedRoad.h"
+#include "masters/departments/forms/IVA.h"
+#include "masters/frame/forms/MasterWindow.h"
 #include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
 #include "common/forms/FormsTestKit.h"
@@ -61,6 +64,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPointer>
+#include <QTest>
 #include <QRadioButton>
 #include <functional>
 #include <memory>
@@ -456,6 +461,36 @@ TEST_F(ReportPdfTest, WithoutAPrinterPdfsGoToStampeAndAreTold)
     ASSERT_FALSE(ui->statusHistory().isEmpty());
     EXPECT_TRUE(ui->statusHistory().last().startsWith(QStringLiteral("1: Rapporto salvato in ") + stampe))
         << ui->statusHistory().last().toStdString();
+}
+
+// A preview asked for from a modal window stands in front of it and takes the keys and clicks.
+TEST_F(ReportPdfTest, APreviewFromAModalWindowIsTheActiveWindow)
+{
+    settings::setup().OutputReportIF = 0;
+    std::unique_ptr<masters::MasterWindow> window(masters::NewIVA());
+    test::TypedRoad road;
+    QPointer<QWidget> preview;
+    QString active;  // the name of the active window
+    bool closedByEsc = false;
+    road.exec(*window, [&](QWidget&) {
+        test::Click(*window->Command2[2]);  // "&Stampa"
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("ReportPreview"))
+                preview = w;
+        if (!preview)
+            return test::Click(*window->Command2[3]);
+        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == preview; }, 2000);
+        if (QWidget* w = QApplication::activeWindow())
+            active = w->objectName();
+        // Esc through the window system, which holds back the keys of a window the modal one blocks.
+        QTest::keyClick(preview->windowHandle(), Qt::Key_Escape);
+        closedByEsc = !preview || !preview->isVisible();
+        if (preview)
+            preview->close();
+        test::Click(*window->Command2[3]);  // "&Esci"
+    });
+    EXPECT_EQ(active, QStringLiteral("ReportPreview"));
+    EXPECT_TRUE(closedByEsc);
 }
 
 TEST_F(ReportPdfTest, AFailedPrintIsTheLastError)
