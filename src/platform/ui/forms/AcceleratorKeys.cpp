@@ -34,10 +34,17 @@ protected:
             || !key->text().at(0).isPrint())
             return false;
         // Widgets inside a text widget (its viewport) pass the key to it: look at the chain.
-        for (const QObject* o = target; o; o = o->parent())
-            if (takesText(o))
-                return true;
-        return false;
+        bool field = false;
+        for (const QObject* o = target; o && !field; o = o->parent())
+            field = takesText(o);
+        if (!field)
+            return false;
+        // The key goes on without its character: the window's own key handling still sees it.
+        QKeyEvent bare(QEvent::KeyPress, key->key(), mods, key->nativeScanCode(), key->nativeVirtualKey(),
+                       key->nativeModifiers(), QString(), key->isAutoRepeat(), ushort(key->count()));
+        QCoreApplication::sendEvent(target, &bare);
+        event->setAccepted(bare.isAccepted());
+        return true;
     }
 };
 

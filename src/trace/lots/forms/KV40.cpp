@@ -127,6 +127,25 @@ void KV40::makeColumnPages()
         }
     }
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { showHeaders(); });
+    // A page clicked: its page first, then the focus on its first column.
+    connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int page) {
+        if (page < 0)
+            return;
+        SSTab1->setCurrentIndex(page);
+        SSTab1_Click();
+    });
+}
+
+void KV40::SSTab1_Click()
+{
+    const int page = SSTab1->currentIndex();
+    const int first = page == 1 ? 10 : page == 2 ? 20 : 0;
+    for (int i = first; i < first + 10; ++i)
+        if (Text1[i] && Text1[i]->isVisible()) {
+            Text1[i]->setFocus();
+            return;
+        }
+    txtDescrizione->setFocus();
 }
 
 void KV40::makeRightBlock()

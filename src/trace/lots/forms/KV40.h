@@ -105,6 +105,8 @@ private:
     void validateRow();
     void showColumns();
     void showHeaders();
+    // The first visible column text of the page shown takes the focus, else txtDescrizione.
+    void SSTab1_Click();
     bool codesShown() const;
     bool checkKeyCode(QObject* watched, const QKeyEvent& key);
     // Places a control in twips (relative to its parent) and keeps the place.

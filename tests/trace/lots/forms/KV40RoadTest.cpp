@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -244,6 +246,46 @@ TEST_F(KV40Road, RowZeroTakesInputOnlyInServiceMode)
         Click(*w.Command1[4]);
     });
     EXPECT_EQ(value("SELECT RIGA2 FROM RTRC WHERE RIGA = 0 AND CODREP = 3"), QStringLiteral("RAZZA"));
+}
+
+// A click into an empty column code puts the caret on its first place: "01" is what is stored.
+TEST_F(KV40Road, AColumnCodeClickedAndTypedIsStoredAsTyped)
+{
+    settings::setup().EAN128 = 1;
+    service::ServiceMode = true;
+    columns(3);
+    exec(QStringLiteral("UPDATE RTRC SET CODICE2 = ' ' WHERE RIGA = 0 AND CODREP = 3"));  // stored blank
+    lot(3, 1, 11, 0, 0, "VITELLO", "L1");
+    drive("3", [&](KV40& w) {
+        Retype(*w.Msk1, QStringLiteral("0"));
+        common::MaskEdBox& code = *w.Msk3[1];
+        ASSERT_TRUE(code.isVisible());
+        ASSERT_EQ(code.Text().trimmed(), QString());
+        QTest::mouseClick(&code, Qt::LeftButton, {}, QPoint(code.width() - 3, code.height() / 2));
+        QTest::keyClicks(&code, QStringLiteral("01"));
+        EXPECT_EQ(code.Text(), QStringLiteral("01"));
+        QTest::keyClick(Focused(), Qt::Key_F1);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(value("SELECT CODICE2 FROM RTRC WHERE RIGA = 0 AND CODREP = 3").toInt(), 1);
+}
+
+// A tab page clicked gives the focus to its first column text.
+TEST_F(KV40Road, APageClickedFocusesItsFirstColumn)
+{
+    columns(3);
+    lot(3, 1, 11, 0, 0, "VITELLO", "L1");
+    drive("3", [&](KV40& w) {
+        Retype(*w.Msk1, QStringLiteral("1"));
+        QTabBar& tabs = *w.SSTab1->tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+        EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+        QWidget* expected = w.Text1[10]->isVisible() ? static_cast<QWidget*>(w.Text1[10]) : w.txtDescrizione;
+        EXPECT_EQ(Focused(), expected);
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(0).center());
+        EXPECT_EQ(Focused(), static_cast<QWidget*>(w.Text1[0]));
+        Click(*w.Command1[4]);
+    });
 }
 
 struct WeightCase {
