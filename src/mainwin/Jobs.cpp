@@ -365,6 +365,8 @@ int runInstalled(const SwitchTest& test)
     if (test.kind == SwitchKind::Job)
         return runJob(test, JobSpec{"lavoro", !test.batchJob.startsWith(QLatin1String("EXP")), body});
     BatchJob = test.batchJob;
+    if (test.kind == SwitchKind::Report)
+        LogJobStart(BatchJob, CmdLine);
     const bool ok = body();
     ExitNoConfirm = true;
     return ok ? kExitOk : kExitFailed;
