@@ -291,7 +291,8 @@ bool VarnoExp(int32_t CGDate)
             db::Execute(QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0 WHERE FLGEXP = 10"));
         QString done = exported(lines.size(), "articolo", "articoli", file);
         if (totals > 0)
-            done += QStringLiteral(" (%1 righe di totale scontrino non esportate)").arg(totals);
+            done += totals == 1 ? QStringLiteral(" (1 riga di totale scontrino non esportata)")
+                                : QStringLiteral(" (%1 righe di totale scontrino non esportate)").arg(totals);
         return done;
     });
 }
