@@ -80,14 +80,8 @@ void Receive207(const QString& line)
             .set(QStringLiteral("PERIVA2"), lookups::GetPerIva(QString::number(vat2)));
         // An article in step takes the record's columns and keeps the others; one still to send
         // keeps its values and its mark.
-        const qint64 department = f.number(QStringLiteral("CODREP")), article = f.number(QStringLiteral("CODPLU"));
-        const StoredRow stored = StoredRowOf(
-            QStringLiteral("PLU"), db::Sql("CODREP = %1 AND CODPLU = %2").number(department).number(article).sql());
-        if (stored == StoredRow::Unsent) {
-            LogUnsentRowKept(QStringLiteral("ARTICOLO %1/%2").arg(department).arg(article));
+        if (!ReadBackByKey(row))
             return;
-        }
-        row.update = stored == StoredRow::InStep;
     }
     StoreReceived(f, {row}, {QStringLiteral("PLU")});
 }

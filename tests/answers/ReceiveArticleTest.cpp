@@ -104,8 +104,8 @@ TEST_F(Receive207Test, ArticleStillToSendKeepsItsValuesAndItsMark)
         EXPECT_EQ(stored("DESPLU, PREZZO1E, COALESCE(FLAG, -1)"),
                   (Rows{{"MACINATO", "24.0", QString::fromLatin1(flag) == QLatin1String("NULL") ? "-1" : flag}}))
             << flag;
-        EXPECT_EQ(log().mid(before).filter(QStringLiteral("NON AGGIORNATO")),
-                  QStringList{"ARTICOLO 1/123 NON AGGIORNATO: MODIFICA NON ANCORA INVIATA ALLE BILANCE"})
+        EXPECT_EQ(log().mid(before).filter(QStringLiteral("NON AGGIORNATA")),
+                  QStringList{"RIGA PLU 1/123 NON AGGIORNATA: MODIFICA NON ANCORA INVIATA ALLE BILANCE"})
             << flag;
     }
 }

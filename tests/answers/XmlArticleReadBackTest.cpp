@@ -86,7 +86,7 @@ TEST_F(XmlArticleReadBack, ARowStillToSendKeepsItsValuesAndItsMark)
                                 + kKey + chain
                                 + QStringList{"<error_no>0</error_no>", "</quantity_dependent_price>",
                                               "</quantity_dependent_prices>"});
-    const char* const kept = "ARTICOLO 1/4 NON AGGIORNATO: MODIFICA NON ANCORA INVIATA ALLE BILANCE";
+    const char* const kept = "RIGA PLU 1/4 NON AGGIORNATA: MODIFICA NON ANCORA INVIATA ALLE BILANCE";
     struct Case {
         const char* flag;
         Rows stored;  // DESPLU, PREZZO1E, PREZZO3E, QTALI1, FLAG (-1: Null)
@@ -107,7 +107,7 @@ TEST_F(XmlArticleReadBack, ARowStillToSendKeepsItsValuesAndItsMark)
         ASSERT_TRUE(InterpretXmlCmd(file, flag));
         EXPECT_EQ(rows("SELECT DESPLU, PREZZO1E, PREZZO3E, QTALI1, COALESCE(FLAG, -1) FROM PLU WHERE CODPLU = 4"), c.stored)
             << c.flag;
-        EXPECT_EQ(log().mid(before).filter(QStringLiteral("NON AGGIORNATO")), c.logged) << c.flag;
+        EXPECT_EQ(log().mid(before).filter(QStringLiteral("NON AGGIORNATA")), c.logged) << c.flag;
     }
 }
 

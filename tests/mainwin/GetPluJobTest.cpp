@@ -31,7 +31,7 @@ TEST(GetPluJob, ArticlesReadBackKeepWhatNoAnswerCarriesAndAChangeNotYetSent)
     EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")).toLong(), 1);
     EXPECT_EQ(demo.scalar(QStringLiteral("SELECT PREZZO1E FROM PLU WHERE CODREP = 1 AND CODPLU = 5")).toDouble(), 24);
     EXPECT_TRUE(demo.logTexts().contains(
-        QStringLiteral("ARTICOLO 1/5 NON AGGIORNATO: MODIFICA NON ANCORA INVIATA ALLE BILANCE")));
+        QStringLiteral("RIGA PLU 1/5 NON AGGIORNATA: MODIFICA NON ANCORA INVIATA ALLE BILANCE")));
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ void storeArticle(XmlReaderState& s)
     StoreRow(s, [&] {
         const StoredRow stored = StoredRowOf(QStringLiteral("PLU"), where);
         if (stored == StoredRow::Unsent) {
-            LogUnsentRowKept(QStringLiteral("ARTICOLO %1/%2").arg(department).arg(article));
+            LogUnsentRowKept(QStringLiteral("PLU"), QStringLiteral("%1/%2").arg(department).arg(article));
             return;
         }
         db::SqlRow row(QStringLiteral("PLU"));
