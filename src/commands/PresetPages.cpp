@@ -63,12 +63,14 @@ private:
     std::array<int, 6> base_{}, pageOffset_{}, pages_{};
 };
 
+QString presetName(const QString& category, int preset)
+{
+    return QStringLiteral("Category") + category + QStringLiteral(".Preset") + QString::number(checked16(preset));
+}
+
 QString emptyPreset(const QString& category, int preset)
 {
-    return ScreenItem(QStringLiteral("write"),
-                      QStringLiteral("Category") + category + QStringLiteral(".Preset")
-                          + QString::number(checked16(preset)),
-                      {{QStringLiteral("disable"), QStringLiteral("1")}});
+    return ScreenItem(QStringLiteral("write"), presetName(category, preset), {{QStringLiteral("disable"), QStringLiteral("1")}});
 }
 
 QString indexItem(int page, const QString* label)
@@ -152,7 +154,7 @@ private:
         }
         lastPreset_ = checked16(keyCount_ + offset_);
         const QString preset = QString::number(lastPreset_);
-        taken_.insert(QStringLiteral("Category") + records::Plain(key.categ) + QStringLiteral(".Preset") + preset);
+        taken_.insert(presetName(records::Plain(key.categ), lastPreset_));
         text_ += KeyItem(QStringLiteral("write"), key, preset);
         last_.last() = shelfText;
         const int pageSize = ranges_.perPage(current_ == 0 ? 5 : current_);
@@ -196,9 +198,8 @@ private:
     // An empty preset never switches off a preset a key took.
     void addEmptyPreset(const QString& category, int preset)
     {
-        const QString item = emptyPreset(category, preset);
-        if (!taken_.contains(QStringLiteral("Category") + category + QStringLiteral(".Preset") + QString::number(preset)))
-            text_ += item;
+        if (!taken_.contains(presetName(category, preset)))
+            text_ += emptyPreset(category, preset);
     }
 
     Ranges ranges_;

@@ -107,18 +107,19 @@ void storeArticle(XmlReaderState& s)
             return;
         }
         db::SqlRow row(QStringLiteral("PLU"));
-        if (stored == StoredRow::InStep)
+        if (stored == StoredRow::InStep) {
             row.key(QStringLiteral("CODREP"), department).key(QStringLiteral("CODPLU"), article);
-        else {
+        } else {
             numberOrNull(row, QStringLiteral("CODREP"), s.department);
             numberOrNull(row, QStringLiteral("CODPLU"), s.article);
         }
         int carried = 0;
-        for (const ArticleField& field : articleFields())
+        for (const ArticleField& field : articleFields()) {
             if (carries(s, field)) {
                 field.write(row, s);
                 ++carried;
             }
+        }
         if (stored == StoredRow::InStep) {
             if (carried > 0)
                 db::Execute(row.update());
