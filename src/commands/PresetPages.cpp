@@ -70,7 +70,8 @@ QString presetName(const QString& category, int preset)
 
 QString emptyPreset(const QString& category, int preset)
 {
-    return ScreenItem(QStringLiteral("write"), presetName(category, preset), {{QStringLiteral("disable"), QStringLiteral("1")}});
+    return ScreenItem(QStringLiteral("write"), presetName(category, preset),
+                      {{QStringLiteral("disable"), QStringLiteral("1")}});
 }
 
 QString indexItem(int page, const QString* label)

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(, OptionDigit,
 
 TEST_F(Receive207Test, ArticleInStepTakesTheRecordsColumnsAndKeepsTheOthers)
 {
-    exec(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, TIPTES, RICCO1, FLAG) VALUES (1, 123, 'OLD', '0001', 25, 0)"));
+    exec(QStringLiteral(
+        "INSERT INTO PLU (CODREP, CODPLU, DESPLU, TIPTES, RICCO1, FLAG) VALUES (1, 123, 'OLD', '0001', 25, 0)"));
     const QString description = QStringLiteral("COPPA") + common::AnsiChar(210) + QStringLiteral("DOLCE");
     answer({ArticleLine().put(36, description.leftJustified(100, QLatin1Char(' '))).text}, 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE CODREP = 1 AND CODPLU = 123")), (Rows{{"1"}}));
@@ -97,7 +98,8 @@ TEST_F(Receive207Test, ArticleStillToSendKeepsItsValuesAndItsMark)
 {
     for (const char* flag : {"1", "2", "NULL"}) {
         exec(QStringLiteral("DELETE FROM PLU"));
-        exec(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, FLAG) VALUES (1, 123, 'MACINATO', 24, %1)")
+        exec(QStringLiteral(
+                 "INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, FLAG) VALUES (1, 123, 'MACINATO', 24, %1)")
                  .arg(QLatin1String(flag)));
         const qsizetype before = log().size();
         answer({ArticleLine().put(136, "00001990").text}, 0);

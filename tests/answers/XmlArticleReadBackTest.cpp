@@ -72,20 +72,29 @@ TEST_F(XmlArticleReadBack, AnswerWithEveryFieldReplacesTheRowInStep)
 // what the answer carries.
 TEST_F(XmlArticleReadBack, ARowStillToSendKeepsItsValuesAndItsMark)
 {
-    const QStringList children{"<uan></uan>", "<name>MACINATO</name>", "<price1>1990</price1>", "<price2>0</price2>",
-                               "<article_group_no>7</article_group_no>", "<vat1_no>3</vat1_no>", "<vat2_no>0</vat2_no>",
-                               "<purchase_price>850</purchase_price>", "<price_flag>1</price_flag>",
-                               "<tare_no>3</tare_no>", "<plu_type>0</plu_type>", "<error_no>0</error_no>"};
-    const QStringList chain{"<quantity_price_chains>", "<quantity_price_chain>", "<price1>900</price1>",
-                            "<quantity_threshold>5</quantity_threshold>", "</quantity_price_chain>",
-                            "</quantity_price_chains>"};
+    const QStringList children{"<uan></uan>",
+                               "<name>MACINATO</name>",
+                               "<price1>1990</price1>",
+                               "<price2>0</price2>",
+                               "<article_group_no>7</article_group_no>",
+                               "<vat1_no>3</vat1_no>",
+                               "<vat2_no>0</vat2_no>",
+                               "<purchase_price>850</purchase_price>",
+                               "<price_flag>1</price_flag>",
+                               "<tare_no>3</tare_no>",
+                               "<plu_type>0</plu_type>",
+                               "<error_no>0</error_no>"};
+    const QStringList chain{"<quantity_price_chains>", "<quantity_price_chain>",
+                            "<price1>900</price1>",    "<quantity_threshold>5</quantity_threshold>",
+                            "</quantity_price_chain>", "</quantity_price_chains>"};
     const QString file = files::ProgramFile(QStringLiteral("xmlcmd_rd.xml"));
-    files::WriteLines(file, QStringList{"<articles>", "<article mode=\"readall\">"} + kKey + children
-                                + QStringList{"</article>", "</articles>", "<quantity_dependent_prices>",
-                                              "<quantity_dependent_price mode=\"readall\">"}
-                                + kKey + chain
-                                + QStringList{"<error_no>0</error_no>", "</quantity_dependent_price>",
-                                              "</quantity_dependent_prices>"});
+    files::WriteLines(
+        file,
+        QStringList{"<articles>", "<article mode=\"readall\">"} + kKey + children
+            + QStringList{"</article>", "</articles>", "<quantity_dependent_prices>",
+                          "<quantity_dependent_price mode=\"readall\">"}
+            + kKey + chain
+            + QStringList{"<error_no>0</error_no>", "</quantity_dependent_price>", "</quantity_dependent_prices>"});
     const char* const kept = "RIGA PLU 1/4 NON AGGIORNATA: MODIFICA NON ANCORA INVIATA ALLE BILANCE";
     struct Case {
         const char* flag;
@@ -105,7 +114,8 @@ TEST_F(XmlArticleReadBack, ARowStillToSendKeepsItsValuesAndItsMark)
         const qsizetype before = log().size();
         int16_t flag = 0;
         ASSERT_TRUE(InterpretXmlCmd(file, flag));
-        EXPECT_EQ(rows("SELECT DESPLU, PREZZO1E, PREZZO3E, QTALI1, COALESCE(FLAG, -1) FROM PLU WHERE CODPLU = 4"), c.stored)
+        EXPECT_EQ(rows("SELECT DESPLU, PREZZO1E, PREZZO3E, QTALI1, COALESCE(FLAG, -1) FROM PLU WHERE CODPLU = 4"),
+                  c.stored)
             << c.flag;
         EXPECT_EQ(log().mid(before).filter(QStringLiteral("NON AGGIORNATA")), c.logged) << c.flag;
     }

@@ -211,12 +211,13 @@ struct SideRows {
 SideRows sideRows(const Bz00Article& a)
 {
     const QString where = QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?");
-    db::Recordset rs = db::Select(QStringLiteral("SELECT (SELECT COUNT(*) FROM ETIPLU") + where
-                                      + QStringLiteral(") AS E, (SELECT COUNT(*) FROM SHCODE") + where
-                                      + QStringLiteral(") AS N, (SELECT SHCODE FROM SHCODE") + where
-                                      + QStringLiteral(") AS S, (SELECT FLAG FROM SHCODE") + where + QStringLiteral(") AS F"),
-                                  {Variant(a.department), Variant(a.plu), Variant(a.department), Variant(a.plu),
-                                   Variant(a.department), Variant(a.plu), Variant(a.department), Variant(a.plu)});
+    db::Recordset rs =
+        db::Select(QStringLiteral("SELECT (SELECT COUNT(*) FROM ETIPLU") + where
+                       + QStringLiteral(") AS E, (SELECT COUNT(*) FROM SHCODE") + where
+                       + QStringLiteral(") AS N, (SELECT SHCODE FROM SHCODE") + where
+                       + QStringLiteral(") AS S, (SELECT FLAG FROM SHCODE") + where + QStringLiteral(") AS F"),
+                   {Variant(a.department), Variant(a.plu), Variant(a.department), Variant(a.plu), Variant(a.department),
+                    Variant(a.plu), Variant(a.department), Variant(a.plu)});
     SideRows r;
     r.label = basic::CLng(rs.field(QStringLiteral("E"))) > 0;
     if (basic::CLng(rs.field(QStringLiteral("N"))) > 0) {

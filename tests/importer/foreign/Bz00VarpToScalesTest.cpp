@@ -58,7 +58,8 @@ TEST(Bz00VarpToScales, AnArticleDeletedAndBroughtBackUnchangedStaysOnTheScales)
     const DemoProgram::Result send = demo.run({QStringLiteral("/SENDVAR")});
     EXPECT_EQ(send.exitCode, 0) << send.out.toStdString();
     EXPECT_EQ(demo.scalar(flag).toLong(), 0);
-    const QString stored = StoredArticle(demo.file(QStringLiteral("RETE104")), QStringLiteral("0001"), QStringLiteral("000778"));
+    const QString stored =
+        StoredArticle(demo.file(QStringLiteral("RETE104")), QStringLiteral("0001"), QStringLiteral("000778"));
     EXPECT_TRUE(stored.contains(QStringLiteral("4321")) && stored.contains(QStringLiteral("SALAME")))
         << stored.toStdString();
 }

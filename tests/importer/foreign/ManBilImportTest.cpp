@@ -166,7 +166,8 @@ TEST_F(ManBilImportTest, ARecordNamingADeletedArticleBringsItAndItsRowsBack)
     ASSERT_EQ(import({ManBilFlagsAllOnBut({QStringLiteral("Testo"), QStringLiteral("Tracc")}), record}),
               ImportResult::Done);
     EXPECT_THAT(flags(), ElementsAre("1", "1", "1", "1"));
-    EXPECT_THAT(rows(QStringLiteral("SELECT REPLACE(LISTA, char(13, 10), '/') FROM INGREDIENTI")), ElementsAre("C/D/E"));
+    EXPECT_THAT(rows(QStringLiteral("SELECT REPLACE(LISTA, char(13, 10), '/') FROM INGREDIENTI")),
+                ElementsAre("C/D/E"));
 }
 
 TEST_F(ManBilImportTest, SwitchedOffLinesKeepTheOldOnesAndOldDescriptionLinesBeyondRdGo)

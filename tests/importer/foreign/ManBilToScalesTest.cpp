@@ -79,7 +79,8 @@ TEST(ManBilToScales, AnArticleDeletedAndBroughtBackUnchangedStaysOnTheScales)
                       .toLong(),
                   1)
             << table;
-    const QString stored = StoredArticle(demo.file(QStringLiteral("RETE104")), QStringLiteral("0001"), QStringLiteral("000777"));
+    const QString stored =
+        StoredArticle(demo.file(QStringLiteral("RETE104")), QStringLiteral("0001"), QStringLiteral("000777"));
     EXPECT_TRUE(stored.contains(QStringLiteral("4321")) && stored.contains(QStringLiteral("SALAME")))
         << stored.toStdString();
 }
