@@ -235,6 +235,8 @@ TEST_F(StornoRoad, TwoStornosInOneMinuteAreBothStored)
         drive(lot21(), [&](StornoPWD& w) {
             fill(w, "3", "0", grams, "reso");
             Click(*w.Command1[0]);
+            if (w.isVisible())  // refused
+                Click(*w.Command1[1]);
         });
     EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM SHORTCODE WHERE TOTALEPESO < 0 AND REPARTO = 3"), "2");
