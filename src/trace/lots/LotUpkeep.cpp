@@ -159,6 +159,7 @@ void clearNoWeight(const QStringList& serials)
             + serials.mid(i, kPart).join(QLatin1Char(',')) + QLatin1Char(')'));
 }
 
+// The weight upkeep; its first database error reaches the caller.
 void weighLots()
 {
     const QDate today = clock::Today();

@@ -228,20 +228,32 @@ TEST_F(StornoRoad, ARefusedSaveWritesNothingAndSaysSo)
 }
 
 // Two stornos of the lot in one minute (same department and article, the sales key then the
-// same): the second takes the minute's next free second.
-TEST_F(StornoRoad, TwoStornosInOneMinuteAreBothStored)
+// same): the second takes the minute's next free second. With every second of the minute taken
+// the storno is refused, saying why.
+TEST_F(StornoRoad, StornosInOneMinuteTakeItsNextFreeSecond)
 {
-    for (const char* grams : {"1500", "500"})
+    const auto storno = [&](const char* grams) {
         drive(lot21(), [&](StornoPWD& w) {
             fill(w, "3", "0", grams, "reso");
             Click(*w.Command1[0]);
             if (w.isVisible())  // refused
                 Click(*w.Command1[1]);
         });
+    };
+    storno("1500");
+    storno("500");
     EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM SHORTCODE WHERE TOTALEPESO < 0 AND REPARTO = 3"), "2");
     EXPECT_EQ(value("SELECT MIN(ORA) & ' ' & MAX(ORA) FROM SHORTCODE WHERE TOTALEPESO < 0"), "10:00:00 10:00:01");
     EXPECT_EQ(value("SELECT SUM(TOTALEPESO) FROM SHORTCODE WHERE TOTALEPESO < 0"), "-2000");
+
+    for (int second = 2; second < 60; ++second)
+        exec(QStringLiteral("INSERT INTO SHORTCODE (SCONTRINO, DATA, ORA, REPARTO, BILANCIA, PLU, LOTTO, TOTALEPESO, "
+                            "TIPOTRAN, SERIALNUMBER) VALUES (0, #2026/03/10#, #10:00:%1#, 3, 0, 0, 12, -1, 12, 21)")
+                 .arg(second, 2, 10, QLatin1Char('0')));
+    road.answer(mb::OK, "riprovare fra un minuto");
+    storno("100");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SHORTCODE WHERE TOTALEPESO = -100"), "0");
 }
 
 // The storno button of the special operations is hidden; pressed, it opens the storno on the lot
