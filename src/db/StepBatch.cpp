@@ -1,5 +1,7 @@
 #include "db/StepBatch.h"
 
+#include <thread>
+
 namespace talvero::db {
 
 StepBatch::StepBatch(int perCommit, Connection& connection)
@@ -28,6 +30,7 @@ void StepBatch::step(const std::function<void()>& work)
     if (!open()) {
         connection_.beginWriteTrans();
         steps_ = 0;
+        began_ = std::chrono::steady_clock::now();
     }
     connection_.beginTrans();
     try {
@@ -38,8 +41,13 @@ void StepBatch::step(const std::function<void()>& work)
         throw;
     }
     connection_.commitTrans();
-    if (++steps_ >= perCommit_)
+    ++steps_;
+    if (steps_ >= perCommit_
+        || (steps_ >= kLeastSteps && std::chrono::steady_clock::now() - began_ >= std::chrono::milliseconds(kHoldMs))) {
         commit();
+        if (base_ == 0)  // the write lock is free now (not inside a transaction of the caller)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kLetInMs));
+    }
 }
 
 void StepBatch::commit()
