@@ -6,6 +6,7 @@
 #include "common/forms/TypedRoad.h"
 #include "db/Connection.h"
 #include "masters/departments/forms/IVA.h"
+#include "masters/frame/forms/MasterTyping.h"
 #include "masters/frame/forms/MasterWindow.h"
 #include "masters/texts/forms/TextWindows.h"
 #include "support/ShopDatabase.h"
@@ -46,9 +47,7 @@ TEST_F(MasterHeldDatabase, SaveIsToldInTheWindowsBox)
         road.answer(ui::mb::OK, QStringLiteral("database is locked"));
         QStringList shown;
         road.exec(*window, [&](QWidget&) {
-            for (int i = 0; i < c.typed.size(); ++i) {
-                if (i > 0)
-                    Tab();
+            TypeMasterFields(*window, c.typed);
                 QWidget* field = i == 0 ? static_cast<QWidget*>(window->Msk1.at(0)) : Focused();
                 ASSERT_NE(field, nullptr);
                 Type(*field, c.typed[i]);
