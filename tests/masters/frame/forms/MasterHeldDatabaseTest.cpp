@@ -48,11 +48,6 @@ TEST_F(MasterHeldDatabase, SaveIsToldInTheWindowsBox)
         QStringList shown;
         road.exec(*window, [&](QWidget&) {
             TypeMasterFields(*window, c.typed);
-                QWidget* field = i == 0 ? static_cast<QWidget*>(window->Msk1.at(0)) : Focused();
-                ASSERT_NE(field, nullptr);
-                Type(*field, c.typed[i]);
-            }
-            Tab();
             other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
             Click(*window->Command2[0]);  // save
             for (const auto& [index, field] : window->Msk1)

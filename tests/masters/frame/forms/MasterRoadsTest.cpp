@@ -86,11 +86,6 @@ TEST_F(MasterRoads, AVatRateAndACustomerText)
         TypedRoad road;
         road.exec(*window, [&](QWidget&) {
             TypeMasterFields(*window, c.typed);
-                QWidget* field = i == 0 ? static_cast<QWidget*>(window->Msk1.at(0)) : Focused();
-                ASSERT_NE(field, nullptr);
-                Type(*field, c.typed[i]);
-            }
-            Tab();
             insertAndCheckFocus(*window);
             SaveScreen(*window, window->objectName() + QStringLiteral("-typed"));
             Click(*window->Command2[3]);
