@@ -9,6 +9,12 @@ StepBatch::StepBatch(int perCommit, Connection& connection)
 {
 }
 
+StepBatch::StepBatch(int perCommit, std::chrono::milliseconds hold)
+    : connection_(SharedConnection()), perCommit_(perCommit > 0 ? perCommit : 1), hold_(hold),
+      base_(connection_.transactionLevel())
+{
+}
+
 StepBatch::~StepBatch()
 {
     try {
@@ -43,10 +49,10 @@ void StepBatch::step(const std::function<void()>& work)
     connection_.commitTrans();
     ++steps_;
     if (steps_ >= perCommit_
-        || (steps_ >= kLeastSteps && std::chrono::steady_clock::now() - began_ >= std::chrono::milliseconds(kHoldMs))) {
+        || (hold_.count() > 0 && steps_ >= kLeastSteps && std::chrono::steady_clock::now() - began_ >= hold_)) {
         commit();
         if (base_ == 0)  // the write lock is free now (not inside a transaction of the caller)
-            std::this_thread::sleep_for(std::chrono::milliseconds(kLetInMs));
+            std::this_thread::sleep_for(kLetIn);
     }
 }
 
