@@ -2,6 +2,7 @@
 #include "commands/Commands.h"
 #include "commands/LotCommands.h"
 #include "commands/TraceCommands.h"
+#include "common/forms/EventGuard.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/EuroPhase.h"
 #include "mainwin/Exports.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
                              interactive && mainwin::IsReportStart()))
         return 2;
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
+    common::InstallEventGuard();
     mainwin::NoScreen = interactive && ui::ScreenlessPlatform();
     answers::InstallAnswerInterpreter();
     mainwin::laterServices().Command269 = commands::Command269;

@@ -6,6 +6,7 @@
 #include "common/TraceLog.h"
 #include "common/TransferLogs.h"
 #include "common/lookups/TraceLookups.h"
+#include "db/ErrorMap.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -415,6 +416,8 @@ int16_t SaveData(LotEntry& entry, int16_t& riga, int16_t typeDel)
             return save::Failed;
         return typeDel > 0 ? withdraw(typeDel) : storeEntry(entry, riga);
     } catch (const basic::BasicError& error) {
+        if (db::IsBusyError(error))  // another station holds the database: nothing stored, the caller tells it
+            throw;
         reportError(error);
         return save::Failed;
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/forms/Application.h"
 
+#include "platform/ui/forms/GuardedApplication.h"
 #include "platform/ui/forms/QtUi.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool
         setUi(nullptr);
         return std::make_unique<QCoreApplication>(argc, argv);
     }
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<GuardedApplication>(argc, argv);
     ConfigureInteractive(*app, programName);
     return app;
 }

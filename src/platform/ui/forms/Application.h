@@ -7,9 +7,9 @@ class QApplication;
 namespace talvero::ui {
 
 // The Qt application of a program. An interactive run gets a QApplication with Qt's own texts in
-// Italian ("Sì", "No", "Annulla"), the Italian locale and the Qt dialog service; a batch run gets
-// a QCoreApplication (no display needed) and the batch service. The program's name is the title
-// of every box that has none of its own.
+// Italian ("Sì", "No", "Annulla"), the Italian locale, the Qt dialog service and the guard of its
+// event dispatch (GuardedApplication.h); a batch run gets a QCoreApplication (no display needed)
+// and the batch service. The program's name is the title of every box that has none of its own.
 std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool interactive,
                                                     const QString& programName);
 // The interactive part of it on an application already made: translation, dialog service and the
