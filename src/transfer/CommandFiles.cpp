@@ -11,8 +11,10 @@
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "common/ErrorBox.h"
+#include "common/TransferLogs.h"
 #include "common/ProgramAbort.h"
 
+#include <QFile>
 #include <utility>
 
 namespace talvero::transfer {
@@ -205,9 +207,27 @@ bool WriteXMLCommand(int16_t command, QString& xml)
     }
 }
 
+// A command file this batch wrote that is no longer there (removed by anyone but the batch):
+// the scales would get nothing of it, so the batch fails (decision: OK only when it reached them).
+bool stillThere(const QStringList& paths)
+{
+    bool all = true;
+    for (const QString& path : paths) {
+        if (QFile::exists(path))
+            continue;
+        common::WriteLogApp(QStringLiteral("ERRORE: il file comandi %1 scritto da questo invio non c'è più").arg(path));
+        all = false;
+    }
+    return all;
+}
+
 bool CloseCommandFiles()
 {
     auto& open = openFiles();
+    QStringList ours;
+    for (const auto* file : {&open.norva, &open.work, &open.xml})
+        if (file->isOpen() || file->hasPending())
+            ours << file->path();
     bool written = true;
     for (auto* file : {&open.norva, &open.work}) {
         if (file->isOpen() || file->hasPending())
@@ -227,7 +247,7 @@ bool CloseCommandFiles()
                                    open.xml.close();
                                })
             && written;
-    return written;
+    return stillThere(ours) && written;
 }
 
 void DiscardCommandFiles()

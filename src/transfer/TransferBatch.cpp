@@ -19,10 +19,13 @@
 #include "transfer/BatchWindows.h"
 #include "transfer/CommandFiles.h"
 #include "common/ErrorBox.h"
+#include "common/TransferLogs.h"
 #include "transfer/NetworkRun.h"
 #include "transfer/PendingSql.h"
 
 #include <QFile>
+#include <QLockFile>
+#include <memory>
 #include <exception>
 
 namespace talvero::transfer {
@@ -51,6 +54,46 @@ void releaseLock()
 }
 
 void removeFile(const QString& path) { QFile::remove(path); }
+
+// The batch's own lock on the work folder, whether the shared lock is set or not: the command
+// files of LAVORO are one batch's from its start to its deferred SQL. Another program's batch
+// waits for it (at most an hour, then fails); a lock left by a program that died is taken over.
+// Batches of one program follow one another, so the program takes it once.
+struct WorkFolderLock {
+    std::unique_ptr<QLockFile> file;
+    int depth = 0;
+};
+WorkFolderLock& workFolderLock()
+{
+    static WorkFolderLock lock;
+    return lock;
+}
+
+bool takeWorkFolderLock()
+{
+    WorkFolderLock& lock = workFolderLock();
+    if (lock.depth++ > 0)
+        return true;
+    lock.file = std::make_unique<QLockFile>(WorkFile(QStringLiteral("INVIO.LCK")));
+    lock.file->setStaleLockTime(0);
+    if (lock.file->tryLock(0))
+        return true;
+    common::WriteLogApp(QStringLiteral("Cartella di lavoro in uso da un altro invio: attesa"));
+    constexpr int kWaitMs = 60 * 60 * 1000;
+    if (lock.file->tryLock(kWaitMs))
+        return true;
+    common::WriteLogApp(QStringLiteral("ERRORE: cartella di lavoro in uso da un altro invio, invio non eseguito"));
+    lock.file.reset();
+    lock.depth = 0;
+    return false;
+}
+
+void releaseWorkFolderLock()
+{
+    WorkFolderLock& lock = workFolderLock();
+    if (lock.depth > 0 && --lock.depth == 0)
+        lock.file.reset();
+}
 
 // The run's end steps that also hold for a batch left before its run.
 void endOfRunFlags()
@@ -88,6 +131,11 @@ void InitCommand()
     takeLock();
     BatchLogStart = files::TransferLogSize();
     DiscardCommandFiles();
+    CommandWriteFailed = false;
+    if (!takeWorkFolderLock()) {
+        CommandWriteFailed = true;  // the batch fails: the other batch's files stay as they are
+        return;
+    }
     if (s.Norva > 0)
         removeFile(NorvaCommandFile());
     removeFile(WorkFile(QStringLiteral("CMD.TXT")));
@@ -130,6 +178,7 @@ bool ExecCommand(int16_t command)
         PendingMode = 0;
     // The scales took the batch, but rows the deferred SQL could not set in step are no good run.
     const bool ok = PendingCmd_Execute(sent) && sent;
+    releaseWorkFolderLock();
     // The batch has ended: the wait window goes before any box or the transfer log opens.
     if (!SilentMode)
         batchWindows().hideWaitForm();
@@ -173,6 +222,8 @@ TransferBatch::~TransferBatch()
     }
     mainwin::JobRunning = false;
     releaseLock();
+    if (!ran_)
+        releaseWorkFolderLock();
 }
 
 bool TransferBatch::WriteCommand(int16_t command, const QString& text, int16_t mask)
