@@ -15,6 +15,8 @@
 #include "common/ProgramAbort.h"
 
 #include <QFile>
+#include <QLockFile>
+#include <memory>
 #include <utility>
 
 namespace talvero::transfer {
@@ -32,6 +34,12 @@ OpenCommandFiles& openFiles()
 {
     static OpenCommandFiles files;
     return files;
+}
+
+std::unique_ptr<QLockFile>& workFolderLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
 }
 
 // Runs `attempt` until it succeeds; after a failure the user chooses: Retry runs it again (it
@@ -249,6 +257,25 @@ bool CloseCommandFiles()
             && written;
     return stillThere(ours) && written;
 }
+
+bool TakeWorkFolder()
+{
+    ReleaseWorkFolder();
+    auto& lock = workFolderLock();
+    lock = std::make_unique<QLockFile>(WorkFile(QStringLiteral("INVIO.LCK")));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return true;
+    common::WriteLogApp(QStringLiteral("Cartella di lavoro in uso da un altro invio: attesa"));
+    constexpr int kWaitMs = 60 * 60 * 1000;
+    if (lock->tryLock(kWaitMs))
+        return true;
+    common::WriteLogApp(QStringLiteral("ERRORE: cartella di lavoro in uso da un altro invio, invio non eseguito"));
+    lock.reset();
+    return false;
+}
+
+void ReleaseWorkFolder() { workFolderLock().reset(); }
 
 void DiscardCommandFiles()
 {

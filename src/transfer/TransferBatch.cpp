@@ -24,8 +24,6 @@
 #include "transfer/PendingSql.h"
 
 #include <QFile>
-#include <QLockFile>
-#include <memory>
 #include <exception>
 
 namespace talvero::transfer {
@@ -54,46 +52,6 @@ void releaseLock()
 }
 
 void removeFile(const QString& path) { QFile::remove(path); }
-
-// The batch's own lock on the work folder, whether the shared lock is set or not: the command
-// files of LAVORO are one batch's from its start to its deferred SQL. Another program's batch
-// waits for it (at most an hour, then fails); a lock left by a program that died is taken over.
-// Batches of one program follow one another, so the program takes it once.
-struct WorkFolderLock {
-    std::unique_ptr<QLockFile> file;
-    int depth = 0;
-};
-WorkFolderLock& workFolderLock()
-{
-    static WorkFolderLock lock;
-    return lock;
-}
-
-bool takeWorkFolderLock()
-{
-    WorkFolderLock& lock = workFolderLock();
-    if (lock.depth++ > 0)
-        return true;
-    lock.file = std::make_unique<QLockFile>(WorkFile(QStringLiteral("INVIO.LCK")));
-    lock.file->setStaleLockTime(0);
-    if (lock.file->tryLock(0))
-        return true;
-    common::WriteLogApp(QStringLiteral("Cartella di lavoro in uso da un altro invio: attesa"));
-    constexpr int kWaitMs = 60 * 60 * 1000;
-    if (lock.file->tryLock(kWaitMs))
-        return true;
-    common::WriteLogApp(QStringLiteral("ERRORE: cartella di lavoro in uso da un altro invio, invio non eseguito"));
-    lock.file.reset();
-    lock.depth = 0;
-    return false;
-}
-
-void releaseWorkFolderLock()
-{
-    WorkFolderLock& lock = workFolderLock();
-    if (lock.depth > 0 && --lock.depth == 0)
-        lock.file.reset();
-}
 
 // The run's end steps that also hold for a batch left before its run.
 void endOfRunFlags()
@@ -132,7 +90,7 @@ void InitCommand()
     BatchLogStart = files::TransferLogSize();
     DiscardCommandFiles();
     CommandWriteFailed = false;
-    if (!takeWorkFolderLock()) {
+    if (!TakeWorkFolder()) {
         CommandWriteFailed = true;  // the batch fails: the other batch's files stay as they are
         return;
     }
@@ -178,7 +136,7 @@ bool ExecCommand(int16_t command)
         PendingMode = 0;
     // The scales took the batch, but rows the deferred SQL could not set in step are no good run.
     const bool ok = PendingCmd_Execute(sent) && sent;
-    releaseWorkFolderLock();
+    ReleaseWorkFolder();
     // The batch has ended: the wait window goes before any box or the transfer log opens.
     if (!SilentMode)
         batchWindows().hideWaitForm();
@@ -223,7 +181,7 @@ TransferBatch::~TransferBatch()
     mainwin::JobRunning = false;
     releaseLock();
     if (!ran_)
-        releaseWorkFolderLock();
+        ReleaseWorkFolder();
 }
 
 bool TransferBatch::WriteCommand(int16_t command, const QString& text, int16_t mask)

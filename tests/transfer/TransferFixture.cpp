@@ -21,6 +21,7 @@ namespace {
 void resetEngine()
 {
     transfer::DiscardCommandFiles();
+    transfer::ReleaseWorkFolder();
     transfer::ResetTransferState();
     mainwin::ResetRunMode();
     common::SetFlagFilter(0);
