@@ -12,7 +12,15 @@ namespace talvero::db {
 
 namespace {
 
-const QString kLog = QStringLiteral("talvero$changes");
+const QString kLog = QStringLiteral("talvero$changelog");
+
+// A noted row's key: its table's place in ChangeLogTables (from 1) times 2^40, plus its rowid. A
+// whole-number key costs a write a fraction of what a key of the table's name and the rowid does.
+qint64 tableBase(const QString& table)
+{
+    const qsizetype place = ChangeLogTables().indexOf(table.toUpper());
+    return place < 0 ? 0 : (static_cast<qint64>(place) + 1) << 40;
+}
 
 QString triggerName(const QString& table, const char* event)
 {
@@ -61,11 +69,9 @@ QStringList missing(Connection& connection)
     sqlite3* db = connection.handle();
     QStringList out;
     if (!stored(db, kLog))
-        out << QStringLiteral("CREATE TABLE %1 (TBL TEXT NOT NULL, RID INTEGER NOT NULL, N INTEGER NOT NULL, "
-                              "PRIMARY KEY (TBL, RID)) WITHOUT ROWID")
-                   .arg(kLog)
+        out << QStringLiteral("CREATE TABLE %1 (K INTEGER PRIMARY KEY, N INTEGER NOT NULL)").arg(kLog)
             << QStringLiteral("CREATE INDEX %1$n ON %1 (N)").arg(kLog);
-    const QString note = QStringLiteral("INSERT OR REPLACE INTO %1 (TBL, RID, N) VALUES ('%2', NEW.rowid, "
+    const QString note = QStringLiteral("INSERT OR REPLACE INTO %1 (K, N) VALUES (%2 + NEW.rowid, "
                                         "(SELECT IFNULL(MAX(N), 0) + 1 FROM %1));");
     for (const QString& table : ChangeLogTables()) {
         if (!connection.tableExists(table) || !hasFlag(connection, table))
@@ -74,7 +80,7 @@ QStringList missing(Connection& connection)
             const QString name = triggerName(table, event);
             if (!stored(db, name))
                 out << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN %4 END")
-                           .arg(name, QLatin1String(event), table, note.arg(kLog, table));
+                           .arg(name, QLatin1String(event), table, note.arg(kLog, QString::number(tableBase(table))));
         }
     }
     return out;
@@ -133,8 +139,8 @@ qint64 ChangeMark()
 
 QString UnchangedSince(const QString& table, qint64 mark, const QString& alias)
 {
-    return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 WHERE TBL = '%2' AND RID = %3.rowid AND N > %4)")
-        .arg(kLog, table.toUpper(), alias.isEmpty() ? table : alias, QString::number(mark));
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 WHERE K = %2 + %3.rowid AND N > %4)")
+        .arg(kLog, QString::number(tableBase(table)), alias.isEmpty() ? table : alias, QString::number(mark));
 }
 
 }  // namespace talvero::db

@@ -11,9 +11,11 @@ class Connection;
 // of their own that other clients never read; a send takes the counter's value before its
 // builders read (ChangeMark) and its deferred resets and deletes touch only the rows noted at or
 // below it (UnchangedSince). A row written by an import or another station while the send runs
-// keeps its FLAG for the next send. FLAG itself keeps its values.
+// keeps its FLAG for the next send. FLAG itself keeps its values. A note costs a write of the
+// log a row written (a few microseconds).
 
-// The tables whose rows are noted.
+// The tables whose rows are noted; a table's place is part of the stored keys: new tables go at
+// the end.
 const QStringList& ChangeLogTables();
 // Makes the log and the triggers of every table of ChangeLogTables that exists and has a FLAG
 // column, where they are missing; nothing when all are there. Rebuilds of a table keep its

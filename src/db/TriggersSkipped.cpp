@@ -20,7 +20,7 @@ QString tableOfWholeNumberUpdate(const QString& sql)
 }
 
 // Whether every trigger of the table is one of its value triggers ("<table>$values$...") or of the
-// change log's ("talvero$changes$<table>$..."): a flag set in step needs no note of its own, a row
+// change log's ("talvero$changelog$<table>$..."): a flag set in step needs no note of its own, a row
 // written so is in step with the scales.
 bool onlyValueTriggers(sqlite3* db, const QString& table)
 {
@@ -34,7 +34,7 @@ bool onlyValueTriggers(sqlite3* db, const QString& table)
     const QByteArray name = table.toUtf8();
     sqlite3_bind_text(stmt, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     const QString prefix = table + QStringLiteral("$values$");
-    const QString changes = QStringLiteral("talvero$changes$") + table + QLatin1Char('$');
+    const QString changes = QStringLiteral("talvero$changelog$") + table + QLatin1Char('$');
     bool only = true;
     int rc;
     while (only && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
