@@ -43,6 +43,8 @@ public:
 private:
     void setFileLabel(const QString& name);  // Label2(0): "&OK" is on while it holds a name
     void clearCounters();
+    void showHandled();  // the bar: the lines imported and rejected so far
+    int32_t imported_ = 0, rejected_ = 0;
 };
 
 }  // namespace talvero::importer
