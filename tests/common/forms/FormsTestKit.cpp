@@ -1,5 +1,7 @@
 #include "FormsTestKit.h"
 
+#include "platform/ui/forms/WholeTitle.h"
+
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
@@ -75,6 +77,29 @@ QStringList ControlsOutOfSight(QWidget& window)
         if (control->width() < captionWidth(*control))
             faults << name + QStringLiteral(": caption cut short");
     }
+    return faults;
+}
+
+QStringList OffTheScreen(QWidget& window, const QSize& screen)
+{
+    QStringList faults = ControlsOutOfSight(window);
+    const QRect shown(QPoint(0, 0), screen);
+    // Where the window stands is the window manager's: what counts is that it fits from the
+    // screen's corner.
+    const QPoint origin;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)
+                                       || qobject_cast<QComboBox*>(control)))
+            continue;
+        const QRect at(origin + control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (!shown.contains(at))
+            faults << (control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                       : control->objectName())
+                          + QStringLiteral(": off the screen at %1,%2 %3x%4")
+                                .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    }
+    if (window.width() < ui::TitleBarWidth(window))
+        faults << window.objectName() + QStringLiteral(": title cut");
     return faults;
 }
 
