@@ -185,6 +185,9 @@ TEST_F(ReportPdfTest, PriceChangeListPrintsTodaysRowsOfTheUsersDepartments)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     for (const char* absent : {"MORTADELLA", "GRANA"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent << "\n" << text.toStdString();
+    // The price headings in two lines at most: "Prezzo 1" stays on the first.
+    EXPECT_EQ(text.count(QStringLiteral("Prezzo 1")), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Prezzo 2")), 2) << text.toStdString();
     EXPECT_TRUE(ui->boxes().empty());
 }
 
