@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -97,6 +98,20 @@ QStringList OffTheScreen(QWidget& window, const QSize& screen)
                                                        : control->objectName())
                           + QStringLiteral(": off the screen at %1,%2 %3x%4")
                                 .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    }
+    // A list's column headings whole, as far as the list shows them.
+    for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal)
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            const QString caption = header->model()->headerData(section, Qt::Horizontal).toString().trimmed();
+            const int left = header->sectionViewportPosition(section);
+            if (caption.isEmpty() || header->isSectionHidden(section) || left < 0
+                || left + header->sectionSize(section) > header->viewport()->width())
+                continue;
+            if (header->sectionSize(section) < header->fontMetrics().horizontalAdvance(caption) + 4)
+                faults << caption + QStringLiteral(": heading cut short");
+        }
     }
     if (window.width() < ui::TitleBarWidth(window))
         faults << window.objectName() + QStringLiteral(": title cut");

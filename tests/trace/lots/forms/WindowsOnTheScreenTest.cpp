@@ -25,7 +25,14 @@
 #include "trace/station/forms/Giustifica.h"
 #include "trace/station/forms/Kv40f2.h"
 #include "trace/station/forms/NETIC.h"
+#include "platform/serial/SerialPort.h"
+#include "trace/station/forms/PQCScn.h"
 #include "trace/station/forms/WHINTER.h"
+#include "sendreceive/forms/SENDALL.h"
+#include "sendreceive/forms/SENDPLU.h"
+#include "settings/forms/LOGIN.h"
+#include "transfer/forms/ViewLog.h"
+#include "transfer/forms/WaitForms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,6 +115,31 @@ TEST_F(WindowsOnTheScreen, TheWeighingStationWindows)
     each(QStringLiteral("Giustifica"), {k640, k800}, [] { return std::make_unique<trace::Giustifica>(); });
     each(QStringLiteral("AskRep"), {k640, k800}, [] { return std::make_unique<trace::AskRep>(); });
     each(QStringLiteral("NETIC"), {k640, k800}, [] { return std::make_unique<trace::NETIC>(); });
+    settings::setup().TipoScanner = 0;
+    for (const QSize& screen : {k640, k800}) {
+        common::SetScreenSize(screen);
+        drive("3", [&](lots::KV40& w) {
+            trace::Kv40f2 operations(&w);
+            look(operations, QStringLiteral("Kv40f2"), screen);
+            trace::PQCScn scanner(w);
+            look(scanner, QStringLiteral("PQCScn"), screen);
+            Click(*w.Command1[4]);
+        });
+    }
+}
+
+TEST_F(WindowsOnTheScreen, TheSelectionLoginLogAndWaitWindows)
+{
+    const QList<std::pair<const char*, Make>> windows{
+        {"SENDALL", [] { return std::make_unique<sendreceive::SENDALL>(); }},
+        {"RECEIVEALL", [] { return std::make_unique<sendreceive::RECEIVEALL>(); }},
+        {"SENDPLU", [] { return std::make_unique<sendreceive::SENDPLU>(); }},
+        {"LOGIN", [] { return std::make_unique<settings::LOGIN>(); }},
+        {"ViewLog", [] { return std::make_unique<transfer::ViewLog>(); }},
+        {"WAITFORM", [] { return std::make_unique<transfer::WAITFORM>(); }},
+    };
+    for (const auto& [name, make] : windows)
+        each(QString::fromLatin1(name), {k800}, make);
 }
 
 TEST_F(WindowsOnTheScreen, TheReportWindows)
