@@ -173,6 +173,11 @@ void LotCommands::store()
 void LotCommands::specialOperations()
 {
     lots::OperazioneLotto = 0;
+    // A row without a lot (the next free one, a row typed) offers nothing to withdraw.
+    if (lots::SerialNumberCorrente <= 0) {
+        ui::MsgBox(QStringLiteral("Nessun lotto sulla riga %1").arg(view_.entry().row), mb::Information, kService);
+        return;
+    }
     if (!view_.openSubWindow(sub::SpecialOperations))
         return;
     const int16_t operation = lots::OperazioneLotto;

@@ -1,6 +1,7 @@
 #include "importer/shell/ImporterStartUp.h"
 
 #include "db/Database.h"
+#include "db/Sql.h"
 #include "importer/shell/ImportOperation.h"
 #include "importer/shell/ImporterCommandLine.h"
 #include "importer/shell/ImporterDatabase.h"
@@ -10,7 +11,6 @@
 #include "mainwin/JobLog.h"
 #include "mainwin/Jobs.h"
 #include "platform/basic/BasicError.h"
-#include "platform/basic/StepRunner.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
 #include "state/ImporterState.h"
@@ -96,8 +96,9 @@ ImportResult importFile(const QString& file)
     return RunImportOperation();
 }
 
-// The Corlina lot reload marks every lot deleted before it reads them again: without the readers
-// of both files nothing is touched.
+// The Corlina lot reload marks every lot deleted and reads them again from its two files. Without
+// the readers of both files, or without both files readable, nothing is touched; the marks and
+// both reloads are one transaction, so a reload that fails anywhere leaves every lot as it was.
 int corlinaReload()
 {
     for (int16_t kind : {int16_t(2), int16_t(3)})
@@ -105,18 +106,36 @@ int corlinaReload()
             WriteLOG(QStringLiteral("Errore: formato ") + KindOf(kind)->name + QStringLiteral(" non ancora disponibile"));
             return finish(ImportResult::NotBuilt);
         }
-    basic::StepRunner steps;
-    if (Importer().DbVersion < 30000) {
-        steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE RTRC SET FLAG = 2,FLGNEW = 2 WHERE RIGA > 0")); });
-        steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE SHCODET SET FLAG = 2 WHERE CODSHS > 0")); });
-    } else {
-        steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE RTRC SET FLAG = 2 WHERE RIGA > 0")); });
+    const QString files[] = {QStringLiteral("4TRC-SEQ"), QStringLiteral("4TRB-SEQ")};
+    for (const QString& file : files)
+        if (!CanOpenFile(file)) {
+            WriteLOG(QStringLiteral("Errore: file ") + file
+                     + QStringLiteral(" non trovato o non leggibile, lotti non ricaricati"));
+            return finish(ImportResult::Failed);
+        }
+    ImportResult result = ImportResult::Done;
+    try {
+        db::Transaction reload;
+        if (Importer().DbVersion < 30000) {
+            db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 2,FLGNEW = 2 WHERE RIGA > 0"));
+            db::Execute(QStringLiteral("UPDATE SHCODET SET FLAG = 2 WHERE CODSHS > 0"));
+        } else {
+            db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 2 WHERE RIGA > 0"));
+        }
+        Importer().CorlinaModeText = QStringLiteral("1");
+        Importer().CorlinaMode = true;
+        for (const QString& file : files)
+            if ((result = importFile(file)) != ImportResult::Done)
+                break;
+        if (result == ImportResult::Done)
+            reload.commit();
+    } catch (const basic::BasicError& e) {
+        WriteLOG(QStringLiteral("Errore: ") + e.description());
+        result = ImportResult::Failed;
     }
-    Importer().CorlinaModeText = QStringLiteral("1");
-    Importer().CorlinaMode = true;
-    const ImportResult lots = importFile(QStringLiteral("4TRC-SEQ"));
-    const ImportResult classes = importFile(QStringLiteral("4TRB-SEQ"));
-    return finish(lots != ImportResult::Done ? lots : classes);
+    if (result != ImportResult::Done)
+        WriteLOG(QStringLiteral("Errore: ricarica dei lotti non riuscita, lotti lasciati come erano"));
+    return finish(result);
 }
 
 int exportTrc()

@@ -122,6 +122,19 @@ TEST_F(Bz00VarpImportTest, DescriptionLinesBySettingsAndLayout)
     }
 }
 
+// The record's lines in front of a long stored third line: the description is cut to its column
+// and the record, with its new price, is taken.
+TEST_F(Bz00VarpImportTest, AMergedDescriptionLongerThanItsColumnIsCutToIt)
+{
+    const QString third(96, QLatin1Char('X'));  // a stored description of 100 characters
+    db().execute(
+        QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 5, 'O|O|%1', 0)").arg(third));
+    ASSERT_EQ(import({Varp("001005", {{kPrice, "001250"}, {kLine1, "ABC"}, {kLine2, "DEF"}})}), ImportResult::Done);
+    EXPECT_THAT(log(), ElementsAre("BZ00VARP f Record importati = 1 scartati = 0"));
+    EXPECT_THAT(rows(QStringLiteral("SELECT DESPLU, PREZZO1E, FLAG FROM PLU")),
+                ElementsAre(QStringLiteral("ABC|DEF|%1|12.5|1").arg(third.left(92))));
+}
+
 TEST_F(Bz00VarpImportTest, TextAndTraceIndicatorsSetTheArticleLabelAndShortCodeRows)
 {
     db().execute(QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, GMERCE, FLAG) VALUES (1, 3, 102, 4, 0)"));

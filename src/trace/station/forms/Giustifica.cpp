@@ -321,6 +321,8 @@ void Giustifica::getSelGiustifico(int32_t pqcValue, int16_t movement, const QStr
 
 int16_t Giustifica::SaveData()
 {
+    if (!rowLoaded())
+        return 1;
     const QString text = trimmedEnd(Giustifico->currentText());
     Justification j;
     j.serial = serialTag_.toInt();
@@ -342,7 +344,11 @@ int16_t Giustifica::SaveData()
     return 0;
 }
 
-void Giustifica::setUnsaved(bool on) { Command1[0]->setEnabled(on); }
+// F1 stores only the cause and note of a loaded row (a movement and a lot's serial), never one
+// of serial 0 after a clear.
+bool Giustifica::rowLoaded() const { return !movementTag_.isEmpty() && serialTag_.toInt() > 0; }
+
+void Giustifica::setUnsaved(bool on) { Command1[0]->setEnabled(on && rowLoaded()); }
 
 void Giustifica::Command1_Click(int index)
 {

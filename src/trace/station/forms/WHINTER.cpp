@@ -207,7 +207,11 @@ void RegisterWeighingWindow()
             WHINTER weighing(kd, &window);
             ui::ShowModal(&weighing);
         } catch (const basic::BasicError& e) {
-            ui::MsgBox(e.description(), ui::mb::Critical, QStringLiteral("Errore"));
+            // No weighing: no weight of an earlier one is handed back.
+            lots::PesoPesata.clear();
+            lots::AlibiPesata.clear();
+            ui::MsgBox(QStringLiteral("Impossibile aprire la finestra di pesatura:\r") + e.description(), ui::mb::Critical,
+                       QStringLiteral("Errore"));
         }
     });
 }
