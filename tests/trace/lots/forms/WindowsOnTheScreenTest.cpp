@@ -75,6 +75,12 @@ protected:
             look(*window, name, screen);
         }
     }
+    // Windows with no screen of their own, at 800 x 600.
+    void eachAt800(const QList<std::pair<const char*, Make>>& windows)
+    {
+        for (const auto& [name, make] : windows)
+            each(QString::fromLatin1(name), {QSize(800, 600)}, make);
+    }
     void lotWindow(const QSize& screen, const QString& name)
     {
         common::SetScreenSize(screen);
@@ -138,8 +144,7 @@ TEST_F(WindowsOnTheScreen, TheSelectionLoginLogAndWaitWindows)
         {"ViewLog", [] { return std::make_unique<transfer::ViewLog>(); }},
         {"WAITFORM", [] { return std::make_unique<transfer::WAITFORM>(); }},
     };
-    for (const auto& [name, make] : windows)
-        each(QString::fromLatin1(name), {k800}, make);
+    eachAt800(windows);
 }
 
 TEST_F(WindowsOnTheScreen, TheReportWindows)
@@ -156,8 +161,7 @@ TEST_F(WindowsOnTheScreen, TheReportWindows)
         {"frmFiltroRptPLU", [] { return std::make_unique<reports::frmFiltroRptPLU>(); }},
         {"RPREP", [] { return std::make_unique<reports::RPREP>(); }},
     };
-    for (const auto& [name, make] : windows)
-        each(QString::fromLatin1(name), {k800}, make);
+    eachAt800(windows);
 }
 
 // The windows of the main window's menus, each as its item opens it (its boxes recorded, not
