@@ -890,7 +890,7 @@ INSTANTIATE_TEST_SUITE_P(
         SalesReportCase{"ArticlesHidden", mainwin::mnuRapBilArt_Click, 1, ui::mb::OK, false, "Rapporto articoli",
                         scaleTotals("RP_PLU"), "Totale Reparto: 1", scaleTotals("RP_PLU WHERE DEP_CODE = 1")},
         SalesReportCase{"VatTotals", mainwin::mnuRapBilIVA_Click, 1, ui::mb::OK, false, "Rapporto aliquote IVA",
-                        scaleTotals("RP_VAT"), "1", scaleTotals("RP_VAT WHERE VAT_CODE = 1")},
+                        scaleTotals("RP_VAT"), "2", scaleTotals("RP_VAT WHERE VAT_CODE = 2")},  // every demo article's code
         SalesReportCase{"PluTotals", mainwin::mnuRapBilGen_Click, 0, ui::mb::OK, true, "Rapporto PLU",
                         scaleTotals("RP_GEN"), "Totale Reparto: 1", scaleTotals("RP_GEN WHERE DEP_CODE = 1")},
         SalesReportCase{"PluReceipts", mainwin::mnuRapBilGen_Click, 1, ui::mb::OK, true, "Rapporto PLU", sold(),

@@ -147,6 +147,13 @@ void TLVUtil::showRejected(int32_t rejected)
     showHandled();
 }
 
+void TLVUtil::showFileRead()
+{
+    // Lines skipped (a file's heading) count as done too.
+    p1->setValue(p1->maximum());
+    p1->repaint();
+}
+
 void TLVUtil::showHandled()
 {
     // A rejected line is a line done too: the bar ends full after a file with rejections.

@@ -39,6 +39,7 @@ public:
 
     void showImported(int32_t imported) override;
     void showRejected(int32_t rejected) override;
+    void showFileRead() override;
 
 private:
     void setFileLabel(const QString& name);  // Label2(0): "&OK" is on while it holds a name
