@@ -181,7 +181,9 @@ TEST_F(WindowsOnTheScreen, TheWindowsOfTheMenus)
             // tests above are left out.
             if (!handler || !action->isEnabled() || name == QLatin1String("mnuEnd") || name.startsWith(QLatin1String("mnuRap"))
                 || name == QLatin1String("mnuTabTrc") || name == QLatin1String("mnuTrcGiu")
-                || name.startsWith(QLatin1String("mnuUtl")) || name.startsWith(QLatin1String("mnuTrs")))
+                || (name.startsWith(QLatin1String("mnuUtl")) && !name.startsWith(QLatin1String("mnuUtlSrvM("))
+                    && name != QLatin1String("mnuUtlSrvAbl"))
+                || name.startsWith(QLatin1String("mnuTrs")))
                 continue;
             ui.modals.clear();
             ui.modals.push_back([&, name = name](QWidget* window) {
@@ -193,7 +195,7 @@ TEST_F(WindowsOnTheScreen, TheWindowsOfTheMenus)
         }
         ui.modals.clear();
     }
-    EXPECT_GT(looked.size(), 15) << looked.join(u' ').toStdString();
+    EXPECT_GT(looked.size(), 25) << looked.join(u' ').toStdString();
     mainwin::ClearMenuHandlers();
     mainwin::SetServiceMode(false);
 }
