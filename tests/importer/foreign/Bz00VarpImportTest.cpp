@@ -321,7 +321,7 @@ TEST_F(Bz00VarpJobsTest, A2xShopRefusesTheFile)
     Bz00VarpShop::ini(shop, {}, {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=talvero")});
     WriteBytes(shop.file(QStringLiteral("f")), Varp("012345"));
     const ImporterRun r = RunImporter(shop, {QStringLiteral("f"), QStringLiteral("/BZ00VARP")});
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 2);
     EXPECT_THAT(FileLines(shop.file(QStringLiteral("IMPORT.LOG"))),
                 ElementsAre("BZ00VARP Errore: Non supportato con database Talvero 2.x.x",
                             "BZ00VARP f Record importati = 0 scartati = 0"));

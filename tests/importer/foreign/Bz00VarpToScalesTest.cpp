@@ -34,7 +34,7 @@ TEST(Bz00VarpToScales, AnImportedArticleIsSentOnceAndTheSameFileAgainSendsNothin
     ASSERT_EQ(ImportOnDemo(demo, QStringLiteral("BZ00VARP.DAT"), file, args), 0);
     const DemoProgram::Result again = demo.run({QStringLiteral("/SENDVAR")});
     EXPECT_EQ(again.exitCode, 0) << again.out.toStdString();
-    EXPECT_TRUE(again.out.contains(QStringLiteral(" a 0 reti, esito OK"))) << again.out.toStdString();  // nothing changed
+    EXPECT_TRUE(again.out.contains(QStringLiteral("nessuna modifica da inviare, esito OK"))) << again.out.toStdString();  // nothing changed
 }
 
 // A deletion and the same article again, unchanged, in one night's file: the article stays, on

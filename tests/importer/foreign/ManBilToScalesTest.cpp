@@ -43,7 +43,7 @@ TEST(ManBilToScales, AnImportedArticleIsSentOnceAndTheSameFileAgainSendsNothing)
     ASSERT_EQ(importManBil(demo, file), 0);
     const DemoProgram::Result again = demo.run({QStringLiteral("/SENDVAR")});
     EXPECT_EQ(again.exitCode, 0) << again.out.toStdString();
-    EXPECT_TRUE(again.out.contains(QStringLiteral(" a 0 reti, esito OK"))) << again.out.toStdString();  // nothing changed
+    EXPECT_TRUE(again.out.contains(QStringLiteral("nessuna modifica da inviare, esito OK"))) << again.out.toStdString();  // nothing changed
 }
 
 // A record that deletes the article and one that brings it back unchanged, in one night's file:

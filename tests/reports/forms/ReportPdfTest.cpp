@@ -371,6 +371,25 @@ TEST_F(ReportPdfTest, ChangedLotsAndShortCodes)
     EXPECT_EQ(SPOOL().SelectionFormula, QStringLiteral(" {RPSHS.SHCODE} = 7 OR  {RPSHS.SHCODE} = 7"));
 }
 
+// Short codes with sales in the period each add two terms to the selection: 99 of them (198
+// terms) still print, from the menu as from the job.
+TEST_F(ReportPdfTest, ShortCodesOfAWholeDayPrintHoweverMany)
+{
+    settings::setup().LivelloTracciabilita = 1;
+    settings::setup().MaxShortcode = 99;
+    for (int code = 1; code <= 99; ++code)
+        exec(QStringLiteral("INSERT INTO RPSHS (SHCODE, SHUNT, SHWHT, DFBOOK, DATAPR, DATAER) VALUES "
+                            "(%1, 1, %2, '26/12/26', 46382, 46382)")
+                 .arg(code)
+                 .arg(1000 + code));
+    ui->answer(ui::mb::No);
+    const int printed = SPOOL().Printed;
+    mainwin::mnuRapCodBrv_Click();
+    EXPECT_EQ(SPOOL().LastErrorNumber, 0) << SPOOL().LastErrorString.toStdString();
+    EXPECT_EQ(SPOOL().Printed, printed + 1);
+    expectAll(printedText(), {"Codici brevi", "1,001", "1,099"});
+}
+
 TEST_F(ReportPdfTest, OperatorReceiptReportsBuiltByTheirWindow)
 {
     daySales(shop);

@@ -20,14 +20,14 @@ QString CommandLineText(int argc, char** argv)
     return args.join(QLatin1Char(' '));
 }
 
-bool PreparePlatform(bool interactive, const char* noDisplayMessage)
+bool PreparePlatform(bool interactive, const char* noDisplayMessage, bool unseenAllowed)
 {
-    if (interactive && !DisplayAvailable()) {
+    if (interactive && !DisplayAvailable() && !unseenAllowed) {
         std::fputs(noDisplayMessage, stderr);
         std::fputc('\n', stderr);
         return false;
     }
-    if (!interactive)
+    if (!interactive || !DisplayAvailable())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }

@@ -19,8 +19,10 @@ void ConfigureInteractive(QApplication& app, const QString& programName);
 // The arguments after the program's path joined by blanks: the command line the switch tests read.
 QString CommandLineText(int argc, char** argv);
 // Before the application is made: a job needs no display and runs on the offscreen platform; a
-// run with windows where none can be shown says so on standard error and gets false.
-bool PreparePlatform(bool interactive, const char* noDisplayMessage);
+// run with windows where none can be shown says so on standard error and gets false, unless it
+// may go on unseen (`unseenAllowed`: a report switch, which then prints), when it too takes the
+// offscreen platform.
+bool PreparePlatform(bool interactive, const char* noDisplayMessage, bool unseenAllowed = false);
 
 // False where windows cannot be shown (a Linux machine with no display and no Qt platform set),
 // so a program can say so instead of failing inside Qt.
