@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/ShopDatabase.h"
 #include "platform/files/TextFile.h"
+#include "support/ReadOnlyFiles.h"
 #include "upgrade/InitialBlock.h"
 #include "upgrade/Ladder.h"
 #include "upgrade/UpgradeDatabase.h"
@@ -70,7 +71,6 @@ ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const
     const QString ini = shop.file(QStringLiteral("Impvarno.ini"));
     if (!QFile::exists(ini))
         files::WriteLines(ini, {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=talvero")});
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TALVERO_HOME"), shop.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -78,8 +78,17 @@ ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const
         env.insert(QStringLiteral("LC_ALL"), locale);
         env.insert(QStringLiteral("LANG"), locale);
     }
+    return RunImporterIn(shop.path(), env, args);
+}
+
+ImporterRun RunImporterIn(const QString& folder, const QProcessEnvironment& env, const QStringList& args,
+                          bool boundByPermissions)
+{
+    QProcess process;
     process.setProcessEnvironment(env);
-    process.setWorkingDirectory(shop.path());
+    process.setWorkingDirectory(folder);
+    if (boundByPermissions)
+        BindByPermissions(process);
     process.start(QStringLiteral(IMPVARNO96), args);
     process.waitForFinished(-1);
     ImporterRun result;

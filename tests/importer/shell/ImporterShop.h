@@ -1,6 +1,7 @@
 #pragma once
 #include "support/ShopDatabase.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -25,6 +26,10 @@ struct ImporterRun {
     QString err;
 };
 ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale = {});
+// ImpVarno96 run as a child process in `folder` (its current folder) with `env`; bound by file
+// permissions, also as root, when asked.
+ImporterRun RunImporterIn(const QString& folder, const QProcessEnvironment& env, const QStringList& args,
+                          bool boundByPermissions = false);
 
 // A program folder's file as Windows-1252 lines (empty when it is missing).
 QStringList FileLines(const QString& path);
