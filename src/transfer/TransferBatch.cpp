@@ -147,8 +147,10 @@ bool ExecCommand(int16_t command)
     const bool ok = PendingCmd_Execute(sent) && sent;
     ReleaseWorkFolder();
     // The batch has ended: the wait window goes before any box or the transfer log opens.
-    if (waitForm.shown)
+    if (waitForm.shown) {
         batchWindows().hideWaitForm();
+        waitForm.shown = false;
+    }
     if (ok) {
         common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.OK")));
         CurrentCommand = 0;

@@ -104,8 +104,8 @@ void sayPdfWritten(const QString& path)
     ui::SetStatusText(1, QStringLiteral("Rapporto salvato in %1").arg(QDir::toNativeSeparators(path)));
 }
 
-// The preview window: modeless, owning its printer, gone when closed. Owned by the window that
-// asked for it, so it stands in front of that window and takes input while a modal one is open.
+// The preview window: modeless, owning its printer, gone when closed. Owned by the modal window
+// that asked for it, so it stands in front of that window and takes input while it is open.
 // Without a printer its print dialog proposes the PDF in STAMPE, and a PDF written is told.
 class ReportPreview final : private PrinterHolder, public QPrintPreviewDialog {
 public:
@@ -120,6 +120,24 @@ public:
             ownPrinter->setOutputFileName(fallbackPdfPath(report_));
         connect(this, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter* p) { PagePainter(report_, *p).paint(); });
+        followOwner();
+    }
+
+    // The window that asked closes: the preview stays, owned by that window's own owner.
+    void followOwner()
+    {
+        auto* owner = qobject_cast<QDialog*>(parentWidget());
+        if (!owner)
+            return;
+        connect(owner, &QDialog::finished, this, [this, owner] {
+            disconnect(owner, nullptr, this, nullptr);
+            QWidget* next = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
+            const bool shown = isVisible();
+            setParent(next, windowFlags());
+            if (shown)
+                show();
+            followOwner();
+        });
     }
 
     void done(int result) override
@@ -155,9 +173,9 @@ public:
             return;
         }
         default: {
+            // Owned by the modal window that asked, which would otherwise block it; the main
+            // window's own previews stand alone.
             QWidget* owner = QApplication::activeModalWidget();
-            if (!owner)
-                owner = QApplication::activeWindow();
             auto* preview = new ReportPreview(r, owner);
             preview->resize(900, 1000);
             preview->show();

@@ -110,6 +110,15 @@ protected:
         settings::setup() = settings::Setup();
     }
 
+    // Previews earlier tests left open.
+    static void closePreviews()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("ReportPreview"))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The text of the one PDF printed since the last call; its first page as a picture too.
     QString printedText(const QString& screen = {})
     {
@@ -467,6 +476,7 @@ TEST_F(ReportPdfTest, WithoutAPrinterPdfsGoToStampeAndAreTold)
         GTEST_SKIP() << "a printer is installed";
     const QString iva = settings::setup().CartellaRapporti + QStringLiteral("\\IVA.RPT");
     const QString stampe = QDir(shop.file(QStringLiteral("STAMPE"))).filePath(QStringLiteral("IVA-"));
+    closePreviews();
     settings::setup().OutputReportIF = 0;
     PrintReport(QStringLiteral("Lista IVA"), {}, iva);
     QPrintPreviewDialog* preview = nullptr;
@@ -488,6 +498,7 @@ TEST_F(ReportPdfTest, WithoutAPrinterPdfsGoToStampeAndAreTold)
 // A preview asked for from a modal window stands in front of it and takes the keys and clicks.
 TEST_F(ReportPdfTest, APreviewFromAModalWindowIsTheActiveWindow)
 {
+    closePreviews();
     settings::setup().OutputReportIF = 0;
     std::unique_ptr<masters::MasterWindow> window(masters::NewIVA());
     test::TypedRoad road;
