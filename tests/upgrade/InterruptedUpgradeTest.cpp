@@ -56,24 +56,9 @@ protected:
         // Skipping the disk syncs loses nothing when only the process dies.
         sqlite3_exec(DbConnection().handle(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     }
-    // Every row of every table that has rows, as text, each table's rows sorted. (A rerun of the
-    // block after the ladder may create again a table that a later step dropped, empty.)
-    static QStringList contents()
-    {
-        QStringList out;
-        for (const QStringList& table : talvero::test::RawRows(
-                 DbConnection().handle(),
-                 QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
-            QStringList rows;
-            for (const QStringList& row :
-                 talvero::test::RawRows(DbConnection().handle(), QStringLiteral("SELECT * FROM \"%1\"").arg(table[0])))
-                rows << row.join(QLatin1Char('|'));
-            rows.sort();
-            if (!rows.isEmpty())
-                out << table[0] + QStringLiteral(": ") + QString::number(rows.size()) << rows;
-        }
-        return out;
-    }
+    // Every row of every table that has rows. (A rerun of the block after the ladder may create
+    // again a table that a later step dropped, empty.)
+    static QStringList contents() { return talvero::test::TableContents(DbConnection().handle()); }
 
     clock::FixedClock clock_{QDateTime(QDate(2026, 12, 21), QTime(9, 30))};
 };

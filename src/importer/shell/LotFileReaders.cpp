@@ -4,6 +4,7 @@
 #include "db/StepBatch.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/BovinoLots.h"
+#include "importer/shell/ImportMark.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterSettings.h"
 #include "importer/shell/LotItems.h"
@@ -97,6 +98,7 @@ std::vector<std::unique_ptr<db::WalkIndex>> serialIndexes()
 
 ImportCounts readQKLotti(const ImportJob& job, const QString& text)
 {
+    ImportMark mark(job.fileName, text.toUtf8());
     const auto indexes = serialIndexes();
     QKLottiRun run(job);
     LotItems items(text);
@@ -109,9 +111,12 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
             const auto record = items.record(kQKLottiItems);
             if (!record)
                 break;  // a last record cut short is dropped
+            if (number <= mark.stored())
+                continue;  // stored by a run that was stopped
             batch.step([&] {
                 const RecordResult result = run.record(*record, number);
                 (result.end == RecordResult::End::Imported ? counts.imported : counts.rejected) += 1;
+                mark.store(number);
             });
         }
     } catch (...) {
@@ -167,6 +172,7 @@ bool ImportVdLotti(ImportJob& job)
             moveTo(name, withEnding(name, ".001"));
         } else if (InsVDLotti(name, job.state.JobFile) == LotFileOutcome::Read) {
             moveTo(name, done);
+            ImportMark::Forget(name);
         } else {
             allRead = false;  // refused or unreadable: it keeps its name for the next run
         }
@@ -185,6 +191,7 @@ bool ImportQKLotti(ImportJob& job)
         return false;
     }
     WriteLOG(ResultLine(job.kind, job.fileName, readQKLotti(job, text)));
+    ImportMark::Forget(job.fileName);
     return true;
 }
 
