@@ -315,5 +315,26 @@ TEST(SignalledJobTest, TheTransferProgramItStartedEndsWithIt)
     }
 }
 
+// Another computer's lock that stays past AttesaBloccoMinuti fails the job: one line names the
+// holder and since when, the lock stays the holder's and the change stays marked.
+TEST(StaleLockTest, ALockOfAnotherComputerHeldPastTheLongestWaitFailsTheJob)
+{
+    DemoProgram demo;
+    useLockFile(demo);
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("AttesaBloccoMinuti"), QStringLiteral("0"));
+    demo.exec(QStringLiteral("UPDATE PLU SET FLAG = 1 WHERE CODREP = 1 AND CODPLU = 4"));
+    WriteTextLines(demo.file(QStringLiteral("TALVERO.LCK")), {QStringLiteral("ALTRO-PC 4242 2026-12-27 22:00:00")});
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_TRUE(demo.exists(QStringLiteral("TALVERO.LCK")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC")));
+    EXPECT_THAT(result.err.toStdString(),
+                HasSubstr("ERRORE Rete bilance occupata da altro utente (computer ALTRO-PC, processo 4242, dal "
+                          "2026-12-27 22:00:00) da più di 0 minuti"));
+    EXPECT_NE(demo.scalar(QStringLiteral("SELECT FLAG FROM PLU WHERE CODREP = 1 AND CODPLU = 4")).toLong(), 0);
+}
+
 }  // namespace
 }  // namespace talvero::test
