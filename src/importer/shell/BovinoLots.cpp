@@ -9,6 +9,7 @@
 #include "importer/shell/LotRowWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
+#include "state/ImportStop.h"
 #include "state/ImporterState.h"
 #include "state/Setup.h"
 
@@ -206,7 +207,7 @@ LotFileOutcome InsVDLotti(const QString& FileName, const QString& NumeroPdv)
     LotFileRun run(FileName, NumeroPdv);
     db::StepBatch batch(kRecordsPerCommit);
     try {
-        for (int32_t n = 1; !items.atEnd(); ++n) {
+        for (int32_t n = 1; !items.atEnd() && !ImportStopped(); ++n) {
             const auto values = items.record(kValues);
             if (n <= mark.stored())
                 continue;  // stored by a run that was stopped

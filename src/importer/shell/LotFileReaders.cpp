@@ -12,6 +12,7 @@
 #include "importer/shell/LotRowWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
+#include "state/ImportStop.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
     db::StepBatch batch(kLinesPerCommit);
     int32_t number = 0;
     try {
-        while (!items.atEnd()) {
+        while (!items.atEnd() && !ImportStopped()) {
             ++number;
             const auto record = items.record(kQKLottiItems);
             if (!record)
@@ -171,6 +172,10 @@ bool ImportVdLotti(ImportJob& job)
             WriteLOG(QStringLiteral("VDLOTTI Warning: File gia' elaborato ") + name);
             moveTo(name, withEnding(name, ".001"));
         } else if (InsVDLotti(name, job.state.JobFile) == LotFileOutcome::Read) {
+            if (ImportStopped()) {
+                allRead = false;  // read in part: it keeps its name and its mark
+                break;
+            }
             moveTo(name, done);
             ImportMark::Forget(name);
         } else {
@@ -191,6 +196,8 @@ bool ImportQKLotti(ImportJob& job)
         return false;
     }
     WriteLOG(ResultLine(job.kind, job.fileName, readQKLotti(job, text)));
+    if (ImportStopped())
+        return false;  // the mark stays: the next run goes on from it
     ImportMark::Forget(job.fileName);
     return true;
 }

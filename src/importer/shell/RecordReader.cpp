@@ -3,6 +3,7 @@
 #include "importer/shell/ImporterFiles.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
+#include "state/ImportStop.h"
 
 #include <QFile>
 #include <cstring>
@@ -166,12 +167,12 @@ ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, co
     Tally tally(format, fileName, view);
     int32_t number = 0;
     if (format.kind->shape == RecordShape::Text) {
-        while (auto line = nextLine(in))
-            if (!tally.count(perRecord(ImportRecord(format, std::move(*line), ++number))))
+        while (!ImportStopped())
+            if (auto line = nextLine(in); !line || !tally.count(perRecord(ImportRecord(format, std::move(*line), ++number))))
                 break;
     } else {
         const qsizetype length = format.recordLength;
-        while (length > 0 && in.ensure(length) && in.available() >= length) {
+        while (length > 0 && !ImportStopped() && in.ensure(length) && in.available() >= length) {
             ImportRecord record(format, decode(in.data(), length), ++number);
             in.skip(length);
             if (!tally.count(perRecord(record)))

@@ -11,6 +11,7 @@
 #include "importer/shell/TrcColumnFiles400.h"
 #include "importer/shell/TrcSeqLayouts.h"
 #include "platform/basic/Strings.h"
+#include "state/ImportStop.h"
 #include "state/ImporterState.h"
 
 #include <array>
@@ -161,6 +162,8 @@ bool readTrcSeq(ImportJob& job)
         return readColumnFile(job, TrcSeq(), trcSeqRecord);
     ImportMark mark(job.fileName);
     job.read(Resumable(mark, trcSeqRecord), TrcSeq());
+    if (ImportStopped())
+        return false;  // the mark stays: the next run goes on from it
     if (CanOpenFile(ImporterFile(QStringLiteral("VORMEL"))))
         CheckShsLimit();
     ImportMark::Forget(job.fileName);

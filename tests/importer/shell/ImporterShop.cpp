@@ -65,12 +65,13 @@ void ShopAtGeneration(ShopDatabase& shop, int32_t lastStep, int32_t version)
         db::DbConnection().execute(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (%1)").arg(version));
 }
 
-ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale)
+std::unique_ptr<QProcess> StartImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale)
 {
     const QString ini = shop.file(QStringLiteral("Impvarno.ini"));
     if (!QFile::exists(ini))
         files::WriteLines(ini, {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=talvero")});
-    QProcess process;
+    auto started = std::make_unique<QProcess>();
+    QProcess& process = *started;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TALVERO_HOME"), shop.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -81,6 +82,14 @@ ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(shop.path());
     process.start(QStringLiteral(IMPVARNO96), args);
+    process.waitForStarted(-1);
+    return started;
+}
+
+ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale)
+{
+    const auto started = StartImporter(shop, args, locale);
+    QProcess& process = *started;
     process.waitForFinished(-1);
     ImporterRun result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

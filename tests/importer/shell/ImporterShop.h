@@ -1,9 +1,11 @@
 #pragma once
 #include "support/ShopDatabase.h"
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 namespace talvero::test {
 
@@ -25,6 +27,8 @@ struct ImporterRun {
     QString err;
 };
 ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale = {});
+// The same child started, returned at once.
+std::unique_ptr<QProcess> StartImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale = {});
 
 // A program folder's file as Windows-1252 lines (empty when it is missing).
 QStringList FileLines(const QString& path);
