@@ -173,9 +173,11 @@ ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, co
     } else {
         const qsizetype length = format.recordLength;
         while (length > 0 && !ImportStopped() && in.ensure(length) && in.available() >= length) {
+            const bool ends = FixedRecordEnds(QByteArrayView(in.data(), length));
             ImportRecord record(format, decode(in.data(), length), ++number);
             in.skip(length);
-            if (!tally.count(perRecord(record)))
+            // A record that does not end where its kind's records end is not one: rejected alone.
+            if (!tally.count(ends ? perRecord(record) : RecordResult::rejected(QStringLiteral("formato del record non riconosciuto"))))
                 break;
         }
     }
