@@ -1,17 +1,24 @@
 // A MANBIL import of 100,000 new articles by the dispatcher against a plain loop inserting the
 // same article rows through db/Sql.h (ratio, goal <= 3). Both start from the demo shop without
-// articles and store their records in write transactions of 2,000, a savepoint a record.
+// articles and store their records in write transactions of 2,000, a savepoint a record. The same
+// import beside another station that writes while it runs.
 #include "DemoShop.h"
 #include "ImportRatio.h"
+#include "db/Connection.h"
 #include "db/Sql.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/ManBilRecord.h"
 #include "importer/shell/ImportVarno.h"
+#include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
 #include "state/ImporterState.h"
 
 #include <QFile>
+#include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
 
 namespace importer = talvero::importer;
 namespace db = talvero::db;
@@ -76,3 +83,82 @@ void ManBil100kArticles(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(ManBil100kArticles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+namespace {
+
+// Another station beside the import: a row written every 100 ms on a connection of its own with
+// the program's busy wait; how many went through, how many failed, the longest wait of one.
+class StationWriter final {
+public:
+    explicit StationWriter(const QString& databaseFile)
+    {
+        connection_.openFile(databaseFile);
+        connection_.execute(QStringLiteral("CREATE TABLE BENCH_STATION (NUMERO INTEGER)"));
+        thread_ = std::thread([this] { run(); });
+    }
+    ~StationWriter() { stop(); }
+    void stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    int done = 0, failed = 0;
+    double longestMs = 0;
+
+private:
+    void run()
+    {
+        auto next = bench::Clock::now();
+        for (int n = 0; !stop_; ++n) {
+            const auto start = bench::Clock::now();
+            try {
+                connection_.execute(QStringLiteral("INSERT INTO BENCH_STATION (NUMERO) VALUES (%1)").arg(n));
+                ++done;
+            } catch (const talvero::basic::BasicError&) {
+                ++failed;
+            }
+            longestMs = std::max(longestMs, bench::msSince(start));
+            next += std::chrono::milliseconds(100);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    db::Connection connection_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The 100,000-record import alone, then beside another station writing a row every 100 ms: the
+// station's writes done, failed and its longest wait, and the import's time against alone's
+// (goal: none failed, the longest wait under 1 s, within 1.3x).
+void ManBil100kBesideAStation(benchmark::State& state)
+{
+    bench::DemoShop shop(state);
+    if (!shop.open)
+        return;
+    importer::InstallManBilReader();
+    const QString path = manBilFile(shop.copy.dir.path());
+    const QString database = shop.copy.dir.filePath(QStringLiteral("talvero.db"));
+    for (auto _ : state) {
+        db::Execute(QStringLiteral("DELETE FROM PLU"));
+        const double alone = bench::TimedImport(path, 6, 31008);
+        db::Execute(QStringLiteral("DELETE FROM PLU"));
+        StationWriter station(database);
+        const double beside = bench::TimedImport(path, 6, 31008);
+        station.stop();
+        if (bench::PricedArticles() != kArticles)
+            state.SkipWithError("the import did not write every row");
+        state.counters["alone_ms"] = alone;
+        state.counters["beside_ms"] = beside;
+        state.counters["writes_done"] = station.done;
+        state.counters["writes_failed"] = station.failed;
+        state.counters["longest_wait_ms"] = station.longestMs;
+        std::printf("MANBIL import of 100000 beside a station writing every 100 ms: %.0f ms (alone %.0f ms, %.2fx); "
+                    "station writes %d done, %d failed, longest wait %.0f ms (goal: 0 failed, < 1000 ms, <= 1.3x)\n",
+                    beside, alone, beside / alone, station.done, station.failed, station.longestMs);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(ManBil100kBesideAStation)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,7 @@
 // Articles read back (command 207) into PLU.
 #include "answers/ReceiveTable.h"
 
+#include "answers/ReadBackRows.h"
 #include "records/CommandLayouts.h"
 #include "records/HexWord.h"
 #include "common/AnsiText.h"
@@ -74,9 +75,14 @@ void Receive207(const QString& line)
         .set(QStringLiteral("CODPRE"), codpre)
         .set(QStringLiteral("PREFIS"), prefis)
         .set(QStringLiteral("FLAG"), 0);
-    if (f.ok())
+    if (f.ok()) {
         row.set(QStringLiteral("PERIVA1"), lookups::GetPerIva(QString::number(vat1)))
             .set(QStringLiteral("PERIVA2"), lookups::GetPerIva(QString::number(vat2)));
+        // An article in step takes the record's columns and keeps the others; one still to send
+        // keeps its values and its mark.
+        if (!ReadBackByKey(row))
+            return;
+    }
     StoreReceived(f, {row}, {QStringLiteral("PLU")});
 }
 

@@ -2,6 +2,7 @@
 // two parts, receipt texts in two records, the advertising line, barcode layouts, tares, VAT
 // rates and the traceability columns.
 #include "answers/AnswerLine.h"
+#include "answers/ReadBackRows.h"
 #include "answers/ReceiveTable.h"
 
 #include "records/CommandLayouts.h"
@@ -68,10 +69,17 @@ void Receive209(const QString& line)
     row.set(kCodRep, department).set(kCodPlu, article);
     if (part == QLatin1String("0")) {
         row.set(QStringLiteral("LISTA"), trimStart(text)).set(QStringLiteral("FLAG"), 0);
+        if (f.ok() && !ReadBackByKey(row))
+            return;
     } else if (part == QLatin1String("1")) {
         std::optional<QString> stored;
         if (f.ok()) {
             try {
+                // The rest of a text still to send: its first part was left, and so is this one.
+                if (StoredRowOf(QStringLiteral("INGREDIENTI"),
+                                db::Sql("CODREP = %1 AND CODPLU = %2").number(department).number(article).sql())
+                    == StoredRow::Unsent)
+                    return;
                 stored = storedIngredients(department, article);
             } catch (const std::exception&) {
                 return;

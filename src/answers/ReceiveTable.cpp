@@ -2,6 +2,7 @@
 
 #include "answers/AnswerLine.h"
 #include "answers/AnswerTables.h"
+#include "answers/ReadBackRows.h"
 #include "records/CommandLayouts.h"
 #include "records/ReceiveLayouts.h"
 #include "records/TableLayouts.h"
@@ -32,7 +33,9 @@ void ReceiveBySpec(const ReceiveSpec& spec, const QString& line)
     if (!CarriesRow(line))
         return;
     ReceivedFields fields(line, spec.layout());
-    const ReceivedRow row = RowOf(spec, fields);
+    ReceivedRow row = RowOf(spec, fields);
+    if (spec.keepsUnsent && fields.ok() && !ReadBackByKey(row))
+        return;
     StoreReceived(fields, {row}, spec.refilled.isEmpty() ? QStringList{spec.table} : spec.refilled, spec.reportFailure);
 }
 
@@ -133,7 +136,9 @@ const QList<ReceiveSpec>& ReceiveSpecs()
              + nums({"NUTRI", "SELOFF", "USEOFF", "FIXWHT", "PLSWHT", "MI1WHT", "MI2WHT", "AVELEN", "SPLEN", "LBLPOS"})
              + QList{fixed("FLAG", 0)},
          {"CODREP", "CODPLU"},
-         {}},
+         {},
+         false,
+         true},
         // Replaced by its label type, the key of the command's own delete record.
         {243,
          records::Layout243Write,

@@ -29,6 +29,7 @@ struct ReceiveSpec {
     QStringList deleteKey;  // the columns of the row it replaces; none: insert only
     QStringList refilled;  // the tables its read request asked to refill
     bool reportFailure = false;  // a failed insert shows its error in a box
+    bool keepsUnsent = false;  // a row of the key still to send is kept (ReadBackByKey)
 };
 
 // The row of a spec from the line's fields.

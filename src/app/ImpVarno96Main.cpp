@@ -1,3 +1,4 @@
+#include "common/forms/EventGuard.h"
 #include "importer/foreign/Bz00VarpImport.h"
 #include "importer/foreign/Bz00VateImport.h"
 #include "importer/foreign/Lista2Import.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     importer::InstallTastiPluReader();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
+    common::InstallEventGuard();
     std::unique_ptr<importer::TLVUtil> window;
     if (interactive)
         window = std::make_unique<importer::TLVUtil>();

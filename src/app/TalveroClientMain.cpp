@@ -2,6 +2,7 @@
 #include "commands/Commands.h"
 #include "commands/LotCommands.h"
 #include "commands/TraceCommands.h"
+#include "common/forms/EventGuard.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/EuroPhase.h"
 #include "mainwin/Exports.h"
@@ -36,12 +37,15 @@ int main(int argc, char* argv[])
 {
     using namespace talvero;
     const QString commandLine = ui::CommandLineText(argc, argv);
-    // A job needs no display: it runs on the offscreen platform with the batch ui (no box).
+    // A job needs no display: it runs on the offscreen platform with the batch ui (no box); so
+    // does a report switch where no display exists, and its report prints.
     const bool interactive = mainwin::IsInteractiveStart(commandLine);
     if (!ui::PreparePlatform(interactive,
-                             "Nessun display: avviare un lavoro senza finestre, per esempio TalveroClient /SENDVAR"))
+                             "Nessun display: avviare un lavoro senza finestre, per esempio TalveroClient /SENDVAR",
+                             interactive && mainwin::IsReportStart()))
         return 2;
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
+    common::InstallEventGuard();
     mainwin::NoScreen = interactive && ui::ScreenlessPlatform();
     answers::InstallAnswerInterpreter();
     mainwin::laterServices().Command269 = commands::Command269;

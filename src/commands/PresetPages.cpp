@@ -3,6 +3,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace talvero::commands {
@@ -62,11 +63,14 @@ private:
     std::array<int, 6> base_{}, pageOffset_{}, pages_{};
 };
 
+QString presetName(const QString& category, int preset)
+{
+    return QStringLiteral("Category") + category + QStringLiteral(".Preset") + QString::number(checked16(preset));
+}
+
 QString emptyPreset(const QString& category, int preset)
 {
-    return ScreenItem(QStringLiteral("write"),
-                      QStringLiteral("Category") + category + QStringLiteral(".Preset")
-                          + QString::number(checked16(preset)),
+    return ScreenItem(QStringLiteral("write"), presetName(category, preset),
                       {{QStringLiteral("disable"), QStringLiteral("1")}});
 }
 
@@ -98,6 +102,7 @@ private:
         for (int k = 1; k <= 5; ++k)
             if (ranges_.holds(k, firstShelf))
                 current_ = k;
+        offset_ = ranges_.presetOffset(current_);
         QString category;
         for (qsizetype i = 0; i < keys.size(); ++i) {
             const TouchKey& key = keys.at(i);
@@ -122,6 +127,9 @@ private:
             return false;
         close(category);
         current_ = next;
+        // A range that held more keys than shelves (keys sharing a shelf) pushes the next one on:
+        // no two keys take one preset.
+        offset_ = std::max(ranges_.presetOffset(next), lastPreset_);
         keyCount_ = 0;
         onPage_ = 0;
         first_.clear();
@@ -145,8 +153,10 @@ private:
             last_.append(QString());
             newPage_ = false;
         }
-        text_ += KeyItem(QStringLiteral("write"), key,
-                         QString::number(checked16(keyCount_ + ranges_.presetOffset(current_))));
+        lastPreset_ = checked16(keyCount_ + offset_);
+        const QString preset = QString::number(lastPreset_);
+        taken_.insert(presetName(records::Plain(key.categ), lastPreset_));
+        text_ += KeyItem(QStringLiteral("write"), key, preset);
         last_.last() = shelfText;
         const int pageSize = ranges_.perPage(current_ == 0 ? 5 : current_);
         if (onPage_ == pageSize) {
@@ -161,8 +171,8 @@ private:
         const int k = current_;
         used_[k] = true;
         const int total = checked16(ranges_.perPage(k) * ranges_.pages(k));
-        for (int n = keyCount_ + 1; n <= total && n + ranges_.presetOffset(k) <= ranges_.max(k); ++n)
-            text_ += emptyPreset(category, n + ranges_.presetOffset(k));
+        for (int n = keyCount_ + 1; n <= total && n + offset_ <= ranges_.max(k); ++n)
+            addEmptyPreset(category, n + offset_);
         for (int p = 1; p <= ranges_.pages(k); ++p) {
             if (p > first_.size()) {
                 text_ += indexItem(p + ranges_.pageOffset(k), nullptr);
@@ -180,15 +190,25 @@ private:
             if (used_[k] || !ranges_.on(k))
                 continue;
             for (int n = ranges_.min(k); n <= ranges_.max(k); ++n)
-                text_ += emptyPreset(QStringLiteral("1"), n);
+                addEmptyPreset(QStringLiteral("1"), n);
             for (int p = 1; p <= ranges_.pages(k); ++p)
                 text_ += indexItem(p + ranges_.pageOffset(k), nullptr);
         }
     }
 
+    // An empty preset never switches off a preset a key took.
+    void addEmptyPreset(const QString& category, int preset)
+    {
+        if (!taken_.contains(presetName(category, preset)))
+            text_ += emptyPreset(category, preset);
+    }
+
     Ranges ranges_;
     QString text_;
     int current_ = 0;
+    int offset_ = 0;  // the preset number before the current range's first
+    int lastPreset_ = 0;  // the highest preset a key took
+    QSet<QString> taken_;  // the item names of the keys
     int keyCount_ = 0;
     int onPage_ = 0;
     bool newPage_ = true;

@@ -10,12 +10,27 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace talvero::db {
 
 namespace {
 constexpr int kBusyWaitMs = 5000;
+// A connection waiting for another's lock tries again this often: a writer that holds the lock
+// for long lets others in between its transactions for a moment only (StepBatch), and a waiter
+// that slept longer would keep missing it.
+constexpr int kBusyPollMs = 2;
+
+int busyWait(void* impl, int tries)
+{
+    if (tries * kBusyPollMs >= static_cast<Connection::Impl*>(impl)->busyWaitMs)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kBusyPollMs));
+    return 1;
+}
+
 constexpr qsizetype kCacheLimit = 200;  // prepared statements kept, by shape (StatementShape.h)
 const QString kRowidColumn = QStringLiteral("talvero_rowid");
 }  // namespace
@@ -251,7 +266,8 @@ void Connection::openDatabaseFile(const QString& file, bool create)
     }
     // Other workstations and the importer share the file: wait for their commits, the first read
     // included.
-    sqlite3_busy_timeout(db, kBusyWaitMs);
+    impl_->busyWaitMs = kBusyWaitMs;
+    sqlite3_busy_handler(db, busyWait, impl_.get());
     sqlite3_extended_result_codes(db, 1);
     // A file that is not a database shows itself on the first read.
     if (const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -614,7 +630,7 @@ QList<FieldInfo> Connection::columns(const QString& table) const
 void Connection::setBusyWait(int milliseconds)
 {
     impl_->requireOpen();
-    sqlite3_busy_timeout(impl_->db, milliseconds);
+    impl_->busyWaitMs = milliseconds;
 }
 
 sqlite3* Connection::handle() const { return impl_->db; }

@@ -55,6 +55,7 @@ struct Connection::Impl {
     std::vector<Recordset::Impl*> openSets;
     int level = 0;
     unsigned useClock = 0;
+    int busyWaitMs = 0;  // how long a statement waits for another connection's lock
     // Tables changed by definitions inside the open transaction whose value triggers are yet to
     // be made: before a statement that writes them is prepared, and before the commit.
     QStringList pendingTriggers;

@@ -94,6 +94,13 @@ bool IsLockOrDiskError(const basic::BasicError& error)
     }
 }
 
+bool IsBusyError(const basic::BasicError& error)
+{
+    const auto* dbError = dynamic_cast<const DbError*>(&error);
+    const int primary = dbError ? dbError->sqliteCode() & 0xff : 0;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 bool isDuplicateKeyCode(int code) { return code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY; }
 
 DbError errorFromSqlite(int code, const QString& message)

@@ -65,6 +65,8 @@ DbError makeError(DbFault fault, const QString& name = {}, const QString& detail
 // A database held by another user (busy or locked past the wait), read-only, or failing on the
 // disk (I/O, full): errors that say nothing about the statement and everything about the moment.
 bool IsLockOrDiskError(const basic::BasicError& error);
+// Only the first of those: another connection holds the database (busy or locked past the wait).
+bool IsBusyError(const basic::BasicError& error);
 
 // Turns a failed SQLite call into the old engine's error, by its result code and message.
 DbError errorFromSqlite(int code, const QString& message);

@@ -1,9 +1,17 @@
 #include "db/StepBatch.h"
 
+#include <thread>
+
 namespace talvero::db {
 
 StepBatch::StepBatch(int perCommit, Connection& connection)
     : connection_(connection), perCommit_(perCommit > 0 ? perCommit : 1), base_(connection.transactionLevel())
+{
+}
+
+StepBatch::StepBatch(int perCommit, std::chrono::milliseconds hold)
+    : connection_(SharedConnection()), perCommit_(perCommit > 0 ? perCommit : 1), hold_(hold),
+      base_(connection_.transactionLevel())
 {
 }
 
@@ -28,6 +36,7 @@ void StepBatch::step(const std::function<void()>& work)
     if (!open()) {
         connection_.beginWriteTrans();
         steps_ = 0;
+        began_ = std::chrono::steady_clock::now();
     }
     connection_.beginTrans();
     try {
@@ -38,8 +47,13 @@ void StepBatch::step(const std::function<void()>& work)
         throw;
     }
     connection_.commitTrans();
-    if (++steps_ >= perCommit_)
+    ++steps_;
+    if (steps_ >= perCommit_
+        || (hold_.count() > 0 && steps_ >= kLeastSteps && std::chrono::steady_clock::now() - began_ >= hold_)) {
         commit();
+        if (base_ == 0)  // the write lock is free now (not inside a transaction of the caller)
+            std::this_thread::sleep_for(kLetIn);
+    }
 }
 
 void StepBatch::commit()

@@ -1,19 +1,25 @@
 #pragma once
 #include "db/Sql.h"
 
+#include <chrono>
 #include <functional>
 
 namespace talvero::db {
 
-// Many small writes (the lines of an answer file) stored in write transactions of `perCommit`
-// steps, each step in its own savepoint: a step that fails is rolled back alone and its error goes
-// to the caller, the steps before it stay in the transaction. Inside a transaction of the caller
-// the batches are savepoints of that one. What is not committed when the batch dies is rolled
-// back; commit() stores it (the end of the file, or the steps before an error the caller stops on).
-// On a connection that is not open the steps run as they stand.
+// Many small writes (the lines of an answer file, the records of an import) stored in write
+// transactions of `perCommit` steps, each step in its own savepoint: a step that fails is rolled
+// back alone and its error goes to the caller, the steps before it stay in the transaction. Inside
+// a transaction of the caller the batches are savepoints of that one. What is not committed when
+// the batch dies is rolled back; commit() stores it (the end of the file, or the steps before an
+// error the caller stops on). On a connection that is not open the steps run as they stand.
+// A batch given a hold also commits once a transaction has held the write lock that long (from
+// kLeastSteps steps on, so a short batch stays one transaction). Between two transactions the
+// batch waits a moment, so another station waiting for the write lock gets it (SQLite gives the
+// lock to whoever asks first after the commit; the program's busy wait asks every 2 ms).
 class StepBatch final {
 public:
     explicit StepBatch(int perCommit, Connection& connection = SharedConnection());
+    StepBatch(int perCommit, std::chrono::milliseconds hold);
     ~StepBatch();
     StepBatch(const StepBatch&) = delete;
     StepBatch& operator=(const StepBatch&) = delete;
@@ -21,12 +27,20 @@ public:
     void step(const std::function<void()>& work);
     void commit();
 
+    // The hold of the importers' batches, the least steps before it counts, and the moment left
+    // to the other stations after a commit.
+    static constexpr std::chrono::milliseconds kImportHold{200};
+    static constexpr int kLeastSteps = 100;
+    static constexpr std::chrono::milliseconds kLetIn{10};
+
 private:
     bool open() const;
     Connection& connection_;
     const int perCommit_;
+    const std::chrono::milliseconds hold_{0};  // 0: the count alone
     int base_ = 0;  // the caller's transaction level
     int steps_ = 0;  // steps in the open transaction
+    std::chrono::steady_clock::time_point began_;  // of the open transaction
 };
 
 }  // namespace talvero::db

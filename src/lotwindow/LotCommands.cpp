@@ -2,6 +2,7 @@
 
 #include "commands/LotCommands.h"
 #include "commands/TraceCommands.h"
+#include "common/HandlerErrors.h"
 #include "common/SettingDerived.h"
 #include "common/TraceLog.h"
 #include "lotwindow/LotWindowView.h"
@@ -107,6 +108,18 @@ void LotCommands::Command1_Click(int index)
         view_.focusRow();
         return;
     }
+    try {
+        run(index);
+    } catch (const basic::BasicError& error) {
+        // Another station holding the database, or any other failure of a command: told in the
+        // window's box; the entry stays as typed and the key may be pressed again.
+        common::TellHandlerError(error);
+    }
+    view_.refresh();
+}
+
+void LotCommands::run(int index)
+{
     switch (index) {
     case 0: store(); break;
     case 1: specialOperations(); break;
@@ -127,7 +140,6 @@ void LotCommands::Command1_Click(int index)
     case 11: storeKind(false); break;
     default: break;
     }
-    view_.refresh();
 }
 
 void LotCommands::store()
@@ -173,6 +185,11 @@ void LotCommands::store()
 void LotCommands::specialOperations()
 {
     lots::OperazioneLotto = 0;
+    // A row without a lot (the next free one, a row typed) offers nothing to withdraw.
+    if (lots::SerialNumberCorrente <= 0) {
+        ui::MsgBox(QStringLiteral("Nessun lotto sulla riga %1").arg(view_.entry().row), mb::Information, kService);
+        return;
+    }
     if (!view_.openSubWindow(sub::SpecialOperations))
         return;
     const int16_t operation = lots::OperazioneLotto;

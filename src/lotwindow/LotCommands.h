@@ -20,7 +20,8 @@ inline const QString Closures = QStringLiteral("chiusurelotto");  // F6, before 
 
 // The twelve function-key commands of the lot window, run on the window's entry: the buttons'
 // enabled state and the dispatcher Command1_Click (index 0 to 11 for F1 to F12, 100 to store
-// without looking at F1's enabled state, as the scanner dialog and F11/F12 do).
+// without looking at F1's enabled state, as the scanner dialog and F11/F12 do). A command that
+// fails on the database is told in the window's box; the entry stays as it was typed.
 class LotCommands final {
 public:
     explicit LotCommands(LotWindowView& view) : view_(view) {}
@@ -37,6 +38,7 @@ public:
     void CleanNotPQC();
 
 private:
+    void run(int index);  // the command of the index
     void store();  // F1
     void specialOperations();  // F2
     void print();  // F3

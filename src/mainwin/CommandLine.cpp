@@ -84,6 +84,14 @@ bool IsInteractiveStart(const QString& commandLine)
     return true;
 }
 
+bool IsReportStart()
+{
+    for (const SwitchTest& t : SwitchChain())
+        if (t.kind != SwitchKind::Modifier && HasSwitch(t.text))
+            return t.kind == SwitchKind::Report;
+    return false;
+}
+
 bool HasSwitch(const QString& switchText) { return CmdLine.contains(switchText, Qt::CaseInsensitive); }
 
 std::array<int16_t, 4> ChFaseDigits()

@@ -26,6 +26,9 @@ QStringList JobSwitches();
 // True when the trimmed command line is empty or "/NOSELECT"; otherwise stores the upper-cased
 // line in CmdLine and is false when it holds a job switch anywhere (any letter case).
 bool IsInteractiveStart(const QString& commandLine);
+// True when the first switch of the chain that CmdLine names (after IsInteractiveStart) and that
+// ends the run is a report switch: it can print without a screen.
+bool IsReportStart();
 // The switch's test: the text occurs anywhere in CmdLine, in any letter case.
 bool HasSwitch(const QString& switchText);
 

@@ -116,8 +116,12 @@ void succeeded()
 {
     Unattended = false;
     InChiusuraSerale = 0;
-    ui::MsgBox(QStringLiteral("Chiusura serale terminata con successo."), ui::mb::OKOnly | ui::mb::Information,
-               kService);
+    // The close went through; a retention that failed on the way is said with it, so it does not
+    // fail unseen every night while the tables grow.
+    QString text = QStringLiteral("Chiusura serale terminata con successo.");
+    if (!RetentionFailure.isEmpty())
+        text += QChar(13) + QStringLiteral("Conservazione dei dati di vendita non riuscita: ") + RetentionFailure;
+    ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Information, kService);
 }
 
 }  // namespace
@@ -134,6 +138,7 @@ void mnuRapBilCls_Click()
     if (!ask(QStringLiteral("Si vuole procedere con la chiusura del negozio?"), kService))
         return;
     InChiusuraSerale = 1;
+    RetentionFailure.clear();
     if (!readTheDay(online))
         return failed();
     recordTheDay(dayNumber);

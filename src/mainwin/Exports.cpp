@@ -12,11 +12,13 @@
 #include "platform/clock/Clock.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
+#include "platform/files/TransferLog.h"
 #include "platform/ui/Ui.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "records/RecordFields.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 namespace talvero::mainwin {
@@ -112,10 +114,11 @@ QString programFile(const char* name) { return files::ProgramFile(QString::fromL
 // A setting the export cannot write: logged, the job fails, no mark moves.
 bool refuse(const QString& key, int value, const QString& allowed)
 {
-    WriteJobLog(QStringLiteral("Impostazione %1 = %2 non valida (ammessi %3): nessuna esportazione eseguita")
-                    .arg(key)
-                    .arg(value)
-                    .arg(allowed));
+    JobOutcome = QStringLiteral("impostazione %1 = %2 non valida (ammessi %3): nessuna esportazione eseguita")
+                     .arg(key)
+                     .arg(value)
+                     .arg(allowed);
+    WriteJobLog(JobOutcome);
     return false;
 }
 
@@ -139,20 +142,45 @@ SalesTotal salesTotal(const db::Recordset& rs, bool receipts)
     row.weight = whole(f("TOTALEPESO1", "WEIGHT"));
     row.items = whole(f("TOTALEARTICOLI1", "NITEMS"));
     row.margin = whole(f("MARGINE1", "MARGIN"));
-    row.san = lookups::GetSanPlu(row.department, row.article);
+    // A row without a code has no article to look up (and no SAN): its code is written as zeros.
+    if (!row.department.isEmpty() && !row.article.isEmpty())
+        row.san = lookups::GetSanPlu(row.department, row.article);
     if (row.department.size() > 4 || row.article.size() > 6 || row.san.size() > 13)
         throw basic::BasicError(6, QStringLiteral("Overflow"));
     return row;
 }
 
-bool runExport(const std::function<void()>& body)
+// An export's run: the body's marks and lines in one transaction, so a failure leaves every mark
+// as it was (no row stays taken at 10); the body's words, or the failure's reason, for the job's
+// line and LOG.APP.
+bool runExport(const std::function<QString()>& body)
 {
     try {
-        body();
+        db::Transaction transaction;
+        const QString done = body();
+        transaction.commit();
+        JobOutcome = done;
+        files::AppendTransferLog(done);
         return true;
-    } catch (const std::exception&) {
-        return false;  // the marks stay as they are: rows at 10 go out with the next run
+    } catch (const basic::BasicError& e) {
+        JobOutcome = QStringLiteral("esportazione non riuscita: ") + e.description();
+    } catch (const std::exception& e) {
+        JobOutcome = QStringLiteral("esportazione non riuscita: ") + QString::fromLocal8Bit(e.what());
     }
+    files::AppendTransferLog(JobOutcome);
+    return false;
+}
+
+// "esportati 12 articoli in 4VPLU-SQ", or that there was nothing to export.
+QString exported(long count, const char* singular, const char* plural, const QString& file)
+{
+    const QString name = QFileInfo(file).fileName();
+    if (count == 0)
+        return QStringLiteral("nessun dato da esportare, %1 vuoto").arg(name);
+    return QStringLiteral("esportat%1 %2 %3 in %4")
+        .arg(count == 1 ? "o" : "i")
+        .arg(count)
+        .arg(QLatin1String(count == 1 ? singular : plural), name);
 }
 
 // A job over one export: a false run writes "SCALES.ERR" and ends the job non-zero.
@@ -214,6 +242,11 @@ QString ShortCodeRecord(int16_t layout, const ShortCodeTotal& row)
                                            {QStringLiteral("COUNT"), lastDigits(row.count, 11)}}));
 }
 
+// A receipt's total line (TIPOTRAN 3, or 103 rewrapped) sums the receipt's article lines and
+// names no article: in the sales file it would count the day twice, so it is left out and
+// counted.
+const QString kNoReceiptTotal = QStringLiteral(" AND COALESCE(TIPOTRAN, 0) NOT IN (3, 103)");
+
 bool VarnoExp(int32_t CGDate)
 {
     JobRunningClear clear;
@@ -226,13 +259,18 @@ bool VarnoExp(int32_t CGDate)
     const QString file = programFile(pending ? "4VPLU-SQ" : "4VPLU-SQ.DAY");
     return runExport([&] {
         QString sql;
+        long totals = 0;
         if (receipts) {
             if (pending)
                 db::Execute(QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 10 WHERE FLGEXP = 1"));
+            const QString where = pending ? QStringLiteral(" WHERE FLGEXP = 10")
+                                          : QStringLiteral(" WHERE DATA = ") + dayLiteral(CGDate);
+            totals = whole(db::Select(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO") + where
+                                      + QStringLiteral(" AND COALESCE(TIPOTRAN, 0) IN (3, 103)"))
+                               .field(0));
             sql = QStringLiteral("SELECT REPARTO, PLU, DATA, SUM(TOTALE) AS TOTALE1, SUM(TOTALEPESO) AS TOTALEPESO1, "
                                  "SUM(TOTALEARTICOLI) AS TOTALEARTICOLI1, SUM(MARGINE) AS MARGINE1 FROM SCONTRINO")
-                + (pending ? QStringLiteral(" WHERE FLGEXP = 10") : QStringLiteral(" WHERE DATA = ") + dayLiteral(CGDate))
-                + QStringLiteral(" GROUP BY REPARTO, PLU, DATA ORDER BY REPARTO, PLU, DATA");
+                + where + kNoReceiptTotal + QStringLiteral(" GROUP BY REPARTO, PLU, DATA ORDER BY REPARTO, PLU, DATA");
         } else {
             sql = QStringLiteral("SELECT * FROM RP_GEN")
                 + (pending ? QString() : QStringLiteral(" WHERE DATANR = ") + QString::number(CGDate))
@@ -249,8 +287,13 @@ bool VarnoExp(int32_t CGDate)
         }
         rs.close();
         files::WriteLines(file, lines);
-        if (receipts && pending && read > 0)
+        if (receipts && pending && read + totals > 0)
             db::Execute(QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0 WHERE FLGEXP = 10"));
+        QString done = exported(lines.size(), "articolo", "articoli", file);
+        if (totals > 0)
+            done += totals == 1 ? QStringLiteral(" (1 riga di totale scontrino non esportata)")
+                                : QStringLiteral(" (%1 righe di totale scontrino non esportate)").arg(totals);
+        return done;
     });
 }
 
@@ -279,13 +322,14 @@ bool VarnoMovP()
                 lines << MovementRecord(row);
         }
         rs.close();
+        const QString file = programFile("WINMOVP.dat");
         if (read == 0)
-            return;
-        // The lines go in whole, with the marks: a failure leaves neither, so a rerun adds no copy.
-        db::Transaction transaction;
+            return QStringLiteral("nessun movimento da esportare, WINMOVP.dat non toccato");
+        // The lines go in whole, with the marks (the run's transaction): a failure leaves neither, so
+        // a rerun adds no copy.
         db::Execute(QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0 WHERE FLGEXP = 10"));
-        files::AppendLines(programFile("WINMOVP.dat"), lines);
-        transaction.commit();
+        files::AppendLines(file, lines);
+        return exported(lines.size(), "movimento", "movimenti", file);
     });
 }
 
@@ -332,6 +376,7 @@ bool VarnoExpTrc(int32_t CGDate)
         files::WriteLines(file, lines);
         if (pending && read > 0)
             db::Execute(QStringLiteral("UPDATE SHORTCODE SET FLGEXP = 0 WHERE FLGEXP = 10"));
+        return exported(lines.size(), "riga di codici brevi", "righe di codici brevi", file);
     });
 }
 

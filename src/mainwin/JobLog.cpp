@@ -10,13 +10,26 @@
 
 namespace talvero::mainwin {
 
-void WriteJobLog(const QString& text)
+namespace {
+void appendJobLog(const QString& text)
 {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     basic::StepRunner().run([&] {
         files::AppendLine(files::ProgramFile(QStringLiteral("JOBS.LOG")),
                           clock::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + text);
     });
+}
+}  // namespace
+
+void WriteJobLog(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    appendJobLog(text);
+}
+
+void PrintJobSummary(const QString& line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
 }
 
 void LogJobStart(const QString& job, const QString& commandLine)
@@ -26,7 +39,7 @@ void LogJobStart(const QString& job, const QString& commandLine)
         systemUser = qEnvironmentVariable("USERNAME");
     const QString departments =
         settings::userDepartments().isEmpty() ? QStringLiteral("tutti") : settings::userDepartments().texts().join(QLatin1Char(','));
-    WriteJobLog(QStringLiteral("Lavoro %1, riga di comando \"%2\", utente di sistema %3, utente Talvero %4, reparti %5")
+    appendJobLog(QStringLiteral("Lavoro %1, riga di comando \"%2\", utente di sistema %3, utente Talvero %4, reparti %5")
                     .arg(job, commandLine.trimmed(), systemUser.isEmpty() ? QStringLiteral("-") : systemUser,
                          settings::UtenteCorrente.isEmpty() ? QStringLiteral("-") : settings::UtenteCorrente,
                          departments));

@@ -8,7 +8,11 @@ namespace talvero::mainwin {
 // who started what; a line that cannot be written is passed over.
 void WriteJobLog(const QString& text);
 
-// The start line of a job: its name, its command line and the user context it runs in.
+// The start line of a job: its name, its command line and the user context it runs in; in
+// JOBS.LOG only (the console gets the job's summary line).
 void LogJobStart(const QString& job, const QString& commandLine);
+
+// The job's one summary line on standard output, so whoever started the job sees what happened.
+void PrintJobSummary(const QString& line);
 
 }  // namespace talvero::mainwin

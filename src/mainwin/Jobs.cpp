@@ -19,6 +19,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TransferLog.h"
 #include "platform/ui/Ui.h"
+#include "state/AnswerState.h"
 #include "state/CurrentUser.h"
 #include "state/EveningClose.h"
 #include "state/NetworkState.h"
@@ -32,6 +33,8 @@
 #include "transfer/TransferBatch.h"
 
 #include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QSet>
 #include <cstdio>
 
@@ -55,12 +58,28 @@ int networksRun()
     return static_cast<int>(codes.size());
 }
 
-// One line on standard output, so whoever started the job sees what happened.
+// LOG.APP as the job began (size and time of its last change; nothing when missing): the job's
+// line names the log only when the run wrote to it.
+using LogState = std::optional<std::pair<qint64, QDateTime>>;
+LogState transferLogState()
+{
+    const QFileInfo log(programFile("LOG.APP"));
+    if (!log.exists())
+        return std::nullopt;
+    return std::pair{log.size(), log.lastModified()};
+}
+LogState logAtStart;
+
+// One line on standard output, so whoever started the job sees what happened: what was done (or
+// nothing to send), the networks, the outcome, and the log when there is one to read.
 void printSummary(const QString& job, const QString& what, bool transmits, bool ok)
 {
-    QString line = job + QStringLiteral(": ") + what;
-    if (transmits)
-        line += QStringLiteral(" a %1 ret%2").arg(networksRun()).arg(networksRun() == 1 ? "e" : "i");
+    QString line = job + QStringLiteral(": ") + (JobOutcome.isEmpty() ? what : JobOutcome);
+    const int networks = networksRun();
+    if (transmits && ok && networks == 0 && transfer::AnyNetworkEnabled())
+        line += QStringLiteral(": nessuna modifica da inviare");
+    else if (transmits)
+        line += QStringLiteral(" a %1 ret%2").arg(networks).arg(networks == 1 ? "e" : "i");
     if (transmits && !transfer::AnyNetworkEnabled())
         line += QStringLiteral(" (") + transfer::kNoNetworkEnabled + QLatin1Char(')');
     line += ok ? QStringLiteral(", esito OK") : QStringLiteral(", esito ERRORE");
@@ -68,9 +87,12 @@ void printSummary(const QString& job, const QString& what, bool transmits, bool 
         line += QStringLiteral(" (SCALES.OK)");
     else if (QFile::exists(programFile("SCALES.ERR")))
         line += QStringLiteral(" (SCALES.ERR)");
-    line += QStringLiteral(". Registro: ") + programFile("LOG.APP");
-    std::printf("%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
+    // The work went through; what the retention of old sales left undone is said all the same.
+    if (!RetentionFailure.isEmpty())
+        line += QStringLiteral("; conservazione dei dati di vendita non riuscita: ") + RetentionFailure;
+    if (const LogState now = transferLogState(); now && now != logAtStart)
+        line += QStringLiteral(". Registro: ") + programFile("LOG.APP");
+    PrintJobSummary(line);
 }
 
 // Whether the service another subsystem provides is installed; a missing one is named in the
@@ -100,6 +122,9 @@ int runJob(const SwitchTest& test, const JobSpec& job)
     BatchJob = test.batchJob;
     JobRunning = true;
     Unattended = true;
+    JobOutcome.clear();
+    RetentionFailure.clear();
+    logAtStart = transferLogState();
     LogJobStart(BatchJob, CmdLine);
     InstallJobSignals();
     if (job.before)
@@ -158,6 +183,7 @@ bool sendLots()
 
 bool nightClose(bool receipts)
 {
+    answers::GeneralTotalsRead.clear();
     TransferBatch batch;
     commands::Command2351(batch, settings::setup().NoBloccoBilance);
     if (receipts)
@@ -165,7 +191,23 @@ bool nightClose(bool receipts)
     else
         transfer::Command505(batch);
     commands::Command2350(batch);
-    return batch.run(0);
+    const bool ok = batch.run(0);
+    if (receipts)
+        return ok;
+    // What each network gave, in the log, as the receive jobs log what they read.
+    int32_t rows = 0;
+    QSet<QString> logged;
+    for (const QString& code : transfer::NetworkRunList) {
+        if (code.isEmpty() || logged.contains(code))
+            continue;
+        logged.insert(code);
+        const int32_t read = answers::GeneralTotalsRead.value(code);
+        rows += read;
+        files::AppendTransferLog(QStringLiteral("TOTALI GENERALI: RETE %1, %2 RIGHE LETTE").arg(code).arg(read));
+    }
+    answers::GeneralTotalsRead.clear();
+    JobOutcome = QStringLiteral("lettura dei totali generali (%1 righe lette)").arg(rows);
+    return ok;
 }
 
 // The second batch of "/SCALERESET": the lots. It queues nothing at traceability level 0, and a
@@ -318,9 +360,13 @@ int runInstalled(const SwitchTest& test)
         LogJobStart(BatchJob, CmdLine);
         return NotBuilt(test.batchJob);
     }
+    // The exports write files for the older software: no network runs, the body says what it
+    // wrote (JobOutcome).
     if (test.kind == SwitchKind::Job)
-        return runJob(test, JobSpec{"lavoro", true, body});
+        return runJob(test, JobSpec{"lavoro", !test.batchJob.startsWith(QLatin1String("EXP")), body});
     BatchJob = test.batchJob;
+    if (test.kind == SwitchKind::Report)
+        LogJobStart(BatchJob, CmdLine);
     const bool ok = body();
     ExitNoConfirm = true;
     return ok ? kExitOk : kExitFailed;

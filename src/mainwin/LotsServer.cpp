@@ -3,6 +3,7 @@
 #include "common/LockFile.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
+#include "mainwin/JobLog.h"
 #include "mainwin/LaterServices.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/StepRunner.h"
@@ -32,9 +33,24 @@ namespace talvero::mainwin {
 namespace {
 
 volatile std::sig_atomic_t pendingClose = -1;
+volatile std::sig_atomic_t stoppedBySignal = 0;
 bool trayShown = false;
 
-void onSignal(int signal) { RequestServerClose(signal == SIGTERM ? 2 : 0); }
+void onSignal(int signal)
+{
+    stoppedBySignal = 1;
+    RequestServerClose(signal == SIGTERM ? 2 : 0);
+}
+
+// The server's one line on the console as it ends, as every job has.
+void printServerLine(const QString& how)
+{
+    PrintJobSummary(QStringLiteral("UPDATELOTTI: server lotti %1, %2 cicl%3. Registro: %4")
+                        .arg(how)
+                        .arg(ServerCycles)
+                        .arg(ServerCycles == 1 ? "o" : "i")
+                        .arg(files::ProgramFile(QStringLiteral("UPDATELOTTI.LOG"))));
+}
 
 QString versionText()
 {
@@ -132,6 +148,7 @@ void serverLoop()
     while (!exitRequested()) {
         ServerWorking = true;
         if (!exitRequested()) {
+            ++ServerCycles;
             Unattended = JobRunning = SemaphoreHeld = true;
             if (common::AcquireLockFile(s.LockFile) == -1) {
                 wait = std::max<int>(1, s.talvero_time_server_sem);
@@ -251,6 +268,7 @@ int ServerLotti()
         common::ReleaseLockFile(s.LockFile);
         closeConnection();
         removeTray();
+        printServerLine(QStringLiteral("fermato da un errore (%1 %2)").arg(number).arg(description));
         return 1;
     };
     try {
@@ -268,6 +286,7 @@ int ServerLotti()
     LogChiusuraHalvo(static_cast<int16_t>(ServerExitCode - 1000), 1);
     removeTray();
     ExitNoConfirm = true;
+    printServerLine(stoppedBySignal ? QStringLiteral("fermato da un segnale") : QStringLiteral("terminato"));
     return 0;
 }
 

@@ -1,14 +1,17 @@
 #include "mainwin/ReportSwitches.h"
 
+#include "mainwin/JobLog.h"
 #include "mainwin/LaterServices.h"
 #include "mainwin/LoadRegister.h"
 #include "mainwin/ShortCodeReport.h"
 #include "mainwin/TraceReports.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportControl.h"
 #include "settings/ReportWindowWait.h"
 #include "state/RunMode.h"
 
+#include <QDir>
 #include <functional>
 #include <optional>
 
@@ -16,40 +19,95 @@ namespace talvero::mainwin {
 
 namespace {
 
-// Without a screen the switch runs on the batch ui: a box goes to the log and is answered, no
-// window waits for a user.
-class BatchUiScope final {
+// The ui of a report switch: without a screen the batch one (a box goes to the log and is
+// answered, no window waits for a user), else the one in use. It keeps the last box that told a
+// fault, the reason the switch's line gives when no report went out.
+class ReportSwitchUi final : public ui::UiService {
 public:
-    BatchUiScope() : before_(&ui::ui()) { ui::setUi(nullptr); }
-    ~BatchUiScope() { ui::setUi(before_); }
-    BatchUiScope(const BatchUiScope&) = delete;
-    BatchUiScope& operator=(const BatchUiScope&) = delete;
+    explicit ReportSwitchUi(bool unseen) : before_(&ui::ui())
+    {
+        if (unseen)
+            ui::setUi(nullptr);
+        target_ = &ui::ui();
+        ui::setUi(this);
+    }
+    ~ReportSwitchUi() override { ui::setUi(before_); }
+    ReportSwitchUi(const ReportSwitchUi&) = delete;
+    ReportSwitchUi& operator=(const ReportSwitchUi&) = delete;
+
+    int MsgBox(const QString& text, int buttonsAndIcon, const QString& title) override
+    {
+        if (const int icon = ui::IconOf(buttonsAndIcon); icon == ui::mb::Critical || icon == ui::mb::Exclamation)
+            lastFault = QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
+        return target_->MsgBox(text, buttonsAndIcon, title);
+    }
+    std::optional<QString> InputBox(const QString& prompt, const QString& title) override
+    {
+        return target_->InputBox(prompt, title);
+    }
+    void Beep() override { target_->Beep(); }
+    void setHourglass(bool on) override { target_->setHourglass(on); }
+    void setStatusText(int panel, const QString& text) override { target_->setStatusText(panel, text); }
+    void doEvents() override { target_->doEvents(); }
+    int showModal(QWidget* window) override { return target_->showModal(window); }
+
+    QString lastFault;
 
 private:
     ui::UiService* before_;
+    ui::UiService* target_ = nullptr;
 };
+
+// The documents in STAMPE, where a report goes when no printer is installed.
+QStringList printedFiles()
+{
+    return QDir(files::ProgramFile(QStringLiteral("STAMPE"))).entryList(QDir::Files, QDir::Name);
+}
+
+// The switch's line: what went out and where, or why nothing did.
+void printReportLine(bool ran, bool printed, const QString& fault, const QStringList& documents)
+{
+    QString line = BatchJob + QStringLiteral(": ");
+    if (ran && printed && NothingToReport)
+        line += QStringLiteral("nulla da stampare, esito OK");
+    else if (ran && printed)
+        line += (documents.isEmpty()
+                     ? QStringLiteral("rapporto stampato")
+                     : QStringLiteral("rapporto stampato in ")
+                           + files::ProgramFile(QStringLiteral("STAMPE/") + documents.last()))
+            + QStringLiteral(", esito OK");
+    else
+        line += QStringLiteral("rapporto non stampato (%1), esito ERRORE")
+                    .arg(fault.isEmpty() ? QStringLiteral("motivo in ") + files::ProgramFile(QStringLiteral("LOG.APP"))
+                                         : fault);
+    PrintJobSummary(line);
+}
 
 SwitchBody reportSwitch(std::function<bool()> handler, bool wait)
 {
     return [handler = std::move(handler), wait] {
         if (wait)
             SilentMode = false;
-        std::optional<BatchUiScope> unseen;
-        if (NoScreen)
-            unseen.emplace();
+        ReportSwitchUi boxes(NoScreen);
         BatchReport = true;
         NothingToReport = false;
         const int before = reports::SPOOL().Printed;
+        const QStringList documentsBefore = printedFiles();
         const bool ran = handler();
-        // A report that printed nothing failed, unless there was nothing to print ("/RPPBRE"
-        // keeps its handler's own result).
-        const bool printed = !wait || reports::SPOOL().Printed > before || NothingToReport;
+        // A report that printed nothing failed, unless there was nothing to print.
+        const bool printed = reports::SPOOL().Printed > before || NothingToReport;
+        const auto& spool = reports::SPOOL();
+        const QString fault = spool.LastErrorNumber > 0 ? spool.LastErrorString : boxes.lastFault;
         if (!printed && NoScreen)
             ui::MsgBox(QStringLiteral("Il rapporto non è stato stampato"), ui::mb::Critical, QStringLiteral("ERRORE"));
         // Nobody can close a preview nobody sees; none opened (the report printed).
         if (wait && !NoScreen)
             settings::WaitReportWindow();
         BatchReport = false;
+        QStringList documents = printedFiles();
+        for (const QString& old : documentsBefore)
+            documents.removeAll(old);
+        printReportLine(ran, printed, fault, documents);
         return ran && printed;
     };
 }

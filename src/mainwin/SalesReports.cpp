@@ -1,4 +1,5 @@
 #include "mainwin/SalesReports.h"
+#include "common/ErrorBox.h"
 
 #include "mainwin/CheckSerale.h"
 #include "mainwin/ReportSteps.h"
@@ -130,7 +131,12 @@ void print(const QString& file, const QString& formula = {}, bool display = true
         spool.setDisplayOption(125, basic::Variant(true));
         spool.setDisplayOption(67, basic::Variant(int64_t(2)));
     }
+    // A report that could not be built (a statement the database refused) is told, as a missing
+    // file is: otherwise nothing would come out and nobody would know why.
     spool.PrintReport();
+    if (spool.FailedUntold())
+        common::Show(common::ErrorBoxForm::Debug(), QStringLiteral("PrintReport ") + file, spool.LastErrorNumber,
+                     spool.LastErrorString);
 }
 
 bool tipo1() { return settings::setup().TipoRapporti == 1; }

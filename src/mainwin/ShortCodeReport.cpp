@@ -71,11 +71,16 @@ bool mnuRapCodBrv_Click()
     FirstBookDate.fill(QDateTime());
     LastBookDate.fill(QDateTime());
     ResetSpool();
-    // Totals that did not all come back are no report: nothing is printed from them.
-    if (ui::MsgBox(QStringLiteral("Scaricare i dati dalle bilance?"), mb::YesNo | mb::Question | mb::DefaultButton2,
-                   QStringLiteral("Attenzione"))
-            == mb::Yes
-        && !commands::ReadShortcodeTotals()) {
+    // Totals that did not all come back are no report: nothing is printed from them. The switch
+    // nobody watches exists to print the scales' totals: it reads them without asking.
+    const bool unseen = RunRppBre && NoScreen;
+    if (unseen)
+        files::AppendTransferLog(QStringLiteral("RPPBRE: lettura dei codici brevi dalle bilance"));
+    const bool read = unseen
+        || ui::MsgBox(QStringLiteral("Scaricare i dati dalle bilance?"), mb::YesNo | mb::Question | mb::DefaultButton2,
+                      QStringLiteral("Attenzione"))
+            == mb::Yes;
+    if (read && !commands::ReadShortcodeTotals()) {
         ui::MsgBox(
             QStringLiteral("Lettura dei codici brevi dalle bilance non riuscita: il rapporto non viene stampato"),
             mb::Critical, QStringLiteral("Errore"));
@@ -94,6 +99,7 @@ bool mnuRapCodBrv_Click()
         return true;
     const QString formula = ShortCodeFormula(basic::DayNumber(DataInizio), basic::DayNumber(DataFine));
     if (formula.trimmed().isEmpty()) {
+        NothingToReport = true;
         ui::MsgBox(QStringLiteral("Nessun dato selezionato per la stampa"), mb::Information,
                    QStringLiteral("Messaggio di servizio"));
         return true;
@@ -110,15 +116,17 @@ bool mnuRapCodBrv_Click()
     spool.Destination = TraceDestination();
     if (RunRppBre)
         spool.setDisplayOption(9, Variant(false));
-    spool.setDisplayOption(125, Variant(true));
-    spool.setDisplayOption(67, Variant(int64_t(2)));
-    spool.PrintReport();
+    // A report that could not be built is told: a box in a window, the job's line unattended.
+    PrintAndCheck(QStringLiteral("mnuRapCodBrv_Click"));
+    if (spool.LastErrorNumber > 0)
+        return false;
     if (!RunRppBre)
         return true;
     // rppbre.exe is an outside program; where it is missing the job says so and fails.
     const QString program = files::ProgramFolder() + QStringLiteral("/rppbre.exe");
     if (!QFileInfo(program).isFile()) {
-        files::AppendTransferLog(QStringLiteral("RPPBRE: programma rppbre.exe non trovato nella cartella del programma"));
+        ui::MsgBox(QStringLiteral("RPPBRE: programma rppbre.exe non trovato nella cartella del programma"), mb::Critical,
+                   QStringLiteral("Errore"));
         return false;
     }
     QProcess process;

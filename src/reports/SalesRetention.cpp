@@ -6,7 +6,9 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/clock/Clock.h"
+#include "platform/files/TransferLog.h"
 #include "platform/ui/Ui.h"
+#include "state/RunMode.h"
 #include "state/Setup.h"
 #include "trace/lots/LotUpkeep.h"
 
@@ -157,6 +159,7 @@ void ApplRetention()
 {
     const settings::Setup& s = settings::setup();
     const QDate today = clock::Today();
+    mainwin::RetentionFailure.clear();
     try {
         if (s.Retention > 0)
             deleteOldSales(today.addDays(-s.Retention));
@@ -166,6 +169,10 @@ void ApplRetention()
         if (s.Retention_lottiAnalitico > 0)
             condense(today.addDays(-s.Retention_lottiAnalitico));
     } catch (const basic::BasicError& e) {
+        // The close goes on without it; the reason is kept for the job's line and the log, so a
+        // retention that fails every night does not pass unseen while the tables grow.
+        mainwin::RetentionFailure = e.description();
+        files::AppendTransferLog(QStringLiteral("conservazione dei dati di vendita non riuscita: ") + e.description());
         common::Show(common::ErrorBoxForm::Debug(), QStringLiteral("ApplRetention"), e);
     }
 }

@@ -1,6 +1,8 @@
 #include "reports/SelectionFormula.h"
 
 #include <QDate>
+#include <QHash>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -139,20 +141,77 @@ private:
     QString orExpr() { return chain("OR", &Parser::andExpr); }
     QString andExpr() { return chain("AND", &Parser::notExpr); }
 
-    // Terms joined by the word, grouped from the left: "((a OR b) OR c)". The text is put
-    // together once, so a long chain costs its length.
+    // One term of a chain: its SQL, its values, and the column when it is just "<column> = ?".
+    struct Piece {
+        QString sql;
+        QList<basic::Variant> values;
+        std::optional<QString> equality;
+    };
+
+    // Terms joined by the word. SQLite refuses deep statements (its parser's stack, its
+    // expression depth of 1000), so a long chain is no left-grouped nesting: the equalities of
+    // one column joined by OR become one IN list, and the pieces are grouped in halves, nested
+    // only as deep as the number of their halvings.
     QString chain(const char* op, QString (Parser::*term)())
     {
-        QStringList terms{(this->*term)()};
+        std::vector<Piece> pieces;
+        auto take = [&] {
+            const qsizetype mark = values_.size();
+            equality_.reset();
+            Piece piece{(this->*term)(), values_.mid(mark), equality_};
+            values_.resize(mark);
+            pieces.push_back(std::move(piece));
+        };
+        take();
         while (word(op)) {
             ++pos_;
-            terms << (this->*term)();
+            take();
         }
+        if (pieces.size() == 1) {
+            values_ << pieces.front().values;
+            return pieces.front().sql;  // its equality stands for the whole
+        }
+        if (QLatin1String(op) == QLatin1String("OR"))
+            pieces = equalitiesAsLists(std::move(pieces));
+        equality_.reset();
         const QString joint = QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ');
-        QString sql(terms.size() - 1, QLatin1Char('('));
-        sql += terms.first();
-        for (qsizetype i = 1; i < terms.size(); ++i)
-            sql += joint + terms[i] + QLatin1Char(')');
+        return halves(pieces, 0, pieces.size(), joint);
+    }
+
+    // The OR terms "<column> = ?" of one column as one "<column> IN (?, ...)" at the place of the
+    // first; the others as they were.
+    static std::vector<Piece> equalitiesAsLists(std::vector<Piece> pieces)
+    {
+        std::vector<Piece> out;
+        QHash<QString, size_t> listOf;
+        for (Piece& p : pieces) {
+            if (!p.equality) {
+                out.push_back(std::move(p));
+                continue;
+            }
+            const auto found = listOf.constFind(*p.equality);
+            if (found == listOf.cend()) {
+                listOf.insert(*p.equality, out.size());
+                out.push_back(std::move(p));
+            } else {
+                out[*found].values << p.values;
+            }
+        }
+        for (Piece& p : out)
+            if (p.equality && p.values.size() > 1)
+                p.sql = QStringLiteral("%1 IN (%2)").arg(*p.equality, QStringList(p.values.size(), QStringLiteral("?")).join(u','));
+        return out;
+    }
+
+    QString halves(const std::vector<Piece>& pieces, size_t from, size_t to, const QString& joint)
+    {
+        if (to - from == 1) {
+            values_ << pieces[from].values;
+            return pieces[from].sql;
+        }
+        const size_t middle = from + (to - from + 1) / 2;
+        QString sql = QLatin1Char('(') + halves(pieces, from, middle, joint);
+        sql += joint + halves(pieces, middle, to, joint) + QLatin1Char(')');
         return sql;
     }
 
@@ -177,7 +236,9 @@ private:
         if (word("NOT")) {
             const Nested level(*this);
             ++pos_;
-            return QStringLiteral("(NOT %1)").arg(notExpr());
+            QString negated = QStringLiteral("(NOT %1)").arg(notExpr());
+            equality_.reset();
+            return negated;
         }
         if (peek().kind == Tok::LParen) {
             const Nested level(*this);
@@ -218,7 +279,10 @@ private:
             fail(QStringLiteral("un confronto richiede almeno una colonna"), peek().pos);
         // A column compared with a date compares its day: stored dates carry a time of day.
         const bool byDay = left.isDate || right.isDate;
-        return QStringLiteral("%1 %2 %3").arg(side(left, byDay), op, side(right, byDay));
+        const QString sql = QStringLiteral("%1 %2 %3").arg(side(left, byDay), op, side(right, byDay));
+        if (op == QLatin1String("=") && left.isColumn && right.value)
+            equality_ = side(left, byDay);
+        return sql;
     }
 
     QString side(const Operand& o, bool byDay)
@@ -297,6 +361,8 @@ private:
     size_t pos_ = 0;
     int depth_ = 0;
     QList<basic::Variant> values_;
+    // Set by a comparison "<column> = <value>" to its column's SQL, cleared by anything wider.
+    std::optional<QString> equality_;
 };
 
 }  // namespace

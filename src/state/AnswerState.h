@@ -27,6 +27,10 @@ struct TotalsHeaders {
 };
 inline TotalsHeaders SalesTotalsHeaders;
 
+// The rows of general totals (505) stored, by the code of the network they came from; emptied
+// by whoever reads the count (the night job's log lines).
+inline QHash<QString, int32_t> GeneralTotalsRead;
+
 // The earliest first and the latest last booking of each short code 0 to 99 read from the
 // scales (written by the short-code weighings, reset and read by the short-code report); an
 // invalid value is an empty entry.
@@ -40,6 +44,7 @@ inline void ResetAnswerState()
     ReceiptHeaderText.clear();
     ReceiptLinesSeen.clear();
     SalesTotalsHeaders = {};
+    GeneralTotalsRead.clear();
     PrimaPesataShort.fill({});
     UltimaPesataShort.fill({});
 }

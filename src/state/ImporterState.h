@@ -3,6 +3,7 @@
 #include "state/ForeignSettings.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -26,6 +27,8 @@ struct ImporterState {
     int16_t Selection = 0;  // the file kind, kept between the imports of a run
     int32_t DbVersion = 0;  // negative when the lot columns of its generation are missing
     QString LastLogLine;  // the last line of IMPORT.LOG in this run (a job's summary line)
+    QString ReasonLine;  // the last line of IMPORT.LOG in this run that is no count line
+    QStringList CountLines;  // the count lines ("... Record importati = ...") of this run, in order
     QString JobLine;  // the counts of a kind that writes no result line, for a job's one line
 
     // [4PLU]: the text that marks a kind-05 label record deleted, and per field of that record

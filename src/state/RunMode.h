@@ -40,6 +40,13 @@ inline bool NoScreen = false;
 // switch ends well without a report.
 inline bool NothingToReport = false;
 
+// What the job's work leaves for its summary line, cleared as a job starts. JobOutcome: what an
+// installed job body did or why not, in words ("esportati 12 articoli in 4VPLU-SQ"; set by the
+// exports), in place of the job's own description. RetentionFailure: why the retention of old
+// sales data did not run through (set by the retention; empty when it did).
+inline QString JobOutcome;
+inline QString RetentionFailure;
+
 // Back to the program-start values (tests).
 inline void ResetRunMode()
 {
@@ -49,6 +56,8 @@ inline void ResetRunMode()
     BatchJob.clear();
     ExitNoConfirm = TerminalMode = ReceivingArticles = RunRppBre = BatchReport = NoScreen = NothingToReport = false;
     CmdLine.clear();
+    JobOutcome.clear();
+    RetentionFailure.clear();
 }
 
 }  // namespace talvero::mainwin

@@ -1,5 +1,6 @@
 #include "upgrade/UpgradeDatabase.h"
 
+#include "db/ChangeLog.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/SchemaEditor.h"
@@ -160,6 +161,8 @@ bool UpgradeDatabase()
         run.setHaltOnLockErrors(true);
         if (numeric)
             upgradeSchema(run, programVersion, program);
+        // The change log the sends compare with, for the tables the upgrade gave their FLAG.
+        EnsureChangeLog(DbConnection());
         run.setHaltOnLockErrors(false);
         DropMarkedIndexes(run);
         VersioneDB() = GetVersion();

@@ -83,16 +83,33 @@ INSTANTIATE_TEST_SUITE_P(, OptionDigit,
                                            FlagCase{"LowerCaseA", "a", "1", "1"}),
                          talvero::test::CaseName{});
 
-TEST_F(Receive207Test, ArticleAlreadyPresentIsReplacedAndASeparatorBecomesABar)
+TEST_F(Receive207Test, ArticleInStepTakesTheRecordsColumnsAndKeepsTheOthers)
 {
-    exec(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, TIPTES, FLAG) VALUES (1, 123, 'OLD', '0001', 2)"));
+    exec(QStringLiteral(
+        "INSERT INTO PLU (CODREP, CODPLU, DESPLU, TIPTES, RICCO1, FLAG) VALUES (1, 123, 'OLD', '0001', 25, 0)"));
     const QString description = QStringLiteral("COPPA") + common::AnsiChar(210) + QStringLiteral("DOLCE");
     answer({ArticleLine().put(36, description.leftJustified(100, QLatin1Char(' '))).text}, 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE CODREP = 1 AND CODPLU = 123")), (Rows{{"1"}}));
-    // The columns the answer does not carry are back at their defaults.
-    EXPECT_EQ(stored("DESPLU"), (Rows{{"COPPA|DOLCE"}}));
-    EXPECT_NE(stored("TIPTES").value(0).value(0), QStringLiteral("0001"));
-    EXPECT_NE(stored("FLAG").value(0).value(0), QStringLiteral("2"));
+    EXPECT_EQ(stored("DESPLU, CODGM, TIPTES, RICCO1, FLAG"), (Rows{{"COPPA|DOLCE", "7", "0001", "25", "0"}}));
+}
+
+// A row still to send keeps its values and its mark; the read logs one line for it.
+TEST_F(Receive207Test, ArticleStillToSendKeepsItsValuesAndItsMark)
+{
+    for (const char* flag : {"1", "2", "NULL"}) {
+        exec(QStringLiteral("DELETE FROM PLU"));
+        exec(QStringLiteral(
+                 "INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, FLAG) VALUES (1, 123, 'MACINATO', 24, %1)")
+                 .arg(QLatin1String(flag)));
+        const qsizetype before = log().size();
+        answer({ArticleLine().put(136, "00001990").text}, 0);
+        EXPECT_EQ(stored("DESPLU, PREZZO1E, COALESCE(FLAG, -1)"),
+                  (Rows{{"MACINATO", "24.0", QString::fromLatin1(flag) == QLatin1String("NULL") ? "-1" : flag}}))
+            << flag;
+        EXPECT_EQ(log().mid(before).filter(QStringLiteral("NON AGGIORNATA")),
+                  QStringList{"RIGA PLU 1/123 NON AGGIORNATA: MODIFICA NON ANCORA INVIATA ALLE BILANCE"})
+            << flag;
+    }
 }
 
 struct BadLineCase {

@@ -1,5 +1,6 @@
-// Articles read back from the touch-screen scales: what the answer carries replaces the row, what
-// it does not carry stays as the row holds it, and the read-all element stores no article.
+// Articles read back from the touch-screen scales: what the answer carries goes into an in-step row,
+// what it does not carry stays as the row holds it, a row still to send is kept and logged, and
+// the read-all element stores no article.
 #include "answers/AnswerFixture.h"
 #include "answers/xml/XmlAnswerReader.h"
 #include "answers/xml/XmlReaderState.h"
@@ -23,7 +24,8 @@ protected:
     {
         mainwin::ReceivingArticles = true;
         exec("INSERT INTO PLU (CODREP, CODPLU, DESPLU, PREZZO1E, PREZZO2E, CODIVA1, CODIVA2, CODGM, CODTARA, PREACQ,"
-             " FLAG) VALUES (1, 4, 'FETTINE', 16.33, 1.5, '2', '1', 7, 3, 99, 1)");
+             " PERIVA1, TIPTES, RICCO1, PREVEN1, PREZZO3E, QTALI1, FLAG) VALUES (1, 4, 'FETTINE', 16.33, 1.5, '2', '1',"
+             " 7, 3, 99, 10, '3', 25, 31620, 15, 2, 0)");
     }
     ~XmlArticleReadBack() override { mainwin::ReceivingArticles = false; }
 
@@ -49,7 +51,7 @@ TEST_F(XmlArticleReadBack, AnswerWithoutPricesKeepsThePricesAndVatCodes)
     read(kKey + QStringList{"<uan></uan>", "<name>FETTINE DI VITELLO</name>", "<article_group_no>8</article_group_no>",
                             "<purchase_price>0</purchase_price>", "<price_flag>0</price_flag>", "<tare_no></tare_no>",
                             "<plu_type>0</plu_type>"});
-    EXPECT_EQ(article4(), (Rows{{"FETTINE DI VITELLO", "16.33", "1.5", "2", "1", "8", "0", "99.0", "1"}}));
+    EXPECT_EQ(article4(), (Rows{{"FETTINE DI VITELLO", "16.33", "1.5", "2", "1", "8", "0", "99.0", "0"}}));
 }
 
 TEST_F(XmlArticleReadBack, AnswerWithEveryFieldReplacesTheRowInStep)
@@ -58,13 +60,65 @@ TEST_F(XmlArticleReadBack, AnswerWithEveryFieldReplacesTheRowInStep)
                             "<article_group_no>7</article_group_no>", "<vat1_no>3</vat1_no>", "<vat2_no>0</vat2_no>",
                             "<purchase_price>850</purchase_price>", "<price_flag>1</price_flag>",
                             "<tare_no>3</tare_no>", "<plu_type>0</plu_type>"});
-    // PREACQ is no element of the answer: the replaced row has the column's default.
-    const Rows stored = article4();
-    ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(stored[0].mid(0, 7), (QStringList{"FETTINE", "17.5", "0.0", "3", "0", "7", "3"}));
-    EXPECT_NE(stored[0][7], QStringLiteral("99.0"));
-    EXPECT_EQ(stored[0][8], QStringLiteral("0"));
-    EXPECT_EQ(rows("SELECT PREZZO5E, PREFIS FROM PLU WHERE CODPLU = 4"), (Rows{{"8.5", "1"}}));
+    // The columns that are no element of the answer stay as the row holds them.
+    EXPECT_EQ(article4(), (Rows{{"FETTINE", "17.5", "0.0", "3", "0", "7", "3", "99.0", "0"}}));
+    EXPECT_EQ(rows("SELECT PREZZO5E, PREFIS, PERIVA1, TIPTES, RICCO1, PREVEN1, PREZZO3E, QTALI1 FROM PLU"
+                   " WHERE CODPLU = 4"),
+              (Rows{{"8.5", "1", "10", "3", "25", "31620", "15.0", "2"}}));
+}
+
+// A row still to send (changed, deleted, Null, or refused) keeps its values, its quantity prices and
+// its mark when the scales bring the article back, with one line in LOG.APP; a row in step takes
+// what the answer carries.
+TEST_F(XmlArticleReadBack, ARowStillToSendKeepsItsValuesAndItsMark)
+{
+    const QStringList children{"<uan></uan>",
+                               "<name>MACINATO</name>",
+                               "<price1>1990</price1>",
+                               "<price2>0</price2>",
+                               "<article_group_no>7</article_group_no>",
+                               "<vat1_no>3</vat1_no>",
+                               "<vat2_no>0</vat2_no>",
+                               "<purchase_price>850</purchase_price>",
+                               "<price_flag>1</price_flag>",
+                               "<tare_no>3</tare_no>",
+                               "<plu_type>0</plu_type>",
+                               "<error_no>0</error_no>"};
+    const QStringList chain{"<quantity_price_chains>", "<quantity_price_chain>",
+                            "<price1>900</price1>",    "<quantity_threshold>5</quantity_threshold>",
+                            "</quantity_price_chain>", "</quantity_price_chains>"};
+    const QString file = files::ProgramFile(QStringLiteral("xmlcmd_rd.xml"));
+    files::WriteLines(
+        file,
+        QStringList{"<articles>", "<article mode=\"readall\">"} + kKey + children
+            + QStringList{"</article>", "</articles>", "<quantity_dependent_prices>",
+                          "<quantity_dependent_price mode=\"readall\">"}
+            + kKey + chain
+            + QStringList{"<error_no>0</error_no>", "</quantity_dependent_price>", "</quantity_dependent_prices>"});
+    const char* const kept = "RIGA PLU 1/4 NON AGGIORNATA: MODIFICA NON ANCORA INVIATA ALLE BILANCE";
+    struct Case {
+        const char* flag;
+        Rows stored;  // DESPLU, PREZZO1E, PREZZO3E, QTALI1, FLAG (-1: Null)
+        QStringList logged;
+    } cases[] = {
+        {"1", {{"FETTINE", "24.0", "15.0", "2", "1"}}, {kept}},
+        {"2", {{"FETTINE", "24.0", "15.0", "2", "2"}}, {kept}},
+        {"NULL", {{"FETTINE", "24.0", "15.0", "2", "-1"}}, {kept}},
+        {"101", {{"FETTINE", "24.0", "15.0", "2", "101"}}, {kept}},
+        {"0", {{"MACINATO", "19.9", "9.0", "5", "0"}}, {}},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE PLU SET DESPLU = 'FETTINE', PREZZO1E = 24, PREZZO3E = 15, QTALI1 = 2, FLAG = %1"
+                            " WHERE CODPLU = 4")
+                 .arg(QLatin1String(c.flag)));
+        const qsizetype before = log().size();
+        int16_t flag = 0;
+        ASSERT_TRUE(InterpretXmlCmd(file, flag));
+        EXPECT_EQ(rows("SELECT DESPLU, PREZZO1E, PREZZO3E, QTALI1, COALESCE(FLAG, -1) FROM PLU WHERE CODPLU = 4"),
+                  c.stored)
+            << c.flag;
+        EXPECT_EQ(log().mid(before).filter(QStringLiteral("NON AGGIORNATA")), c.logged) << c.flag;
+    }
 }
 
 TEST_F(XmlArticleReadBack, NewArticleWithoutPricesIsStoredInStepWithTheDefaults)

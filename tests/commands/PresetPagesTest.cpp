@@ -158,6 +158,18 @@ INSTANTIATE_TEST_SUITE_P(
                  presets(1, 1) + presets(2, 10, " off") + QStringList{"frontpage.Index1 1-1", "frontpage.Index2 off"}
                      + presets(11, 11) + presets(12, 20, " off")
                      + QStringList{"frontpage.Index3 12-12", "frontpage.Index4 off"}},
+        // Two keys share shelf 5: range 1 holds eleven keys, and range 2 starts after the eleventh.
+        PageCase{"KeysSharingAShelfPushTheNextRangeOn",
+                 ranges({{1, 10, 10}, {11, 20, 10}}),
+                 {1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11},
+                 presets(1, 11) + QStringList{"frontpage.Index1 1-9", "Category1.Preset12"} + presets(13, 20, " off")
+                     + QStringList{"frontpage.Index2 11-11"}},
+        // The fourth key of range 1 takes preset 4: the empty range 2 does not switch it off.
+        PageCase{"KeysSharingAShelfBeforeAnEmptyRange",
+                 ranges({{1, 3, 3}, {4, 6, 3}}),
+                 {1, 2, 2, 3},
+                 presets(1, 4) + QStringList{"frontpage.Index1 1-2"} + presets(5, 6, " off")
+                     + QStringList{"frontpage.Index2 off"}},
         // Keys before the first range keep the whole run in no range at all.
         PageCase{"FirstKeyInNoRange", ranges({{5, 10, 2}}), {1, 6}, presets(1, 2)}),
     talvero::test::CaseName{});

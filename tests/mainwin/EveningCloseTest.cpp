@@ -4,8 +4,10 @@
 
 #include "answers/AnswerFixture.h"
 #include "answers/InterpretRCmd.h"
+#include "commands/Commands.h"
 #include "common/LockFile.h"
 #include "platform/clock/FixedClock.h"
+#include "reports/SalesRetention.h"
 #include "state/EveningClose.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
@@ -97,6 +99,28 @@ TEST_F(EveningCloseTest, AGoodCloseRecordsTheDayAndClearsTheMemory)
                                             "Si vuole azzerare la memoria delle bilance?",
                                             "Sicuri di non voler azzerare la memoria delle bilance",
                                             "Chiusura serale terminata con successo."}));
+    expectLeftClean();
+}
+
+// The close works without the retention of old sales data, but its last box says that the
+// retention failed and why.
+TEST_F(EveningCloseTest, AFailedRetentionIsToldWithTheGoodClose)
+{
+    scales();
+    commands::SetApplRetention(reports::ApplRetention);
+    settings::setup().Retention = 90;
+    exec(QStringLiteral("DROP TABLE TRCREAD"));
+    ui->answer(OK).answer(OK).answer(OK).answer(OK);
+    mnuRapBilCls_Click();
+    commands::SetApplRetention({});
+    EXPECT_EQ(closedDays(), 1);
+    ASSERT_FALSE(titles().isEmpty());
+    EXPECT_TRUE(titles().last().startsWith(QStringLiteral("Chiusura serale terminata con successo.\rConservazione dei "
+                                                          "dati di vendita non riuscita: ")))
+        << qPrintable(titles().join('|'));
+    EXPECT_TRUE(titles().last().contains(QStringLiteral("TRCREAD"))) << qPrintable(titles().last());
+    EXPECT_TRUE(log().join('\n').contains(QStringLiteral("conservazione dei dati di vendita non riuscita: ")))
+        << qPrintable(log().join('\n'));
     expectLeftClean();
 }
 

@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "platform/basic/Dates.h"
 #include "platform/files/TextFile.h"
+#include "state/RunMode.h"
 #include "state/Setup.h"
 
 #include "support/QtPrint.h"
@@ -114,6 +115,43 @@ TEST_F(ExportsTest, ExpAllWritesThePositiveGroupsAndMarksEveryWaitingRow)
     EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("4VPLU-SQ"))));
 }
 
+// A receipt's total line (as the text answers store it: no article) sums the receipt; written
+// as an article 0 it would count the day twice. It is left out, counted and marked.
+TEST_F(ExportsTest, ReceiptTotalLinesAreLeftOutAndCounted)
+{
+    receipt(3, 12, 100, 1);
+    receipt(3, 13, 40, 1);
+    db::Execute(QStringLiteral("INSERT INTO SCONTRINO (REPARTO, DATA, TOTALE, TOTALEPESO, TOTALEARTICOLI, TIPOTRAN, "
+                               "FLGEXP) VALUES (3, #03/07/2024#, 140, 1000, 2, 3, 1)"));
+    receipt(3, 0, 140, 1, 103);  // the XML answers' form: article 0, rewrapped
+    ASSERT_TRUE(VarnoExp(0));
+    const QStringList out = lines("4VPLU-SQ");
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(out[0].left(10), QStringLiteral("0003000012"));
+    EXPECT_EQ(out[1].left(10), QStringLiteral("0003000013"));
+    EXPECT_EQ(JobOutcome, QStringLiteral("esportati 2 articoli in 4VPLU-SQ (2 righe di totale scontrino non esportate)"));
+    EXPECT_EQ(marks(), QStringLiteral("0,0,0,0"));
+    ASSERT_TRUE(VarnoExp(kDayNumber));
+    EXPECT_EQ(lines("4VPLU-SQ.DAY"), out);
+}
+
+// A failure anywhere leaves every mark as it was before the run, and says why in LOG.APP and the
+// job's line.
+TEST_F(ExportsTest, AFailedSalesExportSaysWhyAndLeavesNoRowTaken)
+{
+    receipt(3, 12, 100, 1);
+    RawExecUnchecked(shop.connection().handle(),
+                     QStringLiteral("CREATE TRIGGER refuse_mark BEFORE UPDATE OF FLGEXP ON SCONTRINO WHEN NEW.FLGEXP = 0 "
+                                    "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+    EXPECT_FALSE(VarnoExp(0));
+    EXPECT_EQ(marks(), QStringLiteral("1"));
+    EXPECT_TRUE(JobOutcome.startsWith(QStringLiteral("esportazione non riuscita: "))) << qPrintable(JobOutcome);
+    EXPECT_TRUE(JobOutcome.contains(QStringLiteral("disco pieno"))) << qPrintable(JobOutcome);
+    const QStringList log = files::ReadLines(shop.file(QStringLiteral("LOG.APP")));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().endsWith(JobOutcome)) << qPrintable(log.last());
+}
+
 TEST_F(ExportsTest, DayExportsLeaveTheMarks)
 {
     receipt(3, 12, 100, 1);
@@ -175,7 +213,7 @@ TEST_F(ExportsTest, AFailedMovementRunAddsNoLineAndTheRerunNoCopy)
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     EXPECT_FALSE(VarnoMovP());
     EXPECT_TRUE(lines("WINMOVP.dat").isEmpty());
-    EXPECT_EQ(marks(), QStringLiteral("10"));
+    EXPECT_EQ(marks(), QStringLiteral("1"));  // none left taken by the run that failed
     RawExecUnchecked(shop.connection().handle(), QStringLiteral("DROP TRIGGER refuse_mark"));
     ASSERT_TRUE(VarnoMovP());
     EXPECT_EQ(lines("WINMOVP.dat").size(), 1);

@@ -2,7 +2,12 @@
 // of a formula reaches the statement.
 #include "reports/SelectionFormula.h"
 
+#include "db/Connection.h"
+#include "db/Recordset.h"
+
 #include <gtest/gtest.h>
+#include <functional>
+#include <utility>
 
 namespace talvero::reports {
 namespace {
@@ -53,8 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
              "((SHORTCODE.IDKEY = ? AND R1.STATUS < ?) AND R1.CODREP = ?)", {"IT'001", "10", "0"}},
         Case{"{R1.CODREP} = 1 AND {R1.CODGM}  = 0 AND {R1.FLAG} = 1 ",
              "((R1.CODREP = ? AND R1.CODGM = ?) AND R1.FLAG = ?)", {"1", "0", "1"}},
+        // The equalities of one column joined by OR are one list; the other terms keep their place.
         Case{" {RPSHS.SHCODE} = 3 OR  {RPSHS.SHCODE} = 3 OR  {RPSHS.SHCODE} = 7",
-             "((RPSHS.SHCODE = ? OR RPSHS.SHCODE = ?) OR RPSHS.SHCODE = ?)", {"3", "3", "7"}},
+             "RPSHS.SHCODE IN (?,?,?)", {"3", "3", "7"}},
+        Case{"{A.X} = 1 OR {A.Y} > 2 OR {A.X} = 3 OR ({A.X} = 4 AND {A.Y} = 5)",
+             "((A.X IN (?,?) OR A.Y > ?) OR (A.X = ? AND A.Y = ?))", {"1", "3", "2", "4", "5"}},
         Case{"NOT ({A.X} <> -2 OR {A.Y} > 1.5)", "(NOT (A.X <> ? OR A.Y > ?))", {"-2", "1,5"}},
         // A computer name with an apostrophe and an attempt at a second statement stay one value.
         Case{" {RP_HALVO.COMPUTERNAME} = 'PC''; DROP TABLE RTRC; --'", "RP_HALVO.COMPUTERNAME = ?",
@@ -108,6 +116,33 @@ TEST(DeepFormulas, BeyondTheLimitFailWithTheParsersError)
     EXPECT_EQ(ParseSelectionFormula(nested(QStringLiteral("("), QStringLiteral(")"), 100), known).sql,
               QStringLiteral("A.X = ?"));
     EXPECT_EQ(ParseSelectionFormula(QStringLiteral("NOT (NOT {A.X} = 1)"), known).sql, QStringLiteral("(NOT (NOT A.X = ?))"));
+}
+
+// A long chain is a statement SQLite takes: its parser refuses some ninety nested parentheses and
+// its expression depth stops at 1,000. A thousand terms of one column, and a thousand of two
+// columns taken in turn, select the rows they name.
+TEST(LongChains, AThousandTermsRunOnTheDatabase)
+{
+    db::Connection connection;
+    connection.openFile(QStringLiteral(":memory:"));
+    connection.execute(QStringLiteral("CREATE TABLE A (X INTEGER, Y INTEGER)"));
+    connection.execute(QStringLiteral("INSERT INTO A VALUES (5, 0), (999, 0), (1000, 0), (0, 7), (0, 1001)"));
+    const auto chainOf = [](const char* joint, const std::function<QString(int)>& term) {
+        QStringList terms;
+        for (int i = 0; i < 1000; ++i)
+            terms << term(i);
+        return terms.join(QLatin1String(joint));
+    };
+    const QString oneColumn = chainOf(" OR ", [](int i) { return QStringLiteral("{A.X} = %1").arg(i); });
+    const QString twoColumns = chainOf(" OR ", [](int i) { return QStringLiteral("{A.%1} = %2").arg(i % 2 ? 'Y' : 'X').arg(i); });
+    const QString ranges = chainOf(" OR ", [](int i) { return QStringLiteral("({A.X} > %1 AND {A.X} < %1)").arg(i); });
+    const QString ands = chainOf(" AND ", [](int i) { return QStringLiteral("{A.X} <> %1").arg(i + 10000); });
+    for (const auto& [formula, rows] : {std::pair{oneColumn, 4L}, std::pair{twoColumns, 2L}, std::pair{ranges, 0L},
+                                        std::pair{ands, 5L}}) {
+        const Where w = ParseSelectionFormula(formula, known);
+        db::Recordset rs = connection.openRecordset(QStringLiteral("SELECT COUNT(*) FROM A WHERE ") + w.sql, false, w.values);
+        EXPECT_EQ(rs.field(0).toLong(), rows) << formula.left(40).toStdString();
+    }
 }
 
 TEST(SortFields, AscendingAndDescending)

@@ -8,11 +8,11 @@
 
 namespace talvero::test {
 
-SimulatedTerminal::SimulatedTerminal(const QString& folder) : folder_(folder)
+SimulatedTerminal::SimulatedTerminal(const QString& folder, Driver driver) : folder_(folder)
 {
     const QString library = QDir(folder_).filePath(QStringLiteral("libKD_IO.so"));
     QFile::remove(library);
-    QFile::copy(QStringLiteral(SIMULATED_KD_IO), library);
+    QFile::copy(driver == Driver::Whole ? QStringLiteral(SIMULATED_KD_IO) : QStringLiteral(SIMULATED_KD_IO_NO31), library);
     QStringList lines{"[Terminale]", "Presente=1",       "Versione=KD_IO simulato 1.0", "Interfaccia=COM1 9600",
                       "Identita=KV40-000271", "Attive=123", "Bilancia=1", "Rifiuti=", "Autenticazione=700"};
     for (int scale = 1; scale <= 3; ++scale)

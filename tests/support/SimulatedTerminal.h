@@ -9,7 +9,9 @@ namespace talvero::test {
 // current and stable at 1.234 kg gross, net and tare, without a high-resolution weight.
 class SimulatedTerminal final {
 public:
-    explicit SimulatedTerminal(const QString& folder);
+    // The whole driver, or one without the routine KdGetInterface (its window cannot load).
+    enum class Driver { Whole, WithoutInterface };
+    explicit SimulatedTerminal(const QString& folder, Driver driver = Driver::Whole);
     // One value of kdsim.ini ("Terminale" or "Bilancia1" .. "Bilancia3").
     SimulatedTerminal& set(const QString& section, const QString& key, const QString& value);
     QString value(const QString& section, const QString& key) const;

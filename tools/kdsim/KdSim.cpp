@@ -8,6 +8,7 @@
 //   [Bilancia1] .. [Bilancia3]  Stato, Unita (the record's codes), Lordo, Netto, Tara,
 //                AltaRisoluzione (as the terminal shows them, right-aligned in nine places),
 //                RispostaTara (the answer to a tare)
+// Built with KDSIM_WITHOUT_INTERFACE the library lacks KD_IO_31, as a driver of the wrong version.
 #include "platform/drivers/KdIo.h"
 #include "platform/files/Windows1252.h"
 #include "platform/inifile/SettingsFile.h"
@@ -131,10 +132,12 @@ KD_EXPORT int32_t KD_IO_30(char* answer)
 {
     return guarded([&] { log(QStringLiteral("30 KdZero")); return reply(answer, QStringLiteral("ZB")); });
 }
+#ifndef KDSIM_WITHOUT_INTERFACE
 KD_EXPORT int32_t KD_IO_31(char* answer)
 {
     return guarded([&] { log(QStringLiteral("31 KdGetInterface")); return reply(answer, terminal("Interfaccia")); });
 }
+#endif
 KD_EXPORT int32_t KD_IO_32(char* answer)
 {
     return guarded([&] { log(QStringLiteral("32 KdGetWeight")); return reply(answer, weightRecord()); });

@@ -13,6 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "state/AnswerState.h"
 #include "state/ProgramState.h"
+#include "state/TransferState.h"
 #include "common/ErrorBox.h"
 
 #include <cmath>
@@ -344,7 +345,11 @@ void Answer505(const QString& line)
     } catch (const basic::BasicError& e) {
         error = errorText(e);
     }
-    reportFailure(error ? error : store(r, true, Rule::Always));
+    if (!error)
+        error = store(r, true, Rule::Always);
+    if (!error)
+        ++GeneralTotalsRead[transfer::CurrentNetworkCode];
+    reportFailure(error);
     RecordSaleMovement(Cols(line, 11, 14), r.pluCode, r.weight, r.amount);
 }
 

@@ -1,5 +1,6 @@
 // Articles and their quantity prices read back from the touch-screen scales (ReceivingArticles).
 #include "answers/xml/XmlReaderState.h"
+#include "answers/ReadBackRows.h"
 #include "records/CommandLayouts.h"
 #include "common/XmlEntities.h"
 #include "db/Sql.h"
@@ -77,9 +78,19 @@ bool carries(const XmlReaderState& s, const ArticleField& field)
                        [&](const QString& e) { return s.closed.contains(e); });
 }
 
-// An answer with every field replaces the article's row, in step with the scales. A field the
-// answer does not carry keeps what the row holds (an answer without prices loses none); a new
-// article gets its columns' defaults for it. The read-all element (article 0) is no article.
+// The key of the article element as a condition of numbers.
+QString articleWhere(const XmlReaderState& s)
+{
+    return db::Sql("CODREP = %1 AND CODPLU = %2")
+        .number(static_cast<qint64>(ReadsAs(s.department)))
+        .number(static_cast<qint64>(ReadsAs(s.article)))
+        .sql();
+}
+
+// The article read back: an in-step row takes the fields the answer carries and keeps every other
+// column; a new article gets its columns' defaults for the rest; a row still to send keeps its
+// values and its mark, and is logged. Stored rows are in step. The read-all element (article 0)
+// is no article.
 void storeArticle(XmlReaderState& s)
 {
     if (!mainwin::ReceivingArticles)
@@ -88,33 +99,35 @@ void storeArticle(XmlReaderState& s)
     const qint64 article = static_cast<qint64>(ReadsAs(s.article));
     if (article == 0)
         return;
-    db::SqlRow values(QStringLiteral("PLU"));
-    values.key(QStringLiteral("CODREP"), department).key(QStringLiteral("CODPLU"), article);
-    int carried = 0;
-    for (const ArticleField& field : articleFields()) {
-        if (carries(s, field)) {
-            field.write(values, s);
-            ++carried;
-        }
-    }
-    const bool whole = carried == static_cast<int>(articleFields().size());
-    const QString where = values.where();
+    const QString where = articleWhere(s);
     StoreRow(s, [&] {
-        if (!whole && !db::Select(QStringLiteral("SELECT CODPLU FROM PLU WHERE ") + where).eof()) {
-            if (carried > 0)
-                db::Execute(values.update());
+        const StoredRow stored = StoredRowOf(QStringLiteral("PLU"), where);
+        if (stored == StoredRow::Unsent) {
+            LogUnsentRowKept(QStringLiteral("PLU"), QStringLiteral("%1/%2").arg(department).arg(article));
             return;
         }
         db::SqlRow row(QStringLiteral("PLU"));
-        numberOrNull(row, QStringLiteral("CODREP"), s.department);
-        numberOrNull(row, QStringLiteral("CODPLU"), s.article);
-        for (const ArticleField& field : articleFields())
-            if (carries(s, field))
+        if (stored == StoredRow::InStep) {
+            row.key(QStringLiteral("CODREP"), department).key(QStringLiteral("CODPLU"), article);
+        } else {
+            numberOrNull(row, QStringLiteral("CODREP"), s.department);
+            numberOrNull(row, QStringLiteral("CODPLU"), s.article);
+        }
+        int carried = 0;
+        for (const ArticleField& field : articleFields()) {
+            if (carries(s, field)) {
                 field.write(row, s);
-        if (whole)
+                ++carried;
+            }
+        }
+        if (stored == StoredRow::InStep) {
+            if (carried > 0)
+                db::Execute(row.update());
+            return;
+        }
+        if (carried == static_cast<int>(articleFields().size()))
             row.null(QStringLiteral("PREZZO3E")).null(QStringLiteral("PREZZO4E"));
-        row.number(QStringLiteral("FLAG"), 0);
-        db::ReplaceRow(QStringLiteral("DELETE FROM PLU WHERE ") + where, row.insert());
+        db::Execute(row.number(QStringLiteral("FLAG"), 0).insert());
     });
 }
 
@@ -140,13 +153,15 @@ void storeChains(XmlReaderState& s)
         const auto threshold = [&](int n) {
             return s.thresholds[n].isEmpty() ? QStringLiteral("0") : db::NumberText(s.thresholds[n]);
         };
+        const QString where = articleWhere(s);
         const QString update = QStringLiteral("UPDATE PLU SET PREZZO3E = ") + price(1) + QStringLiteral(",PREZZO4E = ")
             + price(2) + QStringLiteral(",QTALI1 = ") + threshold(1) + QStringLiteral(",QTALI2 = ") + threshold(2)
-            + db::Sql(" WHERE CODREP = %1 AND CODPLU = %2")
-                  .number(static_cast<qint64>(ReadsAs(s.department)))
-                  .number(static_cast<qint64>(ReadsAs(s.article)))
-                  .sql();
-        StoreRow(s, [&] { db::Execute(update); });
+            + QStringLiteral(" WHERE ") + where;
+        // An article still to send keeps its quantity prices too (its article element logged it).
+        StoreRow(s, [&] {
+            if (StoredRowOf(QStringLiteral("PLU"), where) != StoredRow::Unsent)
+                db::Execute(update);
+        });
     }
     clearChains(s);
 }

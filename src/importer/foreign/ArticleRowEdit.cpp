@@ -31,9 +31,8 @@ ArticleRowEdit OpenLabelRow(int16_t department, int32_t plu)
                           {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), QStringLiteral("IDINDEX")});
 }
 
-void SaveLabelRow(ArticleRowEdit& edit, bool changed)
+void SaveLabelRow(ArticleRowEdit& edit, bool save)
 {
-    bool save = changed;
     if (IsDefaultETIPLU(edit.rs)) {
         edit.rs.setField(QStringLiteral("FLAG"), Variant(int16_t(2)));
         save = !edit.isNew;

@@ -27,7 +27,7 @@ ArticleRowEdit OpenArticleRow(const QString& table, int16_t department, int32_t 
 ArticleRowEdit OpenLabelRow(int16_t department, int32_t plu);
 
 // Saves the edited row: one holding only defaults gets FLAG 2 and is stored only when it existed
-// (a new row of defaults is not kept); any other is stored when `changed`.
-void SaveLabelRow(ArticleRowEdit& edit, bool changed);
+// (a new row of defaults is not kept); any other is stored when `save` (RowToSave).
+void SaveLabelRow(ArticleRowEdit& edit, bool save);
 
 }  // namespace talvero::importer

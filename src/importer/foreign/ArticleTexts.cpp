@@ -4,7 +4,6 @@
 #include "db/Sql.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ManBilImport.h"
-#include "platform/basic/Conversions.h"
 
 namespace talvero::importer {
 
@@ -17,24 +16,16 @@ void execute(const char* statement, int16_t department, int32_t plu)
     db::Execute(db::Sql(statement).number(int(department)).number(qint64(plu)));
 }
 
-bool isDeleted(const Variant& flag) { return !flag.isNull() && basic::CLng(flag) == 2; }
-
 }  // namespace
 
 bool ArticleMissingOrDeleted(const db::Recordset& article)
 {
-    return article.eof() || isDeleted(article.field(QStringLiteral("FLAG")));
+    return article.eof() || MarkedDeleted(article.field(QStringLiteral("FLAG")));
 }
 
 void WithdrawIngredients(int16_t department, int32_t plu)
 {
     execute("UPDATE INGREDIENTI SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2", department, plu);
-}
-
-void MarkForSending(db::Recordset& rs)
-{
-    if (!isDeleted(rs.field(QStringLiteral("FLAG"))))
-        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
 }
 
 void WriteDescription(db::Recordset& article, const QString& desplu)
@@ -43,7 +34,7 @@ void WriteDescription(db::Recordset& article, const QString& desplu)
     if (!ValuesDiffer(article.field(column), Variant(desplu)))
         return;
     article.setField(column, Variant(desplu));
-    MarkForSending(article);
+    article.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
     article.update();
 }
 
@@ -58,12 +49,12 @@ void WriteIngredientText(int16_t department, int32_t plu, const QString& lista)
     }
     const RowSnapshot before = RecordsetDuplicate(rs);
     rs.setField(QStringLiteral("LISTA"), Variant(lista));
-    const bool changed = RowChanged(rs, before);
+    const bool save = RowToSave(rs, before);
     rs.setField(QStringLiteral("FLAG"), Variant(int16_t(lista.isEmpty() ? 2 : 1)));
     if (lista.isEmpty() && isNew) {
         rs.cancelUpdate();
         execute("DELETE FROM INGREDIENTI WHERE CODREP = %1 AND CODPLU = %2", department, plu);
-    } else if (changed) {
+    } else if (save) {
         rs.update();
     } else {
         rs.cancelUpdate();

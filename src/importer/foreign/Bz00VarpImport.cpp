@@ -86,7 +86,8 @@ Values values(const Bz00Article& a)
     return v;
 }
 
-// The description with the record's lines in place of its first two; lines beyond stay.
+// The description with the record's lines in place of its first two; lines beyond stay. It is cut
+// to its column, as the other writers cut theirs.
 QString description(const QString& current)
 {
     const ForeignSettings& s = Importer().Foreign;
@@ -109,7 +110,7 @@ QString description(const QString& current)
             }
         }
     }
-    return RemoveEndRecord(lines.join(QLatin1Char('|')) + QLatin1Char('|'), QStringLiteral("|"));
+    return RemoveEndRecord(lines.join(QLatin1Char('|')) + QLatin1Char('|'), QStringLiteral("|")).left(100);
 }
 
 bool textTwo() { return numeric(bz00::Testo) == 2; }
@@ -144,9 +145,9 @@ Variant writeArticle(const Bz00Article& a, const Values& v)
         set(rs, "CODTES", Variant(QString::fromLatin1(textTwo() ? "1" : "0")));
         set(rs, "TIPTES", Variant(QString::fromLatin1(textTwo() ? "3" : "0")));
     }
-    const bool changed = RowChanged(rs, before);
+    const bool save = isNew || RowToSave(rs, before);
     rs.setField(kFlag, Variant(int16_t(1)));
-    if (isNew || changed)
+    if (save)
         rs.update();
     else
         rs.cancelUpdate();
@@ -196,33 +197,39 @@ void writeLabel(const Bz00Article& a, const Values& v, bool exists)
     ArticleRowEdit edit = OpenLabelRow(a.department, a.plu);
     for (const auto& [column, value] : values)
         edit.rs.setField(column, value);
-    const bool changed = RowChanged(edit.rs, edit.before);
+    const bool save = RowToSave(edit.rs, edit.before);
     edit.rs.setField(kFlag, Variant(int16_t(1)));
-    SaveLabelRow(edit, changed);
+    SaveLabelRow(edit, save);
 }
 
-// Whether the article has a label row, and the class of its short-code row (none: no row).
+// Whether the article has a label row, and the class and FLAG of its short-code row (none: no row).
 struct SideRows {
     bool label = false;
     std::optional<Variant> shortCode;
+    Variant shortCodeFlag;
 };
 SideRows sideRows(const Bz00Article& a)
 {
     const QString where = QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?");
-    db::Recordset rs = db::Select(QStringLiteral("SELECT (SELECT COUNT(*) FROM ETIPLU") + where
-                                      + QStringLiteral(") AS E, (SELECT COUNT(*) FROM SHCODE") + where
-                                      + QStringLiteral(") AS N, (SELECT SHCODE FROM SHCODE") + where + QStringLiteral(") AS S"),
-                                  {Variant(a.department), Variant(a.plu), Variant(a.department), Variant(a.plu),
-                                   Variant(a.department), Variant(a.plu)});
+    db::Recordset rs =
+        db::Select(QStringLiteral("SELECT (SELECT COUNT(*) FROM ETIPLU") + where
+                       + QStringLiteral(") AS E, (SELECT COUNT(*) FROM SHCODE") + where
+                       + QStringLiteral(") AS N, (SELECT SHCODE FROM SHCODE") + where
+                       + QStringLiteral(") AS S, (SELECT FLAG FROM SHCODE") + where + QStringLiteral(") AS F"),
+                   {Variant(a.department), Variant(a.plu), Variant(a.department), Variant(a.plu), Variant(a.department),
+                    Variant(a.plu), Variant(a.department), Variant(a.plu)});
     SideRows r;
     r.label = basic::CLng(rs.field(QStringLiteral("E"))) > 0;
-    if (basic::CLng(rs.field(QStringLiteral("N"))) > 0)
+    if (basic::CLng(rs.field(QStringLiteral("N"))) > 0) {
         r.shortCode = rs.field(QStringLiteral("S"));
+        r.shortCodeFlag = rs.field(QStringLiteral("F"));
+    }
     return r;
 }
 
-void writeShortCode(const Bz00Article& a, const Variant& group, const std::optional<Variant>& row)
+void writeShortCode(const Bz00Article& a, const Variant& group, const SideRows& side)
 {
+    const std::optional<Variant>& row = side.shortCode;
     const ForeignSettings& s = Importer().Foreign;
     const bool traced = numeric(bz00::Tracc) != 0 || numeric(bz00::Testo) != 0;
     const QString current = row ? TextOrEmpty(*row) : QString();
@@ -230,7 +237,7 @@ void writeShortCode(const Bz00Article& a, const Variant& group, const std::optio
     if (traced && !row) {
         db::Execute(QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, GMERCE, FLAG) VALUES (?, ?, ?, ?, 1)"),
                     key + QList<Variant>{Variant(s.PluTraccSi), group});
-    } else if (traced && current != QString::number(s.PluTraccSi)) {
+    } else if (traced && (current != QString::number(s.PluTraccSi) || MarkedDeleted(side.shortCodeFlag))) {
         db::Execute(QStringLiteral("UPDATE SHCODE SET SHCODE = ?, GMERCE = ?, FLAG = 1 WHERE CODREP = ? AND CODPLU = ?"),
                     QList<Variant>{Variant(s.PluTraccSi), group} + key);
     } else if (!traced && row && current != QString::number(s.PluTraccNo)) {
@@ -285,7 +292,7 @@ QString insBz00Varp()
         if (Bz00On(F::UseBy) || Bz00On(F::Font1) || Bz00On(F::Font2))
             writeLabel(a, v, side.label);
         if (Bz00On(F::Trace) || Bz00On(F::Text))
-            writeShortCode(a, group, side.shortCode);
+            writeShortCode(a, group, side);
         // A record of the template article itself: the records after it read its rows again.
         if (a.plu == Importer().Foreign.DefaultPluNo)
             for (const char* table : {"PLU", "ETIPLU"})

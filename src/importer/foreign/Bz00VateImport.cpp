@@ -70,9 +70,9 @@ void labelRow(const ImportRecord& r, const Bz00Article& a, bool moved)
         rs.setField(QStringLiteral("TF2"), Variant(font(r, 2)));
         rs.setField(QStringLiteral("INGFONT"), Variant(font(r, 3)));
     }
-    const bool changed = RowChanged(rs, edit.before);
-    MarkForSending(rs);
-    SaveLabelRow(edit, changed);
+    const bool save = RowToSave(rs, edit.before);
+    rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
+    SaveLabelRow(edit, save);
 }
 
 QString insBz00Vate(const ImportRecord& r)

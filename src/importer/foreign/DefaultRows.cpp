@@ -1,9 +1,12 @@
 #include "importer/foreign/DefaultRows.h"
 
 #include "common/ScaleText.h"
+#include "db/FlagRule.h"
 #include "db/Recordset.h"
 #include "platform/basic/Conversions.h"
 #include "state/ImporterState.h"
+
+#include <cmath>
 
 namespace talvero::importer {
 
@@ -147,6 +150,13 @@ bool RowChanged(const db::Recordset& rs, const RowSnapshot& snapshot)
         if (ValuesDiffer(rs.field(it.key()), it.value()))
             return true;
     return false;
+}
+
+bool MarkedDeleted(const basic::Variant& flag) { return std::fmod(db::FlagValue(flag), 100) == 2; }
+
+bool RowToSave(const db::Recordset& rs, const RowSnapshot& snapshot)
+{
+    return RowChanged(rs, snapshot) || MarkedDeleted(snapshot.value(QStringLiteral("FLAG")));
 }
 
 }  // namespace talvero::importer

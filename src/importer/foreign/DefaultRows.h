@@ -51,5 +51,11 @@ bool ValuesDiffer(const basic::Variant& a, const basic::Variant& b);
 void CopyRow(const db::Recordset& from, db::Recordset& to, const QStringList& except = {});
 // True when a column of the snapshot differs from the recordset's current row.
 bool RowChanged(const db::Recordset& rs, const RowSnapshot& snapshot);
+// A FLAG read marks its row deleted: 2, or 102 for a deletion a scale refused (a Null FLAG is a
+// live row).
+bool MarkedDeleted(const basic::Variant& flag);
+// The one save rule of the writers: an edited row is saved when a column changed, or when it was
+// read marked deleted: a record that names a deleted row brings it back, changed or not.
+bool RowToSave(const db::Recordset& rs, const RowSnapshot& snapshot);
 
 }  // namespace talvero::importer

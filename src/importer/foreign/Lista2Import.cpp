@@ -57,10 +57,8 @@ QString ingredientText(const QStringList& kept, const std::array<QString, 20>& f
 // A live row that already holds the text is left as it is, so an unchanged file sends nothing.
 bool unchanged(const db::Recordset& row, const QString& text)
 {
-    if (row.eof() || ValuesDiffer(row.field(QStringLiteral("LISTA")), basic::Variant(text)))
-        return false;
-    const basic::Variant flag = row.field(QStringLiteral("FLAG"));
-    return flag.isNull() || flag.toString() != QLatin1String("2");
+    return !row.eof() && !ValuesDiffer(row.field(QStringLiteral("LISTA")), basic::Variant(text))
+        && !MarkedDeleted(row.field(QStringLiteral("FLAG")));
 }
 
 bool readLista2(ImportJob& job)

@@ -142,7 +142,7 @@ void writeArticle(const ArticleFields& f, const ManBilValues& v)
     if (!rs.eof()) {
         const RowSnapshot before = RecordsetDuplicate(rs);
         setSwitchedOn(rs, f, v, TextOrEmpty(rs.field(QStringLiteral("DESPLU"))), true);
-        if (RowChanged(rs, before)) {
+        if (RowToSave(rs, before)) {
             rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
             rs.update();
         } else {

@@ -87,12 +87,12 @@ void labelRow(const ManBilValues& v, bool exists)
         RowSnapshot before = RecordsetDuplicate(rs);
         before.remove(idIndex.first());
         setLabelFields(v, rs, false);
-        const bool changed = RowChanged(rs, before);
+        const bool save = RowToSave(rs, before);
         rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
         if (IsDefaultETIPLU(rs)) {
             rs.setField(QStringLiteral("FLAG"), Variant(int16_t(2)));
             rs.update();
-        } else if (changed) {
+        } else if (save) {
             rs.update();
         } else {
             rs.cancelUpdate();
@@ -128,12 +128,12 @@ void ingredientRow(const ManBilValues& v, bool exists)
     db::Recordset rs = rowOf("INGREDIENTI", v.department, v.plu);
     if (!rs.eof()) {
         const RowSnapshot before = RecordsetDuplicate(rs);
-        QString list;
+        QString list = TextOrEmpty(rs.field(QStringLiteral("LISTA")));
         if (text_) {
-            list = MergeIngredients(v.ingredients, TextOrEmpty(rs.field(QStringLiteral("LISTA"))), v.rd, v.ri);
+            list = MergeIngredients(v.ingredients, list, v.rd, v.ri);
             rs.setField(QStringLiteral("LISTA"), Variant(list));
         }
-        if (RowChanged(rs, before)) {
+        if (RowToSave(rs, before)) {
             rs.setField(QStringLiteral("FLAG"), Variant(int16_t(list.isEmpty() ? 2 : 1)));
             rs.update();
         } else {
@@ -167,10 +167,12 @@ void ingredientRow(const ManBilValues& v, bool exists)
 void shortCodeRow(const ImportRecord& r, const ManBilValues& v, bool exists)
 {
     std::optional<QString> current;
+    bool deleted = false;
     if (exists || templateOf("SHCODE", v.department)) {
         db::Recordset rs = rowOf("SHCODE", v.department, v.plu);
         if (!rs.eof()) {
             current = TextOrEmpty(rs.field(QStringLiteral("SHCODE")));
+            deleted = MarkedDeleted(rs.field(QStringLiteral("FLAG")));
         } else {
             const std::optional<db::Recordset> model = templateOf("SHCODE", v.department);
             if (model) {
@@ -183,8 +185,14 @@ void shortCodeRow(const ImportRecord& r, const ManBilValues& v, bool exists)
             }
         }
     }
-    if (!ManBilOn(m::Tracc))
+    if (!ManBilOn(m::Tracc)) {
+        // The record names the article: a deleted row of it comes back with its class.
+        if (deleted)
+            db::Execute(Sql("UPDATE SHCODE SET FLAG = 1 WHERE CODREP = %1 AND CODPLU = %2")
+                            .number(int(v.department))
+                            .number(qint64(v.plu)));
         return;
+    }
     const ForeignSettings& s = Importer().Foreign;
     const bool traced = BlanksAsZeros(r.field(m::Tracc)) != 0;
     const int16_t shortCodeClass = traced ? s.PluTraccSi : s.PluTraccNo;
@@ -194,7 +202,7 @@ void shortCodeRow(const ImportRecord& r, const ManBilValues& v, bool exists)
                             .number(int(v.department))
                             .number(qint64(v.plu))
                             .number(int(shortCodeClass)));
-    } else if (*current != QString::number(shortCodeClass)) {
+    } else if (*current != QString::number(shortCodeClass) || deleted) {
         db::Execute(Sql("UPDATE SHCODE SET SHCODE = %1, FLAG = 1 WHERE CODREP = %2 AND CODPLU = %3")
                         .number(int(shortCodeClass))
                         .number(int(v.department))

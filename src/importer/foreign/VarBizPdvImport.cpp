@@ -91,9 +91,9 @@ void articleRow(const PdvValues& v)
     rs.setField(QStringLiteral("DESPLU"),
                 Variant(pluDescription(TextOrEmpty(rs.field(QStringLiteral("DESPLU"))), v.description)));
     rs.setField(QStringLiteral("SAN"), Variant(v.san));
-    const bool changed = RowChanged(rs, before);
+    const bool save = isNew || RowToSave(rs, before);
     rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    if (isNew || changed)
+    if (save)
         rs.update();
     else
         rs.cancelUpdate();
@@ -110,22 +110,24 @@ void labelRow(const PdvValues& v)
     ArticleRowEdit edit = OpenLabelRow(v.department, v.plu);
     edit.rs.setField(QStringLiteral("LABELN"), Variant(v.labelN));
     edit.rs.setField(QStringLiteral("USEOFF"), Variant(v.useOff));
-    const bool changed = RowChanged(edit.rs, edit.before);
+    const bool save = RowToSave(edit.rs, edit.before);
     edit.rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    SaveLabelRow(edit, changed);
+    SaveLabelRow(edit, save);
 }
 
 void shortCodeRow(const PdvValues& v, bool traced)
 {
     const ForeignSettings& s = Importer().Foreign;
-    db::Recordset rs = db::Select(Sql("SELECT SHCODE FROM SHCODE WHERE CODREP = %1 AND CODPLU = %2")
+    db::Recordset rs = db::Select(Sql("SELECT SHCODE, FLAG FROM SHCODE WHERE CODREP = %1 AND CODPLU = %2")
                                       .number(int(v.department))
                                       .number(qint64(v.plu)));
     const bool exists = !rs.eof();
     const QString current = exists ? TextOrEmpty(rs.field(0)) : QString();
+    // A traced row marked deleted comes back even with its class unchanged.
+    const bool revived = exists && traced && MarkedDeleted(rs.field(1));
     rs.close();
     const int16_t shortCodeClass = traced ? s.PluTraccSi : s.PluTraccNo;
-    if (exists && current == QString::number(shortCodeClass))
+    if (exists && current == QString::number(shortCodeClass) && !revived)
         return;
     if (!exists && !traced)
         return;

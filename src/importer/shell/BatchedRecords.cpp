@@ -18,7 +18,7 @@ ImportCounts ReadInBatches(const ImportJob& job, const QStringList& indexedTable
     for (const QString& table : indexedTables)
         indexes.push_back(
             std::make_unique<db::WalkIndex>(table, QStringList{QStringLiteral("CODREP"), QStringLiteral("CODPLU")}));
-    db::StepBatch batch(kRecordsPerCommit);
+    db::StepBatch batch(kRecordsPerCommit, db::StepBatch::kImportHold);
     ImportCounts counts;
     try {
         counts = job.read(

@@ -1,5 +1,6 @@
 #include "importer/shell/CorlinaRecord.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/ImporterFiles.h"
@@ -130,7 +131,7 @@ int32_t ExportCorlina()
         return 0;
     int32_t written = 0;
     try {
-        db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM PLU WHERE FLAG <> 2"));
+        db::Recordset rows = db::Select(QStringLiteral("SELECT * FROM PLU WHERE ") + db::FlagLive());
         for (; rows.isOpen() && !rows.eof(); rows.moveNext()) {
             const StoredRow plu = RowOf(rows);
             QString tooLong;

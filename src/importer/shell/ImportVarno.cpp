@@ -2,6 +2,7 @@
 
 #include "importer/shell/ImporterFiles.h"
 #include "platform/basic/BasicError.h"
+#include "platform/files/FileHold.h"
 #include "platform/ui/Ui.h"
 
 #include <QFile>
@@ -65,6 +66,14 @@ ImportResult dispatch(const QString& fileName, int16_t selection)
     ImporterState& state = Importer();
     if (state.SilentImport && !CanOpenFile(fileName)) {
         WriteLOG(QStringLiteral("Errore: file ") + fileName + QStringLiteral(" non trovato"));
+        return ImportResult::Failed;
+    }
+    // A second importer of the same file (a scheduler's run while another is still going) would
+    // make the backup and read the records along with it.
+    const files::FileHold hold(InputFile(fileName));
+    if (CanOpenFile(fileName) && !hold.held()) {
+        ui::MsgBox(QStringLiteral("Errore: un'altra importazione del file ") + fileName + QStringLiteral(" è in corso"),
+                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Messaggio di servizio"));
         return ImportResult::Failed;
     }
     backUp(fileName);

@@ -105,6 +105,9 @@ OptionsLine ResolveOptionsLine(const QString& commandLine)
     qsizetype end = 0;
     while (end < line.size() && line[end] != QLatin1Char('\r') && line[end] != QLatin1Char('\n'))
         ++end;
+    // A blank first line names no job either: the run, unattended, must not become the window.
+    if (line.left(end).trimmed().isEmpty())
+        return {{}, QStringLiteral("Errore: @") + name + QStringLiteral(" impossibile leggere opzioni da file")};
     return {line.left(end), {}};
 }
 

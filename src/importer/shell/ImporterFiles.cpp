@@ -29,8 +29,14 @@ void appendTo(const QString& name, const QString& text)
 void WriteLOG(const QString& text)
 {
     Importer().LastLogLine = text;
+    if (IsCountLine(text))
+        Importer().CountLines << text;
+    else
+        Importer().ReasonLine = text;
     appendTo(QStringLiteral("IMPORT.LOG"), text);
 }
+bool IsCountLine(const QString& text) { return text.contains(QLatin1String(" Record importati = ")); }
+
 void WriteErr(const QString& text) { appendTo(QStringLiteral("IMPORT.ERR"), text); }
 
 bool CanOpenFile(const QString& path)

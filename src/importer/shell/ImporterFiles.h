@@ -14,6 +14,8 @@ QString InputFile(const QString& path);
 // Appends the text and CR LF to IMPORT.LOG (WriteLOG) or IMPORT.ERR (WriteErr) of the program
 // folder, in Windows-1252, without date or time; a line that cannot be written is lost.
 void WriteLOG(const QString& text);
+// A line that gives a file's counts ("<file> Record importati = <n> scartati = <n>").
+bool IsCountLine(const QString& text);
 void WriteErr(const QString& text);
 
 // True when the file can be opened for reading; false when it is missing, a folder, or closed to

@@ -1,6 +1,7 @@
 #include "importer/shell/ImporterStartUp.h"
 
 #include "db/Database.h"
+#include "db/Sql.h"
 #include "importer/shell/ImportOperation.h"
 #include "importer/shell/ImporterCommandLine.h"
 #include "importer/shell/ImporterDatabase.h"
@@ -10,13 +11,13 @@
 #include "mainwin/JobLog.h"
 #include "mainwin/Jobs.h"
 #include "platform/basic/BasicError.h"
-#include "platform/basic/StepRunner.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
 #include "state/ImporterState.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cstdio>
 
 namespace talvero::importer {
@@ -36,7 +37,15 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-// A job's one line: what it did, or the log line that says why it did not.
+// "... Record importati = 0 scartati = 0": the run refused the file before reading any record.
+bool nothingRead(const QString& countLine)
+{
+    return countLine.endsWith(QLatin1String(" Record importati = 0 scartati = 0"));
+}
+
+// A job's one line: what it did, or the log line that says why it did not. A refusal of the
+// file before any record (a traceability level, a kind the database's generation cannot hold)
+// gives its reason with the counts and ends as refused.
 int finish(ImportResult result)
 {
     const QString& last = Importer().LastLogLine;
@@ -50,9 +59,40 @@ int finish(ImportResult result)
         say(last.isEmpty() ? QStringLiteral("Importazione terminata") : QStringLiteral("Importazione terminata: ") + last);
         return kExitOk;
     case ImportResult::Failed:
+        if (const QString& reason = Importer().ReasonLine; IsCountLine(last) && !reason.isEmpty()) {
+            say(reason.trimmed() + QStringLiteral(" (") + last + QLatin1Char(')'));
+            return nothingRead(last) ? kExitRefused : kExitFailed;
+        }
         say(last.isEmpty() ? QStringLiteral("Errore durante l'importazione dell'archivio") : last);
         return kExitFailed;
     case ImportResult::NotBuilt: say(last); return kExitNotBuilt;
+    }
+    return kExitFailed;
+}
+
+// "/VDLOTTI" reads every lot file of the folder: a line for each file, then the totals.
+int finishLotFiles(ImportResult result)
+{
+    static const QRegularExpression kCounts(QStringLiteral(" Record importati = (\\d+) scartati = (\\d+)$"));
+    qint64 imported = 0, rejected = 0;
+    for (const QString& line : Importer().CountLines) {
+        say(line);
+        const QRegularExpressionMatch m = kCounts.match(line);
+        imported += m.captured(1).toLongLong();
+        rejected += m.captured(2).toLongLong();
+    }
+    const qsizetype files = Importer().CountLines.size();
+    QString totals = QStringLiteral("VDLOTTI: %1 file, record importati = %2 scartati = %3")
+                         .arg(files)
+                         .arg(imported)
+                         .arg(rejected);
+    if (result != ImportResult::Done && !Importer().ReasonLine.isEmpty())
+        totals += QStringLiteral(", ") + Importer().ReasonLine.trimmed();
+    say(totals);
+    switch (result) {
+    case ImportResult::Done: return kExitOk;
+    case ImportResult::NotBuilt: return kExitNotBuilt;
+    case ImportResult::Failed: break;
     }
     return kExitFailed;
 }
@@ -96,8 +136,9 @@ ImportResult importFile(const QString& file)
     return RunImportOperation();
 }
 
-// The Corlina lot reload marks every lot deleted before it reads them again: without the readers
-// of both files nothing is touched.
+// The Corlina lot reload marks every lot deleted and reads them again from its two files. Without
+// the readers of both files, or without both files readable, nothing is touched; the marks and
+// both reloads are one transaction, so a reload that fails anywhere leaves every lot as it was.
 int corlinaReload()
 {
     for (int16_t kind : {int16_t(2), int16_t(3)})
@@ -105,18 +146,36 @@ int corlinaReload()
             WriteLOG(QStringLiteral("Errore: formato ") + KindOf(kind)->name + QStringLiteral(" non ancora disponibile"));
             return finish(ImportResult::NotBuilt);
         }
-    basic::StepRunner steps;
-    if (Importer().DbVersion < 30000) {
-        steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE RTRC SET FLAG = 2,FLGNEW = 2 WHERE RIGA > 0")); });
-        steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE SHCODET SET FLAG = 2 WHERE CODSHS > 0")); });
-    } else {
-        steps.run([] { db::DbConnection().execute(QStringLiteral("UPDATE RTRC SET FLAG = 2 WHERE RIGA > 0")); });
+    const QString files[] = {QStringLiteral("4TRC-SEQ"), QStringLiteral("4TRB-SEQ")};
+    for (const QString& file : files)
+        if (!CanOpenFile(file)) {
+            WriteLOG(QStringLiteral("Errore: file ") + file
+                     + QStringLiteral(" non trovato o non leggibile, lotti non ricaricati"));
+            return finish(ImportResult::Failed);
+        }
+    ImportResult result = ImportResult::Done;
+    try {
+        db::Transaction reload;
+        if (Importer().DbVersion < 30000) {
+            db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 2,FLGNEW = 2 WHERE RIGA > 0"));
+            db::Execute(QStringLiteral("UPDATE SHCODET SET FLAG = 2 WHERE CODSHS > 0"));
+        } else {
+            db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 2 WHERE RIGA > 0"));
+        }
+        Importer().CorlinaModeText = QStringLiteral("1");
+        Importer().CorlinaMode = true;
+        for (const QString& file : files)
+            if ((result = importFile(file)) != ImportResult::Done)
+                break;
+        if (result == ImportResult::Done)
+            reload.commit();
+    } catch (const basic::BasicError& e) {
+        WriteLOG(QStringLiteral("Errore: ") + e.description());
+        result = ImportResult::Failed;
     }
-    Importer().CorlinaModeText = QStringLiteral("1");
-    Importer().CorlinaMode = true;
-    const ImportResult lots = importFile(QStringLiteral("4TRC-SEQ"));
-    const ImportResult classes = importFile(QStringLiteral("4TRB-SEQ"));
-    return finish(lots != ImportResult::Done ? lots : classes);
+    if (result != ImportResult::Done)
+        WriteLOG(QStringLiteral("Errore: ricarica dei lotti non riuscita, lotti lasciati come erano"));
+    return finish(result);
 }
 
 int exportTrc()
@@ -163,7 +222,7 @@ std::optional<int> actOn(const ImporterLine& parsed)
         s.JobFile = parsed.jobFile;
         s.FileLabel.clear();
         s.SilentImport = false;
-        return finish(RunImportOperation());
+        return finishLotFiles(RunImportOperation());
     case ImporterJob::ExportTrc: return exportTrc();
     case ImporterJob::FileName: return finish(importFile(parsed.line));
     }
@@ -185,6 +244,9 @@ std::function<bool()>& ExportTrcJob()
 
 bool IsInteractiveImport(const QString& commandLine)
 {
+    // A command line that names an options file is an unattended run, whatever the file holds.
+    if (commandLine.startsWith(QLatin1Char('@')))
+        return false;
     return ParseImporterLine(ResolveOptionsLine(commandLine).line).job == ImporterJob::Interactive;
 }
 
@@ -195,6 +257,12 @@ std::optional<int> RunImporterStartUp(const QString& commandLine)
     const OptionsLine options = ResolveOptionsLine(commandLine);
     if (!options.logLine.isEmpty())
         WriteLOG(options.logLine);
+    // An options file that gives no options: the unattended run ends refused, and says why.
+    if (commandLine.startsWith(QLatin1Char('@')) && options.line.isEmpty()) {
+        mainwin::LogJobStart(QStringLiteral("ImpVarno96"), commandLine);
+        say(options.logLine);
+        return kExitRefused;
+    }
     const ImporterLine parsed = ParseImporterLine(options.line);
     if (parsed.job != ImporterJob::Interactive)
         mainwin::LogJobStart(QStringLiteral("ImpVarno96"), options.line);

@@ -104,7 +104,7 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
     QKLottiRun run(job);
     LotItems items(text);
     ImportCounts counts;
-    db::StepBatch batch(kLinesPerCommit);
+    db::StepBatch batch(kLinesPerCommit, db::StepBatch::kImportHold);
     int32_t number = 0;
     try {
         while (!items.atEnd() && !ImportStopped()) {

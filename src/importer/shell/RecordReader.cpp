@@ -122,6 +122,8 @@ public:
             WriteLOG(ResultLine(kind_, fileName_, counts));
         if (view_ && kind_.counters.rejectedAtEnd)
             view_->showRejected(counts.rejected);
+        if (view_)
+            view_->showFileRead();
     }
     ImportCounts counts;
 

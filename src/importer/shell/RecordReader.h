@@ -67,6 +67,7 @@ public:
     virtual ~ImportView() = default;
     virtual void showImported(int32_t imported) = 0;  // the label and the progress bar
     virtual void showRejected(int32_t rejected) = 0;
+    virtual void showFileRead() {}  // the file read to its end: the bar full
 };
 
 // The two counts of one import: 32-bit, so a long file is read to its end.

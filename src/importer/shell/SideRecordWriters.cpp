@@ -1,6 +1,7 @@
 #include "importer/shell/SideRecordWriters.h"
 
 #include "db/Sql.h"
+#include "importer/foreign/DefaultRows.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/PluSeqLayouts.h"
 
@@ -79,9 +80,7 @@ bool InsIng(const QString& codRep, const QString& codPlu, const QString& desPlu,
                 SqlRow(key).text(QStringLiteral("LISTA"), QString()).number(QStringLiteral("FLAG"), 2).update());
             return;
         }
-        const basic::Variant flag = StoredValue(stored, QStringLiteral("FLAG"));
-        const bool marked = !flag.isNull() && flag.toLong() == 2;
-        if (storedText == text && !marked)
+        if (storedText == text && !MarkedDeleted(StoredValue(stored, QStringLiteral("FLAG"))))
             return;
         db::Execute(SqlRow(key).text(QStringLiteral("LISTA"), text).number(QStringLiteral("FLAG"), 1).update());
     });

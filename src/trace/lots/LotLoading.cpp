@@ -72,6 +72,12 @@ bool LoadColonne(LotEntry& entry, int16_t riga)
                 slot.codesShown = inUse;
             column.packaged = pairSet(norm, n);
             column.minced = pairSet(maci, n);
+            // A lot has no column that row 0 leaves untitled: no code fills it, no kind asks for it.
+            if (riga != 0 && !inUse) {
+                column.code.clear();
+                column.bcode.clear();
+                column.packaged = column.minced = false;
+            }
         }
         entry.description.clear();
         SetKeyTrace(entry);

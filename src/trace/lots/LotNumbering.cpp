@@ -1,6 +1,7 @@
 #include "trace/lots/LotNumbering.h"
 
 #include "common/ProgramAbort.h"
+#include "db/ErrorMap.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -84,6 +85,8 @@ QString GetNextRTRCSerialNumber()
             serialNumberFailure()(e.description());
             return {};
         }
+        if (db::IsBusyError(e))  // another station holds the database: no lot, no doubtful number
+            throw;
         ShowSerialNumberFailure(e.description());
         common::AbortProgram();
         return {};
@@ -118,7 +121,9 @@ bool isRigaZero(const QString& department, const QString& group)
                                .number(department)
                                .number(group))
                     .eof();
-    } catch (const basic::BasicError&) {
+    } catch (const basic::BasicError& error) {
+        if (db::IsBusyError(error))  // another station holds the database: no answer either way
+            throw;
         return false;
     }
 }

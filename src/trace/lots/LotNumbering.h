@@ -8,7 +8,8 @@ namespace talvero::lots {
 // The serial number for a new lot: the greatest MAX(SERIALNUMBER) + 1 over SHORTCODE, RTRC_REG
 // and RTRC (an empty RTRC counts as 1), so a number used for sales or weighings never comes back.
 // A database error is fatal: a box "FATAL ERROR in GetNextRTRCSerialNumber()" and the program
-// ends, so no lot gets a doubtful number.
+// ends, so no lot gets a doubtful number; the database held by another station is raised to the
+// window that asked (no lot either) unless a failure of its own is set.
 QString GetNextRTRCSerialNumber();
 // What that database error does with its description; by default ShowSerialNumberFailure and
 // AbortProgram. An empty one gives the default back.
@@ -21,7 +22,8 @@ int16_t GetNextRTRCShortcode(const QString& department, const QString& group);
 // The short code of the newest lot of the department and group: 0 with only its column row, 1
 // with no row, above MaxShortcode and on any error.
 int16_t GetLastRTRCShortcode(const QString& department, const QString& group);
-// Whether the department and group have their column-definition row; false on any error.
+// Whether the department and group have their column-definition row; false on any error but a
+// database held by another station, which is raised (the row may well be there).
 bool isRigaZero(const QString& department, const QString& group);
 // The check before the lots are sent: 1 when lots wait (also after the date upkeep of today),
 // else the question of a full send: OK sets ChangedLotsOnly to 0 and gives 1, Cancel gives 0.

@@ -6,6 +6,7 @@
 #include "common/TraceLog.h"
 #include "common/TransferLogs.h"
 #include "common/lookups/TraceLookups.h"
+#include "db/ErrorMap.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -318,16 +319,19 @@ int16_t store(LotEntry& entry, int16_t riga, Kind kind)
     return common::LogTraceOn ? save::Done : save::Stored;
 }
 
-// Step 2: elimination (1) or exhaustion (2) of the lot in hand.
+// Step 2: elimination (1) or exhaustion (2) of the lot in hand. Without a lot in hand nothing is
+// withdrawn: serial 0 is every department's row 0.
 int16_t withdraw(int16_t typeDel)
 {
+    if (SerialNumberCorrente <= 0)
+        return save::Refused;
     const auto& s = settings::setup();
     const bool now = typeDel == 1 || s.SecondaSogliaGiorni < 1;
     const int flag = now ? 2 : 1;
     const int days = now ? 0 : s.SecondaSogliaGiorni;
     const QDate today = clock::Today();
     db::Execute(db::Sql("UPDATE RTRC SET FLAG = %1, STATUS = 4, LIMIT1 = 0, DATA_VALID = %2, DATA_REPAC = %3 "
-                        "WHERE SERIALNUMBER = %4 AND STATUS < 4")
+                        "WHERE SERIALNUMBER = %4 AND RIGA > 0 AND STATUS < 4")
                     .number(qint64(flag))
                     .date(SqlDay(today))
                     .date(SqlDay(today.addDays(days)))
@@ -412,6 +416,8 @@ int16_t SaveData(LotEntry& entry, int16_t& riga, int16_t typeDel)
             return save::Failed;
         return typeDel > 0 ? withdraw(typeDel) : storeEntry(entry, riga);
     } catch (const basic::BasicError& error) {
+        if (db::IsBusyError(error))  // another station holds the database: nothing stored, the caller tells it
+            throw;
         reportError(error);
         return save::Failed;
     }

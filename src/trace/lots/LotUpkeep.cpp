@@ -159,6 +159,29 @@ void clearNoWeight(const QStringList& serials)
             + serials.mid(i, kPart).join(QLatin1Char(',')) + QLatin1Char(')'));
 }
 
+// The weight upkeep; its first database error reaches the caller.
+void weighLots()
+{
+    const QDate today = clock::Today();
+    LottiVerificati = 0;
+    LottiAggiornati = 0;
+    const settings::Setup& s = settings::setup();
+    if (s.LimitePeso != 1)
+        return;
+    takeNewSales();
+    QStringList noWeight;
+    for (const LotWeights& lot : lotsToWeigh()) {
+        if (lot.limitNull && lot.in <= 0) {
+            noWeight << QString::number(lot.serial);
+            continue;
+        }
+        if (const auto remaining = remainingWeight(lot, s.LimiteInPercentuale))
+            applyRemaining(lot, *remaining, today);
+    }
+    if (!noWeight.isEmpty())
+        clearNoWeight(noWeight);
+}
+
 }  // namespace
 
 int16_t UpdateRTRCDates(int16_t withWeights, int16_t primaSoglia, int16_t secondaSoglia, int16_t withDates)
@@ -179,28 +202,19 @@ int16_t UpdateRTRCDates(int16_t withWeights, int16_t primaSoglia, int16_t second
 
 void UpdateRTRCWeights()
 {
-    const QDate today = clock::Today();
-    LottiVerificati = 0;
-    LottiAggiornati = 0;
-    const settings::Setup& s = settings::setup();
-    if (s.LimitePeso != 1)
-        return;
     try {
-        takeNewSales();
-        QStringList noWeight;
-        for (const LotWeights& lot : lotsToWeigh()) {
-            if (lot.limitNull && lot.in <= 0) {
-                noWeight << QString::number(lot.serial);
-                continue;
-            }
-            if (const auto remaining = remainingWeight(lot, s.LimiteInPercentuale))
-                applyRemaining(lot, *remaining, today);
-        }
-        if (!noWeight.isEmpty())
-            clearNoWeight(noWeight);
+        weighLots();
     } catch (const basic::BasicError& e) {
         logStop(QStringLiteral("UpdateRTRCWeights"), e);
     }
+}
+
+void UpdateRTRCDatesInTransaction(int16_t withWeights, int16_t primaSoglia, int16_t secondaSoglia)
+{
+    const QDate today = clock::Today();
+    if (withWeights == 1)
+        weighLots();
+    dates(withWeights, primaSoglia, secondaSoglia, today);
 }
 
 QString LottiFilter()

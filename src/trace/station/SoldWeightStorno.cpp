@@ -222,6 +222,7 @@ void SoldWeightStorno::showSoldHere() { f_.soldHere = shown(soldInDepartment_ - 
 
 bool SoldWeightStorno::SalvaStorno()
 {
+    refusal_.clear();
     if (!confirmEnabled())
         return false;
     const auto& s = settings::setup();
@@ -229,12 +230,13 @@ bool SoldWeightStorno::SalvaStorno()
     const QDate today(2000 + now.date().year() % 100, now.date().month(), now.date().day());
     const QString reason = basic::RTrim(f_.reason);
     const QString plu = articleWritten(f_.article);
-    try {
+    const QString minute = now.time().toString(QStringLiteral("HH:mm"));
+    const auto rowAt = [&](int second) {
         db::SqlRow row(QStringLiteral("SHORTCODE"));
         row.number(QStringLiteral("SCONTRINO"), qint64(0))
             .date(QStringLiteral("DATA"), lots::SqlDay(today))
             .number(QStringLiteral("DATANR"), qint64(basic::DayNumber(today)))
-            .date(QStringLiteral("ORA"), now.time().toString(QStringLiteral("HH:mm")))
+            .date(QStringLiteral("ORA"), minute + QStringLiteral(":%1").arg(second, 2, 10, QLatin1Char('0')))
             .number(QStringLiteral("REPARTOSCO"), departmentWritten(f_.department))
             .number(QStringLiteral("REPARTO"), departmentWritten(f_.department))
             .number(QStringLiteral("BILANCIA"), qint64(0))
@@ -252,11 +254,23 @@ bool SoldWeightStorno::SalvaStorno()
             .number(QStringLiteral("GMERCE"), qint64(*wholeNumber(plu) > 0 ? number(gruppoPlu_) : 1))
             .text(QStringLiteral("IDKEY"), lot_.idKey, kTextWidth)
             .number(QStringLiteral("SERIALNUMBER"), qint64(lot_.serial));
+        return row;
+    };
+    try {
         db::Transaction transaction;
-        db::Execute(row.insert());
+        // The sales key holds the minute: a second storno of the lot, department and article in
+        // the same minute takes its next free second.
+        int second = 0;
+        while (!db::InsertRowUnlessHeld(rowAt(second))) {
+            if (++second == 60) {
+                refusal_ = QStringLiteral("In questo minuto sono già stati registrati 60 storni dello stesso lotto, "
+                                          "reparto e PLU: riprovare fra un minuto.");
+                return false;
+            }
+        }
         db::Execute(db::Sql("UPDATE RTRC SET FLAG = 1, DATA_VALID = NULL, DATA_REPAC = NULL WHERE SERIALNUMBER = %1")
                         .number(qint64(lot_.serial)));
-        lots::UpdateRTRCDates(s.LimitePeso, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni, 1);
+        lots::UpdateRTRCDatesInTransaction(s.LimitePeso, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni);
         transaction.commit();
         return true;
     } catch (const basic::BasicError&) {

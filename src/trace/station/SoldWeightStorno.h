@@ -65,9 +65,12 @@ public:
     // "&Conferma": a department, a whole positive value up to the weight sold there, a reason.
     bool confirmEnabled() const;
 
-    // SalvaStorno: the storno row, the lot sent again with its dates cleared and the date upkeep,
-    // in one transaction. False when a statement failed: nothing of it is written.
+    // SalvaStorno: the storno row, the lot sent again with its dates cleared and the date upkeep
+    // (the weights first with LimitePeso 1), in one transaction. A storno row whose sales key is
+    // taken in this minute takes the minute's next free second. False when a statement failed or
+    // the minute is full (refusal() then says so): nothing of it is written.
     bool SalvaStorno();
+    const QString& refusal() const { return refusal_; }
 
 private:
     void departmentChanged();
@@ -86,6 +89,7 @@ private:
     bool pluTrovato_ = false;
     QString gruppoPlu_ = QStringLiteral("1");
     double soldInDepartment_ = 0;  // VendutoBancoPlu
+    QString refusal_;
 };
 
 }  // namespace talvero::station

@@ -122,6 +122,19 @@ TEST_F(Bz00VarpImportTest, DescriptionLinesBySettingsAndLayout)
     }
 }
 
+// The record's lines in front of a long stored third line: the description is cut to its column
+// and the record, with its new price, is taken.
+TEST_F(Bz00VarpImportTest, AMergedDescriptionLongerThanItsColumnIsCutToIt)
+{
+    const QString third(96, QLatin1Char('X'));  // a stored description of 100 characters
+    db().execute(
+        QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 5, 'O|O|%1', 0)").arg(third));
+    ASSERT_EQ(import({Varp("001005", {{kPrice, "001250"}, {kLine1, "ABC"}, {kLine2, "DEF"}})}), ImportResult::Done);
+    EXPECT_THAT(log(), ElementsAre("BZ00VARP f Record importati = 1 scartati = 0"));
+    EXPECT_THAT(rows(QStringLiteral("SELECT DESPLU, PREZZO1E, FLAG FROM PLU")),
+                ElementsAre(QStringLiteral("ABC|DEF|%1|12.5|1").arg(third.left(92))));
+}
+
 TEST_F(Bz00VarpImportTest, TextAndTraceIndicatorsSetTheArticleLabelAndShortCodeRows)
 {
     db().execute(QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, GMERCE, FLAG) VALUES (1, 3, 102, 4, 0)"));
@@ -308,7 +321,7 @@ TEST_F(Bz00VarpJobsTest, A2xShopRefusesTheFile)
     Bz00VarpShop::ini(shop, {}, {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=talvero")});
     WriteBytes(shop.file(QStringLiteral("f")), Varp("012345"));
     const ImporterRun r = RunImporter(shop, {QStringLiteral("f"), QStringLiteral("/BZ00VARP")});
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 2);
     EXPECT_THAT(FileLines(shop.file(QStringLiteral("IMPORT.LOG"))),
                 ElementsAre("BZ00VARP Errore: Non supportato con database Talvero 2.x.x",
                             "BZ00VARP f Record importati = 0 scartati = 0"));

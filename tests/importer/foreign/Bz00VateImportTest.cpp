@@ -127,6 +127,25 @@ TEST_F(Bz00VateImportTest, MissingOrDeletedArticlesAndEmptyTextsLeaveNoIngredien
     EXPECT_THAT(plu(), ElementsAre("1|7|B|2", "1|8|C|0", "20|123|A|0"));
 }
 
+// The texts of a live article bring back its deleted ingredient and label rows, changed or not (a
+// deletion the scales refused, 102, too).
+TEST_F(Bz00VateImportTest, TheTextsOfALiveArticleBringBackItsDeletedRows)
+{
+    ini({QStringLiteral("OverWriteToDes=1"), QStringLiteral("HandleFont=1")});
+    article(1, 5, "A");
+    article(1, 6, "B");
+    db().execute(QStringLiteral("INSERT INTO INGREDIENTI (CODREP, CODPLU, LISTA, FLAG) VALUES (1, 5, 'T', 2), "
+                                "(1, 6, 'U', 102)"));
+    db().execute(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU, LABELN, TF1, TF2, INGFONT, FLAG) VALUES "
+                                "(1, 5, 4, 2, 0, 0, 2)"));
+    ASSERT_EQ(import({VateRecord("001005", {{'2', "A"}, {'0', ""}, {'0', "T"}}),
+                      VateRecord("001006", {{'0', "B"}, {'0', ""}, {'0', "U"}})}),
+              ImportResult::Done);
+    EXPECT_THAT(lista(), ElementsAre("1|5|T|1", "1|6|U|1"));
+    EXPECT_THAT(rows(QStringLiteral("SELECT CODPLU, LABELN, TF1, FLAG FROM ETIPLU")), ElementsAre("5|4|2|1"));
+    EXPECT_THAT(plu(), ElementsAre("1|5|A|0", "1|6|B|0"));
+}
+
 TEST_F(Bz00VateImportTest, BadArticleNumbersAreRejectedWithTheirTexts)
 {
     ini({QStringLiteral("ConvBanco05=0"), QStringLiteral("ConvBanco06=x"), QStringLiteral("BncOffSetLen=0,3")});

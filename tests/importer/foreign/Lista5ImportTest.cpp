@@ -227,13 +227,16 @@ TEST_F(Lista5Test, ASettingOutOfRangeEndsTheFileBeforeItsFirstRecord)
     EXPECT_THAT(rows("SELECT RIGA FROM RTRC"), ElementsAre());
 }
 
-TEST_F(Lista5Test, On4xTraceabilityOffFailsTheJob)
+// The refusal comes before any record: the job ends refused and says why on the console.
+TEST_F(Lista5Test, On4xTraceabilityOffRefusesTheJob)
 {
     at(kStepsAll, 42003);
     ini("TALVERO.INI", "Setup", "LivelloTracciabilita", "0");
     WriteBytes(shop.file(QStringLiteral("f")), ListaRecord("00", "  7", {"A"}));
     const ImporterRun run = RunImporter(shop, {QStringLiteral("/LISTA5.ACQ"), QStringLiteral("f")});
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out.trimmed(), QString::fromUtf8("LISTA5 f Errore livello tracciabilità non abilitata in Talvero "
+                                                   "(LISTA5 f Record importati = 0 scartati = 0)"));
     EXPECT_THAT(log(),
                 ElementsAre("LISTA5 f Errore livello tracciabilità non abilitata in Talvero ",
                             "LISTA5 f Record importati = 0 scartati = 0"));

@@ -142,6 +142,34 @@ TEST_F(ManBilImportTest, AnExistingRowTakesWhatIsNullAndAnUnchangedFileWritesNot
             << table;
 }
 
+// A record that names a deleted article brings it back with its rows, changed or not; with the
+// text and trace fields off too, as the record names the article.
+TEST_F(ManBilImportTest, ARecordNamingADeletedArticleBringsItAndItsRowsBack)
+{
+    ini({QStringLiteral("RigheToDes01=2"), QStringLiteral("RigheToIng01=3")});
+    const QByteArray record = article({{"Etichetta", "3"}, {"Tracc", "1"}});
+    const QByteArray deletion = article({{"Prezzo", "000000"}, {"TipoVendita", "1"}, {"Testo", ""}});
+    const auto flags = [&] {
+        QStringList out;
+        for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
+            out << rows(QStringLiteral("SELECT FLAG FROM %1").arg(QString::fromLatin1(table))).join(QLatin1Char(','));
+        return out;
+    };
+    ASSERT_EQ(import({record}), ImportResult::Done);
+    for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
+        db().execute(QStringLiteral("UPDATE %1 SET FLAG = 0").arg(QString::fromLatin1(table)));
+    ASSERT_EQ(import({deletion, record}), ImportResult::Done);
+    EXPECT_THAT(flags(), ElementsAre("1", "1", "1", "1"));
+
+    for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
+        db().execute(QStringLiteral("UPDATE %1 SET FLAG = 2").arg(QString::fromLatin1(table)));
+    ASSERT_EQ(import({ManBilFlagsAllOnBut({QStringLiteral("Testo"), QStringLiteral("Tracc")}), record}),
+              ImportResult::Done);
+    EXPECT_THAT(flags(), ElementsAre("1", "1", "1", "1"));
+    EXPECT_THAT(rows(QStringLiteral("SELECT REPLACE(LISTA, char(13, 10), '/') FROM INGREDIENTI")),
+                ElementsAre("C/D/E"));
+}
+
 TEST_F(ManBilImportTest, SwitchedOffLinesKeepTheOldOnesAndOldDescriptionLinesBeyondRdGo)
 {
     ini({QStringLiteral("RigheToDes01=2"), QStringLiteral("RigheToIng01=2")});

@@ -56,7 +56,7 @@ TEST_F(ManBilJobsTest, ASettingOutOfRangeOrAnOldShopEndsTheJobBeforeItsFirstReco
 
     at(kSteps2x, 29999);
     QFile::remove(shop.file(QStringLiteral("IMPORT.LOG")));
-    EXPECT_EQ(import(article).exitCode, 1);
+    EXPECT_EQ(import(article).exitCode, 2);  // the generation refuses the kind before any record
     EXPECT_THAT(log(), ElementsAre("MANBIL Errore: Non supportato con database Talvero 2.x.x",
                                    "MANBIL f Record importati = 0 scartati = 0"));
 }

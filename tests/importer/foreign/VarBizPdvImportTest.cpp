@@ -125,6 +125,19 @@ TEST_F(VarBizPdvImportTest, LabelRowsAndShortCodeClasses)
     EXPECT_THAT(shcode(), ElementsAre("1|5|102|0|1", "1|9|0|3|2"));
 }
 
+TEST_F(VarBizPdvImportTest, ALineNamingADeletedArticleBringsItBackChangedOrNot)
+{
+    ini({}, {QStringLiteral("ConvEtin03=7")});
+    const std::vector<QByteArray> file{PdvLine({{3, "A"}, {5, "5"}, {16, "3"}, {7, "1"}})};
+    ASSERT_EQ(importLines(file), ImportResult::Done);
+    for (const char* table : {"PLU", "ETIPLU", "SHCODE"})
+        db().execute(QStringLiteral("UPDATE %1 SET FLAG = 2").arg(QString::fromLatin1(table)));
+    ASSERT_EQ(importLines(file), ImportResult::Done);
+    EXPECT_THAT(plu("CODREP, CODPLU, DESPLU, FLAG"), ElementsAre("1|5|A|1"));
+    EXPECT_THAT(etiplu(), ElementsAre("1|5|7|5|1"));
+    EXPECT_THAT(shcode(), ElementsAre("1|5|102|0|1"));
+}
+
 TEST_F(VarBizPdvImportTest, TheSameFileAgainWritesNothing)
 {
     ini({QStringLiteral("DefaultPluNo=999")}, {QStringLiteral("ConvEtin03=7")});

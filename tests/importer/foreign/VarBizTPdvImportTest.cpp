@@ -86,7 +86,7 @@ TEST_F(VarBizTPdvImportTest, MissingOrDeletedArticlesAndEmptyTextsWithdrawTheTex
     EXPECT_THAT(plu(), ElementsAre("1|7|B|2", "1|8|C|0"));
 }
 
-TEST_F(VarBizTPdvImportTest, AChangedDescriptionIsMarkedAndAReimportWritesNothing)
+TEST_F(VarBizTPdvImportTest, AChangedDescriptionIsMarkedAReimportWritesNothingAndADeletedTextComesBack)
 {
     article(1, 5, "OLD", 0);
     article(1, 6, nullptr, 0);
@@ -101,6 +101,11 @@ TEST_F(VarBizTPdvImportTest, AChangedDescriptionIsMarkedAndAReimportWritesNothin
     EXPECT_THAT(log(), ElementsAre("VARBIZTPDV f Record importati = 2 scartati = 0"));
     EXPECT_THAT(plu(), ElementsAre("1|5|NEW|0", "1|6|NEW|0"));
     EXPECT_THAT(lista(), ElementsAre("1|5|Latte|0", "1|6|Uova|0"));
+
+    // The texts of a live article bring back its deleted ingredient row, unchanged as it is.
+    db().execute(QStringLiteral("UPDATE INGREDIENTI SET FLAG = 2 WHERE CODPLU = 5"));
+    ASSERT_EQ(importLines(file), ImportResult::Done);
+    EXPECT_THAT(lista(), ElementsAre("1|5|Latte|1", "1|6|Uova|0"));
 }
 
 TEST_F(VarBizTPdvImportTest, AFileOfLengthZeroGivesOnlyTheResultLine)

@@ -157,13 +157,26 @@ TEST_F(CorlinaExportTest, EachArticleBecomesOneRecord)
         QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, SAN, CODPRE, CODGM, PREZZO1E, CODTARA, FLAG) VALUES "
                        "(1, 12, 'PANE|INTEGRALE', '12345678', '1', 3, 12.50, 2, 1), "
                        "(2, 5, 'ABCDEFGHIJKLMNOPQRSTUVWXY', NULL, NULL, NULL, NULL, NULL, 0), "
-                       "(3, 6, 'CANCELLATO', '1', '0', 1, 1, 0, 2)"));
+                       "(3, 6, 'CANCELLATO', '1', '0', 1, 1, 0, 2), "
+                       "(4, 7, 'SENZA STATO', NULL, NULL, NULL, NULL, NULL, NULL)"));  // a Null FLAG: a live article
     db().execute(
         QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, FLAG) VALUES (1, 12, 102, 1), (2, 5, 0, 1)"));
-    EXPECT_EQ(importer::ExportCorlina(), 2);
+    EXPECT_EQ(importer::ExportCorlina(), 3);
     EXPECT_THAT(exported(),
                 ElementsAre(QStringLiteral("01012234567PANE                INTEGRALE           N10030012500002\r\n"),
-                            QStringLiteral("02005000000ABCDEFGHIJKLMNOPQRSTUVWXY               K00000000000000\r\n")));
+                            QStringLiteral("02005000000ABCDEFGHIJKLMNOPQRSTUVWXY               K00000000000000\r\n"),
+                            QStringLiteral("04007000000SENZA STATO                             K00000000000000\r\n")));
+}
+
+// A Null FLAG is a live article (one an older program or an import left without its state).
+TEST_F(CorlinaExportTest, AnArticleWithANullFlagIsExported)
+{
+    db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 1, 'UNO', NULL), "
+                                "(1, 2, 'DUE', 2)"));
+    EXPECT_EQ(importer::ExportCorlina(), 1);
+    const QStringList records = exported();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_TRUE(records[0].startsWith(QStringLiteral("01001000000UNO")));
 }
 
 TEST_F(CorlinaExportTest, ASecondShorterExportHoldsOnlyItsOwnRecordsAndAValueTooLongIsLeftOut)

@@ -5,6 +5,7 @@
 #include "platform/files/TextFile.h"
 
 #include <QFile>
+#include <QProcess>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -62,7 +63,9 @@ TEST_F(ImporterJobsTest, A2xShopRefusesManbilAfterTheBackup)
     ShopAtGeneration(shop, kSteps2x, 29999);
     manbilFile(2);
     const ImporterRun r = run({QStringLiteral("/MANBIL"), QStringLiteral("f")});
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("MANBIL Errore: Non supportato con database Talvero 2.x.x "
+                                              "(MANBIL f Record importati = 0 scartati = 0)"));
     EXPECT_THAT(log(), ElementsAre("MANBIL Errore: Non supportato con database Talvero 2.x.x",
                                    "MANBIL f Record importati = 0 scartati = 0"));
     EXPECT_TRUE(exists("f.old"));
@@ -131,6 +134,44 @@ TEST_F(ImporterJobsTest, AVersionThatCannotBeReadEndsTheStartRefused)
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_THAT(log(), ElementsAre("Errore: Fallita lettura della versione del database"));
     EXPECT_FALSE(exists("f.old"));
+}
+
+// "ImpVarno96 @file" is a scheduled run: an options file missing or without options ends it
+// refused, IMPORT.LOG begun anew with the reason, with a display or without one (the window
+// never opens, the job never waits).
+TEST_F(ImporterJobsTest, AnOptionsFileWithoutOptionsIsRefusedWithOrWithoutADisplay)
+{
+    files::WriteLines(shop.file(QStringLiteral("Impvarno.ini")), {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=talvero")});
+    WriteBytes(shop.file(QStringLiteral("vuoto.opt")), "");
+    WriteBytes(shop.file(QStringLiteral("bianco.opt")), "   \r\n/SQL\r\n");
+    struct Case {
+        const char* options;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"@manca.opt", "Errore: @manca.opt file non trovato"},
+                          Case{"@vuoto.opt", "Errore: @vuoto.opt impossibile leggere opzioni da file"},
+                          Case{"@bianco.opt", "Errore: @bianco.opt impossibile leggere opzioni da file"}}) {
+        for (const bool display : {true, false}) {
+            WriteBytes(shop.file(QStringLiteral("IMPORT.LOG")), "della volta prima\r\n");
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TALVERO_HOME"), shop.path());
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(QString::fromLatin1(name));
+            if (display)
+                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            QProcess process;
+            process.setProcessEnvironment(env);
+            process.setWorkingDirectory(shop.path());
+            process.start(QStringLiteral(IMPVARNO96), {QString::fromLatin1(c.options)});
+            const bool ended = process.waitForFinished(60000);
+            if (!ended)
+                process.kill(), process.waitForFinished();
+            ASSERT_TRUE(ended) << c.options << " display " << display << ": the run waits";
+            EXPECT_EQ(process.exitCode(), 2) << c.options << " display " << display;
+            EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(), QString::fromLatin1(c.reason));
+            EXPECT_THAT(log(), ElementsAre(c.reason)) << c.options << " display " << display;
+        }
+    }
 }
 
 }  // namespace

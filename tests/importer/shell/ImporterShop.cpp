@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/ShopDatabase.h"
 #include "platform/files/TextFile.h"
+#include "support/ReadOnlyFiles.h"
 #include "upgrade/InitialBlock.h"
 #include "upgrade/Ladder.h"
 #include "upgrade/UpgradeDatabase.h"
@@ -65,13 +66,13 @@ void ShopAtGeneration(ShopDatabase& shop, int32_t lastStep, int32_t version)
         db::DbConnection().execute(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (%1)").arg(version));
 }
 
-std::unique_ptr<QProcess> StartImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale)
+namespace {
+
+QProcessEnvironment importerEnvironment(const ShopDatabase& shop, const QString& locale)
 {
     const QString ini = shop.file(QStringLiteral("Impvarno.ini"));
     if (!QFile::exists(ini))
         files::WriteLines(ini, {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=talvero")});
-    auto started = std::make_unique<QProcess>();
-    QProcess& process = *started;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TALVERO_HOME"), shop.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -79,16 +80,38 @@ std::unique_ptr<QProcess> StartImporter(const ShopDatabase& shop, const QStringL
         env.insert(QStringLiteral("LC_ALL"), locale);
         env.insert(QStringLiteral("LANG"), locale);
     }
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(shop.path());
-    process.start(QStringLiteral(IMPVARNO96), args);
-    process.waitForStarted(-1);
-    return started;
+    return env;
 }
+
+std::unique_ptr<QProcess> startIn(const QString& folder, const QProcessEnvironment& env, const QStringList& args,
+                                  bool boundByPermissions)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(folder);
+    if (boundByPermissions)
+        BindByPermissions(*process);
+    process->start(QStringLiteral(IMPVARNO96), args);
+    process->waitForStarted(-1);
+    return process;
+}
+
+}  // namespace
 
 ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale)
 {
-    const auto started = StartImporter(shop, args, locale);
+    return RunImporterIn(shop.path(), importerEnvironment(shop, locale), args);
+}
+
+std::unique_ptr<QProcess> StartImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale)
+{
+    return startIn(shop.path(), importerEnvironment(shop, locale), args, false);
+}
+
+ImporterRun RunImporterIn(const QString& folder, const QProcessEnvironment& env, const QStringList& args,
+                          bool boundByPermissions)
+{
+    const auto started = startIn(folder, env, args, boundByPermissions);
     QProcess& process = *started;
     process.waitForFinished(-1);
     ImporterRun result;

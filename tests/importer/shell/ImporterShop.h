@@ -2,6 +2,7 @@
 #include "support/ShopDatabase.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -29,6 +30,10 @@ struct ImporterRun {
 ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale = {});
 // The same child started, returned at once.
 std::unique_ptr<QProcess> StartImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale = {});
+// ImpVarno96 run as a child process in `folder` (its current folder) with `env`; bound by file
+// permissions, also as root, when asked.
+ImporterRun RunImporterIn(const QString& folder, const QProcessEnvironment& env, const QStringList& args,
+                          bool boundByPermissions = false);
 
 // A program folder's file as Windows-1252 lines (empty when it is missing).
 QStringList FileLines(const QString& path);

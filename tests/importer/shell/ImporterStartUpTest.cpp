@@ -37,17 +37,16 @@ TEST(ImporterCaption, NamesProgramVersionAndMaker)
     EXPECT_EQ(importer::TLVUtilCaption(), QStringLiteral("ImpVarno96 V. 5.15.0 - Imp. Varno-96/Varno-98 - Brenzo SpA"));
 }
 
-TEST_F(ImporterStartUpTest, AMissingOptionsFileIsLoggedAndTheWindowStays)
+// A command line that names an options file is an unattended run: without its options it ends
+// refused, IMPORT.LOG begun anew with the reason, and never becomes the window.
+TEST_F(ImporterStartUpTest, AMissingOptionsFileIsLoggedAndTheRunIsRefused)
 {
     WriteBytes(shop.file(QStringLiteral("IMPORT.LOG")), "della volta prima\r\n");
     WriteBytes(shop.file(QStringLiteral("IMPORT.ERR")), "della volta prima\r\n");
-    EXPECT_EQ(importer::RunImporterStartUp(QStringLiteral("@missing")), std::nullopt);
+    EXPECT_EQ(importer::RunImporterStartUp(QStringLiteral("@missing")), 2);
     EXPECT_THAT(log(), ElementsAre("Errore: @missing file non trovato"));
     EXPECT_TRUE(FileLines(shop.file(QStringLiteral("IMPORT.ERR"))).isEmpty());
-    EXPECT_FALSE(Importer().SilentImport);
-    EXPECT_EQ(Importer().DbVersion, 42003);
-    EXPECT_EQ(QDir::currentPath(), QDir(shop.path()).canonicalPath());
-    EXPECT_TRUE(importer::IsInteractiveImport(QStringLiteral("@missing")));
+    EXPECT_FALSE(importer::IsInteractiveImport(QStringLiteral("@missing")));
 }
 
 TEST_F(ImporterStartUpTest, AFileKindJobKeepsItsFileAndTheXelFlag)

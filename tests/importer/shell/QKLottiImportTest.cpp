@@ -133,7 +133,7 @@ TEST_F(QKLottiImport, AFileNotCommaSeparatedIsRefusedAndTheImportFails)
     EXPECT_THAT(rows("SELECT COUNT(*) FROM RTRC WHERE RIGA > 0"), ElementsAre("0"));
 }
 
-// As a scheduler runs it: a refused file is a failed job, a good one a good job, and the fatal end
+// As a scheduler runs it: a refused file ends the job refused, a good one is a good job, and the fatal end
 // of the serial number ends the job at once.
 TEST(QKLottiJob, TheExitCodeTellsARefusedFileAndTheFatalEnd)
 {
@@ -143,7 +143,7 @@ TEST(QKLottiJob, TheExitCodeTellsARefusedFileAndTheFatalEnd)
                                              "NORM) VALUES (3, 0, 0, 0, 0, 0, 0, '0101')"));
     WriteBytes(shop.file(QStringLiteral("semi.csv")), "1;0;2026-12-20;3;0;5\r\n");
     const ImporterRun refused = RunImporter(shop, {QStringLiteral("/QKLOTTI"), QStringLiteral("semi.csv")});
-    EXPECT_EQ(refused.exitCode, 1) << refused.out.toStdString();
+    EXPECT_EQ(refused.exitCode, 2) << refused.out.toStdString();
     WriteBytes(shop.file(QStringLiteral("qk.csv")), qk("1", "3", "5", "", {"ABC"}).toLatin1() + "\r\n");
     const ImporterRun good = RunImporter(shop, {QStringLiteral("/QKLOTTI"), QStringLiteral("qk.csv")});
     EXPECT_EQ(good.exitCode, 0) << good.out.toStdString();

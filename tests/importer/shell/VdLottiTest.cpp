@@ -88,6 +88,23 @@ TEST(VdLottiJob, TheFilesOfTheSalesPointAreImportedAndSetAside)
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM RTRC WHERE RIGA > 0")).toInt(), 2);
 }
 
+// Every file of the folder gets its line on the console, then the totals of the run.
+TEST(VdLottiJob, ALineForEachFileThenTheTotals)
+{
+    ShopDatabase shop;
+    ShopAtGeneration(shop, kStepsAll, 42003);
+    level(shop, "1");
+    lotFile(shop, QStringLiteral("BOVINO_005_a.txt"),
+            bovino({{1, "IT001"}, {2, "150"}, {24, "1"}}) + bovino({{1, "IT002"}, {2, "90"}, {24, "1"}}));
+    lotFile(shop, QStringLiteral("BOVINO_006_b.txt"), bovino({{1, "IT003"}, {2, "80"}, {24, "1"}}));
+    const ImporterRun run = RunImporter(shop, {QStringLiteral("/VDLOTTI")});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_EQ(run.out.trimmed().split(u'\n'),
+              (QStringList{QStringLiteral("VDLOTTI BOVINO_005_a.txt Record importati = 2 scartati = 0"),
+                           QStringLiteral("VDLOTTI BOVINO_006_b.txt Record importati = 1 scartati = 0"),
+                           QStringLiteral("VDLOTTI: 2 file, record importati = 3 scartati = 0")}));
+}
+
 class VdLotti : public ShopDatabaseTest {
 protected:
     VdLotti()

@@ -185,6 +185,9 @@ TEST_F(ReportPdfTest, PriceChangeListPrintsTodaysRowsOfTheUsersDepartments)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     for (const char* absent : {"MORTADELLA", "GRANA"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent << "\n" << text.toStdString();
+    // The price headings in two lines at most: "Prezzo 1" stays on the first.
+    EXPECT_EQ(text.count(QStringLiteral("Prezzo 1")), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Prezzo 2")), 2) << text.toStdString();
     EXPECT_TRUE(ui->boxes().empty());
 }
 
@@ -366,6 +369,25 @@ TEST_F(ReportPdfTest, ChangedLotsAndShortCodes)
     const QString codes = printedText(QStringLiteral("report-shcode"));
     expectAll(codes, {"Codici brevi", "2,500", "26/12/26"});  // the first booking's date on one line
     EXPECT_EQ(SPOOL().SelectionFormula, QStringLiteral(" {RPSHS.SHCODE} = 7 OR  {RPSHS.SHCODE} = 7"));
+}
+
+// Short codes with sales in the period each add two terms to the selection: 99 of them (198
+// terms) still print, from the menu as from the job.
+TEST_F(ReportPdfTest, ShortCodesOfAWholeDayPrintHoweverMany)
+{
+    settings::setup().LivelloTracciabilita = 1;
+    settings::setup().MaxShortcode = 99;
+    for (int code = 1; code <= 99; ++code)
+        exec(QStringLiteral("INSERT INTO RPSHS (SHCODE, SHUNT, SHWHT, DFBOOK, DATAPR, DATAER) VALUES "
+                            "(%1, 1, %2, '26/12/26', 46382, 46382)")
+                 .arg(code)
+                 .arg(1000 + code));
+    ui->answer(ui::mb::No);
+    const int printed = SPOOL().Printed;
+    mainwin::mnuRapCodBrv_Click();
+    EXPECT_EQ(SPOOL().LastErrorNumber, 0) << SPOOL().LastErrorString.toStdString();
+    EXPECT_EQ(SPOOL().Printed, printed + 1);
+    expectAll(printedText(), {"Codici brevi", "1,001", "1,099"});
 }
 
 TEST_F(ReportPdfTest, OperatorReceiptReportsBuiltByTheirWindow)
@@ -887,7 +909,7 @@ INSTANTIATE_TEST_SUITE_P(
         SalesReportCase{"ArticlesHidden", mainwin::mnuRapBilArt_Click, 1, ui::mb::OK, false, "Rapporto articoli",
                         scaleTotals("RP_PLU"), "Totale Reparto: 1", scaleTotals("RP_PLU WHERE DEP_CODE = 1")},
         SalesReportCase{"VatTotals", mainwin::mnuRapBilIVA_Click, 1, ui::mb::OK, false, "Rapporto aliquote IVA",
-                        scaleTotals("RP_VAT"), "1", scaleTotals("RP_VAT WHERE VAT_CODE = 1")},
+                        scaleTotals("RP_VAT"), "2", scaleTotals("RP_VAT WHERE VAT_CODE = 2")},  // every demo article's code
         SalesReportCase{"PluTotals", mainwin::mnuRapBilGen_Click, 0, ui::mb::OK, true, "Rapporto PLU",
                         scaleTotals("RP_GEN"), "Totale Reparto: 1", scaleTotals("RP_GEN WHERE DEP_CODE = 1")},
         SalesReportCase{"PluReceipts", mainwin::mnuRapBilGen_Click, 1, ui::mb::OK, true, "Rapporto PLU", sold(),

@@ -321,6 +321,21 @@ TEST_F(LotSave, EliminationAndExhaustion)
     EXPECT_TRUE(AlibiPesata.isEmpty());
 }
 
+// Without a lot in hand (serial 0, as every row 0 has) neither withdrawal touches a row.
+TEST_F(LotSave, AWithdrawalWithoutALotInHandTouchesNoRow)
+{
+    defineColumns();
+    exec("INSERT INTO RTRC (RIGA, CODREP, CODGM, SERIALNUMBER, STATUS, FLAG) VALUES (0, 2, 0, 0, 0, 0)");
+    const QString query = "SELECT CODREP, FLAG, STATUS, DATA_REPAC FROM RTRC ORDER BY CODREP";
+    const QList<QStringList> before = rows(query);
+    for (int16_t typeDel : {int16_t(1), int16_t(2)}) {
+        LotEntry entry = show(3);
+        ASSERT_EQ(SerialNumberCorrente, 0);
+        EXPECT_EQ(save(entry, typeDel), save::Refused) << typeDel;
+        EXPECT_EQ(rows(query), before) << typeDel;
+    }
+}
+
 TEST_F(LotSave, ANewLotThatCannotBeStoredLeavesTheOldOneLive)
 {
     defineColumns();

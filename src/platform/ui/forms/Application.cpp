@@ -1,5 +1,6 @@
 #include "platform/ui/forms/Application.h"
 
+#include "platform/ui/forms/GuardedApplication.h"
 #include "platform/ui/forms/QtUi.h"
 
 #include <QApplication>
@@ -20,14 +21,14 @@ QString CommandLineText(int argc, char** argv)
     return args.join(QLatin1Char(' '));
 }
 
-bool PreparePlatform(bool interactive, const char* noDisplayMessage)
+bool PreparePlatform(bool interactive, const char* noDisplayMessage, bool unseenAllowed)
 {
-    if (interactive && !DisplayAvailable()) {
+    if (interactive && !DisplayAvailable() && !unseenAllowed) {
         std::fputs(noDisplayMessage, stderr);
         std::fputc('\n', stderr);
         return false;
     }
-    if (!interactive)
+    if (!interactive || !DisplayAvailable())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }
@@ -67,7 +68,7 @@ std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, bool
         setUi(nullptr);
         return std::make_unique<QCoreApplication>(argc, argv);
     }
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<GuardedApplication>(argc, argv);
     ConfigureInteractive(*app, programName);
     return app;
 }

@@ -65,6 +65,7 @@ private:
     bool checkKeyCode(int key, Qt::KeyboardModifiers modifiers, bool enterLoads);
     void endOfWork();
     void setUnsaved(bool on);
+    bool rowLoaded() const;
 
     QDate dataRiga_;  // the day of the loaded row
     QString movementTag_;  // TipoTraccia's tag: "0", "1", or empty with no row loaded

@@ -149,7 +149,8 @@ void StornoPWD::Command1_Click(int index)
         done(Accepted);
         return;
     }
-    ui::MsgBox(QStringLiteral("E' accaduto un'errore durante il salvataggio delle informazioni"), ui::mb::Critical,
+    const QString why = work_.refusal().isEmpty() ? QString() : QStringLiteral("\r") + work_.refusal();
+    ui::MsgBox(QStringLiteral("E' accaduto un'errore durante il salvataggio delle informazioni") + why, ui::mb::Critical,
                QStringLiteral("Errore"));
 }
 

@@ -46,7 +46,8 @@ private:
     station::TerminalWeighing work_;
 };
 
-// Registers F9 of the lot window: this window over it, on the driver file KD_IO.
+// Registers F9 of the lot window: this window over it, on the driver file KD_IO. A window that
+// cannot open says why and hands back no weight.
 void RegisterWeighingWindow();
 
 }  // namespace talvero::trace

@@ -4,6 +4,7 @@
 #include "common/forms/TypedRoad.h"
 #include "masters/departments/forms/IVA.h"
 #include "masters/departments/forms/REPARTI.h"
+#include "masters/frame/forms/MasterTyping.h"
 #include "masters/frame/forms/MasterWindow.h"
 #include "platform/ui/Ui.h"
 #include "masters/texts/forms/TextWindows.h"
@@ -84,14 +85,7 @@ TEST_F(MasterRoads, AVatRateAndACustomerText)
         std::unique_ptr<masters::MasterWindow> window(c.open());
         TypedRoad road;
         road.exec(*window, [&](QWidget&) {
-            for (int i = 0; i < c.typed.size(); ++i) {
-                if (i > 0)
-                    Tab();
-                QWidget* field = i == 0 ? static_cast<QWidget*>(window->Msk1.at(0)) : Focused();
-                ASSERT_NE(field, nullptr);
-                Type(*field, c.typed[i]);
-            }
-            Tab();
+            TypeMasterFields(*window, c.typed);
             insertAndCheckFocus(*window);
             SaveScreen(*window, window->objectName() + QStringLiteral("-typed"));
             Click(*window->Command2[3]);

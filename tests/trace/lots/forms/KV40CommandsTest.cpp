@@ -20,6 +20,7 @@
 #include "transfer/AnswerInterpreter.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +211,33 @@ TEST_F(KV40Kinds, TheScannerStoresWhereF1IsOff)
         Click(*w.Command1[4]);
     });
     EXPECT_EQ(value("SELECT RIGA1 || '|' || INSMAN FROM RTRC WHERE CODREP = 3 AND RIGA = 5"), QStringLiteral("L5|0"));
+}
+
+// A column that row 0 leaves untitled is no column of a lot, even ticked for the packaged lots:
+// without a code it does not refuse F11, with the date code 96 it takes no text (which would
+// enter the checksum and make the same lot new every day).
+TEST_F(KV40Kinds, AnUntitledColumnIsNoColumnOfTheLot)
+{
+    for (const char* code : {"", "96"}) {
+        exec(QStringLiteral("DELETE FROM RTRC"));
+        columns(3, QStringLiteral("AAAAAA"), QStringLiteral("AA"));
+        exec(QStringLiteral("UPDATE RTRC SET CODICE3 = '%1' WHERE RIGA = 0").arg(QLatin1String(code)));
+        drive("3", [&](KV40& w) {
+            Retype(*w.Msk1, QStringLiteral("5"));
+            Retype(*w.Text1[0], QStringLiteral("L5"));
+            Retype(*w.Text1[1], QStringLiteral("IRLANDA"));
+            Retype(*w.MskPesoKB, QStringLiteral("1000"));
+            EXPECT_FALSE(w.Text1[2]->isVisible());
+            EXPECT_FALSE(w.Check1[2]->isChecked());
+            QTest::keyClick(Focused(), Qt::Key_F11);
+            Click(*w.Command1[4]);
+        });
+        EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT RIGA1 || '|' || IFNULL(TRIM(RIGA3), '') || '|' || SUBSTR(NORM, 1, 6) || '|' "
+                                       "|| TRIM(CODICE3) FROM RTRC WHERE CODREP = 3 AND RIGA = 5")),
+                  QStringLiteral("L5||AAAA00|"))
+            << code;
+    }
 }
 
 struct DeclassCase {

@@ -21,6 +21,7 @@
 #include "support/RawRows.h"
 #include "support/ShopDatabase.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -240,6 +241,28 @@ TEST_F(GiustificaRoad, ATypedCauseAndNoneAreSavedAsTheyRead)
     });
     EXPECT_EQ(query("SELECT SERIALNUMBER, IDKEY, PQC, CAUSALE, NOTEOP FROM GIUSTIFICO ORDER BY SERIALNUMBER"),
               (QStringList{"18|2|1|Peso dell'osso|x", "19|IT019|0| |y"}));
+}
+
+// After a save the window stands cleared: choosing "0 - None" there enables no F1, and F1 stores
+// no row for serial 0.
+TEST_F(GiustificaRoad, F1ActsOnlyOnALoadedRow)
+{
+    buildRegister();
+    Giustifica w;
+    TypedRoad road;
+    road.exec(w, [&](QWidget&) {
+        ClickRow(*w.ListView1, rowOf(w, QStringLiteral("1"), QStringLiteral("05/03/2024"), QStringLiteral("I")));
+        Type(*w.NoteLotto, QStringLiteral("nota"));
+        QTest::keyClick(Focused(), Qt::Key_F1);
+        ASSERT_EQ(w.Msk1->text(), QStringLiteral("___"));
+        QTest::keyClick(Focused(), Qt::Key_F11);
+        QTest::keyClick(Focused(), Qt::Key_Down, Qt::AltModifier);  // the list open: "0 - None" chosen
+        QTest::keyClick(w.Giustifico->view(), Qt::Key_Return);
+        EXPECT_FALSE(w.Command1[0]->isEnabled());
+        QTest::keyClick(Focused(), Qt::Key_F1);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(query("SELECT SERIALNUMBER FROM GIUSTIFICO"), QStringList{"17"});
 }
 
 TEST_F(GiustificaRoad, ARefusedSaveKeepsTheWorkRowsAndSaysWhy)

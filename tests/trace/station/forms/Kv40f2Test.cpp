@@ -124,6 +124,30 @@ TEST_F(Kv40f2Road, ExhaustionNotOfferedForAClosedLotOrWithoutThresholds)
     EXPECT_FALSE(dialog.EsaurisciButton->isEnabled());
 }
 
+// F2 on a row without a lot (the next free row the window opens on with EAN128, a row typed)
+// says so and offers nothing: no row 0 of any department is withdrawn.
+TEST_F(Kv40f2Road, ARowWithoutALotOffersNothing)
+{
+    columns(2);
+    for (const auto& [ean128, typed] : {std::pair{1, ""}, std::pair{0, "30"}}) {
+        settings::setup().EAN128 = int16_t(ean128);
+        road.answer(mb::OK, "Nessun lotto sulla riga");
+        drive("3", [&](KV40& w) {
+            if (*typed) {
+                Retype(*w.Msk1, typed);
+                Tab();
+            }
+            EXPECT_TRUE(w.Command1[1]->isEnabled());
+            QTest::keyClick(Focused(), Qt::Key_F2);
+            Click(*w.Command1[4]);
+        });
+        EXPECT_EQ(road.icons.last(), mb::Information);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC WHERE RIGA = 0 AND (FLAG <> 0 OR STATUS <> 0)"), "0") << typed;
+        EXPECT_EQ(flagAndStatus(), "0 0");
+    }
+    EXPECT_EQ(road.boxes.last(), "Messaggio di servizio|Nessun lotto sulla riga 30");
+}
+
 TEST_F(Kv40f2Road, RowZeroIsNeverShown)
 {
     for (const char* row : {"0", ""}) {

@@ -197,26 +197,63 @@ TEST_F(StornoRoad, ConfermaWritesTheStornoRowAndRecomputesTheLotDates)
               "1 12/03/2026 15/03/2026");
 }
 
-// A save the database refuses (the lot update, a reason longer than its column) writes nothing,
-// says so and leaves the window open.
+// A save the database refuses (the lot update, a reason longer than its column, the date upkeep
+// after them) writes nothing, says so and leaves the window open.
 TEST_F(StornoRoad, ARefusedSaveWritesNothingAndSaysSo)
 {
-    RawExecUnchecked(db().handle(), "CREATE TRIGGER refuse BEFORE UPDATE ON RTRC BEGIN SELECT RAISE(ABORT, 'no'); END");
-    for (const QString& reason : {QString("reso"), QString(101, QLatin1Char('r'))}) {
-        if (reason.size() > 100)
-            RawExecUnchecked(db().handle(), "DROP TRIGGER refuse");
+    struct Case {
+        const char* trigger;  // the refusal, "" for none
+        int reasonLength;
+    };
+    const Case cases[] = {{"BEFORE UPDATE ON RTRC", 4},
+                          {"", 101},
+                          {"BEFORE UPDATE OF DATA_VALID ON RTRC WHEN NEW.DATA_VALID IS NOT NULL", 4}};
+    for (const Case& c : cases) {
+        RawExecUnchecked(db().handle(), "DROP TRIGGER IF EXISTS refuse");
+        if (*c.trigger)
+            RawExecUnchecked(db().handle(),
+                             QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'no'); END").arg(c.trigger));
         road.answer(mb::OK, "E' accaduto un'errore durante il salvataggio delle informazioni");
         drive(lot21(), [&](StornoPWD& w) {
-            fill(w, "3", "0", "1500", reason);
+            fill(w, "3", "0", "1500", QString(c.reasonLength, QLatin1Char('r')));
             Click(*w.Command1[0]);
             EXPECT_TRUE(w.isVisible());
             Click(*w.Command1[1]);
         });
-        EXPECT_EQ(road.boxes.last(), "Errore|E' accaduto un'errore durante il salvataggio delle informazioni");
+        EXPECT_EQ(road.boxes.last(), "Errore|E' accaduto un'errore durante il salvataggio delle informazioni") << c.trigger;
         EXPECT_EQ(road.icons.last(), mb::Critical);
-        EXPECT_EQ(stornoRows(), "0");
-        EXPECT_EQ(value("SELECT FLAG FROM RTRC WHERE SERIALNUMBER = 21"), "0");
+        EXPECT_EQ(stornoRows(), "0") << c.trigger;
+        EXPECT_EQ(value("SELECT FLAG & ' ' & DATA_VALID FROM RTRC WHERE SERIALNUMBER = 21"), "0 30/03/2026") << c.trigger;
     }
+}
+
+// Two stornos of the lot in one minute (same department and article, the sales key then the
+// same): the second takes the minute's next free second. With every second of the minute taken
+// the storno is refused, saying why.
+TEST_F(StornoRoad, StornosInOneMinuteTakeItsNextFreeSecond)
+{
+    const auto storno = [&](const char* grams) {
+        drive(lot21(), [&](StornoPWD& w) {
+            fill(w, "3", "0", grams, "reso");
+            Click(*w.Command1[0]);
+            if (w.isVisible())  // refused
+                Click(*w.Command1[1]);
+        });
+    };
+    storno("1500");
+    storno("500");
+    EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SHORTCODE WHERE TOTALEPESO < 0 AND REPARTO = 3"), "2");
+    EXPECT_EQ(value("SELECT MIN(ORA) & ' ' & MAX(ORA) FROM SHORTCODE WHERE TOTALEPESO < 0"), "10:00:00 10:00:01");
+    EXPECT_EQ(value("SELECT SUM(TOTALEPESO) FROM SHORTCODE WHERE TOTALEPESO < 0"), "-2000");
+
+    for (int second = 2; second < 60; ++second)
+        exec(QStringLiteral("INSERT INTO SHORTCODE (SCONTRINO, DATA, ORA, REPARTO, BILANCIA, PLU, LOTTO, TOTALEPESO, "
+                            "TIPOTRAN, SERIALNUMBER) VALUES (0, #2026/03/10#, #10:00:%1#, 3, 0, 0, 12, -1, 12, 21)")
+                 .arg(second, 2, 10, QLatin1Char('0')));
+    road.answer(mb::OK, "riprovare fra un minuto");
+    storno("100");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SHORTCODE WHERE TOTALEPESO = -100"), "0");
 }
 
 // The storno button of the special operations is hidden; pressed, it opens the storno on the lot

@@ -7,6 +7,7 @@
 #include "platform/drivers/KdIo.h"
 #include "state/LotState.h"
 #include "state/Setup.h"
+#include "support/ProgramFolder.h"
 #include "support/SimulatedTerminal.h"
 #include "trace/lots/forms/KV40.h"
 #include "trace/lots/forms/KV40Fixture.h"
@@ -19,6 +20,7 @@
 namespace talvero::test {
 namespace {
 
+namespace mb = ui::mb;
 using lots::KV40;
 using trace::WHINTER;
 namespace f = station::field;
@@ -59,6 +61,35 @@ TEST_F(WHINTERRoad, F9WeighsOnTheTerminalAndTheLotWindowTakesTheGrams)
     });
     EXPECT_EQ(terminal.calls("40 "), QStringList{"40 KdAccept"});
     EXPECT_EQ(terminal.value("Terminale", "Autenticazione"), "701");
+}
+
+// A weighing window that cannot open (here a driver without KdGetInterface, in the program folder
+// the terminal is then served from) says why and leaves no weight: not the 1234 g of the weighing
+// before it, which F1 would store as weighed.
+TEST_F(WHINTERRoad, AWindowThatCannotOpenLeavesNoWeight)
+{
+    road.onWindow([&](QWidget& window) {
+        auto& w = static_cast<WHINTER&>(window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Command1[6]->isEnabled(); }));
+        QTest::keyClick(Focused(), Qt::Key_F7);
+    });
+    road.answer(mb::OK, "Impossibile aprire la finestra di pesatura");
+    drive("3", [&](KV40& w) {
+        QTest::keyClick(w.Msk1, Qt::Key_F9);
+        ASSERT_EQ(w.LabelPesoRL->text(), "1234");
+        {
+            ProgramFolder other;
+            SimulatedTerminal broken(other.path(), SimulatedTerminal::Driver::WithoutInterface);
+            QTest::keyClick(w.Msk1, Qt::Key_F9);
+        }
+        EXPECT_EQ(w.LabelPesoRL->text(), "");
+        EXPECT_EQ(w.LabelPesoCalcolato->text(), "0");
+        EXPECT_EQ(lots::AlibiPesata, "");
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(road.boxes.last(), "Errore|Impossibile aprire la finestra di pesatura:\r"
+                                 "La libreria del driver KD_IO non contiene la funzione KD_IO_31");
+    EXPECT_EQ(road.icons.last(), mb::Critical);
 }
 
 TEST_F(WHINTERRoad, NoDriverFileNoWeighing)
