@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -267,8 +268,9 @@ bool TakeWorkFolder()
     if (lock->tryLock(0))
         return true;
     common::WriteLogApp(QStringLiteral("Cartella di lavoro in uso da un altro invio: attesa"));
-    constexpr int kWaitMs = 60 * 60 * 1000;
-    if (lock->tryLock(kWaitMs))
+    // As long as a job waits for another computer's shared lock; a day at most keeps the wait in an int.
+    const int minutes = std::clamp<int32_t>(settings::setup().AttesaBloccoMinuti, 0, 24 * 60);
+    if (lock->tryLock(minutes * 60 * 1000))
         return true;
     common::WriteLogApp(QStringLiteral("ERRORE: cartella di lavoro in uso da un altro invio, invio non eseguito"));
     lock.reset();
