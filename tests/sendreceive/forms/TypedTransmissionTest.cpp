@@ -13,7 +13,9 @@
 #include "platform/basic/Conversions.h"
 #include "sendreceive/forms/SENDALL.h"
 #include "state/RunMode.h"
+#include "support/HeldDatabase.h"
 #include "support/ShopDatabase.h"
+#include "support/SimulatedNetwork.h"
 #include "transfer/TransferBatch.h"
 #include "transfer/forms/ViewLog.h"
 #include "transfer/forms/WaitForms.h"
@@ -157,6 +159,39 @@ TEST_F(TypedTransmission, SendAllFromTheMenuSendsTwiceWithTheSameTicksAndShowsIt
     closeWithExit(w);
     EXPECT_FALSE(road.pending());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Another station holding the database past the busy wait: "&Accetta" tells it in the builder's
+// and the pending statements' own boxes and the batch's failure, clears no mark and reaches no
+// event guard; the window stays with its ticks, and "&Accetta" again, the database free, sends.
+TEST_F(TypedTransmission, SendAllUnderAHeldDatabaseTellsItAndSendsOnceFree)
+{
+    db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1"));
+    const long marked = scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG <> 0"));
+    HeldDatabase other(db::DbConnection(), shop.databaseFile());
+    other.hold();
+    TypedRoad road;
+    QPointer<sendreceive::SelectionWindow> w =
+        firstRun(road, "mnuTrsInv", "SENDALL", QStringLiteral("00215"), [&](sendreceive::SelectionWindow&) {
+            road.answer(ui::mb::OK, QStringLiteral("database is locked"))
+                .answer(ui::mb::OK, QStringLiteral("database is locked"))
+                .answer(ui::mb::OK, QStringLiteral("Errore durante il colloquio con le bilance"));
+        });
+    other.release();
+    EXPECT_EQ(road.boxes.mid(0, 2), (QStringList{
+                                        QStringLiteral("DEBUG|Command215_Error Nr.: -2147467259 Errore non specificato. "
+                                                       "(database is locked)"),
+                                        QStringLiteral("DEBUG|PendingCmd_Execute() err=-2147467259\r\nErrore non "
+                                                       "specificato. (database is locked)")}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG <> 0")), marked);
+    ASSERT_TRUE(stillOpenWithItsTicks(w));
+    accept(*w, road);
+    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG <> 0")), 0);
+    closeWithExit(w);
+    EXPECT_FALSE(road.pending());
+    EXPECT_EQ(road.boxes.size(), 3);
+    EXPECT_EQ(TransferLogTexts().filter(QStringLiteral("Errore non gestito")), QStringList{});
 }
 
 TEST_F(TypedTransmission, ReceiveAllFromTheMenuReceivesTheArticlesTwiceAndStaysModal)
