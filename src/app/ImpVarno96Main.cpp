@@ -8,6 +8,7 @@
 #include "importer/foreign/VarBizPdvImport.h"
 #include "importer/foreign/VarBizTPdvImport.h"
 #include "importer/shell/ImporterFiles.h"
+#include "importer/shell/ImporterSignals.h"
 #include "importer/shell/ImporterStartUp.h"
 #include "importer/shell/LotFileReaders.h"
 #include "importer/shell/LotLookups.h"
@@ -48,15 +49,17 @@ int main(int argc, char* argv[])
     std::unique_ptr<importer::TLVUtil> window;
     if (interactive)
         window = std::make_unique<importer::TLVUtil>();
+    else
+        importer::InstallImporterSignals();
     try {
         if (const auto ended = importer::RunImporterStartUp(commandLine))
-            return *ended;
+            return importer::EndOfStoppedJob(*ended);
         if (!window)
             return 0;
         window->Start();
         const int code = app->exec();
         return window->fatalExit.value_or(code);
     } catch (const importer::ImporterFatalEnd& end) {
-        return end.exitCode;
+        return importer::EndOfStoppedJob(end.exitCode);
     }
 }

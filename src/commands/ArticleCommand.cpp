@@ -82,6 +82,7 @@ bool Command207(transfer::CommandSink& sink)
                     .translatedCopy = true}};
     spec.xmlGroup = QStringLiteral("articles");
     spec.slot = 1;
+    spec.sentTable = QStringLiteral("PLU");
     spec.deferred = {QStringLiteral("DELETE FROM PLU WHERE FLAG = 2 ") + filter,
                      QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE %1 AND %2 < 100 ").arg(db::FlagLive(), db::Flag()) + filter};
     spec.box = ProcedureBox(QStringLiteral("Command207"));

@@ -48,7 +48,9 @@ bool Command210(transfer::CommandSink& sink)
     };
     spec.xmlGroup = QStringLiteral("article_groups");
     spec.slot = 8;
-    spec.deferred = {QStringLiteral("DELETE FROM GMERCE WHERE FLAG = 2"), QStringLiteral("UPDATE GMERCE SET FLAG = 0")};
+    spec.sentTable = QStringLiteral("GMERCE");
+    spec.deferred = {QStringLiteral("DELETE FROM GMERCE WHERE FLAG = 2"),
+                     QStringLiteral("UPDATE GMERCE SET FLAG = 0 WHERE ") + db::FlagChanged()};
     spec.box = ErrorBox{QStringLiteral("Command210"), common::ErrorBoxForm::ProcedureError().debugTitled()};
     return RunBuilder(spec, sink);
 }
@@ -103,7 +105,9 @@ bool Command215(transfer::CommandSink& sink)
     };
     spec.xmlGroup = QStringLiteral("tares");
     spec.slot = 9;
-    spec.deferred = {QStringLiteral("DELETE FROM TARA WHERE FLAG = 2"), QStringLiteral("UPDATE TARA SET FLAG = 0")};
+    spec.sentTable = QStringLiteral("TARA");
+    spec.deferred = {QStringLiteral("DELETE FROM TARA WHERE FLAG = 2"),
+                     QStringLiteral("UPDATE TARA SET FLAG = 0 WHERE ") + db::FlagChanged()};
     spec.box = ErrorBox{QStringLiteral("Command215"), common::ErrorBoxForm::QuietError().debugTitled()};
     return RunBuilder(spec, sink);
 }

@@ -18,6 +18,7 @@ void fromPlutrc(CommandSpec& spec)
                    {.select = QStringLiteral("SELECT * FROM PLUTRC") + FlagWhere(0, 1),
                     .record = [](const Row& r) { return Layout269Write().record(r); }}};
     spec.slot = 14;
+    spec.sentTable = QStringLiteral("PLUTRC");
     spec.deferred = {QStringLiteral("DELETE FROM PLUTRC") + FlagWhere(0, 2), ResetFlags(QStringLiteral("PLUTRC"), 0)};
 }
 

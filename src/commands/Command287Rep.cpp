@@ -47,10 +47,7 @@ public:
     // The reset of the department's rows, passing over the rows kept.
     QString reset(int16_t department) const
     {
-        QString sql = ResetFlags(QStringLiteral("SHCODEREP"), department);
-        if (!kept_.isEmpty() && !sql.contains(QStringLiteral(" WHERE ")))
-            return sql + QStringLiteral(" WHERE ") + kept_.mid(5);
-        return sql + kept_;
+        return ResetFlags(QStringLiteral("SHCODEREP"), department) + kept_;
     }
 
 private:
@@ -69,10 +66,13 @@ bool Command287Rep(transfer::CommandSink& sink, int16_t department)
                    {.select = QStringLiteral("SELECT * FROM SHCODEREP") + FlagWhere(department, 1),
                     .record = [&rows](const Row& r) { return rows.record(r, false); }}};
     spec.box = {.form = common::ErrorBoxForm::SilentLogged()};
-    if (!RunBuilder(spec, sink))
+    spec.sentTable = QStringLiteral("SHCODEREP");
+    const BuilderOutcome outcome = RunBuilderOutcome(spec, sink);
+    if (!outcome.ran)
         return false;
-    sink.PendingCmd_Add(kSlot, QStringLiteral("DELETE FROM SHCODEREP") + FlagWhere(department, 2));
-    sink.PendingCmd_Add(kSlot, rows.reset(department));
+    sink.PendingCmd_Add(kSlot, AsSent(QStringLiteral("DELETE FROM SHCODEREP") + FlagWhere(department, 2),
+                                      spec.sentTable, outcome.mark));
+    sink.PendingCmd_Add(kSlot, AsSent(rows.reset(department), spec.sentTable, outcome.mark));
     return true;
 }
 

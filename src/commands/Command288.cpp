@@ -89,6 +89,7 @@ bool Command288(transfer::CommandSink& sink)
         {.select = writes, .record = [](const Row& r) { return recordOf(r, r(kShcode)); }, .mask = 1}};
     spec.xmlGroup = QStringLiteral("article_proof_of_origin_assignments");
     spec.slot = 3;
+    spec.sentTable = QStringLiteral("SHCODE");
     spec.deferred = {QStringLiteral("DELETE FROM SHCODE WHERE FLAG = 2") + filter,
                      QStringLiteral("UPDATE SHCODE SET FLAG = 0 WHERE ") + db::Flag() + QStringLiteral(" < 100") + filter};
     spec.box = {.form = common::ErrorBoxForm::SilentLogged()};

@@ -1,5 +1,6 @@
 #include "commands/CommandBuilder.h"
 
+#include "db/ChangeLog.h"
 #include "db/Database.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -51,6 +52,11 @@ Pass AllRowsInOneWrite(const QString& select, const RecordLayout& layout)
     }};
 }
 
+QString AsSent(const QString& statement, const QString& table, qint64 mark)
+{
+    return statement + QStringLiteral(" AND ") + db::UnchangedSince(table, mark);
+}
+
 void QueueStatements(transfer::CommandSink& sink, int slot, const QStringList& statements)
 {
     for (const QString& sql : statements) {
@@ -77,16 +83,30 @@ public:
         const bool xmlOnly = spec_.xmlMode == XmlMode::Only;
         if (xmlOnly && !xml_)
             return false;
+        if (!spec_.sentTable.isEmpty())
+            mark_ = db::ChangeMark();
         for (const Pass& pass : spec_.passes)
             runPass(pass);
         const bool wasOpen = group_.isOpen();
         closeGroup();
         if (wasOpen || !xmlOnly)
-            QueueStatements(sink_, spec_.slot, spec_.deferred);
+            QueueStatements(sink_, spec_.slot, deferred());
         return wasOpen;
     }
 
+    qint64 mark() const { return mark_; }
+
 private:
+    QStringList deferred() const
+    {
+        if (spec_.sentTable.isEmpty())
+            return spec_.deferred;
+        QStringList out;
+        for (const QString& sql : spec_.deferred)
+            out << AsSent(sql, spec_.sentTable, mark_);
+        return out;
+    }
+
     template <typename Step>
     void guarded(Step&& step)
     {
@@ -174,6 +194,7 @@ private:
     transfer::CommandSink& sink_;
     XmlGroup group_;
     bool xml_;
+    qint64 mark_ = 0;
 };
 
 }  // namespace
@@ -188,7 +209,9 @@ BuilderOutcome RunBuilderOutcome(const CommandSpec& spec, transfer::CommandSink&
         ui::SetHourglass(true);
     BuilderOutcome outcome;
     try {
-        outcome.groupOpened = BuilderRun(spec, sink).run();
+        BuilderRun run(spec, sink);
+        outcome.groupOpened = run.run();
+        outcome.mark = run.mark();
         outcome.ran = true;
     } catch (const basic::BasicError& e) {
         ShowErrorBox(spec.box, e.number(), e.description());

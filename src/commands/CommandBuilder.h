@@ -74,6 +74,10 @@ struct CommandSpec {
     XmlMode xmlMode = XmlMode::WhileOn;
     int slot = 0;
     QStringList deferred;  // queued in slot after the group has closed
+    // The table the passes read and the deferred statements bring in step. When set, the change
+    // mark is taken before the first pass and each deferred statement (every one with its WHERE)
+    // touches only the rows no one changed since: a row written after the read keeps its FLAG.
+    QString sentTable;
     ErrorBox box;
     RowEvents rowEvents = RowEvents::Held;
     RowErrors rowErrors = RowErrors::EndTheBuilder;
@@ -89,8 +93,12 @@ bool RunBuilder(const CommandSpec& spec, transfer::CommandSink& sink);
 struct BuilderOutcome {
     bool ran = false;
     bool groupOpened = false;
+    qint64 mark = 0;  // the change mark taken for sentTable
 };
 BuilderOutcome RunBuilderOutcome(const CommandSpec& spec, transfer::CommandSink& sink);
+
+// A deferred statement with its WHERE, narrowed to the rows of `table` unchanged since `mark`.
+QString AsSent(const QString& statement, const QString& table, qint64 mark);
 
 // Queues statements in a slot of deferred SQL, through the shared SQL text.
 void QueueStatements(transfer::CommandSink& sink, int slot, const QStringList& statements);

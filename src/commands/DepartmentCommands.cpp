@@ -37,8 +37,9 @@ bool Command206(transfer::CommandSink& sink)
              }}};
     spec.xmlGroup = QStringLiteral("departments");
     spec.slot = 5;
+    spec.sentTable = QStringLiteral("REPARTI");
     spec.deferred = {QStringLiteral("DELETE FROM REPARTI WHERE FLAG = 2"),
-                     QStringLiteral("UPDATE REPARTI SET FLAG = 0")};
+                     QStringLiteral("UPDATE REPARTI SET FLAG = 0 WHERE ") + db::FlagChanged()};
     spec.box = ProcedureBox(QStringLiteral("Command206"));
     return RunBuilder(spec, sink);
 }

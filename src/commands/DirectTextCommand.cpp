@@ -51,6 +51,7 @@ bool C270_2002(transfer::CommandSink& sink, int16_t department)
                         + QStringLiteral(" AND COLONNA = 0 AND RIGA >= 0 AND RIGA <= 99 ORDER BY RIGA, CODREP"),
                     .record = changedRow}};
     spec.slot = 15;
+    spec.sentTable = QStringLiteral("TXTDIR");
     spec.deferred = {QStringLiteral("DELETE FROM TXTDIR") + FlagWhere(department, 2),
                      ResetFlags(QStringLiteral("TXTDIR"), department)};
     spec.box = {QStringLiteral("C270_2002"), common::ErrorBoxForm::Debug()};

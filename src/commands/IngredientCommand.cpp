@@ -51,6 +51,7 @@ bool Command209(transfer::CommandSink& sink)
                     .translatedCopy = true}};
     spec.xmlGroup = QStringLiteral("articles_ingredients");
     spec.slot = 2;
+    spec.sentTable = QStringLiteral("INGREDIENTI");
     spec.deferred = {QStringLiteral("DELETE FROM INGREDIENTI WHERE FLAG = 2") + filter,
                      QStringLiteral("UPDATE INGREDIENTI SET FLAG = 0 WHERE ") + db::Flag() + QStringLiteral(" < 100") + filter};
     spec.box = {QStringLiteral("Command209"), common::ErrorBoxForm::QuietError().debugTitled()};

@@ -165,6 +165,7 @@ bool Command208(transfer::CommandSink& sink)
          .xmlAfterRecord = true}};
     spec.xmlGroup = QStringLiteral("article_specific_labels");
     spec.slot = 4;
+    spec.sentTable = QStringLiteral("ETIPLU");
     spec.deferred = {QStringLiteral("DELETE FROM ETIPLU WHERE FLAG = 2") + filter,
                      QStringLiteral("UPDATE ETIPLU SET FLAG = 0 WHERE %1 AND %2 < 100").arg(db::FlagLive(), db::Flag()) + filter};
     spec.box = {.form = common::ErrorBoxForm::Silent()};
@@ -196,6 +197,7 @@ bool Command243(transfer::CommandSink& sink)
                         }}};
     spec.xmlGroup = QStringLiteral("department_specific_labels");
     spec.slot = 11;
+    spec.sentTable = QStringLiteral("ETIREP");
     spec.deferred = {QStringLiteral("DELETE FROM ETIREP WHERE FLAG = 2"),
                      QStringLiteral("UPDATE ETIREP SET FLAG = 0 WHERE ") + db::FlagLive()};
     spec.box = {.form = common::ErrorBoxForm::Silent()};

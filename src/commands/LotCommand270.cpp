@@ -100,7 +100,7 @@ public:
             return QStringLiteral("SELECT * FROM RTRC WHERE (FLGUPD > 0 OR FLAG = 2) AND RIGA > 0") + lots::LottiFilter()
                 + QStringLiteral(" AND STATUS < 6 ORDER BY CODREP,RIGA,CODGM");
         return QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE RIGA > 0 ")
-            + (onlyChanges_ ? QStringLiteral(" AND (FLAG = 1 OR FLAG = 2 OR FLGUPD > 0) ") : QString())
+            + (onlyChanges_ ? QStringLiteral(" AND (%1 = 1 OR FLAG = 2 OR FLGUPD > 0) ").arg(db::Flag()) : QString())
             + lots::LottiFilter() + QStringLiteral("   AND STATUS < ") + QStringLiteral("10")
             + QStringLiteral(" ORDER BY CODREP,RIGA,CODGM ");
     }
@@ -112,15 +112,16 @@ public:
                 + QStringLiteral(" (FLGUPD > 0 OR FLAG = 2) AND RIGA > 0") + lots::LottiFilter()
                 + QStringLiteral(" AND STATUS < ") + QStringLiteral("6") + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
         return QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0 OR (")
-            + (onlyChanges_ ? QStringLiteral(" (FLAG > 0 OR FLGUPD > 0) AND ") : QString()) + QStringLiteral(" STATUS < ")
-            + QStringLiteral("6") + lots::LottiFilter() + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
+            + (onlyChanges_ ? QStringLiteral(" (%1 > 0 OR FLGUPD > 0) AND ").arg(db::Flag()) : QString())
+            + QStringLiteral(" STATUS < ") + QStringLiteral("6") + lots::LottiFilter()
+            + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
     }
 
     // Selection A: the marks, and the deletion of the short code on the scales.
     QString deletion(const Row& row)
     {
         stateChange_ = stateChange_ || number(row, "FLGUPD") > 0;
-        change_ = change_ || number(row, "FLAG") == 1;
+        change_ = change_ || LotFlag(row) == 1;
         if (number(row, "RIGA") > limit_ || !FitsRequest(row, 289))
             return {};
         return Layout289Delete().record(row);
@@ -130,12 +131,12 @@ public:
     QString texts(const Row& row)
     {
         current_.reset();
-        if (number(row, "FLAG") == 2) {
+        if (LotFlag(row) == 2) {
             deletionMark_ = true;
             return {};
         }
         const long riga = number(row, "RIGA");
-        if (!(riga == 0 || number(row, "FLAG") == 1 || !onlyChanges_))
+        if (!(riga == 0 || LotFlag(row) == 1 || !onlyChanges_))
             return {};
         current_ = DeriveLot(row);
         if (riga > limit_)
@@ -170,7 +171,7 @@ public:
     // Selection B: the XML of the row.
     void element(const Row& row, XmlPiece& piece)
     {
-        if (number(row, "FLAG") == 2) {
+        if (LotFlag(row) == 2) {
             piece.text() += LotDeletionXml(DeriveLot(row).lotNumber);
             return;
         }
@@ -192,22 +193,23 @@ public:
         }
     }
 
-    // After a good pass: the resets of slot 6 and the column titles for the XML scales.
-    bool finish(transfer::CommandSink& sink) const
+    // After a good pass: the resets of slot 6 (of the rows as the passes read them, `mark`) and
+    // the column titles for the XML scales.
+    bool finish(transfer::CommandSink& sink, qint64 mark) const
     {
+        const auto queue = [&](const QString& sql) { sink.PendingCmd_Add(kSlot, AsSent(sql, QStringLiteral("RTRC"), mark)); };
         if (deletionMark_)
-            sink.PendingCmd_Add(kSlot, QStringLiteral("UPDATE RTRC SET FLAG = 0, STATUS = ") + QStringLiteral("10")
-                                           + QStringLiteral(" WHERE FLAG = 2") + lots::LottiFilter());
+            queue(QStringLiteral("UPDATE RTRC SET FLAG = 0, STATUS = ") + QStringLiteral("10") + QStringLiteral(" WHERE FLAG = 2")
+                  + lots::LottiFilter());
         // A lot a scale refused (its retry mark) keeps its state change for the next send.
         if (stateChange_)
-            sink.PendingCmd_Add(kSlot,
-                                QStringLiteral("UPDATE RTRC SET FLGUPD = 0 WHERE FLGUPD = 1")
-                                    + QStringLiteral(" AND STATUS < ") + QStringLiteral("6") + QStringLiteral(" AND ")
-                                    + db::Flag() + QStringLiteral(" < 100") + lots::LottiFilter());
+            queue(QStringLiteral("UPDATE RTRC SET FLGUPD = 0 WHERE FLGUPD = 1") + QStringLiteral(" AND STATUS < ")
+                  + QStringLiteral("6") + QStringLiteral(" AND ") + db::Flag() + QStringLiteral(" < 100")
+                  + lots::LottiFilter());
         if (server_)
             return true;
         if (change_)
-            sink.PendingCmd_Add(kSlot, QStringLiteral("UPDATE RTRC SET FLAG = 0 WHERE FLAG = 1") + lots::LottiFilter());
+            queue(QStringLiteral("UPDATE RTRC SET FLAG = 0 WHERE %1 = 1").arg(db::Flag()) + lots::LottiFilter());
         if (!xmlWritten_ || !XmlOn())
             return true;
         QString text = textsElement();
@@ -351,7 +353,9 @@ bool Command270QK(transfer::CommandSink& sink)
                     .xmlAfterRecord = true,
                     .norvaRecord = [&lots](const Row& r) { return lots.norva(r); }}};
     spec.box = LotCommandBox(QStringLiteral("Command270QK"));
-    return RunBuilder(spec, sink) && lots.finish(sink);
+    spec.sentTable = QStringLiteral("RTRC");
+    const BuilderOutcome outcome = RunBuilderOutcome(spec, sink);
+    return outcome.ran && lots.finish(sink, outcome.mark);
 }
 
 }  // namespace talvero::commands

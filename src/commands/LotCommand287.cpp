@@ -4,6 +4,7 @@
 #include "commands/LotValues.h"
 #include "records/TraceLayouts.h"
 #include "common/SettingDerived.h"
+#include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "state/LotState.h"
@@ -34,7 +35,8 @@ public:
                 + lots::LottiFilter() + QStringLiteral(" AND STATUS < ") + QStringLiteral("6")
                 + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
         return QStringLiteral("SELECT * FROM RTRC WHERE RIGA > 0 AND (")
-            + (onlyChanges_ ? QStringLiteral(" (FLAG > 0 OR FLGUPD > 0) AND ") : QString()) + QStringLiteral(" STATUS < ")
+            + (onlyChanges_ ? QStringLiteral(" (%1 > 0 OR FLGUPD > 0) AND ").arg(db::Flag()) : QString())
+            + QStringLiteral(" STATUS < ")
             + QStringLiteral("6") + lots::LottiFilter() + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
     }
 
@@ -43,7 +45,7 @@ public:
     {
         if (number(row, "RIGA") > limit_)
             return {};
-        if (number(row, "FLAG") == 2)
+        if (LotFlag(row) == 2)
             return LayoutLotShortcodeDelete(wide_).record(row);
         const QString limit = WeightLimitField(row, false);
         QHash<QString, basic::Variant> values{{QStringLiteral("LIMITE"), basic::Variant(limit)}};
@@ -56,9 +58,9 @@ public:
     // The 1302 records for the Norva network: a deletion, or the new limit of a lot on the scales.
     QString norva(const Row& row) const
     {
-        if (number(row, "FLAG") == 2)
+        if (LotFlag(row) == 2)
             return number(row, "RIGA") > 0 ? Layout1302Delete().record(row) : QString();
-        if (!(onlyChanges_ && number(row, "RIGA") > 0 && number(row, "FLGUPD") > 0 && number(row, "FLAG") == 0))
+        if (!(onlyChanges_ && number(row, "RIGA") > 0 && number(row, "FLGUPD") > 0 && LotFlag(row) == 0))
             return {};
         const QString limit = WeightLimitField(row, false);
         return Layout1302Limit().record(Overlay(row, {{QStringLiteral("LIMITE"), basic::Variant(limit)},
@@ -68,7 +70,7 @@ public:
     // A withdrawn lot whose state changed leaves the XML scales.
     static void element(const Row& row, XmlPiece& piece)
     {
-        if (number(row, "FLAG") == 2 || number(row, "RIGA") <= 0 || number(row, "FLGUPD") <= 0
+        if (LotFlag(row) == 2 || number(row, "RIGA") <= 0 || number(row, "FLGUPD") <= 0
             || number(row, "STATUS") < 4)
             return;
         piece.text() += LotDeletionXml(records::LastDigits(row(QStringLiteral("RIGA")), 4));

@@ -2,6 +2,7 @@
 
 #include "common/SettingDerived.h"
 #include "common/XmlEntities.h"
+#include "db/FlagRule.h"
 #include "commands/XmlPiece.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
@@ -23,6 +24,8 @@ bool ColumnInUse(const basic::Variant& pairs, int n)
     const int value = pair.toInt(&number);
     return !number || value > 0;
 }
+
+double LotFlag(const Row& row) { return db::FlagValue(row(QStringLiteral("FLAG"))); }
 
 LotValues DeriveLot(const Row& row)
 {

@@ -25,6 +25,8 @@ struct LotValues {
 };
 // The flags are read only for a lot row in P.Q.C. mode; otherwise every column is in use.
 LotValues DeriveLot(const Row& row);
+// The lot row's FLAG as every builder reads it (Null: changed, 1).
+double LotFlag(const Row& row);
 
 // The 7-character weight limit: zeros without a limit (or LimitePeso 0), "0000001" for a lot at
 // STATUS 4 or more, else LIMIT1. The zeroLot flag gives zeros for row 0 too.

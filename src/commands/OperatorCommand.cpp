@@ -35,6 +35,7 @@ bool Command204(transfer::CommandSink& sink)
     };
     spec.xmlGroup = QStringLiteral("operators");
     spec.slot = 10;
+    spec.sentTable = QStringLiteral("OPER");
     spec.deferred = {QStringLiteral("DELETE FROM OPER WHERE FLAG = 2")};
     spec.box = ProcedureBox(QStringLiteral("Command204"));
     return RunBuilder(spec, sink);

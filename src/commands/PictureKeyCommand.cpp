@@ -46,7 +46,7 @@ std::function<void(const Row&, XmlPiece&)> keyElement(bool write)
 
 // The key keyboards of the scales with physical keys: deletions, then writes, each pass its own
 // XML group; the records go to the working folder's copy only.
-bool keyKeyboards(transfer::CommandSink& sink)
+BuilderOutcome keyKeyboards(transfer::CommandSink& sink)
 {
     CommandSpec spec;
     spec.number = 217;
@@ -64,14 +64,16 @@ bool keyKeyboards(transfer::CommandSink& sink)
     };
     spec.xmlGroup = QStringLiteral("selfservice_keyboard_layout_configurations");
     spec.box = box217();
-    return RunBuilder(spec, sink);
+    spec.sentTable = QStringLiteral("PKEY");
+    return RunBuilderOutcome(spec, sink);
 }
 
 }  // namespace
 
 bool Command217(transfer::CommandSink& sink)
 {
-    if (!keyKeyboards(sink))
+    const BuilderOutcome keys = keyKeyboards(sink);
+    if (!keys.ran)
         return false;
     if (settings::setup().RX5Image > 0) {
         try {
@@ -87,7 +89,10 @@ bool Command217(transfer::CommandSink& sink)
             return false;
         }
     }
-    QueueStatements(sink, 7, {QStringLiteral("DELETE FROM PKEY WHERE FLAG = 2"), QStringLiteral("UPDATE PKEY SET FLAG = 0")});
+    QueueStatements(sink, 7,
+                    {AsSent(QStringLiteral("DELETE FROM PKEY WHERE FLAG = 2"), QStringLiteral("PKEY"), keys.mark),
+                     AsSent(QStringLiteral("UPDATE PKEY SET FLAG = 0 WHERE ") + db::FlagChanged(), QStringLiteral("PKEY"),
+                            keys.mark)});
     return false;
 }
 

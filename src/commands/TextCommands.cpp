@@ -74,6 +74,7 @@ bool Command219(transfer::CommandSink& sink)
              }}};
     spec.xmlGroup = QStringLiteral("texts");
     spec.slot = 13;
+    spec.sentTable = QStringLiteral("DATETXT");
     spec.deferred = {QStringLiteral("DELETE FROM DATETXT WHERE FLAG = 2")};
     spec.box = ErrorBox{QStringLiteral("Command219"), common::ErrorBoxForm::ProcedureError().debugTitled()};
     return RunBuilder(spec, sink);
@@ -93,6 +94,7 @@ bool Command229(transfer::CommandSink& sink)
         {.select = QStringLiteral("SELECT * FROM TDESC ORDER BY CODREP, CODTES"),
          .record = [](const Row& r) { return (Deleted(r) ? Layout229Delete() : Layout229Write()).record(r); }}};
     spec.slot = 18;
+    spec.sentTable = QStringLiteral("TDESC");
     spec.deferred = {QStringLiteral("DELETE * FROM TDESC WHERE FLAG = 2")};
     spec.box = ErrorBox{QStringLiteral("Command229"), common::ErrorBoxForm::QuietError()};
     return RunBuilder(spec, sink);

@@ -1,5 +1,7 @@
 #include "commands/TraceRows.h"
 
+#include "db/FlagRule.h"
+
 #include "state/CurrentUser.h"
 
 namespace talvero::commands {
@@ -17,16 +19,14 @@ QString FlagWhere(int16_t department, int flag)
     const QString own = department >= 1
         ? QStringLiteral("CODREP = ") + QString::number(department) + QStringLiteral(" AND ")
         : QString();
-    return QStringLiteral(" WHERE ") + own + QStringLiteral("FLAG = ") + QString::number(flag)
+    return QStringLiteral(" WHERE ") + own + db::Flag() + QStringLiteral(" = ") + QString::number(flag)
         + settings::userDepartments().andIn();
 }
 
 QString ResetFlags(const QString& table, int16_t department)
 {
-    const QString where = departmentAnd(department);
-    // The condition's first " AND " becomes the WHERE.
-    return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET FLAG = 0")
-        + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.mid(5));
+    return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET FLAG = 0 WHERE ") + db::FlagChanged()
+        + departmentAnd(department);
 }
 
 bool FitsField(const basic::Variant& value, int width) { return value.isNull() || value.toString().size() <= width; }

@@ -2,22 +2,29 @@
 
 #include "common/TransferLogs.h"
 #include "platform/basic/Strings.h"
-#include "platform/clock/Clock.h"
 #include "platform/files/NativePath.h"
 #include "state/NetworkState.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace talvero::common {
 
 namespace {
 constexpr qsizetype kMaxPath = 255;
+constexpr qint64 kEmptyLockSeconds = 10;  // an owner line is written in far less
+constexpr qint64 kClockSlackSeconds = 2;  // the owner line's time is cut to the second
+const QString kOwnerTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+int32_t lockMarks = 0;  // the mark of each lock taken: a number that is never -1 or 0
 
 QByteArray lockPath(const QString& path) { return QFile::encodeName(files::NativePath(path.left(kMaxPath))); }
 
@@ -27,7 +34,7 @@ QString thisComputer() { return QSysInfo::machineHostName(); }
 QByteArray ownerLine()
 {
     return (thisComputer() + QLatin1Char(' ') + QString::number(::getpid()) + QLatin1Char(' ')
-            + clock::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+            + QDateTime::currentDateTime().toString(kOwnerTime))
         .toUtf8();
 }
 
@@ -49,10 +56,69 @@ QByteArray readAll(const QByteArray& path)
     return file.open(QIODevice::ReadOnly) ? file.read(256) : QByteArray();
 }
 
+// Seconds since the epoch when this computer started, from /proc/stat.
+std::optional<qint64> bootTime()
+{
+    QFile stat(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : stat.readAll().split('\n'))
+        if (line.startsWith("btime "))
+            return line.mid(6).trimmed().toLongLong();
+    return std::nullopt;
+}
+
+// Seconds since the epoch when the process started, from /proc/<pid>/stat (field 22, in clock
+// ticks after the boot).
+std::optional<qint64> processStart(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    const auto boot = bootTime();
+    if (!boot || !stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = stat.readAll();
+    const qsizetype name = text.lastIndexOf(')');  // the name may hold blanks and brackets
+    const QList<QByteArray> fields = text.mid(name + 2).split(' ');
+    constexpr qsizetype kStartTime = 19;  // field 22, counted from field 3
+    if (name < 0 || fields.size() <= kStartTime)
+        return std::nullopt;
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    return *boot + fields.at(kStartTime).toLongLong() / (ticks > 0 ? ticks : 100);
+}
+
+// A lock taken before the computer started, or before the process that now has its pid, was
+// left by a process that is gone: after a restart low pids come back at once.
+bool olderThanItsProcess(const LockOwner& owner)
+{
+    const QDateTime since = QDateTime::fromString(owner.since, kOwnerTime);
+    if (!since.isValid())
+        return false;
+    const qint64 taken = since.toSecsSinceEpoch();
+    const auto boot = bootTime();
+    if (boot && taken + kClockSlackSeconds < *boot)
+        return true;
+    const auto start = processStart(owner.processId);
+    return start && taken + kClockSlackSeconds < *start;
+}
+
 bool deadHere(const LockOwner& owner)
 {
-    return owner.computer == thisComputer() && owner.processId > 0 && owner.processId != ::getpid()
-        && ::kill(static_cast<pid_t>(owner.processId), 0) == -1 && errno == ESRCH;
+    if (owner.computer != thisComputer() || owner.processId <= 0 || owner.processId == ::getpid())
+        return false;
+    if (::kill(static_cast<pid_t>(owner.processId), 0) == -1 && errno == ESRCH)
+        return true;
+    return olderThanItsProcess(owner);
+}
+
+// An empty lock file: its taker was stopped between the create and the owner line (a program
+// that writes the line apart from the create), and it is older than that takes.
+bool emptyAndOld(const QByteArray& path, const QByteArray& seen)
+{
+    if (!seen.isEmpty())
+        return false;
+    const QFileInfo info(QFile::decodeName(path));
+    return info.exists() && info.size() == 0
+        && info.lastModified().secsTo(QDateTime::currentDateTime()) > kEmptyLockSeconds;
 }
 
 // A lock left by a process of this computer that no longer runs is taken away. It is first moved
@@ -69,18 +135,53 @@ bool removeStale(const QByteArray& path, const QByteArray& seen, const LockOwner
         return false;
     }
     ::unlink(aside.constData());
-    const QString line = QStringLiteral("Rete bilance: ripreso il blocco lasciato dal processo %1 del computer %2 (dal %3), "
-                                        "che non è più attivo")
-                             .arg(owner.processId)
-                             .arg(owner.computer, owner.since);
+    const QString line = owner.computer.isEmpty()
+        ? QStringLiteral("Rete bilance: ripreso il blocco vuoto lasciato da un programma interrotto")
+        : QStringLiteral("Rete bilance: ripreso il blocco lasciato dal processo %1 del computer %2 (dal %3), "
+                         "che non è più attivo")
+              .arg(owner.processId)
+              .arg(owner.computer, owner.since);
     WriteLogApp(line);
     transfer::LogLinesForNextRun << line;
     return true;
 }
 
-int openExclusive(const QByteArray& path)
+bool writeAllSynced(int fd, const QByteArray& bytes)
 {
-    return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const bool written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+    return ::fsync(fd) == 0 && written;
+}
+
+// Creates the lock with its owner line in one step: the line is written and synced in a file of
+// this process, which is then linked under the lock's name (the link fails when the lock
+// exists), so a lock file always names its owner. Where the folder cannot link (some shared
+// folders), the exclusive create with the line written and synced after it.
+bool createWithOwner(const QByteArray& path)
+{
+    const QByteArray line = ownerLine();
+    const QByteArray own = path + ".new." + QFile::encodeName(thisComputer()) + '.' + QByteArray::number(::getpid());
+    const int fd = ::open(own.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        const bool written = writeAllSynced(fd, line);
+        ::close(fd);
+        const int linked = written ? ::link(own.constData(), path.constData()) : -1;
+        const int linkError = errno;
+        ::unlink(own.constData());
+        if (linked == 0)
+            return true;
+        if (written && linkError == EEXIST) {
+            errno = EEXIST;
+            return false;
+        }
+    }
+    const int lock = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (lock < 0)
+        return false;
+    if (!writeAllSynced(lock, line)) {
+        // the lock holds without its owner; a later taker sees an empty lock
+    }
+    ::close(lock);
+    return true;
 }
 }  // namespace
 
@@ -103,21 +204,14 @@ int32_t AcquireLockFile(const QString& path)
         return LockHandle;
     // The exclusive create decides between contenders, on a shared folder as well.
     const QByteArray file = lockPath(path);
-    int fd = openExclusive(file);
-    if (fd < 0 && errno == EEXIST) {
+    bool taken = createWithOwner(file);
+    if (!taken && errno == EEXIST) {
         const QByteArray seen = readAll(file);
         const LockOwner owner = parseOwner(seen);
-        if (deadHere(owner) && removeStale(file, seen, owner))
-            fd = openExclusive(file);
+        if ((deadHere(owner) || emptyAndOld(file, seen)) && removeStale(file, seen, owner))
+            taken = createWithOwner(file);
     }
-    LockHandle = fd < 0 ? -1 : fd;
-    if (fd >= 0) {
-        const QByteArray line = ownerLine();
-        if (::write(fd, line.constData(), static_cast<size_t>(line.size())) < 0) {
-            // the lock holds without its owner; only a takeover after a crash needs it
-        }
-        ::close(fd);
-    }
+    LockHandle = taken ? ++lockMarks : -1;
     return LockHandle;
 }
 

@@ -16,11 +16,13 @@ LockOwner ReadLockOwner(const QString& path);
 // " (computer X, processo N, dal ...)" for the wait's text; empty without owner.
 QString LockHolderText(const LockOwner& owner);
 
-// Takes the lock by creating the file exclusively and writing its owner into it (computer,
-// process id, start time): -1 when another process or workstation holds it (or the file cannot
-// be created), 0 when the path is blank (locking off), else the mark. A lock left by a process of
-// this computer that no longer runs is taken over, with one LOG.APP line naming it. A process
-// that holds the lock gets its mark back at once.
+// Takes the lock by creating the file with its owner line in it (computer, process id, start
+// time), in one step: -1 when another process or workstation holds it (or the file cannot be
+// created), 0 when the path is blank (locking off), else the mark. A lock left by a process of
+// this computer that no longer runs is taken over, with one LOG.APP line naming it: its process
+// is gone, or the process that has its pid now started after the lock (or the computer started
+// after it). So is an empty lock older than a few seconds (its taker stopped before the owner
+// line). A process that holds the lock gets its mark back at once.
 int32_t AcquireLockFile(const QString& path);
 // Deletes the lock file if this process holds the lock; nonzero when it was deleted.
 int32_t ReleaseLockFile(const QString& path);

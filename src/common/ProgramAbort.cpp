@@ -23,6 +23,7 @@ void SetProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
 void AbortProgram()
 {
     ReleaseLockFile(settings::setup().LockFile);
+    QFile::remove(files::ProgramFile(QStringLiteral("$$EXEC")));
     QFile::remove(files::ProgramFile(QStringLiteral("SCALES.OK")));
     WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
     if (programEnd())

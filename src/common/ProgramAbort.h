@@ -4,8 +4,8 @@
 namespace talvero::common {
 
 // "Abort" in a command-file error box, or a fatal error, ends the program at once. Before it
-// does, the lock of the batch is given back and "SCALES.ERR" written, so no other workstation is
-// locked out and an outside scheduler sees the failure. The end itself is replaceable (tests).
+// does, the lock of the batch is given back, the busy marker "$$EXEC" removed and "SCALES.ERR"
+// written, so no other workstation is locked out and an outside scheduler sees the failure. The end itself is replaceable (tests).
 void AbortProgram();
 void SetProgramEnd(std::function<void()> end);  // empty: the process exits with code 1
 

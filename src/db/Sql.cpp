@@ -463,11 +463,20 @@ WalkIndex::WalkIndex(QString table, const QString& column) : WalkIndex(std::move
 
 WalkIndex::WalkIndex(QString table, const QStringList& columns) : table_(std::move(table))
 {
+    const QString create =
+        QStringLiteral("CREATE INDEX %1 ON [%2] ([%3])").arg(kWalkIndex, table_, columns.join(QStringLiteral("],[")));
     try {
-        SharedConnection().execute(
-            QStringLiteral("CREATE INDEX %1 ON [%2] ([%3])").arg(kWalkIndex, table_, columns.join(QStringLiteral("],["))));
+        SharedConnection().execute(create);
         made_ = true;
-    } catch (const basic::BasicError&) {  // a missing table or column: the walk fails on its own
+    } catch (const basic::BasicError&) {
+        // One left by a walk whose process was killed is made anew, so that it goes at the end;
+        // a missing table or column: the walk fails on its own.
+        try {
+            SharedConnection().execute(QStringLiteral("DROP INDEX %1 ON [%2]").arg(kWalkIndex, table_));
+            SharedConnection().execute(create);
+            made_ = true;
+        } catch (const basic::BasicError&) {
+        }
     }
 }
 

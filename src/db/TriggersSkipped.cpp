@@ -19,7 +19,9 @@ QString tableOfWholeNumberUpdate(const QString& sql)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-// Whether every trigger of the table is one of its value triggers ("<table>$values$...").
+// Whether every trigger of the table is one of its value triggers ("<table>$values$...") or of the
+// change log's ("talvero$changelog$<table>$..."): a flag set in step needs no note of its own, a row
+// written so is in step with the scales.
 bool onlyValueTriggers(sqlite3* db, const QString& table)
 {
     sqlite3_stmt* stmt = nullptr;
@@ -32,11 +34,13 @@ bool onlyValueTriggers(sqlite3* db, const QString& table)
     const QByteArray name = table.toUtf8();
     sqlite3_bind_text(stmt, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     const QString prefix = table + QStringLiteral("$values$");
+    const QString changes = QStringLiteral("talvero$changelog$") + table + QLatin1Char('$');
     bool only = true;
     int rc;
-    while (only && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        only = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))
-                   .startsWith(prefix, Qt::CaseInsensitive);
+    while (only && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        only = name.startsWith(prefix, Qt::CaseInsensitive) || name.startsWith(changes, Qt::CaseInsensitive);
+    }
     if (only && rc != SQLITE_DONE)
         only = false;
     sqlite3_finalize(stmt);

@@ -9,8 +9,9 @@ class Connection;
 
 // While it lives, SQLite's triggers are off for one statement that needs none of them: an UPDATE
 // whose SET writes whole-number literals only ("UPDATE PLU SET FLAG = 0 WHERE ...") on a table
-// whose only triggers are its value triggers. Those round a fraction written into a whole-number
-// column; a whole number has none, yet SQLite enters each trigger for every row changed. For any
+// whose only triggers are its value triggers and the change log's. The first round a fraction
+// written into a whole-number column; a whole number has none, yet SQLite enters each trigger for
+// every row changed. The change log needs no note of a flag set in step with the scales. For any
 // other statement, or a table with a trigger of another kind, nothing changes.
 class TriggersSkipped final {
 public:

@@ -4,13 +4,16 @@
 #include "mainwin/Jobs.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
+#include "state/RunningPrograms.h"
 #include "state/Setup.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace talvero::mainwin {
@@ -24,8 +27,24 @@ SignalPaths paths;
 
 std::string native(const QString& path) { return QFile::encodeName(files::NativePath(path)).toStdString(); }
 
+// The transfer programs the job started end first: none writes to the scales once the lock is
+// given back.
+void endRunningPrograms()
+{
+    for (int place = 0; place < transfer::kRunningProgramPlaces; ++place) {
+        const pid_t group = static_cast<pid_t>(transfer::RunningPrograms[place]);
+        if (group <= 0)
+            continue;
+        if (::kill(-group, SIGKILL) != 0)
+            ::kill(group, SIGKILL);  // not the leader of a group of its own
+        while (::waitpid(group, nullptr, 0) == -1 && errno == EINTR) {
+        }
+    }
+}
+
 void onSignal(int)
 {
+    endRunningPrograms();
     if (common::LockHandle != -1 && !paths.lock.empty())
         ::unlink(paths.lock.c_str());
     ::unlink(paths.busy.c_str());
@@ -51,7 +70,7 @@ void InstallJobSignals()
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    for (int signal : {SIGTERM, SIGINT})
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
         ::sigaction(signal, &action, nullptr);
 }
 

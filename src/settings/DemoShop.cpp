@@ -6,6 +6,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/files/TextFile.h"
 #include "platform/inifile/SettingsFile.h"
+#include "settings/DemoCountries.h"
 #include "settings/accounts/PasswordHash.h"
 
 #include <QDir>
@@ -64,6 +65,8 @@ QStringList demoTerminal(const QString& programFolder, const QString& toolsFolde
 QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder)
 {
     db::runSqlScript(db::DbConnection(), demoScript());
+    // The countries a scanned beef label names (the distribution's iso-codes, which deps.sh installs).
+    FillCountries(DistributionIsoCodes());
     const QString ini = QDir(programFolder).filePath(QStringLiteral("TALVERO.INI"));
     const QList<DemoNetwork> networks{
         {"TovaDvo",

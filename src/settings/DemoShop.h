@@ -6,7 +6,7 @@ namespace talvero::settings {
 
 // Makes the program folder (whose shop database, at the program's schema, is open on DbConnection)
 // a demo shop: the demo rows of data/demo (the scale registry, departments, merchandise groups,
-// fifty articles, some of them changed, operators, tares, VAT)
+// fifty articles, some of them changed, operators, tares, VAT, the ISO countries of TRCISO)
 // and two simulated scale networks, 104 on the Ethernet driver library (folder RETE104) and 106
 // on the touch-screen transfer program (folder RETE106), each with its scalesim.ini, the work
 // folder LAVORO and their settings in TALVERO.INI. The simulated network's program and library

@@ -206,6 +206,8 @@ const std::vector<SetupKey> kKeys = {
     {RX, "FTP_Mittente", "", TR, 149, 0, &R::FTP_Mittente},
     // How long an unattended job lets one network's transfer program run, in seconds.
     {S, "AttesaMassimaDriver", "3600", L, 150, 0, &R::AttesaMassimaDriver},
+    // How long an unattended job waits for a lock another computer holds, in minutes.
+    {S, "AttesaBloccoMinuti", "60", L, 151, 0, &R::AttesaBloccoMinuti},
 };
 
 QString toText(const SetupKey& key, const QString& text) { return key.form == Form::Trimmed ? text.trimmed() : text; }

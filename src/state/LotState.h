@@ -4,7 +4,7 @@
 
 namespace talvero::lots {
 
-// 1: the lot send takes only changed lots (FLAG = 1 or FLGUPD > 0); 0: every lot. Set to 1 at
+// 1: the lot send takes only changed lots (FLAG 1, Null read so, or FLGUPD > 0); 0: every lot. Set to 1 at
 // every settings load and after each lot send; the lot window sets 0 for a full send.
 inline int16_t ChangedLotsOnly = 0;
 

@@ -66,6 +66,8 @@ struct Setup {
     QString PasswordServizio;
     // The longest wait, in seconds, of an unattended job for one network's transfer program.
     int32_t AttesaMassimaDriver = 3600;
+    // The longest wait, in minutes, of an unattended job for a lock another computer holds.
+    int32_t AttesaBloccoMinuti = 60;
 
     // [Talvero]
     int16_t NoDeclassamentoPQC = 0;

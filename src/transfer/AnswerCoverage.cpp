@@ -2,6 +2,7 @@
 
 #include "platform/files/FileChecks.h"
 #include "platform/files/TextFile.h"
+#include "records/AnswerKeys.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -18,32 +19,35 @@ namespace {
 
 using Counts = QHash<QString, int>;
 
-// The command of every line that writes or deletes, counted.
-Counts writesByCommand(const QString& path)
+// The record of every line that writes or deletes, counted: a command whose records carry a key
+// back (from column 17) by its department, scale and key, so that an answer covers only the
+// record it names; any other by its command alone.
+Counts writesByRecord(const QString& path)
 {
     Counts counts;
     if (!files::FileExists(path))
         return counts;
-    // A few commands over many lines: counted by their columns read in place, each named once.
-    std::vector<std::pair<QString, int>> commands;
-    const auto count = [&](QStringView command) {
-        for (auto& [seen, n] : commands)
-            if (seen == command)
-                return void(++n);
-        commands.emplace_back(command.toString(), 1);
-    };
+    // A few commands over many lines: their key widths looked up once each.
+    QHash<QString, int> keyWidths;
     files::ForEachLine(path, [&](QStringView line) {
         const QChar operation = line.size() >= 10 ? line.at(9) : QChar();
-        if (operation == QLatin1Char('0') || operation == QLatin1Char('1') || operation == QLatin1Char('8'))
-            count(line.sliced(1, 5));
+        if (operation != QLatin1Char('0') && operation != QLatin1Char('1') && operation != QLatin1Char('8'))
+            return;
+        const QString command = line.sliced(1, 5).toString();
+        auto width = keyWidths.constFind(command);
+        if (width == keyWidths.cend())
+            width = keyWidths.insert(command, records::AnswerKeyWidth(command.toInt()));
+        if (*width == 0) {
+            ++counts[command];
+            return;
+        }
+        ++counts[command + line.mid(10, 6 + *width).toString()];
     });
-    for (const auto& [command, n] : commands)
-        counts.insert(command, n);
     return counts;
 }
 
-// Per command, the answers up to the number sent: more answers of one command (a read of it)
-// never stand in for those missing of another.
+// Per record (or command), the answers up to the number sent: more answers of one record (a read
+// of its command, an answer repeated) never stand in for those missing of another.
 AnswerCoverage cover(const Counts& sent, const Counts& answered)
 {
     AnswerCoverage coverage;
@@ -175,7 +179,7 @@ Counts elementsWritten(const QString& path)
 
 AnswerCoverage TextAnswerCoverage(const QString& commandFile, const QString& answerFile)
 {
-    return cover(writesByCommand(commandFile), writesByCommand(answerFile));
+    return cover(writesByRecord(commandFile), writesByRecord(answerFile));
 }
 
 AnswerCoverage XmlAnswerCoverage(const QString& commandFile, const QString& answerFile)

@@ -1,11 +1,14 @@
 #include "transfer/BatchWindows.h"
 
 #include "common/LockFile.h"
+#include "common/ProgramAbort.h"
+#include "platform/clock/Clock.h"
 #include "platform/files/TransferLog.h"
 #include "state/Setup.h"
 #include "platform/ui/Ui.h"
 
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 
 namespace talvero::transfer {
@@ -34,13 +37,25 @@ void WaitForLockQuietly(const std::function<bool()>& tryTake, const std::functio
 {
     if (tryTake())
         return;
-    // Logged once, naming the holder and since when; the wait itself has no end (another
-    // computer's job may run long).
-    const QString text = QStringLiteral("Attendere prego. Rete bilance occupata da altro utente")
-        + common::LockHolderText(common::ReadLockOwner(settings::setup().LockFile));
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    files::AppendTransferLog(text);
+    // Logged once, naming the holder and since when; another computer's job may run long, but
+    // not longer than AttesaBloccoMinuti, after which the job fails.
+    const auto tell = [](const QString& text) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        files::AppendTransferLog(text);
+    };
+    const QString holder = common::LockHolderText(common::ReadLockOwner(settings::setup().LockFile));
+    tell(QStringLiteral("Attendere prego. Rete bilance occupata da altro utente") + holder);
+    const qint32 minutes = std::max<qint32>(0, settings::setup().AttesaBloccoMinuti);
+    const QDateTime end = clock::Now().addSecs(qint64(minutes) * 60);
     do {
+        if (clock::Now() >= end) {
+            tell(QStringLiteral("ERRORE Rete bilance occupata da altro utente%1 da più di %2 minuti: lavoro interrotto, "
+                                "esito ERRORE (SCALES.ERR)")
+                     .arg(holder)
+                     .arg(minutes));
+            common::AbortProgram();
+            return;
+        }
         if (sleep)
             sleep();
         else

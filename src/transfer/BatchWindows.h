@@ -11,7 +11,8 @@ public:
     virtual ~BatchWindows() = default;
     virtual void showWaitForm() {}
     virtual void hideWaitForm() {}
-    // Returns once tryTake() has returned true; there is no time limit and no cancel.
+    // Returns once tryTake() has returned true; unattended at most AttesaBloccoMinuti, after
+    // which the job fails (AbortProgram), with a window without a time limit.
     virtual void waitForLock(const std::function<bool()>& tryTake);
     virtual void showTransferLog() {}
 };
@@ -20,7 +21,8 @@ BatchWindows& batchWindows();
 void setBatchWindows(BatchWindows* windows);  // nullptr restores the quiet service
 
 // The quiet lock wait: logs once that the network is busy, then tries every 500 ms (through
-// `sleep`, which by default sleeps and lets the event loop run).
+// `sleep`, which by default sleeps and lets the event loop run); past AttesaBloccoMinuti (by the
+// program clock) it tells so in one line naming the holder and fails the job (AbortProgram).
 void WaitForLockQuietly(const std::function<bool()>& tryTake, const std::function<void()>& sleep = {});
 
 }  // namespace talvero::transfer

@@ -11,8 +11,13 @@
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "common/ErrorBox.h"
+#include "common/TransferLogs.h"
 #include "common/ProgramAbort.h"
 
+#include <QFile>
+#include <QLockFile>
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace talvero::transfer {
@@ -30,6 +35,12 @@ OpenCommandFiles& openFiles()
 {
     static OpenCommandFiles files;
     return files;
+}
+
+std::unique_ptr<QLockFile>& workFolderLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
 }
 
 // Runs `attempt` until it succeeds; after a failure the user chooses: Retry runs it again (it
@@ -205,9 +216,27 @@ bool WriteXMLCommand(int16_t command, QString& xml)
     }
 }
 
+// A command file this batch wrote that is no longer there (removed by anyone but the batch):
+// the scales would get nothing of it, so the batch fails (decision: OK only when it reached them).
+bool stillThere(const QStringList& paths)
+{
+    bool all = true;
+    for (const QString& path : paths) {
+        if (QFile::exists(path))
+            continue;
+        common::WriteLogApp(QStringLiteral("ERRORE: il file comandi %1 scritto da questo invio non c'è più").arg(path));
+        all = false;
+    }
+    return all;
+}
+
 bool CloseCommandFiles()
 {
     auto& open = openFiles();
+    QStringList ours;
+    for (const auto* file : {&open.norva, &open.work, &open.xml})
+        if (file->isOpen() || file->hasPending())
+            ours << file->path();
     bool written = true;
     for (auto* file : {&open.norva, &open.work}) {
         if (file->isOpen() || file->hasPending())
@@ -227,8 +256,28 @@ bool CloseCommandFiles()
                                    open.xml.close();
                                })
             && written;
-    return written;
+    return stillThere(ours) && written;
 }
+
+bool TakeWorkFolder()
+{
+    ReleaseWorkFolder();
+    auto& lock = workFolderLock();
+    lock = std::make_unique<QLockFile>(WorkFile(QStringLiteral("INVIO.LCK")));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return true;
+    common::WriteLogApp(QStringLiteral("Cartella di lavoro in uso da un altro invio: attesa"));
+    // As long as a job waits for another computer's shared lock; a day at most keeps the wait in an int.
+    const int minutes = std::clamp<int32_t>(settings::setup().AttesaBloccoMinuti, 0, 24 * 60);
+    if (lock->tryLock(minutes * 60 * 1000))
+        return true;
+    common::WriteLogApp(QStringLiteral("ERRORE: cartella di lavoro in uso da un altro invio, invio non eseguito"));
+    lock.reset();
+    return false;
+}
+
+void ReleaseWorkFolder() { workFolderLock().reset(); }
 
 void DiscardCommandFiles()
 {

@@ -25,6 +25,12 @@ bool WriteXMLCommand(int16_t command, QString& xml);
 bool CloseCommandFiles();
 // Closes the open command files without writing what they still hold (batch start).
 void DiscardCommandFiles();
+// The batch's own lock on the work folder (INVIO.LCK), whether the shared lock is set or not: the
+// command files of LAVORO are one batch's from its start to its deferred SQL. Another program's
+// batch waits for it (at most AttesaBloccoMinuti: then false, told in LOG.APP); a lock left by a program that
+// died is taken over. A lock this program still holds is given back first.
+bool TakeWorkFolder();
+void ReleaseWorkFolder();
 
 // Paths of the command files from the settings.
 QString WorkFile(const QString& name);

@@ -8,6 +8,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/ui/Ui.h"
 #include "state/RunMode.h"
+#include "state/RunningPrograms.h"
 #include "state/Setup.h"
 #include "platform/files/FileChecks.h"
 
@@ -15,11 +16,36 @@
 #include <QDir>
 #include <QProcess>
 
+#include <unistd.h>
+
 namespace talvero::transfer {
 
 using files::FileExists;
 
 namespace {
+// A running program's place in RunningPrograms while it runs.
+class RunningProgram final {
+public:
+    explicit RunningProgram(qint64 group)
+    {
+        for (place_ = 0; place_ < kRunningProgramPlaces; ++place_)
+            if (RunningPrograms[place_] == 0) {
+                RunningPrograms[place_] = static_cast<std::sig_atomic_t>(group);
+                return;
+            }
+    }
+    ~RunningProgram()
+    {
+        if (place_ < kRunningProgramPlaces)
+            RunningPrograms[place_] = 0;
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+private:
+    int place_ = 0;
+};
+
 ProgramEnd startAndWait(const QString& path, const QStringList& arguments)
 {
     QProcess process;
@@ -27,9 +53,12 @@ ProgramEnd startAndWait(const QString& path, const QStringList& arguments)
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    // Its own process group, so that what it starts in turn ends with it.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start();
     if (!process.waitForStarted(-1))
         return ProgramEnd::NotStarted;
+    const RunningProgram running(process.processId());
     return WaitProcess(process);
 }
 

@@ -19,6 +19,7 @@
 #include "transfer/BatchWindows.h"
 #include "transfer/CommandFiles.h"
 #include "common/ErrorBox.h"
+#include "common/TransferLogs.h"
 #include "transfer/NetworkRun.h"
 #include "transfer/PendingSql.h"
 
@@ -88,6 +89,11 @@ void InitCommand()
     takeLock();
     BatchLogStart = files::TransferLogSize();
     DiscardCommandFiles();
+    CommandWriteFailed = false;
+    if (!TakeWorkFolder()) {
+        CommandWriteFailed = true;  // the batch fails: the other batch's files stay as they are
+        return;
+    }
     if (s.Norva > 0)
         removeFile(NorvaCommandFile());
     removeFile(WorkFile(QStringLiteral("CMD.TXT")));
@@ -130,6 +136,7 @@ bool ExecCommand(int16_t command)
         PendingMode = 0;
     // The scales took the batch, but rows the deferred SQL could not set in step are no good run.
     const bool ok = PendingCmd_Execute(sent) && sent;
+    ReleaseWorkFolder();
     // The batch has ended: the wait window goes before any box or the transfer log opens.
     if (!SilentMode)
         batchWindows().hideWaitForm();
@@ -173,6 +180,8 @@ TransferBatch::~TransferBatch()
     }
     mainwin::JobRunning = false;
     releaseLock();
+    if (!ran_)
+        ReleaseWorkFolder();
 }
 
 bool TransferBatch::WriteCommand(int16_t command, const QString& text, int16_t mask)

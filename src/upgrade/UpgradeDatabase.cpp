@@ -1,5 +1,6 @@
 #include "upgrade/UpgradeDatabase.h"
 
+#include "db/ChangeLog.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/SchemaEditor.h"
@@ -67,6 +68,49 @@ bool inTransaction(UpgradeRun& run, Part&& part)
     return transaction.finish(part());
 }
 
+// The mark of an upgrade whose initial block has run, with the program version it upgrades to:
+// written in the block's transaction and dropped in the one that stores the program's version.
+// An upgrade stopped after its block and started again by the same program goes on with the
+// ladder where it stopped, as a straight one did; the block run again over steps already taken
+// would add back what they changed.
+constexpr const char* kBlockMark = "talvero$upgrade_block";
+
+bool blockRanFor(const QString& programVersion)
+{
+    sqlite3* db = DbConnection().handle();
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = QByteArrayLiteral("SELECT 1 FROM \"") + kBlockMark + "\" WHERE version = ?";
+    bool ran = false;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        const QByteArray version = programVersion.toUtf8();
+        sqlite3_bind_text(stmt, 1, version.constData(), int(version.size()), SQLITE_TRANSIENT);
+        ran = sqlite3_step(stmt) == SQLITE_ROW;
+    }
+    sqlite3_finalize(stmt);  // no mark table: no upgrade was stopped
+    return ran;
+}
+
+void markBlock(const QString& programVersion)
+{
+    sqlite3* db = DbConnection().handle();
+    const QByteArray make = QByteArrayLiteral("CREATE TABLE IF NOT EXISTS \"") + kBlockMark + "\" (version TEXT)";
+    const QByteArray insert = QByteArrayLiteral("INSERT INTO \"") + kBlockMark + "\" (version) VALUES (?)";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_exec(db, make.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, insert.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        const QByteArray version = programVersion.toUtf8();
+        sqlite3_bind_text(stmt, 1, version.constData(), int(version.size()), SQLITE_TRANSIENT);
+        sqlite3_step(stmt);
+    }
+    sqlite3_finalize(stmt);
+}
+
+bool dropBlockMark()
+{
+    const QByteArray drop = QByteArrayLiteral("DROP TABLE IF EXISTS \"") + kBlockMark + "\"";
+    return sqlite3_exec(DbConnection().handle(), drop.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 // While it lives (when on): the connection's temporary storage in memory. A new shop's set-up
 // journals the pages its savepoints change again and again, and its rebuilds' rows wait in
 // temporary tables; a file for them costs a write a page.
@@ -131,14 +175,18 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
         ~Steps() { run.setStepsTransaction(nullptr); }
     } steps{run};
     run.setStepsTransaction(whole ? &*whole : nullptr);
-    inTransaction(run, [&] {
-        RunInitialBlock(run);
-        return true;
-    });
+    if (!blockRanFor(programVersion))
+        inTransaction(run, [&] {
+            RunInitialBlock(run);
+            markBlock(programVersion);  // without it a restart runs the block again, as it always did
+            return true;
+        });
     // A ladder stopped at a step that could not store its value keeps that step's version,
     // so the next start enters it again rather than passing the rest of the ladder by.
     if (RunLadder(run, [] { return GetVersion(); }))
-        inTransaction(run, [&] { return run.storeVersion(programVersion) && GetVersion() == program; });
+        inTransaction(run, [&] {
+            return run.storeVersion(programVersion) && GetVersion() == program && dropBlockMark();
+        });
     if (newShop)
         release();
     if (whole && whole->isOpen() && DbConnection().transactionLevel() > 0)
@@ -160,6 +208,8 @@ bool UpgradeDatabase()
         run.setHaltOnLockErrors(true);
         if (numeric)
             upgradeSchema(run, programVersion, program);
+        // The change log the sends compare with, for the tables the upgrade gave their FLAG.
+        EnsureChangeLog(DbConnection());
         run.setHaltOnLockErrors(false);
         DropMarkedIndexes(run);
         VersioneDB() = GetVersion();

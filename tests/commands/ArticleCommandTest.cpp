@@ -1,11 +1,14 @@
 #include "records/ArticleFields.h"
 #include "commands/BuilderFixture.h"
 #include "records/CommandLayouts.h"
+#include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 #include "state/ProgramState.h"
 #include "common/FlagFilter.h"
 
 #include "support/QtPrint.h"
+
+using talvero::commands::AsSent;
 
 using namespace talvero;
 using namespace talvero::commands;
@@ -62,8 +65,8 @@ TEST_F(Command207Test, GoldenWriteRecordAndTheDeferredStatementsWithTheFilter)
     EXPECT_EQ(sink.work[0].size(), 216);
     EXPECT_EQ(sink.norva, sink.work);  // nothing to translate
     EXPECT_EQ(sink.deferred.value(1),
-              (QStringList{"DELETE FROM PLU WHERE FLAG = 2  AND Nz(FLAG, 1) <> 0",
-                           "UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100  AND Nz(FLAG, 1) <> 0"}));
+              (QStringList{AsSent("DELETE FROM PLU WHERE FLAG = 2  AND Nz(FLAG, 1) <> 0", "PLU", 0),
+                           AsSent("UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100  AND Nz(FLAG, 1) <> 0", "PLU", 0)}));
     // The layout reads back what it wrote.
     const auto back = Layout207Write().cut(sink.work[0]);
     EXPECT_EQ(back.value("PREZZO1E"), "00000150");
@@ -136,7 +139,7 @@ TEST_F(Command207Test, WholeTableWithoutTheFilterAndNothingSentWithoutChangedRow
     common::SetFlagFilter(0);
     Command207(sink);
     EXPECT_EQ(sink.work.size(), 1);
-    EXPECT_EQ(sink.deferred.value(1).last(), "UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100 ");
+    EXPECT_EQ(sink.deferred.value(1).last(), AsSent("UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100 ", "PLU", 0));
 }
 
 TEST_F(Command207Test, ZapSendsOneDeleteAllRecordAndItsXml)

@@ -86,6 +86,35 @@ TEST_F(ArticleSendBatchTest, RefusedArticleStaysMarkedAndGoesAgainWithTheNextSen
     EXPECT_EQ(flags("PLU").count("=0"), 11);
 }
 
+// An import or another station writes while the batch is on the scales: its rows keep their
+// marks (a new price, a revived article, a label and ingredients changed) and go with the next.
+TEST_F(ArticleSendBatchTest, RowsWrittenDuringTheSendStayMarkedAndGoWithTheNext)
+{
+    network.duringRun = [this] {
+        elsewhere("UPDATE PLU SET PREZZO1E = 7.25, FLAG = 1 WHERE CODPLU = 3");
+        elsewhere("UPDATE PLU SET FLAG = 1 WHERE CODPLU = 11");  // sent as deleted, then brought back
+        elsewhere("UPDATE PLU SET DESPLU = 'NUOVO', FLAG = 1 WHERE CODPLU = 13");
+        elsewhere("UPDATE ETIPLU SET TF1 = 2, FLAG = 1 WHERE CODPLU = 4");
+        elsewhere("UPDATE INGREDIENTI SET LISTA = 'PEPE', FLAG = 1 WHERE CODPLU = 5");
+    };
+    EXPECT_TRUE(send());
+    EXPECT_EQ(flags("PLU"), "1,1=0;1,2=0;1,3=1;1,4=0;1,5=0;1,6=0;1,7=0;1,8=0;1,9=0;1,10=0;1,11=1;1,13=1");
+    EXPECT_EQ(flags("ETIPLU"), "1,1=0;1,2=0;1,3=0;1,4=1;1,5=0;1,6=0;1,7=0;1,8=0;1,9=0;1,10=0;1,13=0");
+    EXPECT_EQ(flags("INGREDIENTI"), "1,1=0;1,2=0;1,3=0;1,4=0;1,5=1;1,6=0;1,7=0;1,8=0;1,9=0;1,10=0;1,13=0");
+    EXPECT_TRUE(send());
+    const QStringList articles = sent("00207");
+    ASSERT_EQ(articles.size(), 3);
+    EXPECT_TRUE(articles.at(0).startsWith("0002070000000100000003")) << articles.at(0).toStdString();
+    EXPECT_TRUE(articles.at(0).contains("00000725"));
+    EXPECT_TRUE(articles.at(1).startsWith("0002070000000100000011"));
+    EXPECT_TRUE(articles.at(2).startsWith("0002070000000100000013"));
+    EXPECT_EQ(sent("00208").size(), 1);
+    EXPECT_EQ(sent("00209").size(), 2);
+    EXPECT_EQ(flags("PLU"), "1,1=0;1,2=0;1,3=0;1,4=0;1,5=0;1,6=0;1,7=0;1,8=0;1,9=0;1,10=0;1,11=0;1,13=0");
+    EXPECT_EQ(flags("ETIPLU").count("=1"), 0);
+    EXPECT_EQ(flags("INGREDIENTI").count("=1"), 0);
+}
+
 TEST_F(ArticleSendBatchTest, TouchScreenFamilyReceivesTheArticleGroupsInTheXmlFile)
 {
     settings::setup().XmlScalesOn = 1;

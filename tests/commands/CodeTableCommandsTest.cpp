@@ -1,5 +1,6 @@
 // Merchandise groups, barcode layouts, tares and VAT rates (commands 210, 214, 215, 218).
 #include "commands/TableBuilderTables.h"
+#include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 
 #include "support/CaseName.h"
@@ -27,7 +28,8 @@ TEST_F(CodeTableTest, TareRecordsAndTheDeletionsTwoCopies)
               (QStringList{"00021500000001000900000020", "00021500000002000300000150", "000215000100020004"}));
     EXPECT_EQ(sink.work,
               (QStringList{"00021500000001000900000020", "00021500000002000300000150", "00021500000002000400000000"}));
-    EXPECT_EQ(sink.deferred.value(9), (QStringList{"DELETE FROM TARA WHERE FLAG = 2", "UPDATE TARA SET FLAG = 0"}));
+    EXPECT_EQ(sink.deferred.value(9), (QStringList{AsSent("DELETE FROM TARA WHERE FLAG = 2", "TARA", 0),
+                                                   AsSent("UPDATE TARA SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0", "TARA", 0)}));
 }
 
 TEST_F(CodeTableTest, TareGoldenRecords)
@@ -62,7 +64,8 @@ TEST_F(CodeTableTest, EmptyTablesWriteNothingButQueueTheirStatements)
     Command215(sink);
     EXPECT_TRUE(sink.work.isEmpty());
     EXPECT_TRUE(sink.xml.isEmpty());
-    EXPECT_EQ(sink.deferred.value(8), (QStringList{"DELETE FROM GMERCE WHERE FLAG = 2", "UPDATE GMERCE SET FLAG = 0"}));
+    EXPECT_EQ(sink.deferred.value(8), (QStringList{AsSent("DELETE FROM GMERCE WHERE FLAG = 2", "GMERCE", 0),
+                                                   AsSent("UPDATE GMERCE SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0", "GMERCE", 0)}));
     EXPECT_EQ(sink.deferred.value(9).size(), 2);
 }
 

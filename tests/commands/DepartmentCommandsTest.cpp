@@ -1,8 +1,11 @@
 #include "commands/BuilderFixture.h"
+#include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 #include "records/RecordFields.h"
 
 #include "support/QtPrint.h"
+
+using talvero::commands::AsSent;
 
 using namespace talvero;
 using namespace talvero::commands;
@@ -31,7 +34,8 @@ TEST_F(DepartmentCommandsTest, Command206DecidesPerRowInTheOrderOfTheTable)
                            "<name>CARNE</name>", "</department>", "<department mode=\"delete\">"}));
     EXPECT_EQ(sink.xmlLines().last(), "</departments>");
     EXPECT_EQ(sink.deferred.value(5),
-              (QStringList{"DELETE FROM REPARTI WHERE FLAG = 2", "UPDATE REPARTI SET FLAG = 0"}));
+              (QStringList{AsSent("DELETE FROM REPARTI WHERE FLAG = 2", "REPARTI", 0),
+                           AsSent("UPDATE REPARTI SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0", "REPARTI", 0)}));
 }
 
 TEST_F(DepartmentCommandsTest, Command206SendsADepartmentWithoutStateAsAWrite)

@@ -1,8 +1,11 @@
 #include "commands/BuilderFixture.h"
+#include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 #include "common/FlagFilter.h"
 
 #include "support/QtPrint.h"
+
+using talvero::commands::AsSent;
 
 using namespace talvero;
 using namespace talvero::commands;
@@ -95,8 +98,8 @@ TEST_F(Command209Test, DeletedRowsAreNotSentAndWaitForTheirDeferredDelete)
     EXPECT_TRUE(Command209(sink));
     EXPECT_TRUE(sink.work.isEmpty());
     EXPECT_EQ(sink.deferred.value(2),
-              (QStringList{"DELETE FROM INGREDIENTI WHERE FLAG = 2 AND Nz(FLAG, 1) <> 0",
-                           "UPDATE INGREDIENTI SET FLAG = 0 WHERE Nz(FLAG, 1) < 100 AND Nz(FLAG, 1) <> 0"}));
+              (QStringList{AsSent("DELETE FROM INGREDIENTI WHERE FLAG = 2 AND Nz(FLAG, 1) <> 0", "INGREDIENTI", 0),
+                           AsSent("UPDATE INGREDIENTI SET FLAG = 0 WHERE Nz(FLAG, 1) < 100 AND Nz(FLAG, 1) <> 0", "INGREDIENTI", 0)}));
 }
 
 TEST_F(Command209Test, MarksLeaveDeletedRowsDeletedAndIgnoreAMissingTable)

@@ -1,4 +1,5 @@
 #include "commands/BuilderFixture.h"
+#include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 #include "records/HexWord.h"
 #include "common/FlagFilter.h"
@@ -8,6 +9,8 @@
 
 #include <QFile>
 #include <array>
+
+using talvero::commands::AsSent;
 
 using namespace talvero;
 using namespace talvero::commands;
@@ -77,8 +80,8 @@ TEST_F(LabelDataTest, Command208GoldenRecordAndDeferredStatements)
     EXPECT_EQ(sink.work, QStringList{goldenRecord()});
     EXPECT_EQ(sink.work[0].size(), 130);
     EXPECT_EQ(sink.deferred.value(4),
-              (QStringList{"DELETE FROM ETIPLU WHERE FLAG = 2",
-                           "UPDATE ETIPLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100"}));
+              (QStringList{AsSent("DELETE FROM ETIPLU WHERE FLAG = 2", "ETIPLU", 0),
+                           AsSent("UPDATE ETIPLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100", "ETIPLU", 0)}));
     EXPECT_TRUE(sink.xml.isEmpty());
 }
 
@@ -201,8 +204,9 @@ TEST_F(LabelDataTest, Command208LeavesDeletedRowsToItsDeferredDeleteAndCarriesTh
     EXPECT_TRUE(sink.xml.isEmpty());
     EXPECT_EQ(
         sink.deferred.value(4),
-        (QStringList{"DELETE FROM ETIPLU WHERE FLAG = 2 AND Nz(FLAG, 1) <> 0 AND CODREP IN(1)",
-                     "UPDATE ETIPLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100 AND Nz(FLAG, 1) <> 0 AND CODREP IN(1)"}));
+        (QStringList{AsSent("DELETE FROM ETIPLU WHERE FLAG = 2 AND Nz(FLAG, 1) <> 0 AND CODREP IN(1)", "ETIPLU", 0),
+                     AsSent("UPDATE ETIPLU SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2 AND Nz(FLAG, 1) < 100 AND Nz(FLAG, 1) <> 0 "
+                                  "AND CODREP IN(1)", "ETIPLU", 0)}));
 }
 
 class Command243Test : public LabelDataTest {
@@ -250,7 +254,8 @@ TEST_F(Command243Test, DeletionsThenWritesInTwoListsWithUnmappedFonts)
     EXPECT_TRUE(xml.contains("<tlu_1_font>1</tlu_1_font>"));
     EXPECT_FALSE(xml.contains("<barcode_no>"));  // the department has no EANSCO
     EXPECT_EQ(sink.deferred.value(11),
-              (QStringList{"DELETE FROM ETIREP WHERE FLAG = 2", "UPDATE ETIREP SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2"}));
+              (QStringList{AsSent("DELETE FROM ETIREP WHERE FLAG = 2", "ETIREP", 0),
+                           AsSent("UPDATE ETIREP SET FLAG = 0 WHERE Nz(FLAG, 1) <> 2", "ETIREP", 0)}));
 }
 
 TEST_F(Command243Test, DeletionWithoutLabelNumberAndFormatsWithoutOne)

@@ -274,7 +274,7 @@ TEST_F(LotCommands, OutsideTheServerEveryResetIsQueuedAndTheTitlesGoLast)
     lot(3, 0, 0, "RIGA1 = 'RAZZA'");
     lot(3, 2, 1, "FLGUPD = 1, RIGA1 = 'A'");
     ASSERT_TRUE(Command270QK(sink));
-    EXPECT_THAT(strings(sink.deferred.value(6)), ElementsAre(HasSubstr("SET FLGUPD = 0"), HasSubstr("SET FLAG = 0 WHERE FLAG = 1")));
+    EXPECT_THAT(strings(sink.deferred.value(6)), ElementsAre(HasSubstr("SET FLGUPD = 0"), HasSubstr("SET FLAG = 0 WHERE Nz(FLAG, 1) = 1")));
     const QStringList xml = sink.xmlLines();
     // The type definitions, then the lot, then the titles.
     ASSERT_FALSE(xml.isEmpty());
@@ -434,7 +434,7 @@ TEST_F(LotCommands, UpdateLottiQueuesBothCommandsAndTheirResets)
     EXPECT_TRUE(UpdateLotti(3, sink));
     EXPECT_EQ(work(270).size(), 1);
     EXPECT_EQ(work(287).size(), 1);
-    EXPECT_THAT(strings(sink.deferred.value(6)), ElementsAre(HasSubstr("SET FLAG = 0 WHERE FLAG = 1")));
+    EXPECT_THAT(strings(sink.deferred.value(6)), ElementsAre(HasSubstr("SET FLAG = 0 WHERE Nz(FLAG, 1) = 1")));
 }
 
 TEST_F(LotCommands, AFailed287KeepsTheLotResetsOut)

@@ -4,6 +4,7 @@
 #include "ScaleMemory.h"
 
 #include "answers/InterpretRCmd.h"
+#include "answers/xml/XmlAnswerReader.h"
 #include "commands/LotCommands.h"
 #include "db/Sql.h"
 #include "mainwin/LaterServices.h"
@@ -41,7 +42,15 @@ protected:
         s.MaxShortcodeTova = 99;
         s.LivelloTracciabilita = 2;
         lots::ChangedLotsOnly = 1;
-        answers::InstallAnswerInterpreter();
+        // The program's interpreter; first, once, what another station writes during the send.
+        transfer::SetAnswerInterpreter({[this](const QString& path) {
+                                            if (const auto during = std::exchange(duringAnswers, {}))
+                                                during();
+                                            return answers::InterpretRCmd(path);
+                                        },
+                                        [](const QString& path, int16_t& flag) {
+                                            return answers::InterpretXmlCmd(path, flag);
+                                        }});
     }
     ~LotSendBatch() override
     {
@@ -80,6 +89,7 @@ protected:
         return test::LotNetworks::held(network, command, test::LotNetworks::Shown::Key);
     }
 
+    std::function<void()> duringAnswers;
     test::LotNetworks networks{shop};
     test::SimulatedNetwork& ethernet = networks.ethernet;
     test::SimulatedNetwork& norva = networks.norva;
@@ -101,6 +111,24 @@ TEST_F(LotSendBatch, AGoodTransferPutsTheLotsInStep)
     scalesim::ScaleMemory xml(rx5.path());
     EXPECT_EQ(xml.elements(QStringLiteral("proof_of_origin_lot"), QStringLiteral("0")).size(), 1);
     EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("SCALES.OK"))));
+}
+
+// A lot import or the lot window writes while the batch is on the scales: the lots it wrote keep
+// their marks and go with the next send.
+TEST_F(LotSendBatch, LotsWrittenDuringTheSendStayMarkedAndGoWithTheNext)
+{
+    lot(3, 1, 1);
+    lot(3, 2, 1);
+    lot(3, 7, 2);
+    duringAnswers = [this] {
+        elsewhere("UPDATE RTRC SET RIGA1 = 'NUOVA ORIGINE', FLAG = 1 WHERE RIGA = 1");
+        elsewhere("UPDATE RTRC SET FLAG = 2 WHERE RIGA = 2");  // withdrawn after the read
+    };
+    ASSERT_TRUE(send());
+    EXPECT_EQ(lots(), "1=1/0/0;2=2/0/0;7=0/10/0");
+    ASSERT_TRUE(send());
+    EXPECT_THAT(held(ethernet, 270), ElementsAre("0003 01", "0003 02"));
+    EXPECT_EQ(lots(), "1=0/0/0;2=0/10/0;7=0/10/0");
 }
 
 TEST_F(LotSendBatch, RefusedLinesLeaveOnlyTheirOwnLotsFlagged)

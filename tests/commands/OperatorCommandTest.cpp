@@ -1,9 +1,12 @@
 // The builder frame, shown on the operators (command 204).
 #include "commands/BuilderFixture.h"
+#include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 #include "state/TransferState.h"
 
 #include "support/QtPrint.h"
+
+using talvero::commands::AsSent;
 
 using namespace talvero;
 using namespace talvero::commands;
@@ -28,7 +31,7 @@ TEST_F(Command204Test, DeletionsFirstThenEveryOtherOperatorAndTheDeferredDelete)
                                QStringLiteral("0002040000000000005MARIO") + QString(15, QLatin1Char(' '))};
     EXPECT_EQ(sink.work, expected);
     EXPECT_EQ(sink.norva, expected);  // mask 4095: both copies
-    EXPECT_EQ(sink.deferred.value(10), QStringList{QStringLiteral("DELETE FROM OPER WHERE FLAG = 2")});
+    EXPECT_EQ(sink.deferred.value(10), QStringList{AsSent("DELETE FROM OPER WHERE FLAG = 2", "OPER", 0)});
     EXPECT_EQ(transfer::CurrentCommand, 204);
     EXPECT_EQ(transfer::CurrentCommandText, QStringLiteral("204"));
     EXPECT_TRUE(sink.xml.isEmpty());  // RX5 off

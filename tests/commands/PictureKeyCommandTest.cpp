@@ -1,5 +1,6 @@
 // The picture-key command: key keyboards, key images and the screen layouts of the touch keys.
 #include "commands/TableBuilderTables.h"
+#include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 #include "commands/PictureKeys.h"
 #include "records/TableLayouts.h"
@@ -59,7 +60,11 @@ protected:
         settings::setup().RX5Image = 1;
         settings::setup().FTP_Server = QStringLiteral("ftp.shop");
     }
-    static QStringList deferred7() { return {"DELETE FROM PKEY WHERE FLAG = 2", "UPDATE PKEY SET FLAG = 0"}; }
+    static QStringList deferred7()
+    {
+        return {AsSent("DELETE FROM PKEY WHERE FLAG = 2", "PKEY", 0),
+                AsSent("UPDATE PKEY SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0", "PKEY", 0)};
+    }
 
     QStringList uploaded;
 };

@@ -1,8 +1,11 @@
 // Receipt, customer, advertising, date and description texts (commands 211, 212, 213, 219, 220, 229).
 #include "commands/TableBuilderTables.h"
+#include "commands/CommandBuilder.h"
 #include "commands/Commands.h"
 
 #include "support/QtPrint.h"
+
+using talvero::commands::AsSent;
 
 using namespace talvero;
 using namespace talvero::commands;
@@ -89,7 +92,7 @@ TEST_F(TextCommandTest, DateTextsByCodeDeletionsKeepTheirTextInXml)
     EXPECT_EQ(sink.xmlLines().mid(0, 6),
               (QStringList{"<texts>", "<text mode=\"delete\">", "<text_no>7</text_no>", "<text_type>2</text_type>",
                            "<text_string>SCADENZA</text_string>", "</text>"}));
-    EXPECT_EQ(sink.deferred.value(13), QStringList{"DELETE FROM DATETXT WHERE FLAG = 2"});
+    EXPECT_EQ(sink.deferred.value(13), QStringList{AsSent("DELETE FROM DATETXT WHERE FLAG = 2", "DATETXT", 0)});
 }
 
 TEST_F(TextCommandTest, NullDateTextEndsTheBuilderWithTheGroupOpenAndNothingQueued)
@@ -125,7 +128,7 @@ TEST_F(TextCommandTest, DescriptionTextsWithLineBreaksAndDeletions)
     EXPECT_EQ(sink.work,
               (QStringList{"00022900010001000003",
                            QStringLiteral("00022900000001000012PRIMA") + kLineBreak + "SECONDA" + blanks(87)}));
-    EXPECT_EQ(sink.deferred.value(18), QStringList{"DELETE * FROM TDESC WHERE FLAG = 2"});
+    EXPECT_EQ(sink.deferred.value(18), QStringList{AsSent("DELETE * FROM TDESC WHERE FLAG = 2", "TDESC", 0)});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "state/CurrentUser.h"
 #include "state/Setup.h"
 #include "trace/lots/LotTables.h"
+#include "commands/CommandBuilder.h"
 #include "commands/TraceCommands.h"
 #include "records/TraceLayouts.h"
 
@@ -10,6 +11,8 @@
 #include "support/SimulatedNetwork.h"
 
 #include <gmock/gmock.h>
+
+using talvero::commands::AsSent;
 
 using namespace talvero;
 using namespace talvero::commands;
@@ -68,8 +71,8 @@ TEST_F(TraceCommands, ShortCodeAssignmentGoesNumberedForTheWorkingFolderAndAsSto
                 ElementsAre("00028800000002000000090000000", "00028800000001000000420050000",
                             "00028800000001000000430000000", "00028800000001000000440000000"));
     EXPECT_THAT(sink.deferred[3],
-                ElementsAre("DELETE FROM SHCODE WHERE FLAG = 2 AND Nz(FLAG, 1) <> 0",
-                            "UPDATE SHCODE SET FLAG = 0 WHERE Nz(FLAG, 1) < 100 AND Nz(FLAG, 1) <> 0"));
+                ElementsAre(AsSent("DELETE FROM SHCODE WHERE FLAG = 2 AND Nz(FLAG, 1) <> 0", "SHCODE", 0),
+                            AsSent("UPDATE SHCODE SET FLAG = 0 WHERE Nz(FLAG, 1) < 100 AND Nz(FLAG, 1) <> 0", "SHCODE", 0)));
     EXPECT_EQ(sink.xml, QString());
 }
 
@@ -132,8 +135,8 @@ TEST_F(TraceCommands, SendAllShortCodesOfARestrictedUserKeepsToTheUsersDepartmen
     EXPECT_TRUE(Command288(sink));
     EXPECT_THAT(sink.work, ElementsAre("00028800000001000000420050000"));
     EXPECT_THAT(sink.deferred[3],
-                ElementsAre("DELETE FROM SHCODE WHERE FLAG = 2 AND CODREP IN (1)",
-                            "UPDATE SHCODE SET FLAG = 0 WHERE Nz(FLAG, 1) < 100 AND CODREP IN (1)"));
+                ElementsAre(AsSent("DELETE FROM SHCODE WHERE FLAG = 2 AND CODREP IN (1)", "SHCODE", 0),
+                            AsSent("UPDATE SHCODE SET FLAG = 0 WHERE Nz(FLAG, 1) < 100 AND CODREP IN (1)", "SHCODE", 0)));
 }
 
 TEST_F(TraceCommands, TraceabilityTypesGoAsDeletionsThenWrites)
@@ -147,7 +150,8 @@ TEST_F(TraceCommands, TraceabilityTypesGoAsDeletionsThenWrites)
                 ElementsAre("0002690001000200000007", "000269000000010000004200000000000000000102",
                             "000269000000010000004300000000000000000000"));
     EXPECT_EQ(sink.norva, sink.work);
-    EXPECT_THAT(sink.deferred[14], ElementsAre("DELETE FROM PLUTRC WHERE FLAG = 2", "UPDATE PLUTRC SET FLAG = 0"));
+    EXPECT_THAT(sink.deferred[14], ElementsAre(AsSent("DELETE FROM PLUTRC WHERE Nz(FLAG, 1) = 2", "PLUTRC", 0),
+                                               AsSent("UPDATE PLUTRC SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0", "PLUTRC", 0)));
 }
 
 TEST_F(TraceCommands, ScannerModeGivesEveryArticleOfCode101TheMincedColumnsOfTheGeneralLot)
@@ -180,8 +184,8 @@ TEST_F(TraceCommands, DepartmentShortCodesGoWithTheirColumnsAndLimits)
                             "0002870000000500012ABC" + QString(17, ' ') + "07" + QString(18, '0') + "00025000000000",
                             "0002870000000500013" + QString(20, ' ') + QString(20, '0') + QString(14, '0')));
     EXPECT_THAT(sink.deferred[12],
-                ElementsAre("DELETE FROM SHCODEREP WHERE CODREP = 5 AND FLAG = 2",
-                            "UPDATE SHCODEREP SET FLAG = 0 WHERE CODREP = 5"));
+                ElementsAre(AsSent("DELETE FROM SHCODEREP WHERE CODREP = 5 AND Nz(FLAG, 1) = 2", "SHCODEREP", 0),
+                            AsSent("UPDATE SHCODEREP SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0 AND CODREP = 5", "SHCODEREP", 0)));
 }
 
 // A "|" or a line break in a department short code's description or a direct text is the scale
@@ -213,12 +217,14 @@ TEST_F(TraceCommands, DepartmentShortCodeThatDoesNotFitIsKeptOutOfTheReset)
     ASSERT_EQ(sink.work.size(), 1);
     EXPECT_TRUE(sink.work.first().startsWith("0002870000000600004D"));
     EXPECT_EQ(sink.deferred[12].at(1),
-              "UPDATE SHCODEREP SET FLAG = 0 WHERE NOT (CODREP = 5 AND CODSHS = 1000)"
-              " AND NOT (CODREP = 6 AND CODSHS = 2) AND NOT (CODREP = 6 AND CODSHS = 3)");
+              AsSent("UPDATE SHCODEREP SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0 AND NOT (CODREP = 5 AND CODSHS = 1000)"
+                     " AND NOT (CODREP = 6 AND CODSHS = 2) AND NOT (CODREP = 6 AND CODSHS = 3)",
+                     "SHCODEREP", 0));
     sink.deferred.clear();
     EXPECT_TRUE(Command287Rep(sink, 5));
     EXPECT_EQ(sink.deferred[12].at(1),
-              "UPDATE SHCODEREP SET FLAG = 0 WHERE CODREP = 5 AND NOT (CODREP = 5 AND CODSHS = 1000)");
+              AsSent("UPDATE SHCODEREP SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0 AND CODREP = 5 AND NOT (CODREP = 5 AND CODSHS = 1000)",
+                     "SHCODEREP", 0));
 }
 
 TEST_F(TraceCommands, DirectTextRowsGoRowByRowAcrossDepartments)
@@ -241,7 +247,8 @@ TEST_F(TraceCommands, DirectTextRowsGoRowByRowAcrossDepartments)
     EXPECT_TRUE(sink.work.at(2).startsWith("000270000000060001"));
     EXPECT_TRUE(sink.work.at(3).startsWith("000270000000040002"));
     EXPECT_TRUE(sink.work.at(4).startsWith("000270000000060002"));
-    EXPECT_THAT(sink.deferred[15], ElementsAre("DELETE FROM TXTDIR WHERE FLAG = 2", "UPDATE TXTDIR SET FLAG = 0"));
+    EXPECT_THAT(sink.deferred[15], ElementsAre(AsSent("DELETE FROM TXTDIR WHERE Nz(FLAG, 1) = 2", "TXTDIR", 0),
+                                               AsSent("UPDATE TXTDIR SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0", "TXTDIR", 0)));
 }
 
 TEST_F(TraceCommands, DirectTextRowWithOnlyItsFirstCellChangedCarriesBlanksForTheRest)
@@ -254,7 +261,8 @@ TEST_F(TraceCommands, DirectTextRowWithOnlyItsFirstCellChangedCarriesBlanksForTh
     EXPECT_THAT(sink.work, ElementsAre("000270000000040005" + QString("PRIMO").leftJustified(200)));
     EXPECT_THAT(
         sink.deferred[15],
-        ElementsAre("DELETE FROM TXTDIR WHERE CODREP = 4 AND FLAG = 2", "UPDATE TXTDIR SET FLAG = 0 WHERE CODREP = 4"));
+        ElementsAre(AsSent("DELETE FROM TXTDIR WHERE CODREP = 4 AND Nz(FLAG, 1) = 2", "TXTDIR", 0),
+                    AsSent("UPDATE TXTDIR SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0 AND CODREP = 4", "TXTDIR", 0)));
 }
 
 TEST_F(TraceCommands, AllDepartmentsOfARestrictedUserAreTheUsersOnly)
@@ -270,10 +278,10 @@ TEST_F(TraceCommands, AllDepartmentsOfARestrictedUserAreTheUsersOnly)
     ASSERT_EQ(sink.work.size(), 1);
     EXPECT_TRUE(sink.work.first().startsWith("000270000000010001"));
     EXPECT_THAT(sink.deferred[15],
-                ElementsAre("DELETE FROM TXTDIR WHERE FLAG = 2 AND CODREP IN (1)",
-                            "UPDATE TXTDIR SET FLAG = 0 WHERE CODREP IN (1)"));
-    EXPECT_EQ(sink.deferred[12].at(1), "UPDATE SHCODEREP SET FLAG = 0 WHERE CODREP IN (1)");
-    EXPECT_EQ(sink.deferred[14].at(1), "UPDATE PLUTRC SET FLAG = 0 WHERE CODREP IN (1)");
+                ElementsAre(AsSent("DELETE FROM TXTDIR WHERE Nz(FLAG, 1) = 2 AND CODREP IN (1)", "TXTDIR", 0),
+                            AsSent("UPDATE TXTDIR SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0 AND CODREP IN (1)", "TXTDIR", 0)));
+    EXPECT_EQ(sink.deferred[12].at(1), AsSent("UPDATE SHCODEREP SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0 AND CODREP IN (1)", "SHCODEREP", 0));
+    EXPECT_EQ(sink.deferred[14].at(1), AsSent("UPDATE PLUTRC SET FLAG = 0 WHERE Nz(FLAG, 1) <> 0 AND CODREP IN (1)", "PLUTRC", 0));
 }
 
 TEST_F(TraceCommands, DirectTextErrorShowsItsBoxAndQueuesNothing)

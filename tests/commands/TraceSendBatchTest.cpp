@@ -36,7 +36,9 @@ protected:
         s.MaxShortcodeTova = 120;
         // The interpreter's part these commands need: a refused record marks its row or keeps
         // its table's flags, by the command's slot.
-        transfer::SetAnswerInterpreter({[](const QString& path) {
+        transfer::SetAnswerInterpreter({[this](const QString& path) {
+                                            if (const auto during = std::exchange(duringAnswers, {}))
+                                                during();
                                             for (const QString& line : files::ReadLines(path)) {
                                                 const int command = line.mid(1, 5).toInt();
                                                 int32_t slot = command == 288 ? 3
@@ -79,6 +81,8 @@ protected:
         return out.join(QLatin1Char(';'));
     }
 
+    // Run once when the first answers are read: after the builders, before the deferred SQL.
+    std::function<void()> duringAnswers;
     test::LotNetworks networks{shop};
     test::SimulatedNetwork& ethernet = networks.ethernet;
     test::SimulatedNetwork& norva = networks.norva;
@@ -110,6 +114,53 @@ TEST_F(TraceSendBatch, GoodTransferLeavesTheScalesAndTheRowsInStep)
     EXPECT_EQ(flagsOf("SELECT CODSHS, FLAG FROM SHCODEREP"), "12=0");
     EXPECT_EQ(flagsOf("SELECT RIGA, FLAG FROM TXTDIR"), "8=0");
     EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("SCALES.OK"))));
+}
+
+// A Null FLAG is a row still to send (an import or another program that leaves the column out).
+TEST_F(TraceSendBatch, RowsWithANullFlagAreSentAndThenInStep)
+{
+    exec("INSERT INTO PLUTRC (CODREP, CODPLU, TRCDIR, FLAG) VALUES (1, 42, '0102', NULL)");
+    exec("INSERT INTO SHCODEREP (CODREP, CODSHS, DESSHS, COL1, LIMIT1, FLAG) VALUES (5, 12, 'ABC', 7, 2500, NULL)");
+    exec("INSERT INTO TXTDIR (CODREP, RIGA, COLONNA, TESTO, FLAG) VALUES (3, 8, 0, 'NUOVO', NULL)");
+    ASSERT_TRUE(send());
+    EXPECT_THAT(held(ethernet, 269), ElementsAre("0001 00004200000000000000000102"));
+    EXPECT_EQ(held(ethernet, 287).size(), 1);
+    EXPECT_THAT(held(ethernet, 270), ElementsAre("0003 08NUOVO"));
+    EXPECT_EQ(flagsOf("SELECT CODPLU, FLAG FROM PLUTRC"), "42=0");
+    EXPECT_EQ(flagsOf("SELECT CODSHS, FLAG FROM SHCODEREP"), "12=0");
+    EXPECT_EQ(flagsOf("SELECT RIGA, FLAG FROM TXTDIR"), "8=0");
+}
+
+// Another station saves while the batch is on the scales: what it wrote keeps its mark, and the
+// next send takes it.
+TEST_F(TraceSendBatch, RowsWrittenDuringTheSendStayMarkedAndGoWithTheNext)
+{
+    exec("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, FLAG) VALUES (1, 42, 5, 1)");
+    exec("INSERT INTO PLUTRC (CODREP, CODPLU, TRCDIR, FLAG) VALUES (1, 42, '0102', 1)");
+    exec("INSERT INTO SHCODEREP (CODREP, CODSHS, DESSHS, COL1, LIMIT1, FLAG) VALUES (5, 12, 'ABC', 7, 2500, 1)");
+    exec("INSERT INTO TXTDIR (CODREP, RIGA, COLONNA, TESTO, FLAG) VALUES (3, 8, 0, 'NUOVO', 1)");
+    exec("INSERT INTO TXTDIR (CODREP, RIGA, COLONNA, TESTO, FLAG) VALUES (3, 9, 0, 'VIA', 2)");
+    duringAnswers = [this] {
+        elsewhere("UPDATE SHCODE SET SHCODE = 6, FLAG = 1 WHERE CODPLU = 42");
+        elsewhere("UPDATE PLUTRC SET TRCDIR = '0304', FLAG = 1 WHERE CODPLU = 42");
+        elsewhere("UPDATE SHCODEREP SET DESSHS = 'XYZ', FLAG = 1 WHERE CODSHS = 12");
+        elsewhere("UPDATE TXTDIR SET TESTO = 'ALTRO', FLAG = 1 WHERE RIGA = 8");
+        elsewhere("UPDATE TXTDIR SET TESTO = 'TORNA', FLAG = 1 WHERE RIGA = 9");  // deleted, then written again
+    };
+    ASSERT_TRUE(send());
+    EXPECT_EQ(flagsOf("SELECT CODPLU, FLAG FROM SHCODE"), "42=1");
+    EXPECT_EQ(flagsOf("SELECT CODPLU, FLAG FROM PLUTRC"), "42=1");
+    EXPECT_EQ(flagsOf("SELECT CODSHS, FLAG FROM SHCODEREP"), "12=1");
+    EXPECT_EQ(flagsOf("SELECT RIGA, FLAG FROM TXTDIR ORDER BY RIGA"), "8=1;9=1");
+    ASSERT_TRUE(send());
+    EXPECT_THAT(held(ethernet, 269), ElementsAre("0001 00004200000000000000000304"));
+    ASSERT_EQ(held(ethernet, 287).size(), 1);
+    EXPECT_TRUE(held(ethernet, 287).first().contains("XYZ"));
+    EXPECT_THAT(held(ethernet, 270), ElementsAre("0003 08ALTRO", "0003 09TORNA"));
+    EXPECT_EQ(flagsOf("SELECT CODPLU, FLAG FROM SHCODE"), "42=0");
+    EXPECT_EQ(flagsOf("SELECT CODPLU, FLAG FROM PLUTRC"), "42=0");
+    EXPECT_EQ(flagsOf("SELECT CODSHS, FLAG FROM SHCODEREP"), "12=0");
+    EXPECT_EQ(flagsOf("SELECT RIGA, FLAG FROM TXTDIR ORDER BY RIGA"), "8=0;9=0");
 }
 
 TEST_F(TraceSendBatch, RefusedAndUnsendableShortCodesStayFlaggedForTheNextSend)

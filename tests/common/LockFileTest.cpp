@@ -5,6 +5,8 @@
 
 #include "support/SimulatedNetwork.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <gmock/gmock.h>
@@ -83,15 +85,81 @@ TEST_F(LockFileTest, NestedAcquireCreatesOnceAndOneReleaseDeletes)
     EXPECT_EQ(ReleaseLockFile(lock), 0);  // not held: nothing to delete
 }
 
+QString ownerLine(qint64 pid, const QDateTime& since)
+{
+    return QSysInfo::machineHostName() + QStringLiteral(" %1 ").arg(pid) + since.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A process of this computer that started before its lock, another computer's lock, and an
+// empty lock just made (its owner line may be on its way).
 TEST_F(LockFileTest, ALockOfALiveProcessOrAnotherComputerIsNeverTaken)
 {
-    for (const QString& owner : {QSysInfo::machineHostName() + QStringLiteral(" %1 2024-01-01 08:00:00").arg(::getppid()),
+    for (const QString& owner : {ownerLine(::getppid(), QDateTime::currentDateTime()),
                                  QStringLiteral("ALTRO-PC 1 2024-01-01 08:00:00"), QString()}) {
         test::WriteTextLines(lock, {owner});
+        if (owner.isEmpty()) {
+            QFile empty(lock);
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        }
         EXPECT_EQ(AcquireLockFile(lock), -1) << qPrintable(owner);
         EXPECT_EQ(ReleaseLockFile(lock), 0);
         EXPECT_TRUE(QFile::exists(lock)) << qPrintable(owner);
     }
+}
+
+// After a restart low pids come back at once: a lock older than the process that has its pid now,
+// or older than the computer's start, is stale; so is an empty lock left by a taker stopped
+// before its owner line.
+TEST_F(LockFileTest, ALockOlderThanItsPidsProcessOrTheBootOrEmptyIsTakenOver)
+{
+    int release[2];
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t alive = ::fork();
+    if (alive == 0) {
+        char byte;
+        ::close(release[1]);
+        ::_exit(::read(release[0], &byte, 1) == 0 ? 0 : 1);
+    }
+    ::close(release[0]);
+    const QDateTime now = QDateTime::currentDateTime();
+    struct Case {
+        QString owner;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {ownerLine(alive, now.addSecs(-120)), "ripreso il blocco lasciato dal processo"},
+        {ownerLine(::getppid(), QDateTime(QDate(2000, 1, 1), QTime(0, 0))), "ripreso il blocco lasciato dal processo"},
+        {QString(), "ripreso il blocco vuoto lasciato da un programma interrotto"},
+    };
+    for (const Case& c : cases) {
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.owner.toUtf8());
+        file.close();
+        if (c.owner.isEmpty()) {
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(now.addSecs(-60), QFileDevice::FileModificationTime));
+            file.close();
+        }
+        const qsizetype before = test::TransferLogTexts().size();
+        EXPECT_NE(AcquireLockFile(lock), -1) << qPrintable(c.owner);
+        EXPECT_EQ(ReadLockOwner(lock).processId, ::getpid()) << qPrintable(c.owner);
+        const QStringList log = test::TransferLogTexts().mid(before);
+        EXPECT_EQ(log.filter(QString::fromUtf8(c.logged)).size(), 1) << qPrintable(c.owner);
+        EXPECT_NE(ReleaseLockFile(lock), 0);
+    }
+    ::close(release[1]);
+    ::waitpid(alive, nullptr, 0);
+}
+
+// The owner line is in the lock from its first moment: no file of its making is left beside it.
+TEST_F(LockFileTest, TheLockAppearsWithItsOwnerLineAndNothingBesideIt)
+{
+    ASSERT_NE(AcquireLockFile(lock), -1);
+    EXPECT_EQ(ReadLockOwner(lock).processId, ::getpid());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("TALVERO.LCK")});
+    EXPECT_NE(ReleaseLockFile(lock), 0);
 }
 
 TEST_F(LockFileTest, ALockOfAProcessThatDiedHereIsTakenOver)

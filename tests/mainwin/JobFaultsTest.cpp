@@ -267,5 +267,74 @@ TEST(StaleLockTest, ALockOfAProcessThatEndedIsTakenOverWithOneLine)
     EXPECT_EQ(demo.logTexts(QStringLiteral("LOG.APP")).filter(QStringLiteral("ripreso il blocco lasciato dal processo %1 ").arg(ended)).size(), 1);
 }
 
+// Whether a process runs (a zombie has ended: only its exit status is left to read).
+bool running(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype end = text.lastIndexOf(')');
+    return end >= 0 && text.mid(end + 2, 1) != "Z";
+}
+
+// A job stopped by a signal (a hang-up and a quit as a termination) while a network's transfer
+// program runs ends that program, and what the program started in turn, before it gives the
+// lock back.
+TEST(SignalledJobTest, TheTransferProgramItStartedEndsWithIt)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
+        DemoProgram demo;
+        useLockFile(demo);
+        const QString program = demo.file(QStringLiteral("RETE106/TRANSRX5.EXE"));
+        QFile::remove(program);
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nsleep 600 &\necho $$ $! > \"$(dirname \"$0\")/running.pid\"\nwait\n");
+        script.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+        const auto job = demo.start({QStringLiteral("/SENDVAR")});
+        QStringList pids;
+        ASSERT_TRUE(WaitUntil([&] {
+            pids = ReadTextLines(demo.file(QStringLiteral("RETE106/running.pid"))).value(0).split(QLatin1Char(' '));
+            return pids.size() == 2;
+        }));
+        ::kill(static_cast<pid_t>(job->processId()), signal);
+        ASSERT_TRUE(job->waitForFinished(-1));
+        EXPECT_EQ(job->exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(job->exitCode(), 1) << signal;
+        EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR"))) << signal;
+        EXPECT_FALSE(demo.exists(QStringLiteral("TALVERO.LCK"))) << signal;
+        EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC"))) << signal;
+        for (const QString& pid : pids) {
+            const bool ended = WaitUntil([&] { return !running(static_cast<pid_t>(pid.toLongLong())); });
+            if (!ended)
+                ::kill(static_cast<pid_t>(pid.toLongLong()), SIGKILL);
+            EXPECT_TRUE(ended) << "process " << pid.toStdString() << " still runs after signal " << signal;
+        }
+    }
+}
+
+// Another computer's lock that stays past AttesaBloccoMinuti fails the job: one line names the
+// holder and since when, the lock stays the holder's and the change stays marked.
+TEST(StaleLockTest, ALockOfAnotherComputerHeldPastTheLongestWaitFailsTheJob)
+{
+    DemoProgram demo;
+    useLockFile(demo);
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("AttesaBloccoMinuti"), QStringLiteral("0"));
+    demo.exec(QStringLiteral("UPDATE PLU SET FLAG = 1 WHERE CODREP = 1 AND CODPLU = 4"));
+    WriteTextLines(demo.file(QStringLiteral("TALVERO.LCK")), {QStringLiteral("ALTRO-PC 4242 2026-12-27 22:00:00")});
+    const auto result = demo.run({QStringLiteral("/SENDVAR")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_TRUE(demo.exists(QStringLiteral("TALVERO.LCK")));
+    EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC")));
+    EXPECT_THAT(result.err.toStdString(),
+                HasSubstr("ERRORE Rete bilance occupata da altro utente (computer ALTRO-PC, processo 4242, dal "
+                          "2026-12-27 22:00:00) da più di 0 minuti"));
+    EXPECT_NE(demo.scalar(QStringLiteral("SELECT FLAG FROM PLU WHERE CODREP = 1 AND CODPLU = 4")).toLong(), 0);
+}
+
 }  // namespace
 }  // namespace talvero::test

@@ -1,5 +1,8 @@
 #include "settings/DemoShop.h"
 
+#include "settings/DemoCountries.h"
+#include "platform/basic/BasicError.h"
+
 #include "platform/basic/Conversions.h"
 #include "platform/drivers/KdIo.h"
 #include "settings/LoadSaveSetup.h"
@@ -50,6 +53,46 @@ TEST(DemoShopTest, ShopWithTwoSimulatedNetworksThatAnswer)
     EXPECT_TRUE(QFileInfo::exists(shop.file(QStringLiteral("RETE104/scalesim.db"))));
     transfer::NetworkRunList = QStringList{QString()};
     QDir::setCurrent(QDir::tempPath());
+}
+
+// The countries come from the distribution's iso-codes: codes, and the Italian name in capitals,
+// quoted and cut to the column.
+TEST(DemoShopTest, CountriesFromTheDistributionsIsoCodes)
+{
+    ShopDatabase shop;
+    UseUpgradedSchema(shop);
+    settings::MakeDemoShop(shop.path(), BuiltToolsFolder());
+    const auto country = [&](const char* code) {
+        return shop.scalar(QStringLiteral("SELECT CODISON || '|' || CODISOA1 || '|' || CODISOA2 || '|' || DESISO FROM TRCISO "
+                                          "WHERE CODISON = '%1'").arg(QLatin1String(code))).toString();
+    };
+    EXPECT_EQ(country("380"), QStringLiteral("380|IT|ITA|ITALIA"));
+    EXPECT_EQ(country("250"), QStringLiteral("250|FR|FRA|FRANCIA"));
+    EXPECT_EQ(country("384"), QStringLiteral("384|CI|CIV|COSTA D'AVORIO"));
+    EXPECT_EQ(country("040"), QStringLiteral("040|AT|AUT|AUSTRIA"));
+    EXPECT_GT(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM TRCISO"))), 240);
+    EXPECT_EQ(basic::CLng(shop.scalar(QStringLiteral("SELECT MAX(LENGTH(DESISO)) FROM TRCISO"))), 27);
+    EXPECT_EQ(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM TRCISO WHERE DESISO <> UPPER(DESISO)"))), 0);
+}
+
+TEST(DemoShopTest, WithoutIsoCodesTheSetUpSaysWhichPackageIsMissing)
+{
+    ShopDatabase shop;
+    UseUpgradedSchema(shop);
+    const QString none = shop.file(QStringLiteral("nessuno.json"));
+    try {
+        settings::FillCountries({none, settings::DistributionIsoCodes().italianNames});
+        ADD_FAILURE() << "no error";
+    } catch (const basic::BasicError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("iso-codes"))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(none)) << e.description().toStdString();
+    }
+    WriteTextLines(none, {QStringLiteral("{\"3166-1\": [{\"numeric\": \"380\", \"alpha_2\": \"IT\", \"alpha_3\": \"ITA\", "
+                          "\"name\": \"Italy\"}]}")});
+    const QString broken = shop.file(QStringLiteral("rotto.mo"));
+    WriteTextLines(broken, {QStringLiteral("non un catalogo")});
+    EXPECT_THROW(settings::FillCountries({none, broken}), basic::BasicError);
+    EXPECT_EQ(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM TRCISO"))), 0);
 }
 
 TEST(DemoShopTest, SimulatedWeighingTerminalInTheProgramFolder)

@@ -26,7 +26,7 @@ TEST(SetupKeyTable, DeclaresEachKeyOnceWithGaplessOrders)
     // SaveSetup.
     EXPECT_EQ(*loads.begin(), 1);
     EXPECT_EQ(*loads.rbegin(), static_cast<int>(loads.size()));
-    EXPECT_EQ(loads.size(), 150u);
+    EXPECT_EQ(loads.size(), 151u);
     EXPECT_EQ(*saves.begin(), 1);
     EXPECT_EQ(*saves.rbegin(), 135);
     EXPECT_EQ(saves.size(), 135u);

@@ -54,4 +54,13 @@ void PseudoTerminal::write(const QByteArray& bytes)
         return;
 }
 
+void PseudoTerminal::hangUp()
+{
+    for (int* fd : {&slave_, &master_})
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+}
+
 }  // namespace talvero::test

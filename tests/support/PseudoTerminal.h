@@ -19,6 +19,8 @@ public:
     QByteArray readAll(int quietMs = 200);
     // Bytes as a peer sends them.
     void write(const QByteArray& bytes);
+    // The far end goes, as a cable pulled out: the program's side of the line fails.
+    void hangUp();
 
 private:
     int master_ = -1;

@@ -43,4 +43,18 @@ QStringList JoinedRows(sqlite3* handle, const QString& sql)
     return out;
 }
 
+
+QStringList TableContents(sqlite3* handle)
+{
+    QStringList out;
+    for (const QStringList& table :
+         RawRows(handle, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
+        QStringList rows = JoinedRows(handle, QStringLiteral("SELECT * FROM \"%1\"").arg(table[0]));
+        rows.sort();
+        if (!rows.isEmpty())
+            out << table[0] + QStringLiteral(": ") + QString::number(rows.size()) << rows;
+    }
+    return out;
+}
+
 }  // namespace talvero::test

@@ -38,6 +38,14 @@ const TextCase kTextCases[] = {
     {"ReadRowsDoNotCoverAnotherCommand", {kReadAll, kLabel}, QStringList{kWrite, kWrite}, 0, 1},
     {"AReadThatFindsNothingIsCovered", {kReadAll}, QStringList{}, 0, 0},
     {"RefusalIsAnAnswer", {kWrite}, QStringList{QStringLiteral("0002076000000100000123")}, 1, 1},
+    // An answer covers the record it names: one article's acknowledgement repeated covers that
+    // article only, and an article of another department or scale none.
+    {"OneAnswerRepeatedCoversOnlyItsRecord",
+     {kWrite, QStringLiteral("0002070000000100000124ALTRO"), QStringLiteral("0002070000000100000125TERZO")},
+     QStringList(1000, kWrite), 1, 3},
+    {"AnotherDepartmentsOrScalesArticleCoversNone",
+     {kWrite},
+     QStringList{QStringLiteral("0002070000000200000123"), QStringLiteral("0002070000000101000123")}, 0, 1},
 };
 
 class TextCoverage : public ::testing::TestWithParam<TextCase> {};

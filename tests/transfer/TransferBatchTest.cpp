@@ -318,6 +318,22 @@ TEST_F(BatchTest, ALockHeldElsewhereIsWaitedFor)
     EXPECT_FALSE(QFile::exists(lock));
 }
 
+// Another batch (or anyone) removed the command file this batch wrote: the scales would get
+// nothing of it, so the run fails and every row stays marked.
+TEST_F(BatchTest, ACommandFileItWroteThatIsGoneFailsTheBatch)
+{
+    ui->answer(ui::mb::OK);
+    TransferBatch batch;
+    buildArticles(batch);
+    ASSERT_TRUE(QFile::exists(workFile(QStringLiteral("CMD.TXT"))));
+    QFile::remove(workFile(QStringLiteral("CMD.TXT")));
+    EXPECT_FALSE(batch.run(207));
+    EXPECT_EQ(network.calls, 0);
+    EXPECT_EQ(flags(QStringLiteral("PLU")), "12,34=1;12,35=1;12,36=2");
+    EXPECT_TRUE(marker("SCALES.ERR"));
+    EXPECT_TRUE(bytes(shop.file(QStringLiteral("LOG.APP"))).contains("scritto da questo invio non c'"));
+}
+
 TEST_F(BatchTest, TheNetworkRunFindsCompleteFilesAndClosesTheXmlDocument)
 {
     QByteArray xmlSeen;

@@ -21,6 +21,7 @@ namespace {
 void resetEngine()
 {
     transfer::DiscardCommandFiles();
+    transfer::ReleaseWorkFolder();
     transfer::ResetTransferState();
     mainwin::ResetRunMode();
     common::SetFlagFilter(0);
@@ -70,6 +71,13 @@ QString TransferTest::flags(const QString& table)
 
 void TransferTest::exec(const QString& sql) { db::DbConnection().execute(sql); }
 
+void TransferTest::elsewhere(const QString& sql)
+{
+    db::Connection other;
+    other.openFile(shop.databaseFile());
+    other.execute(sql);
+}
+
 void FakeNetwork::install(TransferTest& test)
 {
     const QString work = settings::setup().CartellaLavoro;
@@ -84,6 +92,8 @@ void FakeNetwork::install(TransferTest& test)
             transfer::PendingCmd_MarkLine(slot, line.mid(6, 1), line.mid(9, 1), line);
         }
         flagsDuringRun = test.flags(QStringLiteral("PLU"));
+        if (const std::function<void()> during = std::exchange(duringRun, {}))
+            during();
         return ok;
     });
 }

@@ -19,6 +19,8 @@ protected:
 
 public:
     QString flags(const QString& table);  // "CODREP,CODPLU=FLAG;..." in key order
+    // Runs a statement on a connection of its own to the shop, as another station would.
+    void elsewhere(const QString& sql);
 
 protected:
     QString workFile(const QString& name) const;
@@ -39,6 +41,9 @@ struct FakeNetwork {
     int calls = 0;
     QByteArray commandFile;  // CMD.TXT as the network found it
     QString flagsDuringRun;  // PLU flags after the answers were marked
+    // Run once at the next call, after the builders read and before the deferred SQL: another
+    // station's or an import's writes while the batch is on the scales.
+    std::function<void()> duringRun;
     void install(TransferTest& test);
 };
 

@@ -56,29 +56,40 @@ protected:
         // Skipping the disk syncs loses nothing when only the process dies.
         sqlite3_exec(DbConnection().handle(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     }
-    // Every row of every table that has rows, as text, each table's rows sorted. (A rerun of the
-    // block after the ladder may create again a table that a later step dropped, empty.)
-    static QStringList contents()
+    // Every row of every table that has rows. (A rerun of the block after the ladder may create
+    // again a table that a later step dropped, empty.)
+    static QStringList contents() { return talvero::test::TableContents(DbConnection().handle()); }
+    // The layout: every object's definition, and every table's columns in order.
+    static QStringList schema()
     {
-        QStringList out;
+        QStringList out = talvero::test::JoinedRows(
+            DbConnection().handle(), QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
         for (const QStringList& table : talvero::test::RawRows(
                  DbConnection().handle(),
                  QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
-            QStringList rows;
-            for (const QStringList& row :
-                 talvero::test::RawRows(DbConnection().handle(), QStringLiteral("SELECT * FROM \"%1\"").arg(table[0])))
-                rows << row.join(QLatin1Char('|'));
-            rows.sort();
-            if (!rows.isEmpty())
-                out << table[0] + QStringLiteral(": ") + QString::number(rows.size()) << rows;
+            QStringList columns;
+            for (const QStringList& column : talvero::test::RawRows(
+                     DbConnection().handle(), QStringLiteral("PRAGMA table_info(\"%1\")").arg(table[0])))
+                columns << column[1] + QLatin1Char(' ') + column[2];
+            out << table[0] + QStringLiteral(": ") + columns.join(QStringLiteral(", "));
         }
         return out;
+    }
+    static void expectSame(const QStringList& restarted, const QStringList& reference)
+    {
+        EXPECT_EQ(restarted.size(), reference.size());
+        for (qsizetype i = 0; i < std::min(restarted.size(), reference.size()); ++i)
+            if (restarted[i] != reference[i]) {
+                ADD_FAILURE() << "first difference: " << restarted[i].toStdString() << " instead of "
+                              << reference[i].toStdString();
+                break;
+            }
     }
 
     clock::FixedClock clock_{QDateTime(QDate(2026, 12, 21), QTime(9, 30))};
 };
 
-TEST_P(InterruptedUpgrade, TheRestartEndsWithTheRowsOfAnUninterruptedUpgrade)
+TEST_P(InterruptedUpgrade, TheRestartEndsWithTheRowsAndTheLayoutOfAnUninterruptedUpgrade)
 {
     const KillCase& c = GetParam();
     open(fresh(QStringLiteral("reference.db")));
@@ -86,6 +97,7 @@ TEST_P(InterruptedUpgrade, TheRestartEndsWithTheRowsOfAnUninterruptedUpgrade)
     CountStatements(DbConnection().handle(), &all);
     ASSERT_TRUE(UpgradeDatabase());
     const QStringList reference = contents();
+    const QStringList layout = schema();
     DbConnection().close();
 
     const QString killed = fresh(QStringLiteral("killed.db"));
@@ -101,14 +113,8 @@ TEST_P(InterruptedUpgrade, TheRestartEndsWithTheRowsOfAnUninterruptedUpgrade)
 
     open(killed);
     ASSERT_TRUE(UpgradeDatabase());
-    const QStringList restarted = contents();
-    EXPECT_EQ(restarted.size(), reference.size());
-    for (qsizetype i = 0; i < std::min(restarted.size(), reference.size()); ++i)
-        if (restarted[i] != reference[i]) {
-            ADD_FAILURE() << "first difference: " << restarted[i].toStdString() << " instead of "
-                          << reference[i].toStdString();
-            break;
-        }
+    expectSame(contents(), reference);
+    expectSame(schema(), layout);
     DbConnection().close();
 }
 

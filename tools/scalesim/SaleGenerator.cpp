@@ -5,6 +5,9 @@
 #include "ScaleRecordFields.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <map>
@@ -42,7 +45,7 @@ QList<SoldLine> articles(const ScaleMemory& memory)
     QList<SoldLine> list;
     for (const StoredRecord& r : memory.records(207, QStringLiteral("0000"), QStringLiteral("00")))
         list.append({r.department, r.key.toInt(), r.body.mid(19, 20).leftJustified(20, QLatin1Char(' ')),
-                     r.body.mid(181, 4).leftJustified(4, QLatin1Char('0')), 0, 0, 0});
+                     r.body.mid(181, 4).leftJustified(4, QLatin1Char('0')), 0, 0, 0, r.body.mid(135, 1).toInt()});
     static const QRegularExpression child(QStringLiteral("^<([a-z_0-9]+)>(.*)</\\1>$"));
     for (const QStringList& children : memory.elements(QStringLiteral("article"), QStringLiteral("0"))) {
         QHash<QString, QString> values;
@@ -52,7 +55,8 @@ QList<SoldLine> articles(const ScaleMemory& memory)
         list.append({digits(values.value(QStringLiteral("department_no")).toInt(), 4),
                      values.value(QStringLiteral("plu_no")).toInt(),
                      values.value(QStringLiteral("name")).left(20).leftJustified(20, QLatin1Char(' ')),
-                     digits(values.value(QStringLiteral("article_group_no")).toInt(), 4), 0, 0, 0});
+                     digits(values.value(QStringLiteral("article_group_no")).toInt(), 4), 0, 0, 0,
+                     values.value(QStringLiteral("vat1_no")).toInt()});
     }
     return list;
 }
@@ -119,7 +123,8 @@ qint64 GeneratedReceipt::amount() const
     return sum;
 }
 
-QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, const SalesSeed& sales, const QDate& day)
+namespace {
+QList<GeneratedReceipt> drawReceipts(const ScaleMemory& memory, const SalesSeed& sales, const QDate& day)
 {
     QList<GeneratedReceipt> receipts;
     int number = 0;
@@ -152,6 +157,51 @@ QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, const Sales
     return receipts;
 }
 
+QString keptText(const QList<GeneratedReceipt>& receipts)
+{
+    QJsonArray all;
+    for (const GeneratedReceipt& r : receipts) {
+        QJsonArray lines;
+        for (const SoldLine& l : r.lines)
+            lines.append(QJsonObject{{"department", l.department}, {"plu", l.plu}, {"description", l.description},
+                                     {"group", l.group}, {"weight", l.weight}, {"amount", l.amount},
+                                     {"shortCode", l.shortCode}, {"vat", l.vat}});
+        all.append(QJsonObject{{"number", r.number}, {"department", r.department}, {"time", r.time}, {"lines", lines}});
+    }
+    return QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact));
+}
+
+QList<GeneratedReceipt> keptReceipts(const QString& text, const QDate& day)
+{
+    QList<GeneratedReceipt> receipts;
+    for (const QJsonValue& value : QJsonDocument::fromJson(text.toUtf8()).array()) {
+        const QJsonObject o = value.toObject();
+        GeneratedReceipt r{o["number"].toInt(), o["department"].toString(), day, o["time"].toString(), {}};
+        for (const QJsonValue& line : o["lines"].toArray()) {
+            const QJsonObject l = line.toObject();
+            r.lines.append({l["department"].toString(), l["plu"].toInt(), l["description"].toString(),
+                            l["group"].toString(), l["weight"].toInteger(), l["amount"].toInteger(),
+                            l["shortCode"].toInt(), l["vat"].toInt()});
+        }
+        receipts << r;
+    }
+    return receipts;
+}
+}  // namespace
+
+QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, const SalesSeed& sales, const QDate& day)
+{
+    // Another seed or pack rule is another day of sales.
+    const QString key = QStringLiteral("%1 %2 %3").arg(day.toString(Qt::ISODate)).arg(sales.seed).arg(sales.equalPacks);
+    if (QString kept = memory.daySales(key); !kept.isEmpty())
+        return keptReceipts(kept, day);
+    const QList<GeneratedReceipt> drawn = drawReceipts(memory, sales, day);
+    if (drawn.isEmpty())
+        return drawn;  // nothing to sell yet: the day is drawn when articles come
+    memory.keepDaySales(key, keptText(drawn));
+    return keptReceipts(memory.daySales(key), day);
+}
+
 QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, const SalesSeed& sales)
 {
     const QList<SoldLine> sold = request.command == 512 ? QList<SoldLine>() : soldToday(memory, sales);
@@ -179,10 +229,16 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
         break;
     }
     case 411: {
-        // The scales keep no VAT code of the articles here: a seeded figure per code.
         const QString code = request.body.left(2);
-        QRandomGenerator random(static_cast<quint32>(sales.seed) ^ qHash(code) ^ 411u);
-        lines << header(411, QStringLiteral("0000")) + code + digits(random.bounded(0, 100000), 11);
+        qint64 amount = 0;
+        bool any = false;
+        for (const SoldLine& l : sold)
+            if (l.vat == code.toInt()) {
+                amount += l.amount;
+                any = true;
+            }
+        if (any)
+            lines << header(411, QStringLiteral("0000")) + code + digits(amount, 11);
         break;
     }
     case 408:

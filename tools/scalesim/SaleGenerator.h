@@ -21,6 +21,7 @@ struct SoldLine {
     qint64 weight = 0;
     qint64 amount = 0;
     int shortCode = 0;
+    int vat = 0;  // the article's VAT code
 };
 
 // One receipt of the day: number, sending department, time hhmm, scale 01, operator 01.
@@ -39,12 +40,14 @@ struct GeneratedReceipt {
 // articles): two receipts per department, each of up to three articles; every other line is sold
 // from a lot, short code 1 or 2; with equal packs the first receipt sells its first line without a
 // lot twice. The same seed, day and articles give the same receipts, so tests can compute what a
-// reading stores.
+// reading stores. A day is drawn once, the first time it is asked for with articles to sell, and
+// kept in the memory: from then on every request of that day (receipts and totals alike) reads
+// that one set of sales, whatever articles are sent later.
 QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, const SalesSeed& sales, const QDate& day);
 
 // The totals and receipts requests of the text networks, in the layouts of their handlers: 400,
-// 404, 408, 502, 504 and 505 are the sums of the receipts of the scales' day (ScalesDay; 411 a
-// seeded figure per VAT code); 512 gives each receipt of the day asked (000000: the scales' day)
+// 404, 408, 411, 502, 504 and 505 are the sums of the receipts of the scales' day (ScalesDay; 411
+// by the VAT code of the articles sold, no line for a code nothing was sold under); 512 gives each receipt of the day asked (000000: the scales' day)
 // as its article lines (type 001), lot lines (type 012) and total line (type 003); any other
 // request gets no line.
 QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, const SalesSeed& sales);

@@ -68,6 +68,7 @@ ScaleMemory::ScaleMemory(const QString& folder)
          "PRIMARY KEY (COMANDO, REPARTO, BILANCIA, CHIAVE))");
     exec("CREATE TABLE IF NOT EXISTS MEMORIAXML (ELEMENTO TEXT NOT NULL, CHIAVE TEXT NOT NULL, "
          "REPARTO TEXT NOT NULL, FIGLI TEXT NOT NULL, PRIMARY KEY (ELEMENTO, CHIAVE))");
+    exec("CREATE TABLE IF NOT EXISTS VENDITE (GIORNO TEXT NOT NULL PRIMARY KEY, SCONTRINI TEXT NOT NULL)");
 }
 
 ScaleMemory::~ScaleMemory() = default;
@@ -163,6 +164,19 @@ QList<QStringList> ScaleMemory::elements(const QString& element, const QString& 
     while (s.step())
         list.append(s.text(0).split(QLatin1Char('\n')));
     return list;
+}
+
+QString ScaleMemory::daySales(const QString& day) const
+{
+    Statement s(db_.get(), "SELECT SCONTRINI FROM VENDITE WHERE GIORNO = ?");
+    s.bind(1, day);
+    return s.step() ? s.text(0) : QString();
+}
+
+void ScaleMemory::keepDaySales(const QString& day, const QString& sales) const
+{
+    // A day already kept stays as it was (two programs of one network may draw it at once).
+    Statement(db_.get(), "INSERT OR IGNORE INTO VENDITE VALUES (?, ?)").bind(1, day).bind(2, sales).step();
 }
 
 }  // namespace talvero::scalesim

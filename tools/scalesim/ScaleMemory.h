@@ -43,6 +43,12 @@ public:
     // The children of every stored element of that name, of one department or, for "0", of all.
     QList<QStringList> elements(const QString& element, const QString& department) const;
 
+    // The sales of one day as first drawn (empty when none are kept): the day is drawn once, so
+    // later sends of articles do not change what the scales sold. Kept as a note of what already
+    // happened, so reading and keeping it leaves the memory of records unchanged.
+    QString daySales(const QString& day) const;
+    void keepDaySales(const QString& day, const QString& sales) const;
+
     void begin();
     void commit();
 

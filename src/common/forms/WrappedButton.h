@@ -11,9 +11,15 @@ class WrappedButton final : public QPushButton {
 
 public:
     WrappedButton(const QString& caption, QWidget* parent);
+    // A new caption; a word wider than the button makes the caption's font smaller until it fits.
+    void setCaption(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitCaption();
 };
 
 }  // namespace talvero::common

@@ -7,7 +7,7 @@
 // failure gives the empty text or 0.
 namespace talvero::lookups {
 
-// TESTO of a direct-text cell not deleted (FLAG <> 2); row 0 holds the column titles.
+// TESTO of a direct-text cell not deleted (db::FlagLive); row 0 holds the column titles.
 QString GetTestoTxtDir(int16_t department, int16_t row, int16_t column);
 // Country by numeric code: CODISOA1 (0), CODISOA2 (1) or DESISO (2); "------" when a non-blank
 // code finds nothing.

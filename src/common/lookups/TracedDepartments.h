@@ -18,7 +18,7 @@ struct ListFill {
 ListFill RepTraccItems();
 // Traced departments within RepartiUtente (all when it is empty); no level test, no general item.
 ListFill RepTraccUtenteItems();
-// TESTO of the direct texts of one department column, rows above 0 not deleted (FLAG <> 2).
+// TESTO of the direct texts of one department column, rows above 0 not deleted (db::FlagLive).
 ListFill TestiTxtDirItems(int16_t department, int16_t column);
 
 inline const QString kTraccGenerale = QStringLiteral("0 - TRACC. GENERALE");

@@ -1,12 +1,15 @@
 #include "importer/shell/BovinoLots.h"
 
 #include "db/Sql.h"
+#include "db/StepBatch.h"
 #include "importer/shell/ArticleValues.h"
+#include "importer/shell/ImportMark.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/LotItems.h"
 #include "importer/shell/LotRowWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
+#include "state/ImportStop.h"
 #include "state/ImporterState.h"
 #include "state/Setup.h"
 
@@ -18,6 +21,7 @@ namespace talvero::importer {
 namespace {
 
 constexpr int kValues = 28;
+constexpr int kRecordsPerCommit = 500;  // a file's records in few write transactions
 
 // The [VDLOTTI] column settings, in the order of ImporterState::VdLottiColumns.
 enum Column { Id, DocId, Razza, TipoGen, AutMin, Categ, MacellatoIn, NatoIn, IngrassatoIn, SezionatoIn, IngrassatoDa,
@@ -196,15 +200,30 @@ LotFileOutcome InsVDLotti(const QString& FileName, const QString& NumeroPdv)
         WriteLOG(QStringLiteral("VDLOTTI ") + FileName + QStringLiteral(" Errore: file non leggibile"));
         return LotFileOutcome::Unreadable;
     }
-    LotItems items(files::FromWindows1252(file.readAll()));
+    const QByteArray bytes = file.readAll();
     file.close();
+    LotItems items(files::FromWindows1252(bytes));
+    ImportMark mark(FileName, bytes);
     LotFileRun run(FileName, NumeroPdv);
-    for (int32_t n = 1; !items.atEnd(); ++n) {
-        if (const auto values = items.record(kValues))
-            run.record(*values, n);
-        else
-            run.cutShort(n);
+    db::StepBatch batch(kRecordsPerCommit);
+    try {
+        for (int32_t n = 1; !items.atEnd() && !ImportStopped(); ++n) {
+            const auto values = items.record(kValues);
+            if (n <= mark.stored())
+                continue;  // stored by a run that was stopped
+            batch.step([&] {
+                if (values)
+                    run.record(*values, n);
+                else
+                    run.cutShort(n);
+                mark.store(n);
+            });
+        }
+    } catch (...) {
+        batch.commit();  // the records before the failure stay, and so does their mark
+        throw;
     }
+    batch.commit();
     run.end();
     return LotFileOutcome::Read;
 }

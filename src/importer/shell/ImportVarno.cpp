@@ -37,11 +37,23 @@ void backUp(const QString& fileName)
         basic::raiseError(basic::err::PathFileAccess);
 }
 
+// A fixed-length kind's file whose first record does not end as its records end is not of that
+// kind, whatever its switch says; one shorter than a record has none to tell.
+bool firstRecordEnds(const ImportKind& kind, const QString& fileName)
+{
+    const qsizetype length = kind.lengthFor(Importer().XelFormat);
+    QFile file(InputFile(fileName));
+    if (kind.shape != RecordShape::Fixed || length < 2 || !file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray first = file.read(length);
+    return first.size() < length || FixedRecordEnds(first);
+}
+
 // A refused kind says why and, where the kind writes one, ends with a result line of zeros. The
 // import has read nothing: it fails.
-ImportResult refuse(const ImportKind& kind, const QString& fileName)
+ImportResult refuse(const ImportKind& kind, const QString& fileName, const QString& why)
 {
-    WriteLOG(kind.refusal());
+    WriteLOG(why);
     if (kind.counters.resultLine)
         WriteLOG(ResultLine(kind, fileName, {}));
     if (kind.shape == RecordShape::Files)
@@ -71,12 +83,14 @@ ImportResult dispatch(const QString& fileName, int16_t selection)
         return ImportResult::Failed;
     }
     if (state.DbVersion < kind->minimumVersion())
-        return refuse(*kind, fileName);
+        return refuse(*kind, fileName, kind->refusal());
     const auto reader = readers().find(selection);
     if (reader == readers().end() || !reader->second) {
         WriteLOG(QStringLiteral("Errore: formato ") + kind->name + QStringLiteral(" non ancora disponibile"));
         return ImportResult::NotBuilt;
     }
+    if (!firstRecordEnds(*kind, fileName))
+        return refuse(*kind, fileName, kind->logWord() + fileName + QStringLiteral(" Errore: formato del file non riconosciuto"));
     ImportJob job{*kind, fileName, state, state.SilentImport ? nullptr : currentView()};
     return reader->second(job) ? ImportResult::Done : ImportResult::Failed;
 }

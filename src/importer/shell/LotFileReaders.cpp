@@ -4,6 +4,7 @@
 #include "db/StepBatch.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/BovinoLots.h"
+#include "importer/shell/ImportMark.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterSettings.h"
 #include "importer/shell/LotItems.h"
@@ -11,6 +12,7 @@
 #include "importer/shell/LotRowWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
+#include "state/ImportStop.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +99,7 @@ std::vector<std::unique_ptr<db::WalkIndex>> serialIndexes()
 
 ImportCounts readQKLotti(const ImportJob& job, const QString& text)
 {
+    ImportMark mark(job.fileName, text.toUtf8());
     const auto indexes = serialIndexes();
     QKLottiRun run(job);
     LotItems items(text);
@@ -104,14 +107,17 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
     db::StepBatch batch(kLinesPerCommit, db::StepBatch::kImportHold);
     int32_t number = 0;
     try {
-        while (!items.atEnd()) {
+        while (!items.atEnd() && !ImportStopped()) {
             ++number;
             const auto record = items.record(kQKLottiItems);
             if (!record)
                 break;  // a last record cut short is dropped
+            if (number <= mark.stored())
+                continue;  // stored by a run that was stopped
             batch.step([&] {
                 const RecordResult result = run.record(*record, number);
                 (result.end == RecordResult::End::Imported ? counts.imported : counts.rejected) += 1;
+                mark.store(number);
             });
         }
     } catch (...) {
@@ -166,7 +172,12 @@ bool ImportVdLotti(ImportJob& job)
             WriteLOG(QStringLiteral("VDLOTTI Warning: File gia' elaborato ") + name);
             moveTo(name, withEnding(name, ".001"));
         } else if (InsVDLotti(name, job.state.JobFile) == LotFileOutcome::Read) {
+            if (ImportStopped()) {
+                allRead = false;  // read in part: it keeps its name and its mark
+                break;
+            }
             moveTo(name, done);
+            ImportMark::Forget(name);
         } else {
             allRead = false;  // refused or unreadable: it keeps its name for the next run
         }
@@ -185,6 +196,9 @@ bool ImportQKLotti(ImportJob& job)
         return false;
     }
     WriteLOG(ResultLine(job.kind, job.fileName, readQKLotti(job, text)));
+    if (ImportStopped())
+        return false;  // the mark stays: the next run goes on from it
+    ImportMark::Forget(job.fileName);
     return true;
 }
 

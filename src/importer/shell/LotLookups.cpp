@@ -1,5 +1,6 @@
 #include "importer/shell/LotLookups.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "importer/shell/ImporterFiles.h"
 #include "platform/basic/BasicError.h"
@@ -77,8 +78,9 @@ std::optional<db::Recordset> CheckExistRTRC_400(const QString& shortcode, const 
     try {
         const long code = basic::CLng(basic::Val(basic::Variant(shortcode)));
         const db::Sql row = code != 0 ? std::move(db::Sql("RIGA = %1").number(qint64(code))) : db::Sql("RIGA > 0");
-        db::Recordset rs = db::Select(db::Sql("SELECT * FROM RTRC WHERE %1 AND FLAG <> 2 AND STATUS < 10 AND CODREP = %2 "
-                                              "AND CODGM = %3 AND CHECKSUM = '%4' ORDER BY SERIALNUMBER DESC")
+        db::Recordset rs = db::Select(db::Sql(QStringLiteral("SELECT * FROM RTRC WHERE %1 AND ") + db::FlagLive()
+                                              + QStringLiteral(" AND STATUS < 10 AND CODREP = %2 AND CODGM = %3 "
+                                                               "AND CHECKSUM = '%4' ORDER BY SERIALNUMBER DESC"))
                                           .part(row)
                                           .number(CodRep)
                                           .number(CodGm)

@@ -20,7 +20,7 @@ void GetRiga0_NORM_MACI();
 void GetRiga0_NORM_MACI_400(const QString& CodRep, const QString& CodGm);
 
 // The newest open lot row (RIGA > 0, or RIGA = shortcode when that reads as a number other than
-// 0; FLAG <> 2; STATUS < 10) of the department and group with checksum MyCheck, positioned on
+// 0; db::FlagLive; STATUS < 10) of the department and group with checksum MyCheck, positioned on
 // its row; nothing when none is or the read fails.
 std::optional<db::Recordset> CheckExistRTRC_400(const QString& shortcode, const QString& CodRep, const QString& CodGm,
                                                 const QString& MyCheck);

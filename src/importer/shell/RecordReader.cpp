@@ -3,6 +3,7 @@
 #include "importer/shell/ImporterFiles.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
+#include "state/ImportStop.h"
 
 #include <QFile>
 #include <cstring>
@@ -121,6 +122,8 @@ public:
             WriteLOG(ResultLine(kind_, fileName_, counts));
         if (view_ && kind_.counters.rejectedAtEnd)
             view_->showRejected(counts.rejected);
+        if (view_)
+            view_->showFileRead();
     }
     ImportCounts counts;
 
@@ -166,15 +169,17 @@ ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, co
     Tally tally(format, fileName, view);
     int32_t number = 0;
     if (format.kind->shape == RecordShape::Text) {
-        while (auto line = nextLine(in))
-            if (!tally.count(perRecord(ImportRecord(format, std::move(*line), ++number))))
+        while (!ImportStopped())
+            if (auto line = nextLine(in); !line || !tally.count(perRecord(ImportRecord(format, std::move(*line), ++number))))
                 break;
     } else {
         const qsizetype length = format.recordLength;
-        while (length > 0 && in.ensure(length) && in.available() >= length) {
+        while (length > 0 && !ImportStopped() && in.ensure(length) && in.available() >= length) {
+            const bool ends = FixedRecordEnds(QByteArrayView(in.data(), length));
             ImportRecord record(format, decode(in.data(), length), ++number);
             in.skip(length);
-            if (!tally.count(perRecord(record)))
+            // A record that does not end where its kind's records end is not one: rejected alone.
+            if (!tally.count(ends ? perRecord(record) : RecordResult::rejected(QStringLiteral("formato del record non riconosciuto"))))
                 break;
         }
     }

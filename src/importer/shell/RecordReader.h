@@ -2,6 +2,7 @@
 #include "importer/shell/ImportKinds.h"
 #include "records/RecordLayout.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <cstdint>
@@ -66,6 +67,7 @@ public:
     virtual ~ImportView() = default;
     virtual void showImported(int32_t imported) = 0;  // the label and the progress bar
     virtual void showRejected(int32_t rejected) = 0;
+    virtual void showFileRead() {}  // the file read to its end: the bar full
 };
 
 // The two counts of one import: 32-bit, so a long file is read to its end.
@@ -79,6 +81,9 @@ QString ResultLine(const ImportKind& kind, const QString& fileName, const Import
 // "<log word><file> Record <n> <reason>", n right-aligned in five characters (a longer number
 // is written whole).
 QString RejectLine(const ImportKind& kind, const QString& fileName, int32_t number, const QString& reason);
+
+// A record of a fixed-length kind ends in CR LF at its last two bytes.
+inline bool FixedRecordEnds(QByteArrayView record) { return record.endsWith("\r\n"); }
 
 // Reads the file record by record (text lines ended by CR or CR LF, or whole fixed records of
 // the format's length; a shorter tail is never handed on), hands each to perRecord, counts,

@@ -3,6 +3,7 @@
 #include "common/lists/ListQuery.h"
 #include "db/Sql.h"
 #include "importer/shell/ArticleValues.h"
+#include "importer/shell/ImportMark.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/LotLookups.h"
@@ -10,6 +11,7 @@
 #include "importer/shell/TrcColumnFiles400.h"
 #include "importer/shell/TrcSeqLayouts.h"
 #include "platform/basic/Strings.h"
+#include "state/ImportStop.h"
 #include "state/ImporterState.h"
 
 #include <array>
@@ -152,12 +154,19 @@ RecordResult trbSeqRecord(const ImportRecord& r)
                                                                       : RecordResult::rejected();
 }
 
+// Below 4.0 every row code closes its lots and adds one: a run stopped midway goes on after the
+// last record it stored.
 bool readTrcSeq(ImportJob& job)
 {
-    if (!readColumnFile(job, TrcSeq(), trcSeqRecord))
-        return false;
-    if (job.state.DbVersion < 40000 && CanOpenFile(ImporterFile(QStringLiteral("VORMEL"))))
+    if (job.state.DbVersion >= 40000)
+        return readColumnFile(job, TrcSeq(), trcSeqRecord);
+    ImportMark mark(job.fileName);
+    job.read(Resumable(mark, trcSeqRecord), TrcSeq());
+    if (ImportStopped())
+        return false;  // the mark stays: the next run goes on from it
+    if (CanOpenFile(ImporterFile(QStringLiteral("VORMEL"))))
         CheckShsLimit();
+    ImportMark::Forget(job.fileName);
     return true;
 }
 

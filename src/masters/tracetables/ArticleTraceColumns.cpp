@@ -1,5 +1,6 @@
 #include "masters/tracetables/ArticleTraceColumns.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 
@@ -27,8 +28,9 @@ QStringList EntriesOf(const QString& trcdir)
 
 std::optional<QString> LoadTrcDir(const QString& department, const QString& article)
 {
-    const db::Recordset rs = db::Select(QStringLiteral("SELECT TRCDIR FROM PLUTRC WHERE %1 AND FLAG <> 2")
-                                            .arg(ArticleWhere(department, article)));
+    const db::Recordset rs = db::Select(QStringLiteral("SELECT TRCDIR FROM PLUTRC WHERE %1 AND ")
+                                            .arg(ArticleWhere(department, article))
+                                        + db::FlagLive());
     if (rs.eof())
         return std::nullopt;
     return rs.field(QStringLiteral("TRCDIR")).toString();

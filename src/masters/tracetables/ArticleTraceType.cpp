@@ -2,6 +2,7 @@
 
 #include "commands/TraceCommands.h"
 #include "common/lookups/ReferenceLookups.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "masters/tracetables/ArticleTraceColumns.h"
 #include "platform/basic/BasicError.h"
@@ -19,7 +20,8 @@ QString ArticleWhere(const QString& department, const QString& article)
 
 bool HasLiveRow(const char* table, const QString& where)
 {
-    return !db::Select(QStringLiteral("SELECT * FROM %1 WHERE %2 AND FLAG <> 2").arg(QLatin1String(table), where)).eof();
+    return !db::Select(QStringLiteral("SELECT * FROM %1 WHERE %2 AND ").arg(QLatin1String(table), where) + db::FlagLive())
+                .eof();
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ struct PortSettings {
     bool softwareFlow = false;
 };
 
-// A serial line as the scale link uses it: bytes in and out, the DTR and RTS lines, and two
-// events raised by the line (characters arrived, the CTS line changed). The Qt port implements it
-// for the programs; tests use a fake peer.
+// A serial line as the scale link uses it: bytes in and out, the DTR and RTS lines, and the
+// events raised by the line (characters arrived, the CTS line changed, the line failed). The Qt
+// port implements it for the programs; tests use a fake peer.
 class SerialPort {
 public:
     virtual ~SerialPort() = default;
@@ -37,6 +37,9 @@ public:
 
     std::function<void()> onReceived;
     std::function<void()> onCtsChanged;
+    // The open line failed while in use (a read or write error, the device gone), with the
+    // error's number; not raised by open() or by the port's own signal probes.
+    std::function<void(int error)> onError;
 };
 
 // The device of COM port `number`: the key "COM<n>" of section "PorteSeriali" of TALVERO.INI when

@@ -7,6 +7,7 @@
 #include "common/forms/DialogLook.h"
 #include "common/forms/FFind.h"
 #include "common/forms/MaskEdBox.h"
+#include "platform/ui/forms/WholeTitle.h"
 #include "platform/basic/Conversions.h"
 #include "platform/clock/Clock.h"
 #include "platform/ui/Ui.h"
@@ -122,6 +123,7 @@ void ReportDialog::finish()
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     adjustSize();
     setFixedSize(sizeHint());
+    ui::KeepTitleWhole(*this);
     common::CenterOnScreen(*this);
 }
 

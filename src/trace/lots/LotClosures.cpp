@@ -1,5 +1,6 @@
 #include "trace/lots/LotClosures.h"
 
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -31,7 +32,8 @@ int32_t numtxlotto()
     if (!settingOn())
         return 0;
     try {
-        const auto count = db::SelectField(db::Sql("SELECT COUNT(*) AS N FROM RTRC WHERE FLAG = 1 AND STATUS = 0"),
+        const auto count = db::SelectField(db::Sql(QStringLiteral("SELECT COUNT(*) AS N FROM RTRC WHERE ") + db::Flag()
+                                                   + QStringLiteral(" = 1 AND STATUS = 0")),
                                            QStringLiteral("N"));
         return count ? int32_t(basic::Val(*count)) : 0;
     } catch (const basic::BasicError&) {

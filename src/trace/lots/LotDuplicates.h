@@ -16,7 +16,7 @@ std::optional<long> PlaceNumber(const QString& text);
 QString LotPlaceCondition();
 
 // Whether a lot row of the lot table's department and group (RepartoLotti, GruppoLotti) has the checksum of the entry as it is
-// on screen, computed for today: with serial 0 among the live lots (FLAG <> 2, STATUS < 10), else
+// on screen, computed for today: with serial 0 among the live lots (db::FlagLive, STATUS < 10), else
 // the lot of that serial in any state. True leaves `rs` on the matching rows, newest first; false
 // with the row field 0 (rs untouched), with a department or group that is no number, on any
 // error, and when nothing matches (rs closed).

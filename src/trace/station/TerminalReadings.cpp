@@ -1,7 +1,6 @@
 #include "trace/station/TerminalReadings.h"
 
 #include "common/ScaleText.h"
-#include "platform/basic/Conversions.h"
 
 #include <utility>
 
@@ -37,12 +36,34 @@ const records::RecordLayout& TerminalWeightRecord()
     return layout;
 }
 
+// Nine characters that hold a weight: blanks around, a minus sign right before the first digit
+// (a net below zero), digits and at most one decimal point. Nine characters hold at most nine
+// digits, so a weight is always within the terminal's range; exponents, a plus sign, blanks
+// inside and anything else are not weights.
+bool isWeight(const QString& field)
+{
+    const QString value = field.trimmed();
+    const qsizetype start = value.startsWith(QLatin1Char('-')) ? 1 : 0;
+    int digits = 0, points = 0;
+    for (qsizetype i = start; i < value.size(); ++i) {
+        if (value[i].isDigit() && value[i].unicode() < 128)
+            ++digits;
+        else if (value[i] == QLatin1Char('.'))
+            ++points;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
 QString WeightValue(const QString& field)
 {
-    if (field.size() != kValueWidth || !basic::IsNumeric(basic::Variant(field)))
+    if (field.size() != kValueWidth || !isWeight(field))
         return kNoValue;
     return field;
 }
+
+bool IsNoWeight(const QString& field) { return !field.trimmed().isEmpty() && WeightValue(field) == kNoValue; }
 
 QString WeightStatusText(const QString& code)
 {
@@ -63,12 +84,20 @@ bool WeightReading::acceptable() const { return status.trimmed().toUpper() == QL
 WeightReading ReadWeightRecord(const QString& record)
 {
     const auto fields = TerminalWeightRecord().cut(record);
+    // A value that runs on past its nine characters (into the blank after it, or past the
+    // record's end) is longer than the terminal's field: its nine characters are no weight.
+    const auto value = [&](const QString& name, qsizetype after) {
+        const QChar next = after < record.size() ? record[after] : QLatin1Char(' ');
+        return next == QLatin1Char(' ') ? fields.value(name) : QStringLiteral("?");
+    };
+    const QString net = value(weight::Net, 23);
     return {.status = WeightStatusText(fields.value(weight::Status)),
             .unit = MeasureUnitText(fields.value(weight::Unit)),
-            .gross = WeightValue(fields.value(weight::Gross)),
-            .net = WeightValue(fields.value(weight::Net)),
-            .tare = WeightValue(fields.value(weight::Tare)),
-            .hires = WeightValue(fields.value(weight::Hires))};
+            .gross = WeightValue(value(weight::Gross, 13)),
+            .net = WeightValue(net),
+            .tare = WeightValue(value(weight::Tare, 33)),
+            .hires = WeightValue(value(weight::Hires, 43)),
+            .netNoWeight = IsNoWeight(net)};
 }
 
 QString TareResultText(const QString& answer)

@@ -24,13 +24,18 @@ struct WeightReading {
     QString status;  // "STABILE", ..., "" for an unknown code
     QString unit;  // "kg", ..., "N/A"
     QString gross, net, tare, hires;  // nine characters as they stand, or "-------"
+    bool netNoWeight = false;  // the net field held something that is not a weight (not blanks)
     // Only a stable weight may be accepted.
     bool acceptable() const;
 };
 WeightReading ReadWeightRecord(const QString& record);
 
-// A value field: its nine characters when all nine are there and read as a number, else "-------".
+// A value field: its nine characters when all nine are there and hold a weight (blanks around,
+// digits with at most one decimal point, a minus sign right before the first digit), else
+// "-------". Exponents, a plus sign and blanks inside are not weights.
 QString WeightValue(const QString& field);
+// A field that holds something other than blanks and is no weight.
+bool IsNoWeight(const QString& field);
 QString WeightStatusText(const QString& code);
 QString MeasureUnitText(const QString& code);
 

@@ -3,6 +3,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/drivers/KdIo.h"
+#include "platform/ui/Ui.h"
 #include "state/LotState.h"
 
 namespace talvero::station {
@@ -81,9 +82,16 @@ void TerminalWeighing::changeScale()
     }
 }
 
-void TerminalWeighing::accept()
+bool TerminalWeighing::accept()
 {
-    // The net shown as 1.234 (kg) is taken as 1234 grams.
+    if (reading_.netNoWeight) {
+        // Nothing that is not a weight is converted: the operator is told and weighs again.
+        ui::MsgBox(QStringLiteral("Il terminale ha inviato un peso netto non valido: il peso non è stato accettato. "
+                                  "Ripetere la pesata."),
+                   ui::mb::Exclamation, QStringLiteral("Misurazione peso"));
+        return false;
+    }
+    // The net shown as 1.234 (kg) is taken as 1234 grams; a weight has at most nine digits.
     const double net = basic::Val(basic::Variant(QString(fields_[field::Net]).remove(QLatin1Char('.'))));
     lots::PesoPesata = net == 0 ? QStringLiteral("0") : QString::number(net, 'f', 0);  // "-------" is 0, never -0
     lots::AlibiPesata.clear();
@@ -94,6 +102,7 @@ void TerminalWeighing::accept()
         } catch (const basic::BasicError&) {
         }
     }
+    return true;
 }
 
 bool TerminalWeighing::run(WeighCommand command)
@@ -109,7 +118,7 @@ bool TerminalWeighing::run(WeighCommand command)
         tare(QStringLiteral(" 00.000 ") + ask_(kTarePrompt, QStringLiteral("Impostazione tara pezzi")));
         return false;
     case WeighCommand::ChangeScale: changeScale(); return false;
-    case WeighCommand::Accept: accept(); return true;
+    case WeighCommand::Accept: return accept();
     case WeighCommand::Exit:
         lots::PesoPesata.clear();
         lots::AlibiPesata.clear();

@@ -35,7 +35,8 @@ public:
     void load();
     // One polling tick: the weight record into the fields.
     void tick();
-    // Runs the command; true when the window is to close (Accept and Exit).
+    // Runs the command; true when the window is to close (Exit, and Accept unless the terminal's
+    // net was no weight, which a box tells the operator).
     bool run(WeighCommand command);
 
     const QString& text(int index) const { return fields_.at(size_t(index)); }
@@ -45,7 +46,7 @@ public:
 private:
     void ScalesActive();
     void changeScale();
-    void accept();
+    bool accept();
     void tare(const QString& tareText);
     // A call that fails is passed over as an empty answer.
     QString tolerant(const std::function<QString()>& call);

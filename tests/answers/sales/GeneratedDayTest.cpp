@@ -38,10 +38,19 @@ struct Article {
     int department, plu;
     const char* name;
     int group;
+    int vat = 2;
 };
 // Three articles of department 1, two of department 2: each department gives two receipts.
 const Article kArticles[] = {
-    {1, 11, "PANE", 4}, {1, 12, "SALAME", 4}, {1, 13, "BRIE", 5}, {2, 21, "VITELLO", 7}, {2, 22, "MANZO", 7}};
+    {1, 11, "PANE", 4, 1}, {1, 12, "SALAME", 4}, {1, 13, "BRIE", 5}, {2, 21, "VITELLO", 7}, {2, 22, "MANZO", 7}};
+// The article as record 207 leaves it in the scales' memory (from column 17).
+QString stored207(const Article& a)
+{
+    QString tail(62, QLatin1Char('0'));
+    tail[16] = QLatin1Char(char('0' + a.vat));  // CODIVA1, column 152
+    return n(a.plu, 6) + QString(13, QLatin1Char('0')) + QString::fromLatin1(a.name).leftJustified(100, QLatin1Char(' '))
+        + tail + n(a.group, 4);
+}
 
 class GeneratedDay : public AnswerTest {
 protected:
@@ -75,10 +84,7 @@ protected:
         net.withLibrary(QStringLiteral("Pelnix")).withConfig(config());
         scalesim::ScaleMemory memory(net.path());
         for (const Article& a : kArticles)
-            memory.store({207, n(a.department, 4), QStringLiteral("00"), n(a.plu, 6),
-                          n(a.plu, 6) + QString(13, QLatin1Char('0'))
-                              + QString::fromLatin1(a.name).leftJustified(100, QLatin1Char(' ')) + QString(62, QLatin1Char('0'))
-                              + n(a.group, 4)});
+            memory.store({207, n(a.department, 4), QStringLiteral("00"), n(a.plu, 6), stored207(a)});
     }
     // The touch-screen network with the articles in its memory, as article elements.
     void xmlNetwork()
@@ -327,6 +333,41 @@ TEST_F(GeneratedDay, TotalsAreTheSumsOfTheGeneratedReceipts)
     Rows op = {all.row("1")};
     op[0][4] = "0";  // the operator totals carry no margin
     EXPECT_EQ(rows("SELECT PLU_CODE, AMOUNT, WEIGHT, NITEMS, MARGIN FROM RP_OPE"), op);
+}
+
+// The day is drawn once: articles sent later (a send of all articles) change neither the receipts
+// read again nor the totals, and the VAT totals are the receipts' sums by the articles' codes.
+TEST_F(GeneratedDay, OneDayOfSalesGivesTheReceiptsAndEveryTotalAlsoAfterMoreArticlesAreSent)
+{
+    textNetwork();
+    exec("DELETE FROM IVA");
+    exec("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (1, 'IVA 4%', 4), (2, 'IVA 10%', 10), (3, 'IVA 22%', 22)");
+    receive(transfer::Command512);
+    const Rows first = receiptRows();
+    ASSERT_EQ(first, expectedReceiptRows());
+    {
+        scalesim::ScaleMemory memory(net.path());
+        for (const Article& a : {Article{1, 14, "SPECK", 4}, Article{1, 15, "COPPA", 4}, Article{2, 23, "AGNELLO", 7, 3}})
+            memory.store({207, n(a.department, 4), QStringLiteral("00"), n(a.plu, 6), stored207(a)});
+    }
+    receive(transfer::Command512, transfer::Command502, transfer::Command411);
+    EXPECT_EQ(receiptRows(), first);
+    std::map<int, qint64> byVat;
+    qint64 all = 0;
+    for (const GeneratedReceipt& r : generated())
+        for (const SoldLine& l : r.lines) {
+            const int vat = l.plu == 11 ? 1 : 2;
+            EXPECT_EQ(l.vat, vat) << l.plu;
+            byVat[vat] += l.amount;
+            all += l.amount;
+        }
+    Rows vat;
+    for (const auto& [code, amount] : byVat)
+        vat << QStringList{n(code), n(amount)};
+    ASSERT_EQ(byVat.size(), 2u);  // PANE was sold: code 1 and 2, nothing under 3
+    EXPECT_EQ(rows("SELECT VAT_CODE, AMOUNT FROM RP_VAT ORDER BY VAT_CODE"), vat);
+    EXPECT_EQ(rows("SELECT SUM(AMOUNT) FROM RP_DEP"), Rows{{n(all)}});
+    EXPECT_EQ(rows("SELECT SUM(AMOUNT) FROM RP_VAT"), Rows{{n(all)}});
 }
 
 TEST_F(GeneratedDay, ShortCodeWeighingsAreTheLotSalesOfTheDay)

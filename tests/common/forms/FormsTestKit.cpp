@@ -1,5 +1,7 @@
 #include "FormsTestKit.h"
 
+#include "platform/ui/forms/WholeTitle.h"
+
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -75,6 +78,43 @@ QStringList ControlsOutOfSight(QWidget& window)
         if (control->width() < captionWidth(*control))
             faults << name + QStringLiteral(": caption cut short");
     }
+    return faults;
+}
+
+QStringList OffTheScreen(QWidget& window, const QSize& screen)
+{
+    QStringList faults = ControlsOutOfSight(window);
+    const QRect shown(QPoint(0, 0), screen);
+    // Where the window stands is the window manager's: what counts is that it fits from the
+    // screen's corner.
+    const QPoint origin;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)
+                                       || qobject_cast<QComboBox*>(control)))
+            continue;
+        const QRect at(origin + control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (!shown.contains(at))
+            faults << (control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                       : control->objectName())
+                          + QStringLiteral(": off the screen at %1,%2 %3x%4")
+                                .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    }
+    // A list's column headings whole, as far as the list shows them.
+    for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal)
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            const QString caption = header->model()->headerData(section, Qt::Horizontal).toString().trimmed();
+            const int left = header->sectionViewportPosition(section);
+            if (caption.isEmpty() || header->isSectionHidden(section) || left < 0
+                || left + header->sectionSize(section) > header->viewport()->width())
+                continue;
+            if (header->sectionSize(section) < header->fontMetrics().horizontalAdvance(caption) + 4)
+                faults << caption + QStringLiteral(": heading cut short");
+        }
+    }
+    if (window.width() < ui::TitleBarWidth(window))
+        faults << window.objectName() + QStringLiteral(": title cut");
     return faults;
 }
 

@@ -3,6 +3,7 @@
 #include "support/QtPrint.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -17,6 +18,10 @@ void SaveScreen(QWidget& window, const QString& name);
 // The controls of the shown window the user cannot see whole, as "name: why": outside the
 // window, of no size, a caption cut short, or the window drawn in one colour only.
 QStringList ControlsOutOfSight(QWidget& window);
+// ControlsOutOfSight of a window shown on a screen of `screen` pixels, and what of it the screen
+// does not show: the visible buttons and fields that lie outside the screen, and a title that
+// its title bar would cut.
+QStringList OffTheScreen(QWidget& window, const QSize& screen);
 // Types text into a widget key by key, as the keyboard would.
 void TypeText(QWidget& widget, const QString& text);
 void PressKey(QWidget& widget, int key);

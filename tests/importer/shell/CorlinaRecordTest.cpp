@@ -168,6 +168,17 @@ TEST_F(CorlinaExportTest, EachArticleBecomesOneRecord)
                             QStringLiteral("04007000000SENZA STATO                             K00000000000000\r\n")));
 }
 
+// A Null FLAG is a live article (one an older program or an import left without its state).
+TEST_F(CorlinaExportTest, AnArticleWithANullFlagIsExported)
+{
+    db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 1, 'UNO', NULL), "
+                                "(1, 2, 'DUE', 2)"));
+    EXPECT_EQ(importer::ExportCorlina(), 1);
+    const QStringList records = exported();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_TRUE(records[0].startsWith(QStringLiteral("01001000000UNO")));
+}
+
 TEST_F(CorlinaExportTest, ASecondShorterExportHoldsOnlyItsOwnRecordsAndAValueTooLongIsLeftOut)
 {
     db().execute(

@@ -158,5 +158,49 @@ TEST_F(ImportVarnoTest, TheImportOperationEndsWithItsBoxAndDeletesTheMarker)
     EXPECT_EQ(ui->boxes().at(1).icon, ui::mb::Critical);
 }
 
+// A fixed-length kind forced by its switch reads only records that end in CR LF: a file whose
+// first record does not is refused unread, a later record that does not is rejected alone.
+TEST_F(ImportVarnoTest, AForcedFixedLengthFileIsReadOnlyWhereItsRecordsEndInCrLf)
+{
+    Importer().SilentImport = true;
+    const QString file = folder.file(QStringLiteral("f"));
+    for (const int16_t kind : {2, 3, 5, 6, 7, 9, 11, 12, 17}) {
+        const ImportKind& row = *KindOf(kind);
+        const qsizetype length = row.lengthFor(false);
+        const QByteArray good = QByteArray(length - 2, 'A') + "\r\n";
+        QList<int32_t> read;
+        ReaderScope reader(kind, [&](const ImportRecord& r) {
+            read << r.number();
+            return RecordResult::imported();
+        });
+        struct Case {
+            const char* name;
+            QByteArray bytes;
+            ImportResult result;
+            QList<int32_t> read;
+            QString line;
+        };
+        const Case cases[] = {
+            {"OnlyOnes", QByteArray(5 * 1024 * 1024, '1'), ImportResult::Failed, {},
+             row.logWord() + file + QStringLiteral(" Errore: formato del file non riconosciuto")},
+            {"LineFeedOnly", QByteArray(length - 1, 'A') + "\n" + good, ImportResult::Failed, {},
+             row.logWord() + file + QStringLiteral(" Errore: formato del file non riconosciuto")},
+            {"ALaterRecordCut", good + QByteArray(length, 'B') + good, ImportResult::Done, {1, 3},
+             row.logWord() + file + QStringLiteral(" Record     2 formato del record non riconosciuto")},
+            {"ShorterThanARecord", QByteArray(length - 1, '1'), ImportResult::Done, {}, QString()},
+        };
+        for (const Case& c : cases) {
+            QFile::remove(folder.file(QStringLiteral("IMPORT.LOG")));
+            read.clear();
+            WriteBytes(file, c.bytes);
+            EXPECT_EQ(ImportVarno(file, kind), c.result) << kind << c.name;
+            EXPECT_EQ(read, c.read) << kind << c.name;
+            if (!c.line.isEmpty()) {
+                EXPECT_TRUE(log().contains(c.line)) << kind << c.name << log().join('\n').toStdString();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talvero::test

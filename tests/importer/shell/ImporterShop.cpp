@@ -66,7 +66,9 @@ void ShopAtGeneration(ShopDatabase& shop, int32_t lastStep, int32_t version)
         db::DbConnection().execute(QStringLiteral("INSERT INTO WINVERSION (VERSIONE) VALUES (%1)").arg(version));
 }
 
-ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale)
+namespace {
+
+QProcessEnvironment importerEnvironment(const ShopDatabase& shop, const QString& locale)
 {
     const QString ini = shop.file(QStringLiteral("Impvarno.ini"));
     if (!QFile::exists(ini))
@@ -78,18 +80,39 @@ ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const
         env.insert(QStringLiteral("LC_ALL"), locale);
         env.insert(QStringLiteral("LANG"), locale);
     }
-    return RunImporterIn(shop.path(), env, args);
+    return env;
+}
+
+std::unique_ptr<QProcess> startIn(const QString& folder, const QProcessEnvironment& env, const QStringList& args,
+                                  bool boundByPermissions)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(folder);
+    if (boundByPermissions)
+        BindByPermissions(*process);
+    process->start(QStringLiteral(IMPVARNO96), args);
+    process->waitForStarted(-1);
+    return process;
+}
+
+}  // namespace
+
+ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale)
+{
+    return RunImporterIn(shop.path(), importerEnvironment(shop, locale), args);
+}
+
+std::unique_ptr<QProcess> StartImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale)
+{
+    return startIn(shop.path(), importerEnvironment(shop, locale), args, false);
 }
 
 ImporterRun RunImporterIn(const QString& folder, const QProcessEnvironment& env, const QStringList& args,
                           bool boundByPermissions)
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(folder);
-    if (boundByPermissions)
-        BindByPermissions(process);
-    process.start(QStringLiteral(IMPVARNO96), args);
+    const auto started = startIn(folder, env, args, boundByPermissions);
+    QProcess& process = *started;
     process.waitForFinished(-1);
     ImporterRun result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

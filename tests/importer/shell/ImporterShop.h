@@ -1,10 +1,12 @@
 #pragma once
 #include "support/ShopDatabase.h"
 
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 namespace talvero::test {
 
@@ -26,6 +28,8 @@ struct ImporterRun {
     QString err;
 };
 ImporterRun RunImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale = {});
+// The same child started, returned at once.
+std::unique_ptr<QProcess> StartImporter(const ShopDatabase& shop, const QStringList& args, const QString& locale = {});
 // ImpVarno96 run as a child process in `folder` (its current folder) with `env`; bound by file
 // permissions, also as root, when asked.
 ImporterRun RunImporterIn(const QString& folder, const QProcessEnvironment& env, const QStringList& args,

@@ -104,6 +104,8 @@ TEST_F(LotLookups, OpenLotOfTheChecksum)
     lot(9, 11, "C", 0, 4);
     lot(4, 18, "D");
     lot(3, 20, "C", 0, 0, 4);  // another department
+    lot(2, 22, "E");
+    exec(QStringLiteral("UPDATE RTRC SET FLAG = NULL WHERE RIGA = 2"));  // a live lot still to send
     struct Case {
         const char* shortcode;
         const char* dept;
@@ -112,7 +114,7 @@ TEST_F(LotLookups, OpenLotOfTheChecksum)
     };
     const Case cases[] = {{"0", "3", "C", 12}, {"", "3", "C", 12}, {"5", "3", "C", 10}, {"9", "3", "C", 11},
                           {"7", "3", "C", 0},  {"8", "3", "C", 0},  {"5", "3", "D", 0},  {"0", "5", "C", 0},
-                          {"0", "x", "C", 0},  {"0", "3", "C' OR ''='", 0}};
+                          {"0", "x", "C", 0},  {"0", "3", "C' OR ''='", 0}, {"2", "3", "E", 22}};
     for (const Case& c : cases) {
         const auto rs = CheckExistRTRC_400(c.shortcode, c.dept, "0", c.checksum);
         EXPECT_EQ(rs ? rs->field(QStringLiteral("SERIALNUMBER")).toString().toInt() : 0, c.serial)

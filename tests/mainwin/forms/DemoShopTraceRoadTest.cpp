@@ -65,8 +65,9 @@ TEST_F(DemoShopTraceRoad, ACountryTypedFromTheMenuIsSavedAndPrinted)
     road.onWindow([&](QWidget& w) {
         auto& countries = dynamic_cast<masters::MasterWindow&>(w);
         EXPECT_EQ(countries.objectName(), QStringLiteral("TRCISO"));
-        Type(*countries.Msk1.at(0), QStringLiteral("380"));
-        for (const char* text : {"IT", "ITA", "Italia"}) {
+        // The demo holds every ISO country: one of the codes the standard leaves to its users.
+        Type(*countries.Msk1.at(0), QStringLiteral("900"));
+        for (const char* text : {"XA", "XAA", "Zona franca"}) {
             Tab();
             Type(*Focused(), QString::fromUtf8(text));
         }
@@ -90,10 +91,10 @@ TEST_F(DemoShopTraceRoad, ACountryTypedFromTheMenuIsSavedAndPrinted)
     road.onWindow([](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); });  // the print dialog, as proposed
     print->trigger();
     preview->close();
-    EXPECT_EQ(db::DbConnection().openRecordset(QStringLiteral("SELECT DESISO FROM TRCISO WHERE CODISON = '380'"))
+    EXPECT_EQ(db::DbConnection().openRecordset(QStringLiteral("SELECT DESISO FROM TRCISO WHERE CODISON = '900'"))
                   .field(0)
                   .toString(),
-              QStringLiteral("Italia"));
+              QStringLiteral("Zona franca"));
     QStringList pdfs = QDir(demo.file(QStringLiteral("STAMPE"))).entryList({QStringLiteral("*.pdf")});
     ASSERT_EQ(pdfs.size(), 1) << road.boxes.join(u'\n').toStdString();
     QProcess text;
@@ -101,7 +102,7 @@ TEST_F(DemoShopTraceRoad, ACountryTypedFromTheMenuIsSavedAndPrinted)
                {QStringLiteral("-layout"), demo.file(QStringLiteral("STAMPE/") + pdfs.first()), QStringLiteral("-")});
     text.waitForFinished();
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* expected : {"Tabella ISO 3166", "380", "ITA", "Italia"})
+    for (const char* expected : {"Tabella ISO 3166", "900", "XAA", "Zona franca", "380", "ITALIA"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(expected))) << expected << "\n" << printed.toStdString();
 }
 

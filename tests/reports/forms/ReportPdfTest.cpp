@@ -185,6 +185,9 @@ TEST_F(ReportPdfTest, PriceChangeListPrintsTodaysRowsOfTheUsersDepartments)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     for (const char* absent : {"MORTADELLA", "GRANA"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent << "\n" << text.toStdString();
+    // The price headings in two lines at most: "Prezzo 1" stays on the first.
+    EXPECT_EQ(text.count(QStringLiteral("Prezzo 1")), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Prezzo 2")), 2) << text.toStdString();
     EXPECT_TRUE(ui->boxes().empty());
 }
 
@@ -906,7 +909,7 @@ INSTANTIATE_TEST_SUITE_P(
         SalesReportCase{"ArticlesHidden", mainwin::mnuRapBilArt_Click, 1, ui::mb::OK, false, "Rapporto articoli",
                         scaleTotals("RP_PLU"), "Totale Reparto: 1", scaleTotals("RP_PLU WHERE DEP_CODE = 1")},
         SalesReportCase{"VatTotals", mainwin::mnuRapBilIVA_Click, 1, ui::mb::OK, false, "Rapporto aliquote IVA",
-                        scaleTotals("RP_VAT"), "1", scaleTotals("RP_VAT WHERE VAT_CODE = 1")},
+                        scaleTotals("RP_VAT"), "2", scaleTotals("RP_VAT WHERE VAT_CODE = 2")},  // every demo article's code
         SalesReportCase{"PluTotals", mainwin::mnuRapBilGen_Click, 0, ui::mb::OK, true, "Rapporto PLU",
                         scaleTotals("RP_GEN"), "Totale Reparto: 1", scaleTotals("RP_GEN WHERE DEP_CODE = 1")},
         SalesReportCase{"PluReceipts", mainwin::mnuRapBilGen_Click, 1, ui::mb::OK, true, "Rapporto PLU", sold(),

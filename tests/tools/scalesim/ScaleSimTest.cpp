@@ -64,14 +64,16 @@ TEST_F(ScaleSimTest, NetworkStateAndRegistryComeFromTheSettings)
 
 TEST_F(ScaleSimTest, SalesTotalsOfTheArticlesTheScalesHold)
 {
+    QString vat2(62, QLatin1Char('0'));
+    vat2[16] = QLatin1Char('2');  // CODIVA1
     const QString body = QStringLiteral("000123") + QString(13, QLatin1Char('0'))
-        + QStringLiteral("SALAME").leftJustified(100, QLatin1Char(' ')) + QString(62, QLatin1Char('0'))
-        + QStringLiteral("0007");
+        + QStringLiteral("SALAME").leftJustified(100, QLatin1Char(' ')) + vat2 + QStringLiteral("0007");
     answer({QStringLiteral("0002070000000100") + body});
     const QStringList requests{QStringLiteral("000408000700000000000000000000000000          "),
                                QStringLiteral("0005050047000000") + QString(40, QLatin1Char('0')),
                                QStringLiteral("000404000200000012"),
-                               QStringLiteral("000411000300000005"),
+                               QStringLiteral("000411000300000005"),  // nothing sold under code 5
+                               QStringLiteral("000411000300000002"),
                                QStringLiteral("000504004700000000000000"),
                                QStringLiteral("000512000700000007032400009999")};
     const QStringList lines = answer(requests);
@@ -88,7 +90,8 @@ TEST_F(ScaleSimTest, SalesTotalsOfTheArticlesTheScalesHold)
     EXPECT_EQ(lines[2].size(), 102);
     EXPECT_EQ(lines[3].left(18), QStringLiteral("000404000000000012"));
     EXPECT_EQ(lines[3].size(), 51);
-    EXPECT_EQ(lines[4].size(), 29);
+    EXPECT_EQ(lines[4].left(18), QStringLiteral("000411000000000002"));
+    EXPECT_EQ(lines[4].mid(18), lines[0].mid(55, 11));  // the article's amount
     EXPECT_EQ(lines[5], QStringLiteral("00050400000001000000007"));
     EXPECT_EQ(lines[6].left(20), QStringLiteral("00050400000001000011"));
     // A receipt of 7 March 2024: the article line, its lot line (short code 2), the receipt's total.

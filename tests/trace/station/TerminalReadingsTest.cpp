@@ -62,6 +62,28 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"Empty", "", "", "N/A", kNone, kNone, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The terminal's answers that read as numbers but are no weights are never shown or converted.
+TEST(TerminalWeightRecord, OnlyDigitsWithOneDecimalPointAreWeights)
+{
+    const std::pair<QString, bool> fields[] = {
+        {"    1.234", true},  {"1.234    ", true},  {"123456789", true},  {"999999.99", true},  {"    -0.35", true},
+        {"        0", true},  {"       .5", true},  {"2.147E+09", false}, {"188881E99", false}, {"1.0E+0300", false},
+        {"   1e3   ", false}, {"   +1.234", false}, {"  - 1.234", false}, {"   1.234-", false}, {"  --1.234", false},
+        {"   1 234 ", false}, {"  1.2.345", false}, {"         ", false}, {"      ...", false}, {"    0x1A2", false},
+        {"   1,234 ", false}, {"1234567890", false}, {"12345678", false}, {QStringLiteral("    ١.234"), false},
+    };
+    for (const auto& [field, weight] : fields)
+        EXPECT_EQ(WeightValue(field), weight ? field : QStringLiteral("-------")) << field.toStdString();
+    // Ten digits run past the net's nine characters into the blank after it: no weight, and the
+    // window is told that the net was not one.
+    const WeightReading tenDigits = ReadWeightRecord(QStringLiteral("0 1     1.234 1234567890     0.000"));
+    EXPECT_EQ(tenDigits.net, QStringLiteral("-------"));
+    EXPECT_TRUE(tenDigits.netNoWeight);
+    EXPECT_EQ(tenDigits.gross, QStringLiteral("    1.234"));
+    EXPECT_FALSE(ReadWeightRecord(QStringLiteral("0 1     1.234          ")).netNoWeight);
+    EXPECT_EQ(ReadWeightRecord(QStringLiteral("0 1     1.234     1.234     0.000     1.2345")).hires, QStringLiteral("-------"));
+}
+
 TEST(TerminalAnswers, TareResultsByTheirFirstTwoLetters)
 {
     const std::pair<QString, QString> cases[] = {

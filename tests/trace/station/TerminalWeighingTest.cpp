@@ -6,6 +6,7 @@
 #include "platform/drivers/KdIo.h"
 #include "state/LotState.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUiScope.h"
 #include "support/SimulatedTerminal.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,27 @@ TEST_F(TerminalWeighingTest, AcceptTakesTheNetInGramsWithTheTerminalsNumber)
     EXPECT_TRUE(w.run(WeighCommand::Exit));
     EXPECT_EQ(lots::PesoPesata, "");
     EXPECT_EQ(lots::AlibiPesata, "");
+}
+
+// A net that is no weight (an exponent, a number longer than the field, out of any range) is
+// refused with a box the operator sees; nothing is accepted and the window stays open.
+TEST_F(TerminalWeighingTest, ANetThatIsNoWeightIsRefusedWithABox)
+{
+    test::ScriptedUiScope ui;
+    for (const char* net : {"2.147E+09", "188881E99", "1.0E+0300", "+1234.567"}) {
+        terminal.set("Bilancia1", "Netto", net);
+        lots::PesoPesata = "7";
+        ui->answer(ui::mb::OK);
+        TerminalWeighing w = loaded();
+        EXPECT_EQ(w.text(field::Net), "-------") << net;
+        EXPECT_FALSE(w.run(WeighCommand::Accept)) << net;
+        EXPECT_EQ(lots::PesoPesata, "7") << net;
+        EXPECT_EQ(terminal.calls(), QStringList()) << net;
+    }
+    ASSERT_EQ(ui->boxes().size(), 4u);
+    EXPECT_EQ(ui->boxes()[0].text, QStringLiteral("Il terminale ha inviato un peso netto non valido: il peso non è stato "
+                                                  "accettato. Ripetere la pesata."));
+    EXPECT_EQ(ui->boxes()[0].title, QStringLiteral("Misurazione peso"));
 }
 
 TEST_F(TerminalWeighingTest, NoPositiveNetAcceptsNothing)

@@ -36,7 +36,7 @@ TEST_F(BoundedWalks, AnOldHistoryUpgradesToTheRowsOfTheWholeWalks)
     }
     upgrade();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RTRC")), "428");
-    EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), "9ada909db82c70a1f762bbd80a4de9cf5f56cb31");
+    EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), "7e58c6daf2a48249800c2a2f01b1500370c64c36");
 }
 
 }  // namespace

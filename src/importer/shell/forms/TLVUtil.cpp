@@ -89,6 +89,7 @@ void TLVUtil::clearCounters()
 {
     Label2[2]->clear();
     Label2[3]->clear();
+    imported_ = rejected_ = 0;
 }
 
 void TLVUtil::Command1_Click()
@@ -134,14 +135,30 @@ void TLVUtil::showImported(int32_t imported)
 {
     Label2[2]->setText(QString::number(imported));
     Label2[2]->repaint();
-    p1->setValue(std::min(p1->maximum(), imported));
-    p1->repaint();
+    imported_ = imported;
+    showHandled();
 }
 
 void TLVUtil::showRejected(int32_t rejected)
 {
     Label2[3]->setText(QString::number(rejected));
     Label2[3]->repaint();
+    rejected_ = rejected;
+    showHandled();
+}
+
+void TLVUtil::showFileRead()
+{
+    // Lines skipped (a file's heading) count as done too.
+    p1->setValue(p1->maximum());
+    p1->repaint();
+}
+
+void TLVUtil::showHandled()
+{
+    // A rejected line is a line done too: the bar ends full after a file with rejections.
+    p1->setValue(std::min(p1->maximum(), imported_ + rejected_));
+    p1->repaint();
 }
 
 }  // namespace talvero::importer

@@ -39,10 +39,13 @@ public:
 
     void showImported(int32_t imported) override;
     void showRejected(int32_t rejected) override;
+    void showFileRead() override;
 
 private:
     void setFileLabel(const QString& name);  // Label2(0): "&OK" is on while it holds a name
     void clearCounters();
+    void showHandled();  // the bar: the lines imported and rejected so far
+    int32_t imported_ = 0, rejected_ = 0;
 };
 
 }  // namespace talvero::importer

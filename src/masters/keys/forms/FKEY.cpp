@@ -7,6 +7,7 @@
 #include "common/forms/ListFillers.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
+#include "common/forms/ScreenUnits.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "masters/keys/FixedKeyStore.h"
@@ -26,6 +27,10 @@
 #include <QVBoxLayout>
 
 namespace talvero::keys {
+
+namespace {
+constexpr int kTitleBarHeight = 40;
+}  // namespace
 
 using common::ArrayName;
 
@@ -70,7 +75,8 @@ FKEY::FKEY(QWidget* parent) : QDialog(parent)
     ListView1 = parts.keys;
     ListView2 = parts.lookup;
     Aspetta = parts.aspetta;
-    resize(760, 620);
+    // 620 pixels high where the screen holds that and its title bar; less on an 800 x 600 screen.
+    resize(QSize(760, 620).boundedTo(common::ScreenSize() - QSize(0, kTitleBarHeight)));
 
     for (int i = 0; i < 7; ++i) {
         connect(Msk1[i], &common::MaskEdBox::GotFocus, this, [this, i] { gotFocus(i); });

@@ -95,10 +95,11 @@ void DTRC::LoadColonne()
 {
     try {
         ui::HourglassScope hourglass;
+        // A Null heading is an empty one: kept as it was, the lot texts of earlier rows would
+        // pile up on its line.
         if (const auto headings = RegisterTexts(QStringLiteral("0"), false))
             for (int i = 0; i < kLotColumns; ++i)
-                if ((*headings)[size_t(i)])
-                    Label2[i]->setText(*(*headings)[size_t(i)]);
+                Label2[i]->setText((*headings)[size_t(i)].value_or(QString()));
     } catch (const basic::BasicError&) {  // the callers go on with the headings they have
     }
     for (int i = 0; i < kLotColumns; ++i) {

@@ -5,8 +5,18 @@ namespace talvero::serial {
 QtSerialPort::QtSerialPort()
 {
     QObject::connect(&port_, &QSerialPort::readyRead, [this] {
+        told_ = QSerialPort::NoError;
         if (onReceived)
             onReceived();
+    });
+    // A failed line (a device gone) fails again at every turn of the event loop: each failure is
+    // told once, until the line reads again or is opened again.
+    QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::NoError || probing_ || error == told_)
+            return;
+        told_ = error;
+        if (onError)
+            onError(int(error));
     });
     // Qt raises no event of its own for the CTS line: it is looked at while the line is open.
     ctsWatch_.setInterval(100);
@@ -31,6 +41,8 @@ QSerialPort::Parity QtSerialPort::ParityOf(const QString& text)
 bool QtSerialPort::open(const PortSettings& s)
 {
     close();
+    const Probe probe(probing_);  // a failed open is told by the result
+    told_ = QSerialPort::NoError;
     port_.setPortName(s.device);
     if (!port_.open(QIODevice::ReadWrite))
         return false;
@@ -53,6 +65,7 @@ void QtSerialPort::close()
     ctsWatch_.stop();
     if (!port_.isOpen())
         return;
+    const Probe probe(probing_);  // a line that fails now is being let go anyway
     // Every byte handed to the line reaches the peer before the line closes (a printer that
     // holds the line with XOFF gets a few seconds).
     while (port_.bytesToWrite() > 0 && port_.waitForBytesWritten(3000)) {
@@ -72,6 +85,7 @@ void QtSerialPort::setDtrRts(bool on)
 {
     if (!port_.isOpen())
         return;
+    const Probe probe(probing_);
     port_.setDataTerminalReady(on);
     port_.setRequestToSend(on);
     port_.clearError();
@@ -81,6 +95,7 @@ void QtSerialPort::checkCts()
 {
     if (!port_.isOpen())
         return;
+    const Probe probe(probing_);
     const bool cts = port_.pinoutSignals().testFlag(QSerialPort::ClearToSendSignal);
     port_.clearError();  // a line without modem signals (a pseudo-terminal) cannot tell
     if (cts != cts_) {

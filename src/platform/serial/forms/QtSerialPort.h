@@ -26,7 +26,19 @@ public:
     static QSerialPort::Parity ParityOf(const QString& text);
 
 private:
+    // While the port sets itself up or looks at its signals, Qt's errors (a pseudo-terminal has
+    // no modem signals) are not the line's failures.
+    struct Probe {
+        explicit Probe(bool& on) : on_(on), was_(on) { on_ = true; }
+        ~Probe() { on_ = was_; }
+        Probe(const Probe&) = delete;
+        Probe& operator=(const Probe&) = delete;
+        bool& on_;
+        bool was_;
+    };
     void checkCts();
+    bool probing_ = false;
+    QSerialPort::SerialPortError told_ = QSerialPort::NoError;
     QSerialPort port_;
     QTimer ctsWatch_;
     bool cts_ = false;

@@ -1,8 +1,11 @@
 #include "platform/ui/forms/QtUi.h"
 
+#include "platform/ui/forms/WholeTitle.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -78,6 +81,10 @@ int QtUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
         box.addButton(standardButton(answer));
     const int defaultIndex = DefaultIndexOf(buttonsAndIcon);
     box.setDefaultButton(standardButton(answers.value(defaultIndex, answers.first())));
+    // A short text would make the box narrower than its title bar needs: a spacer keeps it whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleBarWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 
     // While a box is up the pointer is the normal one, as the old boxes showed it.
     const bool restore = hourglass_;

@@ -264,8 +264,8 @@ void KV40::Form_Load()
             Label1[i]->setText(pqc);
         for (int i : {35, 36, 46})
             Label1[i]->setText(other);
-        Command1[10]->setText(QStringLiteral("F11 - ") + pqc);
-        Command1[11]->setText(QStringLiteral("F12 - ") + other);
+        static_cast<common::WrappedButton*>(Command1[10])->setCaption(QStringLiteral("F11 - ") + pqc);
+        static_cast<common::WrappedButton*>(Command1[11])->setCaption(QStringLiteral("F12 - ") + other);
     }
     LabelPesoCalcolato->setText(QStringLiteral("0"));
     commands_.setWeighingEnabled(drivers::DriverLibraryInProgramFolder(drivers::kKdIoLibrary));
@@ -315,19 +315,25 @@ void KV40::Form_Activate()
 void KV40::fitToScreen()
 {
     const int screenWidth = common::ToTwips(common::ScreenSize().width());
-    const int growth = common::ToTwips(height()) - altezzaIniziale_;
+    // Against what was given before: a window manager that maximises the window after its first
+    // showing (its title bar taking a part of the screen) fits it again at its final height.
+    const int growth = common::ToTwips(height()) - altezzaIniziale_ - grownBy_;
+    grownBy_ += growth;
     QRect list = placed(*ListView1);
     list.setWidth(screenWidth - margineLista_);
     list.setHeight(list.height() + growth);
     place(*ListView1, list);
     for (int i = 0; i < 8; ++i)
         place(*Command1[i], placed(*Command1[i]).translated(0, growth));
-    if (!oskeyPath().isEmpty()) {
-        place(*CommandKb, placed(*CommandKb).translated(0, growth));
-        CommandKb->show();
-    } else {
-        CommandKb->hide();
-    }
+    place(*CommandKb, placed(*CommandKb).translated(0, growth));
+    CommandKb->setVisible(!oskeyPath().isEmpty());
+}
+
+void KV40::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (FormAttivato && !common::IsScreen640())
+        fitToScreen();
 }
 
 void KV40::CommandKb_Click()

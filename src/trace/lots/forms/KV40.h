@@ -90,6 +90,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void reject() override {}  // only F5 and Esc close the window
     void closeEvent(QCloseEvent* event) override;
 
@@ -118,6 +119,7 @@ private:
     QHash<const QWidget*, QRect> twips_;
     int margineLista_ = 0;  // MargineLista, twips
     int altezzaIniziale_ = 0;  // AltezzaIniziale, twips
+    int grownBy_ = 0;  // twips the list and the buttons have been given below the design height
     bool syncing_ = false;  // the controls are being given the entry's values
     bool shiftFromKey_ = false;
     bool closing_ = false;

@@ -2,6 +2,7 @@
 
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
+#include "platform/ui/forms/WholeTitle.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/lookups/DescriptionLookups.h"
@@ -42,6 +43,7 @@ AskRep::AskRep(QWidget* owner)
     lookups::CaricaComboRepTraccUtente(cboRepRTRC);
     adjustSize();
     setFixedSize(sizeHint());
+    ui::KeepTitleWhole(*this);
     if (owner)
         common::CenterOnOwner(*this, *owner);
 }

@@ -71,7 +71,7 @@ Giustifica::Giustifica(QWidget* owner) : QDialog(owner, common::NoControlBoxFlag
         ListView1->setGridLines(true);
     marginX_ = width() - ListView1->width() + ListView1->x();
     loadHeight_ = height();
-    setWindowState(Qt::WindowMaximized);
+    common::Maximize(*this);
     ClearMask();
 }
 
@@ -437,6 +437,9 @@ void Giustifica::SetForm_640x480()
     Label1[33]->move(Twips(side + PixelToTwipX(5)), Label1[33]->y());
     Msk1->move(Label1[33]->x() + Label1[33]->width() + Twips(30), Msk1->y());
     Label1[34]->move(Twips(side + PixelToTwipX(130)), Label1[34]->y());
+    // "Peso kg" and its field would lie past the screen's edge: beside "Riga " and its field.
+    Label1[30]->move(Msk1->x() + Msk1->width() + 5, Label1[30]->y());
+    PesoKg->move(Label1[30]->x() + Label1[30]->width() + 3, PesoKg->y());
     for (QWidget* w : std::initializer_list<QWidget*>{NoteLotto, Giustifico, TipoTraccia})
         w->move(Twips(side + PixelToTwipX(5)), w->y());
     ListView1->setGeometry(0, ListView1->y(), 640, 116);

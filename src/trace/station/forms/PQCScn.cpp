@@ -111,12 +111,18 @@ bool PQCScn::SetupScanner()
         port_ = std::make_unique<serial::QtSerialPort>();
     port_->close();
     port_->onReceived = nullptr;
+    port_->onError = nullptr;
     const std::optional<serial::PortSettings> settings = ScannerPortSettings();
     if (!settings || !port_->open(*settings))
         return false;
     while (port_->bytesAvailable() > 0)
         port_->read(port_->bytesAvailable());
     port_->onReceived = [this] { MSComm1_OnComm(); };
+    // The line's other events: told, and reception goes on.
+    port_->onError = [](int error) {
+        ui::MsgBox(QStringLiteral("Errore durante l'acquisizione dallo scanner ") + QString::number(error),
+                   ui::mb::Critical, QStringLiteral("Errore"));
+    };
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/forms/ButtonRow.h"
 #include "common/forms/DialogLook.h"
+#include "common/forms/ScreenUnits.h"
 #include "lotwindow/LotCommands.h"
 #include "platform/basic/BasicError.h"
 #include "platform/drivers/KdIo.h"
@@ -51,6 +52,8 @@ int buttonOfKey(int key)
     default: return -1;
     }
 }
+
+constexpr int kButtonSpacing = 6;  // the layout's gap between two buttons
 
 QString askText(const QString& prompt, const QString& title) { return ui::InputBox(prompt, title).value_or(QString()); }
 
@@ -112,12 +115,20 @@ WHINTER::WHINTER(drivers::KdIo& kd, QWidget* owner)
     darkDisplay(*Label2[kBanner], "red");
     page->addStretch();
     page->addWidget(Label2[kBanner]);
-    auto* buttons = new QHBoxLayout;
-    page->addLayout(buttons);
     common::MakeButtonRow(this, Command1, "Command1",
                           {"F1 - Azzera Bilancia", "F2 - Tara", "F3 - Azzera Tara", "F4 - Tara pre impostata",
                            "F5 - Tara Manuale Pezzi", "F6 - Cambio Bilancia", "F7 - Accetta valore", "F8 - Esci"},
-                          [this](int i) { Command1_Click(i); }, buttons);
+                          [this](int i) { Command1_Click(i); });
+    // One row at the bottom where the screen holds it; on a terminal's narrower screen two rows
+    // of four, in the same order.
+    auto* buttons = new QGridLayout;
+    page->addLayout(buttons);
+    int rowWidth = page->contentsMargins().left() + page->contentsMargins().right();
+    for (QPushButton* button : Command1)
+        rowWidth += button->sizeHint().width() + kButtonSpacing;
+    const int perRow = rowWidth <= common::ScreenSize().width() ? 8 : 4;
+    for (int i = 0; i < 8; ++i)
+        buttons->addWidget(Command1[i], i / perRow, i % perRow);
     Command1[4]->setEnabled(false);
     for (QPushButton* button : Command1)
         button->installEventFilter(this);
@@ -128,8 +139,8 @@ WHINTER::WHINTER(drivers::KdIo& kd, QWidget* owner)
     work_.load();
     showFields();
     Timer1->start(100);
-    setWindowState(Qt::WindowMaximized);
     move(0, 0);
+    common::Maximize(*this);
 }
 
 WHINTER::~WHINTER() = default;

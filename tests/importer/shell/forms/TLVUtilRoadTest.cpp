@@ -108,7 +108,7 @@ TEST_F(TLVUtilRoad, AnImportShowsItsCountersAndEndsWithItsBox)
         SaveScreen(window, QStringLiteral("TLVUtil-imported"));
         Click(*window.Command2[1]);
     });
-    EXPECT_EQ(shownDuring, 9);
+    EXPECT_EQ(shownDuring, 10);  // full: nine imported, one rejected
     EXPECT_EQ(road.boxes, QStringList{QStringLiteral("Messaggio di servizio|Importazione terminata")});
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("$$EXEC"))));
 }

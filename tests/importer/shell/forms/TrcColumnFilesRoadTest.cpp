@@ -96,7 +96,7 @@ TEST_F(TrcColumnFilesRoad, TheShortCodesOfA4xShopShowTheirCounters)
         EXPECT_EQ(window.Label2[1]->text(), QStringLiteral("3"));
         EXPECT_EQ(window.Label2[2]->text(), QStringLiteral("1"));
         EXPECT_EQ(window.Label2[3]->text(), QStringLiteral("1"));
-        EXPECT_EQ(window.p1->value(), 1);
+        EXPECT_EQ(window.p1->value(), window.p1->maximum());  // the file read to its end
         SaveScreen(window, QStringLiteral("TLVUtil-4TRB-SEQ"));
     });
     EXPECT_EQ(icons, QList<int>{mb::Information});

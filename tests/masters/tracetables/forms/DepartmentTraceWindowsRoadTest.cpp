@@ -254,6 +254,23 @@ TEST_F(DepartmentTraceWindowsRoad, ALotRowIsTiedToAShortCodeWithItsTicks)
               QStringList{"0|7|07070000070000000000|00000000000000000000|0|12|Manzo d'Italia|62|Manzo d'Italia"});
 }
 
+TEST_F(DepartmentTraceWindowsRoad, ANullHeadingIsAnEmptyOneUnderWhichEachLotStandsAlone)
+{
+    db().execute(QStringLiteral("DELETE FROM RTRC"));
+    db().execute(QStringLiteral(
+        "INSERT INTO RTRC (CODREP, CODGM, RIGA, STATUS, RIGA1, RIGA4) VALUES (0, 0, 0, 0, 'Origine', NULL), "
+        "(0, 0, 7, 0, 'ITALIA', 'X7'), (0, 0, 8, 0, 'FRANCIA', 'X8')"));
+    fromDepartment<DTRC>("3", 6, {}, [&](DTRC& w) {
+        Type(*w.Msk1[0], QStringLiteral("7"));
+        Retype(*w.Msk1[0], QStringLiteral("8"));
+        EXPECT_EQ(w.Label2[0]->text(), QStringLiteral("Origine FRANCIA"));
+        EXPECT_EQ(w.Label2[3]->text(), QStringLiteral(" X8"));  // not " X7 X8"
+        EXPECT_TRUE(w.Label2[3]->isHidden());
+        EXPECT_TRUE(w.Check1[3]->isHidden());
+        EXPECT_TRUE(w.Check2[3]->isHidden());
+    });
+}
+
 TEST_F(DepartmentTraceWindowsRoad, ALotAssociationWithABlankShortCodeAndABlankRow)
 {
     db().execute(QStringLiteral("DELETE FROM DTRC"));

@@ -1,5 +1,6 @@
 #include "platform/ui/forms/Application.h"
 #include "platform/ui/forms/QtUi.h"
+#include "platform/ui/forms/WholeTitle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,8 @@ struct SeenBox {
     QString title;
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QStringList cut;  // what of it is not seen whole
 };
 
 // Waits for the box to come up, records it and presses the button with the given caption (or
@@ -42,6 +45,11 @@ void pressWhenShown(const QString& caption, SeenBox& seen)
         seen.title = box->windowTitle();
         seen.icon = box->icon();
         seen.format = box->textFormat();
+        seen.text = box->text();
+        seen.cut = talvero::test::ControlsOutOfSight(*box);
+        if (box->width() < talvero::ui::TitleBarWidth(*box))
+            seen.cut << QStringLiteral("title");
+        talvero::test::SaveScreen(*box, QStringLiteral("MsgBox-") + seen.title.simplified().replace(u' ', u'_'));
         if (caption.isEmpty()) {
             box->close();
             return;
@@ -78,6 +86,16 @@ TEST_F(QtUiTest, ItalianButtonsDefaultAndIconAndThePressedAnswer)
     EXPECT_EQ(seen.title, QStringLiteral("Conferma"));
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.format, Qt::PlainText);
+}
+
+// The importer's end box: a title wider than the text is not cut by the title bar, nor the text.
+TEST_F(QtUiTest, AShortTextKeepsItsTitleAndItselfWhole)
+{
+    SeenBox seen;
+    pressWhenShown(QStringLiteral("OK"), seen);
+    dialogs.MsgBox(QStringLiteral("Importazione terminata"), mb::Information, QStringLiteral("Messaggio di servizio"));
+    EXPECT_EQ(seen.text, QStringLiteral("Importazione terminata"));
+    EXPECT_EQ(seen.cut, QStringList());
 }
 
 TEST_F(QtUiTest, EachButtonSetReturnsTheOldConstants)

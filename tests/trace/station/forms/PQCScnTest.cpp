@@ -220,6 +220,28 @@ TEST_F(PQCScnSerial, CumulativeModeStoresEachCompleteLabelOnceAndLogsIt)
         EXPECT_TRUE(log.contains(QString::fromLatin1(line))) << line << "\n" << log.toStdString();
 }
 
+TEST_F(PQCScnSerial, AFarEndThatHangsUpIsToldOnceAndTheWindowStays)
+{
+    ASSERT_FALSE(terminal.device().isEmpty());
+    road.onWindow([&](QWidget& window) {
+        auto& w = static_cast<PQCScn&>(window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.windowTitle().endsWith(QStringLiteral("COM1")); }));
+        terminal.hangUp();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !road.boxes.isEmpty(); }, 10000));
+        EXPECT_TRUE(w.isVisible());
+        QTest::keyClick(w.Text1, Qt::Key_F2);
+    });
+    road.answer(mb::OK, QStringLiteral("Errore durante l'acquisizione dallo scanner "));
+    drive("3", [&](KV40& w) {
+        QTest::keyClick(Focused(), Qt::Key_F7);
+        Click(*w.Command1[4]);
+    });
+    ASSERT_EQ(road.boxes.size(), 1);
+    EXPECT_TRUE(road.boxes[0].startsWith(QStringLiteral("Errore|Errore durante l'acquisizione dallo scanner ")))
+        << road.boxes[0].toStdString();
+    EXPECT_EQ(road.icons.value(0), mb::Critical);
+}
+
 TEST_F(PQCScnSerial, APortThatCannotOpenClosesTheWindow)
 {
     inifile::writeValue(shop.file(QStringLiteral("TALVERO.INI")), QStringLiteral("PorteSeriali"), QStringLiteral("COM1"),

@@ -1,0 +1,146 @@
+#include "db/ChangeLog.h"
+
+#include "db/Connection.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/ErrorMap.h"
+#include "platform/basic/Conversions.h"
+
+#include <sqlite3.h>
+
+namespace talvero::db {
+
+namespace {
+
+const QString kLog = QStringLiteral("talvero$changelog");
+
+// A noted row's key: its table's place in ChangeLogTables (from 1) times 2^40, plus its rowid. A
+// whole-number key costs a write a fraction of what a key of the table's name and the rowid does.
+qint64 tableBase(const QString& table)
+{
+    const qsizetype place = ChangeLogTables().indexOf(table.toUpper());
+    return place < 0 ? 0 : (static_cast<qint64>(place) + 1) << 40;
+}
+
+QString triggerName(const QString& table, const char* event)
+{
+    return kLog + QLatin1Char('$') + table + QLatin1Char('$') + QLatin1String(event);
+}
+
+// Whether sqlite_master holds an object of that name.
+bool stored(sqlite3* db, const QString& name)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ?1 COLLATE NOCASE", -1, &stmt, nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    const QByteArray utf8 = name.toUtf8();
+    sqlite3_bind_text(stmt, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    return rc == SQLITE_ROW;
+}
+
+void exec(sqlite3* db, const QString& sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+        sqlite3_free(message);
+        throw errorFromSqlite(sqlite3_extended_errcode(db), text);
+    }
+}
+
+bool hasFlag(const Connection& connection, const QString& table)
+{
+    for (const FieldInfo& field : connection.columns(table))
+        if (field.name.compare(QLatin1String("FLAG"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The statements still missing: the log, its index, two triggers a table.
+QStringList missing(Connection& connection)
+{
+    sqlite3* db = connection.handle();
+    QStringList out;
+    if (!stored(db, kLog))
+        out << QStringLiteral("CREATE TABLE %1 (K INTEGER PRIMARY KEY, N INTEGER NOT NULL)").arg(kLog)
+            << QStringLiteral("CREATE INDEX %1$n ON %1 (N)").arg(kLog);
+    const QString note = QStringLiteral("INSERT OR REPLACE INTO %1 (K, N) VALUES (%2 + NEW.rowid, "
+                                        "(SELECT IFNULL(MAX(N), 0) + 1 FROM %1));");
+    for (const QString& table : ChangeLogTables()) {
+        if (!connection.tableExists(table) || !hasFlag(connection, table))
+            continue;
+        for (const char* event : {"INSERT", "UPDATE"}) {
+            const QString name = triggerName(table, event);
+            if (!stored(db, name))
+                out << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN %4 END")
+                           .arg(name, QLatin1String(event), table, note.arg(kLog, QString::number(tableBase(table))));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+const QStringList& ChangeLogTables()
+{
+    static const QStringList tables{
+        QStringLiteral("PLU"),     QStringLiteral("INGREDIENTI"), QStringLiteral("ETIPLU"),    QStringLiteral("SHCODE"),
+        QStringLiteral("RTRC"),    QStringLiteral("GMERCE"),      QStringLiteral("TARA"),      QStringLiteral("REPARTI"),
+        QStringLiteral("ETIREP"),  QStringLiteral("PKEY"),        QStringLiteral("OPER"),      QStringLiteral("DATETXT"),
+        QStringLiteral("TDESC"),   QStringLiteral("PLUTRC"),      QStringLiteral("SHCODEREP"), QStringLiteral("TXTDIR")};
+    return tables;
+}
+
+void EnsureChangeLog(Connection& connection)
+{
+    if (!connection.isOpen() || missing(connection).isEmpty())
+        return;
+    // One write transaction: the log and every trigger, or nothing.
+    const bool outer = connection.transactionLevel() == 0;
+    if (outer)
+        connection.beginWriteTrans();
+    try {
+        for (const QString& sql : missing(connection))
+            exec(connection.handle(), sql);
+        if (outer)
+            connection.commitTrans();
+    } catch (...) {
+        if (outer)
+            connection.rollbackTrans();
+        throw;
+    }
+}
+
+qint64 ChangeMark()
+{
+    Connection& connection = DbConnection();
+    EnsureChangeLog(connection);
+    sqlite3* db = connection.handle();
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT IFNULL(MAX(N), 0) FROM %1").arg(kLog).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    const int rc = sqlite3_step(stmt);
+    const qint64 mark = rc == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW)
+        throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    return mark;
+}
+
+QString UnchangedSince(const QString& table, qint64 mark, const QString& alias)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 WHERE K = %2 + %3.rowid AND N > %4)")
+        .arg(kLog, QString::number(tableBase(table)), alias.isEmpty() ? table : alias, QString::number(mark));
+}
+
+}  // namespace talvero::db
