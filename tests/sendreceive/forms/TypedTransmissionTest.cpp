@@ -222,5 +222,37 @@ TEST_F(TypedTransmission, ReceiveAllFromTheMenuReceivesTheArticlesTwiceAndStaysM
     EXPECT_FALSE(road.pending());
 }
 
+// The receive the same way, in the pending statements', the batch's and the answer step's own
+// boxes: nothing of the scales' answer half stored, the receive working once the database is free.
+TEST_F(TypedTransmission, ReceiveAllUnderAHeldDatabaseTellsItAndReceivesOnceFree)
+{
+    mainwin::Unattended = true;
+    {
+        transfer::TransferBatch batch;
+        ASSERT_TRUE(commands::Command207(batch));
+        ASSERT_TRUE(batch.run(207));
+    }
+    mainwin::Unattended = false;
+    db::DbConnection().execute(QStringLiteral("DELETE FROM PLU"));
+    HeldDatabase other(db::DbConnection(), shop.databaseFile());
+    other.hold();
+    TypedRoad road;
+    QPointer<sendreceive::SelectionWindow> w =
+        firstRun(road, "mnuTrsRic", "RECEIVEALL", QStringLiteral("00207"), [&](sendreceive::SelectionWindow&) {
+            road.answer(ui::mb::OK, QStringLiteral("PendingCmd_Execute() err="))
+                .answer(ui::mb::OK, QStringLiteral("Errore durante il colloquio con le bilance"))
+                .answer(ui::mb::OK, QStringLiteral("(database is locked)"));
+        });
+    other.release();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU")), 0);
+    ASSERT_TRUE(stillOpenWithItsTicks(w));
+    accept(*w, road);
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE CODREP > 0 AND CODPLU > 0")), 0);
+    closeWithExit(w);
+    EXPECT_FALSE(road.pending());
+    EXPECT_EQ(road.boxes.size(), 3);
+    EXPECT_EQ(TransferLogTexts().filter(QStringLiteral("Errore non gestito")), QStringList{});
+}
+
 }  // namespace
 }  // namespace talvero::test
