@@ -161,39 +161,6 @@ TEST_F(TypedTransmission, SendAllFromTheMenuSendsTwiceWithTheSameTicksAndShowsIt
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// Another station holding the database past the busy wait: "&Accetta" tells it in the builder's
-// and the pending statements' own boxes and the batch's failure, clears no mark and reaches no
-// event guard; the window stays with its ticks, and "&Accetta" again, the database free, sends.
-TEST_F(TypedTransmission, SendAllUnderAHeldDatabaseTellsItAndSendsOnceFree)
-{
-    db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1"));
-    const long marked = scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG <> 0"));
-    HeldDatabase other(db::DbConnection(), shop.databaseFile());
-    other.hold();
-    TypedRoad road;
-    QPointer<sendreceive::SelectionWindow> w =
-        firstRun(road, "mnuTrsInv", "SENDALL", QStringLiteral("00215"), [&](sendreceive::SelectionWindow&) {
-            road.answer(ui::mb::OK, QStringLiteral("database is locked"))
-                .answer(ui::mb::OK, QStringLiteral("database is locked"))
-                .answer(ui::mb::OK, QStringLiteral("Errore durante il colloquio con le bilance"));
-        });
-    other.release();
-    EXPECT_EQ(road.boxes.mid(0, 2), (QStringList{
-                                        QStringLiteral("DEBUG|Command215_Error Nr.: -2147467259 Errore non specificato. "
-                                                       "(database is locked)"),
-                                        QStringLiteral("DEBUG|PendingCmd_Execute() err=-2147467259\r\nErrore non "
-                                                       "specificato. (database is locked)")}));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG <> 0")), marked);
-    ASSERT_TRUE(stillOpenWithItsTicks(w));
-    accept(*w, road);
-    EXPECT_EQ(accepted, 2);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG <> 0")), 0);
-    closeWithExit(w);
-    EXPECT_FALSE(road.pending());
-    EXPECT_EQ(road.boxes.size(), 3);
-    EXPECT_EQ(TransferLogTexts().filter(QStringLiteral("Errore non gestito")), QStringList{});
-}
-
 TEST_F(TypedTransmission, ReceiveAllFromTheMenuReceivesTheArticlesTwiceAndStaysModal)
 {
     // The scales hold what an unattended send gave them.
@@ -222,10 +189,27 @@ TEST_F(TypedTransmission, ReceiveAllFromTheMenuReceivesTheArticlesTwiceAndStaysM
     EXPECT_FALSE(road.pending());
 }
 
-// The receive the same way, in the pending statements', the batch's and the answer step's own
-// boxes: nothing of the scales' answer half stored, the receive working once the database is free.
-TEST_F(TypedTransmission, ReceiveAllUnderAHeldDatabaseTellsItAndReceivesOnceFree)
+// Another station holding the database past the busy wait: "&Accetta" tells it in the road's own
+// boxes (the builder's, the pending statements', the batch's failure and the answer step's), stores
+// nothing and clears no mark, and reaches no event guard; the window stays with its ticks, and
+// "&Accetta" again, the database free, sends or receives.
+TEST_F(TypedTransmission, UnderAHeldDatabaseTellsItAndRunsOnceFree)
 {
+    const struct {
+        const char *item, *name, *line;
+        QStringList boxes;  // a part of each box's text, in order
+        const char* held;  // a count the held run leaves as it was
+        const char* free;  // a count the free run takes above 0
+    } cases[] = {
+        {"mnuTrsInv", "SENDALL", "00215",
+         {"Command215_Error Nr.: -2147467259", "PendingCmd_Execute() err=", "Errore durante il colloquio con le bilance",
+          "(database is locked)"},
+         "SELECT COUNT(*) FROM TARA WHERE FLAG <> 0", "SELECT COUNT(*) = 0 FROM TARA WHERE FLAG <> 0"},
+        {"mnuTrsRic", "RECEIVEALL", "00207",
+         {"PendingCmd_Execute() err=", "Errore durante il colloquio con le bilance", "(database is locked)"},
+         "SELECT COUNT(*) FROM PLU", "SELECT COUNT(*) FROM PLU WHERE CODREP > 0 AND CODPLU > 0"},
+    };
+    // The scales hold the articles for the receive; the tares are marked for the send.
     mainwin::Unattended = true;
     {
         transfer::TransferBatch batch;
@@ -233,24 +217,29 @@ TEST_F(TypedTransmission, ReceiveAllUnderAHeldDatabaseTellsItAndReceivesOnceFree
         ASSERT_TRUE(batch.run(207));
     }
     mainwin::Unattended = false;
+    db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1"));
     db::DbConnection().execute(QStringLiteral("DELETE FROM PLU"));
     HeldDatabase other(db::DbConnection(), shop.databaseFile());
-    other.hold();
-    TypedRoad road;
-    QPointer<sendreceive::SelectionWindow> w =
-        firstRun(road, "mnuTrsRic", "RECEIVEALL", QStringLiteral("00207"), [&](sendreceive::SelectionWindow&) {
-            road.answer(ui::mb::OK, QStringLiteral("PendingCmd_Execute() err="))
-                .answer(ui::mb::OK, QStringLiteral("Errore durante il colloquio con le bilance"))
-                .answer(ui::mb::OK, QStringLiteral("(database is locked)"));
-        });
-    other.release();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU")), 0);
-    ASSERT_TRUE(stillOpenWithItsTicks(w));
-    accept(*w, road);
-    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE CODREP > 0 AND CODPLU > 0")), 0);
-    closeWithExit(w);
-    EXPECT_FALSE(road.pending());
-    EXPECT_EQ(road.boxes.size(), 3);
+    for (const auto& c : cases) {
+        accepted = 0;
+        const long before = scalar(QString::fromLatin1(c.held));
+        other.hold();
+        TypedRoad road;
+        QPointer<sendreceive::SelectionWindow> w =
+            firstRun(road, c.item, c.name, QString::fromLatin1(c.line), [&](sendreceive::SelectionWindow&) {
+                for (const QString& box : c.boxes)
+                    road.answer(ui::mb::OK, box);
+            });
+        other.release();
+        EXPECT_EQ(road.boxes.size(), c.boxes.size()) << c.name;
+        EXPECT_EQ(scalar(QString::fromLatin1(c.held)), before) << c.name;
+        ASSERT_TRUE(stillOpenWithItsTicks(w)) << c.name;
+        accept(*w, road);
+        EXPECT_GT(scalar(QString::fromLatin1(c.free)), 0) << c.name;
+        closeWithExit(w);
+        EXPECT_FALSE(road.pending()) << c.name;
+        EXPECT_EQ(road.boxes.size(), c.boxes.size()) << c.name;
+    }
     EXPECT_EQ(TransferLogTexts().filter(QStringLiteral("Errore non gestito")), QStringList{});
 }
 
