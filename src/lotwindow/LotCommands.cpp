@@ -99,23 +99,26 @@ void LotCommands::nextFreeRow()
     view_.clearEntry();
 }
 
-void LotCommands::Command1_Click(int index)
+bool LotCommands::Command1_Click(int index)
 {
     if (index == 100) {
         index = 0;
         view_.entry().manualEntry = false;
     } else if (!enabled(index)) {
         view_.focusRow();
-        return;
+        return true;
     }
+    bool ran = true;
     try {
         run(index);
     } catch (const basic::BasicError& error) {
         // Another station holding the database, or any other failure of a command: told in the
         // window's box; the entry stays as typed and the key may be pressed again.
         common::TellHandlerError(error);
+        ran = false;
     }
     view_.refresh();
+    return ran;
 }
 
 void LotCommands::run(int index)

@@ -21,12 +21,13 @@ inline const QString Closures = QStringLiteral("chiusurelotto");  // F6, before 
 // The twelve function-key commands of the lot window, run on the window's entry: the buttons'
 // enabled state and the dispatcher Command1_Click (index 0 to 11 for F1 to F12, 100 to store
 // without looking at F1's enabled state, as the scanner dialog and F11/F12 do). A command that
-// fails on the database is told in the window's box; the entry stays as it was typed.
+// fails on the database is told in the window's box, the entry staying as it was typed, and
+// Command1_Click returns false.
 class LotCommands final {
 public:
     explicit LotCommands(LotWindowView& view) : view_(view) {}
 
-    void Command1_Click(int index);
+    bool Command1_Click(int index);
     // Whether the button of `index` is enabled (index 9 has no button: never).
     bool enabled(int index) const;
     void setWeighingEnabled(bool on) { weighing_ = on; }

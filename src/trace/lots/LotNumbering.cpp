@@ -39,7 +39,7 @@ std::optional<long> newestRow(const QString& column, const QString& department, 
     return basic::CLng(rs.field(0));
 }
 
-int16_t shortcode(const QString& column, const QString& department, const QString& group)
+int16_t shortcode(const QString& column, const QString& department, const QString& group, bool raiseBusy = false)
 {
     ui::HourglassScope busy;
     try {
@@ -47,7 +47,9 @@ int16_t shortcode(const QString& column, const QString& department, const QStrin
         if (!value || *value > settings::setup().MaxShortcode)
             return 1;
         return static_cast<int16_t>(*value);
-    } catch (const basic::BasicError&) {
+    } catch (const basic::BasicError& e) {
+        if (raiseBusy && db::IsBusyError(e))
+            throw;
         return 1;
     }
 }
@@ -107,6 +109,11 @@ int16_t GetNextRTRCShortcode(const QString& department, const QString& group)
 {
     // Past the highest short code the numbering starts again at 1.
     return shortcode(QStringLiteral("RIGA + 1"), department, group);
+}
+
+int16_t NextShortcodeUnlessBusy(const QString& department, const QString& group)
+{
+    return shortcode(QStringLiteral("RIGA + 1"), department, group, true);
 }
 
 int16_t GetLastRTRCShortcode(const QString& department, const QString& group)

@@ -1,5 +1,6 @@
 #include "trace/station/ScannerAcquisition.h"
 
+#include "common/HandlerErrors.h"
 #include "common/SerialCodes.h"
 #include "common/TraceLog.h"
 #include "platform/basic/BasicError.h"
@@ -72,7 +73,12 @@ void ScannerAcquisition::clearBuffer()
 void ScannerAcquisition::Form_Load()
 {
     common::LogTraceOn = true;
-    AssegnaShortcode();
+    try {
+        AssegnaShortcode();
+    } catch (...) {
+        common::LogTraceOn = false;
+        throw;
+    }
     panel_.clear();
     clearBuffer();
     fields_.clear();
@@ -146,9 +152,12 @@ bool ScannerAcquisition::Accetta()
             column.text = basic::UCase(second);
     }
     lots::ScannedLabel = panel_;
-    if (automatic_ && cumulative()) {
-        lot_.insertLot();
-        AssegnaShortcode();
+    if (automatic_ && cumulative() && lot_.insertLot()) {
+        try {
+            AssegnaShortcode();
+        } catch (const basic::BasicError& error) {
+            common::TellHandlerError(error);
+        }
     }
     clearBuffer();
     fields_.clear();

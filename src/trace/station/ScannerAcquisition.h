@@ -22,8 +22,10 @@ public:
     virtual lots::LotEntry& entry() = 0;
     virtual QString shortCode() const = 0;  // Msk1
     virtual void setShortCode(const QString& code) = 0;
-    virtual int16_t nextShortCode() = 0;  // GetNextRTRCShortcode
-    virtual void insertLot() = 0;  // Command1_Click(100)
+    // GetNextRTRCShortcode; the database held by another station is raised.
+    virtual int16_t nextShortCode() = 0;
+    // Command1_Click(100); false when the store failed and the lot window told it.
+    virtual bool insertLot() = 0;
 };
 
 // The scanner window's work: the characters of one barcode, the label field table the barcodes
@@ -33,14 +35,17 @@ class ScannerAcquisition final {
 public:
     explicit ScannerAcquisition(LotWindowLink& lotWindow, LabelLookups lookups = ShopLookups());
 
-    // Opening: the trace log on, the next short code put in the lot window, all emptied.
+    // Opening: the trace log on, the next short code put in the lot window, all emptied. A short
+    // code that cannot be read is raised, the trace log off again and the lot window as it was.
     void Form_Load();
     // The activation's log lines (cumulative mode); the log file deleted first.
     void startLog();
     // One character of a barcode (Text1_KeyPress). True when it ended the barcode (carriage
     // return): the barcode was parsed and, in cumulative mode, a complete label was accepted.
     bool keyPress(ushort code);
-    // The label's values into the lot window (Accetta); true when the window is to close.
+    // The label's values into the lot window (Accetta); true when the window is to close. An
+    // automatic insert that failed (the lot window told it) leaves the short code on its row; the
+    // next short code that cannot be read after a stored lot is told in the `Failure` box.
     bool Accetta();
     // Esci: the closing log line and showLog when more than one line was logged, the trace log
     // off, the lot window's short code back as it was before the window last changed it.

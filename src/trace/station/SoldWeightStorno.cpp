@@ -1,6 +1,8 @@
 #include "trace/station/SoldWeightStorno.h"
 
+#include "common/HandlerErrors.h"
 #include "common/lookups/TraceLookups.h"
+#include "db/ErrorMap.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -273,7 +275,9 @@ bool SoldWeightStorno::SalvaStorno()
         lots::UpdateRTRCDatesInTransaction(s.LimitePeso, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni);
         transaction.commit();
         return true;
-    } catch (const basic::BasicError&) {
+    } catch (const basic::BasicError& error) {
+        if (db::IsBusyError(error))  // another station holds the database: nothing written, try again
+            refusal_ = common::BusyArchiveText();
         return false;
     }
 }

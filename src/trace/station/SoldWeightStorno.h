@@ -68,7 +68,8 @@ public:
     // SalvaStorno: the storno row, the lot sent again with its dates cleared and the date upkeep
     // (the weights first with LimitePeso 1), in one transaction. A storno row whose sales key is
     // taken in this minute takes the minute's next free second. False when a statement failed or
-    // the minute is full (refusal() then says so): nothing of it is written.
+    // the minute is full, refusal() saying so, and saying so of a database held by another
+    // station: nothing of it is written.
     bool SalvaStorno();
     const QString& refusal() const { return refusal_; }
 

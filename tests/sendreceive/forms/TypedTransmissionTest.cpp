@@ -13,7 +13,9 @@
 #include "platform/basic/Conversions.h"
 #include "sendreceive/forms/SENDALL.h"
 #include "state/RunMode.h"
+#include "support/HeldDatabase.h"
 #include "support/ShopDatabase.h"
+#include "support/SimulatedNetwork.h"
 #include "transfer/TransferBatch.h"
 #include "transfer/forms/ViewLog.h"
 #include "transfer/forms/WaitForms.h"
@@ -185,6 +187,60 @@ TEST_F(TypedTransmission, ReceiveAllFromTheMenuReceivesTheArticlesTwiceAndStaysM
     EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE CODREP > 0 AND CODPLU > 0")), 0);
     closeWithExit(w);
     EXPECT_FALSE(road.pending());
+}
+
+// Another station holding the database past the busy wait: "&Accetta" tells it in the road's own
+// boxes (the builder's, the pending statements', the batch's failure and the answer step's), stores
+// nothing and clears no mark, and reaches no event guard; the window stays with its ticks, and
+// "&Accetta" again, the database free, sends or receives.
+TEST_F(TypedTransmission, UnderAHeldDatabaseTellsItAndRunsOnceFree)
+{
+    const struct {
+        const char *item, *name, *line;
+        QStringList boxes;  // a part of each box's text, in order
+        const char* held;  // a count the held run leaves as it was
+        const char* free;  // a count the free run takes above 0
+    } cases[] = {
+        {"mnuTrsInv", "SENDALL", "00215",
+         {"Command215_Error Nr.: -2147467259", "PendingCmd_Execute() err=", "Errore durante il colloquio con le bilance",
+          "(database is locked)"},
+         "SELECT COUNT(*) FROM TARA WHERE FLAG <> 0", "SELECT COUNT(*) = 0 FROM TARA WHERE FLAG <> 0"},
+        {"mnuTrsRic", "RECEIVEALL", "00207",
+         {"PendingCmd_Execute() err=", "Errore durante il colloquio con le bilance", "(database is locked)"},
+         "SELECT COUNT(*) FROM PLU", "SELECT COUNT(*) FROM PLU WHERE CODREP > 0 AND CODPLU > 0"},
+    };
+    // The scales hold the articles for the receive; the tares are marked for the send.
+    mainwin::Unattended = true;
+    {
+        transfer::TransferBatch batch;
+        ASSERT_TRUE(commands::Command207(batch));
+        ASSERT_TRUE(batch.run(207));
+    }
+    mainwin::Unattended = false;
+    db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1"));
+    db::DbConnection().execute(QStringLiteral("DELETE FROM PLU"));
+    HeldDatabase other(db::DbConnection(), shop.databaseFile());
+    for (const auto& c : cases) {
+        accepted = 0;
+        const long before = scalar(QString::fromLatin1(c.held));
+        other.hold();
+        TypedRoad road;
+        QPointer<sendreceive::SelectionWindow> w =
+            firstRun(road, c.item, c.name, QString::fromLatin1(c.line), [&](sendreceive::SelectionWindow&) {
+                for (const QString& box : c.boxes)
+                    road.answer(ui::mb::OK, box);
+            });
+        other.release();
+        EXPECT_EQ(road.boxes.size(), c.boxes.size()) << c.name;
+        EXPECT_EQ(scalar(QString::fromLatin1(c.held)), before) << c.name;
+        ASSERT_TRUE(stillOpenWithItsTicks(w)) << c.name;
+        accept(*w, road);
+        EXPECT_GT(scalar(QString::fromLatin1(c.free)), 0) << c.name;
+        closeWithExit(w);
+        EXPECT_FALSE(road.pending()) << c.name;
+        EXPECT_EQ(road.boxes.size(), c.boxes.size()) << c.name;
+    }
+    EXPECT_EQ(TransferLogTexts().filter(QStringLiteral("Errore non gestito")), QStringList{});
 }
 
 }  // namespace

@@ -21,7 +21,11 @@ public:
     QString shortCode() const override { return code; }
     void setShortCode(const QString& c) override { code = c; }
     int16_t nextShortCode() override { return next; }
-    void insertLot() override { ++inserted; }
+    bool insertLot() override
+    {
+        ++inserted;
+        return true;
+    }
 
     lots::LotEntry lot;
     QString code = QStringLiteral("4");

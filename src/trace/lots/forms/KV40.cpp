@@ -373,10 +373,11 @@ void KV40::ClearMask(bool resetShortcode)
     refresh();
 }
 
-void KV40::Command1_Click(int index)
+bool KV40::Command1_Click(int index)
 {
-    commands_.Command1_Click(index);
+    const bool ran = commands_.Command1_Click(index);
     shiftFromKey_ = false;
+    return ran;
 }
 
 void KV40::focusRow() { Msk1->setFocus(); }

@@ -35,7 +35,8 @@ public:
     ~KV40() override;
 
     void Form_Activate();
-    void Command1_Click(int index);
+    // False when the command failed and its error was told in the window's box.
+    bool Command1_Click(int index);
     void CommandKb_Click();
     void ShowDataInListView(bool selectLastSaved);
     void ClearMask(bool resetShortcode);

@@ -1,6 +1,7 @@
 #include "trace/station/forms/Giustifica.h"
 
 #include "common/ErrorBox.h"
+#include "common/HandlerErrors.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
@@ -337,7 +338,8 @@ int16_t Giustifica::SaveData()
     try {
         SaveJustification(j);
     } catch (const basic::BasicError& e) {
-        common::Show(common::ErrorBoxForm::Failure().titled(QStringLiteral("Error in Giustifica.SaveData()")), e.description());
+        common::Show(common::ErrorBoxForm::Failure().titled(QStringLiteral("Error in Giustifica.SaveData()")),
+                     common::HandlerErrorText(e));
         return 1;
     }
     setUnsaved(false);
@@ -358,8 +360,9 @@ void Giustifica::Command1_Click(int index)
     }
     switch (index) {
     case 0:
-        SaveData();
-        ClearMask();
+        // A save that failed keeps what was typed, F1 still enabled to try again.
+        if (SaveData() == 0)
+            ClearMask();
         break;
     case 2:
         if (Command1[0]->isEnabled()) {

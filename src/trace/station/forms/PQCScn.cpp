@@ -10,8 +10,10 @@
 #include "platform/basic/Strings.h"
 #include "platform/serial/forms/QtSerialPort.h"
 #include "platform/ui/Ui.h"
+#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
+#include "trace/lots/LotNumbering.h"
 #include "trace/lots/forms/KV40.h"
 #include "transfer/forms/ViewLog.h"
 
@@ -70,8 +72,8 @@ PQCScn::~PQCScn() = default;
 lots::LotEntry& PQCScn::entry() { return lot_.entry(); }
 QString PQCScn::shortCode() const { return lot_.Msk1->Text(); }
 void PQCScn::setShortCode(const QString& code) { lot_.setRow(code); }
-int16_t PQCScn::nextShortCode() { return lot_.GetNextRTRCShortcode(); }
-void PQCScn::insertLot() { lot_.Command1_Click(100); }
+int16_t PQCScn::nextShortCode() { return lots::NextShortcodeUnlessBusy(reports::RepartoLotti, reports::GruppoLotti); }
+bool PQCScn::insertLot() { return lot_.Command1_Click(100); }
 
 void PQCScn::showEvent(QShowEvent* event)
 {

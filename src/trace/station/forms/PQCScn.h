@@ -50,7 +50,7 @@ private:
     QString shortCode() const override;
     void setShortCode(const QString& code) override;
     int16_t nextShortCode() override;
-    void insertLot() override;
+    bool insertLot() override;
 
     void Form_Activate();
     bool SetupScanner();

@@ -4,11 +4,11 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
-#include "db/Connection.h"
 #include "masters/departments/forms/IVA.h"
 #include "masters/frame/forms/MasterTyping.h"
 #include "masters/frame/forms/MasterWindow.h"
 #include "masters/texts/forms/TextWindows.h"
+#include "support/HeldDatabase.h"
 #include "support/ShopDatabase.h"
 #include "support/SimulatedNetwork.h"
 
@@ -21,13 +21,8 @@ namespace {
 
 class MasterHeldDatabase : public ShopDatabaseTest {
 protected:
-    MasterHeldDatabase()
-    {
-        UseUpgradedSchema(shop);
-        db().setBusyWait(50);  // the program waits 5 s; the test holds the lock past its own wait
-        other.openFile(shop.databaseFile());
-    }
-    db::Connection other;
+    MasterHeldDatabase() { UseUpgradedSchema(shop); }
+    HeldDatabase other{db(), shop.databaseFile()};
 };
 
 TEST_F(MasterHeldDatabase, SaveIsToldInTheWindowsBox)
@@ -48,11 +43,11 @@ TEST_F(MasterHeldDatabase, SaveIsToldInTheWindowsBox)
         QStringList shown;
         road.exec(*window, [&](QWidget&) {
             TypeMasterFields(*window, c.typed);
-            other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            other.hold();
             Click(*window->Command2[0]);  // save
             for (const auto& [index, field] : window->Msk1)
                 shown << field->Text();
-            other.execute(QStringLiteral("ROLLBACK"));
+            other.release();
             Click(*window->Command2[0]);
             Click(*window->Command2[3]);
         });

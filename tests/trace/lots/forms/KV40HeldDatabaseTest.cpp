@@ -6,8 +6,8 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
-#include "db/Connection.h"
 #include "state/LotState.h"
+#include "support/HeldDatabase.h"
 #include "support/LotNetworks.h"
 #include "support/SimulatedNetwork.h"
 #include "trace/lots/forms/KV40Fixture.h"
@@ -17,7 +17,6 @@
 #include <QTest>
 #include <gmock/gmock.h>
 #include <stdexcept>
-#include <utility>
 
 namespace talvero::test {
 namespace {
@@ -29,24 +28,10 @@ const QString kBusyBox = QStringLiteral("Errore|Archivio in uso da un'altra post
 
 class KV40HeldDatabase : public KV40Test {
 protected:
-    KV40HeldDatabase()
-    {
-        columns(3);
-        db().setBusyWait(50);  // the program waits 5 s; the test holds the lock past its own wait
-        other.openFile(shop.databaseFile());
-    }
-    ~KV40HeldDatabase() override { release(); }
+    KV40HeldDatabase() { columns(3); }
 
-    void hold()
-    {
-        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        held = true;
-    }
-    void release()
-    {
-        if (std::exchange(held, false))
-            other.execute(QStringLiteral("ROLLBACK"));
-    }
+    void hold() { other.hold(); }
+    void release() { other.release(); }
     void typeLot(KV40& w)
     {
         Retype(*w.Msk1, QStringLiteral("7"));
@@ -61,8 +46,7 @@ protected:
         EXPECT_EQ(w.txtDescrizione->text(), QStringLiteral("BOVINO"));
     }
 
-    db::Connection other;
-    bool held = false;
+    HeldDatabase other{db(), shop.databaseFile()};
 };
 
 TEST_F(KV40HeldDatabase, F1StoresNothingAndSaysTheArchiveIsInUse)

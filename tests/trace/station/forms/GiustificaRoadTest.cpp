@@ -17,6 +17,7 @@
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "support/ComputerNameScope.h"
+#include "support/HeldDatabase.h"
 #include "support/PdfText.h"
 #include "support/RawRows.h"
 #include "support/ShopDatabase.h"
@@ -284,6 +285,32 @@ TEST_F(GiustificaRoad, ARefusedSaveKeepsTheWorkRowsAndSaysWhy)
     EXPECT_TRUE(road.boxes[0].startsWith(QStringLiteral("Error in Giustifica.SaveData()|"))) << road.boxes[0].toStdString();
     EXPECT_EQ(road.icons, QList<int>{mb::Critical});
     EXPECT_EQ(query("SELECT TEXT3, TEXT4 FROM RP_HALVO ORDER BY CODE1, DATE1, VAL2"), before);
+}
+
+// Another station holding the database past the busy wait: F1 says so in the save's box, keeps the
+// note typed and stores nothing; F1 again, the database free, stores it.
+TEST_F(GiustificaRoad, F1UnderAHeldDatabaseSaysSoAndStoresOnceFree)
+{
+    buildRegister();
+    HeldDatabase other(db(), shop.databaseFile());
+    Giustifica w;
+    TypedRoad road;
+    road.answer(mb::OK, QStringLiteral("Archivio in uso"));
+    QString kept;
+    road.exec(w, [&](QWidget&) {
+        ClickRow(*w.ListView1, rowOf(w, QStringLiteral("1"), QStringLiteral("05/03/2024"), QStringLiteral("I")));
+        Type(*w.NoteLotto, QStringLiteral("nota"));
+        other.hold();
+        QTest::keyClick(w.NoteLotto, Qt::Key_F1);
+        kept = w.NoteLotto->toPlainText();
+        other.release();
+        QTest::keyClick(w.NoteLotto, Qt::Key_F1);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(road.boxes,
+              QStringList{QStringLiteral("Error in Giustifica.SaveData()|Archivio in uso da un'altra postazione, riprovare")});
+    EXPECT_EQ(kept, QStringLiteral("nota"));
+    EXPECT_EQ(query("SELECT SERIALNUMBER, NOTEOP FROM GIUSTIFICO"), QStringList{"17|nota"});
 }
 
 TEST_F(GiustificaRoad, ARowWithoutASerialNumberIsAReadError)

@@ -9,7 +9,9 @@
 #include "state/LotState.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
+#include "support/HeldDatabase.h"
 #include "support/PseudoTerminal.h"
+#include "support/SimulatedNetwork.h"
 #include "trace/lots/forms/KV40.h"
 #include "trace/lots/forms/KV40Fixture.h"
 #include "transfer/forms/ViewLog.h"
@@ -110,6 +112,50 @@ TEST_F(PQCScnRoad, TheSecondFieldFillsAColumnWhoseFirstIsBlank)
         EXPECT_EQ(w.LabelPesoET->text(), QStringLiteral("0"));
         Click(*w.Command1[4]);
     });
+}
+
+// Another station holding the database past the busy wait. Opened then, the window says so and
+// leaves the short code alone; in cumulative mode a complete label is told in the lot window's box
+// and stored nowhere, the short code staying on the free row. Once the database is free F7 opens
+// and the label scanned again is stored on that row; lot 1 stays as it was.
+TEST_F(PQCScnRoad, UnderAHeldDatabaseNothingIsStoredAndTheShortCodeStays)
+{
+    auto& s = settings::setup();
+    s.TipoScanner = 0;
+    s.PQC = 3;
+    lot(3, 1, 11, 0, 0, "VECCHIO", "L1", "ORIGINE");
+    lot(3, 4, 14, 0, 0, "ULTIMO", "L4", "ORIGINE");  // the newest lot: the free row is 5
+    HeldDatabase other(db(), shop.databaseFile());
+    const QString label = QStringLiteral("10LOTTO8") + QChar(29) + QStringLiteral("11240105");
+    QStringList shortCodes;
+    road.answer(mb::OK, QStringLiteral("Archivio in uso"));  // F7
+    road.onWindow([&](QWidget& window) {
+        auto& w = static_cast<PQCScn&>(window);
+        auto& lotWindow = *static_cast<KV40*>(w.parentWidget());
+        shortCodes << lotWindow.Msk1->Text();
+        other.hold();
+        road.answer(mb::OK, QStringLiteral("Archivio in uso"));  // the label's insert
+        road.onWindow([&](QWidget& log) { Click(*static_cast<transfer::ViewLog&>(log).Command1); });
+        scan(w, label);
+        shortCodes << lotWindow.Msk1->Text();
+        other.release();
+        scan(w, label);
+        shortCodes << lotWindow.Msk1->Text();
+        QTest::keyClick(w.Text1, Qt::Key_F2);
+    });
+    drive("3", [&](KV40& w) {
+        other.hold();
+        QTest::keyClick(w.txtDescrizione, Qt::Key_F7);
+        shortCodes << w.Msk1->Text();
+        other.release();
+        QTest::keyClick(w.txtDescrizione, Qt::Key_F7);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(road.boxes, (QStringList(2, QStringLiteral("Errore|Archivio in uso da un'altra postazione, riprovare"))));
+    EXPECT_EQ(shortCodes, (QStringList{"5", "5", "5", "6"}));
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(RIGA || ' ' || RIGA1 || ' ' || DESSHS, '|') FROM RTRC WHERE RIGA > 0"),
+              QStringLiteral("1 L1 VECCHIO|4 L4 ULTIMO|5 LOTTO8 "));
+    EXPECT_EQ(TransferLogTexts().filter(QStringLiteral("Errore non gestito")), QStringList{});
 }
 
 class PQCScnSerial : public PQCScnRoad {

@@ -7,7 +7,9 @@
 #include "common/forms/TypedRoad.h"
 #include "state/LotState.h"
 #include "state/Setup.h"
+#include "support/HeldDatabase.h"
 #include "support/RawRows.h"
+#include "support/SimulatedNetwork.h"
 #include "trace/lots/forms/KV40.h"
 #include "trace/lots/forms/KV40Fixture.h"
 #include "trace/station/forms/Kv40f2.h"
@@ -225,6 +227,31 @@ TEST_F(StornoRoad, ARefusedSaveWritesNothingAndSaysSo)
         EXPECT_EQ(stornoRows(), "0") << c.trigger;
         EXPECT_EQ(value("SELECT FLAG & ' ' & DATA_VALID FROM RTRC WHERE SERIALNUMBER = 21"), "0 30/03/2026") << c.trigger;
     }
+}
+
+// Another station holding the database past the busy wait: Conferma says so in the window's box,
+// writes nothing and keeps what was typed; pressed again once the database is free it stores.
+TEST_F(StornoRoad, ConfermaUnderAHeldDatabaseSaysSoAndStoresOnceFree)
+{
+    HeldDatabase other(db(), shop.databaseFile());
+    road.answer(mb::OK, "E' accaduto un'errore durante il salvataggio delle informazioni");
+    QStringList kept;
+    drive(lot21(), [&](StornoPWD& w) {
+        fill(w, "3", "5", "1500", "Reso");
+        other.hold();
+        Click(*w.Command1[0]);
+        EXPECT_TRUE(w.isVisible());
+        for (QLineEdit* f : {w.InputBanco, w.InputPLU, w.ValoreDaStornare, w.MotivoStorno})
+            kept << f->text();
+        other.release();
+        Click(*w.Command1[0]);
+    });
+    EXPECT_EQ(road.boxes, QStringList{"Errore|E' accaduto un'errore durante il salvataggio delle informazioni\r"
+                                      "Archivio in uso da un'altra postazione, riprovare"});
+    EXPECT_EQ(kept, (QStringList{"3", "5", "1500", "Reso"}));
+    EXPECT_EQ(value("SELECT TOTALEPESO & ' ' & DESPLU FROM SHORTCODE WHERE TIPOTRAN = 12 AND TOTALEPESO < 0"),
+              "-1500 Reso");
+    EXPECT_EQ(TransferLogTexts().filter("Errore non gestito"), QStringList{});
 }
 
 // Two stornos of the lot in one minute (same department and article, the sales key then the
