@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBox>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,21 @@ TEST_F(WINMAINMenusTest, TheVerticalMenuHasItsFourGroups)
     // Without service mode the vertical lock answers with its message.
     window.VerticalMenu1->Items.at({4, 1})->click();
     EXPECT_EQ(ui.boxes, QStringList{QStringLiteral("Messaggio di servizio|Funzione Service non abilitata.")});
+}
+
+// "Ut&enti" and "&Esci" share Alt+E: the first press goes to "Ut&enti", the first of them in the bar
+// (its window is modal: the program is not left by a second press).
+TEST_F(WINMAINMenusTest, AnAccessKeyOfTwoItemsGoesToTheFirstInTheBar)
+{
+    QStringList ran;
+    for (const char* name : {"mnuUsr", "mnuEnd"})
+        InstallMenuHandler(QString::fromLatin1(name), [&ran, name] { ran << QString::fromLatin1(name); });
+    window.Menu.at(QStringLiteral("mnuUsr"))->setVisible(true);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, QStringList{QStringLiteral("mnuUsr")});
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ private:
 
 QLabel* descriptionBox(QWidget* parent, int index)
 {
-    return common::BorderedBox(parent, common::ArrayName("Label2", index), 170);
+    // Narrow enough for the window and its list to fit a screen of 800 pixels; the boxes widen with it.
+    return common::BorderedBox(parent, common::ArrayName("Label2", index), 120);
 }
 
 }  // namespace
@@ -86,8 +87,11 @@ void LabelLayoutWindow::build()
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Tipo etichetta"), this));
     top->addWidget(fieldRow(0, 2));
+    // The label kinds go on a row of their own: beside the alignment the window is wider than a
+    // screen of 800 pixels.
+    QGroupBox* kinds = nullptr;
     if (!article()) {
-        auto* kinds = new QGroupBox(QStringLiteral("Etichetta"), this);
+        kinds = new QGroupBox(QStringLiteral("Etichetta"), this);
         auto* kindRow = new QHBoxLayout(kinds);
         int i = 0;
         for (const char* text : {"Self Service", "Libero servizio", "Etichetta totale", "Pre-confezionamento"}) {
@@ -95,7 +99,6 @@ void LabelLayoutWindow::build()
             Option1[i]->installEventFilter(filter);
             kindRow->addWidget(Option1[i++]);
         }
-        top->addWidget(kinds);
     }
     auto* alignment = new QGroupBox(QStringLiteral("Allineamento"), this);
     auto* alignRow = new QHBoxLayout(alignment);
@@ -108,6 +111,8 @@ void LabelLayoutWindow::build()
     top->addWidget(alignment);
     top->addStretch();
     left->addLayout(top);
+    if (kinds)
+        left->addWidget(kinds, 0, Qt::AlignLeft);
 
     // Character sets and texts: caption, code, description.
     const auto codeGrid = [this](const char* title, std::initializer_list<std::tuple<const char*, int, int, int>> rows) {

@@ -90,6 +90,7 @@ void TraceColumnFields::ClearMask()
         const QString title = sources_.title(k);
         setTitle(k, title);
         const bool shown = !title.trimmed().isEmpty();
+        Label1[k + 1]->setVisible(shown);
         Msk1[k + 1]->setVisible(shown);
         Label2[k - 1]->setVisible(shown);
     }

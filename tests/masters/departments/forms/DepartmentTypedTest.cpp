@@ -8,6 +8,7 @@
 #include "support/RawRows.h"
 #include "support/ShopDatabase.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -71,5 +72,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ReferenceCase{"ExistingCodes", "3", "01", ""},
                       ReferenceCase{"ItselfAsMainAndNoLayout", "9", "", ""}),
     test::CaseName{});
+
+class DepartmentKeys : public test::ShopDatabaseTest {
+protected:
+    DepartmentKeys()
+    {
+        test::UseUpgradedSchema(shop);
+        db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP, FLAG) VALUES (3, 'MACELLERIA', 0)"));
+    }
+    test::TypedRoad road;
+};
+
+// "&Trasmetti", "&Tare" and "Da&ti etichette" share Alt+T: each press moves the focus to the next of
+// them in the window's order, the transmit button first, and none is clicked (no send, no window).
+TEST_F(DepartmentKeys, AnAccessKeyOfSeveralButtonsMovesTheFocusInTheWindowsOrder)
+{
+    std::unique_ptr<masters::MasterWindow> window(masters::departments::REPARTI::Open()->form);
+    auto* parts = window->findChild<masters::departments::REPARTI*>(QStringLiteral("REPARTI_parts"));
+    ASSERT_NE(parts, nullptr);
+    QList<QWidget*> reached;
+    road.exec(*window, [&](QWidget&) {
+        test::Type(*window->Msk1.at(0), QStringLiteral("3"));
+        test::Tab();
+        for (int press = 0; press < 4; ++press) {
+            test::Accelerator(*window, 't');
+            reached.append(QApplication::focusWidget());
+        }
+        window->hide();
+    });
+    EXPECT_EQ(reached, (QList<QWidget*>{window->Command2[5], parts->Command3[0], parts->Command3[2], window->Command2[5]}));
+    EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
+}
 
 }  // namespace

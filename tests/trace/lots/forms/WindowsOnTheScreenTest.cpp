@@ -5,6 +5,12 @@
 #include "common/forms/ScreenUnits.h"
 #include "common/forms/TypedRoad.h"
 #include "mainwin/MenuTable.h"
+#include "masters/articles/forms/ArticleSideWindows.h"
+#include "masters/departments/forms/EURO.h"
+#include "masters/departments/forms/REPARTI.h"
+#include "masters/tracetables/forms/PLUCOL.h"
+#include "masters/tracetables/forms/PLUCOLREP.h"
+#include "reports/forms/PLUPRT.h"
 #include "mainwin/forms/MenuWindows.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "platform/drivers/KdIo.h"
@@ -65,6 +71,9 @@ protected:
             QCoreApplication::processEvents();
         SaveScreen(window, name + QLatin1Char('-') + sizeName(screen));
         EXPECT_EQ(OffTheScreen(window, screen), QStringList()) << name.toStdString() << " " << sizeName(screen).toStdString();
+        // A list or a picture runs off the screen with its window.
+        EXPECT_TRUE(QRect(QPoint(), screen).contains(QRect(QPoint(), window.size())))
+            << name.toStdString() << " " << sizeName(window.size()).toStdString();
         window.hide();
     }
     void each(const QString& name, const QList<QSize>& screens, const Make& make)
@@ -161,6 +170,35 @@ TEST_F(WindowsOnTheScreen, TheReportWindows)
         {"frmFiltroRptPLU", [] { return std::make_unique<reports::frmFiltroRptPLU>(); }},
         {"RPREP", [] { return std::make_unique<reports::RPREP>(); }},
     };
+    eachAt800(windows);
+}
+
+// The windows the department and article windows open from their own buttons, over department 3.
+TEST_F(WindowsOnTheScreen, TheWindowsOpenedFromTheDepartmentAndArticleWindows)
+{
+    RecordingUi ui;
+    const masters::departments::DepartmentShown shown{QStringLiteral("3"), QStringLiteral("MACELLERIA"), QString()};
+    QList<std::pair<const char*, Make>> windows;
+    const std::pair<int, const char*> departmentWindows[] = {{0, "TARE"},   {1, "EAN"},    {2, "ETIREP"},
+                                                            {3, "COPIAREPART"}, {4, "ETINOR"}, {5, "ETIMAC"},
+                                                            {6, "DTRC"},   {9, "TXTDIR"}, {10, "SHCOLREP"}};
+    for (const auto& [index, name] : departmentWindows)
+        windows.append({name, [&shown, index = index] {
+                            return std::unique_ptr<QWidget>(masters::departments::SubWindows[index].open(shown, nullptr));
+                        }});
+    const masters::articles::ArticleContext article{QStringLiteral("3"), QStringLiteral("21"), QStringLiteral("MACELLERIA"),
+                                                    QStringLiteral("MEZZENA")};
+    const auto makers = masters::articles::ArticleSideWindowMakers();
+    QList<QByteArray> names;
+    for (const auto& [name, make] : makers) {
+        names.append(name.toLatin1());
+        windows.append({names.last().constData(),
+                        [&article, make = make] { return std::unique_ptr<QWidget>(make(article, nullptr)); }});
+    }
+    windows.append({"PLUCOL", [&article] { return std::make_unique<masters::tracetables::PLUCOL>(article); }});
+    windows.append({"PLUCOLREP", [&article] { return std::make_unique<masters::tracetables::PLUCOLREP>(article); }});
+    windows.append({"PLUPRT", [] { return std::make_unique<reports::PLUPRT>(3); }});
+    windows.append({"EURO", [] { return std::make_unique<masters::EURO>(); }});
     eachAt800(windows);
 }
 
