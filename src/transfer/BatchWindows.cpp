@@ -33,6 +33,8 @@ BatchWindows& batchWindows()
 
 void setBatchWindows(BatchWindows* windows) { installed = windows; }
 
+qint32 LockWaitMinutes() { return std::max<qint32>(0, settings::setup().AttesaBloccoMinuti); }
+
 void WaitForLockQuietly(const std::function<bool()>& tryTake, const std::function<void()>& sleep)
 {
     if (tryTake())
@@ -45,7 +47,7 @@ void WaitForLockQuietly(const std::function<bool()>& tryTake, const std::functio
     };
     const QString holder = common::LockHolderText(common::ReadLockOwner(settings::setup().LockFile));
     tell(QStringLiteral("Attendere prego. Rete bilance occupata da altro utente") + holder);
-    const qint32 minutes = std::max<qint32>(0, settings::setup().AttesaBloccoMinuti);
+    const qint32 minutes = LockWaitMinutes();
     const QDateTime end = clock::Now().addSecs(qint64(minutes) * 60);
     do {
         if (clock::Now() >= end) {

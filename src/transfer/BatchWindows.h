@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 #include <functional>
 
 namespace talvero::transfer {
@@ -24,5 +25,7 @@ void setBatchWindows(BatchWindows* windows);  // nullptr restores the quiet serv
 // `sleep`, which by default sleeps and lets the event loop run); past AttesaBloccoMinuti (by the
 // program clock) it tells so in one line naming the holder and fails the job (AbortProgram).
 void WaitForLockQuietly(const std::function<bool()>& tryTake, const std::function<void()>& sleep = {});
+// How long a job waits for a lock another program holds: AttesaBloccoMinuti, never below 0.
+qint32 LockWaitMinutes();
 
 }  // namespace talvero::transfer

@@ -13,6 +13,7 @@
 #include "common/ErrorBox.h"
 #include "common/TransferLogs.h"
 #include "common/ProgramAbort.h"
+#include "transfer/BatchWindows.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -269,7 +270,7 @@ bool TakeWorkFolder()
         return true;
     common::WriteLogApp(QStringLiteral("Cartella di lavoro in uso da un altro invio: attesa"));
     // As long as a job waits for another computer's shared lock; a day at most keeps the wait in an int.
-    const int minutes = std::clamp<int32_t>(settings::setup().AttesaBloccoMinuti, 0, 24 * 60);
+    const int minutes = std::min<qint32>(LockWaitMinutes(), 24 * 60);
     if (lock->tryLock(minutes * 60 * 1000))
         return true;
     common::WriteLogApp(QStringLiteral("ERRORE: cartella di lavoro in uso da un altro invio, invio non eseguito"));

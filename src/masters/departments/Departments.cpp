@@ -101,16 +101,14 @@ QString MissingReference(const QString& department, const QString& mainDepartmen
     if (!mainDepartment.trimmed().isEmpty()) {
         const std::optional<int64_t> main = codeNumber(mainDepartment);
         const bool itself = main && main == codeNumber(department);
-        if (!main || (!itself && !rowFound(QStringLiteral("SELECT CODREP FROM REPARTI WHERE CODREP = ? "
-                                                         "AND (FLAG IS NULL OR FLAG <> 2)"),
+        if (!main || (!itself && !rowFound(QStringLiteral("SELECT CODREP FROM REPARTI WHERE CODREP = ? AND ") + db::FlagLive(),
                                           {basic::Variant(qlonglong(*main))})))
             return QStringLiteral("Reparto principale");
     }
     if (!eanCode.trimmed().isEmpty()) {
         const std::optional<int64_t> own = codeNumber(department);
         if (!own
-            || !rowFound(QStringLiteral("SELECT CODEAN FROM CODICIEAN WHERE CODREP = ? AND CODEAN = ? "
-                                        "AND (FLAG IS NULL OR FLAG <> 2)"),
+            || !rowFound(QStringLiteral("SELECT CODEAN FROM CODICIEAN WHERE CODREP = ? AND CODEAN = ? AND ") + db::FlagLive(),
                          {basic::Variant(qlonglong(*own)), basic::Variant(eanCode.trimmed())}))
             return QStringLiteral("Codice EAN scontrino");
     }

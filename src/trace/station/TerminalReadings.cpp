@@ -83,20 +83,23 @@ bool WeightReading::acceptable() const { return status.trimmed().toUpper() == QL
 
 WeightReading ReadWeightRecord(const QString& record)
 {
-    const auto fields = TerminalWeightRecord().cut(record);
+    const auto& layout = TerminalWeightRecord();
+    const auto fields = layout.cut(record);
     // A value that runs on past its nine characters (into the blank after it, or past the
     // record's end) is longer than the terminal's field: its nine characters are no weight.
-    const auto value = [&](const QString& name, qsizetype after) {
+    const auto value = [&](const QString& name) {
+        const records::FieldSpec* spec = layout.field(name);
+        const qsizetype after = spec->first - 1 + spec->width;
         const QChar next = after < record.size() ? record[after] : QLatin1Char(' ');
         return next == QLatin1Char(' ') ? fields.value(name) : QStringLiteral("?");
     };
-    const QString net = value(weight::Net, 23);
+    const QString net = value(weight::Net);
     return {.status = WeightStatusText(fields.value(weight::Status)),
             .unit = MeasureUnitText(fields.value(weight::Unit)),
-            .gross = WeightValue(value(weight::Gross, 13)),
+            .gross = WeightValue(value(weight::Gross)),
             .net = WeightValue(net),
-            .tare = WeightValue(value(weight::Tare, 33)),
-            .hires = WeightValue(value(weight::Hires, 43)),
+            .tare = WeightValue(value(weight::Tare)),
+            .hires = WeightValue(value(weight::Hires)),
             .netNoWeight = IsNoWeight(net)};
 }
 

@@ -39,11 +39,12 @@ protected:
             field = takesText(o);
         if (!field)
             return false;
-        // The key goes on without its character: the window's own key handling still sees it.
+        // The key goes on without its character: the window's own key handling still sees it. The
+        // send already walks it up the parents, so the key with its character goes no further.
         QKeyEvent bare(QEvent::KeyPress, key->key(), mods, key->nativeScanCode(), key->nativeVirtualKey(),
                        key->nativeModifiers(), QString(), key->isAutoRepeat(), ushort(key->count()));
         QCoreApplication::sendEvent(target, &bare);
-        event->setAccepted(bare.isAccepted());
+        event->accept();
         return true;
     }
 };
