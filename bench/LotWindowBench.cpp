@@ -5,9 +5,9 @@
 #include "db/Connection.h"
 #include "state/ReportRange.h"
 #include "state/Setup.h"
-#include "trace/lots/LotEntry.h"
-#include "trace/lots/LotList.h"
-#include "trace/lots/LotLoading.h"
+#include "lots/LotEntry.h"
+#include "lots/LotList.h"
+#include "lots/LotLoading.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // polls every 100 ms; the counter period_share is the tick's share of that period.
 #include "DemoCopy.h"
 #include "platform/drivers/KdIo.h"
-#include "trace/station/TerminalWeighing.h"
+#include "lotwindow/TerminalWeighing.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

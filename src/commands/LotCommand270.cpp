@@ -11,7 +11,7 @@
 #include "state/LotState.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
-#include "trace/lots/LotUpkeep.h"
+#include "lots/LotUpkeep.h"
 #include "transfer/CommandSink.h"
 
 #include <optional>

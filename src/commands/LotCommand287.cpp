@@ -10,7 +10,7 @@
 #include "state/LotState.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
-#include "trace/lots/LotUpkeep.h"
+#include "lots/LotUpkeep.h"
 #include "records/RecordFields.h"
 
 namespace talvero::commands {

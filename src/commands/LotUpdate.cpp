@@ -3,7 +3,7 @@
 #include "commands/CommandBuilder.h"
 #include "state/LotState.h"
 #include "state/Setup.h"
-#include "trace/lots/LotUpkeep.h"
+#include "lots/LotUpkeep.h"
 #include "transfer/CommandSink.h"
 
 #include <QStringList>

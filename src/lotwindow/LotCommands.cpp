@@ -16,11 +16,11 @@
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
-#include "trace/lots/LotDuplicates.h"
-#include "trace/lots/LotLoading.h"
-#include "trace/lots/LotNumbering.h"
-#include "trace/lots/LotRegister.h"
-#include "trace/lots/LotSave.h"
+#include "lots/LotDuplicates.h"
+#include "lots/LotLoading.h"
+#include "lots/LotNumbering.h"
+#include "lots/LotRegister.h"
+#include "lots/LotSave.h"
 #include "transfer/TransferBatch.h"
 
 namespace talvero::lotwindow {

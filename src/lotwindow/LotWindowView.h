@@ -1,5 +1,5 @@
 #pragma once
-#include "trace/lots/LotEntry.h"
+#include "lots/LotEntry.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "mainwin/ReportSteps.h"
 #include "reports/ReportControl.h"
 #include "state/ReportRange.h"
-#include "trace/station/Justification.h"
+#include "justification/Justification.h"
 
 namespace talvero::mainwin {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Ui.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
-#include "trace/lots/LotUpkeep.h"
+#include "lots/LotUpkeep.h"
 
 #include <QDate>
 #include <QTime>

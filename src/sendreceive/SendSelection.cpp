@@ -8,7 +8,7 @@
 #include "mainwin/LaterServices.h"
 #include "platform/basic/StepRunner.h"
 #include "state/SendPluState.h"
-#include "trace/lots/LotUpkeep.h"
+#include "lots/LotUpkeep.h"
 #include "transfer/SendPluWindow.h"
 #include "transfer/TransferBatch.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/SettingDerived.h"
 #include "state/Setup.h"
-#include "trace/lots/LotChecksums.h"
+#include "lots/LotChecksums.h"
 
 namespace talvero::settings {
 

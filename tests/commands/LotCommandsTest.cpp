@@ -7,7 +7,7 @@
 #include "state/Setup.h"
 #include "state/TransferState.h"
 #include "records/TraceLayouts.h"
-#include "trace/lots/LotTables.h"
+#include "lots/LotTables.h"
 
 #include "support/QtPrint.h"
 

@@ -17,7 +17,7 @@
 #include "state/Setup.h"
 #include "support/LotNetworks.h"
 #include "support/SimulatedNetwork.h"
-#include "trace/lots/LotTables.h"
+#include "lots/LotTables.h"
 #include "transfer/AnswerInterpreter.h"
 #include "transfer/TransferBatch.h"
 #include "transfer/TransferFixture.h"

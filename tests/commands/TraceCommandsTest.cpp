@@ -2,7 +2,7 @@
 #include "common/FlagFilter.h"
 #include "state/CurrentUser.h"
 #include "state/Setup.h"
-#include "trace/lots/LotTables.h"
+#include "lots/LotTables.h"
 #include "commands/CommandBuilder.h"
 #include "commands/TraceCommands.h"
 #include "records/TraceLayouts.h"

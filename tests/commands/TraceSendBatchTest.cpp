@@ -11,7 +11,7 @@
 #include "state/Setup.h"
 #include "support/LotNetworks.h"
 #include "support/SimulatedNetwork.h"
-#include "trace/lots/LotTables.h"
+#include "lots/LotTables.h"
 #include "commands/TraceCommands.h"
 #include "transfer/PendingSql.h"
 #include "transfer/TransferBatch.h"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the include rules of src/: quoted includes run one way
-#   platform -> db -> state -> common -> records -> the subsystems -> forms -> app
+#   platform -> db -> state -> common -> records -> lots -> the subsystems -> forms -> app
 # (records/, the record layouts and their fields, sits below the builders in commands/ and the
-# answer handlers in answers/, which both read the layouts), the subsystem folders include each
+# answer handlers in answers/, which both read the layouts; lots/, the lot register, below the
+# lot window, the builders, the importer, the settings and the upgrade, which all open and close
+# lots), the subsystem folders include each
 # other without a loop, and code outside forms/ and app/ includes no Qt header beyond Qt Core (so batch jobs build without a display).
 # Usage: check_includes.sh <source dir> [<QtCore include dir>]
 set -uo pipefail
@@ -15,7 +17,7 @@ status=0
 # (common/forms stays below the subsystems), the subsystems' windows above every subsystem
 level() {
     case "$1" in
-        app/*) echo 12 ;;
+        app/*) echo 13 ;;
         platform/*/forms/* | platform/forms/*) echo 1 ;;
         platform/*) echo 0 ;;
         db/*) echo 2 ;;
@@ -23,8 +25,9 @@ level() {
         common/forms/* | common/*/forms/*) echo 7 ;;
         common/*) echo 6 ;;
         records/*) echo 8 ;;
-        */forms/*) echo 10 ;;
-        *) echo 9 ;;
+        lots/*) echo 9 ;;
+        */forms/*) echo 11 ;;
+        *) echo 10 ;;
     esac
 }
 
@@ -40,7 +43,7 @@ while IFS= read -r file; do
             status=1
         fi
         a=${file%%/*}; b=${inc%%/*}
-        if [ "$from" -eq 9 ] && [ "$to" -eq 9 ] && [ "$a" != "$b" ]; then echo "$a $b" >> "$edges"; fi
+        if [ "$from" -eq 10 ] && [ "$to" -eq 10 ] && [ "$a" != "$b" ]; then echo "$a $b" >> "$edges"; fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
 

@@ -10,7 +10,7 @@
 #include "state/Setup.h"
 #include "support/ShopDatabase.h"
 #include "support/SimulatedNetwork.h"
-#include "trace/station/TerminalReadings.h"
+#include "lotwindow/TerminalReadings.h"
 #include "transfer/SendToNetworks.h"
 
 #include <QDir>

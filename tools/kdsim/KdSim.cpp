@@ -12,7 +12,7 @@
 #include "platform/drivers/KdIo.h"
 #include "platform/files/Windows1252.h"
 #include "platform/inifile/SettingsFile.h"
-#include "trace/station/TerminalReadings.h"
+#include "lotwindow/TerminalReadings.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "state/ImporterState.h"
-#include "trace/lots/LotNumbering.h"
+#include "lots/LotNumbering.h"
 
 namespace talvero::importer {
 

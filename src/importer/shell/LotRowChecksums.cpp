@@ -5,7 +5,7 @@
 #include "platform/basic/Strings.h"
 #include "state/ImporterState.h"
 #include "state/Setup.h"
-#include "trace/lots/LotChecksums.h"
+#include "lots/LotChecksums.h"
 
 #include <QStringList>
 

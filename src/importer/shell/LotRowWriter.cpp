@@ -10,7 +10,7 @@
 #include "platform/ui/Ui.h"
 #include "state/ImporterState.h"
 #include "state/Setup.h"
-#include "trace/lots/LotNumbering.h"
+#include "lots/LotNumbering.h"
 
 #include <algorithm>
 

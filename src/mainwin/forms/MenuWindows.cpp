@@ -28,8 +28,8 @@
 #include "settings/forms/SETUP_PP.h"
 #include "settings/forms/Utenti.h"
 #include "state/RunMode.h"
-#include "trace/lots/forms/KV40Openers.h"
-#include "trace/station/forms/Giustifica.h"
+#include "lotwindow/forms/KV40Openers.h"
+#include "justification/forms/Giustifica.h"
 
 #include <QPointer>
 #include <memory>

@@ -13,7 +13,7 @@
 #include "reports/forms/frmFiltroRptPLU.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
-#include "trace/station/forms/AskRep.h"
+#include "lotwindow/forms/AskRep.h"
 
 #include <QPointer>
 #include <type_traits>

@@ -1,5 +1,5 @@
 #pragma once
-#include "trace/lots/LotChecksums.h"
+#include "lots/LotChecksums.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 #include "importer/shell/LotLookups.h"
 #include "platform/files/ProgramFolder.h"
 #include "state/ImporterState.h"
-#include "trace/lots/LotNumbering.h"
-#include "trace/lots/LotTables.h"
+#include "lots/LotNumbering.h"
+#include "lots/LotTables.h"
 
 #include <QFile>
 

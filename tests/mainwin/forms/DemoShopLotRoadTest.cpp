@@ -14,8 +14,8 @@
 #include "settings/LoadSaveSetup.h"
 #include "state/ResetProgramState.h"
 #include "state/Setup.h"
-#include "trace/lots/forms/KV40.h"
-#include "trace/station/forms/AskRep.h"
+#include "lotwindow/forms/KV40.h"
+#include "lotwindow/forms/AskRep.h"
 #include "transfer/AnswerInterpreter.h"
 
 #include <QComboBox>

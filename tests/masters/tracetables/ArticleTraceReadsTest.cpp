@@ -3,7 +3,7 @@
 #include "masters/tracetables/ArticleTraceColumns.h"
 #include "masters/tracetables/ArticleTraceType.h"
 #include "support/ShopDatabase.h"
-#include "trace/lots/LotTables.h"
+#include "lots/LotTables.h"
 
 #include <gtest/gtest.h>
 

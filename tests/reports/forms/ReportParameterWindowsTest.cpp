@@ -14,7 +14,7 @@
 #include "support/CaseName.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
-#include "trace/station/forms/AskRep.h"
+#include "lotwindow/forms/AskRep.h"
 
 #include <QCheckBox>
 #include <QComboBox>

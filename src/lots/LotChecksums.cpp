@@ -1,0 +1,175 @@
+#include "lots/LotChecksums.h"
+
+#include "common/Crc.h"
+#include "common/RowValues.h"
+#include "db/Sql.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "state/Setup.h"
+
+#include <cmath>
+
+namespace talvero::lots {
+
+using namespace common;
+
+namespace {
+
+QString pairOf(const QString& flags, int n) { return flags.mid(2 * (n - 1), 2).rightJustified(2, QLatin1Char('0')); }
+
+// The names of the thirty batch columns' fields, made once: a name read at every row with the
+// same text is found without hashing it (Recordset).
+struct ColumnFieldNames {
+    QStringList riga, codice, bcodice;
+    ColumnFieldNames()
+    {
+        for (int n = 1; n <= 30; ++n) {
+            const QString number = QString::number(n);
+            riga << QStringLiteral("RIGA") + number;
+            codice << QStringLiteral("CODICE") + number;
+            bcodice << QStringLiteral("BCODICE") + number;
+        }
+    }
+};
+const ColumnFieldNames& fieldNames()
+{
+    static const ColumnFieldNames names;
+    return names;
+}
+
+QString checksum32(const db::Recordset& rows)
+{
+    const QString norm = rows.field(QStringLiteral("NORM")).toString();
+    const QString maci = rows.field(QStringLiteral("MACI")).toString();
+    const ColumnFieldNames& names = fieldNames();
+    QStringList selected;
+    for (int n = 1; n <= 30; ++n) {
+        if (ColumnSelected(ColumnCounts(norm, maci, n), ColumnCode(rows.field(names.codice[n - 1])),
+                           ColumnCode(rows.field(names.bcodice[n - 1]))))
+            selected << TrimmedText(rows, names.riga[n - 1]);
+    }
+    QStringList tail;
+    if (settings::setup().IngresVincoloData != 0)
+        tail << DayFirstDate(rows.field(QStringLiteral("DATA_CARICO")));
+    for (const char* field : {"PQCCOL", "CODREP", "CODGM"})
+        tail << QString::number(LongOr(rows, QLatin1String(field)));
+    return LotChecksum32(selected, tail);
+}
+
+}  // namespace
+
+long ColumnCode(const basic::Variant& code)
+{
+    if (code.isNull() || code.isEmpty())
+        return 0;
+    return std::lround(std::nearbyint(basic::Val(code)));
+}
+
+bool ColumnSelected(bool flagged, long code, long bcode) { return flagged && code != 99 && bcode != 99; }
+
+QString LotChecksum32(const QStringList& selectedTexts, const QStringList& tail)
+{
+    int32_t reg = -1;
+    if (!selectedTexts.isEmpty()) {
+        for (const QString& text : selectedTexts)
+            reg = CalcCrc32(text, reg);
+        for (const QString& part : tail)
+            reg = CalcCrc32(part, reg);
+    }
+    return HexDigits(~static_cast<uint32_t>(reg), 8);
+}
+
+QString CalcChecksum32(const LotEntry& entry, const QString& department, const QString& group, const QString& pqc,
+                       const QString& loadingDay)
+{
+    QStringList selected;
+    for (const LotColumn& c : entry.columns)
+        if (ColumnSelected(c.packaged || c.minced, ColumnCode(c.code), ColumnCode(c.bcode)))
+            selected << basic::Trim(c.text);
+    QStringList tail;
+    if (settings::setup().IngresVincoloData != 0)
+        tail << loadingDay;
+    tail << pqc << department << group;
+    return LotChecksum32(selected, tail);
+}
+
+QString CalcChecksum(const LotEntry& entry)
+{
+    QStringList selected;
+    for (const LotColumn& c : entry.columns)
+        if (c.packaged || c.minced)
+            selected << c.text;
+    return selected.isEmpty() ? QString() : LotChecksum16(selected);
+}
+
+QString LotChecksum16(const QStringList& texts)
+{
+    int16_t reg = 0;
+    for (const QString& text : texts)
+        reg = CalcCrc16(basic::Trim(text), reg);
+    return HexDigits(static_cast<uint16_t>(reg), 4);
+}
+
+QString RowChecksum16(const db::Recordset& row)
+{
+    const QString norm = row.field(QStringLiteral("NORM")).toString();
+    const QString maci = row.field(QStringLiteral("MACI")).toString();
+    QStringList selected;
+    for (int n = 1; n <= 30; ++n)
+        if (ColumnCounts(norm, maci, n))
+            selected << TextOr(row, RigaField(n));
+    return LotChecksum16(selected);
+}
+
+bool ColumnCounts(const QString& norm, const QString& maci, int n)
+{
+    return pairOf(norm, n) != QLatin1String("00") || pairOf(maci, n) != QLatin1String("00");
+}
+
+QString RigaField(int n)
+{
+    return n >= 1 && n <= 30 ? fieldNames().riga[n - 1] : QStringLiteral("RIGA") + QString::number(n);
+}
+
+void StoreChecksum(const db::Recordset& rows, const QString& digits)
+{
+    // The serial number goes in as the engine reads it: a Null one makes the statement invalid.
+    db::Execute(QStringLiteral("UPDATE RTRC SET CHECKSUM = '") + digits + QLatin1Char('\'')
+                + QStringLiteral(" WHERE SERIALNUMBER = ") + rows.field(QStringLiteral("SERIALNUMBER")).toString());
+}
+
+void ChecksumStore::store(const db::Recordset& rows, const QString& digits)
+{
+    const basic::Variant serial = rows.field(QStringLiteral("SERIALNUMBER"));
+    if (serial.type() == basic::Variant::Type::Long || serial.type() == basic::Variant::Type::Integer) {
+        waiting_.add({serial}, {basic::Variant(digits)});
+        return;
+    }
+    waiting_.flush();
+    StoreChecksum(rows, digits);
+}
+
+void UpdateRTRC_Checksum32(bool onlyOpen)
+{
+    // The columns checksum32 and StoreChecksum read.
+    QStringList read{QStringLiteral("NORM"), QStringLiteral("MACI"), QStringLiteral("DATA_CARICO"),
+                     QStringLiteral("PQCCOL"), QStringLiteral("CODREP"), QStringLiteral("CODGM"),
+                     QStringLiteral("SERIALNUMBER")};
+    const ColumnFieldNames& names = fieldNames();
+    read << names.riga << names.codice << names.bcodice;
+    try {
+        const db::WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
+        ChecksumStore checksums;
+        db::WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ")
+                            + (onlyOpen ? QStringLiteral(" AND STATUS < 10") : QString())
+                            + QStringLiteral(" ORDER BY RIGA, rowid"),
+                        QStringLiteral("RTRC"), read,
+                        [&](const db::Recordset& row, qint64) { checksums.store(row, checksum32(row)); });
+        checksums.flush();
+    } catch (const basic::BasicError&) {
+        // Ends silently; the rows done keep their new checksums.
+    }
+}
+
+}  // namespace talvero::lots

@@ -1,0 +1,435 @@
+#include "lots/LotSave.h"
+
+#include "common/ErrorBox.h"
+#include "common/RowValues.h"
+#include "common/SettingDerived.h"
+#include "common/TraceLog.h"
+#include "common/TransferLogs.h"
+#include "common/lookups/TraceLookups.h"
+#include "db/ErrorMap.h"
+#include "db/FlagRule.h"
+#include "db/Sql.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "platform/clock/Clock.h"
+#include "platform/draw/ConfirmationCode.h"
+#include "platform/ui/Ui.h"
+#include "state/LotState.h"
+#include "state/ReportRange.h"
+#include "state/ServiceMode.h"
+#include "state/Setup.h"
+#include "state/TraceLogState.h"
+#include "lots/LotChecksums.h"
+#include "lots/LotDuplicates.h"
+#include "lots/LotLoading.h"
+#include "lots/LotNumbering.h"
+#include "lots/LotRegister.h"
+#include "lots/LotUpkeep.h"
+#include "lots/LotWeights.h"
+
+#include <optional>
+
+namespace talvero::lots {
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+const QString kErrore = QStringLiteral("Errore");
+constexpr int kError = ui::mb::OKOnly | ui::mb::Critical;
+constexpr int kQuestion = ui::mb::OKCancel | ui::mb::Information | ui::mb::DefaultButton2;
+
+enum class Kind { RowZero, NewLot, Correction };
+
+QString num(qint64 n) { return QString::number(n); }
+
+int16_t refuse(const QString& text)
+{
+    ui::MsgBox(text, kError, kErrore);
+    return save::Refused;
+}
+
+bool asked(const QString& text, const QString& title) { return ui::MsgBox(text, kQuestion, title) == ui::mb::OK; }
+
+LotRowKey keyOf(const db::Recordset& rs)
+{
+    return {common::LongOr(rs, QStringLiteral("RIGA")), common::LongOr(rs, QStringLiteral("SERIALNUMBER")),
+            common::TextOr(rs, QStringLiteral("IDKEY"), QStringLiteral("0")), common::LongOr(rs, QStringLiteral("PQCCOL"))};
+}
+
+// FLAG of the row, a Null one read as 1.
+int32_t flagOf(const db::Recordset& rs) { return common::LongOr(rs, QStringLiteral("FLAG"), 1); }
+
+void markForSending(int32_t serial)
+{
+    db::Execute(db::Sql("UPDATE RTRC SET FLAG = 1 WHERE SERIALNUMBER = %1").number(qint64(serial)));
+}
+
+QString dayLiteral(const QDate& day) { return db::DateLiteral(SqlDay(day)); }
+
+// The weight of `entry` added to the lot row `key` (weight on a lot with the same information).
+int16_t addWeight(LotEntry& entry, int16_t& riga, const LotRowKey& key)
+{
+    riga = int16_t(key.riga);
+    SerialNumberCorrente = key.serialNumber;
+    RegisterWeighing(entry, key, entry.manualEntry);
+    LoadValueStampa(entry, riga);
+    entry.row = num(riga);
+    return save::Stored;
+}
+
+// Step 3.4: the newest lot found takes the weight.
+int16_t addToFound(LotEntry& entry, int16_t& riga, const db::Recordset& rs)
+{
+    const LotRowKey key = keyOf(rs);
+    LoadTotaleREG(entry, num(key.serialNumber), false);
+    if (ScannedLabel.isEmpty() && Grams(entry.netWeight()) > 0) {
+        const QString text = QStringLiteral("Le informazioni di questo lotto sono gia' presenti sulla riga ") + num(key.riga) +
+                             QStringLiteral("   ") + CR + CR +
+                             QStringLiteral("Sommare il peso di carico al valore gia' memorizzato?") + CR +
+                             QStringLiteral("( ") + entry.netWeight() + QStringLiteral(" + ") + entry.netTotal +
+                             QStringLiteral(" )");
+        if (!asked(text, QStringLiteral(" ATTENZIONE")))
+            return save::Refused;
+    }
+    const QString net = entry.netWeight();
+    int16_t result = addWeight(entry, riga, key);
+    if (common::LogTraceOn) {
+        common::LogTrace(QStringLiteral("LOTTO GIA' ESISTENTE SULLA RIGA:") + num(riga) + QStringLiteral(" AGGIUNTA PESO g ") + net);
+        LoadData(entry, riga, SerialNumberCorrente);
+        result = save::Done;
+    }
+    return result;
+}
+
+struct Walk {
+    bool onThisRow = false;
+    int32_t flag = 1;
+    LotRowKey key;
+    QStringList rows;  // the other rows, in the order met
+};
+
+Walk walkFound(db::Recordset& rs, int16_t riga)
+{
+    Walk walk;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (common::LongOr(rs, QStringLiteral("RIGA")) == riga) {
+            walk.onThisRow = true;
+            walk.flag = flagOf(rs);
+            walk.key = keyOf(rs);
+            return walk;
+        }
+        walk.rows << num(common::LongOr(rs, QStringLiteral("RIGA")));
+    }
+    return walk;
+}
+
+QString newLotQuestion(int16_t riga) { return QStringLiteral("Creo un nuovo lotto con gli stessi dati sulla riga ") + num(riga); }
+
+// Whether the lot in hand exists with exactly what the window shows (in any state).
+bool sameAsLotInHand(const LotEntry& entry)
+{
+    db::Recordset rs;
+    return CheckExistRTRC(entry, rs, SerialNumberCorrente);
+}
+
+// Step 3.5; nullopt: go on with a new lot.
+std::optional<int16_t> scannerDuplicates(db::Recordset& rs, int16_t riga)
+{
+    const Walk walk = walkFound(rs, riga);
+    if (walk.onThisRow) {
+        if (walk.flag < 2) {
+            markForSending(walk.key.serialNumber);
+            return save::Done;
+        }
+        if (walk.flag == 2)
+            return refuse(QStringLiteral("Questa riga era già stata cancellata.     ") + CR + CR +
+                          QStringLiteral("L'operazione in corso è illegale!!  "));
+        return refuse(QStringLiteral("Le informazioni di questo lotto sono gia' presenti su questa riga ( ") + num(riga) +
+                      QStringLiteral(" )") + CR + CR + QStringLiteral("L'operazione è illegale.   "));
+    }
+    const QString rows = walk.rows.join(u',');
+    const QString first = walk.rows.size() == 1
+                              ? QStringLiteral("Le informazioni di questo lotto sono gia' presenti sulla riga ") + rows + QStringLiteral("   ")
+                              : QStringLiteral("Le informazioni di questo lotto sono gia' presenti  ") + CR + QStringLiteral("sulle righe ") + rows;
+    if (asked(first + CR + CR + newLotQuestion(riga) + QStringLiteral(" ?"), QStringLiteral(" INSERT")))
+        return std::nullopt;
+    return save::Refused;
+}
+
+// Step 3.6; nullopt: go on with the correction.
+std::optional<int16_t> correctionCheck(const LotEntry& entry, int16_t riga)
+{
+    if (SerialNumberCorrente < 1)
+        return refuse(QStringLiteral("La riga ") + num(riga) + QStringLiteral(" non esiste, non è possibile ") + CR + CR +
+                      QStringLiteral("alterare la normale successione dei lotti"));
+    db::Recordset rs;
+    if (CheckExistRTRC(entry, rs, SerialNumberCorrente))
+        return refuse(QStringLiteral("Il lotto è gia' presente su questa riga (") +
+                      num(common::LongOr(rs, QStringLiteral("RIGA"))) + QStringLiteral(")   ") + CR + CR +
+                      QStringLiteral("ma è stato cancellato. L'operazione è illegale.   "));
+    const auto sold = db::SelectField(
+        db::Sql("SELECT SUM(TOTALEPESO) AS TOTALEPESOAS FROM SHORTCODE WHERE SERIALNUMBER = %1").number(qint64(SerialNumberCorrente)),
+        QStringLiteral("TOTALEPESOAS"));
+    if (sold && !sold->isNull() && basic::Val(*sold) > 0)
+        return refuse(QStringLiteral("Si tenta di modificare le INFORMAZIONI di un lotto già presente ") + CR + CR +
+                      QStringLiteral("La riga ") + num(riga) +
+                      QStringLiteral(" contiene totali in uscita. L'operazione è illegale.  ") + CR);
+    const QString code = draw::ConfirmationCode();
+    const auto typed = ui::InputBox(
+        QStringLiteral("ATTENZIONE: La riga esiste già ma non sono presenti dei totali") + CR + CR +
+            QStringLiteral("MODIFICA DELLE INFORMAZIONI SULLA RIGA ") + num(riga) + CR +
+            QStringLiteral("Procedere solo se effettivamente si tratta di una correzione!") + CR +
+            QStringLiteral("IL PRECEDENTE REGISTRO DI INGRESSO SARA' CANCELLATO!!!") + CR + CR +
+            QStringLiteral("Inserire il codice  ") + code + QStringLiteral("  per conferma:"),
+        QStringLiteral(" UPDATE"));
+    if (!typed || *typed != code)
+        return save::Refused;
+    return std::nullopt;
+}
+
+// Step 3.7; nullopt: go on with a new lot.
+std::optional<int16_t> typedDuplicates(LotEntry& entry, db::Recordset& rs, int16_t& riga)
+{
+    const Walk walk = walkFound(rs, riga);
+    if (walk.onThisRow) {
+        const int16_t result = addWeight(entry, riga, walk.key);
+        LoadData(entry, riga, SerialNumberCorrente);
+        return result;
+    }
+    const QString rows = walk.rows.join(u',');
+    QString text = walk.rows.size() == 1
+                       ? QStringLiteral("Le informazioni di questo lotto sono gia' presenti sulla riga ") + rows
+                       : QStringLiteral("Le informazioni di questo lotto sono gia' presenti sulle righe ") + rows + QStringLiteral("   ");
+    text += CR;
+    if (SerialNumberCorrente != 0 && sameAsLotInHand(entry))
+        text += QStringLiteral("In questa riga c'erano le medesime informazioni ma erano state cancellate!!") + CR;
+    text += CR + newLotQuestion(riga) + QStringLiteral(" ?");
+    if (asked(text, QStringLiteral(" INSERT")))
+        return std::nullopt;
+    return save::Refused;
+}
+
+QString pairs(const LotEntry& entry, bool packagedSet)
+{
+    const bool pqc = common::IsPQC();
+    QString flags;
+    for (const LotColumn& column : entry.columns) {
+        const bool set = pqc ? (packagedSet ? column.packaged : column.minced)
+                             : packagedSet && !basic::Trim(column.text).isEmpty();
+        flags += set ? QStringLiteral("AA") : QStringLiteral("00");
+    }
+    return flags;
+}
+
+QString orBlank(const QString& text) { return basic::Trim(text).isEmpty() ? QStringLiteral(" ") : text; }
+
+// The key text of a lot: the lot column's text, else the column RigaCodiceLotto's, else the row.
+QString idKeyOf(const LotEntry& entry, int16_t riga, int16_t keyColumn)
+{
+    QString key = keyColumn > 0 && keyColumn <= 30 ? entry.columns[keyColumn - 1].text : QStringLiteral(" ");
+    if (basic::Trim(key).isEmpty()) {
+        const int16_t fallback = settings::setup().RigaCodiceLotto;
+        key = fallback > 0 && fallback <= 30 ? entry.columns[fallback - 1].text : num(riga);
+    }
+    return key;
+}
+
+// Steps 4 to 6: the row built from the window, stored as `kind` says.
+int16_t store(LotEntry& entry, int16_t riga, Kind kind)
+{
+    const auto& s = settings::setup();
+    const QDate today = clock::Today();
+    const QString place = LotPlaceCondition();
+    db::SqlRow row(QStringLiteral("RTRC"));
+    row.number(QStringLiteral("RIGA"), qint64(riga));
+    for (int n = 1; n <= 30; ++n) {
+        const LotColumn& column = entry.columns[n - 1];
+        row.text(RigaField(n), orBlank(column.text.left(kColumnTextWidth)), kColumnTextWidth)
+            .text(QStringLiteral("CODICE%1").arg(n), orBlank(column.code))
+            .text(QStringLiteral("BCODICE%1").arg(n), orBlank(column.bcode));
+    }
+    const bool lot = kind != Kind::RowZero;
+    const int16_t keyColumn = lot ? lookups::GetColonnaLottoRep(reports::RepartoLotti, reports::GruppoLotti) : 0;
+    const QString idKey = lot ? idKeyOf(entry, riga, keyColumn) : QStringLiteral("0");
+    const int pqcCol = lot && entry.pqc ? 1 : 0;
+    QString description = entry.description;
+    if (!basic::Trim(s.Descrizione_Lotto_Auto).isEmpty()) {
+        description = QString(s.Descrizione_Lotto_Auto).replace(QStringLiteral("@R"), num(riga));
+        entry.description = description;
+    }
+    const QString checksum =
+        lot ? CalcChecksum32(entry, reports::RepartoLotti, reports::GruppoLotti, num(pqcCol), common::DayFirstDate(today))
+            : QStringLiteral(" ");
+    row.number(QStringLiteral("FLAG"), qint64(1))
+        .number(QStringLiteral("KEYCOL"), qint64(0))
+        .text(QStringLiteral("NORM"), pairs(entry, true))
+        .text(QStringLiteral("MACI"), pairs(entry, false))
+        .text(QStringLiteral("DESSHS"), lot ? description : QStringLiteral(" "), kColumnTextWidth)
+        .date(QStringLiteral("DATA_CARICO"), SqlDay(today))
+        .number(QStringLiteral("PERSFRIDO"), Percent(entry.waste()))
+        .number(QStringLiteral("PQCCOL"), qint64(pqcCol));
+    if (lot && s.PrimaSogliaGiorni > 0)
+        row.date(QStringLiteral("DATA_VALID"), SqlDay(today.addDays(s.PrimaSogliaGiorni)))
+            .date(QStringLiteral("DATA_REPAC"), SqlDay(today.addDays(s.PrimaSogliaGiorni + s.SecondaSogliaGiorni)));
+    row.number(QStringLiteral("CLOSE_LOT"), qint64(lot ? s.StampaChiusuraTrace : 0))
+        .number(QStringLiteral("CODREP"), reports::RepartoLotti)
+        .number(QStringLiteral("CODGM"), reports::GruppoLotti)
+        .number(QStringLiteral("FLGUPD"), qint64(0))
+        .text(QStringLiteral("IDKEY"), idKey, kIdKeyWidth)
+        .number(QStringLiteral("REFCOL"), qint64(keyColumn))
+        .number(QStringLiteral("INSMAN"), qint64(entry.manualEntry ? 1 : 0))
+        .number(QStringLiteral("STATUS"), qint64(0));
+
+    int32_t serial = 0;
+    db::Transaction transaction;
+    switch (kind) {
+    case Kind::RowZero:
+        db::Execute(db::Sql("DELETE FROM RTRC WHERE RIGA = 0 AND %1").part(db::Sql(place)));
+        break;
+    case Kind::Correction:
+        serial = SerialNumberCorrente;
+        db::Execute(db::Sql("DELETE FROM RTRC WHERE SERIALNUMBER = %1").number(qint64(serial)));
+        db::Execute(db::Sql("DELETE FROM RTRC_REG WHERE SERIALNUMBER = %1").number(qint64(serial)));
+        break;
+    case Kind::NewLot: {
+        const db::Sql live = db::Sql("%1 AND RIGA = %2 AND STATUS < 10").part(db::Sql(place)).number(qint64(riga));
+        db::Execute(db::Sql("UPDATE RTRC SET DATA_VALID = %1 WHERE %2 AND (DATA_VALID IS NULL OR DATA_VALID > %3)")
+                        .part(db::Sql(dayLiteral(today)))
+                        .part(live)
+                        .part(db::Sql(dayLiteral(today))));
+        db::Execute(db::Sql("UPDATE RTRC SET DATA_REPAC = %1, STATUS = 10 WHERE %2").part(db::Sql(dayLiteral(today))).part(live));
+        serial = int32_t(basic::Val(basic::Variant(GetNextRTRCSerialNumber())));
+        break;
+    }
+    }
+    row.number(QStringLiteral("SERIALNUMBER"), qint64(serial))
+        .text(QStringLiteral("CHECKSUM"), checksum)
+        .number(QStringLiteral("LIMIT1"), qint64(0));
+    db::Execute(row.insert());
+    if (lot)
+        db::Execute(WeighingInsert(entry, {riga, serial, idKey, pqcCol}, entry.manualEntry));
+    transaction.commit();
+
+    if (!lot)
+        return save::Done;
+    LoadValueStampa(entry, riga);
+    LoadTotaleREG(entry, num(serial), false);
+    common::LogTrace(QStringLiteral("NUOVO LOTTO INSERITO SULLA RIGA: ") + num(riga));
+    return common::LogTraceOn ? save::Done : save::Stored;
+}
+
+// Step 2: elimination (1) or exhaustion (2) of the lot in hand. Without a lot in hand nothing is
+// withdrawn: serial 0 is every department's row 0.
+int16_t withdraw(int16_t typeDel)
+{
+    if (SerialNumberCorrente <= 0)
+        return save::Refused;
+    const auto& s = settings::setup();
+    const bool now = typeDel == 1 || s.SecondaSogliaGiorni < 1;
+    const int flag = now ? 2 : 1;
+    const int days = now ? 0 : s.SecondaSogliaGiorni;
+    const QDate today = clock::Today();
+    db::Execute(db::Sql("UPDATE RTRC SET FLAG = %1, STATUS = 4, LIMIT1 = 0, DATA_VALID = %2, DATA_REPAC = %3 "
+                        "WHERE SERIALNUMBER = %4 AND RIGA > 0 AND STATUS < 4")
+                    .number(qint64(flag))
+                    .date(SqlDay(today))
+                    .date(SqlDay(today.addDays(days)))
+                    .number(qint64(SerialNumberCorrente)));
+    UpdateRTRCDates(0, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni, 1);
+    return save::Done;
+}
+
+int16_t storeEntry(LotEntry& entry, int16_t& riga)
+{
+    const auto& s = settings::setup();
+    if (riga == 0)
+        return service::ServiceMode ? store(entry, riga, Kind::RowZero) : save::Refused;
+    db::Recordset rs;
+    if (s.EAN128 != 0) {
+        if (CheckExistRTRC(entry, rs, 0)) {
+            if (s.SommaEtichette == 1)
+                return addToFound(entry, riga, rs);
+            if (!ScannedLabel.isEmpty()) {
+                riga = GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti);
+                entry.row = num(riga);
+                return store(entry, riga, Kind::NewLot);
+            }
+            if (const auto ended = scannerDuplicates(rs, riga))
+                return *ended;
+            return store(entry, riga, Kind::NewLot);
+        }
+        if (riga == GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti))
+            return store(entry, riga, Kind::NewLot);
+        if (const auto ended = correctionCheck(entry, riga))
+            return *ended;
+        return store(entry, riga, Kind::Correction);
+    }
+    if (Grams(entry.netWeight()) == 0 && SerialNumberCorrente > 0) {
+        if (CheckExistRTRC(entry, rs, SerialNumberCorrente) && flagOf(rs) < 2) {
+            markForSending(SerialNumberCorrente);
+            return save::Done;
+        }
+        return store(entry, riga, Kind::NewLot);
+    }
+    if ((s.IngresVincoloData != 0 || s.SommaEtichette != 0) && CheckExistRTRC(entry, rs, 0)) {
+        if (const auto ended = typedDuplicates(entry, rs, riga))
+            return *ended;
+    }
+    return store(entry, riga, Kind::NewLot);
+}
+
+void reportError(const basic::BasicError& error)
+{
+    const common::ErrorBoxForm form = common::ErrorBoxForm::Debug();
+    const QString text = common::ErrorText(form, QStringLiteral("SaveData"), error.number(), error.description());
+    try {
+        if (common::LogTrace(text))
+            return;
+    } catch (const basic::BasicError&) {
+        // The log cannot be written: the box tells it instead.
+    }
+    common::Show(form, text);
+}
+
+}  // namespace
+
+int16_t SaveData(LotEntry& entry, int16_t& riga, int16_t typeDel)
+{
+    ui::HourglassScope hourglass;
+    common::LogTraceEvento = 99;
+    struct AlibiUsed {
+        ~AlibiUsed() { AlibiPesata.clear(); }
+    } alibiUsed;
+    const auto& s = settings::setup();
+    if (riga > s.MaxShortcode)
+        return refuse(QStringLiteral("Non è possibile inserire numeri di riga maggiori di ") + num(s.MaxShortcode) + CR + CR +
+                      QStringLiteral("Si tenta di creare un lotto con numero di riga ") + num(riga) + CR +
+                      QStringLiteral("L'operazione è illegale.   "));
+    try {
+        LotPlaceCondition();  // a department or group that is no number stops here
+        if (riga > 0 && !isRigaZero(reports::RepartoLotti, reports::GruppoLotti))
+            return refuse(QStringLiteral("Manca la riga zero") + CR + CR +
+                          QStringLiteral("Si tenta di creare un lotto con numero di riga ") + num(riga) + CR +
+                          QStringLiteral("L'operazione è illegale.   "));
+        if (typeDel >= 3)
+            return save::Failed;
+        return typeDel > 0 ? withdraw(typeDel) : storeEntry(entry, riga);
+    } catch (const basic::BasicError& error) {
+        if (db::IsBusyError(error))  // another station holds the database: nothing stored, the caller tells it
+            throw;
+        reportError(error);
+        return save::Failed;
+    }
+}
+
+int MsgBoxWithLog(const QString& prompt, int buttons, const QString& title)
+{
+    if (common::LogTraceOn) {
+        common::WriteLogApp(prompt);
+        return 3;
+    }
+    return ui::MsgBox(prompt, buttons, title);
+}
+
+}  // namespace talvero::lots

@@ -1,0 +1,138 @@
+#pragma once
+#include "lotwindow/LotCommands.h"
+#include "lotwindow/LotWindowView.h"
+#include "lots/LotEntry.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QRect>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace talvero::common {
+class AspettaPanel;
+class ListView;
+class MaskEdBox;
+}  // namespace talvero::common
+
+namespace talvero::lots {
+
+// "Tabella dati tracciabilità": the lot register of the lot table's department and group, worked
+// through twelve function keys. The controls show the window's entry; what the keys do is
+// lotwindow::LotCommands. At a weighing terminal this window is the whole program.
+class KV40 final : public QDialog, public lotwindow::LotWindowView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KV40)
+
+public:
+    explicit KV40(QWidget* owner = nullptr);
+    ~KV40() override;
+
+    void Form_Activate();
+    // False when the command failed and its error was told in the window's box.
+    bool Command1_Click(int index);
+    void CommandKb_Click();
+    void ShowDataInListView(bool selectLastSaved);
+    void ClearMask(bool resetShortcode);
+    void SetForm_640x480();
+    int16_t GetNextRTRCShortcode() const;
+    // F5 ended the program (at a weighing terminal).
+    bool programEnded() const { return programEnded_; }
+    // The place of a control in twips, as the window last placed it.
+    QRect twipsOf(const QWidget* control) const { return twips_.value(control); }
+    lotwindow::LotCommands& commands() { return commands_; }
+
+    // LotWindowView
+    LotEntry& entry() override { return entry_; }
+    void focusRow() override;
+    void setRow(const QString& row) override;
+    void showList() override { ShowDataInListView(true); }
+    void clearEntry() override { ClearMask(false); }
+    void refresh() override;
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    void showBusy(bool on) override;
+    bool openSubWindow(const QString& name) override;
+    int16_t chooseDepartment(const QString& preselect) override;
+    bool shiftHeld() override;
+    void closeWindow(bool endProgram) override;
+
+    QTabWidget* SSTab1 = nullptr;
+    QLabel* Label1[47] = {};
+    QLineEdit* Text1[30] = {};
+    common::MaskEdBox* Msk3[30] = {};
+    common::MaskEdBox* Msk4[30] = {};
+    QCheckBox* Check1[30] = {};
+    QCheckBox* Check2[30] = {};
+    common::MaskEdBox* Msk1 = nullptr;
+    QLineEdit* txtDescrizione = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    common::MaskEdBox* Msk5 = nullptr;
+    common::MaskEdBox* MskPesoKB = nullptr;
+    QLabel* LabelPesoET = nullptr;
+    QLabel* LabelPesoRL = nullptr;
+    QLabel* LabelPesoCalcolato = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    common::ListView* ListView1 = nullptr;
+    QPushButton* Command1[12] = {};  // no element 9
+    QPushButton* CommandKb = nullptr;
+    common::AspettaPanel* Aspetta = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void reject() override {}  // only F5 and Esc close the window
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void makeColumnPages();
+    void makeRightBlock();
+    void makeWeights();
+    void makeTotals();
+    void makeButtons();
+    void Form_Load();
+    void fitToScreen();
+    void rowChanged();
+    void listClick();
+    void validateRow();
+    void showColumns();
+    void showHeaders();
+    // The first visible column text of the page shown takes the focus, else txtDescrizione.
+    void SSTab1_Click();
+    bool codesShown() const;
+    bool checkKeyCode(QObject* watched, const QKeyEvent& key);
+    // Places a control in twips (relative to its parent) and keeps the place.
+    void place(QWidget& control, const QRect& twips);
+    void placeInPage(QWidget& control, const QRect& twips);
+    QRect placed(const QWidget& control) const { return twips_.value(&control); }
+
+    LotEntry entry_;
+    lotwindow::LotCommands commands_{*this};
+    QHash<const QWidget*, QRect> twips_;
+    int margineLista_ = 0;  // MargineLista, twips
+    int altezzaIniziale_ = 0;  // AltezzaIniziale, twips
+    int grownBy_ = 0;  // twips the list and the buttons have been given below the design height
+    bool syncing_ = false;  // the controls are being given the entry's values
+    bool shiftFromKey_ = false;
+    bool closing_ = false;
+    bool programEnded_ = false;
+};
+
+// The dialogs the lot window opens by name (lotwindow::sub): each is given the window. The
+// labels, closures, scanner and terminal windows register theirs; a name nobody registered does
+// nothing.
+using LotSubWindow = std::function<void(KV40& window)>;
+void RegisterLotSubWindow(const QString& name, LotSubWindow opener);
+void ClearLotSubWindows();  // tests
+
+}  // namespace talvero::lots

@@ -1,0 +1,53 @@
+#pragma once
+#include "lotwindow/TerminalWeighing.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace talvero::drivers {
+class KdIo;
+}
+
+namespace talvero::trace {
+
+// "Misurazione peso": the live weight of the terminal's current scale, with zero, tares, change
+// of scale, accept (F7) and exit (F8). The work is station::TerminalWeighing; this window shows
+// its fields, polls every 100 ms and maps the keys. The driver is loaded before the window is
+// made: a failing load raises its BasicError and the window does not open.
+class WHINTER final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WHINTER)
+
+public:
+    WHINTER(drivers::KdIo& kd, QWidget* owner);
+    ~WHINTER() override;
+
+    void Command1_Click(int index);
+    bool CheckKeyCode(int key);
+
+    QLabel* Label1[16] = {};  // captions
+    QLabel* Label2[16] = {};  // fields
+    QPushButton* Command1[8] = {};
+    QTimer* Timer1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void reject() override {}  // F8 is the way out
+    void done(int result) override;
+
+private:
+    void Timer1_Timer();
+    void showFields();
+
+    station::TerminalWeighing work_;
+};
+
+// Registers F9 of the lot window: this window over it, on the driver file KD_IO. A window that
+// cannot open says why and hands back no weight.
+void RegisterWeighingWindow();
+
+}  // namespace talvero::trace

@@ -1,0 +1,104 @@
+// Serial numbers, short codes, the column row and the check before the lots are sent.
+#include "platform/clock/FixedClock.h"
+#include "platform/ui/Ui.h"
+#include "state/LotState.h"
+#include "state/Setup.h"
+#include "lots/LotNumbering.h"
+#include "lots/LotTables.h"
+#include "common/ProgramAbort.h"
+
+#include "support/QtPrint.h"
+
+using namespace talvero;
+using namespace talvero::lots;
+using settings::setup;
+
+namespace {
+
+class LotNumbering : public lots::test::LotTest {
+protected:
+    void lot(int dept, int riga, int serial, int status = 0, int flag = 0)
+    {
+        exec(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD) VALUES (%1, 0, "
+                            "%2, %3, %4, %5, 0)")
+                 .arg(dept)
+                 .arg(riga)
+                 .arg(serial)
+                 .arg(status)
+                 .arg(flag));
+    }
+};
+
+TEST_F(LotNumbering, EmptyTablesAndOnlyTheColumnRow)
+{
+    EXPECT_EQ(GetNextRTRCSerialNumber(), "1");
+    EXPECT_EQ(GetNextRTRCShortcode("1", "0"), 1);
+    EXPECT_EQ(GetLastRTRCShortcode("1", "0"), 1);
+    EXPECT_FALSE(isRigaZero("1", "0"));
+    lot(1, 0, 0);
+    EXPECT_EQ(GetNextRTRCShortcode("1", "0"), 1);
+    EXPECT_EQ(GetLastRTRCShortcode("1", "0"), 0);
+    EXPECT_TRUE(isRigaZero("1", "0"));
+}
+
+TEST_F(LotNumbering, SerialNumberIsNeverGivenTwice)
+{
+    lot(1, 3, 120);
+    exec("INSERT INTO SHORTCODE (SERIALNUMBER, TIPOTRAN, TOTALEPESO, FLGELAB) VALUES (500, 12, 1, 0)");
+    exec("INSERT INTO RTRC_REG (SERIALNUMBER, TIPOPESO, PESOCL) VALUES (300, 1, 1)");
+    EXPECT_EQ(GetNextRTRCSerialNumber(), "501");
+}
+
+TEST_F(LotNumbering, ShortCodesFollowTheNewestLotAndWrapAfterTheHighest)
+{
+    lot(1, 50, 1);
+    lot(1, 3, 2);
+    EXPECT_EQ(GetNextRTRCShortcode("1", "0"), 4);
+    EXPECT_EQ(GetLastRTRCShortcode("1", "0"), 3);
+    lot(1, 99, 3);
+    EXPECT_EQ(GetNextRTRCShortcode("1", "0"), 1);
+    EXPECT_EQ(GetLastRTRCShortcode("1", "0"), 99);
+    EXPECT_EQ(GetNextRTRCShortcode("2", "0"), 1);  // no row of that department
+    EXPECT_EQ(GetNextRTRCShortcode("1 OR 1=1", "0"), 1);  // not a number: the fallback
+    EXPECT_FALSE(isRigaZero("1; DROP TABLE RTRC", "0"));
+}
+
+TEST_F(LotNumbering, SerialNumberFailureIsFatal)
+{
+    exec("DROP TABLE SHORTCODE");
+    bool ended = false;
+    common::SetProgramEnd([&] { ended = true; });
+    ui->answer(ui::mb::OK);
+    GetNextRTRCSerialNumber();
+    common::SetProgramEnd({});
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(ui->boxes().front().title, "FATAL ERROR in GetNextRTRCSerialNumber()");
+}
+
+TEST_F(LotNumbering, TransmissionCheckAsksOnlyWhenNothingWaits)
+{
+    lot(1, 3, 1, 0, 1);
+    EXPECT_EQ(seTrasmissione(), 1);
+    exec("UPDATE RTRC SET FLAG = 0");
+    ChangedLotsOnly = 1;
+    ui->answer(ui::mb::Cancel);
+    EXPECT_EQ(seTrasmissione(), 0);
+    EXPECT_EQ(ChangedLotsOnly, 1);
+    ui->answer(ui::mb::OK);
+    EXPECT_EQ(seTrasmissione(), 1);
+    EXPECT_EQ(ChangedLotsOnly, 0);
+    EXPECT_EQ(ui->boxes().back().text, "Non ci sono variazioni, Vuoi fare la trasmissione globale ? ");
+    EXPECT_EQ(ui->boxes().back().title, "Messaggio di servizio");
+}
+
+TEST_F(LotNumbering, TransmissionCheckSendsWhatTheDateUpkeepExpired)
+{
+    setup().PrimaSogliaGiorni = 3;
+    exec("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, DATA_CARICO) "
+         "VALUES (1, 0, 3, 1, 0, 0, 0, #2026/03/10#)");
+    clock::FixedClock clock{QDateTime(QDate(2026, 3, 13), QTime(10, 0))};
+    EXPECT_EQ(seTrasmissione(), 1);
+    EXPECT_EQ(value("SELECT STATUS FROM RTRC"), "4");
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Every window at the screens its layout is made for (640 x 480, 800 x 600 and 1280 x 1024 where
+// it names them, 800 x 600 for the rest): each visible button and field lies on the screen, no
+// caption and no title is cut. Pictures go to screens/<window>-<width>x<height>.png.
+#include "common/forms/FormsTestKit.h"
+#include "common/forms/ScreenUnits.h"
+#include "common/forms/TypedRoad.h"
+#include "mainwin/MenuTable.h"
+#include "masters/articles/forms/ArticleSideWindows.h"
+#include "masters/departments/forms/EURO.h"
+#include "masters/departments/forms/REPARTI.h"
+#include "masters/tracetables/forms/PLUCOL.h"
+#include "masters/tracetables/forms/PLUCOLREP.h"
+#include "reports/forms/PLUPRT.h"
+#include "mainwin/forms/MenuWindows.h"
+#include "mainwin/forms/WINMAIN.h"
+#include "platform/drivers/KdIo.h"
+#include "reports/forms/RPREP.h"
+#include "reports/forms/SELDATE1.h"
+#include "reports/forms/SELDATE2.h"
+#include "reports/forms/SELDATE3.h"
+#include "reports/forms/SELDATE4.h"
+#include "reports/forms/SELDATE5.h"
+#include "reports/forms/SELSCON.h"
+#include "reports/forms/SelCodBr.h"
+#include "reports/forms/frmFiltroRptPLU.h"
+#include "state/Setup.h"
+#include "support/SimulatedTerminal.h"
+#include "lotwindow/forms/KV40.h"
+#include "lotwindow/forms/KV40Fixture.h"
+#include "lotwindow/forms/AskRep.h"
+#include "justification/forms/Giustifica.h"
+#include "lotwindow/forms/Kv40f2.h"
+#include "lotwindow/forms/NETIC.h"
+#include "platform/serial/SerialPort.h"
+#include "lotwindow/forms/PQCScn.h"
+#include "lotwindow/forms/WHINTER.h"
+#include "sendreceive/forms/SENDALL.h"
+#include "sendreceive/forms/SENDPLU.h"
+#include "settings/forms/LOGIN.h"
+#include "transfer/forms/ViewLog.h"
+#include "transfer/forms/WaitForms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace talvero::test {
+namespace {
+
+using Make = std::function<std::unique_ptr<QWidget>()>;
+
+class WindowsOnTheScreen : public KV40Test {
+protected:
+    WindowsOnTheScreen()
+    {
+        columns(3);
+        lot(3, 5, 21, 0, 0, "MEZZENA", "L5");
+    }
+    ~WindowsOnTheScreen() override { common::SetScreenSize(QSize(800, 600)); }
+
+    static QString sizeName(const QSize& s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
+    // The window shown (its activation run) and looked at, then hidden.
+    static void look(QWidget& window, const QString& name, const QSize& screen)
+    {
+        window.show();
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        SaveScreen(window, name + QLatin1Char('-') + sizeName(screen));
+        EXPECT_EQ(OffTheScreen(window, screen), QStringList()) << name.toStdString() << " " << sizeName(screen).toStdString();
+        // A list or a picture runs off the screen with its window.
+        EXPECT_TRUE(QRect(QPoint(), screen).contains(QRect(QPoint(), window.size())))
+            << name.toStdString() << " " << sizeName(window.size()).toStdString();
+        window.hide();
+    }
+    void each(const QString& name, const QList<QSize>& screens, const Make& make)
+    {
+        for (const QSize& screen : screens) {
+            common::SetScreenSize(screen);
+            const std::unique_ptr<QWidget> window = make();
+            look(*window, name, screen);
+        }
+    }
+    // Windows with no screen of their own, at 800 x 600.
+    void eachAt800(const QList<std::pair<const char*, Make>>& windows)
+    {
+        for (const auto& [name, make] : windows)
+            each(QString::fromLatin1(name), {QSize(800, 600)}, make);
+    }
+    void lotWindow(const QSize& screen, const QString& name)
+    {
+        common::SetScreenSize(screen);
+        drive("3", [&](lots::KV40& w) {
+            SaveScreen(w, name + QLatin1Char('-') + sizeName(screen));
+            EXPECT_EQ(OffTheScreen(w, screen), QStringList()) << sizeName(screen).toStdString();
+            Click(*w.Command1[4]);
+        });
+    }
+};
+
+const QSize k640{640, 480}, k800{800, 600}, k1280{1280, 1024};
+
+TEST_F(WindowsOnTheScreen, TheLotWindowAtEveryScreenAndInPqcMode)
+{
+    for (const QSize& screen : {k640, k800, k1280})
+        lotWindow(screen, QStringLiteral("KV40"));
+    // A window manager maximises the window after it has shown, under its title bar: the list
+    // and the buttons follow the height it ends with.
+    common::SetScreenSize(k1280);
+    drive("3", [&](lots::KV40& w) {
+        const QSize underTheTitle(1280, 994);
+        w.resize(underTheTitle);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(OffTheScreen(w, underTheTitle), QStringList());
+        Click(*w.Command1[4]);
+    });
+    settings::setup().PQC = 1;
+    lotWindow(k1280, QStringLiteral("KV40-PQC"));
+    lotWindow(k800, QStringLiteral("KV40-PQC"));
+}
+
+TEST_F(WindowsOnTheScreen, TheWeighingStationWindows)
+{
+    SimulatedTerminal terminal{shop.path()};
+    drivers::KdIoLibrary kd;
+    each(QStringLiteral("WHINTER"), {k640, k800}, [&] { return std::make_unique<trace::WHINTER>(kd, nullptr); });
+    each(QStringLiteral("Giustifica"), {k640, k800}, [] { return std::make_unique<trace::Giustifica>(); });
+    each(QStringLiteral("AskRep"), {k640, k800}, [] { return std::make_unique<trace::AskRep>(); });
+    each(QStringLiteral("NETIC"), {k640, k800}, [] { return std::make_unique<trace::NETIC>(); });
+    settings::setup().TipoScanner = 0;
+    for (const QSize& screen : {k640, k800}) {
+        common::SetScreenSize(screen);
+        drive("3", [&](lots::KV40& w) {
+            trace::Kv40f2 operations(&w);
+            look(operations, QStringLiteral("Kv40f2"), screen);
+            trace::PQCScn scanner(w);
+            look(scanner, QStringLiteral("PQCScn"), screen);
+            Click(*w.Command1[4]);
+        });
+    }
+}
+
+TEST_F(WindowsOnTheScreen, TheSelectionLoginLogAndWaitWindows)
+{
+    const QList<std::pair<const char*, Make>> windows{
+        {"SENDALL", [] { return std::make_unique<sendreceive::SENDALL>(); }},
+        {"RECEIVEALL", [] { return std::make_unique<sendreceive::RECEIVEALL>(); }},
+        {"SENDPLU", [] { return std::make_unique<sendreceive::SENDPLU>(); }},
+        {"LOGIN", [] { return std::make_unique<settings::LOGIN>(); }},
+        {"ViewLog", [] { return std::make_unique<transfer::ViewLog>(); }},
+        {"WAITFORM", [] { return std::make_unique<transfer::WAITFORM>(); }},
+    };
+    eachAt800(windows);
+}
+
+TEST_F(WindowsOnTheScreen, TheReportWindows)
+{
+    const QList<std::pair<const char*, Make>> windows{
+        {"SELDATE1", [] { return std::make_unique<reports::SELDATE1>(reports::Seldate1Setup{}); }},
+        {"SELDATE1-data", [] { return std::make_unique<reports::SELDATE1>(reports::Seldate1Setup{QStringLiteral("Selezione data"), true, true, false}); }},
+        {"SELDATE2", [] { return std::make_unique<reports::SELDATE2>(); }},
+        {"SELDATE3", [] { return std::make_unique<reports::SELDATE3>(); }},
+        {"SELDATE4", [] { return std::make_unique<reports::SELDATE4>(reports::SELDATE4::Setup{true, true}); }},
+        {"SELDATE5", [] { return std::make_unique<reports::SELDATE5>(); }},
+        {"SELSCON", [] { return std::make_unique<reports::SELSCON>(); }},
+        {"SelCodBr", [] { return std::make_unique<reports::SelCodBr>(); }},
+        {"frmFiltroRptPLU", [] { return std::make_unique<reports::frmFiltroRptPLU>(); }},
+        {"RPREP", [] { return std::make_unique<reports::RPREP>(); }},
+    };
+    eachAt800(windows);
+}
+
+// The windows the department and article windows open from their own buttons, over department 3.
+TEST_F(WindowsOnTheScreen, TheWindowsOpenedFromTheDepartmentAndArticleWindows)
+{
+    RecordingUi ui;
+    const masters::departments::DepartmentShown shown{QStringLiteral("3"), QStringLiteral("MACELLERIA"), QString()};
+    QList<std::pair<const char*, Make>> windows;
+    const std::pair<int, const char*> departmentWindows[] = {{0, "TARE"},   {1, "EAN"},    {2, "ETIREP"},
+                                                            {3, "COPIAREPART"}, {4, "ETINOR"}, {5, "ETIMAC"},
+                                                            {6, "DTRC"},   {9, "TXTDIR"}, {10, "SHCOLREP"}};
+    for (const auto& [index, name] : departmentWindows)
+        windows.append({name, [&shown, index = index] {
+                            return std::unique_ptr<QWidget>(masters::departments::SubWindows[index].open(shown, nullptr));
+                        }});
+    const masters::articles::ArticleContext article{QStringLiteral("3"), QStringLiteral("21"), QStringLiteral("MACELLERIA"),
+                                                    QStringLiteral("MEZZENA")};
+    const auto makers = masters::articles::ArticleSideWindowMakers();
+    QList<QByteArray> names;
+    for (const auto& [name, make] : makers) {
+        names.append(name.toLatin1());
+        windows.append({names.last().constData(),
+                        [&article, make = make] { return std::unique_ptr<QWidget>(make(article, nullptr)); }});
+    }
+    windows.append({"PLUCOL", [&article] { return std::make_unique<masters::tracetables::PLUCOL>(article); }});
+    windows.append({"PLUCOLREP", [&article] { return std::make_unique<masters::tracetables::PLUCOLREP>(article); }});
+    windows.append({"PLUPRT", [] { return std::make_unique<reports::PLUPRT>(3); }});
+    windows.append({"EURO", [] { return std::make_unique<masters::EURO>(); }});
+    eachAt800(windows);
+}
+
+// The windows of the main window's menus, each as its item opens it (its boxes recorded, not
+// shown; the windows it would open in turn are not reached).
+TEST_F(WindowsOnTheScreen, TheWindowsOfTheMenus)
+{
+    settings::setup().EAN128 = 1;
+    mainwin::SetServiceMode(true);
+    mainwin::WINMAIN main;
+    mainwin::InstallMenuWindows(main);
+    QStringList looked;
+    {
+        RecordingUi ui;
+        for (const auto& [name, action] : main.Menu) {
+            const mainwin::MenuHandler handler = mainwin::menuHandler(name);
+            // Leaving, the reports (which read the scales first) and the windows of their own
+            // tests above are left out.
+            if (!handler || !action->isEnabled() || name == QLatin1String("mnuEnd") || name.startsWith(QLatin1String("mnuRap"))
+                || name == QLatin1String("mnuTabTrc") || name == QLatin1String("mnuTrcGiu")
+                || (name.startsWith(QLatin1String("mnuUtl")) && !name.startsWith(QLatin1String("mnuUtlSrvM("))
+                    && name != QLatin1String("mnuUtlSrvAbl"))
+                || name.startsWith(QLatin1String("mnuTrs")))
+                continue;
+            ui.modals.clear();
+            ui.modals.push_back([&, name = name](QWidget* window) {
+                look(*window, name, k800);
+                looked << name;
+                return 0;
+            });
+            handler();
+        }
+        ui.modals.clear();
+    }
+    EXPECT_GT(looked.size(), 25) << looked.join(u' ').toStdString();
+    mainwin::ClearMenuHandlers();
+    mainwin::SetServiceMode(false);
+}
+
+}  // namespace
+}  // namespace talvero::test
