@@ -22,10 +22,7 @@
 #include "reports/forms/ReportPrinter.h"
 #include "state/RunMode.h"
 #include "state/WinMainCaption.h"
-#include "lotwindow/forms/KV40Labels.h"
-#include "lotwindow/forms/PQCScn.h"
-#include "lotwindow/forms/Kv40f2.h"
-#include "lotwindow/forms/WHINTER.h"
+#include "lotwindow/forms/LotWindowDialogs.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
 
@@ -63,10 +60,7 @@ int main(int argc, char* argv[])
         masters::tracetables::RegisterArticleTraceColumns();
         reports::RegisterPluPrint();
         reports::InstallReportWindows();
-        lots::RegisterLotLabels();
-        trace::RegisterScannerWindow();
-        trace::RegisterWeighingWindow();
-        trace::RegisterSpecialOperationsWindow();
+        lotwindow::InstallLotWindowDialogs();
         mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
         window = std::make_unique<mainwin::WINMAIN>();
         mainwin::InstallStartWindows(*window);

@@ -45,6 +45,11 @@ struct LotEntry {
     bool pqc = false;  // PQCLot
     bool manualEntry = false;  // InserimentoManuale
     QString description;
+    // The raw text of the label the scanner has just read for the entry ("" when typed) and the
+    // terminal's authentication number of the weighing last accepted ("" when none; one save uses
+    // it at most).
+    QString scannedLabel;  // ScannedLabel
+    QString alibi;  // AlibiPesata
 
     // The entry's weights in grams and the waste percentage, as the fields hold them; every write
     // recomputes the net weight.

@@ -84,11 +84,11 @@ QStringList weightLines(const LotEntry& e, bool onMemo)
 bool quantity(LabelDevices& d, bool ask, bool lotLabel)
 {
     if (ask) {
-        d.askQuantity();
-        return NumeroLabel != 0;
+        d.copies = d.askQuantity();
+        return d.copies != 0;
     }
     if (lotLabel)
-        NumeroLabel = settings::setup().LabelQty;
+        d.copies = settings::setup().LabelQty;
     return true;
 }
 
@@ -197,7 +197,7 @@ void StampaLabelNew(LotEntry& entry, LabelDevices& devices, bool onMemo, bool as
     if (!quantity(devices, askQuantity, true))
         return;
     const std::optional<serial::PortSettings> settings = PW72PortSettings();
-    for (int copy = 1; copy <= NumeroLabel; ++copy) {
+    for (int copy = 1; copy <= devices.copies; ++copy) {
         // A port that fails loses the label: told once, the copies left not tried.
         if (!settings || !serialCopy(entry, devices, *settings, onMemo)) {
             ui::MsgBox(QStringLiteral("Errore di comunicazione con la stampante etichette"), mb::Critical, kError);
@@ -219,7 +219,7 @@ void StampaLabelPrinter(LotEntry& entry, LabelDevices& devices, bool onMemo, boo
         return;
     }
     const LotPrintValues& p = entry.print;
-    printer.setCopies(NumeroLabel);
+    printer.setCopies(devices.copies);
     applyFont(printer, s.LabelPrinterHeaderFontName, s.LabelPrinterHeaderFontSize, false);
     printer.line(s.PuntoVendita);
     applyFont(printer, s.LabelPrinterFooterFontName, s.LabelPrinterFooterFontSize, false);
@@ -253,7 +253,7 @@ int16_t StampaChiusuraLabelPrinter(LotEntry& entry, LabelDevices& devices, bool 
     }
     const LotPrintValues& p = entry.print;
     try {
-        printer.setCopies(NumeroLabel);
+        printer.setCopies(devices.copies);
         applyFont(printer, s.LabelPrinterHeaderFontName, s.LabelPrinterHeaderFontSize, true);
         printer.line(s.PuntoVendita);
         applyFont(printer, s.LabelPrinterFooterFontName, s.LabelPrinterFooterFontSize, true);

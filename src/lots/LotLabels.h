@@ -15,13 +15,15 @@ class LinePrinter;
 namespace talvero::lots {
 
 // What the lot labels print on: a new serial port for the PW72 label printer, the system
-// printer, the label-count dialog (NETIC: leaves NumeroLabel) and the waits the serial printer
-// needs.
+// printer, the label-count dialog (NETIC: answers the copies, 0 for none) and the waits the
+// serial printer needs; and the copies of the labels printed on them, as last asked (or
+// LabelQty for a lot label not asked), which a closure label not asked prints again.
 struct LabelDevices {
     std::function<std::unique_ptr<serial::SerialPort>()> port;
     common::LinePrinter* printer = nullptr;
-    std::function<void()> askQuantity;
+    std::function<int16_t()> askQuantity;
     std::function<void(int ms)> wait;
+    int16_t copies = 0;  // NumeroLabel
 };
 
 // Results of the closure label.

@@ -56,7 +56,7 @@ QString WeighingInsert(const LotEntry& entry, const LotRowKey& row, bool manual)
     const int32_t typed = Grams(entry.typedWeight());
     const int32_t label = Grams(entry.labelWeight());
     const int32_t kind = common::GetTipoPeso(measured, typed, label, manual ? QStringLiteral("1") : QStringLiteral("0"));
-    const bool alibi = !AlibiPesata.isEmpty();
+    const bool alibi = !entry.alibi.isEmpty();
     db::Sql insert(QStringLiteral("INSERT INTO RTRC_REG (SERIALNUMBER, CODREP, CODGM, RIGA, IDKEY, PQCCOL, TIPOPESO, "
                                   "DESCR, DATAOP, PESOET, PESORL, PESOKB, LORDO, PERSFRIDO, PESOCL%1) VALUES (%2, "
                                   "%3, %4, %5, '%6', %7, %8, '%9', %10, %11, %12, %13, %14, %15, %16%17)"));
@@ -77,7 +77,7 @@ QString WeighingInsert(const LotEntry& entry, const LotRowKey& row, bool manual)
         .number(Percent(entry.waste()))
         .number(qint64(Grams(entry.netWeight())));
     if (alibi)
-        insert.part(db::Sql(", '%1'").text(AlibiPesata, kAlibiWidth));
+        insert.part(db::Sql(", '%1'").text(entry.alibi, kAlibiWidth));
     else
         insert.part(db::Sql(""));
     return insert;
@@ -116,7 +116,7 @@ void RegisterWeighing(const LotEntry& entry, const LotRowKey& row, bool manual)
     transaction.commit();
 }
 
-bool AddPesoRTRC(const LotEntry& entry, const LotRowKey& row, bool manual)
+bool AddPesoRTRC(LotEntry& entry, const LotRowKey& row, bool manual)
 {
     bool done = true;
     if (row.riga > 0) {
@@ -127,7 +127,7 @@ bool AddPesoRTRC(const LotEntry& entry, const LotRowKey& row, bool manual)
             done = false;
         }
     }
-    AlibiPesata.clear();
+    entry.alibi.clear();
     return done;
 }
 

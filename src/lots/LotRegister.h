@@ -21,10 +21,10 @@ void RegisterWeighing(const LotEntry& entry, const LotRowKey& row, bool manual);
 // manual flag and new validity and repack dates, and one RTRC_REG row, both in one transaction.
 // Row 0 does nothing. False when the database refused a write or the row has no serial number
 // (nothing changed). Sets
-// SerialNumberCorrente to the lot and always empties AlibiPesata.
-bool AddPesoRTRC(const LotEntry& entry, const LotRowKey& row, bool manual);
+// SerialNumberCorrente to the lot and always empties the entry's alibi.
+bool AddPesoRTRC(LotEntry& entry, const LotRowKey& row, bool manual);
 // The RTRC_REG row of a weighing of the entry on the lot row, TIPOPESO to ALIBI as the entry
-// gives them (the ALIBI column only with AlibiPesata); raises error 13 on a place that is no number.
+// gives them (the ALIBI column only with the entry's alibi); raises error 13 on a place that is no number.
 QString WeighingInsert(const LotEntry& entry, const LotRowKey& row, bool manual);
 
 // The lot's totals into the entry and its print values; SerialNumberCorrente := the serial.

@@ -83,7 +83,7 @@ int16_t addToFound(LotEntry& entry, int16_t& riga, const db::Recordset& rs)
 {
     const LotRowKey key = keyOf(rs);
     LoadTotaleREG(entry, num(key.serialNumber), false);
-    if (ScannedLabel.isEmpty() && Grams(entry.netWeight()) > 0) {
+    if (entry.scannedLabel.isEmpty() && Grams(entry.netWeight()) > 0) {
         const QString text = QStringLiteral("Le informazioni di questo lotto sono gia' presenti sulla riga ") + num(key.riga) +
                              QStringLiteral("   ") + CR + CR +
                              QStringLiteral("Sommare il peso di carico al valore gia' memorizzato?") + CR +
@@ -350,7 +350,7 @@ int16_t storeEntry(LotEntry& entry, int16_t& riga)
         if (CheckExistRTRC(entry, rs, 0)) {
             if (s.SommaEtichette == 1)
                 return addToFound(entry, riga, rs);
-            if (!ScannedLabel.isEmpty()) {
+            if (!entry.scannedLabel.isEmpty()) {
                 riga = GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti);
                 entry.row = num(riga);
                 return store(entry, riga, Kind::NewLot);
@@ -399,8 +399,9 @@ int16_t SaveData(LotEntry& entry, int16_t& riga, int16_t typeDel)
     ui::HourglassScope hourglass;
     common::LogTraceEvento = 99;
     struct AlibiUsed {
-        ~AlibiUsed() { AlibiPesata.clear(); }
-    } alibiUsed;
+        LotEntry& entry;
+        ~AlibiUsed() { entry.alibi.clear(); }
+    } alibiUsed{entry};
     const auto& s = settings::setup();
     if (riga > s.MaxShortcode)
         return refuse(QStringLiteral("Non è possibile inserire numeri di riga maggiori di ") + num(s.MaxShortcode) + CR + CR +

@@ -20,8 +20,8 @@ inline constexpr int16_t Done = 3;  // done without a label
 // 1 eliminates and 2 exhausts the lot in hand (Refused without one), 3 or more does nothing
 // (Failed). `riga` becomes the row actually used. What changes the register runs in one
 // transaction: on a failure nothing changed, the error is told ("DEBUG" box, or the acquisition
-// log while it is on) and the result is Failed. Row 0 changes only in service mode. AlibiPesata
-// is empty afterwards.
+// log while it is on) and the result is Failed. Row 0 changes only in service mode. The entry's
+// alibi is empty afterwards.
 int16_t SaveData(LotEntry& entry, int16_t& riga, int16_t typeDel);
 
 // While the acquisition log is on, appends the prompt to LOG.APP and gives 3 without a box;

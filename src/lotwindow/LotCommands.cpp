@@ -131,7 +131,7 @@ void LotCommands::run(int index)
     case 4: leave(); break;
     case 5: send(); break;
     case 6:
-        lots::ScannedLabel.clear();
+        view_.entry().scannedLabel.clear();
         view_.openSubWindow(sub::Scanner);
         break;
     case 7:
@@ -150,11 +150,11 @@ void LotCommands::store()
     lots::LotEntry& e = view_.entry();
     const auto& s = settings::setup();
     if (e.manualEntry)
-        lots::ScannedLabel.clear();
+        e.scannedLabel.clear();
     const int16_t riga = rowNumber();
     if (riga > 0 && !common::IsPQC())
         lots::FillSpecialCols(e, true);
-    if (lots::CheckExist(e, lots::ScannedLabel)) {
+    if (lots::CheckExist(e, e.scannedLabel)) {
         common::LogTraceEvento = 99;
         bool logged = false;
         try {
@@ -175,11 +175,11 @@ void LotCommands::store()
         ui::MsgBox(QStringLiteral("Errore durante il salvataggio della tabella RTRC"), mb::Critical,
                    QStringLiteral("Errore"));
     if (r == lots::save::Stored || r == lots::save::Done) {
-        lots::SalvaLettura(lots::ScannedLabel);
+        lots::SalvaLettura(e.scannedLabel);
         if (riga > 0 && s.LabelQty > 0 && r == lots::save::Stored)
             view_.openSubWindow(sub::WeighingLabel);
     }
-    lots::ScannedLabel.clear();
+    e.scannedLabel.clear();
     view_.showList();
     if (s.EAN128 > 0)
         nextFreeRow();
@@ -187,15 +187,15 @@ void LotCommands::store()
 
 void LotCommands::specialOperations()
 {
-    lots::OperazioneLotto = 0;
     // A row without a lot (the next free one, a row typed) offers nothing to withdraw.
     if (lots::SerialNumberCorrente <= 0) {
         ui::MsgBox(QStringLiteral("Nessun lotto sulla riga %1").arg(view_.entry().row), mb::Information, kService);
         return;
     }
-    if (!view_.openSubWindow(sub::SpecialOperations))
+    const std::optional<DialogAnswer> answer = view_.openSubWindow(sub::SpecialOperations);
+    if (!answer)
         return;
-    const int16_t operation = lots::OperazioneLotto;
+    const int16_t operation = answer->operation;
     if (operation == 0) {
         ui::MsgBox(QStringLiteral("Operazione annullata"), mb::Information, kService);
         return;
@@ -213,14 +213,14 @@ void LotCommands::specialOperations()
                                             .arg(settings::setup().SecondaSogliaGiorni),
                        mb::Information, kService);
     }
-    lots::ScannedLabel.clear();
+    view_.entry().scannedLabel.clear();
     cancel();
 }
 
 void LotCommands::print()
 {
     mainwin::PrintLotTable(false, view_.shiftHeld(), QStringLiteral("KV40.Command1 RPT"));
-    lots::ScannedLabel.clear();
+    view_.entry().scannedLabel.clear();
 }
 
 void LotCommands::cancel()
@@ -262,12 +262,12 @@ void LotCommands::leave()
         if (settings::setup().TipoScanner == 0)
             account::LogOffAndRestart()();
         mainwin::ExitNoConfirm = true;
-        lots::ScannedLabel.clear();
+        view_.entry().scannedLabel.clear();
         lots::FormAttivato = false;
         view_.closeWindow(true);
         return;
     }
-    lots::ScannedLabel.clear();
+    view_.entry().scannedLabel.clear();
     lots::FormAttivato = false;
     view_.closeWindow(false);
 }
@@ -296,15 +296,17 @@ void LotCommands::send()
 
 void LotCommands::weigh()
 {
-    lots::PesataDaLotti = true;
-    if (view_.openSubWindow(sub::Weighing)) {
-        bool isNumber = false;
-        const double grams = lots::PesoPesata.trimmed().toDouble(&isNumber);
-        // A weighing of 0 or less leaves the measured weight; none at all empties it.
-        if (!isNumber || grams > 0)
-            view_.entry().setMeasuredWeight(lots::PesoPesata);
-    }
-    lots::PesataDaLotti = false;
+    const std::optional<DialogAnswer> answer = view_.openSubWindow(sub::Weighing);
+    if (!answer)
+        return;
+    lots::LotEntry& e = view_.entry();
+    const WeighingAnswer& weighing = answer->weighing;
+    bool isNumber = false;
+    const double grams = weighing.grams.trimmed().toDouble(&isNumber);
+    // A weighing of 0 or less leaves the measured weight; none at all empties it.
+    if (!isNumber || grams > 0)
+        e.setMeasuredWeight(weighing.grams);
+    e.alibi = weighing.alibi;
 }
 
 void LotCommands::storeKind(bool pqc)

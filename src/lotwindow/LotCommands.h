@@ -1,4 +1,6 @@
 #pragma once
+#include "lotwindow/LotDialogs.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -6,17 +8,6 @@
 namespace talvero::lotwindow {
 
 class LotWindowView;
-
-// Names of the dialogs the lot commands open through the window's registry (filled by the
-// labels, closures and scanner windows; a name nobody registered does nothing).
-namespace sub {
-inline const QString SpecialOperations = QStringLiteral("Kv40f2");  // F2: leaves OperazioneLotto
-inline const QString Scanner = QStringLiteral("PQCScn");  // F7
-inline const QString WeighingLabel = QStringLiteral("LabelPesata");  // F1: the stored weighing's label
-inline const QString LotLabel = QStringLiteral("Label");  // F8
-inline const QString Weighing = QStringLiteral("WHINTER");  // F9: leaves PesoPesata
-inline const QString Closures = QStringLiteral("chiusurelotto");  // F6, before the lots are sent
-}  // namespace sub
 
 // The twelve function-key commands of the lot window, run on the window's entry: the buttons'
 // enabled state and the dispatcher Command1_Click (index 0 to 11 for F1 to F12, 100 to store

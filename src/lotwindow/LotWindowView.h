@@ -1,8 +1,10 @@
 #pragma once
 #include "lots/LotEntry.h"
+#include "lotwindow/LotDialogs.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace talvero::lotwindow {
 
@@ -26,8 +28,9 @@ public:
     virtual void setCaption(const QString& caption) = 0;
     // The busy panel of the transmission.
     virtual void showBusy(bool on) = 0;
-    // The dialog registered under `name` over the window; false when none is registered.
-    virtual bool openSubWindow(const QString& name) = 0;
+    // The dialog registered under `name` over the window, and its answer once it closed; none
+    // when no dialog is registered under the name.
+    virtual std::optional<DialogAnswer> openSubWindow(const QString& name) = 0;
     // The department choice of the user's traced departments, `preselect` offered first: the
     // department chosen, -1 when none is listed or the choice was left.
     virtual int16_t chooseDepartment(const QString& preselect) = 0;

@@ -10,7 +10,6 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/ui/Ui.h"
-#include "state/LotState.h"
 #include "state/Setup.h"
 #include "lots/LotEntry.h"
 
@@ -151,7 +150,7 @@ bool ScannerAcquisition::Accetta()
         else if (!blank(second))
             column.text = basic::UCase(second);
     }
-    lots::ScannedLabel = panel_;
+    e.scannedLabel = panel_;
     if (automatic_ && cumulative() && lot_.insertLot()) {
         try {
             AssegnaShortcode();

@@ -4,7 +4,7 @@
 
 namespace talvero::station {
 
-// The choices of the special lot operations dialog, left in OperazioneLotto.
+// The choices of the special lot operations dialog, its answer to the lot window.
 namespace lotop {
 inline constexpr int16_t None = 0, Delete = 1, Exhaust = 2, Storno = 4;
 }

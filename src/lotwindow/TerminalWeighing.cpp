@@ -4,7 +4,6 @@
 #include "platform/basic/Conversions.h"
 #include "platform/drivers/KdIo.h"
 #include "platform/ui/Ui.h"
-#include "state/LotState.h"
 
 namespace talvero::station {
 
@@ -93,12 +92,12 @@ bool TerminalWeighing::accept()
     }
     // The net shown as 1.234 (kg) is taken as 1234 grams; a weight has at most nine digits.
     const double net = basic::Val(basic::Variant(QString(fields_[field::Net]).remove(QLatin1Char('.'))));
-    lots::PesoPesata = net == 0 ? QStringLiteral("0") : QString::number(net, 'f', 0);  // "-------" is 0, never -0
-    lots::AlibiPesata.clear();
+    answer_.grams = net == 0 ? QStringLiteral("0") : QString::number(net, 'f', 0);  // "-------" is 0, never -0
+    answer_.alibi.clear();
     if (net > 0) {
         tolerant([this] { return kd_.accept(); });
         try {
-            lots::AlibiPesata = QString::number(kd_.authentication());
+            answer_.alibi = QString::number(kd_.authentication());
         } catch (const basic::BasicError&) {
         }
     }
@@ -120,8 +119,7 @@ bool TerminalWeighing::run(WeighCommand command)
     case WeighCommand::ChangeScale: changeScale(); return false;
     case WeighCommand::Accept: return accept();
     case WeighCommand::Exit:
-        lots::PesoPesata.clear();
-        lots::AlibiPesata.clear();
+        answer_ = {};
         return true;
     }
     return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "lotwindow/LotDialogs.h"
 #include "lotwindow/TerminalReadings.h"
 
 #include <QString>
@@ -22,7 +23,8 @@ inline constexpr int Count = 16;
 enum class WeighCommand { Zero, Tare, ClearTare, PresetTare, PieceTare, ChangeScale, Accept, Exit };
 
 // What the weighing window does with the terminal, without the window: the fields it shows and
-// the commands of its buttons. Accept and Exit leave PesoPesata and AlibiPesata for the lot window.
+// the commands of its buttons. Accept and Exit give the answer the window hands back to the lot
+// window.
 class TerminalWeighing final {
 public:
     // The text typed into an input box (prompt, title); empty when cancelled.
@@ -42,6 +44,8 @@ public:
     const QString& text(int index) const { return fields_.at(size_t(index)); }
     // The accept button follows the status.
     bool acceptEnabled() const { return reading_.acceptable(); }
+    // The weight accepted last and its authentication; none before an accept and after Exit.
+    const lotwindow::WeighingAnswer& answer() const { return answer_; }
 
 private:
     void ScalesActive();
@@ -55,6 +59,7 @@ private:
     AskText ask_;
     std::array<QString, field::Count> fields_;
     WeightReading reading_;
+    lotwindow::WeighingAnswer answer_;
 };
 
 }  // namespace talvero::station

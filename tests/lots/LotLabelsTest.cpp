@@ -62,7 +62,7 @@ protected:
         s.Confezionato = QStringLiteral("CONFEZIONATO");
         reports::RepartoLotti = QStringLiteral("3");
         devices.printer = &printer;
-        devices.askQuantity = [this] { NumeroLabel = typedQuantity; };
+        devices.askQuantity = [this] { return typedQuantity; };
         entry.row = QStringLiteral("12");
         entry.print.Riga = 12;
         entry.print.Reparto = 3;
@@ -161,7 +161,7 @@ TEST_F(LotLabelsPrinter, ClosureLabelFailures)
     EXPECT_EQ(StampaChiusuraLabelPrinter(entry, devices, true), closure::Abandoned);
     EXPECT_TRUE(printer.calls.isEmpty());
     // Not asked: the copies chosen before stand.
-    NumeroLabel = 2;
+    devices.copies = 2;
     // An empty font size is an error: the document dropped, the printer given back, then told.
     settings::setup().LabelPrinterFooterFontSize.clear();
     ui->answer(mb::OK);

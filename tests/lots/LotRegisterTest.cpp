@@ -90,9 +90,9 @@ TEST_F(LotRegister, TheWeightSourceChoosesTheGrossWeight)
 
 TEST_F(LotRegister, TheTerminalsAuthenticationGoesIntoOneWeighing)
 {
-    AlibiPesata = "AUT'123";
+    entry.alibi = "AUT'123";
     ASSERT_TRUE(weigh("0", "1185", "0"));
-    EXPECT_TRUE(AlibiPesata.isEmpty());
+    EXPECT_TRUE(entry.alibi.isEmpty());
     ASSERT_TRUE(weigh("0", "0", "500"));
     EXPECT_EQ(rows("SELECT PESORL, PESOKB, ALIBI FROM RTRC_REG ORDER BY PESOKB"),
               (QList<QStringList>{{"1185", "0", "AUT'123"}, {"0", "500", "<null>"}}));
@@ -114,9 +114,9 @@ TEST_F(LotRegister, TheWeighingDayIsTheSameUnderEveryLocale)
 TEST_F(LotRegister, AWeighingTheDatabaseRefusesChangesNothing)
 {
     refuse("INSERT ON RTRC_REG");
-    AlibiPesata = "A1";
+    entry.alibi = "A1";
     EXPECT_FALSE(weigh("0", "0", "500"));
-    EXPECT_TRUE(AlibiPesata.isEmpty());
+    EXPECT_TRUE(entry.alibi.isEmpty());
     EXPECT_EQ(lot("FLAG & ' ' & STATUS"), "0 4");
     EXPECT_FALSE(AddPesoRTRC(entry, {4, 0, "L4", 0}, true));  // a row without its serial number
 }

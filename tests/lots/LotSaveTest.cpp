@@ -112,8 +112,9 @@ TEST_F(LotSave, ScannedLabelOfALiveLotMakesASecondLotOrAddsItsWeight)
     setup().EAN128 = 1;
     defineColumns();
     const QString first = lotOn(1, {"L1", "IT"});
-    ScannedLabel = "0123456789";
+    const QString scanned = "0123456789";
     LotEntry again = typed(2, {"L1", "IT"}, "500");
+    again.scannedLabel = scanned;
     again.row = "5";  // whatever row is shown, the next short code takes it
     int16_t row = 5;
     EXPECT_EQ(save(again, row, 0), save::Stored);
@@ -122,6 +123,7 @@ TEST_F(LotSave, ScannedLabelOfALiveLotMakesASecondLotOrAddsItsWeight)
 
     setup().SommaEtichette = 1;  // now the newest such lot takes the weight, no question
     LotEntry added = typed(3, {"L1", "IT"}, "700");
+    added.scannedLabel = scanned;
     row = 3;
     EXPECT_EQ(save(added, row, 0), save::Stored);
     EXPECT_EQ(row, 2);
@@ -130,7 +132,6 @@ TEST_F(LotSave, ScannedLabelOfALiveLotMakesASecondLotOrAddsItsWeight)
     EXPECT_EQ(value("SELECT SUM(PESOCL) FROM RTRC_REG WHERE RIGA = 2"), "1200");
 
     // Typed by hand, the same information asks first; Cancel stores nothing.
-    ScannedLabel.clear();
     LotEntry asked = typed(3, {"L1", "IT"}, "300");
     ui->answer(ui::mb::Cancel);
     EXPECT_EQ(save(asked), save::Refused);
@@ -318,7 +319,7 @@ TEST_F(LotSave, EliminationAndExhaustion)
                     "FORMAT(DATA_REPAC, 'dd/mm/yyyy') FROM RTRC WHERE RIGA = 2"),
               "2/4/0/10/03/2026/10/03/2026");
     EXPECT_EQ(save(second, 3), save::Failed);
-    EXPECT_TRUE(AlibiPesata.isEmpty());
+    EXPECT_TRUE(second.alibi.isEmpty());
 }
 
 // Without a lot in hand (serial 0, as every row 0 has) neither withdrawal touches a row.
@@ -341,13 +342,13 @@ TEST_F(LotSave, ANewLotThatCannotBeStoredLeavesTheOldOneLive)
     defineColumns();
     const QString first = lotOn(3, {"L1"});
     refuse("INSERT ON RTRC_REG");
-    AlibiPesata = "A-77";
     LotEntry entry = typed(3, {"L2"});
+    entry.alibi = "A-77";
     ui->answer(ui::mb::OK);
     EXPECT_EQ(save(entry), save::Failed);
     EXPECT_TRUE(lastBox().startsWith("SaveData Error: ")) << qPrintable(lastBox());
     EXPECT_TRUE(lastBox().contains('\r'));
-    EXPECT_TRUE(AlibiPesata.isEmpty());
+    EXPECT_TRUE(entry.alibi.isEmpty());
     EXPECT_EQ(rows("SELECT SERIALNUMBER, STATUS, DATA_REPAC FROM RTRC WHERE RIGA = 3"),
               (QList<QStringList>{{first, "0", "<null>"}}));
 
@@ -366,8 +367,8 @@ TEST_F(LotSave, AFailedWeightAdditionChangesNothingAndIsReported)
     exec("UPDATE RTRC SET FLAG = 0 WHERE RIGA = 1");
     refuse("INSERT ON RTRC_REG");
     clock.set(QDateTime(QDate(2026, 3, 12), QTime(9, 0)));
-    ScannedLabel = "LABEL";
     LotEntry entry = typed(2, {"L1"}, "400");
+    entry.scannedLabel = "LABEL";
     int16_t row = 2;
     ui->answer(ui::mb::OK);
     EXPECT_EQ(save(entry, row, 0), save::Failed);

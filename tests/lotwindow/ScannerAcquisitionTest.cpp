@@ -117,7 +117,7 @@ TEST_F(ScannerAcquisitionTest, AcceptFillsTheMappedColumnsAndTheShortCodeAndEmpt
     EXPECT_EQ(lot.lot.columns[1].text, QStringLiteral("ABC"));
     EXPECT_EQ(lot.lot.columns[2].text, QStringLiteral("5"));  // field 99: the short code
     EXPECT_EQ(lot.lot.labelWeight(), QStringLiteral("0"));
-    EXPECT_EQ(lots::ScannedLabel, QStringLiteral("CODICE LOTTO: ABC\r"));
+    EXPECT_EQ(lot.lot.scannedLabel, QStringLiteral("CODICE LOTTO: ABC\r"));
     EXPECT_EQ(work.panel(), QString());
     EXPECT_EQ(lot.inserted, 0);
 }

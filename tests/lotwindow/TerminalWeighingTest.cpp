@@ -4,7 +4,6 @@
 
 #include "platform/basic/BasicError.h"
 #include "platform/drivers/KdIo.h"
-#include "state/LotState.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUiScope.h"
 #include "support/SimulatedTerminal.h"
@@ -74,13 +73,13 @@ TEST_F(TerminalWeighingTest, AcceptTakesTheNetInGramsWithTheTerminalsNumber)
 {
     TerminalWeighing w = loaded();
     EXPECT_TRUE(w.run(WeighCommand::Accept));
-    EXPECT_EQ(lots::PesoPesata, "1234");
-    EXPECT_EQ(lots::AlibiPesata, "701");
+    EXPECT_EQ(w.answer().grams, "1234");
+    EXPECT_EQ(w.answer().alibi, "701");
     EXPECT_EQ(terminal.calls(), (QStringList{"40 KdAccept", "WI__GET_AUTHENTIFICATION"}));
     // Exit, even after an accept, hands back nothing.
     EXPECT_TRUE(w.run(WeighCommand::Exit));
-    EXPECT_EQ(lots::PesoPesata, "");
-    EXPECT_EQ(lots::AlibiPesata, "");
+    EXPECT_EQ(w.answer().grams, "");
+    EXPECT_EQ(w.answer().alibi, "");
 }
 
 // A net that is no weight (an exponent, a number longer than the field, out of any range) is
@@ -90,12 +89,11 @@ TEST_F(TerminalWeighingTest, ANetThatIsNoWeightIsRefusedWithABox)
     test::ScriptedUiScope ui;
     for (const char* net : {"2.147E+09", "188881E99", "1.0E+0300", "+1234.567"}) {
         terminal.set("Bilancia1", "Netto", net);
-        lots::PesoPesata = "7";
         ui->answer(ui::mb::OK);
         TerminalWeighing w = loaded();
         EXPECT_EQ(w.text(field::Net), "-------") << net;
         EXPECT_FALSE(w.run(WeighCommand::Accept)) << net;
-        EXPECT_EQ(lots::PesoPesata, "7") << net;
+        EXPECT_EQ(w.answer().grams, "") << net;
         EXPECT_EQ(terminal.calls(), QStringList()) << net;
     }
     ASSERT_EQ(ui->boxes().size(), 4u);
@@ -107,12 +105,16 @@ TEST_F(TerminalWeighingTest, ANetThatIsNoWeightIsRefusedWithABox)
 TEST_F(TerminalWeighingTest, NoPositiveNetAcceptsNothing)
 {
     for (const auto& [net, taken] : {std::pair{"", "0"}, std::pair{"-0.350", "-350"}, std::pair{"0.000", "0"}}) {
-        terminal.set("Bilancia1", "Netto", net);
-        lots::AlibiPesata = "1";
+        terminal.set("Bilancia1", "Netto", "1.234");
         TerminalWeighing w = loaded();
+        ASSERT_TRUE(w.run(WeighCommand::Accept));  // a weighing before, with its number
+        ASSERT_FALSE(w.answer().alibi.isEmpty());
+        terminal.set("Bilancia1", "Netto", net);
+        w.tick();
+        terminal.forgetCalls();
         EXPECT_TRUE(w.run(WeighCommand::Accept));
-        EXPECT_EQ(lots::PesoPesata, taken) << net;
-        EXPECT_EQ(lots::AlibiPesata, "") << net;
+        EXPECT_EQ(w.answer().grams, taken) << net;
+        EXPECT_EQ(w.answer().alibi, "") << net;
         EXPECT_EQ(terminal.calls(), QStringList()) << net;
     }
 }

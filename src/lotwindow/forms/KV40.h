@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QHash>
 #include <QRect>
+#include <functional>
+#include <optional>
+#include <type_traits>
 
 class QCheckBox;
 class QFrame;
@@ -57,7 +60,7 @@ public:
     void refresh() override;
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
     void showBusy(bool on) override;
-    bool openSubWindow(const QString& name) override;
+    std::optional<lotwindow::DialogAnswer> openSubWindow(const QString& name) override;
     int16_t chooseDepartment(const QString& preselect) override;
     bool shiftHeld() override;
     void closeWindow(bool endProgram) override;
@@ -128,11 +131,23 @@ private:
     bool programEnded_ = false;
 };
 
-// The dialogs the lot window opens by name (lotwindow::sub): each is given the window. The
-// labels, closures, scanner and terminal windows register theirs; a name nobody registered does
-// nothing.
-using LotSubWindow = std::function<void(KV40& window)>;
+// The dialogs the lot window opens by name (lotwindow::sub): each is given the window and hands
+// back its answer. lotwindow::InstallLotWindowDialogs registers them all; a name nobody
+// registered does nothing.
+using LotSubWindow = std::function<lotwindow::DialogAnswer(KV40& window)>;
 void RegisterLotSubWindow(const QString& name, LotSubWindow opener);
+// A dialog that answers nothing (the labels, the closures, the scanner).
+template <class Opener>
+    requires std::is_void_v<std::invoke_result_t<Opener&, KV40&>>
+void RegisterLotSubWindow(const QString& name, Opener opener)
+{
+    RegisterLotSubWindow(name, LotSubWindow([opener = std::move(opener)](KV40& window) mutable {
+        opener(window);
+        return lotwindow::DialogAnswer{};
+    }));
+}
+// The dialog registered under the name; empty when none is.
+LotSubWindow RegisteredLotSubWindow(const QString& name);
 void ClearLotSubWindows();  // tests
 
 }  // namespace talvero::lots

@@ -69,17 +69,19 @@ QHash<QString, LotSubWindow>& openers()
 
 void RegisterLotSubWindow(const QString& name, LotSubWindow opener) { openers().insert(name, std::move(opener)); }
 
+LotSubWindow RegisteredLotSubWindow(const QString& name) { return openers().value(name); }
+
 void ClearLotSubWindows() { openers().clear(); }
 
-bool KV40::openSubWindow(const QString& name)
+std::optional<lotwindow::DialogAnswer> KV40::openSubWindow(const QString& name)
 {
     const LotSubWindow opener = openers().value(name);
     if (!opener)
-        return false;
-    opener(*this);
+        return std::nullopt;
+    const lotwindow::DialogAnswer answer = opener(*this);
     refresh();
     Form_Activate();
-    return true;
+    return answer;
 }
 
 int16_t KV40::chooseDepartment(const QString& preselect)

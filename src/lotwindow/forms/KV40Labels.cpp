@@ -1,7 +1,7 @@
 #include "lotwindow/forms/KV40Labels.h"
 
 #include "common/forms/QtLinePrinter.h"
-#include "lotwindow/LotCommands.h"
+#include "lotwindow/LotDialogs.h"
 #include "platform/serial/forms/QtSerialPort.h"
 #include "lots/LotClosures.h"
 #include "lots/LotLabels.h"
@@ -26,7 +26,7 @@ LabelDevices devicesOver(KV40& window, const std::function<void(int)>& wait)
     LabelDevices d;
     d.port = [] { return std::make_unique<serial::QtSerialPort>(); };
     d.printer = &printer();
-    d.askQuantity = [&window] { trace::AskLabelCount(&window); };
+    d.askQuantity = [&window] { return trace::AskLabelCount(&window); };
     d.wait = wait ? wait : [](int ms) { QThread::msleep(ulong(ms)); };
     return d;
 }

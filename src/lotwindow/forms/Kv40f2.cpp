@@ -4,7 +4,7 @@
 #include "common/forms/DialogLook.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/Twips.h"
-#include "lotwindow/LotCommands.h"
+#include "lotwindow/LotDialogs.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "state/LotState.h"
@@ -64,7 +64,7 @@ bool Kv40f2::SetNumLotto(const QString& numLotto, const QString& serialNumber)
 
 bool Kv40f2::Form_Load()
 {
-    lots::OperazioneLotto = station::lotop::None;
+    operation_ = station::lotop::None;
     if (!aboveZero(NumLotto)) {
         Esci();
         return false;
@@ -82,7 +82,7 @@ bool Kv40f2::Form_Load()
 void Kv40f2::confirmed(const QString& message, int16_t choice)
 {
     if (station::ChiediCodiceConferma(message))
-        lots::OperazioneLotto = choice;
+        operation_ = choice;
     NumLotto = QStringLiteral("0");
     accept();
 }
@@ -91,14 +91,14 @@ void Kv40f2::storno()
 {
     if (auto* lotWindow = qobject_cast<lots::KV40*>(parentWidget()))
         ShowStorno(*lotWindow, this);
-    lots::OperazioneLotto = station::lotop::Storno;
+    operation_ = station::lotop::Storno;
     NumLotto = QStringLiteral("0");
     accept();
 }
 
 void Kv40f2::Esci()
 {
-    lots::OperazioneLotto = station::lotop::None;
+    operation_ = station::lotop::None;
     NumLotto = QStringLiteral("0");
     reject();
 }
@@ -110,6 +110,9 @@ void RegisterSpecialOperationsWindow()
         dialog.SetNumLotto(window.Msk1->Text(), QString::number(lots::SerialNumberCorrente));
         if (dialog.Form_Load())
             ui::ShowModal(&dialog);
+        lotwindow::DialogAnswer answer;
+        answer.operation = dialog.operation();
+        return answer;
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include "lotwindow/SpecialLotOperations.h"
+
 #include <QDialog>
+#include <cstdint>
 
 class QGroupBox;
 class QPushButton;
@@ -7,8 +10,8 @@ class QPushButton;
 namespace talvero::trace {
 
 // "LOTTO RIGA: n": the special operations on one lot. Exhaustion and deletion are confirmed by a
-// typed-back code; the choice goes back to the lot window in OperazioneLotto. The storno of sold
-// weight is its hidden button.
+// typed-back code; the choice is the dialog's answer to the lot window. The storno of sold weight
+// is its hidden button.
 class Kv40f2 final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Kv40f2)
@@ -20,6 +23,8 @@ public:
     bool SetNumLotto(const QString& numLotto, const QString& serialNumber);
     // Form_Load: false when the dialog closes before it is seen (no row, a failing read).
     bool Form_Load();
+    // The operation chosen (station::lotop), None until one is confirmed.
+    int16_t operation() const { return operation_; }
 
     QGroupBox* FrameAskSpecialiLotto = nullptr;
     QPushButton* EsaurisciButton = nullptr;
@@ -34,9 +39,10 @@ private:
 
     QString NumLotto;
     QString SerialNumberLotto;
+    int16_t operation_ = station::lotop::None;
 };
 
-// Registers F2 of the lot window: this dialog on the lot shown.
+// Registers F2 of the lot window: this dialog on the lot shown, answering the operation.
 void RegisterSpecialOperationsWindow();
 
 }  // namespace talvero::trace

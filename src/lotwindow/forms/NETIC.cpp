@@ -7,7 +7,6 @@
 #include "common/forms/MaskEdBox.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportDialogValues.h"
-#include "state/LotState.h"
 #include "state/Setup.h"
 
 #include <QEvent>
@@ -58,7 +57,7 @@ NETIC::NETIC(QWidget* owner) : QDialog(owner, common::NoControlBoxFlags)
 
 void NETIC::Command1_Click(int index)
 {
-    lots::NumeroLabel = index == 0 ? int16_t(reports::LeadingNumber(Msk1->Text())) : int16_t(0);
+    count_ = index == 0 ? int16_t(reports::LeadingNumber(Msk1->Text())) : int16_t(0);
     done(index == 0 ? Accepted : Rejected);
 }
 
@@ -84,7 +83,7 @@ int16_t AskLabelCount(QWidget* owner)
 {
     NETIC window(owner);
     ui::ShowModal(&window);
-    return lots::NumeroLabel;
+    return window.count();
 }
 
 }  // namespace talvero::trace

@@ -11,7 +11,7 @@ class MaskEdBox;
 
 namespace talvero::trace {
 
-// "Stampa label": how many labels to print, answered in NumeroLabel (0: none). The field opens
+// "Stampa label": how many labels to print, its answer (0: none). The field opens
 // on LabelQty (1 when that is 0); "&OK" or Enter take the number typed, "&Esci" or Esc give 0.
 class NETIC final : public QDialog {
     Q_OBJECT
@@ -20,6 +20,8 @@ class NETIC final : public QDialog {
 public:
     explicit NETIC(QWidget* owner = nullptr);
     void Command1_Click(int index);
+    // The labels to print, as the window closed.
+    int16_t count() const { return count_; }
 
     QLabel* Label1 = nullptr;
     common::MaskEdBox* Msk1 = nullptr;
@@ -28,9 +30,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override { Command1_Click(1); }
+
+private:
+    int16_t count_ = 0;
 };
 
-// NETIC modally over `owner`; NumeroLabel afterwards.
+// NETIC modally over `owner`; the labels to print.
 int16_t AskLabelCount(QWidget* owner);
 
 }  // namespace talvero::trace

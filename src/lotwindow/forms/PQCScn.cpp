@@ -6,7 +6,7 @@
 #include "common/forms/DialogLook.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/Twips.h"
-#include "lotwindow/LotCommands.h"
+#include "lotwindow/LotDialogs.h"
 #include "platform/basic/Strings.h"
 #include "platform/serial/forms/QtSerialPort.h"
 #include "platform/ui/Ui.h"

@@ -3,11 +3,10 @@
 #include "common/forms/ButtonRow.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ScreenUnits.h"
-#include "lotwindow/LotCommands.h"
+#include "lotwindow/LotDialogs.h"
 #include "platform/basic/BasicError.h"
 #include "platform/drivers/KdIo.h"
 #include "platform/ui/Ui.h"
-#include "state/LotState.h"
 #include "lotwindow/forms/KV40.h"
 #include "platform/files/ProgramFolder.h"
 
@@ -72,8 +71,8 @@ void darkDisplay(QLabel& label, const char* colour)
 }
 }  // namespace
 
-WHINTER::WHINTER(drivers::KdIo& kd, QWidget* owner)
-    : QDialog(owner, common::NoControlBoxFlags), work_(kd, askText)
+WHINTER::WHINTER(drivers::KdIo& kd, QWidget* owner, Opener opener)
+    : QDialog(owner, common::NoControlBoxFlags), work_(kd, askText), opener_(opener)
 {
     setObjectName(QStringLiteral("WHINTER"));
     common::ApplyDialogLook(*this);
@@ -156,7 +155,7 @@ void WHINTER::showFields()
 void WHINTER::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Label2[kBanner]->setVisible(!lots::PesataDaLotti);  // Form_Activate
+    Label2[kBanner]->setVisible(opener_ != Opener::LotWindow);  // Form_Activate
 }
 
 void WHINTER::Timer1_Timer()
@@ -202,17 +201,18 @@ void WHINTER::done(int result)
 void RegisterWeighingWindow()
 {
     lots::RegisterLotSubWindow(lotwindow::sub::Weighing, [](lots::KV40& window) {
+        lotwindow::DialogAnswer answer;
         drivers::KdIoLibrary kd;
         try {
-            WHINTER weighing(kd, &window);
+            WHINTER weighing(kd, &window, WHINTER::Opener::LotWindow);
             ui::ShowModal(&weighing);
+            answer.weighing = weighing.answer();
         } catch (const basic::BasicError& e) {
-            // No weighing: no weight of an earlier one is handed back.
-            lots::PesoPesata.clear();
-            lots::AlibiPesata.clear();
+            // No weighing: the answer holds no weight, not even an earlier one.
             ui::MsgBox(QStringLiteral("Impossibile aprire la finestra di pesatura:\r") + e.description(), ui::mb::Critical,
                        QStringLiteral("Errore"));
         }
+        return answer;
     });
 }
 

@@ -293,7 +293,11 @@ protected:
 TEST_F(KV40Dialogs, TheSpecialOperationsAnswer)
 {
     int16_t answer = 0;
-    lots::RegisterLotSubWindow(QStringLiteral("Kv40f2"), [&](KV40&) { lots::OperazioneLotto = answer; });
+    lots::RegisterLotSubWindow(QStringLiteral("Kv40f2"), [&](KV40&) {
+        lotwindow::DialogAnswer given;
+        given.operation = answer;
+        return given;
+    });
     road.answer(mb::OK, QStringLiteral("Operazione annullata"));
     road.answer(mb::OK, QStringLiteral("Il lotto 5 è stato eliminato manualmente"));
     drive("3", [&](KV40& w) {
@@ -310,7 +314,7 @@ TEST_F(KV40Dialogs, TheSpecialOperationsAnswer)
     EXPECT_EQ(value("SELECT FLAG FROM RTRC WHERE CODREP = 3 AND RIGA = 5"), QStringLiteral("2"));
 }
 
-// F9's weighing dialog (a stand-in leaving PesoPesata): a weight is taken, none empties the
+// F9's weighing dialog (a stand-in answering the weight): a weight is taken, none empties the
 // measured weight, 0 grams leaves it.
 TEST_F(KV40Dialogs, TheTerminalWeighing)
 {
@@ -318,8 +322,9 @@ TEST_F(KV40Dialogs, TheTerminalWeighing)
     settings::setup().SorgentePeso = 1;
     QString weighed;
     lots::RegisterLotSubWindow(QStringLiteral("WHINTER"), [&](KV40&) {
-        EXPECT_TRUE(lots::PesataDaLotti);
-        lots::PesoPesata = weighed;
+        lotwindow::DialogAnswer answer;
+        answer.weighing.grams = weighed;
+        return answer;
     });
     drive("3", [&](KV40& w) {
         for (const auto& [given, measured, net] : {std::tuple{"1500", "1500", "1500"}, std::tuple{"0", "1500", "1500"},
@@ -329,7 +334,6 @@ TEST_F(KV40Dialogs, TheTerminalWeighing)
             EXPECT_EQ(w.LabelPesoRL->text(), QString::fromLatin1(measured)) << given;
             EXPECT_EQ(w.LabelPesoCalcolato->text(), QString::fromLatin1(net)) << given;
         }
-        EXPECT_FALSE(lots::PesataDaLotti);
         Click(*w.Command1[4]);
     });
 }

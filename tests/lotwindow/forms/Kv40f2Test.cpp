@@ -152,10 +152,9 @@ TEST_F(Kv40f2Road, RowZeroIsNeverShown)
 {
     for (const char* row : {"0", ""}) {
         Kv40f2 dialog(nullptr);
-        lots::OperazioneLotto = 1;
         EXPECT_FALSE(dialog.SetNumLotto(row, "21"));
         EXPECT_FALSE(dialog.Form_Load()) << row;
-        EXPECT_EQ(lots::OperazioneLotto, 0) << row;
+        EXPECT_EQ(dialog.operation(), 0) << row;
     }
 }
 

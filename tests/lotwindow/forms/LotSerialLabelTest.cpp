@@ -58,7 +58,7 @@ protected:
         inifile::writeValue(folder.file(QStringLiteral("TALVERO.INI")), QStringLiteral("PorteSeriali"),
                             QStringLiteral("COM1"), terminal.device());
         devices.port = [this] { return std::make_unique<CountedPort>(opens, closes); };
-        devices.askQuantity = [this] { NumeroLabel = copies; };
+        devices.askQuantity = [this] { return copies; };
         devices.wait = [this](int ms) { waits << ms; };
         entry.row = QStringLiteral("12");
         entry.print.Reparto = 3;

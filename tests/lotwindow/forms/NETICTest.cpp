@@ -4,7 +4,6 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
-#include "state/LotState.h"
 #include "state/Setup.h"
 
 #include <QPushButton>
@@ -30,7 +29,6 @@ TEST_P(NETICCount, AnswersTheNumberOfLabels)
 {
     const CountCase& c = GetParam();
     settings::setup().LabelQty = c.labelQty;
-    lots::NumeroLabel = 99;
     trace::NETIC window;
     TypedRoad road;
     road.exec(window, [&](QWidget&) {
@@ -45,7 +43,7 @@ TEST_P(NETICCount, AnswersTheNumberOfLabels)
         else
             Click(*window.Command1[c.button]);
     });
-    EXPECT_EQ(lots::NumeroLabel, c.count);
+    EXPECT_EQ(window.count(), c.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(, NETICCount,

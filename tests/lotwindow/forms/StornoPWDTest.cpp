@@ -288,6 +288,14 @@ TEST_F(StornoRoad, StornosInOneMinuteTakeItsNextFreeSecond)
 TEST_F(StornoRoad, TheHiddenButtonOfTheSpecialOperationsOpensIt)
 {
     trace::RegisterSpecialOperationsWindow();
+    // The dialog's answer as the lot window receives it.
+    int16_t operation = -1;
+    const lots::LotSubWindow specialOperations = lots::RegisteredLotSubWindow(QStringLiteral("Kv40f2"));
+    lots::RegisterLotSubWindow(QStringLiteral("Kv40f2"), [&](lots::KV40& w) {
+        const lotwindow::DialogAnswer answer = specialOperations(w);
+        operation = answer.operation;
+        return answer;
+    });
     road.onWindow([&](QWidget& window) {
         auto& dialog = static_cast<trace::Kv40f2&>(window);
         EXPECT_TRUE(dialog.Command1->isHidden());
@@ -307,7 +315,7 @@ TEST_F(StornoRoad, TheHiddenButtonOfTheSpecialOperationsOpensIt)
         QTest::keyClick(Focused(), Qt::Key_F2);
         Click(*w.Command1[4]);
     });
-    EXPECT_EQ(lots::OperazioneLotto, 4);
+    EXPECT_EQ(operation, 4);
     EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join('\n').toStdString();
 }
 

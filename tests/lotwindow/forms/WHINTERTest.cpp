@@ -5,7 +5,6 @@
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
 #include "platform/drivers/KdIo.h"
-#include "state/LotState.h"
 #include "state/Setup.h"
 #include "support/ProgramFolder.h"
 #include "support/SimulatedTerminal.h"
@@ -56,7 +55,7 @@ TEST_F(WHINTERRoad, F9WeighsOnTheTerminalAndTheLotWindowTakesTheGrams)
         ASSERT_TRUE(w.Command1[8]->isEnabled());
         QTest::keyClick(w.Msk1, Qt::Key_F9);
         EXPECT_EQ(w.LabelPesoRL->text(), "1234");
-        EXPECT_EQ(lots::AlibiPesata, "701");
+        EXPECT_EQ(w.entry().alibi, "701");
         Click(*w.Command1[4]);
     });
     EXPECT_EQ(terminal.calls("40 "), QStringList{"40 KdAccept"});
@@ -84,7 +83,7 @@ TEST_F(WHINTERRoad, AWindowThatCannotOpenLeavesNoWeight)
         }
         EXPECT_EQ(w.LabelPesoRL->text(), "");
         EXPECT_EQ(w.LabelPesoCalcolato->text(), "0");
-        EXPECT_EQ(lots::AlibiPesata, "");
+        EXPECT_EQ(w.entry().alibi, "");
         Click(*w.Command1[4]);
     });
     EXPECT_EQ(road.boxes.last(), "Errore|Impossibile aprire la finestra di pesatura:\r"
@@ -104,7 +103,6 @@ TEST_F(WHINTERRoad, NoDriverFileNoWeighing)
 TEST_F(WHINTERRoad, AMovingWeightIsNotAcceptedByF7)
 {
     terminal.set("Bilancia1", "Stato", "1");
-    lots::PesoPesata = "99";
     WHINTER w(kd, nullptr);
     road.exec(w, [&](QWidget&) {
         QTest::qWait(250);
@@ -116,7 +114,7 @@ TEST_F(WHINTERRoad, AMovingWeightIsNotAcceptedByF7)
         EXPECT_EQ(w.Label2[f::Scale]->text(), "2");
         QTest::keyClick(Focused(), Qt::Key_F8);
     });
-    EXPECT_EQ(lots::PesoPesata, "");
+    EXPECT_EQ(w.answer().grams, "");
     EXPECT_TRUE(terminal.calls("40 ").isEmpty());
 }
 
@@ -134,8 +132,8 @@ TEST_F(WHINTERRoad, AbsentDriverShowsNotAvailable)
         SaveScreen(w, "WHINTER-driver-assente");
         QTest::keyClick(Focused(), Qt::Key_F7);
     });
-    EXPECT_EQ(lots::PesoPesata, "0");
-    EXPECT_EQ(lots::AlibiPesata, "");
+    EXPECT_EQ(w.answer().grams, "0");
+    EXPECT_EQ(w.answer().alibi, "");
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "lotwindow/forms/LotWindowDialogs.h"
+
+#include "lotwindow/forms/KV40Labels.h"
+#include "lotwindow/forms/Kv40f2.h"
+#include "lotwindow/forms/PQCScn.h"
+#include "lotwindow/forms/WHINTER.h"
+
+namespace talvero::lotwindow {
+
+void InstallLotWindowDialogs()
+{
+    lots::RegisterLotLabels();
+    trace::RegisterScannerWindow();
+    trace::RegisterWeighingWindow();
+    trace::RegisterSpecialOperationsWindow();
+}
+
+}  // namespace talvero::lotwindow
