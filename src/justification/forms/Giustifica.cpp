@@ -10,7 +10,6 @@
 #include "common/forms/ListView.h"
 #include "common/forms/ScreenUnits.h"
 #include "common/forms/Twips.h"
-#include "mainwin/JustificationReminder.h"
 #include "mainwin/ReportSteps.h"
 #include "platform/account/SessionEnd.h"
 #include "platform/basic/BasicError.h"
@@ -21,6 +20,7 @@
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "justification/Justification.h"
+#include "justification/JustificationReminder.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -409,7 +409,7 @@ void Giustifica::StampaPromemoria()
         ui::MsgBox(QStringLiteral("Selezionare un lotto"), mb::Exclamation, kService);
         return;
     }
-    mainwin::StampaPromemoria(serialTag_.toInt(), int16_t(movementTag_.toInt()), dataRiga_);
+    trace::StampaPromemoria(serialTag_.toInt(), int16_t(movementTag_.toInt()), dataRiga_);
 }
 
 void Giustifica::endOfWork()
