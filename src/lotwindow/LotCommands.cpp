@@ -229,17 +229,17 @@ void LotCommands::cancel()
     lots::LotEntry& e = view_.entry();
     if (s.LivelloTracciabilita == 2) {
         reports::GruppoLotti = QStringLiteral("0");
-        reports::RepartoScelto = view_.chooseDepartment(reports::RepartoLotti);
-        if (reports::RepartoScelto >= 1) {
-            reports::RepartoLotti = QString::number(reports::RepartoScelto);
+        const int16_t chosen = view_.chooseDepartment(reports::RepartoLotti);
+        if (chosen >= 1) {
+            reports::RepartoLotti = QString::number(chosen);
             const QString aside = e.row;
             view_.setRow(QStringLiteral("0"));
             if (number(aside) != 0)
                 view_.setRow(aside);
         }
-        reports::RepartoScelto = int16_t(number(reports::RepartoLotti));
-        e.print.Reparto = reports::RepartoScelto;
-        if (reports::RepartoScelto > 0)
+        const int16_t department = int16_t(number(reports::RepartoLotti));
+        e.print.Reparto = department;
+        if (department > 0)
             view_.setCaption(QStringLiteral("Tabella dati tracciabilità reparto: ") + reports::RepartoLotti);
     }
     view_.showList();

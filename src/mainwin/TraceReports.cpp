@@ -188,9 +188,9 @@ void mnuRapTrcVar_Click()
         RepartoLotti = QStringLiteral("1");
         GruppoLotti = QStringLiteral("0");
         if (const auto& ask = parameterWindows().AskRep) {
-            RepartoScelto = ask();
-            if (RepartoScelto > 0)
-                RepartoLotti = QString::number(RepartoScelto);
+            const int16_t chosen = ask();
+            if (chosen > 0)
+                RepartoLotti = QString::number(chosen);
         }
     } else {
         RepartoLotti = GruppoLotti = QStringLiteral("0");

@@ -18,10 +18,9 @@ inline int16_t SoloLottiAttivi = 0;
 inline bool IntervalloGlobale = false, OrdinamentoPerData = false, SubtotaleGiornaliero = false;
 inline QString CodiceIdentificazione;
 inline int16_t CodiceBreve = 0;
-// Lot table's department and group as digits ("0" general traceability), and the department the
-// department choice returned (-1 after Esci); shared with the lot table window.
+// Lot table's department and group as digits ("0" general traceability); shared with the lot
+// table window.
 inline QString RepartoLotti = QStringLiteral("0"), GruppoLotti = QStringLiteral("0");
-inline int16_t RepartoScelto = -1;
 // First and last booking of each short code 0-99 (owner: the short-code report, which empties
 // them; the answers of request 289 fill them).
 inline std::array<QDateTime, 100> FirstBookDate{}, LastBookDate{};
@@ -38,7 +37,6 @@ inline void ResetReportRange()
     CodiceIdentificazione.clear();
     CodiceBreve = 0;
     RepartoLotti = GruppoLotti = QStringLiteral("0");
-    RepartoScelto = -1;
     FirstBookDate.fill(QDateTime());
     LastBookDate.fill(QDateTime());
 }

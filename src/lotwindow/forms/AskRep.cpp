@@ -9,7 +9,6 @@
 #include "common/lookups/forms/TracedDepartmentCombos.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportDialogValues.h"
-#include "state/ReportRange.h"
 #include "state/CurrentUser.h"
 
 #include <QComboBox>
@@ -51,7 +50,7 @@ AskRep::AskRep(QWidget* owner)
 void AskRep::Form_Activate(const QString& department)
 {
     const int32_t wanted = reports::LeadingNumber(department.isEmpty() ? QStringLiteral("1") : department);
-    reports::RepartoScelto = int16_t(wanted);
+    chosen_ = int16_t(wanted);
     int index = 0;
     for (int i = 0; i < cboRepRTRC->count(); ++i)
         if (reports::LeadingNumber(cboRepRTRC->itemText(i)) == wanted) {
@@ -70,13 +69,13 @@ void AskRep::Command2_Click(int index)
     }
     // A typed department counts only when it is one of the user's departments.
     const int32_t typed = reports::LeadingNumber(cboRepRTRC->currentText());
-    reports::RepartoScelto = settings::userDepartments().allows(QString::number(typed)) ? int16_t(typed) : int16_t(0);
+    chosen_ = settings::userDepartments().allows(QString::number(typed)) ? int16_t(typed) : int16_t(0);
     accept();
 }
 
 void AskRep::reject()
 {
-    reports::RepartoScelto = -1;
+    chosen_ = -1;
     QDialog::reject();
 }
 
@@ -90,7 +89,7 @@ int16_t ChooseTracedDepartment(QWidget* owner, const QString& preselect)
         return int16_t(reports::LeadingNumber(window.cboRepRTRC->itemText(0)));
     window.Form_Activate(preselect);
     ui::ShowModal(&window);
-    return reports::RepartoScelto;
+    return window.chosen();
 }
 
 }  // namespace talvero::trace

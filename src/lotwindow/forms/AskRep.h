@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <cstdint>
 
 class QComboBox;
 class QLabel;
@@ -7,8 +8,8 @@ class QPushButton;
 
 namespace talvero::trace {
 
-// "Selezione Tracciabilità": the choice of a traced department, answered in RepartoScelto
-// (-1 after "&Esci"). The caller fills cboRepRTRC with the user's traced departments.
+// "Selezione Tracciabilità": the choice of a traced department, its answer (-1 after "&Esci").
+// The caller fills cboRepRTRC with the user's traced departments.
 class AskRep final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AskRep)
@@ -20,10 +21,16 @@ public:
     void Command2_Click(int index);
     // Esc, as "&Esci": no department.
     void reject() override;
+    // The department chosen: the one preselected until the choice, 0 for a department outside
+    // the user's, -1 after "&Esci".
+    int16_t chosen() const { return chosen_; }
 
     QLabel* Label1 = nullptr;
     QComboBox* cboRepRTRC = nullptr;
     QPushButton* Command2[2] = {};
+
+private:
+    int16_t chosen_ = -1;
 };
 
 // The department choice of the changed-lots report over the user's traced departments: none

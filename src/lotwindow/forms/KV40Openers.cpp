@@ -25,10 +25,10 @@ bool showWindow(QWidget* owner)
 // The department of the window at level 2: the one chosen, else none.
 bool chooseDepartment(QWidget* owner)
 {
-    reports::RepartoScelto = trace::ChooseTracedDepartment(owner, reports::RepartoLotti);
-    if (reports::RepartoScelto < 1)
+    const int16_t chosen = trace::ChooseTracedDepartment(owner, reports::RepartoLotti);
+    if (chosen < 1)
         return false;
-    reports::RepartoLotti = QString::number(reports::RepartoScelto);
+    reports::RepartoLotti = QString::number(chosen);
     return true;
 }
 

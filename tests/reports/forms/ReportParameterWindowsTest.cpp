@@ -131,14 +131,14 @@ TEST_F(ReportParameterWindowsTest, AskRepPreselectsAndTakesOnlyTheUsersDepartmen
     EXPECT_EQ(window.cboRepRTRC->currentIndex(), 0);
     window.cboRepRTRC->setEditText(QStringLiteral("9"));
     window.Command2_Click(0);
-    EXPECT_EQ(RepartoScelto, 9);
+    EXPECT_EQ(window.chosen(), 9);
     settings::RepartiUtente = {QStringLiteral("1")};
     window.cboRepRTRC->setEditText(QStringLiteral("9"));
     window.Command2_Click(0);
-    EXPECT_EQ(RepartoScelto, 0);  // outside the user's departments: no choice
+    EXPECT_EQ(window.chosen(), 0);  // outside the user's departments: no choice
     settings::RepartiUtente.clear();
     window.Command2_Click(1);
-    EXPECT_EQ(RepartoScelto, -1);
+    EXPECT_EQ(window.chosen(), -1);
     settings::setup().LivelloTracciabilita = 0;
 }
 
@@ -153,7 +153,6 @@ TEST_F(ReportParameterWindowsTest, EscInTheDepartmentChoiceChoosesNone)
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(trace::ChooseTracedDepartment(nullptr, QStringLiteral("7")), -1);
-    EXPECT_EQ(RepartoScelto, -1);
     settings::setup().LivelloTracciabilita = 0;
 }
 
