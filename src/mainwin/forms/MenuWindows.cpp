@@ -1,9 +1,9 @@
 #include "mainwin/forms/MenuWindows.h"
 
-#include "mainwin/LaterServices.h"
 #include "mainwin/MenuActions.h"
 #include "mainwin/MenuTable.h"
 #include "mainwin/ProgramEnd.h"
+#include "mainwin/SwitchBodies.h"
 #include "mainwin/forms/EUROCFG.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/codetables/forms/MRKDSC.h"
