@@ -1,19 +1,9 @@
 #include "common/forms/EventGuard.h"
-#include "importer/foreign/Bz00VarpImport.h"
-#include "importer/foreign/Bz00VateImport.h"
-#include "importer/foreign/Lista2Import.h"
-#include "importer/foreign/Lista5Import.h"
-#include "importer/foreign/ManBilImport.h"
-#include "importer/foreign/TastiPluImport.h"
-#include "importer/foreign/VarBizPdvImport.h"
-#include "importer/foreign/VarBizTPdvImport.h"
+#include "importer/ImportReaders.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterSignals.h"
 #include "importer/shell/ImporterStartUp.h"
-#include "importer/shell/LotFileReaders.h"
 #include "importer/shell/LotLookups.h"
-#include "importer/shell/NativeArticleReaders.h"
-#include "importer/shell/TrcColumnFiles.h"
 #include "importer/shell/TrcExport.h"
 #include "importer/shell/forms/TLVUtil.h"
 #include "platform/ui/BatchUi.h"
@@ -31,18 +21,8 @@ int main(int argc, char* argv[])
     if (!ui::PreparePlatform(interactive, "Nessun display: indicare sulla riga di comando il file da importare"))
         return 2;
     ui::SetBatchLineSink(importer::WriteLOG);
-    importer::InstallNativeArticleReaders();
-    importer::InstallTrcColumnReaders();
+    importer::InstallImportReaders();
     importer::InstallTrcExport();
-    importer::InstallLotFileReaders();
-    importer::InstallLista5Reader();
-    importer::InstallLista2Reader();
-    importer::InstallManBilReader();
-    importer::InstallBz00VarpReader();
-    importer::InstallBz00VateReader();
-    importer::InstallVarBizPdvReader();
-    importer::InstallVarBizTPdvReader();
-    importer::InstallTastiPluReader();
     importer::InstallSerialNumberFailure();
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("ImpVarno96"));
     common::InstallEventGuard();

@@ -1,12 +1,9 @@
 #include "answers/InterpretRCmd.h"
 #include "commands/Commands.h"
-#include "commands/LotCommands.h"
-#include "commands/TraceCommands.h"
 #include "common/forms/EventGuard.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/EuroPhase.h"
 #include "mainwin/Exports.h"
-#include "mainwin/LaterServices.h"
 #include "mainwin/ReportSwitches.h"
 #include "mainwin/WindowSwitches.h"
 #include "mainwin/StartUp.h"
@@ -51,9 +48,6 @@ int main(int argc, char* argv[])
     common::InstallEventGuard();
     mainwin::NoScreen = interactive && ui::ScreenlessPlatform();
     answers::InstallAnswerInterpreter();
-    mainwin::laterServices().Command269 = commands::Command269;
-    mainwin::laterServices().Command288 = commands::Command288;
-    mainwin::laterServices().UpdateLotti = commands::UpdateLotti;
     commands::SetApplRetention(reports::ApplRetention);
     transfer::InstallSerialLink();
     mainwin::InstallReportSwitches();

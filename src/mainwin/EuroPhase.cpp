@@ -5,7 +5,7 @@
 #include "common/MarkerFiles.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/JobLog.h"
-#include "mainwin/LaterServices.h"
+#include "mainwin/SwitchBodies.h"
 #include "platform/files/ProgramFolder.h"
 #include "state/ProgramState.h"
 #include "state/RunMode.h"

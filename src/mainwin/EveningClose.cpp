@@ -1,9 +1,9 @@
 #include "mainwin/EveningClose.h"
 
 #include "commands/Commands.h"
+#include "commands/LotCommands.h"
 #include "db/Sql.h"
 #include "mainwin/CheckSerale.h"
-#include "mainwin/LaterServices.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
@@ -96,11 +96,8 @@ bool clearMemory()
 // The lots after a good clear; no run when nothing was queued, so the clear is not sent twice.
 void sendLots()
 {
-    const auto& update = laterServices().UpdateLotti;
-    if (!update)
-        return;
     transfer::TransferBatch batch;
-    if (update(3, batch))
+    if (commands::UpdateLotti(3, batch))
         batch.run(270);
 }
 

@@ -5,7 +5,7 @@
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "mainwin/JobLog.h"
-#include "mainwin/LaterServices.h"
+#include "mainwin/SwitchBodies.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"

@@ -1,6 +1,8 @@
 #include "mainwin/Jobs.h"
 
 #include "commands/Commands.h"
+#include "commands/LotCommands.h"
+#include "commands/TraceCommands.h"
 #include "common/FlagFilter.h"
 #include "common/MarkerFiles.h"
 #include "db/Database.h"
@@ -8,9 +10,9 @@
 #include "mainwin/CommandLine.h"
 #include "mainwin/JobLog.h"
 #include "mainwin/JobSignals.h"
-#include "mainwin/LaterServices.h"
 #include "mainwin/LotsServer.h"
 #include "mainwin/Semaphore.h"
+#include "mainwin/SwitchBodies.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
@@ -95,17 +97,6 @@ void printSummary(const QString& job, const QString& what, bool transmits, bool 
     PrintJobSummary(line);
 }
 
-// Whether the service another subsystem provides is installed; a missing one is named in the
-// job log.
-template <typename Service>
-bool available(const Service& service, const QString& name)
-{
-    if (service)
-        return true;
-    WriteJobLog(QStringLiteral("Servizio %1 non disponibile in questa versione").arg(name));
-    return false;
-}
-
 struct JobSpec {
     JobSpec(const char* w, bool t, std::function<bool()> b) : what(w), transmits(t), body(std::move(b)) {}
     const char* what;  // for the summary line
@@ -156,13 +147,11 @@ bool sendArticles(int32_t filterMode, const QString& operation)
     commands::Command207(batch);
     commands::Command208(batch);
     commands::Command209(batch);
-    // Without its builder the short-code assignments stay marked for a later send.
-    if (available(laterServices().Command288, QStringLiteral("Command288 (assegnazioni codici brevi)")))
-        laterServices().Command288(batch);
+    commands::Command288(batch);
     return batch.run(0);
 }
 
-bool sendWithBuilder(const Builder& builder, int16_t code, const std::function<void()>& first = {})
+bool sendWithBuilder(bool (*builder)(transfer::CommandSink&), int16_t code, const std::function<void()>& first = {})
 {
     TransferBatch batch;
     if (first)
@@ -173,11 +162,10 @@ bool sendWithBuilder(const Builder& builder, int16_t code, const std::function<v
 
 bool sendLots()
 {
-    auto& svc = laterServices();
     // The batch begins first, so old command files and deferred SQL are not sent again.
     TransferBatch batch;
-    svc.UpdateLotti(3, batch);
-    svc.Command269(batch);
+    commands::UpdateLotti(3, batch);
+    commands::Command269(batch);
     return batch.run(270);
 }
 
@@ -214,12 +202,9 @@ bool nightClose(bool receipts)
 // run of an empty batch would send the command files of the first batch again.
 bool resetLots()
 {
-    auto& svc = laterServices();
-    if (!available(svc.UpdateLotti, QStringLiteral("UpdateLotti (lotti non inviati)")))
-        return true;
     JobRunning = true;
     TransferBatch batch;  // takes the lock again: the first run gave it back
-    if (!svc.UpdateLotti(0, batch))
+    if (!commands::UpdateLotti(0, batch))
         return true;
     return batch.run(270);
 }
@@ -307,7 +292,6 @@ int deletionJob(const SwitchTest& test, bool shortCodes)
 // The jobs whose bodies this program holds; the others run an installed body or end as not built.
 std::optional<JobSpec> builtJob(const QString& name)
 {
-    auto& svc = laterServices();
     if (name == QLatin1String("RESEND"))
         return JobSpec{"invio di tutti gli articoli", true, [] { return sendArticles(0, QStringLiteral("RESEND")); }};
     if (name == QLatin1String("SENDVAR"))
@@ -315,8 +299,7 @@ std::optional<JobSpec> builtJob(const QString& name)
                        [] { return sendArticles(1, QStringLiteral("SENDVAR")); }};
     if (name == QLatin1String("ZAP"))
         return JobSpec{"cancellazione di tutti gli articoli sulle bilance", true, zap};
-    if (name == QLatin1String("SENDTRC") && available(svc.UpdateLotti, QStringLiteral("UpdateLotti"))
-        && available(svc.Command269, QStringLiteral("Command269")))
+    if (name == QLatin1String("SENDTRC"))
         return JobSpec{"invio dei lotti", true, sendLots};
     if (name == QLatin1String("SENDTARE"))
         return JobSpec{"invio delle tare", true, [] {

@@ -1,10 +1,10 @@
 #include "mainwin/LotsServer.h"
 
+#include "commands/LotCommands.h"
 #include "common/LockFile.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
 #include "mainwin/JobLog.h"
-#include "mainwin/LaterServices.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/StepRunner.h"
 #include "platform/clock/Clock.h"
@@ -105,16 +105,8 @@ void addTray()
 // no command file of an earlier batch goes out again.
 void lotCycle()
 {
-    const auto& updateLotti = laterServices().UpdateLotti;
-    if (!updateLotti) {
-        WriteUpdateLottiLog(QStringLiteral("SequenzaInvioRTRC: checked=%1, updated=%2")
-                                .arg(lots::LottiVerificati)
-                                .arg(lots::LottiAggiornati));
-        JobRunning = false;
-        return;
-    }
     transfer::TransferBatch batch;
-    const bool queued = updateLotti(0, batch);
+    const bool queued = commands::UpdateLotti(0, batch);
     WriteUpdateLottiLog(QStringLiteral("SequenzaInvioRTRC: checked=%1, updated=%2")
                             .arg(lots::LottiVerificati)
                             .arg(lots::LottiAggiornati));

@@ -1,9 +1,9 @@
 #include "mainwin/ReportSwitches.h"
 
 #include "mainwin/JobLog.h"
-#include "mainwin/LaterServices.h"
 #include "mainwin/LoadRegister.h"
 #include "mainwin/ShortCodeReport.h"
+#include "mainwin/SwitchBodies.h"
 #include "mainwin/TraceReports.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"

@@ -1,7 +1,7 @@
 #include "mainwin/WindowSwitches.h"
 
-#include "mainwin/LaterServices.h"
 #include "mainwin/MenuTable.h"
+#include "mainwin/SwitchBodies.h"
 
 namespace talvero::mainwin {
 

@@ -1,11 +1,11 @@
 #include "sendreceive/SendSelection.h"
 
 #include "commands/Commands.h"
+#include "commands/LotCommands.h"
 #include "commands/TraceCommands.h"
 #include "common/FlagFilter.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
-#include "mainwin/LaterServices.h"
 #include "platform/basic/StepRunner.h"
 #include "state/SendPluState.h"
 #include "lots/LotUpkeep.h"
@@ -60,8 +60,7 @@ void sendLots(CommandSink& batch)
 {
     db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE ") + db::FlagLive() + QStringLiteral(" AND STATUS < ")
                 + QString::number(10) + lots::UserLotsAnd());
-    if (const auto& update = mainwin::laterServices().UpdateLotti)
-        update(2, batch);
+    commands::UpdateLotti(2, batch);
 }
 
 struct SendLine {

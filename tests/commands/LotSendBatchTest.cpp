@@ -7,7 +7,6 @@
 #include "answers/xml/XmlAnswerReader.h"
 #include "commands/LotCommands.h"
 #include "db/Sql.h"
-#include "mainwin/LaterServices.h"
 #include "mainwin/ShortCodeReport.h"
 #include "reports/ParameterWindows.h"
 #include "sendreceive/SendSelection.h"
@@ -182,11 +181,9 @@ TEST_F(LotSendBatch, TheSendAllLotsKeepToTheUsersDepartments)
     lot(3, 1, 0);
     lot(5, 2, 0);
     settings::RepartiUtente = QStringList{QStringLiteral("3")};
-    mainwin::laterServices().UpdateLotti = commands::UpdateLotti;
     transfer::SelectionList list(sendreceive::SendAllLines());
     list.click(static_cast<int>(list.texts.indexOf(QStringLiteral("00270-Tabella tracciabilita'"))), true);
     sendreceive::SendAllTrans(list);
-    mainwin::laterServices().UpdateLotti = {};
     settings::RepartiUtente.clear();
     EXPECT_THAT(held(ethernet, 270), ElementsAre("0003 01"));
     EXPECT_THAT(held(ethernet, 287), ElementsAre("0003 001"));

@@ -1,10 +1,10 @@
 // The lots server in this process: the lines of each close reason, what a close during a cycle
 // leaves for the cycle's end, and the one end of a cycle that breaks off.
 #include "db/Database.h"
-#include "mainwin/LaterServices.h"
 #include "mainwin/LotsServer.h"
 #include "mainwin/ProgramEnd.h"
 #include "platform/basic/BasicError.h"
+#include "platform/clock/Clock.h"
 #include "state/RunMode.h"
 #include "state/ServerState.h"
 #include "state/Setup.h"
@@ -12,7 +12,6 @@
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
 #include "support/SimulatedNetwork.h"
-#include "transfer/CommandSink.h"
 
 #include <QFile>
 #include <functional>
@@ -128,13 +127,17 @@ TEST_P(LotsServerFault, AnyErrorOfACycleEndsTheServerWithItsLineTheLockBackAndTh
     settings::setup().LockFile = lock;
     settings::setup().LivelloTracciabilita = 1;
     bool lockHeld = false;
-    laterServices().UpdateLotti = [&](int16_t, transfer::CommandSink&) -> bool {
-        lockHeld = QFile::exists(lock);
-        GetParam().raise();
-        return false;
-    };
+    // The cycle's first reading of the clock with the lock held (the lot upkeep's day) breaks it off.
+    bool raised = false;
+    const clock::Source systemClock = clock::setSource([&] {
+        if (!raised && QFile::exists(lock)) {
+            lockHeld = raised = true;
+            GetParam().raise();
+        }
+        return QDateTime::currentDateTime();
+    });
     const int code = ServerLotti();
-    laterServices().UpdateLotti = {};
+    clock::setSource(systemClock);
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(lockHeld);
     EXPECT_EQ(log().last(), QString::fromLatin1(GetParam().line));

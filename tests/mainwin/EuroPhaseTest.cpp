@@ -1,6 +1,6 @@
 // Command 274 as the three entry points write it: the batch's CMD.TXT as the network finds it.
 #include "mainwin/EuroPhase.h"
-#include "mainwin/LaterServices.h"
+#include "mainwin/SwitchBodies.h"
 #include "state/RunMode.h"
 #include "state/ProgramState.h"
 #include "state/TransferState.h"

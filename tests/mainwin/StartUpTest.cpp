@@ -5,16 +5,18 @@
 #include "db/Database.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/Jobs.h"
-#include "mainwin/LaterServices.h"
 #include "mainwin/StartUp.h"
 #include "platform/basic/Dates.h"
 #include "platform/clock/Clock.h"
 #include "state/CurrentUser.h"
 #include "state/NetworkState.h"
 #include "state/RunMode.h"
+#include "support/RawRows.h"
 #include "support/ScriptedUiScope.h"
+#include "support/SimulatedNetwork.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -46,6 +48,36 @@ protected:
         settings::RepartiUtente.clear();
         settings::UtenteCorrente.clear();
         qputenv("TALVERO_HOME", previousHome);
+    }
+    // Two general lots loaded tomorrow, at a weight limit and a first threshold of one day: the
+    // weight upkeep gives lot 1 (10 kg weighed, nothing sold) its limit and clears the mark of lot 2
+    // (nothing weighed), each time it runs (counted in UPKEEPS); the date upkeep gives lot 1 its
+    // dates.
+    void lotsToUpkeep()
+    {
+        demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("LimitePeso"), QStringLiteral("1"));
+        demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("PrimaSogliaGiorni"), QStringLiteral("1"));
+        const QString tomorrow = clock::Today().addDays(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+        for (int lot : {1, 2})
+            demo.exec(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, FLAG, FLGUPD, STATUS, SERIALNUMBER, DESSHS, "
+                                     "DATA_CARICO) VALUES (0, 0, %1, 1, 0, 0, %1, 'LOTTO %1', '%2')")
+                          .arg(lot)
+                          .arg(tomorrow));
+        demo.exec(QStringLiteral("INSERT INTO RTRC_REG (SERIALNUMBER, CODREP, CODGM, RIGA, TIPOPESO, PESOCL) "
+                                 "VALUES (1, 0, 0, 1, 0, 10000)"));
+        db::Connection shop;
+        shop.openFile(demo.file(QStringLiteral("talvero.db")));
+        RawExecUnchecked(shop.handle(), QStringLiteral("CREATE TABLE UPKEEPS (N INTEGER); CREATE TRIGGER UPKEEP_SEEN AFTER "
+                                                       "UPDATE OF FLGUPD ON RTRC WHEN NEW.SERIALNUMBER = 2 BEGIN INSERT "
+                                                       "INTO UPKEEPS VALUES (1); END"));
+    }
+    int upkeepsRun() { return demo.scalar(QStringLiteral("SELECT COUNT(*) FROM UPKEEPS")).toInt(); }
+    // The upkeep lot 1 went through: 0 weights and dates, 1 weights, 2 dates, 3 none.
+    int16_t upkeepMode()
+    {
+        const bool weights = !demo.scalar(QStringLiteral("SELECT LIMIT1 FROM RTRC WHERE SERIALNUMBER = 1")).isNull();
+        const bool dates = !demo.scalar(QStringLiteral("SELECT DATA_VALID FROM RTRC WHERE SERIALNUMBER = 1")).isNull();
+        return int16_t(weights ? (dates ? 0 : 1) : (dates ? 2 : 3));
     }
     void addUser(const char* user, int department)
     {
@@ -114,14 +146,13 @@ TEST_F(StartUpTest, ScannedLabelsOfEarlierDaysGoOnlyAtAnInteractiveStart)
 TEST_F(StartUpTest, AScaleResetWhoseLotBatchQueuesNothingSendsNothingAgain)
 {
     demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("UpDateLottiFineGiorno"), QStringLiteral("1"));
-    int upkeeps = 0;
-    mainwin::laterServices().UpdateLotti = [&](int16_t mode, transfer::CommandSink&) {
-        EXPECT_EQ(mode, 0);
-        ++upkeeps;
-        return false;  // traceability level 0
-    };
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("LivelloTracciabilita"), QStringLiteral("0"));
+    lotsToUpkeep();
     EXPECT_EQ(RunStartUp(QStringLiteral("/SCALERESET")), mainwin::kExitOk);
-    mainwin::laterServices().UpdateLotti = {};
+    db::DbConnection().close();
+    const int16_t mode = upkeepMode();
+    const int upkeeps = upkeepsRun();
+    EXPECT_EQ(mode, 0);
     EXPECT_EQ(upkeeps, 1);
     // Each network ran once: the memory clear was not sent a second time.
     EXPECT_EQ(transfer::NetworkRunList.size(), 3);
@@ -135,17 +166,20 @@ TEST_F(StartUpTest, SendTrcBeginsItsBatchBeforeTheLotsAreQueued)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("00023600000000000\r\n");
     stale.close();
-    int calls = 0;
-    auto& services = mainwin::laterServices();
-    services.UpdateLotti = [&](int16_t mode, transfer::CommandSink&) {
-        EXPECT_EQ(mode, 3);
-        EXPECT_FALSE(QFile::exists(demo.file(QStringLiteral("LAVORO/CMD.TXT"))));
-        ++calls;
-        return true;
-    };
-    services.Command269 = [&](transfer::CommandSink&) { return ++calls > 0; };
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("LivelloTracciabilita"), QStringLiteral("1"));
+    lotsToUpkeep();
+    demo.exec(QStringLiteral("INSERT INTO PLUTRC (CODREP, CODPLU, TRCDIR, FLAG) VALUES (1, 10, '1', 1)"));
     const auto ended = RunStartUp(QStringLiteral("/SENDTRC"));
-    services = mainwin::LaterServices();
+    db::DbConnection().close();
+    const int16_t mode = upkeepMode();
+    EXPECT_EQ(mode, 3);
+    // What the network took: the lots (270) and the articles' traceability (269), without the
+    // stale line.
+    const QStringList sent = ReadTextLines(demo.file(QStringLiteral("RETE104/CMD.TXT")));
+    EXPECT_FALSE(sent.contains(QStringLiteral("00023600000000000")));
+    int calls = 0;
+    for (const char* command : {"000270", "000269"})
+        calls += sent.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(command))).isEmpty() ? 0 : 1;
     EXPECT_EQ(ended, mainwin::kExitOk);
     EXPECT_EQ(calls, 2);
 }

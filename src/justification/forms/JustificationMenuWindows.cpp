@@ -1,8 +1,8 @@
 #include "justification/forms/JustificationMenuWindows.h"
 
 #include "justification/forms/Giustifica.h"
-#include "mainwin/LaterServices.h"
 #include "mainwin/MenuTable.h"
+#include "mainwin/SwitchBodies.h"
 #include "state/RunMode.h"
 
 namespace talvero::trace {

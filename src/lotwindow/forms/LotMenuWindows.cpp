@@ -2,8 +2,8 @@
 
 #include "lotwindow/forms/AskRep.h"
 #include "lotwindow/forms/KV40Openers.h"
-#include "mainwin/LaterServices.h"
 #include "mainwin/MenuTable.h"
+#include "mainwin/SwitchBodies.h"
 #include "reports/ParameterWindows.h"
 #include "state/ReportRange.h"
 

@@ -4,6 +4,7 @@
 #include "mainwin/MenuActions.h"
 #include "mainwin/MenuTable.h"
 #include "mainwin/ProgramEnd.h"
+#include "mainwin/SwitchBodies.h"
 #include "mainwin/forms/EUROCFG.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "state/RunMode.h"

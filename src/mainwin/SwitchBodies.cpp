@@ -1,4 +1,4 @@
-#include "mainwin/LaterServices.h"
+#include "mainwin/SwitchBodies.h"
 
 #include <QHash>
 
@@ -11,12 +11,6 @@ QHash<QString, SwitchBody>& bodies()
     return installed;
 }
 }  // namespace
-
-LaterServices& laterServices()
-{
-    static LaterServices services;
-    return services;
-}
 
 void InstallSwitchBody(const QString& batchJob, SwitchBody body) { bodies().insert(batchJob, std::move(body)); }
 
