@@ -45,11 +45,8 @@ protected:
     {
         view.dialogs[name] = [answer](talvero::test::FakeLotWindowView&) { return answer; };
     }
-    QString lotFlagAndStatus(const char* row = "5")
-    {
-        return value(QStringLiteral("SELECT FLAG & '/' & STATUS FROM RTRC WHERE RIGA = %1 ORDER BY SERIALNUMBER DESC")
-                         .arg(QLatin1String(row)));
-    }
+    // FLAG/STATUS of the lot typed on row 5.
+    QString lotFlagAndStatus() { return value("SELECT FLAG & '/' & STATUS FROM RTRC WHERE RIGA = 5"); }
 
     talvero::test::FakeLotWindowView view;
     lotwindow::LotCommands commands{view};
