@@ -127,36 +127,40 @@ private:
     QString previous = QDir::currentPath();
 };
 
-// The loading day is 10 March 2026; the lot window also gives the validity (PrimaSogliaGiorni 5)
-// and the repacking date (+ SecondaSogliaGiorni 2), the closure mark, the waste and the manual
-// entry, where the importer leaves them Null or 0.
+// The lot window's row: loaded today (10 March 2026), valid for PrimaSogliaGiorni (5) and
+// repacked SecondaSogliaGiorni (2) later, with the closure mark, the waste and the manual entry.
+const Columns kWindowLot{{"DATA_CARICO", "2026-03-10 00:00:00"}, {"IDKEY", "CH1"}, {"REFCOL", "1"}, {"DESSHS", ""},
+                         {"DATA_VALID", "2026-03-15 00:00:00"}, {"DATA_REPAC", "2026-03-17 00:00:00"},
+                         {"CLOSE_LOT", "1"}, {"PERSFRIDO", "2"}, {"INSMAN", "1"}};
 const Columns kWindowWeighing{{"TIPOPESO", "3"}, {"DESCR", "INSERIMENTO MANUALE"}, {"DATAOP", "2026-03-10 00:00:00"},
                               {"PESOET", "0"}, {"PESOKB", "1500"}, {"LORDO", "1500"}, {"PERSFRIDO", "2"}, {"PESOCL", "1470"}};
 
+// An imported row: the record's own columns, no validity or repacking date, no closure mark, waste
+// or manual entry.
+Columns imported(Columns own)
+{
+    own.insert({{"DATA_VALID", "<null>"}, {"DATA_REPAC", "<null>"}, {"CLOSE_LOT", "0"}, {"PERSFRIDO", "0"}, {"INSMAN", "0"}});
+    return own;
+}
+// An imported weighing: the record's loaded weight on the label, named after the file.
+Columns importedWeighing(const char* file, const char* day, const char* grams)
+{
+    const QString weight = QString::fromLatin1(grams);
+    return {{"TIPOPESO", "1"}, {"DESCR", "INSERIMENTO DA " + QString::fromLatin1(file)}, {"DATAOP", QString::fromLatin1(day)},
+            {"PESOET", weight}, {"PESOKB", "0"}, {"LORDO", weight}, {"PERSFRIDO", "0"}, {"PESOCL", weight}};
+}
+
 const Road kRoads[] = {
-    {"WindowF1", LotRoads::windowF1,
-     {{"DATA_CARICO", "2026-03-10 00:00:00"}, {"IDKEY", "CH1"}, {"REFCOL", "1"}, {"DESSHS", ""},
-      {"CODICE1", "1"}, {"BCODICE1", " "}, {"RIGA3", " "}, {"DATA_VALID", "2026-03-15 00:00:00"},
-      {"DATA_REPAC", "2026-03-17 00:00:00"}, {"CLOSE_LOT", "1"}, {"PERSFRIDO", "2"}, {"INSMAN", "1"}},
-     kWindowWeighing},
+    {"WindowF1", LotRoads::windowF1, kWindowLot, kWindowWeighing},
     {"QKLotti", LotRoads::qkLotti,
-     {{"DATA_CARICO", "2026-03-01 00:00:00"}, {"IDKEY", "CH1"}, {"REFCOL", "1"}, {"DESSHS", "7"},
-      {"CODICE1", "1"}, {"BCODICE1", " "}, {"RIGA3", " "}, {"DATA_VALID", "<null>"}, {"DATA_REPAC", "<null>"},
-      {"CLOSE_LOT", "0"}, {"PERSFRIDO", "0"}, {"INSMAN", "0"}},
-     {{"TIPOPESO", "1"}, {"DESCR", "INSERIMENTO DA lots.txt"}, {"DATAOP", "2026-03-01 00:00:00"}, {"PESOET", "1500"},
-      {"PESOKB", "0"}, {"LORDO", "1500"}, {"PERSFRIDO", "0"}, {"PESOCL", "1500"}}},
+     imported({{"DATA_CARICO", "2026-03-01 00:00:00"}, {"IDKEY", "CH1"}, {"REFCOL", "1"}, {"DESSHS", "7"}}),
+     importedWeighing("lots.txt", "2026-03-01 00:00:00", "1500")},
     {"Lista5On4x", LotRoads::lista5,
-     {{"DATA_CARICO", "2026-03-10 00:00:00"}, {"IDKEY", "CH1"}, {"REFCOL", "1"}, {"DESSHS", "07"},
-      {"CODICE1", "1"}, {"BCODICE1", " "}, {"RIGA3", " "}, {"DATA_VALID", "<null>"}, {"DATA_REPAC", "<null>"},
-      {"CLOSE_LOT", "0"}, {"PERSFRIDO", "0"}, {"INSMAN", "0"}},
-     {{"TIPOPESO", "1"}, {"DESCR", "INSERIMENTO DA lots.txt"}, {"DATAOP", "2026-03-10 00:00:00"}, {"PESOET", "0"},
-      {"PESOKB", "0"}, {"LORDO", "0"}, {"PERSFRIDO", "0"}, {"PESOCL", "0"}}},
+     imported({{"DATA_CARICO", "2026-03-10 00:00:00"}, {"IDKEY", "CH1"}, {"REFCOL", "1"}, {"DESSHS", "07"}}),
+     importedWeighing("lots.txt", "2026-03-10 00:00:00", "0")},
     {"TrcSeqOn4x", LotRoads::trcSeq,
-     {{"DATA_CARICO", "2026-03-10 00:00:00"}, {"IDKEY", "07"}, {"REFCOL", "0"}, {"DESSHS", "07"},
-      {"CODICE1", "1"}, {"BCODICE1", " "}, {"RIGA3", " "}, {"DATA_VALID", "<null>"}, {"DATA_REPAC", "<null>"},
-      {"CLOSE_LOT", "0"}, {"PERSFRIDO", "0"}, {"INSMAN", "0"}},
-     {{"TIPOPESO", "1"}, {"DESCR", "INSERIMENTO DA 4TRC-SEQ"}, {"DATAOP", "2026-03-10 00:00:00"}, {"PESOET", "0"},
-      {"PESOKB", "0"}, {"LORDO", "0"}, {"PERSFRIDO", "0"}, {"PESOCL", "0"}}},
+     imported({{"DATA_CARICO", "2026-03-10 00:00:00"}, {"IDKEY", "07"}, {"REFCOL", "0"}, {"DESSHS", "07"}}),
+     importedWeighing("4TRC-SEQ", "2026-03-10 00:00:00", "0")},
 };
 
 TEST_P(LotRoads, OpenALotAsEveryOtherRoadDoes)
@@ -171,9 +175,9 @@ TEST_P(LotRoads, OpenALotAsEveryOtherRoadDoes)
 
     // The new row: the next serial number, on the scales in state 0, its texts as given.
     const QString lot = QStringLiteral("RIGA = 7 AND STATUS < 10 AND CODREP = 0");
-    EXPECT_EQ(joined("SELECT SERIALNUMBER, CODGM, FLAG, STATUS, FLGUPD, KEYCOL, LIMIT1, PQCCOL, RIGA1, RIGA2, NORM, "
-                     "MACI FROM RTRC WHERE " + lot),
-              "9|0|1|0|0|0|0|0|CH1|IT|AAAA" + QString(56, u'0') + "|" + QString(60, u'0'));
+    EXPECT_EQ(joined("SELECT SERIALNUMBER, CODGM, FLAG, STATUS, FLGUPD, KEYCOL, LIMIT1, PQCCOL, RIGA1, RIGA2, RIGA3, "
+                     "CODICE1, BCODICE1, NORM, MACI FROM RTRC WHERE " + lot),
+              "9|0|1|0|0|0|0|0|CH1|IT| |1| |AAAA" + QString(56, u'0') + "|" + QString(60, u'0'));
     // Its checksum is the one the register recomputes from the stored row.
     const QString checksum = joined("SELECT CHECKSUM FROM RTRC WHERE SERIALNUMBER = 9");
     EXPECT_EQ(checksum.size(), 8);
