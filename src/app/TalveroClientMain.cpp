@@ -13,6 +13,8 @@
 #include "mainwin/TraceReports.h"
 #include "mainwin/forms/MenuWindows.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "justification/forms/JustificationMenuWindows.h"
+#include "masters/forms/MasterMenuWindows.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
 #include "masters/tracetables/forms/PLUCOL.h"
 #include "platform/ui/forms/Application.h"
@@ -20,9 +22,13 @@
 #include "reports/forms/PLUPRT.h"
 #include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
+#include "sendreceive/forms/TransmissionMenuWindows.h"
+#include "settings/forms/LOGIN.h"
+#include "settings/forms/SettingsMenuWindows.h"
 #include "state/RunMode.h"
 #include "state/WinMainCaption.h"
 #include "lotwindow/forms/KV40Labels.h"
+#include "lotwindow/forms/LotMenuWindows.h"
 #include "lotwindow/forms/PQCScn.h"
 #include "lotwindow/forms/Kv40f2.h"
 #include "lotwindow/forms/WHINTER.h"
@@ -69,8 +75,14 @@ int main(int argc, char* argv[])
         trace::RegisterSpecialOperationsWindow();
         mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
         window = std::make_unique<mainwin::WINMAIN>();
-        mainwin::InstallStartWindows(*window);
+        settings::InstallLoginWindow(*window);
+        // The menu's windows, room by room.
         mainwin::InstallMenuWindows(*window);
+        masters::InstallMenuWindows(*window);
+        settings::InstallMenuWindows(*window);
+        sendreceive::InstallMenuWindows(*window);
+        lots::InstallMenuWindows(*window);
+        trace::InstallMenuWindows(*window);  // the justification window
         mainwin::InstallWindowSwitches();
         reports::InstallReportParameterWindows(window.get());
     }

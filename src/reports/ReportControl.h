@@ -3,6 +3,7 @@
 #include "platform/basic/Variant.h"
 #include "reports/RenderedReport.h"
 
+#include <QSizeF>
 #include <QString>
 #include <map>
 
@@ -14,6 +15,11 @@ class ReportOutput {
 public:
     virtual ~ReportOutput() = default;
     virtual void output(const RenderedReport& report) = 0;
+    // The printer dialog over the program's printer, before a list print goes to the printer:
+    // true when the user cancelled it or it failed.
+    virtual bool printerDialogCancelled() = 0;
+    // The screen the report window opens on, in twips.
+    virtual QSizeF screenTwips() const = 0;
 };
 ReportOutput* reportOutput();
 void setReportOutput(ReportOutput* output);  // nullptr: none (the print fails and says why)

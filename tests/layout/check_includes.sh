@@ -5,7 +5,12 @@
 # answer handlers in answers/, which both read the layouts; lots/, the lot register, below the
 # lot window, the builders, the importer, the settings and the upgrade, which all open and close
 # lots), the subsystem folders include each
-# other without a loop, and code outside forms/ and app/ includes no Qt header beyond Qt Core (so batch jobs build without a display).
+# other without a loop, a room's windows include no other room's windows, and code outside forms/
+# and app/ includes no Qt header beyond Qt Core (so batch jobs build without a display).
+# A room is a top folder of src/ (masters/frame, masters/articles ... are one room, masters/): its
+# forms/ folders include the room's own core and windows, common/ and platform/ (their forms/
+# too) and other rooms' cores; another room's window is reached through that room's core (a
+# registry its wiring function fills at program start), never by including its forms/.
 # Usage: check_includes.sh <source dir> [<QtCore include dir>]
 set -uo pipefail
 root="${1:?source folder}"
@@ -43,6 +48,14 @@ while IFS= read -r file; do
             status=1
         fi
         a=${file%%/*}; b=${inc%%/*}
+        case "$file" in */forms/*)
+            case "$inc" in */forms/*)
+                if [ "$a" != "$b" ] && [ "$b" != common ] && [ "$b" != platform ]; then
+                    echo "$file includes $inc: a window of $a/ includes a window of another room ($b/); reach it through $b/'s core or a registry"
+                    status=1
+                fi ;;
+            esac ;;
+        esac
         if [ "$from" -eq 10 ] && [ "$to" -eq 10 ] && [ "$a" != "$b" ]; then echo "$a $b" >> "$edges"; fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)

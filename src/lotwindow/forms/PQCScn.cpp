@@ -6,6 +6,7 @@
 #include "common/forms/DialogLook.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/Twips.h"
+#include "common/WindowOpeners.h"
 #include "lotwindow/LotCommands.h"
 #include "platform/basic/Strings.h"
 #include "platform/serial/forms/QtSerialPort.h"
@@ -15,7 +16,6 @@
 #include "state/TraceLogState.h"
 #include "lots/LotNumbering.h"
 #include "lotwindow/forms/KV40.h"
-#include "transfer/forms/ViewLog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -167,10 +167,7 @@ void PQCScn::Command1_Click(int index)
             done(Accepted);
         return;
     }
-    work_.Esci([this] {
-        transfer::ViewLog log(this);
-        ui::ShowModal(&log);
-    });
+    work_.Esci([this] { common::OpenWindow(QStringLiteral("ViewLog"), this); });
     done(Rejected);
 }
 

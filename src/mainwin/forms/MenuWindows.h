@@ -4,9 +4,9 @@ namespace talvero::mainwin {
 
 class WINMAIN;
 
-// Installs the menu handlers of the windows built so far (each opened modally over the main
-// window), the transmission windows, service mode and the program end; later windows install
-// theirs by item name.
+// Installs the main window's own menu handlers: the scale utilities and the reports, the euro
+// settings (modal over the main window) and the program end. Every other room installs the
+// handlers of its windows with its own InstallMenuWindows, which the program calls at start.
 void InstallMenuWindows(WINMAIN& main);
 
 }  // namespace talvero::mainwin

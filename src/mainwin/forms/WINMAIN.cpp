@@ -4,10 +4,8 @@
 #include "mainwin/MenuTable.h"
 #include "mainwin/forms/VertMenu.h"
 #include "mainwin/ProgramEnd.h"
-#include "mainwin/StartUp.h"
 #include "platform/ui/forms/QtUi.h"
 #include "settings/dialogs/TraceMenu.h"
-#include "settings/forms/LOGIN.h"
 #include "state/WinMainCaption.h"
 
 #include <QCloseEvent>
@@ -149,14 +147,6 @@ void WINMAIN::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         event->accept();
-}
-
-void InstallStartWindows(WINMAIN& main)
-{
-    ShowLoginWindow = [&main] {
-        settings::LOGIN login(&main);
-        ui::ShowModal(&login);
-    };
 }
 
 }  // namespace talvero::mainwin

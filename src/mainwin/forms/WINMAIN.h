@@ -45,7 +45,4 @@ private:
     void buildMenuBar();
 };
 
-// Installs what the start needs of the windows: the login window over the main window.
-void InstallStartWindows(WINMAIN& main);
-
 }  // namespace talvero::mainwin

@@ -5,9 +5,9 @@
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "masters/articles/PriceChangeList.h"
-#include "masters/articles/forms/ArticleSubWindows.h"
+#include "masters/articles/ArticleSubWindows.h"
 #include "reports/ReportControl.h"
-#include "reports/forms/PrintReport.h"
+#include "reports/PrintReport.h"
 #include "state/Setup.h"
 
 #include <QHBoxLayout>

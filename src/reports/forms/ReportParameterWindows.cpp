@@ -11,9 +11,7 @@
 #include "reports/forms/SELDATE5.h"
 #include "reports/forms/SELSCON.h"
 #include "reports/forms/frmFiltroRptPLU.h"
-#include "state/ReportRange.h"
 #include "state/RunMode.h"
-#include "lotwindow/forms/AskRep.h"
 
 #include <QPointer>
 #include <type_traits>
@@ -52,7 +50,6 @@ void InstallReportParameterWindows(QWidget* owner)
     w.SELSCON = [main] { showModal<SELSCON>(main.data()); };
     w.frmFiltroRptPLU = [main] { showModal<frmFiltroRptPLU>(main.data()); };
     w.RPREP = [main] { showModal<RPREP>(main.data()); };
-    w.AskRep = [main] { return trace::ChooseTracedDepartment(main.data(), RepartoLotti); };
 }
 
 }  // namespace talvero::reports

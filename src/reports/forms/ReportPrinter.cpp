@@ -1,5 +1,7 @@
 #include "reports/forms/ReportPrinter.h"
 
+#include "common/forms/ScreenUnits.h"
+#include "common/forms/SelectPrinter.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportControl.h"
@@ -8,6 +10,9 @@
 #include "state/Setup.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QScreen>
 #include <QTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -154,6 +159,21 @@ private:
 
 class QtReportOutput final : public ReportOutput, public settings::ReportWindows {
 public:
+    bool printerDialogCancelled() override
+    {
+        QPrinter printer(common::ProgramPrinter(), QPrinter::HighResolution);
+        QPrintDialog dialog(&printer);
+        dialog.setWindowTitle(QStringLiteral("Stampa"));
+        return ui::ui().showModal(&dialog) != QDialog::Accepted;
+    }
+
+    QSizeF screenTwips() const override
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize pixels = screen ? screen->size() : QSize(1024, 768);
+        return QSizeF(common::PixelToTwipX(pixels.width()), common::PixelToTwipY(pixels.height()));
+    }
+
     void output(const RenderedReport& report) override
     {
         RenderedReport r = report;

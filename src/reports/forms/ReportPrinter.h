@@ -17,8 +17,9 @@ QString ReportHtml(const RenderedReport& report);
 
 // Installs the window layer of the report control: the preview window (modeless, titled as the
 // caller set it, "Talvero Report - ..." when it set none), the printer without a dialog (a PDF in
-// the program folder's STAMPE folder when no printer is installed) and the PDF file; and the
-// preview windows as what WaitReportWindow looks at.
+// the program folder's STAMPE folder when no printer is installed) and the PDF file; the printer
+// dialog and the screen of the master windows' list print; and the preview windows as what
+// WaitReportWindow looks at.
 void InstallReportWindows();
 
 }  // namespace talvero::reports

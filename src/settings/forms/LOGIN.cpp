@@ -5,6 +5,7 @@
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
+#include "mainwin/StartUp.h"
 #include "platform/ui/Ui.h"
 #include "state/CurrentUser.h"
 #include "settings/accounts/Accounts.h"
@@ -99,5 +100,13 @@ void LOGIN::Command1_Click(int index)
 }
 
 void LOGIN::reject() { Command1_Click(1); }
+
+void InstallLoginWindow(QWidget& main)
+{
+    mainwin::ShowLoginWindow = [&main] {
+        LOGIN login(&main);
+        ui::ShowModal(&login);
+    };
+}
 
 }  // namespace talvero::settings

@@ -29,4 +29,7 @@ private:
     void Form_Load();
 };
 
+// Installs LOGIN, modal over the main window, as the start's login window.
+void InstallLoginWindow(QWidget& main);
+
 }  // namespace talvero::settings

@@ -7,7 +7,7 @@
 #include "platform/basic/Conversions.h"
 #include "state/Setup.h"
 #include "settings/dialogs/LabelPrinterSetup.h"
-#include "settings/forms/CommonDialogs.h"
+#include "common/forms/CommonDialogs.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/Controls.h"
 
@@ -118,7 +118,7 @@ void SETUPPRT::choosePrinter()
 {
     // The choice becomes the program's printer (the system's default printer is left alone); a
     // cancelled dialog still shows the printer that is current.
-    if (const std::optional<QString> chosen = ChoosePrinter(this, common::ProgramPrinterName()))
+    if (const std::optional<QString> chosen = common::ChoosePrinter(this, common::ProgramPrinterName()))
         common::SelectPrinter(*chosen);
     Label2[0]->setText(common::ProgramPrinterName());
 }
@@ -127,7 +127,7 @@ void SETUPPRT::chooseFont(int row)
 {
     QLabel* nameBox = Label2[2 * row - 1];
     QLabel* sizeBox = Label2[2 * row];
-    FontChoice preset;
+    common::FontChoice preset;
     preset.name = nameBox->text().trimmed().isEmpty() ? QStringLiteral("Arial") : nameBox->text();
     if (sizeBox->text().trimmed().isEmpty()) {
         fontSize_ = 10;
@@ -140,7 +140,7 @@ void SETUPPRT::chooseFont(int row)
     }
     preset.size = fontSize_;
     // Cancelling leaves the preset values, which the row then takes.
-    const FontChoice chosen = ChooseFont(this, preset).value_or(preset);
+    const common::FontChoice chosen = common::ChooseFont(this, preset).value_or(preset);
     fontSize_ = chosen.size;
     nameBox->setText(chosen.name);
     sizeBox->setText(basic::CStr(chosen.size));

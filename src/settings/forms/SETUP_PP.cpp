@@ -1,6 +1,7 @@
 #include "settings/forms/SETUP_PP.h"
 
 #include "common/ErrorBox.h"
+#include "common/WindowOpeners.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
 #include "platform/basic/BasicError.h"
@@ -11,7 +12,7 @@
 #include "settings/TraceChange.h"
 #include "settings/dialogs/SetupCheck.h"
 #include "settings/dialogs/TraceMenu.h"
-#include "settings/forms/CommonDialogs.h"
+#include "common/forms/CommonDialogs.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/Controls.h"
 #include "settings/forms/SerialDeviceForm.h"
@@ -178,7 +179,7 @@ void SETUP_PP::Command1_Click(int index)
         if (p.button != index)
             continue;
         QLineEdit* field = Text1[p.field];
-        const QString folder = BrwFld(this, field->text(), QString::fromLatin1(p.title));
+        const QString folder = common::BrwFld(this, field->text(), QString::fromLatin1(p.title));
         if (!folder.isEmpty())
             field->setText(folder);
     }
@@ -314,5 +315,13 @@ void SETUP_PP::Command2_Click(int index)
 }
 
 void SETUP_PP::reject() { Command2_Click(1); }
+
+void InstallSettingsWindowOpener()
+{
+    common::InstallWindowOpener(QStringLiteral("SETUP_PP"), [](QWidget* owner) {
+        SETUP_PP window(owner);
+        ui::ShowModal(&window);
+    });
+}
 
 }  // namespace talvero::settings

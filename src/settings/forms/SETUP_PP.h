@@ -97,4 +97,7 @@ private:
     common::FieldBindings bindings_{*this};
 };
 
+// Installs SETUP_PP, modal over its owner, as the window "SETUP_PP" other rooms' windows open.
+void InstallSettingsWindowOpener();
+
 }  // namespace talvero::settings

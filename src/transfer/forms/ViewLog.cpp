@@ -3,6 +3,7 @@
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
+#include "common/WindowOpeners.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "transfer/TransferLogView.h"
@@ -93,6 +94,14 @@ void ViewLog::cmdRapporto_Click()
     tree_ViewLOG->setVisible(showTree);
     List1->setVisible(!showTree);
     cmdRapporto->setText(showTree ? QStringLiteral("&Visualizza Log") : QStringLiteral("&Visualizza Tree"));
+}
+
+void InstallViewLogOpener()
+{
+    common::InstallWindowOpener(QStringLiteral("ViewLog"), [](QWidget* owner) {
+        ViewLog log(owner);
+        ui::ShowModal(&log);
+    });
 }
 
 }  // namespace talvero::transfer

@@ -28,4 +28,7 @@ protected:
     void reject() override {}  // "&Esci" is the way out
 };
 
+// Installs ViewLog, modal over its owner, as the window "ViewLog" other rooms' windows open.
+void InstallViewLogOpener();
+
 }  // namespace talvero::transfer

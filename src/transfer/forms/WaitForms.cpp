@@ -130,6 +130,7 @@ void InstallBatchWindows()
 {
     static QtBatchWindows windows;
     setBatchWindows(&windows);
+    InstallViewLogOpener();
 }
 
 }  // namespace talvero::transfer

@@ -56,7 +56,8 @@ private:
     std::unique_ptr<WAITFORM> waitForm_;
 };
 
-// Installs the windows above for the batches of this program.
+// Installs the windows above for the batches of this program, and ViewLog as the transfer log
+// other rooms' windows open.
 void InstallBatchWindows();
 
 }  // namespace talvero::transfer

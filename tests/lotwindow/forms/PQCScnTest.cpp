@@ -45,6 +45,7 @@ protected:
         exec(QStringLiteral("UPDATE RTRC SET CODICE2 = '8', BCODICE2 = '2' WHERE RIGA = 0"));
         exec(QStringLiteral("INSERT INTO TRCISO VALUES ('380', 'IT', 'ITA', 'ITALIA')"));
         trace::RegisterScannerWindow();
+        transfer::InstallViewLogOpener();
     }
     ~PQCScnRoad() override { common::ResetTraceLogState(); }
 

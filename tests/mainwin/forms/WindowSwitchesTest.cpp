@@ -6,7 +6,7 @@
 #include "mainwin/LaterServices.h"
 #include "mainwin/MenuTable.h"
 #include "mainwin/WindowSwitches.h"
-#include "mainwin/forms/MenuWindows.h"
+#include "mainwin/forms/EveryMenuWindow.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "state/CurrentUser.h"
 #include "state/RunMode.h"
@@ -22,7 +22,7 @@ protected:
     WindowSwitchesTest()
     {
         test::UseUpgradedSchema(shop);
-        InstallMenuWindows(window);
+        test::InstallEveryMenuWindow(window);
         InstallWindowSwitches();
     }
     ~WindowSwitchesTest() override

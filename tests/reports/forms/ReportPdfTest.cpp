@@ -25,7 +25,7 @@
 #include "masters/tracetables/forms/ReferenceWindows.h"
 #include "platform/clock/FixedClock.h"
 #include "reports/ReportControl.h"
-#include "reports/forms/PrintReport.h"
+#include "reports/PrintReport.h"
 #include "reports/forms/ReportDialog.h"
 #include "reports/forms/SELDATE4.h"
 #include "common/forms/TypedRoad.h"

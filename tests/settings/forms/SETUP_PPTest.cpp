@@ -201,7 +201,7 @@ TEST_F(SettingsDialogTest, PickerFillsItsFieldUnlessCancelled)
 {
     QStringList asked;
     QString answer = QStringLiteral("/cartella/scelta");
-    SetFolderBrowser([&](QWidget*, const QString& start, const QString& title) {
+    common::SetFolderBrowser([&](QWidget*, const QString& start, const QString& title) {
         asked << start + u'|' + title;
         return answer;
     });

@@ -2,7 +2,7 @@
 #include "settings/LoadSaveSetup.h"
 #include "state/Setup.h"
 #include "settings/TraceChange.h"
-#include "settings/forms/CommonDialogs.h"
+#include "common/forms/CommonDialogs.h"
 #include "support/ProgramFolder.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiScope.h"
@@ -76,13 +76,13 @@ protected:
         settings::LoadSetup();
         settings::RememberTraceSettings();
         before_ = IniValues(iniPath());
-        settings::SetFolderBrowser([](QWidget*, const QString&, const QString&) { return QString(); });
+        common::SetFolderBrowser([](QWidget*, const QString&, const QString&) { return QString(); });
     }
     ~SettingsDialogTest() override
     {
-        settings::SetFolderBrowser({});
-        settings::SetFontChooser({});
-        settings::SetPrinterChooser({});
+        common::SetFolderBrowser({});
+        common::SetFontChooser({});
+        common::SetPrinterChooser({});
     }
 
     QString iniPath() const { return folder_.file(QStringLiteral("TALVERO.INI")); }

@@ -113,9 +113,9 @@ TEST_F(SettingsDialogTest, BarCodeDateBoundSummingRecomputesTheChecksumsAtOnce)
 
 TEST_F(SettingsDialogTest, LabelPrinterFontRowsArePresetAndTakeTheChosenFont)
 {
-    std::vector<FontChoice> presets;
-    std::optional<FontChoice> answer;
-    SetFontChooser([&](QWidget*, const FontChoice& preset) {
+    std::vector<common::FontChoice> presets;
+    std::optional<common::FontChoice> answer;
+    common::SetFontChooser([&](QWidget*, const common::FontChoice& preset) {
         presets.push_back(preset);
         return answer;
     });
@@ -124,7 +124,7 @@ TEST_F(SettingsDialogTest, LabelPrinterFontRowsArePresetAndTakeTheChosenFont)
     dialog.Command1[2]->click();  // empty row, cancelled
     EXPECT_EQ(dialog.Label2[3]->text(), QStringLiteral("Arial"));
     EXPECT_EQ(dialog.Label2[4]->text(), QStringLiteral("10"));
-    answer = FontChoice{QStringLiteral("DejaVu Sans"), 10.5};
+    answer = common::FontChoice{QStringLiteral("DejaVu Sans"), 10.5};
     dialog.Command1[1]->click();  // the heading row: Arial 12
     EXPECT_EQ(dialog.Label2[1]->text(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(dialog.Label2[2]->text(), QStringLiteral("10,5"));
@@ -139,7 +139,7 @@ TEST_F(SettingsDialogTest, LabelPrinterFontRowsArePresetAndTakeTheChosenFont)
 
 TEST_F(SettingsDialogTest, LabelPrinterCancelledShowsTheCurrentPrinter)
 {
-    SetPrinterChooser([](QWidget*, const QString&) { return std::nullopt; });
+    common::SetPrinterChooser([](QWidget*, const QString&) { return std::nullopt; });
     SETUPPRT dialog;
     dialog.Command1[0]->click();
     EXPECT_EQ(dialog.Label2[0]->text(), common::ProgramPrinter().printerName());

@@ -10,7 +10,7 @@
 #include "importer/shell/ImporterStartUp.h"
 #include "importer/shell/LotLookups.h"
 #include "platform/ui/Ui.h"
-#include "settings/forms/CommonDialogs.h"
+#include "common/forms/CommonDialogs.h"
 #include "state/ImporterState.h"
 
 #include <QLabel>
@@ -94,7 +94,7 @@ void TLVUtil::clearCounters()
 
 void TLVUtil::Command1_Click()
 {
-    const QString chosen = settings::ChooseOpenFile(this, QStringLiteral("Seleziona un file da importare"));
+    const QString chosen = common::ChooseOpenFile(this, QStringLiteral("Seleziona un file da importare"));
     if (chosen.trimmed().isEmpty()) {
         setFileLabel(QString());
         Label2[1]->setText(QStringLiteral("0"));

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "masters/articles/forms/ArticleSubWindows.h"
+#include "masters/articles/ArticleSubWindows.h"
 
 class QDialog;
 

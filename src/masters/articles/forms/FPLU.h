@@ -1,6 +1,6 @@
 #pragma once
 #include "masters/articles/ArticleInput.h"
-#include "masters/articles/forms/ArticleSubWindows.h"
+#include "masters/articles/ArticleSubWindows.h"
 
 #include <QDialog>
 #include <QString>

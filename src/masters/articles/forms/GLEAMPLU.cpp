@@ -14,7 +14,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Format.h"
 #include "platform/ui/Ui.h"
-#include "reports/forms/PrintReport.h"
+#include "reports/PrintReport.h"
 #include "state/Setup.h"
 
 #include <QGridLayout>

@@ -18,7 +18,7 @@
 #include "masters/articles/ArticleTransmit.h"
 #include "masters/articles/PriceChangeList.h"
 #include "masters/articles/PriceOnlyStore.h"
-#include "masters/articles/forms/ArticleSubWindows.h"
+#include "masters/articles/ArticleSubWindows.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Format.h"
 #include "platform/ui/Ui.h"

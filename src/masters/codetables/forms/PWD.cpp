@@ -5,9 +5,9 @@
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
+#include "common/WindowOpeners.h"
 #include "platform/ui/Ui.h"
 #include "state/ServiceMode.h"
-#include "settings/forms/SETUP_PP.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -64,10 +64,8 @@ void PWD::confirm()
         if (onServiceOpened)
             onServiceOpened();
         ServiceMode = true;
-        if (shiftHeld && shiftHeld()) {
-            settings::SETUP_PP setup(this);
-            ui::ShowModal(&setup);
-        }
+        if (shiftHeld && shiftHeld())
+            common::OpenWindow(QStringLiteral("SETUP_PP"), this);
         done(1);
         return;
     case ServicePasswordTries::Outcome::Wrong:

@@ -3,7 +3,7 @@
 #include "masters/departments/Tares.h"
 #include "masters/departments/forms/DepartmentHeading.h"
 #include "masters/frame/forms/MasterWindow.h"
-#include "reports/forms/PrintReport.h"
+#include "reports/PrintReport.h"
 
 namespace talvero::masters::departments {
 

@@ -1,6 +1,6 @@
 #include "masters/frame/forms/MasterWindow.h"
 
-#include "reports/forms/PrintReport.h"
+#include "reports/PrintReport.h"
 
 #include "common/FormStack.h"
 #include "common/forms/Aspetta.h"

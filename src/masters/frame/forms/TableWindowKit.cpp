@@ -4,7 +4,7 @@
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ListView.h"
-#include "reports/forms/PrintReport.h"
+#include "reports/PrintReport.h"
 #include "common/forms/Twips.h"
 #include "masters/frame/MasterController.h"
 #include "platform/ui/Ui.h"

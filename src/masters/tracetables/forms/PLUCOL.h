@@ -1,5 +1,5 @@
 #pragma once
-#include "masters/articles/forms/ArticleSubWindows.h"
+#include "masters/articles/ArticleSubWindows.h"
 
 #include <QDialog>
 

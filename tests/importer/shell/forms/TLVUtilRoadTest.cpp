@@ -6,7 +6,7 @@
 #include "common/forms/TypedRoad.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/shell/LotLookups.h"
-#include "settings/forms/CommonDialogs.h"
+#include "common/forms/CommonDialogs.h"
 #include "state/ImporterState.h"
 #include "support/ProgramFolder.h"
 #include "support/ShopDatabase.h"
@@ -30,7 +30,7 @@ protected:
     TLVUtilRoad()
     {
         Importer().DbVersion = 42003;
-        settings::SetOpenFileChooser([this](QWidget*, const QString& title) {
+        common::SetOpenFileChooser([this](QWidget*, const QString& title) {
             EXPECT_EQ(title, QStringLiteral("Seleziona un file da importare"));
             const QString next = choices.empty() ? QString() : choices.front();
             if (!choices.empty())
@@ -40,7 +40,7 @@ protected:
     }
     ~TLVUtilRoad() override
     {
-        settings::SetOpenFileChooser({});
+        common::SetOpenFileChooser({});
         importer::SetKindReader(1, {});
     }
     // Ten 4PLU-SEQ lines, the last without its CR LF: 1298 bytes.

@@ -10,7 +10,7 @@
 #include "importer/shell/TrcSeqLayouts.h"
 #include "platform/files/Windows1252.h"
 #include "records/RecordLayout.h"
-#include "settings/forms/CommonDialogs.h"
+#include "common/forms/CommonDialogs.h"
 #include "state/ImporterState.h"
 #include "state/Setup.h"
 #include "support/RawRows.h"
@@ -50,7 +50,7 @@ protected:
         importer::InstallTrcColumnReaders();
         db().execute(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, NORM) "
                                     "VALUES (0, 0, 0, 0, 0, 0, 0, '0101')"));
-        settings::SetOpenFileChooser([this](QWidget*, const QString&) { return file; });
+        common::SetOpenFileChooser([this](QWidget*, const QString&) { return file; });
         QFile out(file);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         // A new lot, a record without its first code (passed over), a short code too wide.
@@ -58,7 +58,7 @@ protected:
     }
     ~TrcColumnFilesRoad() override
     {
-        settings::SetOpenFileChooser({});
+        common::SetOpenFileChooser({});
         importer::SetKindReader(2, {});
         importer::SetKindReader(3, {});
         importer::ResetImporterState();

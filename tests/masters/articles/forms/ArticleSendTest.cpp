@@ -3,7 +3,7 @@
 #include "ScaleMemory.h"
 
 #include "answers/InterpretRCmd.h"
-#include "masters/articles/forms/ArticleSubWindows.h"
+#include "masters/articles/ArticleSubWindows.h"
 #include "masters/articles/forms/FPLU.h"
 #include "platform/ui/Ui.h"
 #include "masters/tracetables/forms/PLUCOL.h"

@@ -1,7 +1,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
-#include "masters/articles/forms/ArticleSubWindows.h"
+#include "masters/articles/ArticleSubWindows.h"
 #include "masters/articles/forms/GLEAMPLU.h"
 #include "masters/articles/forms/SALDOMOV.h"
 #include "support/ScriptedUiScope.h"

@@ -1,6 +1,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "masters/codetables/forms/PWD.h"
 #include "settings/accounts/PasswordHash.h"
+#include "settings/forms/SETUP_PP.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
 #include "support/ScriptedUiScope.h"
@@ -19,6 +20,7 @@ protected:
     void SetUp() override
     {
         settings::setup().PasswordServizio = accounts::HashPassword(QStringLiteral("12345678"), 1000);
+        settings::InstallSettingsWindowOpener();
     }
     void enter(PWD& window, const QString& text, bool withEnter = false)
     {

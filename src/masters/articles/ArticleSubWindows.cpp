@@ -1,4 +1,4 @@
-#include "masters/articles/forms/ArticleSubWindows.h"
+#include "masters/articles/ArticleSubWindows.h"
 
 #include "platform/ui/Ui.h"
 

@@ -5,9 +5,9 @@
 
 class QWidget;
 
-namespace talvero::settings {
+namespace talvero::common {
 
-// The common dialogs of the settings windows, each behind a function that tests replace.
+// The common dialogs (folder, file, font, printer), each behind a function that tests replace.
 
 // The folder browser: a start folder and a title in, the chosen folder out, "" when cancelled.
 using FolderBrowser = std::function<QString(QWidget* parent, const QString& start, const QString& title)>;
@@ -34,4 +34,4 @@ using PrinterChooser = std::function<std::optional<QString>(QWidget* parent, con
 std::optional<QString> ChoosePrinter(QWidget* parent, const QString& current);
 void SetPrinterChooser(PrinterChooser chooser);  // empty: the list of installed printers again
 
-}  // namespace talvero::settings
+}  // namespace talvero::common

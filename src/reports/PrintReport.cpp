@@ -1,17 +1,11 @@
-#include "reports/forms/PrintReport.h"
+#include "reports/PrintReport.h"
 
+#include "common/ErrorBox.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
-#include "state/Setup.h"
-#include "common/ErrorBox.h"
-#include "common/forms/ScreenUnits.h"
-#include "common/forms/SelectPrinter.h"
 #include "reports/ReportControl.h"
+#include "state/Setup.h"
 
-#include <QGuiApplication>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QScreen>
 #include <cmath>
 
 namespace talvero::reports {
@@ -27,21 +21,12 @@ ReportWindowPlace ReportWindowPlaceFor(double w, double h)
     return {evenRound(w / 25 - w / 40), evenRound(w / 25), evenRound(h / 25)};
 }
 
-bool ShowPrinterDialog()
-{
-    QPrinter printer(common::ProgramPrinter(), QPrinter::HighResolution);
-    QPrintDialog dialog(&printer);
-    dialog.setWindowTitle(QStringLiteral("Stampa"));
-    return ui::ui().showModal(&dialog) != QDialog::Accepted;
-}
-
 void PrintReport(const QString& title, const QString&, const QString& reportFile)
 {
     ui::HourglassScope hourglass;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    const ReportWindowPlace place =
-        ReportWindowPlaceFor(common::PixelToTwipX(pixels.width()), common::PixelToTwipY(pixels.height()));
+    ReportOutput* output = reportOutput();
+    const QSizeF screen = output ? output->screenTwips() : QSizeF();
+    const ReportWindowPlace place = ReportWindowPlaceFor(screen.width(), screen.height());
     auto& spool = reports::SPOOL();
     const auto& s = settings::setup();
     // Nothing of an earlier report (its heading, parameters, sort fields) carries into this one.
@@ -55,7 +40,7 @@ void PrintReport(const QString& title, const QString&, const QString& reportFile
     spool.WindowHeight = place.height;
     spool.WindowWidth = place.width;
     spool.Destination = s.OutputReportIF;
-    if (s.OutputReportIF == 1 && ShowPrinterDialog())
+    if (s.OutputReportIF == 1 && output && output->printerDialogCancelled())
         return;
     spool.PrintReport();
     if (!spool.FailedUntold())

@@ -11,13 +11,10 @@ struct ReportWindowPlace {
 };
 ReportWindowPlace ReportWindowPlaceFor(double screenWidthTwips, double screenHeightTwips);
 
-// The printer dialog over the program's printer: true when the user cancelled it or it failed.
-bool ShowPrinterDialog();
-
 // The list print of the master windows: the report file (CartellaRapporti + "\BILANCE.RPT")
 // titled "TALVERO - " + title, over the shop database, to the window or (after the printer
-// dialog) to the printer as OutputReportIF says. The selection formula is not applied: every
-// print lists all records.
+// dialog of the report output) to the printer as OutputReportIF says. The selection formula is
+// not applied: every print lists all records.
 void PrintReport(const QString& title, const QString& selection, const QString& reportFile);
 
 // The print of the windows that drive the report control themselves: the report file and its

@@ -1,4 +1,4 @@
-#include "settings/forms/CommonDialogs.h"
+#include "common/forms/CommonDialogs.h"
 
 #include "common/forms/SelectPrinter.h"
 #include "platform/files/NativePath.h"
@@ -8,7 +8,7 @@
 #include <QInputDialog>
 #include <QPrinterInfo>
 
-namespace talvero::settings {
+namespace talvero::common {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::optional<QString> ChoosePrinter(QWidget* parent, const QString& current)
 }
 void SetPrinterChooser(PrinterChooser chooser) { printerChooser() = chooser ? std::move(chooser) : qtPrinterChooser; }
 
-}  // namespace talvero::settings
+}  // namespace talvero::common

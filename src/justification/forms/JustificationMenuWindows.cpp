@@ -1,0 +1,19 @@
+#include "justification/forms/JustificationMenuWindows.h"
+
+#include "justification/forms/Giustifica.h"
+#include "mainwin/LaterServices.h"
+#include "mainwin/MenuTable.h"
+#include "state/RunMode.h"
+
+namespace talvero::trace {
+
+void InstallMenuWindows(QWidget& main)
+{
+    mainwin::InstallMenuHandler(QStringLiteral("mnuTrcGiu"), [&main] { ShowGiustifica(&main); });
+    mainwin::InstallSwitchBody(QStringLiteral("GIUSTIFICA"), [&main] {
+        mainwin::TerminalMode = true;
+        return ShowGiustifica(&main);
+    });
+}
+
+}  // namespace talvero::trace

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace talvero::trace {
+
+// Installs the justification window's openings over the main window: the menu item and the
+// switch "/GIUSTI" (the weighing terminal, whose whole run is the justification window).
+void InstallMenuWindows(QWidget& main);
+
+}  // namespace talvero::trace

@@ -1,0 +1,17 @@
+#include "settings/forms/SettingsMenuWindows.h"
+
+#include "common/forms/ModalOpening.h"
+#include "mainwin/MenuTable.h"
+#include "settings/forms/SETUP_PP.h"
+#include "settings/forms/Utenti.h"
+
+namespace talvero::settings {
+
+void InstallMenuWindows(QWidget& main)
+{
+    mainwin::InstallMenuHandler(QStringLiteral("mnuUtlSrvM(0)"), common::ModalOpening<SETUP_PP>(main));
+    mainwin::InstallMenuHandler(QStringLiteral("mnuUsr"), common::ModalOpening<Utenti>(main));
+    InstallSettingsWindowOpener();
+}
+
+}  // namespace talvero::settings
