@@ -3,6 +3,7 @@
 #include "common/SettingDerived.h"
 #include "common/XmlEntities.h"
 #include "db/FlagRule.h"
+#include "lots/LotRow.h"
 #include "commands/XmlPiece.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
@@ -45,7 +46,7 @@ LotValues DeriveLot(const Row& row)
     const basic::Variant kind = row(QStringLiteral("PQCCOL"));
     const QString rigaText = QString::number(rigaNumber);
     for (int n = 1; n <= 30; ++n) {
-        QString text = textOf(row(QStringLiteral("RIGA") + QString::number(n)));
+        QString text = textOf(row(lots::LotRow::textColumn(n)));
         text.replace(QStringLiteral("@R"), rigaText);
         if (!kind.isNull()) {
             const long k = basic::CLng(kind);

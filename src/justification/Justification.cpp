@@ -4,6 +4,7 @@
 #include "common/IniAccess.h"
 #include "db/Sql.h"
 #include "db/SqlQuote.h"
+#include "lots/LotRow.h"
 #include "platform/basic/Variant.h"
 #include "platform/files/ProgramFolder.h"
 #include "state/ReportRange.h"
@@ -53,10 +54,8 @@ JustificationRow rowOf(const db::Recordset& rs)
 // RIGA1 to RIGA30 of the first row the statement selects.
 std::optional<QStringList> traceColumns(const QString& where, const QList<Variant>& values)
 {
-    QStringList columns;
-    for (int i = 1; i <= 30; ++i)
-        columns << QStringLiteral("RIGA%1").arg(i);
-    db::Recordset rs = db::Select(QStringLiteral("SELECT %1 FROM RTRC WHERE %2").arg(columns.join(QStringLiteral(", ")), where),
+    db::Recordset rs = db::Select(
+        QStringLiteral("SELECT %1 FROM RTRC WHERE %2").arg(lots::LotRow::textColumns().join(QStringLiteral(", ")), where),
                                   values);
     if (rs.eof())
         return std::nullopt;

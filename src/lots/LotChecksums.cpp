@@ -7,6 +7,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "state/Setup.h"
+#include "lots/LotRow.h"
 
 #include <cmath>
 
@@ -18,36 +19,15 @@ namespace {
 
 QString pairOf(const QString& flags, int n) { return flags.mid(2 * (n - 1), 2).rightJustified(2, QLatin1Char('0')); }
 
-// The names of the thirty batch columns' fields, made once: a name read at every row with the
-// same text is found without hashing it (Recordset).
-struct ColumnFieldNames {
-    QStringList riga, codice, bcodice;
-    ColumnFieldNames()
-    {
-        for (int n = 1; n <= 30; ++n) {
-            const QString number = QString::number(n);
-            riga << QStringLiteral("RIGA") + number;
-            codice << QStringLiteral("CODICE") + number;
-            bcodice << QStringLiteral("BCODICE") + number;
-        }
-    }
-};
-const ColumnFieldNames& fieldNames()
-{
-    static const ColumnFieldNames names;
-    return names;
-}
-
 QString checksum32(const db::Recordset& rows)
 {
     const QString norm = rows.field(QStringLiteral("NORM")).toString();
     const QString maci = rows.field(QStringLiteral("MACI")).toString();
-    const ColumnFieldNames& names = fieldNames();
     QStringList selected;
-    for (int n = 1; n <= 30; ++n) {
-        if (ColumnSelected(ColumnCounts(norm, maci, n), ColumnCode(rows.field(names.codice[n - 1])),
-                           ColumnCode(rows.field(names.bcodice[n - 1]))))
-            selected << TrimmedText(rows, names.riga[n - 1]);
+    for (int n = 1; n <= LotRow::kColumns; ++n) {
+        if (ColumnSelected(ColumnCounts(norm, maci, n), ColumnCode(rows.field(LotRow::codeColumn(n))),
+                           ColumnCode(rows.field(LotRow::secondCodeColumn(n)))))
+            selected << TrimmedText(rows, LotRow::textColumn(n));
     }
     QStringList tail;
     if (settings::setup().IngresVincoloData != 0)
@@ -116,20 +96,15 @@ QString RowChecksum16(const db::Recordset& row)
     const QString norm = row.field(QStringLiteral("NORM")).toString();
     const QString maci = row.field(QStringLiteral("MACI")).toString();
     QStringList selected;
-    for (int n = 1; n <= 30; ++n)
+    for (int n = 1; n <= LotRow::kColumns; ++n)
         if (ColumnCounts(norm, maci, n))
-            selected << TextOr(row, RigaField(n));
+            selected << TextOr(row, LotRow::textColumn(n));
     return LotChecksum16(selected);
 }
 
 bool ColumnCounts(const QString& norm, const QString& maci, int n)
 {
     return pairOf(norm, n) != QLatin1String("00") || pairOf(maci, n) != QLatin1String("00");
-}
-
-QString RigaField(int n)
-{
-    return n >= 1 && n <= 30 ? fieldNames().riga[n - 1] : QStringLiteral("RIGA") + QString::number(n);
 }
 
 void StoreChecksum(const db::Recordset& rows, const QString& digits)
@@ -156,8 +131,7 @@ void UpdateRTRC_Checksum32(bool onlyOpen)
     QStringList read{QStringLiteral("NORM"), QStringLiteral("MACI"), QStringLiteral("DATA_CARICO"),
                      QStringLiteral("PQCCOL"), QStringLiteral("CODREP"), QStringLiteral("CODGM"),
                      QStringLiteral("SERIALNUMBER")};
-    const ColumnFieldNames& names = fieldNames();
-    read << names.riga << names.codice << names.bcodice;
+    read << LotRow::textColumns() << LotRow::codeColumns() << LotRow::secondCodeColumns();
     try {
         const db::WalkIndex bySerial(QStringLiteral("RTRC"), QStringLiteral("SERIALNUMBER"));  // StoreChecksum's key
         ChecksumStore checksums;

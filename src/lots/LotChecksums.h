@@ -38,9 +38,6 @@ QString LotChecksum16(const QStringList& texts);
 // NORM and MACI select (ColumnCounts); "0000" when none is. A missing field raises.
 QString RowChecksum16(const db::Recordset& row);
 
-// The name of traceability column n of RTRC ("RIGA1" ... "RIGA30").
-QString RigaField(int n);
-
 // Stores the checksum digits in CHECKSUM of the row's SERIALNUMBER.
 void StoreChecksum(const db::Recordset& rows, const QString& digits);
 

@@ -8,6 +8,7 @@
 #include "state/Setup.h"
 #include "lots/LotLabels.h"
 #include "lots/LotRegister.h"
+#include "lots/LotRow.h"
 
 namespace talvero::lots {
 
@@ -68,7 +69,7 @@ void chiusurelotto(LotEntry& entry, LabelDevices& devices, const std::function<v
             if (riga <= 0)
                 continue;
             for (int i = 0; i < 30; ++i)
-                entry.columns[i].text = textOf(rs.field(QStringLiteral("RIGA%1").arg(i + 1)));
+                entry.columns[i].text = textOf(rs.field(LotRow::textColumn(i + 1)));
             const QString serial = textOf(rs.field(QStringLiteral("SERIALNUMBER")));
             LoadTotaleREG(entry, serial, false);
             entry.print.Riga = int16_t(riga);

@@ -4,7 +4,7 @@
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
-#include "lots/LotChecksums.h"
+#include "lots/LotRow.h"
 
 namespace talvero::lots {
 
@@ -45,7 +45,7 @@ LotListing LotListRows(const QString& department, const QString& group)
             const int32_t riga = common::LongOr(rs, QStringLiteral("RIGA"));
             if (riga == 0) {
                 for (int n = 1; n <= 30; ++n) {
-                    const QString title = common::TextOr(rs, RigaField(n)).trimmed();
+                    const QString title = common::TextOr(rs, LotRow::textColumn(n)).trimmed();
                     if (!title.isEmpty())
                         listing.headings[n + 1] = title;
                 }
@@ -55,7 +55,7 @@ LotListing LotListRows(const QString& department, const QString& group)
             row.riga = QString::number(riga);
             row.description = common::TextOr(rs, QStringLiteral("DESSHS"));
             for (int n = 1; n <= 30; ++n)
-                row.texts << common::TextOr(rs, RigaField(n));
+                row.texts << common::TextOr(rs, LotRow::textColumn(n));
             row.look = LookOf(int(db::FlagValue(rs.field(QStringLiteral("FLAG")))),
                               common::LongOr(rs, QStringLiteral("STATUS")));
             listing.rows << row;
@@ -63,6 +63,17 @@ LotListing LotListRows(const QString& department, const QString& group)
     } catch (const basic::BasicError&) {
     }
     return listing;
+}
+
+common::lists::ListQuery CaricaListaLotti(int16_t column)
+{
+    common::lists::ListQuery query{
+        .captions = {QStringLiteral("RIGA"), QStringLiteral("TESTO")},
+        .sql = QStringLiteral("SELECT * FROM RTRC WHERE RIGA > 0 AND STATUS < 10   AND CODREP = 0 AND CODGM = 0 ORDER BY RIGA"),
+        .pointer = common::lists::ListPointer::Arrow,
+        .hideWhileSizing = false};
+    query.cells << common::lists::FieldCell(QStringLiteral("RIGA")) << common::lists::FieldCell(LotRow::textColumn(column));
+    return query;
 }
 
 }  // namespace talvero::lots

@@ -1,7 +1,10 @@
 #pragma once
+#include "common/lists/ListQuery.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace talvero::lots {
 
@@ -34,5 +37,9 @@ struct LotListing {
     bool anyRow = false;
 };
 LotListing LotListRows(const QString& department, const QString& group);
+
+// The open general lots (department and group 0) by short code, each with the text of one of its
+// columns, under the captions "RIGA" and "TESTO" (CaricaListaLotti).
+common::lists::ListQuery CaricaListaLotti(int16_t column);
 
 }  // namespace talvero::lots

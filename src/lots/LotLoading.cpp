@@ -8,9 +8,9 @@
 #include "platform/ui/Ui.h"
 #include "state/LotState.h"
 #include "state/Setup.h"
-#include "lots/LotChecksums.h"
 #include "lots/LotDuplicates.h"
 #include "lots/LotRegister.h"
+#include "lots/LotRow.h"
 
 namespace talvero::lots {
 
@@ -25,11 +25,6 @@ void takeKindFlags(LotEntry& entry, const QString& norm, const QString& maci)
         entry.columns[n - 1].packaged = pairSet(norm, n);
         entry.columns[n - 1].minced = pairSet(maci, n);
     }
-}
-
-QString codeField(int n, bool second)
-{
-    return (second ? QStringLiteral("BCODICE%1") : QStringLiteral("CODICE%1")).arg(n);
 }
 
 }  // namespace
@@ -50,7 +45,7 @@ bool LoadColonne(LotEntry& entry, int16_t riga)
         for (int n = 1; n <= 30; ++n) {
             LotColumn& column = entry.columns[n - 1];
             LotSlotLayout& slot = entry.layout[n - 1];
-            const QString stored = common::TextOr(rs, RigaField(n));
+            const QString stored = common::TextOr(rs, LotRow::textColumn(n));
             if (riga != 0) {
                 slot.title = stored;
                 if (common::IsPQC())
@@ -62,8 +57,8 @@ bool LoadColonne(LotEntry& entry, int16_t riga)
                 slot.definitionsEnabled = true;
                 column.text = stored;
             }
-            column.code = common::TextOr(rs, codeField(n, false));
-            column.bcode = common::TextOr(rs, codeField(n, true));
+            column.code = common::TextOr(rs, LotRow::codeColumn(n));
+            column.bcode = common::TextOr(rs, LotRow::secondCodeColumn(n));
             const bool inUse = !basic::Trim(slot.title).isEmpty();
             if (inUse && basic::Trim(slot.title) == QLatin1String("."))
                 slot.title = QStringLiteral("Colonna %1").arg(n);
@@ -105,7 +100,7 @@ bool LoadData(LotEntry& entry, int16_t riga, int32_t serialNumber)
         const QString kind = common::LongOr(rs, QStringLiteral("PQCCOL")) == 0 ? s.MacinatoRaw : s.ConfezionatoRaw;
         entry.print.Denominazione = basic::Trim(kind).isEmpty() ? QString() : kind;
         for (int n = 1; n <= 30; ++n)
-            entry.columns[n - 1].text = common::TextOr(rs, RigaField(n));
+            entry.columns[n - 1].text = common::TextOr(rs, LotRow::textColumn(n));
         entry.setWaste(common::TextOr(rs, QStringLiteral("PERSFRIDO"), QStringLiteral("0")));
         LoadTotaleREG(entry, common::TextOr(rs, QStringLiteral("SERIALNUMBER")), false);
         entry.setMeasuredWeight(QStringLiteral("0"));

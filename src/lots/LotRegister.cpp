@@ -11,6 +11,7 @@
 #include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "lots/LotDuplicates.h"
+#include "lots/LotRowWrites.h"
 #include "lots/LotWeights.h"
 
 namespace talvero::lots {
@@ -36,6 +37,9 @@ void copyTotals(LotEntry& entry)
     entry.print.PesoCL0 = entry.netTotal;
 }
 
+// The lot table's department or group as a statement writes it; error 13 when it is no number.
+double placeValue(const QString& text) { return db::NumberText(text).toDouble(); }
+
 // The special code of a column: 99, then 98, then 96; 0 for none.
 int specialCode(const LotColumn& column)
 {
@@ -56,31 +60,24 @@ QString WeighingInsert(const LotEntry& entry, const LotRowKey& row, bool manual)
     const int32_t typed = Grams(entry.typedWeight());
     const int32_t label = Grams(entry.labelWeight());
     const int32_t kind = common::GetTipoPeso(measured, typed, label, manual ? QStringLiteral("1") : QStringLiteral("0"));
-    const bool alibi = !entry.alibi.isEmpty();
-    db::Sql insert(QStringLiteral("INSERT INTO RTRC_REG (SERIALNUMBER, CODREP, CODGM, RIGA, IDKEY, PQCCOL, TIPOPESO, "
-                                  "DESCR, DATAOP, PESOET, PESORL, PESOKB, LORDO, PERSFRIDO, PESOCL%1) VALUES (%2, "
-                                  "%3, %4, %5, '%6', %7, %8, '%9', %10, %11, %12, %13, %14, %15, %16%17)"));
-    insert.part(db::Sql(alibi ? ", ALIBI" : ""))
-        .number(qint64(row.serialNumber))
-        .number(reports::RepartoLotti)
-        .number(reports::GruppoLotti)
-        .number(qint64(row.riga))
-        .text(row.idKey, kIdKeyWidth)
-        .number(qint64(row.pqcCol))
-        .number(qint64(kind))
-        .text(common::GetDesTipoPeso(kind), kDescrWidth)
-        .date(SqlDay(clock::Today()))
-        .number(qint64(label))
-        .number(qint64(measured))
-        .number(qint64(typed))
-        .number(qint64(common::ScegliPeso(measured, typed, label)))
-        .number(Percent(entry.waste()))
-        .number(qint64(Grams(entry.netWeight())));
-    if (alibi)
-        insert.part(db::Sql(", '%1'").text(entry.alibi, kAlibiWidth));
-    else
-        insert.part(db::Sql(""));
-    return insert;
+    const LotWeighing weighing{.serialNumber = row.serialNumber,
+                         .department = placeValue(reports::RepartoLotti),
+                         .group = placeValue(reports::GruppoLotti),
+                         .riga = row.riga,
+                         .idKey = row.idKey,
+                         .pqcCol = double(row.pqcCol),
+                         .kind = kind,
+                         .description = common::GetDesTipoPeso(kind),
+                         .day = SqlDay(clock::Today()),
+                         .label = double(label),
+                         .measured = double(measured),
+                         .typed = double(typed),
+                         .gross = double(common::ScegliPeso(measured, typed, label)),
+                         .waste = Percent(entry.waste()),
+                         .net = double(Grams(entry.netWeight())),
+                         .alibi = entry.alibi.isEmpty() ? std::nullopt : std::optional<QString>(entry.alibi),
+                         .cutKey = true};
+    return WeighingRowInsert(weighing);
 }
 
 void RegisterWeighing(const LotEntry& entry, const LotRowKey& row, bool manual)

@@ -5,7 +5,6 @@
 #include "common/SettingDerived.h"
 #include "common/TraceLog.h"
 #include "common/TransferLogs.h"
-#include "common/lookups/TraceLookups.h"
 #include "db/ErrorMap.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
@@ -25,8 +24,11 @@
 #include "lots/LotLoading.h"
 #include "lots/LotNumbering.h"
 #include "lots/LotRegister.h"
+#include "lots/LotRow.h"
+#include "lots/LotRowWrites.h"
 #include "lots/LotUpkeep.h"
 #include "lots/LotWeights.h"
+#include "lots/TraceLookups.h"
 
 #include <optional>
 
@@ -64,8 +66,6 @@ void markForSending(int32_t serial)
 {
     db::Execute(db::Sql("UPDATE RTRC SET FLAG = 1 WHERE SERIALNUMBER = %1").number(qint64(serial)));
 }
-
-QString dayLiteral(const QDate& day) { return db::DateLiteral(SqlDay(day)); }
 
 // The weight of `entry` added to the lot row `key` (weight on a lot with the same information).
 int16_t addWeight(LotEntry& entry, int16_t& riga, const LotRowKey& key)
@@ -235,78 +235,62 @@ QString idKeyOf(const LotEntry& entry, int16_t riga, int16_t keyColumn)
     return key;
 }
 
+// The lot table's department or group, LotPlaceCondition having found it a whole number.
+double placeOf(const QString& text) { return double(PlaceNumber(text).value_or(0)); }
+
 // Steps 4 to 6: the row built from the window, stored as `kind` says.
 int16_t store(LotEntry& entry, int16_t riga, Kind kind)
 {
     const auto& s = settings::setup();
     const QDate today = clock::Today();
     const QString place = LotPlaceCondition();
-    db::SqlRow row(QStringLiteral("RTRC"));
-    row.number(QStringLiteral("RIGA"), qint64(riga));
-    for (int n = 1; n <= 30; ++n) {
+    LotRow row{.department = placeOf(reports::RepartoLotti), .group = placeOf(reports::GruppoLotti), .riga = riga};
+    for (int n = 1; n <= LotRow::kColumns; ++n) {
         const LotColumn& column = entry.columns[n - 1];
-        row.text(RigaField(n), orBlank(column.text.left(kColumnTextWidth)), kColumnTextWidth)
-            .text(QStringLiteral("CODICE%1").arg(n), orBlank(column.code))
-            .text(QStringLiteral("BCODICE%1").arg(n), orBlank(column.bcode));
+        row.columns[size_t(n - 1)] = {orBlank(column.text.left(kColumnTextWidth)), orBlank(column.code), orBlank(column.bcode)};
     }
     const bool lot = kind != Kind::RowZero;
     const int16_t keyColumn = lot ? lookups::GetColonnaLottoRep(reports::RepartoLotti, reports::GruppoLotti) : 0;
     const QString idKey = lot ? idKeyOf(entry, riga, keyColumn) : QStringLiteral("0");
     const int pqcCol = lot && entry.pqc ? 1 : 0;
-    QString description = entry.description;
-    if (!basic::Trim(s.Descrizione_Lotto_Auto).isEmpty()) {
-        description = QString(s.Descrizione_Lotto_Auto).replace(QStringLiteral("@R"), num(riga));
-        entry.description = description;
+    if (!basic::Trim(s.Descrizione_Lotto_Auto).isEmpty())
+        entry.description = QString(s.Descrizione_Lotto_Auto).replace(QStringLiteral("@R"), num(riga));
+    row.norm = pairs(entry, true);
+    row.maci = pairs(entry, false);
+    row.idKey = idKey;
+    row.refCol = keyColumn;
+    row.description = lot ? entry.description : QStringLiteral(" ");
+    row.pqcCol = pqcCol;
+    row.loadingDay = SqlDay(today);
+    row.checksum = lot ? CalcChecksum32(entry, reports::RepartoLotti, reports::GruppoLotti, num(pqcCol), common::DayFirstDate(today))
+                       : QStringLiteral(" ");
+    if (lot && s.PrimaSogliaGiorni > 0) {
+        row.validUntil = SqlDay(today.addDays(s.PrimaSogliaGiorni));
+        row.repackBy = SqlDay(today.addDays(s.PrimaSogliaGiorni + s.SecondaSogliaGiorni));
     }
-    const QString checksum =
-        lot ? CalcChecksum32(entry, reports::RepartoLotti, reports::GruppoLotti, num(pqcCol), common::DayFirstDate(today))
-            : QStringLiteral(" ");
-    row.number(QStringLiteral("FLAG"), qint64(1))
-        .number(QStringLiteral("KEYCOL"), qint64(0))
-        .text(QStringLiteral("NORM"), pairs(entry, true))
-        .text(QStringLiteral("MACI"), pairs(entry, false))
-        .text(QStringLiteral("DESSHS"), lot ? description : QStringLiteral(" "), kColumnTextWidth)
-        .date(QStringLiteral("DATA_CARICO"), SqlDay(today))
-        .number(QStringLiteral("PERSFRIDO"), Percent(entry.waste()))
-        .number(QStringLiteral("PQCCOL"), qint64(pqcCol));
-    if (lot && s.PrimaSogliaGiorni > 0)
-        row.date(QStringLiteral("DATA_VALID"), SqlDay(today.addDays(s.PrimaSogliaGiorni)))
-            .date(QStringLiteral("DATA_REPAC"), SqlDay(today.addDays(s.PrimaSogliaGiorni + s.SecondaSogliaGiorni)));
-    row.number(QStringLiteral("CLOSE_LOT"), qint64(lot ? s.StampaChiusuraTrace : 0))
-        .number(QStringLiteral("CODREP"), reports::RepartoLotti)
-        .number(QStringLiteral("CODGM"), reports::GruppoLotti)
-        .number(QStringLiteral("FLGUPD"), qint64(0))
-        .text(QStringLiteral("IDKEY"), idKey, kIdKeyWidth)
-        .number(QStringLiteral("REFCOL"), qint64(keyColumn))
-        .number(QStringLiteral("INSMAN"), qint64(entry.manualEntry ? 1 : 0))
-        .number(QStringLiteral("STATUS"), qint64(0));
+    row.closeLot = lot ? s.StampaChiusuraTrace : 0;
+    row.waste = Percent(entry.waste());
+    row.manual = entry.manualEntry;
+    row.cutToColumns = true;
 
-    int32_t serial = 0;
     db::Transaction transaction;
     switch (kind) {
     case Kind::RowZero:
         db::Execute(db::Sql("DELETE FROM RTRC WHERE RIGA = 0 AND %1").part(db::Sql(place)));
+        InsertLotRow(row);
         break;
     case Kind::Correction:
-        serial = SerialNumberCorrente;
-        db::Execute(db::Sql("DELETE FROM RTRC WHERE SERIALNUMBER = %1").number(qint64(serial)));
-        db::Execute(db::Sql("DELETE FROM RTRC_REG WHERE SERIALNUMBER = %1").number(qint64(serial)));
+        row.serialNumber = SerialNumberCorrente;
+        db::Execute(db::Sql("DELETE FROM RTRC WHERE SERIALNUMBER = %1").number(row.serialNumber));
+        db::Execute(db::Sql("DELETE FROM RTRC_REG WHERE SERIALNUMBER = %1").number(row.serialNumber));
+        InsertLotRow(row);
         break;
-    case Kind::NewLot: {
-        const db::Sql live = db::Sql("%1 AND RIGA = %2 AND STATUS < 10").part(db::Sql(place)).number(qint64(riga));
-        db::Execute(db::Sql("UPDATE RTRC SET DATA_VALID = %1 WHERE %2 AND (DATA_VALID IS NULL OR DATA_VALID > %3)")
-                        .part(db::Sql(dayLiteral(today)))
-                        .part(live)
-                        .part(db::Sql(dayLiteral(today))));
-        db::Execute(db::Sql("UPDATE RTRC SET DATA_REPAC = %1, STATUS = 10 WHERE %2").part(db::Sql(dayLiteral(today))).part(live));
-        serial = int32_t(basic::Val(basic::Variant(GetNextRTRCSerialNumber())));
+    case Kind::NewLot:
+        CloseOpenLots(row.department, row.group, riga, today);
+        OpenLotRow(row);
         break;
     }
-    }
-    row.number(QStringLiteral("SERIALNUMBER"), qint64(serial))
-        .text(QStringLiteral("CHECKSUM"), checksum)
-        .number(QStringLiteral("LIMIT1"), qint64(0));
-    db::Execute(row.insert());
+    const int32_t serial = int32_t(row.serialNumber);
     if (lot)
         db::Execute(WeighingInsert(entry, {riga, serial, idKey, pqcCol}, entry.manualEntry));
     transaction.commit();

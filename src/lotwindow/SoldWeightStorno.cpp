@@ -1,7 +1,7 @@
 #include "lotwindow/SoldWeightStorno.h"
 
 #include "common/HandlerErrors.h"
-#include "common/lookups/TraceLookups.h"
+#include "lots/TraceLookups.h"
 #include "db/ErrorMap.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"

@@ -3,6 +3,7 @@
 #include "common/ComputerName.h"
 #include "common/NumberText.h"
 #include "db/Sql.h"
+#include "lots/LotRow.h"
 #include "mainwin/ReportSteps.h"
 #include "platform/basic/BasicError.h"
 #include "platform/clock/Clock.h"
@@ -38,7 +39,7 @@ QString description(const db::Recordset& lot, const db::Recordset& titles)
 {
     QString text;
     for (int n = 1; n <= 30; ++n) {
-        const QString column = QStringLiteral("RIGA%1").arg(n);
+        const QString column = lots::LotRow::textColumn(n);
         const QString value = textOf(lot.field(column));
         if (value.trimmed().isEmpty())
             continue;

@@ -4,7 +4,7 @@
 #include "answers/sales/SalesFields.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "common/lookups/ReferenceLookups.h"
-#include "common/lookups/TraceLookups.h"
+#include "lots/TraceLookups.h"
 #include "db/Sql.h"
 
 namespace talvero::answers::sales {

@@ -3,7 +3,7 @@
 #include "answers/AnswerLine.h"
 #include "answers/sales/ReceiptRows.h"
 #include "answers/sales/SalesFields.h"
-#include "common/lookups/TraceLookups.h"
+#include "lots/TraceLookups.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Dates.h"

@@ -154,7 +154,6 @@ void CaricaListaTDesc(ListView& list, int16_t department) { FillListView(list, l
 void CaricaListaKeyType(ListView& list) { FillListView(list, lists::CaricaListaKeyType()); }
 void CaricaListaCompany(ListView& list) { FillListView(list, lists::CaricaListaCompany()); }
 
-void CaricaListaLotti(ListView& list, int16_t column) { FillListView(list, lists::CaricaListaLotti(column)); }
 void CaricaListaTxtDir(ListView& list, int16_t department) { FillListView(list, lists::CaricaListaTxtDir(department)); }
 void CaricaListaTestiColonna(ListView& list, int16_t department, int16_t column)
 {

@@ -60,8 +60,7 @@ void CaricaListaRKeyDef(ListView& list, int16_t department, int16_t scale);
 void CaricaListaKeyType(ListView& list);
 void CaricaListaCompany(ListView& list);
 
-// The traceability lists (common/lists/TraceLists.h).
-void CaricaListaLotti(ListView& list, int16_t column);
+// The direct-text lists (common/lists/TraceLists.h).
 void CaricaListaTxtDir(ListView& list, int16_t department);
 void CaricaListaTestiColonna(ListView& list, int16_t department, int16_t column);
 

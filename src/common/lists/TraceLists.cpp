@@ -39,16 +39,6 @@ void addGridText(const db::Recordset& rs, ListTable& table)
 
 }  // namespace
 
-ListQuery CaricaListaLotti(int16_t column)
-{
-    ListQuery query = traceList({QStringLiteral("RIGA"), QStringLiteral("TESTO")},
-                                QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE RIGA > 0 AND STATUS < ")
-                                    + QString::number(10) + QStringLiteral("   AND CODREP = 0 AND CODGM = 0")
-                                    + QStringLiteral(" ORDER BY RIGA"));
-    query.cells << FieldCell(QStringLiteral("RIGA")) << FieldCell(QStringLiteral("RIGA") + QString::number(column));
-    return query;
-}
-
 ListQuery CaricaListaTxtDir(int16_t department)
 {
     QStringList captions{QStringLiteral("RIGA")};

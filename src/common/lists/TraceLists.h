@@ -3,11 +3,10 @@
 
 #include <cstdint>
 
-// The lists of the traceability tables: open general batches with one of their column texts,
-// the direct texts of a department as a grid, and the texts of one column.
+// The lists of the direct-text table: the texts of a department as a grid, and the texts of one
+// column (the open general lots: lots/LotList.h).
 namespace talvero::common::lists {
 
-ListQuery CaricaListaLotti(int16_t column);
 ListQuery CaricaListaTxtDir(int16_t department);
 ListQuery CaricaListaTestiColonna(int16_t department, int16_t column);
 

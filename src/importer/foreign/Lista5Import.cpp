@@ -10,6 +10,7 @@
 #include "importer/shell/LotLookups.h"
 #include "importer/shell/LotRowChecksums.h"
 #include "importer/shell/TrcColumnFiles.h"
+#include "lots/LotRow.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 #include "platform/clock/Clock.h"
@@ -70,8 +71,6 @@ LotTexts textsOf(const ImportRecord& r)
 
 int columnCount() { return before30() ? 10 : 30; }
 
-QString textColumn(int k) { return QStringLiteral("RIGA") + QString::number(k); }
-
 // The open lot of the short code (from 3.0 one not closed) equals the record's texts.
 std::optional<bool> openLotEqual(const LotTexts& lot)
 {
@@ -81,7 +80,7 @@ std::optional<bool> openLotEqual(const LotTexts& lot)
     if (open.eof())
         return std::nullopt;
     for (int k = 1; k <= columnCount(); ++k)
-        if (ValuesDiffer(open.field(textColumn(k)), Variant(lot.texts[size_t(k - 1)])))
+        if (ValuesDiffer(open.field(lots::LotRow::textColumn(k)), Variant(lot.texts[size_t(k - 1)])))
             return false;
     return true;
 }
@@ -104,7 +103,7 @@ void addLotRow(const LotTexts& lot)
     rs.addNew();
     rs.setField(QStringLiteral("RIGA"), Variant(int32_t(lot.shortCode)));
     for (int k = 1; k <= columnCount(); ++k)
-        rs.setField(textColumn(k), Variant(lot.texts[size_t(k - 1)]));
+        rs.setField(lots::LotRow::textColumn(k), Variant(lot.texts[size_t(k - 1)]));
     for (const char* weight : {"PESORL", "PESOET", "PERSFRIDO", "PESOCL", "INSMAN"})
         rs.setField(QString::fromLatin1(weight), Variant(int32_t(0)));
     rs.setField(QStringLiteral("DATA_CARICO"), Variant(clock::Today().toString(QStringLiteral("dd/MM/yyyy"))));

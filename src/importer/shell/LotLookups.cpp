@@ -8,6 +8,7 @@
 #include "platform/basic/Strings.h"
 #include "state/ImporterState.h"
 #include "lots/LotNumbering.h"
+#include "lots/LotRow.h"
 
 namespace talvero::importer {
 
@@ -63,10 +64,9 @@ void GetRiga0_NORM_MACI_400(const QString& CodRep, const QString& CodGm)
             return;
         s.Riga0NORM = fixedFlags(rs.field(QStringLiteral("NORM")));
         s.Riga0MACI = fixedFlags(rs.field(QStringLiteral("MACI")));
-        for (int n = 1; n <= 30; ++n) {
-            const QString number = QString::number(n);
-            s.Riga0CODICE[n - 1] = textOrEmpty(rs.field(QStringLiteral("CODICE") + number));
-            s.Riga0BCODICE[n - 1] = textOrEmpty(rs.field(QStringLiteral("BCODICE") + number));
+        for (int n = 1; n <= lots::LotRow::kColumns; ++n) {
+            s.Riga0CODICE[n - 1] = textOrEmpty(rs.field(lots::LotRow::codeColumn(n)));
+            s.Riga0BCODICE[n - 1] = textOrEmpty(rs.field(lots::LotRow::secondCodeColumn(n)));
         }
     } catch (const basic::BasicError&) {
     }

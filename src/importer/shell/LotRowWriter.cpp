@@ -11,6 +11,7 @@
 #include "state/ImporterState.h"
 #include "state/Setup.h"
 #include "lots/LotNumbering.h"
+#include "lots/LotRowWrites.h"
 
 #include <algorithm>
 
@@ -19,9 +20,6 @@ namespace talvero::importer {
 namespace {
 
 using db::Sql;
-using db::SqlRow;
-
-constexpr int kDescrWidth = 30;  // RTRC_REG.DESCR
 
 QString dateText(const QDate& date) { return date.toString(QStringLiteral("yyyy/MM/dd")); }
 QString today() { return dateText(clock::Today()); }
@@ -109,67 +107,44 @@ Sql lotOfSerial(qint64 serial) { return std::move(Sql("SERIALNUMBER = %1").numbe
 
 QString blankIfEmpty(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
-void insertLot(const LotRecord& r, const QString& date, const QString& checksum, qint64 serial)
+// The new lot's row: the record's texts under the row-0 state, the rest 0.
+lots::LotRow lotRow(const LotRecord& r, const QString& date, const QString& checksum)
 {
     const ImporterState& s = Importer();
-    SqlRow row(QStringLiteral("RTRC"));
-    row.number(QStringLiteral("FLAG"), 1)
-        .number(QStringLiteral("PQCCOL"), ValueOf(r.pqc))
-        .date(QStringLiteral("DATA_CARICO"), date)
-        .number(QStringLiteral("CODREP"), ValueOf(r.department))
-        .number(QStringLiteral("CODGM"), ValueOf(r.group))
-        .number(QStringLiteral("RIGA"), r.shortCode)
-        .number(QStringLiteral("REFCOL"), r.refCol)
-        .text(QStringLiteral("IDKEY"), r.key)
-        .text(QStringLiteral("DESSHS"), r.description);
-    for (int n = 1; n <= 30; ++n) {
-        const QString number = QString::number(n);
-        row.text(QStringLiteral("RIGA") + number, blankIfEmpty(s.LotColumns[size_t(n - 1)]))
-            .text(QStringLiteral("CODICE") + number, blankIfEmpty(s.Riga0CODICE[size_t(n - 1)]))
-            .text(QStringLiteral("BCODICE") + number, blankIfEmpty(s.Riga0BCODICE[size_t(n - 1)]));
-    }
-    row.text(QStringLiteral("CHECKSUM"), checksum)
-        .number(QStringLiteral("SERIALNUMBER"), serial)
-        .text(QStringLiteral("NORM"), s.Riga0NORM)
-        .text(QStringLiteral("MACI"), s.Riga0MACI);
-    for (const char* column : {"FLGUPD", "CLOSE_LOT", "PERSFRIDO", "STATUS", "LIMIT1", "INSMAN", "KEYCOL"})
-        row.number(QString::fromLatin1(column), 0);
-    db::Execute(row.insert());
+    lots::LotRow row{.department = ValueOf(r.department), .group = ValueOf(r.group), .riga = r.shortCode};
+    for (size_t i = 0; i < row.columns.size(); ++i)
+        row.columns[i] = {blankIfEmpty(s.LotColumns[i]), blankIfEmpty(s.Riga0CODICE[i]), blankIfEmpty(s.Riga0BCODICE[i])};
+    row.norm = s.Riga0NORM;
+    row.maci = s.Riga0MACI;
+    row.idKey = r.key;
+    row.refCol = r.refCol;
+    row.description = r.description;
+    row.pqcCol = ValueOf(r.pqc);
+    row.loadingDay = date;
+    row.checksum = checksum;
+    return row;
 }
 
 void registerWeight(const LotRecord& r, const QString& fileName, const QString& date, qint64 serial)
 {
     const double weight = ValueOf(r.weight);
-    SqlRow row(QStringLiteral("RTRC_REG"));
-    row.number(QStringLiteral("SERIALNUMBER"), serial)
-        .number(QStringLiteral("CODREP"), ValueOf(r.department))
-        .number(QStringLiteral("CODGM"), ValueOf(r.group))
-        .number(QStringLiteral("RIGA"), r.shortCode)
-        .text(QStringLiteral("IDKEY"), r.key)
-        .number(QStringLiteral("PQCCOL"), ValueOf(r.pqc))
-        .number(QStringLiteral("TIPOPESO"), 1)
-        // A file named with its folder would not fit: the text is cut to the column, never the
-        // record refused for it.
-        .text(QStringLiteral("DESCR"), QStringLiteral("INSERIMENTO DA ") + fileName, kDescrWidth)
-        .date(QStringLiteral("DATAOP"), date)
-        .number(QStringLiteral("PESOET"), weight)
-        .number(QStringLiteral("PESORL"), 0)
-        .number(QStringLiteral("PESOKB"), 0)
-        .number(QStringLiteral("LORDO"), weight)
-        .number(QStringLiteral("PERSFRIDO"), 0)
-        .number(QStringLiteral("PESOCL"), weight);
-    db::Execute(row.insert());
-}
-
-// The open lots of the short code end: their validity today unless it ended earlier, then closed.
-void closeShortCode(const LotRecord& r)
-{
-    const Sql rows = openRowsOfShortCode(r, r.shortCode);
-    db::Execute(Sql("UPDATE RTRC SET DATA_VALID = %1 WHERE %2 AND (DATA_VALID IS NULL OR DATA_VALID > %3)")
-                    .date(today())
-                    .part(rows)
-                    .date(today()));
-    db::Execute(Sql("UPDATE RTRC SET DATA_REPAC = %1, STATUS = 10 WHERE %2").date(today()).part(rows));
+    // A file named with its folder would not fit: the text is cut to the column, never the record
+    // refused for it.
+    lots::RegisterWeight({.serialNumber = serial,
+                          .department = ValueOf(r.department),
+                          .group = ValueOf(r.group),
+                          .riga = r.shortCode,
+                          .idKey = r.key,
+                          .pqcCol = ValueOf(r.pqc),
+                          .kind = 1,
+                          .description = QStringLiteral("INSERIMENTO DA ") + fileName,
+                          .day = date,
+                          .label = weight,
+                          .measured = 0,
+                          .typed = 0,
+                          .gross = weight,
+                          .waste = 0,
+                          .net = weight});
 }
 
 // The record's work inside its transaction.
@@ -210,9 +185,9 @@ void write(LotRecord& r, const QString& fileName, const QString& DD)
             r.key = code;
         if (r.description.isEmpty())
             r.description = shortCodeDescription(code, r.shortCode);
-        serial = whole(basic::Val(basic::Variant(lots::GetNextRTRCSerialNumber())));
-        closeShortCode(r);
-        insertLot(r, date, checksum, serial);
+        lots::CloseOpenLots(ValueOf(r.department), ValueOf(r.group), r.shortCode, clock::Today());
+        lots::LotRow row = lotRow(r, date, checksum);
+        serial = lots::OpenLotRow(row);
     }
     if (!found || ValueOf(r.weight) > 0)
         registerWeight(r, fileName, date, serial);

@@ -1,5 +1,7 @@
 #include "importer/shell/TrcSeqLayouts.h"
 
+#include "lots/LotRow.h"
+
 namespace talvero::importer {
 
 using records::FieldSpec;
@@ -11,7 +13,7 @@ const QString kEnd = QStringLiteral("\r\n");
 
 }  // namespace
 
-QString TextField(int k) { return QStringLiteral("RIGA") + QString::number(k); }
+QString TextField(int k) { return lots::LotRow::textColumn(k); }
 QString CodeField(int k) { return QStringLiteral("COL") + QString::number(k); }
 
 const RecordLayout& TrcSeq()

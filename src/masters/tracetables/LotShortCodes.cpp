@@ -1,6 +1,7 @@
 #include "masters/tracetables/LotShortCodes.h"
 
 #include "db/Sql.h"
+#include "lots/LotRow.h"
 #include "platform/basic/Conversions.h"
 
 namespace talvero::masters::tracetables {
@@ -35,7 +36,7 @@ std::optional<std::array<std::optional<QString>, kLotColumns>> RegisterTexts(con
         return std::nullopt;
     std::array<std::optional<QString>, kLotColumns> texts;
     for (int i = 0; i < kLotColumns; ++i)
-        texts[size_t(i)] = TextOf(rs.field(QStringLiteral("RIGA%1").arg(i + 1)));
+        texts[size_t(i)] = TextOf(rs.field(lots::LotRow::textColumn(i + 1)));
     return texts;
 }
 

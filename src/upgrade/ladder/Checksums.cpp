@@ -2,6 +2,7 @@
 
 #include "common/ErrorBox.h"
 #include "db/ErrorMap.h"
+#include "lots/LotRow.h"
 #include "upgrade/ladder/LadderSql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
@@ -19,7 +20,7 @@ void InitRTRC_Checksum()
         WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 AND STATUS < 6 ORDER BY RIGA, rowid"),
                     QStringLiteral("RTRC"),
                     QStringList{QStringLiteral("NORM"), QStringLiteral("MACI"), QStringLiteral("SERIALNUMBER")}
-                        + Numbered(QStringLiteral("RIGA%1"), 1, 30),
+                        + lots::LotRow::textColumns(),
                     [&](const Recordset& row, qint64) { checksums.store(row, lots::RowChecksum16(row)); });
         checksums.flush();
     } catch (const basic::BasicError& e) {

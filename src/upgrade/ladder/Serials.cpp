@@ -3,6 +3,7 @@
 #include "common/Crc.h"
 #include "common/RowValues.h"
 #include "db/WindowedUpdate.h"
+#include "lots/LotRow.h"
 #include "upgrade/ladder/LadderSql.h"
 
 #include <array>
@@ -14,12 +15,9 @@ using namespace common;
 
 namespace {
 
-QString numbered(const char* prefix, int n) { return QLatin1String(prefix) + QString::number(n); }
-
 // Column names read at every row, made once.
 const QStringList kCol = Numbered(QStringLiteral("COL%1"), 1, 10);
 const QStringList kTst = Numbered(QStringLiteral("TST%1"), 1, 10);
-const QStringList kRiga = Numbered(QStringLiteral("RIGA%1"), 1, 30);
 
 // CRC-16 over the short code, the key, the loading date and the column texts, all trimmed.
 QString contentChecksum(const Recordset& rows, const QString& codeField, const QStringList& columns)
@@ -38,10 +36,10 @@ struct CodeAssignments {
     QStringList sets;
     QStringList conditions;
 
-    void collect(const Recordset& row, const char* prefix)
+    void collect(const Recordset& row, QString (*column)(int))
     {
         for (int k = 1; k <= 10; ++k) {
-            const QString field = numbered(prefix, k);
+            const QString field = column(k);
             if (TrimmedText(row, field).isEmpty())
                 continue;
             sets.append(field + QStringLiteral(" = ") + QuotedText(TextOr(row, field)));
@@ -122,8 +120,8 @@ void ensureHeadingRow(const SaleGrid& grid, CodeAssignments& codes, CodeAssignme
 {
     Recordset heading = Select(QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0"));
     if (!heading.eof()) {
-        codes.collect(heading, "CODICE");
-        bcodes.collect(heading, "BCODICE");
+        codes.collect(heading, lots::LotRow::codeColumn);
+        bcodes.collect(heading, lots::LotRow::secondCodeColumn);
         heading.close();
         Execute(QStringLiteral("UPDATE RTRC SET SERIALNUMBER = 0") + QStringLiteral(" WHERE RIGA = 0"));
         return;
@@ -135,14 +133,14 @@ void ensureHeadingRow(const SaleGrid& grid, CodeAssignments& codes, CodeAssignme
     insert.number(QStringLiteral("RIGA"), 0);
     for (int k = 1; k <= 10; ++k)
         if (!grid.headings[k].isEmpty())
-            insert.text(numbered("RIGA", k), grid.headings[k]);
+            insert.text(lots::LotRow::textColumn(k), grid.headings[k]);
     if (!newest.eof()) {
         for (int k = 1; k <= 10; ++k)
-            for (const char* prefix : {"CODICE", "BCODICE"})
-                if (!IsNullField(newest, numbered(prefix, k)))
-                    insert.text(numbered(prefix, k), TextOr(newest, numbered(prefix, k)));
-        codes.collect(newest, "CODICE");
-        bcodes.collect(newest, "BCODICE");
+            for (const QString& field : {lots::LotRow::codeColumn(k), lots::LotRow::secondCodeColumn(k)})
+                if (!IsNullField(newest, field))
+                    insert.text(field, TextOr(newest, field));
+        codes.collect(newest, lots::LotRow::codeColumn);
+        bcodes.collect(newest, lots::LotRow::secondCodeColumn);
     }
     newest.close();
     const QString noMask(20, QLatin1Char('0'));
@@ -170,10 +168,10 @@ void numberBatches(const SaleGrid& grid)
                          {QStringLiteral("SERIALNUMBER")});
     WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ORDER BY DATANR, RIGA"), QStringLiteral("RTRC"),
                 QStringList{QStringLiteral("RIGA"), QStringLiteral("IDKEY"), QStringLiteral("DATA_CARICO")}
-                    + kRiga,
+                    + lots::LotRow::textColumns(),
                 [&](const Recordset& batch, qint64 rowid) {
                     ++serial;
-                    const QString sum = contentChecksum(batch, QStringLiteral("RIGA"), kRiga);
+                    const QString sum = contentChecksum(batch, QStringLiteral("RIGA"), lots::LotRow::textColumns());
                     const int32_t riga = LongOr(batch, QStringLiteral("RIGA"));
                     const QString loaded = TrimmedText(batch, QStringLiteral("DATA_CARICO"));
                     batches.add({basic::Variant(int64_t(rowid))}, {basic::Variant(sum), basic::Variant(serial)});
@@ -204,7 +202,7 @@ QString closedBatch(const Recordset& sale)
     for (int i = 1; i <= 10; ++i) {
         const QString text = TextOr(sale, kCol[i - 1]);
         if (!text.isEmpty())
-            insert.text(numbered("RIGA", i), text);
+            insert.text(lots::LotRow::textColumn(i), text);
     }
     insert.number(QStringLiteral("FLAG"), 0)
         .number(QStringLiteral("KEYCOL"), 0)

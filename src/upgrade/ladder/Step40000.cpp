@@ -5,7 +5,7 @@
 #include "upgrade/LadderSteps.h"
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/ladder/Checksums.h"
-#include "common/lookups/TraceLookups.h"
+#include "lots/TraceLookups.h"
 #include "upgrade/ladder/LadderSql.h"
 #include "upgrade/ladder/TraceCorrections.h"
 #include "upgrade/ladder/WeighingRegister.h"

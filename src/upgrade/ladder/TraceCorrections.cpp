@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/ErrorMap.h"
+#include "lots/LotRow.h"
 #include "upgrade/ladder/LadderSql.h"
 #include "common/RowValues.h"
 #include "platform/basic/BasicError.h"
@@ -28,7 +29,7 @@ void CorrezioneNormRiga0()
         return;
     QString flags;
     for (int n = 1; n <= 30; ++n)
-        flags += TrimmedText(rows, QStringLiteral("RIGA") + QString::number(n)).isEmpty() ? QStringLiteral("00")
+        flags += TrimmedText(rows, lots::LotRow::textColumn(n)).isEmpty() ? QStringLiteral("00")
                                                                                           : QStringLiteral("AA");
     rows.close();
     Execute(Sql("UPDATE RTRC SET NORM = '%1' WHERE RIGA = 0 ").text(flags));

@@ -1,6 +1,7 @@
 #include "ListsFixture.h"
 #include "common/lists/MasterLists.h"
 #include "common/lists/TraceLists.h"
+#include "lots/LotList.h"
 #include "support/CaseName.h"
 #include "support/QtPrint.h"
 
@@ -189,8 +190,8 @@ TEST_F(Traceability, LotsListsOpenGeneralBatchesWithTheirColumnText)
             "INSERT INTO RTRC VALUES (3, 5, 0, 0, 'C1', 'C2', 'C3')",
             "INSERT INTO RTRC VALUES (4, 0, 2, 0, 'D1', 'D2', 'D3')",
             "INSERT INTO RTRC VALUES (5, 0, 0, 9, 'E1', 'E2', 'E3')"});
-    EXPECT_EQ(lines(RunListQuery(CaricaListaLotti(3))), (QStringList{"1|A3", "5|E3"}));
-    const ListTable missing = RunListQuery(CaricaListaLotti(30));
+    EXPECT_EQ(lines(RunListQuery(talvero::lots::CaricaListaLotti(3))), (QStringList{"1|A3", "5|E3"}));
+    const ListTable missing = RunListQuery(talvero::lots::CaricaListaLotti(30));
     EXPECT_TRUE(missing.failed());
     EXPECT_EQ(lines(missing), (QStringList{"1"}));
 }

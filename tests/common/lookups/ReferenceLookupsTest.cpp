@@ -1,5 +1,5 @@
 #include "common/lookups/ReferenceLookups.h"
-#include "common/lookups/TraceLookups.h"
+#include "lots/TraceLookups.h"
 
 #include "LookupFixture.h"
 #include "common/lookups/LookupQuery.h"

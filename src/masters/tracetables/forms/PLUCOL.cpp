@@ -3,7 +3,8 @@
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ListFillers.h"
-#include "common/lookups/TraceLookups.h"
+#include "lots/LotList.h"
+#include "lots/TraceLookups.h"
 #include "masters/frame/MasterTableSpec.h"
 #include "masters/frame/forms/TableWindowKit.h"
 #include "masters/tracetables/ArticleTraceColumns.h"
@@ -30,7 +31,7 @@ TraceColumnFields::Sources GeneralLotColumns()
 {
     return {.title = [](int k) { return lookups::GetTestoRTRCGenerale(QStringLiteral("0"), int16_t(k)); },
             .text = [](const QString& row, int k) { return lookups::GetTestoRTRCGenerale(row, int16_t(k)); },
-            .fillList = [](common::ListView& list, int k) { common::CaricaListaLotti(list, int16_t(k)); }};
+            .fillList = [](common::ListView& list, int k) { common::FillListView(list, lots::CaricaListaLotti(int16_t(k))); }};
 }
 
 }  // namespace

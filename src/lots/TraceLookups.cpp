@@ -1,7 +1,8 @@
-#include "common/lookups/TraceLookups.h"
+#include "lots/TraceLookups.h"
 
 #include "common/lookups/LookupQuery.h"
 #include "db/Sql.h"
+#include "lots/LotRow.h"
 #include "platform/basic/BasicError.h"
 #include "state/Setup.h"
 
@@ -11,7 +12,6 @@ using basic::Variant;
 
 namespace {
 
-constexpr int kColumns = 30;
 const QString kSelectRtrc = QStringLiteral("SELECT * FROM RTRC WHERE RIGA = ");
 
 // One data-item code of a header or lot row: 1 (lot code) and 3 (ear tag) identify the lot.
@@ -32,9 +32,9 @@ Code classify(const Variant& code)
 // The lot column of the current row: CODICEn, else BCODICEn, for n = 1..30; 0 when none.
 int16_t lotColumn(const db::Recordset& row)
 {
-    for (int n = 1; n <= kColumns; ++n) {
-        for (const char* prefix : {"CODICE", "BCODICE"}) {
-            switch (classify(row.field(QString::fromLatin1(prefix) + QString::number(n)))) {
+    for (int n = 1; n <= lots::LotRow::kColumns; ++n) {
+        for (const QString& field : {lots::LotRow::codeColumn(n), lots::LotRow::secondCodeColumn(n)}) {
+            switch (classify(row.field(field))) {
             case Code::LotColumn: return static_cast<int16_t>(n);
             case Code::Stop: return 0;
             case Code::Other: break;
@@ -51,7 +51,7 @@ int16_t lotColumnOf(const QString& sql)
     return rows.eof() ? int16_t(0) : lotColumn(rows);
 }
 
-QString columnName(int16_t column) { return QStringLiteral("RIGA") + QString::number(column); }
+QString columnName(int16_t column) { return lots::LotRow::textColumn(column); }
 
 }  // namespace
 

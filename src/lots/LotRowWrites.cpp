@@ -1,0 +1,91 @@
+#include "lots/LotRowWrites.h"
+
+#include "db/Sql.h"
+#include "lots/LotNumbering.h"
+#include "lots/LotWeights.h"
+#include "platform/basic/Conversions.h"
+
+namespace talvero::lots {
+
+void CloseOpenLots(double department, double group, qint64 riga, const QDate& day)
+{
+    const QString today = SqlDay(day);
+    const db::Sql open =
+        db::Sql("RIGA = %1 AND STATUS < 10 AND CODREP = %2 AND CODGM = %3").number(riga).number(department).number(group);
+    db::Execute(db::Sql("UPDATE RTRC SET DATA_VALID = %1 WHERE %2 AND (DATA_VALID IS NULL OR DATA_VALID > %3)")
+                    .date(today)
+                    .part(open)
+                    .date(today));
+    db::Execute(db::Sql("UPDATE RTRC SET DATA_REPAC = %1, STATUS = 10 WHERE %2").date(today).part(open));
+}
+
+void InsertLotRow(const LotRow& row)
+{
+    const int textWidth = row.cutToColumns ? kColumnTextWidth : -1;
+    db::SqlRow insert(QStringLiteral("RTRC"));
+    insert.number(QStringLiteral("RIGA"), row.riga);
+    for (int n = 1; n <= LotRow::kColumns; ++n) {
+        const LotRow::Column& column = row.columns[size_t(n - 1)];
+        insert.text(LotRow::textColumn(n), column.text, textWidth)
+            .text(LotRow::codeColumn(n), column.code)
+            .text(LotRow::secondCodeColumn(n), column.secondCode);
+    }
+    insert.number(QStringLiteral("FLAG"), 1)
+        .number(QStringLiteral("KEYCOL"), 0)
+        .text(QStringLiteral("NORM"), row.norm)
+        .text(QStringLiteral("MACI"), row.maci)
+        .text(QStringLiteral("DESSHS"), row.description, textWidth)
+        .date(QStringLiteral("DATA_CARICO"), row.loadingDay)
+        .number(QStringLiteral("PERSFRIDO"), row.waste)
+        .number(QStringLiteral("PQCCOL"), row.pqcCol);
+    if (row.validUntil)
+        insert.date(QStringLiteral("DATA_VALID"), *row.validUntil);
+    if (row.repackBy)
+        insert.date(QStringLiteral("DATA_REPAC"), *row.repackBy);
+    insert.number(QStringLiteral("CLOSE_LOT"), row.closeLot)
+        .number(QStringLiteral("CODREP"), row.department)
+        .number(QStringLiteral("CODGM"), row.group)
+        .number(QStringLiteral("FLGUPD"), 0)
+        .text(QStringLiteral("IDKEY"), row.idKey, row.cutToColumns ? kIdKeyWidth : -1)
+        .number(QStringLiteral("REFCOL"), row.refCol)
+        .number(QStringLiteral("INSMAN"), row.manual ? 1 : 0)
+        .number(QStringLiteral("STATUS"), 0)
+        .number(QStringLiteral("SERIALNUMBER"), row.serialNumber)
+        .text(QStringLiteral("CHECKSUM"), row.checksum)
+        .number(QStringLiteral("LIMIT1"), 0);
+    db::Execute(insert.insert());
+}
+
+qint64 OpenLotRow(LotRow& row)
+{
+    row.serialNumber = basic::CLng(basic::Variant(basic::Val(basic::Variant(GetNextRTRCSerialNumber()))));
+    InsertLotRow(row);
+    return row.serialNumber;
+}
+
+QString WeighingRowInsert(const LotWeighing& w)
+{
+    db::SqlRow insert(QStringLiteral("RTRC_REG"));
+    insert.number(QStringLiteral("SERIALNUMBER"), w.serialNumber)
+        .number(QStringLiteral("CODREP"), w.department)
+        .number(QStringLiteral("CODGM"), w.group)
+        .number(QStringLiteral("RIGA"), w.riga)
+        .text(QStringLiteral("IDKEY"), w.idKey, w.cutKey ? kIdKeyWidth : -1)
+        .number(QStringLiteral("PQCCOL"), w.pqcCol)
+        .number(QStringLiteral("TIPOPESO"), w.kind)
+        .text(QStringLiteral("DESCR"), w.description, kDescrWidth)
+        .date(QStringLiteral("DATAOP"), w.day)
+        .number(QStringLiteral("PESOET"), w.label)
+        .number(QStringLiteral("PESORL"), w.measured)
+        .number(QStringLiteral("PESOKB"), w.typed)
+        .number(QStringLiteral("LORDO"), w.gross)
+        .number(QStringLiteral("PERSFRIDO"), w.waste)
+        .number(QStringLiteral("PESOCL"), w.net);
+    if (w.alibi)
+        insert.text(QStringLiteral("ALIBI"), *w.alibi, kAlibiWidth);
+    return insert.insert();
+}
+
+void RegisterWeight(const LotWeighing& weighing) { db::Execute(WeighingRowInsert(weighing)); }
+
+}  // namespace talvero::lots
