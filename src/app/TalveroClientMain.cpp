@@ -1,17 +1,16 @@
 #include "answers/InterpretRCmd.h"
+#include "app/MenuRooms.h"
 #include "commands/Commands.h"
 #include "common/forms/EventGuard.h"
+#include "lotwindow/forms/LotWindowDialogs.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/EuroPhase.h"
 #include "mainwin/Exports.h"
 #include "mainwin/ReportSwitches.h"
-#include "mainwin/WindowSwitches.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/TraceReports.h"
-#include "mainwin/forms/MenuWindows.h"
+#include "mainwin/WindowSwitches.h"
 #include "mainwin/forms/WINMAIN.h"
-#include "justification/forms/JustificationMenuWindows.h"
-#include "masters/forms/MasterMenuWindows.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
 #include "masters/tracetables/forms/PLUCOL.h"
 #include "platform/ui/forms/Application.h"
@@ -19,13 +18,9 @@
 #include "reports/forms/PLUPRT.h"
 #include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
-#include "sendreceive/forms/TransmissionMenuWindows.h"
 #include "settings/forms/LOGIN.h"
-#include "settings/forms/SettingsMenuWindows.h"
 #include "state/RunMode.h"
 #include "state/WinMainCaption.h"
-#include "lotwindow/forms/LotMenuWindows.h"
-#include "lotwindow/forms/LotWindowDialogs.h"
 #include "transfer/forms/FMSerial.h"
 #include "transfer/forms/WaitForms.h"
 
@@ -64,13 +59,7 @@ int main(int argc, char* argv[])
         mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
         window = std::make_unique<mainwin::WINMAIN>();
         settings::InstallLoginWindow(*window);
-        // The menu's windows, room by room.
-        mainwin::InstallMenuWindows(*window);
-        masters::InstallMenuWindows(*window);
-        settings::InstallMenuWindows(*window);
-        sendreceive::InstallMenuWindows(*window);
-        lots::InstallMenuWindows(*window);
-        trace::InstallMenuWindows(*window);  // the justification window
+        app::InstallMenuRooms(*window);
         mainwin::InstallWindowSwitches();
         reports::InstallReportParameterWindows(window.get());
     }

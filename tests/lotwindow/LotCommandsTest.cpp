@@ -125,6 +125,26 @@ TEST_F(LotWindowCommands, F9TheWeighingsAnswerIsMeasuredAndStoredWithItsAuthenti
               (QList<QStringList>{{"500", "<null>"}, {"1234", "701"}}));
 }
 
+// The authentication of a weighing taken but not stored ends with the window: the window opened
+// again stores its next weighing without it.
+TEST_F(LotWindowCommands, AnAuthenticationNotStoredDoesNotOutliveTheWindow)
+{
+    settings::setup().SorgentePeso = 1;
+    commands.setWeighingEnabled(true);
+    DialogAnswer answer;
+    answer.weighing = {QStringLiteral("1234"), QStringLiteral("701")};
+    answers(sub::Weighing, answer);
+    EXPECT_TRUE(commands.Command1_Click(kF9));
+    EXPECT_EQ(view.lot.alibi, "701");
+
+    talvero::test::FakeLotWindowView reopened;
+    lotwindow::LotCommands again{reopened};
+    reopened.setRow("5");
+    reopened.lot.setMeasuredWeight("500");
+    EXPECT_TRUE(again.Command1_Click(kF1));
+    EXPECT_EQ(rows("SELECT PESORL, ALIBI FROM RTRC_REG WHERE PESORL > 0"), (QList<QStringList>{{"500", "<null>"}}));
+}
+
 // F8: the label of the row shown, printed as many times as the label-count dialog answers (here
 // the label window's print with that answer); none prints nothing.
 TEST_F(LotWindowCommands, F8PrintsTheCopiesTheCountAnswers)

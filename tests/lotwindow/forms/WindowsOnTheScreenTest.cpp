@@ -11,7 +11,7 @@
 #include "masters/tracetables/forms/PLUCOL.h"
 #include "masters/tracetables/forms/PLUCOLREP.h"
 #include "reports/forms/PLUPRT.h"
-#include "mainwin/forms/EveryMenuWindow.h"
+#include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "platform/drivers/KdIo.h"
 #include "reports/forms/RPREP.h"
@@ -209,7 +209,7 @@ TEST_F(WindowsOnTheScreen, TheWindowsOfTheMenus)
     settings::setup().EAN128 = 1;
     mainwin::SetServiceMode(true);
     mainwin::WINMAIN main;
-    InstallEveryMenuWindow(main);
+    app::InstallMenuRooms(main);
     QStringList looked;
     {
         RecordingUi ui;

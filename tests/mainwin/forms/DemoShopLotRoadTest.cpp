@@ -9,7 +9,7 @@
 #include "mainwin/DemoProgram.h"
 #include "mainwin/MenuTable.h"
 #include "mainwin/SwitchBodies.h"
-#include "mainwin/forms/EveryMenuWindow.h"
+#include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "settings/LoadSaveSetup.h"
 #include "state/ResetProgramState.h"
@@ -41,7 +41,7 @@ protected:
         settings::LoadSetup();
         answers::InstallAnswerInterpreter();
         main = std::make_unique<mainwin::WINMAIN>();
-        InstallEveryMenuWindow(*main);
+        app::InstallMenuRooms(*main);
     }
     ~DemoShopLotRoad() override
     {

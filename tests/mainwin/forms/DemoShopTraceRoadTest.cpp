@@ -5,7 +5,7 @@
 #include "db/Database.h"
 #include "mainwin/DemoProgram.h"
 #include "mainwin/MenuTable.h"
-#include "mainwin/forms/EveryMenuWindow.h"
+#include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/frame/forms/MasterWindow.h"
 #include "platform/ui/Ui.h"
@@ -58,7 +58,7 @@ TEST_F(DemoShopTraceRoad, ACountryTypedFromTheMenuIsSavedAndPrinted)
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "a printer is installed";
     mainwin::WINMAIN window;
-    InstallEveryMenuWindow(window);
+    app::InstallMenuRooms(window);
     settings::UpdateTraceMenu();
     ASSERT_TRUE(window.Menu.at(QStringLiteral("mnuTrc"))->isEnabled());
     TypedRoad road;

@@ -1,7 +1,7 @@
 // The menu items and vertical items of the operators, groups, markups and text windows.
 #include "common/forms/FormsTestKit.h"
 #include "mainwin/MenuTable.h"
-#include "mainwin/forms/EveryMenuWindow.h"
+#include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "support/ShopDatabase.h"
 
@@ -17,7 +17,7 @@ protected:
     TableMenuItemsTest()
     {
         test::UseUpgradedSchema(shop);
-        test::InstallEveryMenuWindow(window);
+        app::InstallMenuRooms(window);
     }
     ~TableMenuItemsTest() override { ClearMenuHandlers(); }
     // The name of the modal window the run opens, and whether the main window owns it.

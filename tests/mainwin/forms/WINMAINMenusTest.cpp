@@ -1,7 +1,7 @@
 // The main window's menu bar and vertical menu as the user sees them, before and in service mode.
 #include "common/forms/FormsTestKit.h"
 #include "mainwin/MenuTable.h"
-#include "mainwin/forms/EveryMenuWindow.h"
+#include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "mainwin/StartUp.h"
 #include "state/ServiceMode.h"
@@ -23,7 +23,7 @@ protected:
     WINMAINMenusTest()
     {
         WinMainCaption = MainCaption();
-        test::InstallEveryMenuWindow(window);
+        app::InstallMenuRooms(window);
         window.resize(1000, 700);
         window.show();
     }

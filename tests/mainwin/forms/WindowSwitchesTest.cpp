@@ -6,7 +6,7 @@
 #include "mainwin/MenuTable.h"
 #include "mainwin/SwitchBodies.h"
 #include "mainwin/WindowSwitches.h"
-#include "mainwin/forms/EveryMenuWindow.h"
+#include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "state/CurrentUser.h"
 #include "state/RunMode.h"
@@ -22,7 +22,7 @@ protected:
     WindowSwitchesTest()
     {
         test::UseUpgradedSchema(shop);
-        test::InstallEveryMenuWindow(window);
+        app::InstallMenuRooms(window);
         InstallWindowSwitches();
     }
     ~WindowSwitchesTest() override

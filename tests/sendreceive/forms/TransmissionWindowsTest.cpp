@@ -8,7 +8,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "db/Database.h"
 #include "mainwin/MenuTable.h"
-#include "mainwin/forms/EveryMenuWindow.h"
+#include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/articles/forms/PLUREP.h"
 #include "common/forms/MaskEdBox.h"
@@ -49,7 +49,7 @@ class TransmissionWindowsTest : public ::testing::Test {
 protected:
     TransmissionWindowsTest()
     {
-        InstallEveryMenuWindow(window);
+        app::InstallMenuRooms(window);
         mainwin::SetServiceMode(true);
     }
     ~TransmissionWindowsTest() override { mainwin::ClearMenuHandlers(); }

@@ -8,7 +8,7 @@
 #include "common/forms/TypedRoad.h"
 #include "db/Database.h"
 #include "mainwin/MenuTable.h"
-#include "mainwin/forms/EveryMenuWindow.h"
+#include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "platform/basic/Conversions.h"
 #include "sendreceive/forms/SENDALL.h"
@@ -37,7 +37,7 @@ class TypedTransmission : public ::testing::Test {
 protected:
     TypedTransmission()
     {
-        InstallEveryMenuWindow(window);
+        app::InstallMenuRooms(window);
         mainwin::SetServiceMode(true);
     }
     ~TypedTransmission() override { mainwin::ClearMenuHandlers(); }
