@@ -1,25 +1,25 @@
 #include "common/WindowOpeners.h"
 
-#include <QHash>
+#include "common/NamedRegistry.h"
 
 namespace talvero::common {
 
 namespace {
-QHash<QString, WindowOpener>& openers()
+NamedRegistry<WindowOpener>& openers()
 {
-    static QHash<QString, WindowOpener> table;
+    static NamedRegistry<WindowOpener> table;
     return table;
 }
 }  // namespace
 
-void InstallWindowOpener(const QString& name, WindowOpener opener) { openers().insert(name, std::move(opener)); }
+void InstallWindowOpener(const QString& name, WindowOpener opener) { openers().install(name, std::move(opener)); }
 
 bool OpenWindow(const QString& name, QWidget* owner)
 {
-    const auto it = openers().constFind(name);
-    if (it == openers().constEnd() || !*it)
+    const WindowOpener opener = openers().find(name);
+    if (!opener)
         return false;
-    (*it)(owner);
+    opener(owner);
     return true;
 }
 

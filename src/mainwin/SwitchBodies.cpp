@@ -1,20 +1,20 @@
 #include "mainwin/SwitchBodies.h"
 
-#include <QHash>
+#include "common/NamedRegistry.h"
 
 namespace talvero::mainwin {
 
 namespace {
-QHash<QString, SwitchBody>& bodies()
+common::NamedRegistry<SwitchBody>& bodies()
 {
-    static QHash<QString, SwitchBody> installed;
+    static common::NamedRegistry<SwitchBody> installed;
     return installed;
 }
 }  // namespace
 
-void InstallSwitchBody(const QString& batchJob, SwitchBody body) { bodies().insert(batchJob, std::move(body)); }
+void InstallSwitchBody(const QString& batchJob, SwitchBody body) { bodies().install(batchJob, std::move(body)); }
 
-SwitchBody switchBody(const QString& batchJob) { return bodies().value(batchJob); }
+SwitchBody switchBody(const QString& batchJob) { return bodies().find(batchJob); }
 
 void ClearSwitchBodies() { bodies().clear(); }
 

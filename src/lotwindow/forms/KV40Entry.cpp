@@ -3,6 +3,7 @@
 #include "lotwindow/forms/KV40.h"
 
 #include "common/KeyCodes.h"
+#include "common/NamedRegistry.h"
 #include "common/forms/KeyPress.h"
 #include "common/forms/ListFillers.h"
 #include "common/forms/ListInc.h"
@@ -59,23 +60,23 @@ QColor colourOf(LotListLook::Colour colour)
     }
 }
 
-QHash<QString, LotSubWindow>& openers()
+common::NamedRegistry<LotSubWindow>& openers()
 {
-    static QHash<QString, LotSubWindow> registered;
+    static common::NamedRegistry<LotSubWindow> registered;
     return registered;
 }
 
 }  // namespace
 
-void RegisterLotSubWindow(const QString& name, LotSubWindow opener) { openers().insert(name, std::move(opener)); }
+void RegisterLotSubWindow(const QString& name, LotSubWindow opener) { openers().install(name, std::move(opener)); }
 
-LotSubWindow RegisteredLotSubWindow(const QString& name) { return openers().value(name); }
+LotSubWindow RegisteredLotSubWindow(const QString& name) { return openers().find(name); }
 
 void ClearLotSubWindows() { openers().clear(); }
 
 std::optional<lotwindow::DialogAnswer> KV40::openSubWindow(const QString& name)
 {
-    const LotSubWindow opener = openers().value(name);
+    const LotSubWindow opener = openers().find(name);
     if (!opener)
         return std::nullopt;
     const lotwindow::DialogAnswer answer = opener(*this);

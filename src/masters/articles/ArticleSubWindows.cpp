@@ -1,31 +1,30 @@
 #include "masters/articles/ArticleSubWindows.h"
 
 #include "platform/ui/Ui.h"
-
-#include <QHash>
+#include "common/NamedRegistry.h"
 
 namespace talvero::masters::articles {
 
 namespace {
-QHash<QString, ArticleSubWindow>& openers()
+common::NamedRegistry<ArticleSubWindow>& openers()
 {
-    static QHash<QString, ArticleSubWindow> table;
+    static common::NamedRegistry<ArticleSubWindow> table;
     return table;
 }
 }  // namespace
 
-void RegisterArticleSubWindow(const QString& name, ArticleSubWindow opener) { openers().insert(name, std::move(opener)); }
+void RegisterArticleSubWindow(const QString& name, ArticleSubWindow opener) { openers().install(name, std::move(opener)); }
 
 bool OpenArticleSubWindow(const QString& name, QWidget* owner, const ArticleContext& context)
 {
-    const auto it = openers().constFind(name);
-    if (it == openers().constEnd() || !*it) {
+    const ArticleSubWindow opener = openers().find(name);
+    if (!opener) {
         // A button that opens nothing would leave the user guessing.
         ui::MsgBox(QStringLiteral("La finestra %1 non è disponibile in questa versione del programma.").arg(name),
                    ui::mb::Information, QStringLiteral("Messaggio di servizio"));
         return false;
     }
-    (*it)(owner, context);
+    opener(owner, context);
     return true;
 }
 
