@@ -2,10 +2,8 @@
 
 #include "db/Database.h"
 #include "state/AnswerState.h"
-#include "state/ArticleState.h"
 #include "state/ClientLink.h"
 #include "state/CurrentUser.h"
-#include "state/DialogResults.h"
 #include "state/EntityTable.h"
 #include "state/EveningClose.h"
 #include "state/FlagFilterState.h"
@@ -59,12 +57,10 @@ void ResetProgramState()
     common::ResetFlagFilter();
     common::ResetEntityTable();
     common::ResetTraceLogState();
-    common::ResetDialogResults();
     common::ResetListGlobals();
     lookups::ResetReferenceState();
     service::ResetServiceMode();
     keys::ResetPictureKeyState();
-    masters::articles::ResetArticleState();
     transfer::ResetSendPluState();
     answers::ResetAnswerState();
     reports::ResetReportRange();
