@@ -20,7 +20,6 @@
 #include "state/ReferenceState.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
-#include "state/SendPluState.h"
 #include "state/ServerState.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
@@ -61,7 +60,6 @@ void ResetProgramState()
     lookups::ResetReferenceState();
     service::ResetServiceMode();
     keys::ResetPictureKeyState();
-    transfer::ResetSendPluState();
     answers::ResetAnswerState();
     reports::ResetReportRange();
     importer::ResetImporterState();

@@ -5,7 +5,6 @@
 #include "masters/departments/forms/EURO.h"
 #include "state/FlagFilterState.h"
 #include "state/ProgramState.h"
-#include "state/SendPluState.h"
 #include "state/Setup.h"
 #include "transfer/SendPluWindow.h"
 
@@ -117,7 +116,7 @@ TEST_F(FPLUWindow, LeavingTheSendWindowBuildsNothingAndGivesTheLockBack)
     bool lockedWhileChoosing = false;
     transfer::InstallSendPluWindow([&](QWidget*) {
         lockedWhileChoosing = QFile::exists(settings::setup().LockFile);
-        transfer::SendPluResult = 2;
+        return int16_t(2);
     });
     open();
     window->Command2_Click(5);
