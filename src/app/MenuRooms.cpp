@@ -16,8 +16,8 @@ void InstallMenuRooms(mainwin::WINMAIN& window)
     masters::InstallMenuWindows(window);
     settings::InstallMenuWindows(window);
     sendreceive::InstallMenuWindows(window);
-    lots::InstallMenuWindows(window);
-    trace::InstallMenuWindows(window);  // the justification window
+    lotwindow::InstallMenuWindows(window);
+    trace::InstallMenuWindows(window);  // the justification register
 }
 
 }  // namespace talvero::app
