@@ -7,7 +7,6 @@
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/StepRunner.h"
-#include "state/SendPluState.h"
 #include "lots/LotUpkeep.h"
 #include "transfer/SendPluWindow.h"
 #include "transfer/TransferBatch.h"

@@ -2,10 +2,8 @@
 
 #include "db/Database.h"
 #include "state/AnswerState.h"
-#include "state/ArticleState.h"
 #include "state/ClientLink.h"
 #include "state/CurrentUser.h"
-#include "state/DialogResults.h"
 #include "state/EntityTable.h"
 #include "state/EveningClose.h"
 #include "state/FlagFilterState.h"
@@ -22,7 +20,6 @@
 #include "state/ReferenceState.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
-#include "state/SendPluState.h"
 #include "state/ServerState.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
@@ -59,13 +56,10 @@ void ResetProgramState()
     common::ResetFlagFilter();
     common::ResetEntityTable();
     common::ResetTraceLogState();
-    common::ResetDialogResults();
     common::ResetListGlobals();
     lookups::ResetReferenceState();
     service::ResetServiceMode();
     keys::ResetPictureKeyState();
-    masters::articles::ResetArticleState();
-    transfer::ResetSendPluState();
     answers::ResetAnswerState();
     reports::ResetReportRange();
     importer::ResetImporterState();

@@ -1,7 +1,5 @@
 #include "transfer/SendPluWindow.h"
 
-#include "state/SendPluState.h"
-
 namespace talvero::transfer {
 
 namespace {
@@ -17,9 +15,8 @@ void InstallSendPluWindow(SendPluWindow window) { installed() = std::move(window
 int16_t ShowSendPlu(QWidget* owner)
 {
     if (!installed())
-        return SendPluResult = 2;
-    installed()(owner);
-    return SendPluResult;
+        return 2;
+    return installed()(owner);
 }
 
 }  // namespace talvero::transfer

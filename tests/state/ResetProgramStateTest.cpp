@@ -1,5 +1,4 @@
 #include "state/CurrentUser.h"
-#include "state/DialogResults.h"
 #include "state/EntityTable.h"
 #include "state/FlagFilterState.h"
 #include "state/LockState.h"
@@ -30,7 +29,6 @@ TEST(ResetProgramState, GivesEveryValueItsStartValue)
     common::LockHandle = 7;
     common::FlagFilter = QStringLiteral("FLAG <> 0");
     common::Iso8859Table[38] = QStringLiteral("&amp");
-    common::FFindCodice = QStringLiteral("12");
 
     state::ResetProgramState();
 
@@ -46,5 +44,4 @@ TEST(ResetProgramState, GivesEveryValueItsStartValue)
     EXPECT_EQ(common::LockHandle, -1);
     EXPECT_TRUE(common::FlagFilter.isEmpty());
     EXPECT_TRUE(common::Iso8859Table[38].isEmpty());
-    EXPECT_TRUE(common::FFindCodice.isEmpty());
 }

@@ -3,7 +3,7 @@
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
-#include "state/DialogResults.h"
+#include "platform/ui/Ui.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>
@@ -52,5 +52,12 @@ void CALENDA::MonthView1_DateClick(const QDate& date)
 }
 
 void CALENDA::Command1_Click() { reject(); }
+
+QDate PickDate(QWidget* owner)
+{
+    CALENDA picker(owner);
+    ui::ShowModal(&picker);
+    return picker.CalendaData;
+}
 
 }  // namespace talvero::common

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QDialog>
 
 class QCalendarWidget;
@@ -7,7 +8,7 @@ class QPushButton;
 namespace talvero::common {
 
 // The date picker: a click on a day puts it into CalendaData and closes; "&Esci" closes and
-// leaves CalendaData as the caller set it (a null date for no choice).
+// leaves CalendaData null (no choice).
 class CALENDA final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CALENDA)
@@ -20,9 +21,13 @@ public:
 
     QCalendarWidget* MonthView1 = nullptr;
     QPushButton* Command1 = nullptr;
+    QDate CalendaData;
 
 private:
     void Form_Load();
 };
+
+// Shows the picker over `owner` and gives the day clicked, a null date when none was.
+QDate PickDate(QWidget* owner);
 
 }  // namespace talvero::common

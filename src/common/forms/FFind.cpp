@@ -9,7 +9,6 @@
 #include "common/forms/ListView.h"
 #include "common/forms/Trova.h"
 #include "common/forms/Twips.h"
-#include "state/DialogResults.h"
 #include "common/lists/FFindQuery.h"
 #include "common/lists/FFindSearch.h"
 #include "platform/ui/Ui.h"
@@ -35,7 +34,8 @@ void fillRow(ListView& list, const ListRow& row)
 
 }  // namespace
 
-FFind::FFind(QWidget* parent) : QDialog(parent)
+FFind::FFind(const QString& sql, const QString& tabella, QWidget* parent)
+    : QDialog(parent), FFindTabella(tabella), sql_(sql)
 {
     setObjectName(QStringLiteral("FFind"));
     ApplyDialogLook(*this);
@@ -89,7 +89,7 @@ void FFind::ShowData()
     ListView1->setView(ListView::lvwReport);
     ListView1->clearItems();
     ListView1->clearColumns();
-    const ListTable table = lists::LoadFFindTable(FFindSql);
+    const ListTable table = lists::LoadFFindTable(sql_);
     for (const QString& caption : table.captions)
         LvColumn = ListView1->addColumn(caption);
     for (const ListRow& row : table.rows)
@@ -140,9 +140,7 @@ void FFind::Command1_Click(int index)
         done(QDialog::Rejected);
         break;
     case 3: {
-        TrovaFiltro.clear();
-        Trova prompt(this);
-        ui::ShowModal(&prompt);
+        TrovaFiltro = AskTrova(this, TrovaCampo);
         if (!TrovaFiltro.isEmpty() && TrovaFiltro != TrovaAnnullato) {
             SearchList(TrovaFiltro);
             ShowList();
@@ -157,13 +155,9 @@ void FFind::reject() { Command1_Click(1); }
 
 ListRow ShowFFind(QWidget* owner, const QString& sql, const QString& tabella)
 {
-    FFindSql = sql;
-    FFindTabella = tabella;
-    FFindCodice.clear();
-    FFindItem = ListRow{};
-    FFind find(owner);
+    FFind find(sql, tabella, owner);
     ui::ShowModal(&find);
-    return FFindItem;
+    return find.FFindItem;
 }
 
 }  // namespace talvero::common

@@ -3,7 +3,7 @@
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
-#include "state/DialogResults.h"
+#include "platform/ui/Ui.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +12,7 @@
 
 namespace talvero::common {
 
-Trova::Trova(QWidget* parent) : QDialog(parent)
+Trova::Trova(const QString& campo, QWidget* parent) : QDialog(parent), campo_(campo)
 {
     setObjectName(QStringLiteral("Trova"));
     ApplyDialogLook(*this);
@@ -40,7 +40,7 @@ Trova::Trova(QWidget* parent) : QDialog(parent)
     CenterOnScreen(*this);
 }
 
-bool Trova::stateColumn() const { return TrovaCampo.toUpper() == QLatin1String("STATO"); }
+bool Trova::stateColumn() const { return campo_.toUpper() == QLatin1String("STATO"); }
 
 void Trova::Form_Load()
 {
@@ -79,5 +79,12 @@ void Trova::Command2_Click(int index)
 }
 
 void Trova::reject() { Command2_Click(1); }
+
+QString AskTrova(QWidget* owner, const QString& campo)
+{
+    Trova prompt(campo, owner);
+    ui::ShowModal(&prompt);
+    return prompt.TrovaFiltro;
+}
 
 }  // namespace talvero::common

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QString>
 
 class QComboBox;
 class QLabel;
@@ -8,14 +9,18 @@ class QPushButton;
 
 namespace talvero::common {
 
-// The filter prompt: asks for one search value, or one state when TrovaCampo is "STATO" (any
-// case), and answers through TrovaFiltro ("_filtro_annullato" when left with "&Esci").
+// The answer of the filter prompt when it was left with "&Esci".
+inline const QString TrovaAnnullato = QStringLiteral("_filtro_annullato");
+
+// The filter prompt: asks for one search value, or one state when `campo` (the kind of column
+// searched) is "STATO" in any case, and holds its answer in TrovaFiltro (TrovaAnnullato when
+// left with "&Esci").
 class Trova final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Trova)
 
 public:
-    explicit Trova(QWidget* parent = nullptr);
+    explicit Trova(const QString& campo = {}, QWidget* parent = nullptr);
 
     void Command2_Click(int index);  // 0 "&Ricerca", 1 "&Esci"
     void reject() override;  // closing by the keyboard counts as "&Esci"
@@ -24,10 +29,16 @@ public:
     QLineEdit* Text1 = nullptr;
     QComboBox* cmbStato = nullptr;
     QPushButton* Command2[2] = {};
+    QString TrovaFiltro;
 
 private:
     void Form_Load();
     bool stateColumn() const;
+
+    QString campo_;
 };
+
+// Shows the prompt over `owner` for a column of kind `campo` and gives its answer.
+QString AskTrova(QWidget* owner, const QString& campo = {});
 
 }  // namespace talvero::common

@@ -13,7 +13,6 @@
 #include "platform/ui/Ui.h"
 #include "reports/BuildOutcome.h"
 #include "reports/ReportDialogValues.h"
-#include "state/DialogResults.h"
 #include "state/ReportRange.h"
 
 #include <QComboBox>
@@ -81,8 +80,7 @@ void ReportDialog::addCode(int index, const QString& caption, const QString& mas
 void ReportDialog::findInto(int index, const QString& sql, const QString& table)
 {
     ui::HourglassScope hourglass;
-    common::ShowFFind(this, sql, table);
-    const QString code = common::FFindCodice.trimmed();
+    const QString code = common::ShowFFind(this, sql, table).text().trimmed();
     if (code.isEmpty())
         return;
     // A code of the list fills its digit places as the starting "0000" does.
@@ -137,11 +135,9 @@ void ReportDialog::finish()
 void ReportDialog::Command1_Click(int index)
 {
     ui::HourglassScope hourglass;
-    common::CalendaData = QDate();
-    common::CALENDA picker(this);
-    ui::ShowModal(&picker);
-    if (common::CalendaData.isValid())
-        Msk1[index]->setText(common::CalendaData.toString(QStringLiteral("dd/MM/yyyy")));
+    const QDate day = common::PickDate(this);
+    if (day.isValid())
+        Msk1[index]->setText(day.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void ReportDialog::buildFailed()

@@ -10,7 +10,6 @@
 #include "platform/ui/Ui.h"
 #include "sendreceive/SendPlu.h"
 #include "sendreceive/SendSelection.h"
-#include "state/SendPluState.h"
 #include "state/ServiceMode.h"
 #include "transfer/SendPluWindow.h"
 
@@ -113,14 +112,14 @@ void SENDPLU::Command2_Click(int index)
     switch (index) {
     case 0:
         if (SetFilterCondition()) {
-            transfer::SendPluResult = 1;
+            SendPluResult = 1;
             done(1);
         } else {
             ui::MsgBox(QStringLiteral("Nessun reparto selezionato"), Information, kServiceTitle);
         }
         break;
     case 1:
-        transfer::SendPluResult = 2;
+        SendPluResult = 2;
         done(0);
         break;
     case 2:
@@ -162,6 +161,7 @@ void InstallSendPluWindow()
     transfer::InstallSendPluWindow([](QWidget* owner) {
         SENDPLU window(owner ? owner : QApplication::activeWindow());
         ui::ShowModal(&window);
+        return window.SendPluResult;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <cstdint>
 
 class QCheckBox;
 class QPushButton;
@@ -8,8 +9,8 @@ class QTreeWidget;
 namespace talvero::sendreceive {
 
 // "Spedizione PLU": the departments whose articles go out in the batch the caller has begun, and
-// whether only the changed rows go. Leaves SendPluResult (1 "&Trasmetti", 2 "&Esci") and the
-// changed-rows filter; it neither ends the batch nor touches the lock.
+// whether only the changed rows go. Leaves its answer in SendPluResult (1 "&Trasmetti", 2 "&Esci")
+// and the changed-rows filter; it neither ends the batch nor touches the lock.
 class SENDPLU final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SENDPLU)
@@ -20,6 +21,7 @@ public:
     QTreeWidget* List1 = nullptr;
     QCheckBox* Check1 = nullptr;
     QPushButton* Command2[4] = {};
+    int16_t SendPluResult = 0;
 
     void ShowData();
     bool SetFilterCondition();

@@ -1,6 +1,5 @@
 #include "FormsTestKit.h"
 #include "common/forms/CALENDA.h"
-#include "state/DialogResults.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -42,7 +41,6 @@ void clickDay(CALENDA& dialog, int day)
 
 TEST(CALENDA, OpensOnTodayAndAClickOnTodayGivesToday)
 {
-    CalendaData = QDate();
     CALENDA dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Calendario"));
     EXPECT_EQ(dialog.MonthView1->selectedDate(), QDate::currentDate());
@@ -52,27 +50,25 @@ TEST(CALENDA, OpensOnTodayAndAClickOnTodayGivesToday)
         clickDay(dialog, QDate::currentDate().day());
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-    EXPECT_EQ(CalendaData, QDate::currentDate());
+    EXPECT_EQ(dialog.CalendaData, QDate::currentDate());
 }
 
 TEST(CALENDA, AClickOnAnotherDayGivesThatDay)
 {
-    CalendaData = QDate();
     CALENDA dialog;
     dialog.show();
     clickDay(dialog, 15);
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(CalendaData, QDate(today.year(), today.month(), 15));
+    EXPECT_EQ(dialog.CalendaData, QDate(today.year(), today.month(), 15));
     EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(CALENDA, EsciLeavesTheDateAsTheCallerSetIt)
 {
-    CalendaData = QDate();
     CALENDA dialog;
     QTimer::singleShot(0, &dialog, [&] { dialog.Command1->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    EXPECT_TRUE(CalendaData.isNull());
+    EXPECT_TRUE(dialog.CalendaData.isNull());
 }
 
 TEST(CALENDA, SitsInTheMiddleOfItsOwner)

@@ -2,7 +2,6 @@
 #include "common/forms/FFind.h"
 #include "common/forms/ListView.h"
 #include "common/forms/Trova.h"
-#include "state/DialogResults.h"
 #include "common/lists/ListsFixture.h"
 #include "support/ScriptedUiScope.h"
 
@@ -25,12 +24,11 @@ protected:
         runAll({"INSERT INTO REPARTI VALUES (1, 'PANE COMUNE')", "INSERT INTO REPARTI VALUES (2, 'Pane comune')",
                 "INSERT INTO REPARTI VALUES (3, 'ROSETTA')", "INSERT INTO REPARTI VALUES (12, 'CARNI|BOVINE')",
                 "INSERT INTO REPARTI VALUES (40, NULL)", "INSERT INTO REPARTI VALUES (41, 'FORMAGGI')"});
-        FFindSql = QStringLiteral("SELECT CODREP AS Codice,DESREP AS Descrizione,CODREP * 10 AS Decine "
-                                  "FROM REPARTI ORDER BY CODREP");
-        FFindTabella = QStringLiteral("REPARTI");
-        FFindCodice = QStringLiteral("old");
-        TrovaCampo.clear();
     }
+
+    const QString sql = QStringLiteral("SELECT CODREP AS Codice,DESREP AS Descrizione,CODREP * 10 AS Decine "
+                                       "FROM REPARTI ORDER BY CODREP");
+    const QString tabella = QStringLiteral("REPARTI");
 
     // Queues what the prompt does when FFind opens it: types the text and presses a button.
     void answerPrompt(const QString& typed, int button)
@@ -56,7 +54,8 @@ protected:
 
 TEST_F(FFindDialog, ListsEveryRowWithOneColumnPerFieldAndHandsBackTheChosenRow)
 {
-    FFind dialog;
+    FFind dialog(sql, tabella);
+    dialog.FFindCodice = QStringLiteral("old");
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Trova valore in tabella"));
     EXPECT_FALSE(dialog.Command1[2]->isVisible());
@@ -70,29 +69,31 @@ TEST_F(FFindDialog, ListsEveryRowWithOneColumnPerFieldAndHandsBackTheChosenRow)
 
     dialog.ListView1->setSelectedItem(dialog.ListView1->item(2));
     dialog.Command1[0]->click();
-    EXPECT_EQ(FFindCodice, QStringLiteral("3"));
-    EXPECT_EQ(FFindItem.cells, (QStringList{"3", "ROSETTA", "30"}));
-    EXPECT_EQ(FFindItem.subItem(2), QStringLiteral("30"));
-    EXPECT_TRUE(FFindTabella.isEmpty());
+    EXPECT_EQ(dialog.FFindCodice, QStringLiteral("3"));
+    EXPECT_EQ(dialog.FFindItem.cells, (QStringList{"3", "ROSETTA", "30"}));
+    EXPECT_EQ(dialog.FFindItem.subItem(2), QStringLiteral("30"));
+    EXPECT_TRUE(dialog.FFindTabella.isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(ui->hourglass());
 }
 
 TEST_F(FFindDialog, ADoubleClickOnARowAcceptsIt)
 {
-    FFind dialog;
+    FFind dialog(sql, tabella);
+    dialog.FFindCodice = QStringLiteral("old");
     QTimer::singleShot(0, &dialog, [&] {
         ListView& list = *dialog.ListView1;
         list.setSelectedItem(list.item(5));
         ClickAt(*list.viewport(), list.visualItemRect(list.item(5)).center(), true);
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-    EXPECT_EQ(FFindCodice, QStringLiteral("41"));
+    EXPECT_EQ(dialog.FFindCodice, QStringLiteral("41"));
 }
 
 TEST_F(FFindDialog, SearchNarrowsTheListWithoutRegardToCaseAndInEveryColumn)
 {
-    FFind dialog;
+    FFind dialog(sql, tabella);
+    dialog.FFindCodice = QStringLiteral("old");
     dialog.show();
     answerPrompt(QStringLiteral("pane"), 0);
     dialog.Command1[3]->click();
@@ -103,16 +104,17 @@ TEST_F(FFindDialog, SearchNarrowsTheListWithoutRegardToCaseAndInEveryColumn)
     EXPECT_EQ(codes(dialog), (QStringList{"2"}));
     dialog.ListView1->setSelectedItem(dialog.ListView1->item(0));
     dialog.Command1[0]->click();
-    EXPECT_EQ(FFindItem.cells, (QStringList{"2", "Pane comune", "20"}));
+    EXPECT_EQ(dialog.FFindItem.cells, (QStringList{"2", "Pane comune", "20"}));
 }
 
 TEST_F(FFindDialog, LeavingThePromptOrAnEmptyTextKeepsTheList)
 {
-    FFind dialog;
+    FFind dialog(sql, tabella);
+    dialog.FFindCodice = QStringLiteral("old");
     dialog.show();
     answerPrompt(QStringLiteral("pane"), 1);
     dialog.Command1[3]->click();
-    EXPECT_EQ(TrovaFiltro, QStringLiteral("_filtro_annullato"));
+    EXPECT_EQ(dialog.TrovaFiltro, QStringLiteral("_filtro_annullato"));
     answerPrompt(QString(), 0);
     dialog.Command1[3]->click();
     EXPECT_EQ(codes(dialog).size(), 6);
@@ -121,40 +123,40 @@ TEST_F(FFindDialog, LeavingThePromptOrAnEmptyTextKeepsTheList)
 
 TEST_F(FFindDialog, ASearchWithoutMatchesEmptiesTheListAndAccettaGivesNothing)
 {
-    FFind dialog;
+    FFind dialog(sql, tabella);
+    dialog.FFindCodice = QStringLiteral("old");
     dialog.show();
     answerPrompt(QStringLiteral("nessuno"), 0);
     dialog.Command1[3]->click();
     EXPECT_TRUE(codes(dialog).isEmpty());
     dialog.Command1[0]->click();
-    EXPECT_TRUE(FFindCodice.isEmpty());
-    EXPECT_TRUE(FFindItem.cells.isEmpty());
+    EXPECT_TRUE(dialog.FFindCodice.isEmpty());
+    EXPECT_TRUE(dialog.FFindItem.cells.isEmpty());
     EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(FFindDialog, EsciAndTheEscapeKeyGiveNoChoice)
 {
     for (bool byKey : {false, true}) {
-        FFindCodice = QStringLiteral("old");
-        FFindTabella = QStringLiteral("REPARTI");
-        FFind dialog;
+        FFind dialog(sql, tabella);
+        dialog.FFindCodice = QStringLiteral("old");
         dialog.show();
         dialog.ListView1->setSelectedItem(dialog.ListView1->item(0));
         if (byKey)
             PressKey(*dialog.ListView1, Qt::Key_Escape);
         else
             dialog.Command1[1]->click();
-        EXPECT_TRUE(FFindCodice.isEmpty());
-        EXPECT_TRUE(FFindTabella.isEmpty());
-        EXPECT_TRUE(FFindItem.cells.isEmpty());
+        EXPECT_TRUE(dialog.FFindCodice.isEmpty());
+        EXPECT_TRUE(dialog.FFindTabella.isEmpty());
+        EXPECT_TRUE(dialog.FFindItem.cells.isEmpty());
         EXPECT_FALSE(dialog.isVisible());
     }
 }
 
 TEST_F(FFindDialog, TheStateListShowsWhenTrovaCampoStillSaysStato)
 {
-    TrovaCampo = QStringLiteral("Stato");
-    FFind dialog;
+    FFind dialog(sql, tabella);
+    dialog.TrovaCampo = QStringLiteral("Stato");
     ui->answerModal([](QWidget* window) {
         auto* prompt = static_cast<Trova*>(window);
         EXPECT_FALSE(prompt->cmbStato->isHidden());
@@ -163,21 +165,19 @@ TEST_F(FFindDialog, TheStateListShowsWhenTrovaCampoStillSaysStato)
         return 0;
     });
     dialog.Command1[3]->click();
-    EXPECT_EQ(TrovaCampo, QStringLiteral("Stato"));
+    EXPECT_EQ(dialog.TrovaCampo, QStringLiteral("Stato"));
 }
 
 TEST_F(FFindDialog, AnEmptyResultBeepsAndAFailingStatementIsTold)
 {
-    FFindSql = QStringLiteral("SELECT CODREP AS Codice FROM REPARTI WHERE CODREP = 99");
     {
-        FFind dialog;
+        FFind dialog(QStringLiteral("SELECT CODREP AS Codice FROM REPARTI WHERE CODREP = 99"));
         EXPECT_EQ(dialog.ListView1->columnHeaderCount(), 1);
         EXPECT_EQ(dialog.ListView1->itemCount(), 0);
         EXPECT_EQ(ui->beeps(), 1);
     }
-    FFindSql = QStringLiteral("SELECT * FROM NESSUNA_TABELLA");
     ui->answer(mb::OK);
-    FFind dialog;
+    FFind dialog(QStringLiteral("SELECT * FROM NESSUNA_TABELLA"));
     ASSERT_EQ(ui->boxes().size(), 1u);
     EXPECT_TRUE(ui->boxes()[0].text.startsWith(QStringLiteral("ShowData_Error Nr.: ")));
     EXPECT_EQ(ui->boxes()[0].icon, mb::Exclamation);

@@ -1,7 +1,6 @@
 #include "FormsTestKit.h"
 #include "support/CaseName.h"
 #include "common/forms/Trova.h"
-#include "state/DialogResults.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,8 +24,7 @@ class TrovaState : public ::testing::TestWithParam<StateCase> {};
 TEST_P(TrovaState, RicercaAnswersTheChosenState)
 {
     const StateCase& c = GetParam();
-    TrovaCampo = QString::fromUtf8(c.campo);
-    Trova dialog;
+    Trova dialog(QString::fromUtf8(c.campo));
     dialog.show();
     EXPECT_TRUE(dialog.cmbStato->isVisible());
     EXPECT_FALSE(dialog.Text1->isVisible());
@@ -34,7 +32,7 @@ TEST_P(TrovaState, RicercaAnswersTheChosenState)
     EXPECT_EQ(dialog.cmbStato->currentIndex(), -1);
     dialog.cmbStato->setCurrentIndex(c.choice);
     dialog.Command2[0]->click();
-    EXPECT_EQ(TrovaFiltro, QString::fromUtf8(c.filtro));
+    EXPECT_EQ(dialog.TrovaFiltro, QString::fromUtf8(c.filtro));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -47,19 +45,13 @@ INSTANTIATE_TEST_SUITE_P(Choices, TrovaState,
                                            StateCase{"NoChoice", "sTaTo", -1, ""}),
                          talvero::test::CaseName{});
 
-class TrovaText : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        TrovaCampo.clear();
-        TrovaFiltro = QStringLiteral("old");
-    }
-};
+class TrovaText : public ::testing::Test {};
 
 TEST_F(TrovaText, RicercaAnswersTheTextAsTyped)
 {
     for (const QString& typed : {QStringLiteral("pane"), QStringLiteral("   "), QString()}) {
         Trova dialog;
+        dialog.TrovaFiltro = QStringLiteral("old");
         dialog.show();
         EXPECT_TRUE(dialog.Text1->isVisible());
         EXPECT_FALSE(dialog.cmbStato->isVisible());
@@ -68,7 +60,7 @@ TEST_F(TrovaText, RicercaAnswersTheTextAsTyped)
         if (typed == QLatin1String("pane"))
             SaveScreen(dialog, QStringLiteral("Trova"));
         dialog.Command2[0]->click();
-        EXPECT_EQ(TrovaFiltro, typed);
+        EXPECT_EQ(dialog.TrovaFiltro, typed);
     }
 }
 
@@ -79,25 +71,22 @@ TEST_F(TrovaText, EsciAndTheEscapeKeyAnswerCancelledWhateverWasTyped)
         dialog.show();
         TypeText(*dialog.Text1, QStringLiteral("pane"));
         dialog.Command2[1]->click();
-        EXPECT_EQ(TrovaFiltro, QStringLiteral("_filtro_annullato"));
+        EXPECT_EQ(dialog.TrovaFiltro, QStringLiteral("_filtro_annullato"));
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
-    TrovaFiltro.clear();
     Trova dialog;
     dialog.show();
     PressKey(*dialog.Text1, Qt::Key_Escape);
-    EXPECT_EQ(TrovaFiltro, QStringLiteral("_filtro_annullato"));
+    EXPECT_EQ(dialog.TrovaFiltro, QStringLiteral("_filtro_annullato"));
 }
 
 TEST(TrovaStateScreen, ShowsTheStateList)
 {
-    TrovaCampo = QStringLiteral("STATO");
-    Trova dialog;
+    Trova dialog(QStringLiteral("STATO"));
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Trova"));
     EXPECT_EQ(dialog.cmbStato->itemText(2), QStringLiteral("DISABILITATI"));
     SaveScreen(dialog, QStringLiteral("Trova_STATO"));
-    TrovaCampo.clear();
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "settings/DemoShop.h"
 #include "settings/LoadSaveSetup.h"
 #include "state/ResetProgramState.h"
-#include "state/SendPluState.h"
 #include "state/Setup.h"
 #include "support/ShopDatabase.h"
 #include "support/SimulatedNetwork.h"
@@ -95,7 +94,7 @@ protected:
     // The article window's answer, then the transfer log seen after the run.
     void answerSendPlu(int button, const char* screen = nullptr)
     {
-        ui.modals.push_back([button, screen](QWidget* w) {
+        ui.modals.push_back([this, button, screen](QWidget* w) {
             auto* plu = dynamic_cast<SENDPLU*>(w);
             EXPECT_NE(plu, nullptr);
             if (!plu)
@@ -105,6 +104,7 @@ protected:
                 SaveScreen(*plu, QString::fromLatin1(screen));
             }
             plu->Command2_Click(button);
+            sendPluAnswer = plu->SendPluResult;
             return 0;
         });
     }
@@ -130,6 +130,7 @@ protected:
     mainwin::WINMAIN window;
     DemoTransmissions demo{shop.path()};
     int logLines = -1;
+    int16_t sendPluAnswer = 0;  // what the send window answered
 };
 
 TEST_F(TransmissionWindowsTest, SendAllSendsTheChangedArticlesAndShowsTheLog)
@@ -148,7 +149,7 @@ TEST_F(TransmissionWindowsTest, SendAllSendsTheChangedArticlesAndShowsTheLog)
         EXPECT_FALSE(w.isModal());
         w.Command2_Click(1);
     });
-    EXPECT_EQ(transfer::SendPluResult, 1);
+    EXPECT_EQ(sendPluAnswer, 1);
     EXPECT_EQ(articleSentences(), changed);
     EXPECT_GT(logLines, 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")), 0);
@@ -167,7 +168,7 @@ TEST_F(TransmissionWindowsTest, LeavingTheArticleWindowStillSendsTheOtherLines)
         w.Command2_Click(0);
         w.Command2_Click(1);
     });
-    EXPECT_EQ(transfer::SendPluResult, 2);
+    EXPECT_EQ(sendPluAnswer, 2);
     EXPECT_EQ(articleSentences(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")), changed);
     // The departments went in the same batch.
@@ -248,7 +249,7 @@ TEST_F(TransmissionWindowsTest, ThePriceOnlyWindowSendsTheRepricedArticle)
         return 0;
     });
     EXPECT_TRUE(mainwin::RunMenuItem(QStringLiteral("mnuAnaVen")));
-    EXPECT_EQ(transfer::SendPluResult, 1);
+    EXPECT_EQ(sendPluAnswer, 1);
     EXPECT_EQ(articleSentences(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")), 0);
     QStringList held;

@@ -27,8 +27,6 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/ui/Ui.h"
-#include "state/ArticleState.h"
-#include "state/DialogResults.h"
 #include "state/ReferenceState.h"
 #include "state/Setup.h"
 
@@ -823,12 +821,7 @@ void FPLU::ListView1_ColumnClick(int column)
         return;
     RicaricaLista = false;
     InFiltro = true;
-    common::TrovaCampo.clear();
-    {
-        common::Trova prompt(this);
-        ui::ShowModal(&prompt);
-    }
-    const QString t = common::TrovaFiltro.trimmed();
+    const QString t = common::AskTrova(this).trimmed();
     if (t != common::TrovaAnnullato) {
         common::lists::NarrowArticleFilter(FiltroLista, ListView1->columnCaption(column), t);
         fillArticleList();

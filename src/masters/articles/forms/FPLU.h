@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <map>
 
 class QCheckBox;
@@ -56,6 +57,9 @@ public:
     QString description() const;  // Text1(0), lines separated by CR LF
     bool dataChanged() const { return dataChanged_; }
     int16_t PrezzoModificabile = 0;
+    // The five euro values of the article on display (PREZZO1E to PREZZO5E), what the five-price
+    // dialog shows. Nothing stored depends on them.
+    std::array<double, 5> ValoriEuro{};
 
     void Command2_Click(int index);
     void Command3_Click(int index);

@@ -22,7 +22,6 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Format.h"
 #include "platform/ui/Ui.h"
-#include "state/DialogResults.h"
 #include "state/ProgramState.h"
 
 #include <QGridLayout>
@@ -283,12 +282,7 @@ void PLUREP::ListView1_ColumnClick(int column)
 {
     const QString header = ListView1->columnCaption(column);
     if (FiltroAbilitato && (header == QLatin1String("CODICE") || header == QLatin1String("DESCRIZIONE"))) {
-        common::TrovaCampo.clear();
-        {
-            common::Trova prompt(this);
-            ui::ShowModal(&prompt);
-        }
-        const QString t = common::TrovaFiltro.trimmed();
+        const QString t = common::AskTrova(this).trimmed();
         if (t != common::TrovaAnnullato) {
             common::lists::NarrowArticleFilter(FiltroLista, header, t);
             fillArticleList();

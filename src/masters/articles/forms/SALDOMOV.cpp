@@ -7,7 +7,6 @@
 #include "common/forms/DialogLook.h"
 #include "common/lookups/StockTotals.h"
 #include "platform/ui/Ui.h"
-#include "state/DialogResults.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -112,11 +111,9 @@ void SALDOMOV::ClearMask()
 
 void SALDOMOV::Command1_Click(int index)
 {
-    common::CalendaData = QDate();
-    common::CALENDA picker(this);
-    ui::ShowModal(&picker);
-    if (common::CalendaData.isValid())
-        DT1[index]->setText(common::CalendaData.toString(QStringLiteral("dd/MM/yyyy")));
+    const QDate day = common::PickDate(this);
+    if (day.isValid())
+        DT1[index]->setText(day.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void SALDOMOV::Command2_Click(int index)

@@ -10,7 +10,6 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/ui/Ui.h"
-#include "state/ArticleState.h"
 #include "common/ErrorBox.h"
 
 #include <QFrame>
@@ -19,7 +18,8 @@
 
 namespace talvero::masters {
 
-EURO::EURO(QWidget* parent) : QDialog(parent, common::NoControlBoxFlags)
+EURO::EURO(const std::array<double, 5>& values, QWidget* parent)
+    : QDialog(parent, common::NoControlBoxFlags), ValoriEuro(values)
 {
     setObjectName(QStringLiteral("EURO"));
     common::ApplyDialogLook(*this);
@@ -58,7 +58,7 @@ EURO::EURO(QWidget* parent) : QDialog(parent, common::NoControlBoxFlags)
     if (parent)
         common::CenterOnOwner(*this, *parent);
     for (int i = 0; i < 5; ++i)
-        Mask1[i]->setText(basic::Format(basic::Variant(articles::ValoriEuro[i]), QStringLiteral("###,###,###.00")));
+        Mask1[i]->setText(basic::Format(basic::Variant(ValoriEuro[i]), QStringLiteral("###,###,###.00")));
     ui::SetHourglass(false);
 }
 
@@ -67,12 +67,12 @@ void EURO::Command2_Click(int index)
     if (index == 0) {
         ui::HourglassScope hourglass;
         for (int i = 0; i < 5; ++i) {
-            articles::ValoriEuro[i] = 0;
+            ValoriEuro[i] = 0;
             const QString typed = Mask1[i]->Text().trimmed();
             if (typed.isEmpty())
                 continue;
             try {
-                articles::ValoriEuro[i] = basic::CDbl(basic::Variant(typed));
+                ValoriEuro[i] = basic::CDbl(basic::Variant(typed));
             } catch (const basic::BasicError& e) {
                 ui::Beep();
                 common::Show(common::ErrorBoxForm::QuietErrorBlank(), QStringLiteral("Command2_Click"), e);

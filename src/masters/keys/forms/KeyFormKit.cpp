@@ -9,7 +9,6 @@
 #include "common/forms/Trova.h"
 #include "common/lists/ListFilter.h"
 #include "platform/ui/Ui.h"
-#include "state/DialogResults.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -73,15 +72,8 @@ void SetUpKeyDialog(QDialog& dialog, const QString& name, const QString& caption
 
 bool AskArticleFilter(QWidget* owner, const QString& header, QString& filter)
 {
-    using common::TrovaAnnullato;
-    using common::TrovaCampo;
-    using common::TrovaFiltro;
-    TrovaCampo.clear();
-    TrovaFiltro.clear();
-    common::Trova prompt(owner);
-    ui::ShowModal(&prompt);
-    const QString answer = TrovaFiltro.trimmed();
-    if (answer == TrovaAnnullato)
+    const QString answer = common::AskTrova(owner).trimmed();
+    if (answer == common::TrovaAnnullato)
         return false;
     if (answer.isEmpty()) {
         filter.clear();

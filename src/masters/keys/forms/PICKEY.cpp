@@ -24,7 +24,6 @@
 #include "platform/basic/Conversions.h"
 #include "platform/files/NativePath.h"
 #include "platform/ui/Ui.h"
-#include "state/DialogResults.h"
 #include "state/PictureKeyState.h"
 #include "state/Setup.h"
 
@@ -288,11 +287,7 @@ void PICKEY::keyColumnClicked(int column)
     const QString header = ListView1->columnCaption(column);
     if (header != QLatin1String("STATO") && header != QLatin1String("TESTO") && header != QLatin1String("DESCRIZIONE"))
         return;
-    common::TrovaCampo = header == QLatin1String("STATO") ? header : QString();
-    common::TrovaFiltro.clear();
-    common::Trova prompt(this);
-    ui::ShowModal(&prompt);
-    const QString answer = common::TrovaFiltro.trimmed();
+    const QString answer = common::AskTrova(this, header == QLatin1String("STATO") ? header : QString()).trimmed();
     if (answer == common::TrovaAnnullato)
         return;
     if (answer.isEmpty())

@@ -11,7 +11,6 @@
 #include "sendreceive/forms/SENDPLU.h"
 #include "state/FlagFilterState.h"
 #include "state/NetworkState.h"
-#include "state/SendPluState.h"
 #include "state/Setup.h"
 #include "support/ArticleFixture.h"
 #include "support/QtPrint.h"
@@ -93,6 +92,7 @@ protected:
                         + (line->checkState(0) == Qt::Checked ? QStringLiteral("|x") : QStringLiteral("|"));
             }
             act(*window);
+            sendPluAnswer = window->SendPluResult;
             return 0;
         });
     }
@@ -129,6 +129,7 @@ protected:
     QStringList lines;
     QList<QStringList> flagsDuringRun;
     bool lockedWhileChoosing = false;
+    int16_t sendPluAnswer = 0;  // what the send window answered
 };
 
 TEST_F(ArticleSend, TickedDepartmentsGoOutAndTheRefusedArticleGoesAgain)
@@ -148,7 +149,7 @@ TEST_F(ArticleSend, TickedDepartmentsGoOutAndTheRefusedArticleGoesAgain)
     EXPECT_THAT(lines, ElementsAre(QStringLiteral("0003 - MACELLERIA|2||x"), QStringLiteral("0005 - SALUMI|1||x"),
                                    QStringLiteral("0007 - FORMAGGI|1||x")));
     EXPECT_TRUE(lockedWhileChoosing);
-    EXPECT_EQ(transfer::SendPluResult, 1);
+    EXPECT_EQ(sendPluAnswer, 1);
     EXPECT_EQ(filter, QStringLiteral("Nz(FLAG, 1) <> 0 AND CODREP IN( 3,5)"));
     // Articles, label data and ingredients of departments 3 and 5 reached the scales; 7 stayed.
     EXPECT_THAT(held(207), ElementsAre(QStringLiteral("0003 000001"), QStringLiteral("0005 000002")));
@@ -187,7 +188,7 @@ TEST_F(ArticleSend, LeavingTheSendWindowBuildsNothingAndLeavesNoLock)
     transmit();
     EXPECT_EQ(lines.size(), 3);
     EXPECT_TRUE(lockedWhileChoosing);
-    EXPECT_EQ(transfer::SendPluResult, 2);
+    EXPECT_EQ(sendPluAnswer, 2);
     EXPECT_EQ(common::FlagFilter, QString());
     EXPECT_FALSE(QFile::exists(settings::setup().LockFile));
     for (const char* name : {"LAVORO/CMD.TXT", "PENDING.LOG", "SCALES.OK", "SCALES.ERR"})

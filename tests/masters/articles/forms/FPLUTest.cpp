@@ -3,10 +3,8 @@
 #include "support/ArticleFixture.h"
 #include "masters/articles/forms/FPLU.h"
 #include "masters/departments/forms/EURO.h"
-#include "state/ArticleState.h"
 #include "state/FlagFilterState.h"
 #include "state/ProgramState.h"
-#include "state/SendPluState.h"
 #include "state/Setup.h"
 #include "transfer/SendPluWindow.h"
 
@@ -109,7 +107,7 @@ TEST_F(FPLUWindow, SaveChecksAndStoresTheClassAfterTheArticle)
     EXPECT_EQ(rows("SELECT PREZZO1E, FLAG FROM PLU WHERE CODPLU = 60"), (QList<QStringList>{{"1.2", "1"}}));
     EXPECT_EQ(rows("SELECT SHCODE, FLAG FROM SHCODE WHERE CODPLU = 60"), (QList<QStringList>{{"102", "1"}}));
     EXPECT_EQ(rows("SELECT TIPO, NEWPRZ1 FROM RPMODIFICHE"), (QList<QStringList>{{"INSERIMENTO", "1.2"}}));
-    EXPECT_DOUBLE_EQ(ValoriEuro[0], 0.0);
+    EXPECT_DOUBLE_EQ(window->ValoriEuro[0], 0.0);
 }
 
 TEST_F(FPLUWindow, LeavingTheSendWindowBuildsNothingAndGivesTheLockBack)
@@ -118,7 +116,7 @@ TEST_F(FPLUWindow, LeavingTheSendWindowBuildsNothingAndGivesTheLockBack)
     bool lockedWhileChoosing = false;
     transfer::InstallSendPluWindow([&](QWidget*) {
         lockedWhileChoosing = QFile::exists(settings::setup().LockFile);
-        transfer::SendPluResult = 2;
+        return int16_t(2);
     });
     open();
     window->Command2_Click(5);
@@ -130,17 +128,16 @@ TEST_F(FPLUWindow, LeavingTheSendWindowBuildsNothingAndGivesTheLockBack)
 
 TEST_F(FPLUWindow, FivePriceDialogShowsAndTakesTheValues)
 {
-    ValoriEuro = {0.0, 1234.5, 2.0, 0.0, 3.125};
-    masters::EURO dialog;
+    masters::EURO dialog({0.0, 1234.5, 2.0, 0.0, 3.125});
     dialog.show();
     EXPECT_EQ(dialog.Mask1[1]->Text(), QStringLiteral("1.234,50"));
     EXPECT_EQ(dialog.Mask1[0]->Text(), QStringLiteral(",00"));
     talvero::test::SaveScreen(dialog, QStringLiteral("EURO"));
     dialog.Mask1[2]->setText(QString());
     dialog.Command2_Click(0);
-    EXPECT_DOUBLE_EQ(ValoriEuro[1], 1234.5);
-    EXPECT_DOUBLE_EQ(ValoriEuro[2], 0.0);
-    EXPECT_DOUBLE_EQ(ValoriEuro[4], 3.13);
+    EXPECT_DOUBLE_EQ(dialog.ValoriEuro[1], 1234.5);
+    EXPECT_DOUBLE_EQ(dialog.ValoriEuro[2], 0.0);
+    EXPECT_DOUBLE_EQ(dialog.ValoriEuro[4], 3.13);
 }
 
 }  // namespace

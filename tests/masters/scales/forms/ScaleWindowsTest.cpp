@@ -1,3 +1,4 @@
+#include "common/forms/FFind.h"
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
@@ -6,7 +7,6 @@
 #include "masters/scales/forms/SCALECNF.h"
 #include "masters/scales/forms/USERCFG.h"
 #include "masters/scales/ScaleFixture.h"
-#include "state/DialogResults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,8 +126,8 @@ TEST_F(ScaleWindows, FixedKeyEditorStoresASecondInsertOnTheSameRow)
     type(window.MaskEdBox1[7], QStringLiteral("3"));
     window.Combo1->setEditText(window.Combo1->itemText(5));
     type(window.MaskEdBox1[2], QStringLiteral("7"));
-    ui->answerModal([](QWidget*) {
-        common::FFindItem = common::ListRow{{QStringLiteral("2"), QStringLiteral("Tasto Operatore"), QStringLiteral("800H")}};
+    ui->answerModal([](QWidget* shown) {
+        static_cast<common::FFind*>(shown)->FFindItem = common::ListRow{{QStringLiteral("2"), QStringLiteral("Tasto Operatore"), QStringLiteral("800H")}};
         return 1;
     });
     window.Command1_Click(6);
