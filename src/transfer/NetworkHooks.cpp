@@ -11,10 +11,11 @@ SerialLinkWindow& serialWindow()
 }  // namespace
 
 void SetSerialLinkWindow(SerialLinkWindow window) { serialWindow() = std::move(window); }
-void ShowSerialLinkWindow()
+SerialLinkAnswer ShowSerialLinkWindow(const SerialLinkTry& request)
 {
     if (serialWindow())
-        serialWindow()();
+        return serialWindow()(request);
+    return {};
 }
 
 }  // namespace talvero::transfer

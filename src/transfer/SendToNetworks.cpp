@@ -211,22 +211,19 @@ void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& 
 {
     const QString folder = NetworkFolder(setting, false);
     CurrentNetworkCode = code;
-    SerialSecondLine = secondLine ? 1 : 0;
     changeInto(folder);
     writeHeader(header);
     checkCurrent(folder, QStringLiteral("Driver seriale non trovato"));
     int tries = 0;
+    SerialLinkAnswer answer;
     for (;;) {
-        SerialRetry = 0;
         if (tries == 3)
             break;
-        SerialTry = static_cast<int16_t>(tries);
         // Each try sends the command file from its first line: the answers of a failed try are
         // dropped, or they would be stored twice.
         DeleteNetworkFile(work(kRcmdTxt));
-        SerialAllAnswered = 1;
-        ShowSerialLinkWindow();
-        if (!SerialRetry) {
+        answer = ShowSerialLinkWindow(SerialLinkTry{secondLine, tries});
+        if (!answer.retry) {
             tries = 0;
             break;
         }
@@ -236,7 +233,7 @@ void NetworkRun::runSerial(const QString& code, bool secondLine, const QString& 
         interpretAnswer(header);
         // Lines left unsent or unanswered ("&Esci", an error): what came back is kept, but the
         // rows of the batch are not in step with the scales.
-        if (!SerialAllAnswered)
+        if (!answer.allAnswered)
             driverError(QString::number(tries));
     } else {
         driverError(QString::number(tries));

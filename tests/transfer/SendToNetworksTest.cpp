@@ -194,9 +194,10 @@ TEST_F(SendToNetworksTest, NorvaSerialAndEthernetGiveTheRunListOfAnsweredNetwork
     settings::setup().TovaW6_1 = 2;  // any value above 0 serves the first line
     settings::setup().TovaW6_1Percorso = serial.path();
     int tries = 0;
-    transfer::SetSerialLinkWindow([&] {
+    transfer::SetSerialLinkWindow([&](const transfer::SerialLinkTry&) {
         ++tries;
         WriteTextLines(work.file(QStringLiteral("RCMD.TXT")), {kArticle});
+        return transfer::SerialLinkAnswer{};
     });
     enableEthernet();
     writeCommands({kArticle});
@@ -235,10 +236,10 @@ TEST_F(SendToNetworksTest, SerialLineThatAsksForRetriesThreeTimesFailsWithThree)
     settings::setup().TovaW6_2 = 2;  // only 1 serves the second line
     settings::setup().TovaW6_2Percorso = serial.path();
     QList<int> shown;
-    transfer::SetSerialLinkWindow([&] {
-        shown << transfer::SerialTry;
+    transfer::SetSerialLinkWindow([&](const transfer::SerialLinkTry& request) {
+        shown << request.number;
         files::AppendLine(work.file(QStringLiteral("RCMD.TXT")), kArticle);
-        transfer::SerialRetry = 1;
+        return transfer::SerialLinkAnswer{.retry = true, .allAnswered = true};
     });
     writeCommands({kArticle});
     EXPECT_FALSE(transfer::SendToNetworks());
@@ -253,9 +254,14 @@ TEST_F(SendToNetworksTest, SerialWindowWithoutAnswerFailsWithZero)
     SimulatedNetwork serial(folder.path(), QStringLiteral("W6"));
     settings::setup().TovaW6_2 = 1;
     settings::setup().TovaW6_2Percorso = serial.path();
+    QList<bool> secondLine;
+    transfer::SetSerialLinkWindow([&](const transfer::SerialLinkTry& request) {
+        secondLine << request.secondLine;
+        return transfer::SerialLinkAnswer{};
+    });
     writeCommands({kArticle});
     EXPECT_FALSE(transfer::SendToNetworks());
-    EXPECT_EQ(transfer::SerialSecondLine, 1);
+    EXPECT_EQ(secondLine, QList<bool>{true});
     EXPECT_THAT(logTexts(), Contains(QStringLiteral("Rete W6 connessione secondaria ") + kDashes));
     EXPECT_THAT(logTexts(), Contains(QStringLiteral("ERRORE Driver di comunicazione: 0")));
 }

@@ -31,9 +31,9 @@ protected:
 TEST_F(SerialTriesTest, EachTryStartsANewAnswerFile)
 {
     int tries = 0;
-    transfer::SetSerialLinkWindow([&] {
+    transfer::SetSerialLinkWindow([&](const transfer::SerialLinkTry&) {
         files::AppendLine(work.file(QStringLiteral("RCMD.TXT")), QStringLiteral("1 try %1").arg(++tries));
-        transfer::SerialRetry = tries < 2 ? 1 : 0;
+        return transfer::SerialLinkAnswer{.retry = tries < 2, .allAnswered = true};
     });
     EXPECT_TRUE(transfer::SendToNetworks());
     EXPECT_EQ(interpreted, QStringList{QStringLiteral("1 try 2")});
@@ -41,9 +41,9 @@ TEST_F(SerialTriesTest, EachTryStartsANewAnswerFile)
 
 TEST_F(SerialTriesTest, AnExchangeEndedBeforeEveryLineWasAnsweredFailsTheRunButKeepsItsAnswers)
 {
-    transfer::SetSerialLinkWindow([&] {
+    transfer::SetSerialLinkWindow([&](const transfer::SerialLinkTry&) {
         files::AppendLine(work.file(QStringLiteral("RCMD.TXT")), QStringLiteral("1 first line"));
-        transfer::SerialAllAnswered = 0;  // "&Esci" after the first line
+        return transfer::SerialLinkAnswer{.retry = false, .allAnswered = false};  // "&Esci" after the first line
     });
     EXPECT_FALSE(transfer::SendToNetworks());
     EXPECT_EQ(interpreted, QStringList{QStringLiteral("1 first line")});

@@ -32,7 +32,7 @@ Monitor::Monitor(QWidget* owner) : QDialog(owner)
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-FMSerial::FMSerial(serial::SerialPort& COMM1, QWidget* owner) : QDialog(owner)
+FMSerial::FMSerial(serial::SerialPort& COMM1, const SerialLinkTry& request, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("FMSerial"));
     setWindowTitle(QStringLiteral("Brenzo comunicazione seriale V1.1"));
@@ -67,7 +67,7 @@ FMSerial::FMSerial(serial::SerialPort& COMM1, QWidget* owner) : QDialog(owner)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(common::Twips(240), height() + 10, common::Twips(4300), common::Twips(1500));
     Timer2 = new QTimer(this);
-    exchange_ = std::make_unique<SerialExchange>(COMM1, Timer1, static_cast<SerialLinkHost&>(*this));
+    exchange_ = std::make_unique<SerialExchange>(COMM1, Timer1, static_cast<SerialLinkHost&>(*this), request);
     connect(Command1[0], &QPushButton::clicked, this, [this] {
         Monitor monitor(this);
         ui::ShowModal(&monitor);
@@ -101,14 +101,13 @@ void FMSerial::finished() { done(QDialog::Accepted); }
 
 void InstallSerialLink()
 {
-    SetSerialLinkWindow([] {
+    SetSerialLinkWindow([](const SerialLinkTry& request) {
         serial::QtSerialPort port;
-        if (mainwin::Unattended) {
-            RunSerialLinkWithoutWindow(port);
-            return;
-        }
-        FMSerial window(port);
+        if (mainwin::Unattended)
+            return RunSerialLinkWithoutWindow(port, request);
+        FMSerial window(port, request);
         ui::ShowModal(&window);
+        return window.answer();
     });
 }
 

@@ -23,14 +23,15 @@ public:
     QListWidget* List1 = nullptr;
 };
 
-// The serial scale link window: shown modally once per try, it runs the whole exchange from its
-// activation and closes itself at the end. The line is the caller's (the Qt port in the program).
+// The serial scale link window: shown modally once per try, it runs the whole exchange for the
+// line and try it is given from its activation, closes itself at the end and holds the answer.
+// The port is the caller's (the Qt port in the program).
 class FMSerial final : public QDialog, private EventLoopHost {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FMSerial)
 
 public:
-    explicit FMSerial(serial::SerialPort& COMM1, QWidget* owner = nullptr);
+    FMSerial(serial::SerialPort& COMM1, const SerialLinkTry& request, QWidget* owner = nullptr);
     ~FMSerial() override;
 
     std::array<QLabel*, 10> Label1{};
@@ -39,6 +40,7 @@ public:
     QListWidget* List1 = nullptr;
     QTimer* Timer2 = nullptr;  // never given an interval
     SerialExchange& exchange() { return *exchange_; }
+    const SerialLinkAnswer& answer() const { return exchange_->answer(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,7 +6,6 @@
 #include "platform/files/Windows1252.h"
 #include "platform/ui/Ui.h"
 #include "settings/SerialParams.h"
-#include "state/NetworkState.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "transfer/NetworkFiles.h"
@@ -78,8 +77,9 @@ serial::PortSettings LinkConfig::portSettings() const
     return s;
 }
 
-SerialExchange::SerialExchange(serial::SerialPort& port, LinkTimer& timer, SerialLinkHost& host)
-    : port_(port), timer_(timer), host_(host)
+SerialExchange::SerialExchange(serial::SerialPort& port, LinkTimer& timer, SerialLinkHost& host,
+                               const SerialLinkTry& request)
+    : port_(port), timer_(timer), host_(host), request_(request)
 {
     port_.onReceived = [this] { ReceiveChar(); };
     port_.onCtsChanged = [this] { CtsChanged(); };
@@ -89,8 +89,7 @@ SerialExchange::SerialExchange(serial::SerialPort& port, LinkTimer& timer, Seria
 bool SerialExchange::OpenConfig()
 {
     const auto& s = settings::setup();
-    const bool second = SerialSecondLine != 0;
-    config_ = second ? LinkConfig{s.TovaW6_2ComPort,     s.TovaW6_2BaudRate, s.TovaW6_2Parity,
+    config_ = request_.secondLine ? LinkConfig{s.TovaW6_2ComPort,     s.TovaW6_2BaudRate, s.TovaW6_2Parity,
                                   s.TovaW6_2BitsPerByte, s.TovaW6_2StopBit,  s.TovaW6_2ReceiveTimeOut}
                      : LinkConfig{s.TovaW6_1ComPort,     s.TovaW6_1BaudRate, s.TovaW6_1Parity,
                                   s.TovaW6_1BitsPerByte, s.TovaW6_1StopBit,  s.TovaW6_1ReceiveTimeOut};
@@ -119,7 +118,7 @@ void SerialExchange::Activate()
                               config_.dataBits, config_.stopBits, config_.timeOut};
     for (int i = kPort; i <= kTimeout; ++i)
         host_.showValue(i, values[i]);
-    host_.showValue(kTry, QString::number(SerialTry + 1));
+    host_.showValue(kTry, QString::number(request_.number + 1));
     lineTimeOut_ = static_cast<int>(std::lround(val(config_.timeOut) * 1000));
     timer_.setInterval(lineTimeOut_);
     RSTRING.clear();
@@ -265,7 +264,7 @@ void SerialExchange::Timer1Tick()
         TimCnt = 0;
     } else if (++TimCnt > 2) {
         TimCnt = 0;
-        SerialRetry = 1;
+        answer_.retry = true;
         WaitMes = false;
     }
     timer_.setEnabled(true);
@@ -273,7 +272,7 @@ void SerialExchange::Timer1Tick()
 
 void SerialExchange::CtsChanged()
 {
-    SerialRetry = 1;
+    answer_.retry = true;
     Stop();
 }
 
@@ -313,7 +312,7 @@ bool SerialExchange::checkDialNumbers(QList<QByteArray>& lines)
 
 void SerialExchange::finish()
 {
-    SerialAllAnswered = incomplete_ ? 0 : 1;
+    answer_.allAnswered = !incomplete_;
     host_.finished();
 }
 
@@ -328,10 +327,10 @@ void SerialExchange::waitForLine(bool dial)
             timer_.setInterval(0);
             WaitMes = false;
             FlgModem = false;
-            SerialRetry = 0;
+            answer_.retry = false;
         } else {
             if (FlgModemErr)
-                SerialRetry = 1;
+                answer_.retry = true;
             FlgModemErr = false;
             port_.close();
         }
@@ -343,7 +342,7 @@ void SerialExchange::waitForLine(bool dial)
             return;
         }
         if (FlgModemErr) {
-            SerialRetry = 1;
+            answer_.retry = true;
             FlgModemErr = false;
             port_.close();
             return;
@@ -376,7 +375,7 @@ void SerialExchange::MCP()
             waitForLine(FlgModem && line.contains("ATDT"));
             if (!lineAnswered_)
                 incomplete_ = true;
-            if (SerialRetry)
+            if (answer_.retry)
                 break;
         }
         endOfLines();
@@ -394,7 +393,7 @@ void SerialExchange::endOfLines()
     port_.write(kHangUp);
     port_.setDtrRts(false);
     port_.close();
-    if (SerialRetry) {
+    if (answer_.retry) {
         host_.pause(300);
         if (port_.open(config_.portSettings()))
             port_.setDtrRts(true);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/serial/SerialPort.h"
 #include "transfer/serial/LinkTimer.h"
+#include "transfer/serial/SerialLinkTry.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,10 +35,10 @@ struct LinkConfig {
 
 // One showing of the serial scale link: sends every line of the work folder's CMD.TXT, framed,
 // appends each answer frame to RCMD.TXT and acknowledges it; in modem mode the first lines dial
-// and the end hangs up. Its outcome is SerialRetry (another try wanted) and SerialAllAnswered.
+// and the end hangs up. It serves the line and try it is given; its outcome is answer().
 class SerialExchange final {
 public:
-    SerialExchange(serial::SerialPort& port, LinkTimer& timer, SerialLinkHost& host);
+    SerialExchange(serial::SerialPort& port, LinkTimer& timer, SerialLinkHost& host, const SerialLinkTry& request);
     SerialExchange(const SerialExchange&) = delete;
     SerialExchange& operator=(const SerialExchange&) = delete;
 
@@ -59,6 +60,8 @@ public:
 
     const LinkConfig& config() const { return config_; }
     bool allAnswered() const { return !incomplete_; }
+    // The outcome for the network run; allAnswered is set when the exchange ends.
+    const SerialLinkAnswer& answer() const { return answer_; }
 
 private:
     void waitForLine(bool dial);
@@ -73,7 +76,9 @@ private:
     serial::SerialPort& port_;
     LinkTimer& timer_;
     SerialLinkHost& host_;
+    SerialLinkTry request_;
     LinkConfig config_;
+    SerialLinkAnswer answer_;
 
     QByteArray RSTRING;
     bool GMonitor = false;

@@ -20,11 +20,13 @@ void EventLoopHost::pause(int ms)
         doEvents();
 }
 
-void RunSerialLinkWithoutWindow(serial::SerialPort& port)
+SerialLinkAnswer RunSerialLinkWithoutWindow(serial::SerialPort& port, const SerialLinkTry& request)
 {
     EventLoopHost host;
     QtLinkTimer timer;
-    SerialExchange(port, timer, host).Activate();
+    SerialExchange exchange(port, timer, host, request);
+    exchange.Activate();
+    return exchange.answer();
 }
 
 }  // namespace talvero::transfer

@@ -11,7 +11,7 @@ public:
 };
 
 // One showing of the link without a window, for unattended runs (no window may block a job):
-// the same exchange over `port`, its ticks on the event loop.
-void RunSerialLinkWithoutWindow(serial::SerialPort& port);
+// the same exchange over `port` for `request`, its ticks on the event loop.
+SerialLinkAnswer RunSerialLinkWithoutWindow(serial::SerialPort& port, const SerialLinkTry& request);
 
 }  // namespace talvero::transfer

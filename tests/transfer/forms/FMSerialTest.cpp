@@ -1,6 +1,5 @@
 #include "common/forms/FormsTestKit.h"
 #include "platform/files/TextFile.h"
-#include "state/NetworkState.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "support/ProgramFolder.h"
@@ -35,7 +34,7 @@ protected:
 
 TEST_F(FMSerialTest, RunsTheExchangeFromItsActivationAndClosesItself)
 {
-    FMSerial window(line);
+    FMSerial window(line, {});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Brenzo comunicazione seriale V1.1"));
     EXPECT_FALSE(window.Command1[0]->isVisibleTo(&window));
     EXPECT_TRUE(window.Command1[1]->isVisibleTo(&window));
@@ -52,8 +51,8 @@ TEST_F(FMSerialTest, RunsTheExchangeFromItsActivationAndClosesItself)
         return {QByteArray(1, ctl::STX) + text + ctl::ETX + Calc_Xor(text)};
     };
     EXPECT_EQ(window.exec(), QDialog::Accepted);
-    EXPECT_EQ(SerialRetry, 0);
-    EXPECT_EQ(SerialAllAnswered, 1);
+    EXPECT_FALSE(window.answer().retry);
+    EXPECT_TRUE(window.answer().allAnswered);
     EXPECT_EQ(files::ReadLines(folder.file(QStringLiteral("RCMD.TXT"))).size(), 2);
     EXPECT_EQ(window.Label2[0]->text(), QStringLiteral("1"));
     EXPECT_EQ(window.Label2[1]->text(), QStringLiteral("9600"));
@@ -64,15 +63,15 @@ TEST_F(FMSerialTest, RunsTheExchangeFromItsActivationAndClosesItself)
 
 TEST_F(FMSerialTest, EsciEndsTheExchangeWithoutAnotherTry)
 {
-    FMSerial window(line);
+    FMSerial window(line, {});
     line.answer = [&](const QByteArray& w) -> QList<QByteArray> {
         if (w.startsWith(ctl::STX))
             QTimer::singleShot(0, window.Command1[1], &QPushButton::click);
         return {};
     };
     EXPECT_EQ(window.exec(), QDialog::Accepted);
-    EXPECT_EQ(SerialRetry, 0);
-    EXPECT_EQ(SerialAllAnswered, 0);
+    EXPECT_FALSE(window.answer().retry);
+    EXPECT_FALSE(window.answer().allAnswered);
     EXPECT_EQ(line.writes.size(), 1);
 }
 

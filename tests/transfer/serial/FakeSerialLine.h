@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/serial/SerialPort.h"
-#include "state/NetworkState.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "transfer/serial/LinkTimer.h"
@@ -16,7 +15,7 @@
 
 namespace talvero::test {
 
-// The settings and the link's state as at program start, with the work folder and the first W6
+// The settings as at program start, with the work folder and the first W6
 // line on COM1 at the default options (9600, N, 8, 1, time-out 10 s).
 inline void UseFirstSerialLine(const QString& workFolder)
 {
@@ -29,8 +28,6 @@ inline void UseFirstSerialLine(const QString& workFolder)
     s.TovaW6_1BitsPerByte = QStringLiteral("3");
     s.TovaW6_1StopBit = QStringLiteral("0");
     s.TovaW6_1ReceiveTimeOut = QStringLiteral("10");
-    transfer::SerialSecondLine = transfer::SerialTry = transfer::SerialRetry = 0;
-    transfer::SerialAllAnswered = 1;
     mainwin::ResetRunMode();
 }
 

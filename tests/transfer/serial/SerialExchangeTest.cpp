@@ -2,7 +2,6 @@
 #include "platform/files/TextFile.h"
 #include "platform/inifile/SettingsFile.h"
 #include "platform/ui/Ui.h"
-#include "state/NetworkState.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "support/ProgramFolder.h"
@@ -163,9 +162,10 @@ protected:
     }
     void run()
     {
-        exchange = std::make_unique<SerialExchange>(line, timer, host);
+        exchange = std::make_unique<SerialExchange>(line, timer, host, request);
         exchange->Activate();
         allAnswered = exchange->allAnswered();
+        answer = exchange->answer();
     }
     QList<QByteArray> dataWrites() const
     {
@@ -183,6 +183,8 @@ protected:
     test::FakeHost host{line, timer, now};
     std::function<QList<QByteArray>(const QByteArray&)> modem;
     std::unique_ptr<SerialExchange> exchange;
+    SerialLinkTry request;
+    SerialLinkAnswer answer;
     bool allAnswered = false;
 
 private:
@@ -196,8 +198,8 @@ TEST_F(SerialExchangeTest, EachLineIsAnsweredUntilAFrameBeginningWithOne)
         return QList<QByteArray>{frame("0" + l.mid(1, 15)), frame("1" + l.mid(1, 15))};
     });
     run();
-    EXPECT_EQ(SerialRetry, 0);
-    EXPECT_EQ(SerialAllAnswered, 1);
+    EXPECT_FALSE(answer.retry);
+    EXPECT_TRUE(answer.allAnswered);
     EXPECT_TRUE(allAnswered);
     EXPECT_EQ(host.closed, 1);
     EXPECT_THAT(answers(), ElementsAre("0002070001000101", "1002070001000101", "0002070001000101", "1002070001000101"));
@@ -223,7 +225,7 @@ TEST_P(SerialAnswerTest, TheAnswerIsStoredOnceAndEndsTheLine)
     const EndCase c = GetParam();
     line.answer = [&](const QByteArray& w) { return w.startsWith(ctl::STX) ? c.pieces : QList<QByteArray>{}; };
     run();
-    EXPECT_EQ(SerialRetry, 0);
+    EXPECT_FALSE(answer.retry);
     EXPECT_EQ(answers(), c.stored);
     EXPECT_TRUE(allAnswered);
 }
@@ -253,8 +255,8 @@ TEST_F(SerialExchangeTest, ANakIsTracedAsNckAndTheLineTimesOutAfterThreeTicks)
         return w.startsWith(ctl::STX) ? QList<QByteArray>{QByteArray(1, ctl::NAK)} : QList<QByteArray>{};
     };
     run();
-    EXPECT_EQ(SerialRetry, 1);
-    EXPECT_EQ(SerialAllAnswered, 0);
+    EXPECT_TRUE(answer.retry);
+    EXPECT_FALSE(answer.allAnswered);
     EXPECT_EQ(dataWrites().size(), 1);  // nothing resent, the second line never sent
     EXPECT_TRUE(host.traces.filter(QStringLiteral(" Rx->NCK")).size() == 1);
     EXPECT_GE(now, 9000);
@@ -270,8 +272,8 @@ TEST_F(SerialExchangeTest, EsciStopsWithoutARetryAndReadsTheRestWithoutSending)
             exchange->Stop();
     };
     run();
-    EXPECT_EQ(SerialRetry, 0);
-    EXPECT_EQ(SerialAllAnswered, 0);
+    EXPECT_FALSE(answer.retry);
+    EXPECT_FALSE(answer.allAnswered);
     EXPECT_EQ(dataWrites().size(), 1);
     EXPECT_FALSE(line.isOpen());
     EXPECT_EQ(host.closed, 1);
@@ -280,8 +282,8 @@ TEST_F(SerialExchangeTest, EsciStopsWithoutARetryAndReadsTheRestWithoutSending)
 TEST_F(SerialExchangeTest, AMissingCommandFileEndsWithoutRetryAndNotAllAnswered)
 {
     run();
-    EXPECT_EQ(SerialRetry, 0);
-    EXPECT_EQ(SerialAllAnswered, 0);
+    EXPECT_FALSE(answer.retry);
+    EXPECT_FALSE(answer.allAnswered);
     EXPECT_EQ(host.closed, 1);
     EXPECT_TRUE(line.writes.isEmpty());
 }
@@ -294,14 +296,13 @@ TEST_F(SerialExchangeTest, ACtsChangeAsksForAnotherTry)
             line.onCtsChanged();
     };
     run();
-    EXPECT_EQ(SerialRetry, 1);
+    EXPECT_TRUE(answer.retry);
     EXPECT_FALSE(line.isOpen());
 }
 
 TEST_F(SerialExchangeTest, SecondLineTakesItsOwnSettingsAndTheConfiguredDevice)
 {
-    SerialSecondLine = 1;
-    SerialTry = 2;
+    request = {true, 2};
     auto& s = settings::setup();
     s.TovaW6_2ComPort = QStringLiteral("4");
     s.TovaW6_2BaudRate = QStringLiteral("2");
@@ -350,8 +351,8 @@ TEST_F(ModemExchangeTest, DialsOnceSendsTheDataAndHangsUp)
 {
     modemSays("CONNECT 9600\r\n");
     run();
-    EXPECT_EQ(SerialRetry, 0);
-    EXPECT_EQ(SerialAllAnswered, 1);
+    EXPECT_FALSE(answer.retry);
+    EXPECT_TRUE(answer.allAnswered);
     EXPECT_EQ(line.opened, QStringList{QStringLiteral("/dev/ttyS1")});
     EXPECT_THAT(line.writes,
                 ElementsAre(QByteArray("AT&D2S0=0E0Q0V1\r\n"), QByteArray("ATDT0551234\r\n"),
@@ -365,7 +366,7 @@ TEST_F(ModemExchangeTest, NoCarrierAsksForAnotherTryWithoutHangingUp)
 {
     modemSays("NO CARRIER\r\n");
     run();
-    EXPECT_EQ(SerialRetry, 1);
+    EXPECT_TRUE(answer.retry);
     EXPECT_TRUE(dataWrites().isEmpty());
     EXPECT_FALSE(line.writes.contains(QByteArray("+++ATH\r")));
     EXPECT_FALSE(line.isOpen());
@@ -375,7 +376,7 @@ TEST_F(ModemExchangeTest, ADialWithoutAnyReplyEndsAfterThreeMinutes)
 {
     modemSays({});
     run();
-    EXPECT_EQ(SerialRetry, 1);
+    EXPECT_TRUE(answer.retry);
     EXPECT_TRUE(dataWrites().isEmpty());
     EXPECT_GE(now, 180000);
     EXPECT_LT(now, 181000);
@@ -397,8 +398,8 @@ TEST_P(UnknownModemReplyTest, FailsTheLineAfterTheLineTimeOut)
     const auto known = modem;
     modem = [c, known](const QByteArray& w) { return w.startsWith(c.line) ? c.reply : known(w); };
     run();
-    EXPECT_EQ(SerialRetry, 1);
-    EXPECT_EQ(SerialAllAnswered, 0);
+    EXPECT_TRUE(answer.retry);
+    EXPECT_FALSE(answer.allAnswered);
     EXPECT_TRUE(dataWrites().isEmpty());
     EXPECT_GE(now, 30000);
     EXPECT_LT(now, 32000);
@@ -432,8 +433,8 @@ TEST_F(ModemExchangeTest, ANumberWithOtherThanDialCharactersIsRefusedBeforeAnyth
     ASSERT_EQ(ui->boxes().size(), 1u);
     EXPECT_THAT(ui->boxes()[0].text.toStdString(), ::testing::HasSubstr("Numero di telefono del modem non valido"));
     EXPECT_TRUE(line.writes.isEmpty());
-    EXPECT_EQ(SerialRetry, 0);
-    EXPECT_EQ(SerialAllAnswered, 0);
+    EXPECT_FALSE(answer.retry);
+    EXPECT_FALSE(answer.allAnswered);
 }
 
 }  // namespace
