@@ -140,7 +140,7 @@ void FFind::Command1_Click(int index)
         done(QDialog::Rejected);
         break;
     case 3: {
-        TrovaFiltro = AskTrova(this, TrovaCampo);
+        TrovaFiltro = AskTrova(this, common::TrovaCampo);
         if (!TrovaFiltro.isEmpty() && TrovaFiltro != TrovaAnnullato) {
             SearchList(TrovaFiltro);
             ShowList();

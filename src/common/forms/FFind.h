@@ -32,7 +32,6 @@ public:
     QString FFindTabella;
     QString FFindCodice;  // the chosen code; empty when nothing was chosen
     ListRow FFindItem;  // the chosen row
-    QString TrovaCampo;  // the kind of column the search prompt asks for
     QString TrovaFiltro;  // the last answer of the search prompt
 
 private:

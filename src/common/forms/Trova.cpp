@@ -4,6 +4,7 @@
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
 #include "platform/ui/Ui.h"
+#include "state/ListGlobals.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -82,6 +83,7 @@ void Trova::reject() { Command2_Click(1); }
 
 QString AskTrova(QWidget* owner, const QString& campo)
 {
+    TrovaCampo = campo;
     Trova prompt(campo, owner);
     ui::ShowModal(&prompt);
     return prompt.TrovaFiltro;

@@ -38,7 +38,8 @@ private:
     QString campo_;
 };
 
-// Shows the prompt over `owner` for a column of kind `campo` and gives its answer.
+// Shows the prompt over `owner` for a column of kind `campo` and gives its answer; `campo` stays
+// the kind of the last column search (TrovaCampo), which the lookup dialog's prompt asks for.
 QString AskTrova(QWidget* owner, const QString& campo = {});
 
 }  // namespace talvero::common

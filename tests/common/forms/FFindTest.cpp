@@ -3,6 +3,7 @@
 #include "common/forms/ListView.h"
 #include "common/forms/Trova.h"
 #include "common/lists/ListsFixture.h"
+#include "state/ListGlobals.h"
 #include "support/ScriptedUiScope.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@ protected:
         runAll({"INSERT INTO REPARTI VALUES (1, 'PANE COMUNE')", "INSERT INTO REPARTI VALUES (2, 'Pane comune')",
                 "INSERT INTO REPARTI VALUES (3, 'ROSETTA')", "INSERT INTO REPARTI VALUES (12, 'CARNI|BOVINE')",
                 "INSERT INTO REPARTI VALUES (40, NULL)", "INSERT INTO REPARTI VALUES (41, 'FORMAGGI')"});
+        TrovaCampo.clear();
     }
 
     const QString sql = QStringLiteral("SELECT CODREP AS Codice,DESREP AS Descrizione,CODREP * 10 AS Decine "
@@ -156,7 +158,7 @@ TEST_F(FFindDialog, EsciAndTheEscapeKeyGiveNoChoice)
 TEST_F(FFindDialog, TheStateListShowsWhenTrovaCampoStillSaysStato)
 {
     FFind dialog(sql, tabella);
-    dialog.TrovaCampo = QStringLiteral("Stato");
+    TrovaCampo = QStringLiteral("Stato");
     ui->answerModal([](QWidget* window) {
         auto* prompt = static_cast<Trova*>(window);
         EXPECT_FALSE(prompt->cmbStato->isHidden());
@@ -165,7 +167,7 @@ TEST_F(FFindDialog, TheStateListShowsWhenTrovaCampoStillSaysStato)
         return 0;
     });
     dialog.Command1[3]->click();
-    EXPECT_EQ(dialog.TrovaCampo, QStringLiteral("Stato"));
+    EXPECT_EQ(TrovaCampo, QStringLiteral("Stato"));
 }
 
 TEST_F(FFindDialog, AnEmptyResultBeepsAndAFailingStatementIsTold)
