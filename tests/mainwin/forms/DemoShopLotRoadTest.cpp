@@ -16,6 +16,9 @@
 #include "state/Setup.h"
 #include "lotwindow/forms/KV40.h"
 #include "lotwindow/forms/AskRep.h"
+#include "reports/ParameterWindows.h"
+#include "reports/forms/ReportParameterWindows.h"
+#include "reports/forms/SELDATE4.h"
 #include "transfer/AnswerInterpreter.h"
 
 #include <QComboBox>
@@ -46,6 +49,7 @@ protected:
     ~DemoShopLotRoad() override
     {
         main.reset();
+        reports::parameterWindows() = reports::ParameterWindows();
         mainwin::ClearMenuHandlers();
         mainwin::ClearSwitchBodies();
         transfer::SetAnswerInterpreter({});
@@ -103,6 +107,27 @@ TEST_F(DemoShopLotRoad, ALotTypedAndSentFromTheMenu)
               QStringLiteral("0|IT001"));
     EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
     EXPECT_FALSE(demo.logTexts().filter(QStringLiteral("INIZIO TRANSAZIONE")).isEmpty());
+}
+
+// The justification register from its menu item: its period filter comes first, and leaving it
+// with Alt+E opens nothing more and tells nothing.
+TEST_F(DemoShopLotRoad, TheJustificationRegisterFromTheMenuAsksItsFilterFirst)
+{
+    reports::InstallReportParameterWindows(main.get());
+    QString title;
+    TypedRoad road;
+    road.onWindow([&](QWidget& w) {
+        EXPECT_NE(dynamic_cast<reports::SELDATE4*>(&w), nullptr);
+        title = w.windowTitle();
+        QTest::keyClick(Focused(), Qt::Key_E, Qt::AltModifier);
+    });
+    QDialog host;
+    road.exec(host, [&](QWidget&) {
+        EXPECT_TRUE(mainwin::RunMenuItem(QStringLiteral("mnuTrcGiu")));
+        host.accept();
+    });
+    EXPECT_EQ(title, QStringLiteral("Selezione filtri per il rapporto"));
+    EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
 }
 
 }  // namespace
