@@ -3,7 +3,7 @@
 #include "db/FlagRule.h"
 #include "platform/basic/Conversions.h"
 #include "common/lookups/DescriptionLookups.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 
 namespace talvero::service {
 
@@ -101,7 +101,7 @@ const MasterTableSpec& ScaleTypesTable()
                   .report = "\\TIPOBILA.RPT",
                   .selection = masters::KeySelection("{TipoBilancia.CODICE} = '", "'")},
         .messages = {.boxes = {.desRep = {}}},
-        .hooks = {.clearing = [](masters::MasterController& c) { c.setField(c.spec().key.index, QString()); }},
+        .hooks = {.clearing = [](masters::TableController& c) { c.setField(c.spec().key.index, QString()); }},
     };
     return spec;
 }

@@ -4,7 +4,7 @@
 #include "platform/basic/BasicError.h"
 #include "common/ErrorBox.h"
 #include "common/TextHelpers.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 
 namespace talvero::departments {
 
@@ -14,7 +14,7 @@ constexpr int kLayoutIndex = 1;
 
 QString Stored(const QString& shown) { return shown.toUpper().left(12) + QLatin1Char('C'); }
 
-bool LayoutAccepted(masters::MasterController& controller)
+bool LayoutAccepted(masters::TableController& controller)
 {
     QString layout = controller.field(kLayoutIndex);
     if (layout.trimmed().length() < 12) {
@@ -65,7 +65,7 @@ const masters::MasterTableSpec& EanLayoutsTable()
     return spec;
 }
 
-void InstallEanParts(masters::MasterController& controller) { controller.hooks.saving = LayoutAccepted; }
+void InstallEanParts(masters::TableController& controller) { controller.hooks.saving = LayoutAccepted; }
 
 std::optional<QString> EanKindText(const QString& code)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 
 #include <QString>
 #include <optional>
@@ -17,7 +17,7 @@ QString EanLayoutShown(const QString& stored);
 const masters::MasterTableSpec& EanLayoutsTable();
 // What the layouts window adds to the frame: before a save the layout needs 12 symbols of the set
 // (a refused symbol also clears the changed-data flag).
-void InstallEanParts(masters::MasterController& controller);
+void InstallEanParts(masters::TableController& controller);
 
 // The kind of layout a code names in MODEAN, or "Codice non trovato in tabella"; nullopt for a
 // code that is no number (nothing is looked up).

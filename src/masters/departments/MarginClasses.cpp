@@ -1,6 +1,6 @@
 #include "masters/departments/MarginClasses.h"
 
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 
 namespace talvero::masters {
 
@@ -27,7 +27,7 @@ const MasterTableSpec& MarginClassesTable()
                      .missingDescription = "Digitare la descrizione del colore.",
                      .deleteQuestion = "Confermare la cancellazione del colore ?"},
         // A list click leaves "&Cancella" disabled; leaving the key on a row enables it.
-        .hooks = {.listClicked = [](MasterController& c) { c.enableDelete(false); }},
+        .hooks = {.listClicked = [](TableController& c) { c.enableDelete(false); }},
     };
     return spec;
 }

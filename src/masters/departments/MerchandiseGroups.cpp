@@ -6,7 +6,7 @@
 #include "common/lookups/DescriptionLookups.h"
 #include "common/lookups/ReferenceCheck.h"
 #include "masters/departments/DepartmentSends.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 #include "state/CurrentUser.h"
 
 namespace talvero::departments {
@@ -58,23 +58,23 @@ const masters::MasterTableSpec& MerchandiseGroupsTable()
     return spec;
 }
 
-void InstallGroupParts(masters::MasterController& controller)
+void InstallGroupParts(masters::TableController& controller)
 {
     masters::MasterHooks& hooks = controller.hooks;
-    hooks.changed = [](masters::MasterController& c, int index) {
+    hooks.changed = [](masters::TableController& c, int index) {
         // A group code typed so far shows its stored description, deleted or not.
         if (index == kGroup && settings::userDepartments().allows(c.scope()))
             c.setField(kDescription, lookups::GetDesGM(c.scope(), c.field(kGroup), 0));
     };
-    hooks.loaded = [](masters::MasterController& c, const db::Recordset& rs) {
+    hooks.loaded = [](masters::TableController& c, const db::Recordset& rs) {
         const basic::Variant main = rs.field(QStringLiteral("CODCPR"));
         if (!main.isNull())
             c.setField(kMainGroup, main.toString().trimmed());
     };
-    hooks.row = [](const masters::MasterController& c, db::SqlRow& row) {
+    hooks.row = [](const masters::TableController& c, db::SqlRow& row) {
         row.number(QStringLiteral("CODCPR"), qint64(basic::Val(c.field(kMainGroup))));
     };
-    hooks.deleting = [](masters::MasterController& c) {
+    hooks.deleting = [](masters::TableController& c) {
         return lookups::ConfirmDeleteOfCode(
             {{QStringLiteral("CODREP"), QStringLiteral("CODGM")}, {c.scope(), c.field(kGroup)}, 2},
             QStringLiteral("GMERCE"), QStringLiteral("reparto/gruppi merceologici"));

@@ -1,5 +1,5 @@
 #pragma once
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 
 namespace talvero::departments {
 
@@ -10,6 +10,6 @@ const masters::MasterTableSpec& MerchandiseGroupsTable();
 // What the window adds to the frame: a group code typed shows its stored description, a loaded
 // group its main group, the main group is stored as a number (0 for none), and a group still
 // named in other tables is deleted only after a second question.
-void InstallGroupParts(masters::MasterController& controller);
+void InstallGroupParts(masters::TableController& controller);
 
 }  // namespace talvero::departments

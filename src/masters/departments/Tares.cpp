@@ -7,7 +7,7 @@
 #include "platform/basic/Format.h"
 #include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 
 namespace talvero::departments {
 
@@ -89,9 +89,9 @@ const masters::MasterTableSpec& TaresTable()
     return spec;
 }
 
-void InstallTareParts(masters::MasterController& controller)
+void InstallTareParts(masters::TableController& controller)
 {
-    controller.hooks.mayDelete = [](masters::MasterController& c) { return TareMayBeDeleted(c.scope(), c.field(0)); };
+    controller.hooks.mayDelete = [](masters::TableController& c) { return TareMayBeDeleted(c.scope(), c.field(0)); };
 }
 
 void MarkDepartmentTaresDeleted(const QString& department)

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/basic/Variant.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 
 #include <QString>
 #include <optional>
@@ -11,7 +11,7 @@ namespace talvero::departments {
 // controller as its scope, a weight in grams in place of the description.
 const masters::MasterTableSpec& TaresTable();
 // What the tares window adds to the frame: "&Cancella" asks only for a tare no article uses.
-void InstallTareParts(masters::MasterController& controller);
+void InstallTareParts(masters::TableController& controller);
 
 // A tare weight in the list: grouped thousands and " Grammo" for 1, " Grammi" otherwise.
 QString TareWeightText(const basic::Variant& grams);

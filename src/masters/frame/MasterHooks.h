@@ -10,31 +10,31 @@ class SqlRow;
 
 namespace talvero::masters {
 
-class MasterController;
+class TableController;
 
 // What one window adds to the frame's steps; each may stay empty. A table sets its own in its
 // MasterTableSpec, and the window's parts add theirs to the controller's copy.
 struct MasterHooks {
-    std::function<void(MasterController&)> clearing = {};  // at the start of ClearMask
-    std::function<void(MasterController&, int index)> changed = {};  // after the frame's handling of a change
+    std::function<void(TableController&)> clearing = {};  // at the start of ClearMask
+    std::function<void(TableController&, int index)> changed = {};  // after the frame's handling of a change
     // Typing in the key field puts this lookup's text into the description field.
     std::function<std::optional<QString>(const QString& key)> keyTyped = {};
     // Leaving the key field, before the lookup; false gives the focus back to it.
     std::function<bool(const QString& key)> keyLeaving = {};
-    std::function<void(MasterController&)> listClicked = {};  // after a list click loaded its row
+    std::function<void(TableController&)> listClicked = {};  // after a list click loaded its row
     // DesRep found the row and filled the fields.
-    std::function<void(MasterController&, const db::Recordset& row)> loaded = {};
-    std::function<void(const MasterController&, db::SqlRow& row)> row = {};  // the further columns a save writes
+    std::function<void(TableController&, const db::Recordset& row)> loaded = {};
+    std::function<void(const TableController&, db::SqlRow& row)> row = {};  // the further columns a save writes
     // After the required fields; false refuses the save (the hook says why).
-    std::function<bool(MasterController&)> saving = {};
+    std::function<bool(TableController&)> saving = {};
     // Further writes of a save (told whether the row exists) and of a delete: run before the
     // row's own statement, in one transaction with it.
-    std::function<void(MasterController&, bool exists)> alsoSaved = {};
-    std::function<void(MasterController&, bool inserted)> saved = {};  // after a save, cleared and listed again
-    std::function<bool(MasterController&)> mayDelete = {};  // before the delete question; false: nothing happens
-    std::function<bool(MasterController&)> deleting = {};  // after a Yes to the question; false deletes nothing
-    std::function<void(MasterController&)> alsoDeleted = {};
-    std::function<void(MasterController&)> leaving = {};  // the leave question answered Yes, before the save
+    std::function<void(TableController&, bool exists)> alsoSaved = {};
+    std::function<void(TableController&, bool inserted)> saved = {};  // after a save, cleared and listed again
+    std::function<bool(TableController&)> mayDelete = {};  // before the delete question; false: nothing happens
+    std::function<bool(TableController&)> deleting = {};  // after a Yes to the question; false deletes nothing
+    std::function<void(TableController&)> alsoDeleted = {};
+    std::function<void(TableController&)> leaving = {};  // the leave question answered Yes, before the save
 };
 
 }  // namespace talvero::masters

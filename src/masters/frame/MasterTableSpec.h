@@ -196,11 +196,8 @@ struct MessagesPart {
     ProcedureBoxes boxes = {};
 };
 
-// The table window whose rows are replaced: every change of the key looks it up; "&Inserisci"
-// deletes the key's rows and inserts the fields' row in one transaction and tells how it went;
-// "&Cancella" asks with OK and Cancel and tells only a failure; after a save or a delete answer
-// the fields are emptied and the list read again (a failed save keeps what was typed). The
-// buttons stay as they are and nothing records unsaved changes.
+// A table window whose rows are replaced, driven by a ReplacingController: the texts and boxes of
+// its save, its read and its delete, which the traceability windows of their own share.
 struct ReplacePart {
     QString saveFailed = QStringLiteral("E' accaduto un'errore durante il salvataggio delle informazioni");
     QString saved = QStringLiteral("Informazioni inserite");

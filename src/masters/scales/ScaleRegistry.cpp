@@ -2,7 +2,7 @@
 
 #include "common/lookups/ReferenceCheck.h"
 #include "db/Sql.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
@@ -33,7 +33,7 @@ const MasterTableSpec& ScalesTable()
                      .deleteQuestion = "Confermare la cancellazione della bilancia ?"},
         // The scale's departments go before the scale, in one transaction with it.
         .hooks = {.alsoDeleted =
-                      [](masters::MasterController& c) {
+                      [](masters::TableController& c) {
                           db::Execute(QStringLiteral("DELETE FROM BILREP WHERE %1").arg(c.keyWhere()));
                       }},
     };

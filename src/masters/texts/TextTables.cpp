@@ -4,7 +4,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "common/lookups/DescriptionLookups.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 #include "masters/texts/TextSends.h"
 
 namespace talvero::texts {
@@ -140,7 +140,7 @@ const MasterTableSpec& DateTextsTable()
         .hooks = {
             .keyLeaving = [](const QString& key) { return AtMost30(key, "Massimo 30 testi data", ui::mb::Critical); },
             .saving =
-                [](masters::MasterController& c) {
+                [](masters::TableController& c) {
                     return AtMost30(c.keyText(), "Il valore del campo numero non puo' essere maggiore di 30",
                                     ui::mb::Information);
                 }},

@@ -1,7 +1,7 @@
 #include "masters/tracetables/ReferenceTables.h"
 #include "platform/basic/Conversions.h"
 #include "db/Recordset.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 
 namespace talvero::masters::tracetables {
 
@@ -98,13 +98,13 @@ const MasterTableSpec& SalesCategoriesTable()
         .messages = {.deleteQuestion = "Siete sicuri di voler cancellare il codice selezionato"},
         .replaces = ReplacePart{},
         .hooks = {.loaded =
-                      [](MasterController& c, const db::Recordset& rs) {
+                      [](TableController& c, const db::Recordset& rs) {
                           const basic::Variant iva = rs.field(QStringLiteral("IVA"));
                           const bool ticked = !iva.isNull() && basic::Val(iva) == 1;
                           c.setField(kPrintVatField, ticked ? QStringLiteral("1") : QStringLiteral("0"));
                       },
                   .row =
-                      [](const MasterController& c, db::SqlRow& row) {
+                      [](const TableController& c, db::SqlRow& row) {
                           row.number(QStringLiteral("IVA"), qint64(c.field(kPrintVatField) == QLatin1String("1")));
                       }},
     };

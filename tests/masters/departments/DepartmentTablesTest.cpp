@@ -40,7 +40,7 @@ TEST_F(DepartmentTables, TareWeightsListWithTheirUnit)
 
 // The tares or layouts window of one department, without the window.
 struct DepartmentWindow {
-    DepartmentWindow(const masters::MasterTableSpec& spec, void (*install)(masters::MasterController&),
+    DepartmentWindow(const masters::MasterTableSpec& spec, void (*install)(masters::TableController&),
                      const QString& department)
         : view({0, 1}), controller(spec, view)
     {

@@ -10,7 +10,7 @@
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
 #include "masters/articles/MarginThresholds.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Format.h"
 #include "platform/ui/Ui.h"

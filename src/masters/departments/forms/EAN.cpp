@@ -68,14 +68,14 @@ void AddLegend(QWidget* window)
 QDialog* NewEAN(const QString& department, const QString& description, QWidget* parent)
 {
     auto* window = new MasterWindow("EAN", talvero::departments::EanLayoutsTable(), Layout(), parent, department);
-    MasterController& controller = window->controller();
+    TableController& controller = window->controller();
     DepartmentHeading(window, department, description, 45, 45, 9450);
     AddLegend(window);
 
     // The kind of layout of the code typed, from MODEAN.
     QLabel* kind = BorderedLabel(window, QStringLiteral("Label3"), 2250, 435, 3375, 285);
-    controller.hooks.clearing = [kind](MasterController&) { kind->clear(); };
-    controller.hooks.changed = [kind](MasterController& c, int index) {
+    controller.hooks.clearing = [kind](TableController&) { kind->clear(); };
+    controller.hooks.changed = [kind](TableController& c, int index) {
         if (index == 0)
             kind->setText(talvero::departments::EanKindText(c.field(0)).value_or(QString()));
     };

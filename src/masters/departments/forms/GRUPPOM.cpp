@@ -99,7 +99,7 @@ struct GroupParts {
 QDialog* NewGRUPPOM(QWidget* parent)
 {
     auto* window = new MasterWindow("GRUPPOM", talvero::departments::MerchandiseGroupsTable(), Layout(), parent);
-    MasterController& controller = window->controller();
+    TableController& controller = window->controller();
     talvero::departments::InstallGroupParts(controller);
     auto parts = std::make_shared<GroupParts>();
     parts->window = window;
@@ -109,11 +109,11 @@ QDialog* NewGRUPPOM(QWidget* parent)
     parts->ListView2->setObjectName(QStringLiteral("ListView2"));
     common::PlaceTwips(*parts->ListView2, 4995, 0, 3090, 4605);
 
-    controller.hooks.changed = [parts, group = controller.hooks.changed](MasterController& c, int index) {
+    controller.hooks.changed = [parts, group = controller.hooks.changed](TableController& c, int index) {
         group(c, index);
         parts->changed(index);
     };
-    controller.hooks.clearing = [parts](MasterController&) { parts->Label2[1]->clear(); };
+    controller.hooks.clearing = [parts](TableController&) { parts->Label2[1]->clear(); };
     for (const auto& [index, field] : window->Msk1)
         QObject::connect(field, &common::MaskEdBox::GotFocus, window, [parts, i = index] { parts->fieldFocused(i); });
     QObject::connect(parts->ListView2, &common::ListView::ItemClick, window,

@@ -6,7 +6,7 @@
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "masters/departments/Ingredients.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 #include "masters/frame/forms/TableWindowKit.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"

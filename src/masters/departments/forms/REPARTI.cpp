@@ -188,37 +188,37 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
             button->installEventFilter(this);
 
     masters::MasterHooks& hooks = controller_.hooks;
-    hooks.clearing = [this](masters::MasterController&) { clearing(); };
-    hooks.changed = [this](masters::MasterController&, int index) { changed(index); };
-    hooks.loaded = [this](masters::MasterController&, const db::Recordset& rs) { loaded(rs); };
-    hooks.row = [this](const masters::MasterController&, db::SqlRow& r) { row(r); };
+    hooks.clearing = [this](masters::TableController&) { clearing(); };
+    hooks.changed = [this](masters::TableController&, int index) { changed(index); };
+    hooks.loaded = [this](masters::TableController&, const db::Recordset& rs) { loaded(rs); };
+    hooks.row = [this](const masters::TableController&, db::SqlRow& r) { row(r); };
     // Reached with no code after a new department was saved.
-    hooks.mayDelete = [](masters::MasterController& c) {
+    hooks.mayDelete = [](masters::TableController& c) {
         if (!c.keyText().trimmed().isEmpty())
             return true;
         c.notice(c.spec().messages.missingKey);
         return false;
     };
     // A main department or a receipt layout that stands in no table is not stored.
-    hooks.saving = [](masters::MasterController& c) {
+    hooks.saving = [](masters::TableController& c) {
         const QString missing = talvero::departments::MissingReference(c.keyText(), c.field(2), c.field(3));
         if (missing.isEmpty())
             return true;
         c.notice(talvero::departments::MissingReferenceMessage(missing));
         return false;
     };
-    hooks.deleting = [](masters::MasterController& c) {
+    hooks.deleting = [](masters::TableController& c) {
         return talvero::departments::ConfirmDepartmentDelete(c.keyText());
     };
     // A department stored as deleted and saved again takes its tares back with it.
-    hooks.alsoSaved = [](masters::MasterController& c, bool exists) {
+    hooks.alsoSaved = [](masters::TableController& c, bool exists) {
         if (exists)
             talvero::departments::BringBackDepartmentTares(c.keyText());
     };
-    hooks.alsoDeleted = [](masters::MasterController& c) {
+    hooks.alsoDeleted = [](masters::TableController& c) {
         talvero::departments::MarkDepartmentTaresDeleted(c.keyText());
     };
-    hooks.saved = [this](masters::MasterController&, bool inserted) { saved(inserted); };
+    hooks.saved = [this](masters::TableController&, bool inserted) { saved(inserted); };
 
     // Opening: the frame cleared and listed before these parts were there.
     clearing();

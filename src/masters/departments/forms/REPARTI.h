@@ -81,7 +81,7 @@ private:
     void emptySideList();
     void scaleTypeLookup();
 
-    masters::MasterController& controller_;
+    masters::TableController& controller_;
 };
 
 }  // namespace talvero::masters::departments

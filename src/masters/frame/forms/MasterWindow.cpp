@@ -1,5 +1,7 @@
 #include "masters/frame/forms/MasterWindow.h"
 
+#include "masters/frame/MasterController.h"
+#include "masters/frame/ReplacingController.h"
 #include "reports/PrintReport.h"
 
 #include "common/FormStack.h"
@@ -29,13 +31,20 @@ using common::Twips;
 namespace {
 constexpr int kButtonWidth = 1320, kButtonHeight = 600;
 constexpr int kButtonOrder[6] = {0, 1, 2, 4, 5, 3};  // left to right: save, delete, print, clear, send, leave
+
+std::unique_ptr<TableController> ControllerFor(const MasterTableSpec& spec, MasterView& view)
+{
+    if (spec.replaces)
+        return std::make_unique<ReplacingController>(spec, view);
+    return std::make_unique<MasterController>(spec, view);
+}
 }  // namespace
 
 MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const MasterLayout& layout, QWidget* parent,
                            const QString& scope)
-    : QDialog(parent, common::NoControlBoxFlags), controller_(spec, *this)
+    : QDialog(parent, common::NoControlBoxFlags), controller_(ControllerFor(spec, *this))
 {
-    controller_.setScope(scope);
+    controller_->setScope(scope);
     setObjectName(QString::fromUtf8(name));
     common::ApplyDialogLook(*this);
     setWindowTitle(spec.caption);
@@ -65,7 +74,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
             common::PlaceTwips(*Text1, f.at.left, f.at.top, f.at.width, f.at.height);
             connect(Text1, &QPlainTextEdit::textChanged, this, [this, index = f.index] {
                 if (!filling_)
-                    controller_.fieldChanged(index);
+                    controller_->fieldChanged(index);
             });
             continue;
         }
@@ -87,14 +96,14 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
                 return;
             if (formats_.contains(index))
                 typed_[index] = field->Text();
-            controller_.fieldChanged(index);
+            controller_->fieldChanged(index);
         });
         connect(field, &common::MaskEdBox::LostFocus, this, [this, index = f.index] {
             showFormatted(index);
-            if (index == controller_.spec().key.index)
-                controller_.keyLeft();
-            else if (index == controller_.spec().description.index)
-                controller_.descriptionLeft();
+            if (index == controller_->spec().key.index)
+                controller_->keyLeft();
+            else if (index == controller_->spec().description.index)
+                controller_->descriptionLeft();
         });
         Msk1[f.index] = field;
     }
@@ -103,7 +112,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
         common::PlaceTwips(*box, t.at.left, t.at.top, t.at.width, t.at.height);
         connect(box, &QCheckBox::toggled, this, [this, index = t.index] {
             if (!filling_)
-                controller_.fieldChanged(index);
+                controller_->fieldChanged(index);
         });
         Check1[t.index] = box;
     }
@@ -112,7 +121,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
     common::PlaceTwips(*ListView1, layout.list.left, layout.list.top, layout.list.width, layout.list.height);
     connect(ListView1, &common::ListView::ItemClick, this, [this](QTreeWidgetItem* item) {
         if (item)
-            controller_.listClicked(item->text(0));
+            controller_->listClicked(item->text(0));
     });
 
     if (bool(spec.send))
@@ -145,7 +154,7 @@ MasterWindow::MasterWindow(const char* name, const MasterTableSpec& spec, const 
         if (stacked_)
             common::FormStack[slot] = objectName();
     }
-    controller_.load();
+    controller_->load();
 }
 
 MasterWindow::~MasterWindow()
@@ -169,15 +178,15 @@ void MasterWindow::showFormatted(int index)
 void MasterWindow::Command2_Click(int index)
 {
     switch (index) {
-    case 0: controller_.save(); break;
-    case 1: controller_.remove(); break;
-    case 2: controller_.print(); break;
-    case 3: controller_.leave(); break;
-    case 4: controller_.clear(); break;
+    case 0: controller_->save(); break;
+    case 1: controller_->remove(); break;
+    case 2: controller_->print(); break;
+    case 3: controller_->leave(); break;
+    case 4: controller_->clear(); break;
     case 5:
         // A window with a busy panel shows it while the send runs.
         common::ShowAspetta(*this, true);
-        controller_.transmit();
+        controller_->transmit();
         common::ShowAspetta(*this, false);
         break;
     default: break;
@@ -186,7 +195,7 @@ void MasterWindow::Command2_Click(int index)
 
 QString MasterWindow::fieldText(int index) const
 {
-    if (Text1 && index == controller_.spec().description.index)
+    if (Text1 && index == controller_->spec().description.index)
         return Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));  // as the old box gave it
     if (formats_.contains(index)) {
         const auto typed = typed_.find(index);
@@ -201,7 +210,7 @@ QString MasterWindow::fieldText(int index) const
 void MasterWindow::setFieldText(int index, const QString& text)
 {
     filling_ = true;
-    if (Text1 && index == controller_.spec().description.index)
+    if (Text1 && index == controller_->spec().description.index)
         Text1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     else if (const auto tick = Check1.find(index); tick != Check1.end())
         tick->second->setChecked(text == QLatin1String("1"));
@@ -217,7 +226,7 @@ void MasterWindow::setFieldText(int index, const QString& text)
 
 bool MasterWindow::hasField(int index) const
 {
-    return Msk1.contains(index) || Check1.contains(index) || (Text1 && index == controller_.spec().description.index);
+    return Msk1.contains(index) || Check1.contains(index) || (Text1 && index == controller_->spec().description.index);
 }
 
 void MasterWindow::setList(const QStringList& headers, const std::vector<QStringList>& rows)
@@ -231,7 +240,7 @@ void MasterWindow::setDeleteEnabled(bool enabled) { Command2[1]->setEnabled(enab
 
 void MasterWindow::focusKey()
 {
-    if (const auto it = Msk1.find(controller_.spec().key.index); it != Msk1.end())
+    if (const auto it = Msk1.find(controller_->spec().key.index); it != Msk1.end())
         it->second->setFocus();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 #include "masters/frame/MasterView.h"
 
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -72,7 +73,8 @@ public:
     common::ListView* ListView1 = nullptr;
     QPushButton* Command2[6] = {};  // [5] "&Trasmetti", in a window that sends
 
-    MasterController& controller() { return controller_; }
+    // A MasterController, or a ReplacingController for a table whose rows are replaced.
+    TableController& controller() { return *controller_; }
     // What "&Stampa" does with the report (the report engine of the main window).
     std::function<void(const QString& title, const QString& selection, const QString& file)> onPrint;
 
@@ -90,7 +92,7 @@ public:
 private:
     void Command2_Click(int index);
     void showFormatted(int index);
-    MasterController controller_;
+    std::unique_ptr<TableController> controller_;
     bool filling_ = false;
     bool child_ = false;
     bool stacked_ = false;  // holds a FormStack slot

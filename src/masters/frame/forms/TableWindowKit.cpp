@@ -6,7 +6,7 @@
 #include "common/forms/ListView.h"
 #include "reports/PrintReport.h"
 #include "common/forms/Twips.h"
-#include "masters/frame/MasterController.h"
+#include "masters/frame/TableController.h"
 #include "platform/ui/Ui.h"
 
 #include <QDialog>

@@ -151,20 +151,20 @@ BILANCE::BILANCE(masters::MasterWindow* window) : QObject(window), form(window),
     connect(form->Msk1.at(3), &common::MaskEdBox::LostFocus, this, [this] { DepartmentLeft(); });
 
     masters::MasterHooks& hooks = controller_.hooks;
-    hooks.clearing = [this](masters::MasterController&) { clearing(); };
-    hooks.changed = [this](masters::MasterController&, int index) {
+    hooks.clearing = [this](masters::TableController&) { clearing(); };
+    hooks.changed = [this](masters::TableController&, int index) {
         if (index == 2)
             TypeLookup();
         else if (index == 0 || index == 3)
             enableConfiguration();
     };
-    hooks.loaded = [this](masters::MasterController&, const db::Recordset& rs) { loaded(rs); };
-    hooks.row = [this](const masters::MasterController&, db::SqlRow& row) {
+    hooks.loaded = [this](masters::TableController&, const db::Recordset& rs) { loaded(rs); };
+    hooks.row = [this](const masters::TableController&, db::SqlRow& row) {
         row.text(QStringLiteral("DESTIP"), Label2[0]->text(), 60).number(QStringLiteral("STSETI"), labelPrinter_);
     };
-    hooks.deleting = [](masters::MasterController& c) { return ConfirmScaleDelete(c.keyText()); };
+    hooks.deleting = [](masters::TableController& c) { return ConfirmScaleDelete(c.keyText()); };
     // The department first; its warning does not stop the leave.
-    hooks.leaving = [this](masters::MasterController&) { Command3_Click(0); };
+    hooks.leaving = [this](masters::TableController&) { Command3_Click(0); };
     clearing();  // the frame cleared the window before these parts were there
 }
 

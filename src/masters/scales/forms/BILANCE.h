@@ -56,7 +56,7 @@ private:
     void departmentClicked(const QString& code);
     void enableConfiguration();
 
-    masters::MasterController& controller_;
+    masters::TableController& controller_;
     int labelPrinter_ = 0;
     QString picture_;
 };
