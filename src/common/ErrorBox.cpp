@@ -39,6 +39,8 @@ ErrorBoxForm ErrorBoxForm::Description()
     return form;
 }
 
+ErrorBoxForm ErrorBoxForm::PlainDescription() { return Description().withButtons(ui::mb::OKOnly).titled({}); }
+
 ErrorBoxForm ErrorBoxForm::PlainErrore() { return Plain().joinedBy(QStringLiteral(" Errore:"), QStringLiteral(" ")); }
 
 ErrorBoxForm ErrorBoxForm::SystemError()

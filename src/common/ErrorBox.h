@@ -47,6 +47,8 @@ struct ErrorBoxForm : db::ErrorForm {
     static ErrorBoxForm Failure();
     static ErrorBoxForm Dashed();
     static ErrorBoxForm Description();
+    // The description form with no icon and no title.
+    static ErrorBoxForm PlainDescription();
     // "<procedure> Errore:<number> <description>", OK only, no icon, no title.
     static ErrorBoxForm PlainErrore();
     // "<procedure>_Error nr.:<number> <description>", critical, "Errore di sistema".

@@ -76,7 +76,7 @@ void AlignReceiptGroups()
             }
         } catch (const basic::BasicError& e) {
             // Rows updated before the error keep their new group.
-            common::Show(common::ErrorBoxForm::Description().withButtons(ui::mb::OKOnly).titled({}), {}, e);
+            common::Show(common::ErrorBoxForm::PlainDescription(), {}, e);
             return;
         }
     }

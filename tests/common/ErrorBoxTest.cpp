@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No number and nothing between the procedure's text and the description.
         FormCase{"Description", ErrorBoxForm::Description, 3021, false, "ProcDescrizione", kOK, ui::mb::Critical,
                  "Errore", 0, nullptr},
+        FormCase{"PlainDescription", ErrorBoxForm::PlainDescription, 3021, false, "ProcDescrizione", kOK, 0, "", 0,
+                 nullptr},
         FormCase{"PlainErrore", ErrorBoxForm::PlainErrore, -2147217900, false, "Proc Errore:-2147217900 Descrizione",
                  kOK, 0, "", 0, nullptr},
         FormCase{"SystemError", ErrorBoxForm::SystemError, 3021, false, "Proc_Error nr.:3021 Descrizione", kOK,
