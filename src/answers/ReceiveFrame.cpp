@@ -1,10 +1,10 @@
 #include "answers/ReceiveFrame.h"
 
 #include "answers/AnswerLine.h"
+#include "common/ErrorBox.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
-#include "platform/ui/Ui.h"
 #include "state/ReceiveState.h"
 #include "transfer/ReceiveRequests.h"
 
@@ -158,10 +158,7 @@ QList<db::BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows)
     return statements;
 }
 
-void ReceiveErrorBox(const basic::BasicError& error)
-{
-    ui::MsgBox(QString::number(error.number()) + QLatin1Char(' ') + error.description(), ui::mb::OKOnly);
-}
+void ReceiveErrorBox(const basic::BasicError& error) { common::Show(common::ErrorBoxForm::Plain(), {}, error); }
 
 bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows, const QStringList& refilled,
                    bool reportFailure)

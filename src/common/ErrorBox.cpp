@@ -9,31 +9,19 @@
 
 namespace talvero::common {
 
-QString ErrorNumberText(long number, ErrorNumberForm form)
-{
-    const bool blank = form == ErrorNumberForm::WithLeadingBlank && number >= 0;
-    return (blank ? QStringLiteral(" ") : QString()) + QString::number(number);
-}
-
 ErrorBoxForm ErrorBoxForm::ProcedureError() { return QuietError().withBeep(); }
 
 ErrorBoxForm ErrorBoxForm::ProcedureErrorBlank() { return QuietErrorBlank().withBeep(); }
 
 ErrorBoxForm ErrorBoxForm::QuietError() { return {}; }
 
-ErrorBoxForm ErrorBoxForm::QuietErrorBlank() { return {.number = ErrorNumberForm::WithLeadingBlank}; }
+ErrorBoxForm ErrorBoxForm::QuietErrorBlank() { return {{.number = ErrorNumberForm::WithLeadingBlank}}; }
 
-ErrorBoxForm ErrorBoxForm::Debug()
-{
-    const ErrorBoxForm form{.joint = QStringLiteral(" Error: "),
-                            .separator = QStringLiteral("\r"),
-                            .buttonsAndIcon = ui::mb::OKOnly | ui::mb::Critical};
-    return form.debugTitled();
-}
+ErrorBoxForm ErrorBoxForm::Debug() { return {db::ErrorForm::Debug()}; }
 
 ErrorBoxForm ErrorBoxForm::DebugLine() { return Debug().joinedBy(QStringLiteral(" Error: "), QStringLiteral(" ")); }
 
-ErrorBoxForm ErrorBoxForm::Plain() { return {.joint = {}, .buttonsAndIcon = ui::mb::OKOnly, .title = {}}; }
+ErrorBoxForm ErrorBoxForm::Plain() { return {{.joint = {}, .buttonsAndIcon = ui::mb::OKOnly, .title = {}}}; }
 
 ErrorBoxForm ErrorBoxForm::Engine() { return Plain().throughEngine(); }
 
@@ -42,9 +30,30 @@ ErrorBoxForm ErrorBoxForm::Failure()
     return Plain().withButtons(ui::mb::OKOnly | ui::mb::Critical).titled(QStringLiteral("Errore"));
 }
 
-ErrorBoxForm ErrorBoxForm::Silent() { return {.delivery = Delivery::Silent}; }
+ErrorBoxForm ErrorBoxForm::Dashed() { return Failure().joinedBy({}, QStringLiteral(" - ")); }
 
-ErrorBoxForm ErrorBoxForm::SilentLogged() { return {.delivery = Delivery::SilentLogged}; }
+ErrorBoxForm ErrorBoxForm::Description()
+{
+    ErrorBoxForm form = Failure().joinedBy({}, {});
+    form.number = ErrorNumberForm::Omitted;
+    return form;
+}
+
+ErrorBoxForm ErrorBoxForm::PlainDescription() { return Description().withButtons(ui::mb::OKOnly).titled({}); }
+
+ErrorBoxForm ErrorBoxForm::PlainErrore() { return Plain().joinedBy(QStringLiteral(" Errore:"), QStringLiteral(" ")); }
+
+ErrorBoxForm ErrorBoxForm::SystemError()
+{
+    return QuietError()
+        .joinedBy(QStringLiteral("_Error nr.:"), QStringLiteral(" "))
+        .withButtons(ui::mb::OKOnly | ui::mb::Critical)
+        .titled(QStringLiteral("Errore di sistema"));
+}
+
+ErrorBoxForm ErrorBoxForm::Silent() { return {{}, Delivery::Silent}; }
+
+ErrorBoxForm ErrorBoxForm::SilentLogged() { return {{}, Delivery::SilentLogged}; }
 
 ErrorBoxForm ErrorBoxForm::titled(const QString& text) const
 {
@@ -93,7 +102,7 @@ ErrorBoxForm ErrorBoxForm::throughEngine() const
 
 QString ErrorText(const ErrorBoxForm& form, const QString& procedure, long number, const QString& description)
 {
-    return procedure + form.joint + ErrorNumberText(number, form.number) + form.separator + description;
+    return form.text(procedure, number, description);
 }
 
 int Show(const ErrorBoxForm& form, const QString& text)
@@ -115,9 +124,7 @@ int Show(const ErrorBoxForm& form, const QString& text)
     case Delivery::Box:
         break;
     }
-    if (form.beep)
-        ui::Beep();
-    return ui::MsgBox(text, form.buttonsAndIcon, form.title);
+    return form.show(text);
 }
 
 int Show(const ErrorBoxForm& form, const QString& procedure, long number, const QString& description)
@@ -130,6 +137,11 @@ int Show(const ErrorBoxForm& form, const QString& procedure, long number, const 
 int Show(const ErrorBoxForm& form, const QString& procedure, const basic::BasicError& error)
 {
     return Show(form, procedure, error.number(), error.description());
+}
+
+int Show(const db::ErrorForm& form, const QString& procedure, const basic::BasicError& error)
+{
+    return Show(ErrorBoxForm{form}, procedure, error);
 }
 
 bool PassedOverByLookup(const basic::BasicError& error) { return error.number() == db::err::ConnectionUnusable; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/ErrorForm.h"
 #include "platform/ui/Ui.h"
 
 #include <QString>
@@ -9,28 +10,20 @@ class BasicError;
 
 namespace talvero::common {
 
-// How the error number is written in the box: as it is, or in the old "Str" form with a
-// leading blank when it is not negative (the text helpers' boxes).
-enum class ErrorNumberForm { Plain, WithLeadingBlank };
+using db::ErrorNumberForm;
+using db::ErrorNumberText;
 
-QString ErrorNumberText(long number, ErrorNumberForm form = ErrorNumberForm::WithLeadingBlank);
-
-// How a procedure tells an error: the text is "<procedure><joint><number><separator><description>",
-// shown with the icon and title, after a beep when the form has one. The forms the system uses are
-// the named values below; a procedure with its own title, joint or buttons changes a copy.
-struct ErrorBoxForm {
+// How a procedure tells an error: the bytes of its box (db::ErrorForm: the text
+// "<procedure><joint><number><separator><description>", icon, title, beep) and where the box goes.
+// The forms the system uses are the named values below; a procedure with its own title, joint or
+// buttons changes a copy.
+struct ErrorBoxForm : db::ErrorForm {
     enum class Delivery {
         Box,  // a message box
         Engine,  // the transfer engine's box: in unattended runs logged, without the beep
         Silent,  // nothing
         SilentLogged,  // one transfer-log line of the current command, no box
     };
-    QString joint = QStringLiteral("_Error Nr.: ");
-    ErrorNumberForm number = ErrorNumberForm::Plain;
-    QString separator = QStringLiteral(" ");
-    int buttonsAndIcon = ui::mb::OKOnly | ui::mb::Exclamation;
-    QString title = QStringLiteral("Messaggio di Servizio");
-    bool beep = false;
     Delivery delivery = Delivery::Box;
 
     // "<procedure>_Error Nr.: <number> <description>", exclamation, "Messaggio di Servizio"; the
@@ -48,8 +41,18 @@ struct ErrorBoxForm {
     // engine's box of it.
     static ErrorBoxForm Plain();
     static ErrorBoxForm Engine();
-    // The plain text under the critical icon and the title "Errore".
+    // The plain text under the critical icon and the title "Errore"; the dashed form writes
+    // "<number> - <description>"; the description form the description alone after the
+    // procedure's text (no number, nothing between).
     static ErrorBoxForm Failure();
+    static ErrorBoxForm Dashed();
+    static ErrorBoxForm Description();
+    // The description form with no icon and no title.
+    static ErrorBoxForm PlainDescription();
+    // "<procedure> Errore:<number> <description>", OK only, no icon, no title.
+    static ErrorBoxForm PlainErrore();
+    // "<procedure>_Error nr.:<number> <description>", critical, "Errore di sistema".
+    static ErrorBoxForm SystemError();
     // A builder that stops without a word, or with one transfer-log line.
     static ErrorBoxForm Silent();
     static ErrorBoxForm SilentLogged();
@@ -67,6 +70,8 @@ struct ErrorBoxForm {
 QString ErrorText(const ErrorBoxForm& form, const QString& procedure, long number, const QString& description);
 // Tells the error in the form; the answer of the box (0 when none was shown).
 int Show(const ErrorBoxForm& form, const QString& procedure, const basic::BasicError& error);
+// The bytes alone (a braced list of them): shown as a box.
+int Show(const db::ErrorForm& form, const QString& procedure, const basic::BasicError& error);
 int Show(const ErrorBoxForm& form, const QString& procedure, long number, const QString& description);
 // A text of its own in the form's box (icon, title, beep and delivery).
 int Show(const ErrorBoxForm& form, const QString& text);

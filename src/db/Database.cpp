@@ -1,9 +1,9 @@
 #include "db/Database.h"
 
+#include "db/ErrorForm.h"
 #include "db/ErrorMap.h"
 #include "db/ReportConnection.h"
 #include "platform/basic/StepRunner.h"
-#include "platform/ui/Ui.h"
 
 namespace talvero::db {
 
@@ -51,10 +51,10 @@ bool OpenData(const DataSourceLogin& source)
                 control->setConnect(ConnectString());
         });
     } catch (const basic::BasicError& e) {
-        ui::Beep();
-        ui::MsgBox(QStringLiteral("OpenData Error: ") + QString::number(e.number()) + QLatin1Char('\r')
-                       + e.description(),
-                   ui::mb::Critical, QStringLiteral("ERROR"));
+        ErrorForm form = ErrorForm::Debug();
+        form.title = QStringLiteral("ERROR");
+        form.beep = true;
+        form.show(QStringLiteral("OpenData"), e);
     }
     return result;
 }

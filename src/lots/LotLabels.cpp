@@ -1,5 +1,6 @@
 #include "lots/LotLabels.h"
 
+#include "common/ErrorBox.h"
 #include "common/LinePrinter.h"
 #include "common/SerialCodes.h"
 #include "common/SettingDerived.h"
@@ -273,9 +274,8 @@ int16_t StampaChiusuraLabelPrinter(LotEntry& entry, LabelDevices& devices, bool 
         // The document begun is dropped and the program's printer given back before the box.
         printer.abortDocument();
         printer.select(remembered);
-        ui::MsgBox(QStringLiteral("Stampa su chiusura: ") + QString::number(error.number()) + QLatin1Char('\r')
-                       + error.description(),
-                   mb::Critical, kError);
+        common::Show(common::ErrorBoxForm::Debug().joinedBy(QStringLiteral(": "), QStringLiteral("\r")).titled(kError),
+                     QStringLiteral("Stampa su chiusura"), error);
         return closure::Failed;
     }
     if (!printer.select(remembered)) {

@@ -1,5 +1,6 @@
 #include "lots/LotNumbering.h"
 
+#include "common/ErrorBox.h"
 #include "common/ProgramAbort.h"
 #include "db/ErrorMap.h"
 #include "db/Sql.h"
@@ -102,7 +103,8 @@ void SetSerialNumberFailure(std::function<void(const QString& description)> fail
 
 void ShowSerialNumberFailure(const QString& description)
 {
-    ui::MsgBox(description, ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("FATAL ERROR in GetNextRTRCSerialNumber()"));
+    common::Show(common::ErrorBoxForm::Description().titled(QStringLiteral("FATAL ERROR in GetNextRTRCSerialNumber()")),
+                 description);
 }
 
 int16_t GetNextRTRCShortcode(const QString& department, const QString& group)

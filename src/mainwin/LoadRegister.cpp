@@ -1,6 +1,7 @@
 #include "mainwin/LoadRegister.h"
 
 #include "common/ComputerName.h"
+#include "common/ErrorBox.h"
 #include "common/NumberText.h"
 #include "db/Sql.h"
 #include "lots/LotRow.h"
@@ -140,7 +141,7 @@ void mnuRapCaSca_Click()
             ui::ui().setStatusText(3, QStringLiteral("Recupero dati ..."));
         count = BuildLoadRegister(day, department);
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(e.description(), mb::Critical, QStringLiteral("Error in mnuRapCaSca_Click"));
+        common::Show(common::ErrorBoxForm::Description().titled(QStringLiteral("Error in mnuRapCaSca_Click")), {}, e);
         return;
     }
     LetEventsRun();

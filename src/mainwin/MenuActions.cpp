@@ -1,6 +1,7 @@
 #include "mainwin/MenuActions.h"
 
 #include "commands/Commands.h"
+#include "common/ErrorBox.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "mainwin/EuroPhase.h"
@@ -75,7 +76,7 @@ void AlignReceiptGroups()
             }
         } catch (const basic::BasicError& e) {
             // Rows updated before the error keep their new group.
-            ui::MsgBox(e.description());
+            common::Show(common::ErrorBoxForm::PlainDescription(), {}, e);
             return;
         }
     }

@@ -1,7 +1,7 @@
 #include "reports/BuildOutcome.h"
 
+#include "common/ErrorBox.h"
 #include "platform/basic/BasicError.h"
-#include "platform/ui/Ui.h"
 
 namespace talvero::reports {
 
@@ -23,8 +23,8 @@ void NoteBuildError(const std::exception& error)
 
 void SayBuildFailed()
 {
-    ui::MsgBox(QStringLiteral("Impossibile preparare il rapporto: ") + LastBuildError(), ui::mb::OKOnly | ui::mb::Exclamation,
-               QStringLiteral("Messaggio di Servizio"));
+    common::Show(common::ErrorBoxForm::QuietError(),
+                 QStringLiteral("Impossibile preparare il rapporto: ") + LastBuildError());
 }
 
 double Share(double part, double whole) { return whole == 0 ? 0.0 : part / whole * 100.0; }

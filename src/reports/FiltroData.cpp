@@ -1,6 +1,7 @@
 #include "reports/FiltroData.h"
 
 #include "common/ComputerName.h"
+#include "common/ErrorBox.h"
 #include "common/NumberText.h"
 #include "state/CurrentUser.h"
 #include "db/Sql.h"
@@ -188,7 +189,7 @@ int32_t FiltroData(bool dateOrderBox, const std::function<void(bool)>& showSelda
         ui::HourglassScope busy;
         return BuildLotRegister();
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(e.description(), ui::mb::Critical, QStringLiteral("Error in FiltroData()"));
+        common::Show(common::ErrorBoxForm::Description().titled(QStringLiteral("Error in FiltroData()")), {}, e);
         return -1;
     }
 }

@@ -1,5 +1,6 @@
 #include "reports/OperatorAnalysis.h"
 
+#include "common/ErrorBox.h"
 #include "state/CurrentUser.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
@@ -216,7 +217,7 @@ bool run(Steps steps)
         return true;
     } catch (const std::exception& e) {
         NoteBuildError(e);
-        ui::MsgBox(LastBuildError(), ui::mb::OKOnly, QString());
+        common::Show(common::ErrorBoxForm::PlainDescription(), LastBuildError());
         return false;
     }
 }

@@ -1,12 +1,12 @@
 #include "settings/MigrateSetup.h"
 
+#include "common/ErrorBox.h"
 #include "common/IniAccess.h"
 #include "state/ProgramState.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/files/TextFile.h"
 #include "platform/registry/Registry.h"
-#include "platform/ui/Ui.h"
 #include "settings/LoadSaveSetup.h"
 #include "settings/SerialParams.h"
 #include "settings/SettingsFile.h"
@@ -194,9 +194,8 @@ bool migrateSerialLine(const QString& fileName, const QString& line)
 
 void showFailure(long number, const QString& description)
 {
-    ui::MsgBox(QStringLiteral("Errore durante la migrazione dei parametri: ") + QString::number(number)
-                   + QStringLiteral(" - ") + description,
-               ui::mb::OKOnly | ui::mb::Critical, QStringLiteral(" ERRORE"));
+    common::Show(common::ErrorBoxForm::Dashed().titled(QStringLiteral(" ERRORE")),
+                 QStringLiteral("Errore durante la migrazione dei parametri: "), number, description);
 }
 
 }  // namespace

@@ -75,6 +75,12 @@ QString upload(ftp::FtpClient& client, const QString& name, QString& result)
                    QStringLiteral("Impossibile trasferire ") + folder + name + QStringLiteral(" su FTP server"));
     return result;
 }
+
+// "<number> - <description>" under the procedure's name.
+common::ErrorBoxForm uploadFailure()
+{
+    return common::ErrorBoxForm::Dashed().titled(QStringLiteral("fTrasferimentoFTP()"));
+}
 }  // namespace
 
 void FtpErrorBox(int32_t code, const QString& context, const QString& text, const QString& serverReply)
@@ -101,11 +107,9 @@ QString fTrasferimentoFTP(const QString& name)
         ftp::FtpClient client;
         return upload(client, name, result);
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), ui::mb::Critical,
-                   QStringLiteral("fTrasferimentoFTP()"));
+        common::Show(uploadFailure(), {}, e);
     } catch (const std::exception& e) {
-        ui::MsgBox(QStringLiteral("0 - ") + QString::fromLocal8Bit(e.what()), ui::mb::Critical,
-                   QStringLiteral("fTrasferimentoFTP()"));
+        common::Show(uploadFailure(), {}, 0, QString::fromLocal8Bit(e.what()));
     }
     return result;
 }

@@ -107,9 +107,7 @@ void Command408(CommandSink& batch)
             408, header(408, 7) + QString(19, QLatin1Char('0')) + QString(10, QLatin1Char(' ')) + QLatin1Char('|'),
             kBothCopies);
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(QStringLiteral("Command408_Error nr.:") + QString::number(e.number()) + QLatin1Char(' ')
-                       + e.description(),
-                   ui::mb::Critical, QStringLiteral("Errore di sistema"));
+        common::Show(common::ErrorBoxForm::SystemError(), QStringLiteral("Command408"), e);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "transfer/ReadRequests.h"
 
+#include "platform/basic/BasicError.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/files/TextFile.h"
 #include "state/Setup.h"
@@ -95,6 +96,30 @@ TEST_F(ReadRequestsTest, FailingQueryShowsTheBoxOfItsRunner)
     EXPECT_EQ(ui->boxes()[1].title, QStringLiteral("Messaggio di Servizio"));
     EXPECT_EQ(ui->beeps(), 2);
     EXPECT_TRUE(sink.records().isEmpty());
+}
+
+// A sink whose writing fails with a database error.
+class FailingSink final : public transfer::CommandSink {
+public:
+    bool WriteCommand(int16_t, const QString&, int16_t) override
+    {
+        throw basic::BasicError(3021, QStringLiteral("Nessun record corrente"));
+    }
+    bool WriteXMLCommand(int16_t, QString&) override { return false; }
+    void PendingCmd_Add(int, const QString&) override {}
+};
+
+TEST_F(ReadRequestsTest, TotalsRequestTellsItsErrorInItsOwnBox)
+{
+    FailingSink failing;
+    ui->answer(ui::mb::OK);
+    transfer::Command408(failing);
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_EQ(ui->boxes()[0].text, QStringLiteral("Command408_Error nr.:3021 Nessun record corrente"));
+    EXPECT_EQ(ui->boxes()[0].buttons, ui::mb::OKOnly);
+    EXPECT_EQ(ui->boxes()[0].icon, ui::mb::Critical);
+    EXPECT_EQ(ui->boxes()[0].title, QStringLiteral("Errore di sistema"));
+    EXPECT_EQ(ui->beeps(), 0);
 }
 
 TEST_F(ReadRequestsTest, LinkStateRunsItsOwnBatchWithTheXmlWhateverTheSetting)

@@ -1,5 +1,6 @@
 #include "importer/foreign/TareCodes.h"
 
+#include "common/ErrorBox.h"
 #include "db/Sql.h"
 #include "importer/shell/ImporterHelpers.h"
 #include "importer/shell/LotLookups.h"
@@ -81,8 +82,10 @@ QString GetTareIndex(const QString& CodRep, const QString& TareValue)
     try {
         return tareIndex(CodRep, weight);
     } catch (const basic::BasicError& e) {
-        const int answer = ui::MsgBox(e.description(), ui::mb::AbortRetryIgnore | ui::mb::Critical,
-                                      QStringLiteral("Error in GetTareIndex()"));
+        const int answer = common::Show(common::ErrorBoxForm::Description()
+                                            .withButtons(ui::mb::AbortRetryIgnore | ui::mb::Critical)
+                                            .titled(QStringLiteral("Error in GetTareIndex()")),
+                                        {}, e);
         if (answer == ui::mb::Abort)
             throw ImporterFatalEnd{};
         throw;  // nothing is retried; the record is rejected with the error

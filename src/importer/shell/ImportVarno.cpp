@@ -1,5 +1,6 @@
 #include "importer/shell/ImportVarno.h"
 
+#include "common/ErrorBox.h"
 #include "importer/shell/ImporterFiles.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/FileHold.h"
@@ -126,8 +127,7 @@ ImportResult ImportVarno(const QString& fileName, int16_t selection)
         return dispatch(fileName, selection);
     } catch (const basic::BasicError& e) {
         // Shown in a silent run too; the batch ui puts it in IMPORT.LOG.
-        ui::MsgBox(QStringLiteral("ImportVarno() Errore:") + QString::number(e.number()) + QLatin1Char(' ')
-                   + e.description());
+        common::Show(common::ErrorBoxForm::PlainErrore(), QStringLiteral("ImportVarno()"), e);
         return ImportResult::Failed;
     }
 }

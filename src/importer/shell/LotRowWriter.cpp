@@ -1,5 +1,6 @@
 #include "importer/shell/LotRowWriter.h"
 
+#include "common/ErrorBox.h"
 #include "db/Sql.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/LotLookups.h"
@@ -7,7 +8,6 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/clock/Clock.h"
-#include "platform/ui/Ui.h"
 #include "state/ImporterState.h"
 #include "state/Setup.h"
 #include "lots/LotNumbering.h"
@@ -206,9 +206,9 @@ QString InsQKLotti(const QString& MyFileName, const QString& TV, const QString& 
         transaction.commit();
         return {};
     } catch (const basic::BasicError& e) {
-        const QString error = QStringLiteral(" Errore:") + QString::number(e.number()) + QLatin1Char(' ') + e.description();
-        ui::MsgBox(QStringLiteral("InsQKLotti()") + error, ui::mb::OKOnly);
-        return error;
+        const common::ErrorBoxForm form = common::ErrorBoxForm::PlainErrore();
+        common::Show(form, QStringLiteral("InsQKLotti()"), e);
+        return form.text({}, e.number(), e.description());
     }
 }
 

@@ -3,11 +3,11 @@
 // eight F-key buttons in one row under it.
 #include "lotwindow/forms/KV40.h"
 
+#include "common/ErrorBox.h"
 #include "common/forms/Aspetta.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/ScreenUnits.h"
-#include "platform/ui/Ui.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -109,7 +109,8 @@ void KV40::SetForm_640x480()
         place(*Aspetta, {4770, 1650, 5985, 2820});
         Aspetta->hide();
     } catch (const std::exception& e) {
-        ui::MsgBox(QString::fromUtf8(e.what()), ui::mb::Critical, QStringLiteral("Error in KV40.SetForm_640x480()"));
+        common::Show(common::ErrorBoxForm::Description().titled(QStringLiteral("Error in KV40.SetForm_640x480()")),
+                     QString::fromUtf8(e.what()));
     }
 }
 

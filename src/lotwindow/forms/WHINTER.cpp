@@ -1,5 +1,6 @@
 #include "lotwindow/forms/WHINTER.h"
 
+#include "common/ErrorBox.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ScreenUnits.h"
@@ -209,8 +210,8 @@ void RegisterWeighingWindow()
             answer.weighing = weighing.answer();
         } catch (const basic::BasicError& e) {
             // No weighing: the answer holds no weight, not even an earlier one.
-            ui::MsgBox(QStringLiteral("Impossibile aprire la finestra di pesatura:\r") + e.description(), ui::mb::Critical,
-                       QStringLiteral("Errore"));
+            common::Show(common::ErrorBoxForm::Description(),
+                         QStringLiteral("Impossibile aprire la finestra di pesatura:\r"), e);
         }
         return answer;
     });

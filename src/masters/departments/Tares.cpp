@@ -25,7 +25,7 @@ std::optional<long> CountPluForTare(const QString& department, const QString& co
             QStringLiteral("N"));
         return count ? long(basic::Val(*count)) : 0L;
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("Error in CountPluForTare()"));
+        common::Show(common::ErrorBoxForm::Description().titled(QStringLiteral("Error in CountPluForTare()")), {}, e);
         return std::nullopt;
     }
 }

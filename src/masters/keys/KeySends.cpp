@@ -1,6 +1,7 @@
 #include "masters/keys/KeySends.h"
 
 #include "commands/Commands.h"
+#include "common/ErrorBox.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "masters/keys/ImageCommandFile.h"
@@ -19,6 +20,9 @@ namespace talvero::keys {
 namespace {
 
 const QString kService = QStringLiteral("Messaggio di servizio");
+// "Errore :<number> <description>", critical, "Errore di sistema".
+const common::ErrorBoxForm kSendFailure =
+    common::ErrorBoxForm::SystemError().joinedBy(QStringLiteral(" :"), QStringLiteral(" "));
 
 // The live keys of the user's departments (every department when the list is empty) to send again.
 void MarkAllPictureKeys()
@@ -165,12 +169,10 @@ void TrasmettiEditor(const QString& department, const BusyPanel& busy)
                 NotStarted();
         }
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(QStringLiteral("Errore :%1 %2").arg(e.number()).arg(e.description()), ui::mb::Critical,
-                   QStringLiteral("Errore di sistema"));
+        common::Show(kSendFailure, QStringLiteral("Errore"), e);
         return;
     } catch (const std::exception& e) {
-        ui::MsgBox(QStringLiteral("Errore :0 %1").arg(QString::fromUtf8(e.what())), ui::mb::Critical,
-                   QStringLiteral("Errore di sistema"));
+        common::Show(kSendFailure, QStringLiteral("Errore"), 0, QString::fromUtf8(e.what()));
         return;
     }
     ui::MsgBox(QStringLiteral("Trasmissione conclusa"), ui::mb::Information, kService);

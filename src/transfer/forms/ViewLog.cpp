@@ -1,5 +1,6 @@
 #include "transfer/forms/ViewLog.h"
 
+#include "common/ErrorBox.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
@@ -83,8 +84,7 @@ void ViewLog::CostruisciTree()
             node->setExpanded(network.expanded);
         }
     } catch (const basic::BasicError& e) {
-        ui::MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), ui::mb::Information,
-                   QStringLiteral("Errore"));
+        common::Show(common::ErrorBoxForm::Dashed().withButtons(ui::mb::OKOnly | ui::mb::Information), {}, e);
     }
 }
 

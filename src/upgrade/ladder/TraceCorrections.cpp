@@ -1,5 +1,6 @@
 #include "upgrade/ladder/TraceCorrections.h"
 
+#include "common/ErrorBox.h"
 #include "db/Database.h"
 #include "db/ErrorMap.h"
 #include "lots/LotRow.h"
@@ -9,7 +10,6 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/clock/Clock.h"
-#include "platform/ui/Ui.h"
 #include "state/Setup.h"
 
 namespace talvero::db::upgrade {
@@ -147,7 +147,7 @@ void reportingFailure(const char* title, Body&& body)
     } catch (const basic::BasicError& e) {
         if (db::IsLockOrDiskError(e))
             throw;  // the upgrade stops there (UpgradeRun)
-        ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical, QLatin1String(title));
+        common::Show(common::ErrorBoxForm::Description().titled(QLatin1String(title)), {}, e);
     }
 }
 
