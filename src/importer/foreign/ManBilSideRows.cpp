@@ -1,6 +1,7 @@
 #include "importer/foreign/ManBilSideRows.h"
 
 #include "db/Sql.h"
+#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/ManBilRecord.h"
@@ -164,50 +165,16 @@ void ingredientRow(const ManBilValues& v, bool exists)
         rs.update();
 }
 
-void shortCodeRow(const ImportRecord& r, const ManBilValues& v, bool exists)
+void shortCodeRow(const ImportRecord& r, const ManBilValues& v)
 {
-    std::optional<QString> current;
-    bool deleted = false;
-    if (exists || templateOf("SHCODE", v.department)) {
-        db::Recordset rs = rowOf("SHCODE", v.department, v.plu);
-        if (!rs.eof()) {
-            current = TextOrEmpty(rs.field(QStringLiteral("SHCODE")));
-            deleted = MarkedDeleted(rs.field(QStringLiteral("FLAG")));
-        } else {
-            const std::optional<db::Recordset> model = templateOf("SHCODE", v.department);
-            if (model) {
-                current = TextOrEmpty(model->field(QStringLiteral("SHCODE")));
-                rs.addNew();
-                CopyRow(*model, rs);
-                rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
-                rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-                rs.update();
-            }
-        }
+    ShortCodeChange c{.department = v.department, .plu = v.plu, .traced = {}, .shortCode = 0, .group = {},
+                      .untracedFlag = 1, .fromTemplate = true};
+    if (ManBilOn(m::Tracc)) {
+        const ForeignSettings& s = Importer().Foreign;
+        c.traced = BlanksAsZeros(r.field(m::Tracc)) != 0;
+        c.shortCode = *c.traced ? s.PluTraccSi : s.PluTraccNo;
     }
-    if (!ManBilOn(m::Tracc)) {
-        // The record names the article: a deleted row of it comes back with its class.
-        if (deleted)
-            db::Execute(Sql("UPDATE SHCODE SET FLAG = 1 WHERE CODREP = %1 AND CODPLU = %2")
-                            .number(int(v.department))
-                            .number(qint64(v.plu)));
-        return;
-    }
-    const ForeignSettings& s = Importer().Foreign;
-    const bool traced = BlanksAsZeros(r.field(m::Tracc)) != 0;
-    const int16_t shortCodeClass = traced ? s.PluTraccSi : s.PluTraccNo;
-    if (!current) {
-        if (traced)
-            db::Execute(Sql("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, FLAG) VALUES (%1, %2, %3, 1)")
-                            .number(int(v.department))
-                            .number(qint64(v.plu))
-                            .number(int(shortCodeClass)));
-    } else if (*current != QString::number(shortCodeClass) || deleted) {
-        db::Execute(Sql("UPDATE SHCODE SET SHCODE = %1, FLAG = 1 WHERE CODREP = %2 AND CODPLU = %3")
-                        .number(int(shortCodeClass))
-                        .number(int(v.department))
-                        .number(qint64(v.plu)));
-    }
+    WriteShortCode(c);
 }
 
 }  // namespace
@@ -232,7 +199,7 @@ void WriteManBilSideRows(const ImportRecord& record, const ManBilValues& values)
     const Present rows = present(values);
     labelRow(values, rows.label);
     ingredientRow(values, rows.ingredients);
-    shortCodeRow(record, values, rows.shortCode);
+    shortCodeRow(record, values);
 }
 
 }  // namespace talvero::importer
