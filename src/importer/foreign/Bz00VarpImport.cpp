@@ -1,7 +1,6 @@
 #include "importer/foreign/Bz00VarpImport.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ArticleRowEdit.h"
 #include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/Bz00VarpRecord.h"
@@ -166,37 +165,10 @@ QList<ColumnValue> labelValues(const Values& v)
     return c;
 }
 
-// True when the values leave a new label row as its defaults: such a row is never stored.
-bool leavesDefaults(const Bz00Article& a, const QList<ColumnValue>& values)
+void writeLabel(const Bz00Article& a, const Values& v)
 {
-    const QList<ColumnValue> defaults = DefaultETIPLU(a.department, a.plu);
-    for (const auto& [column, value] : values)
-        for (const auto& [name, initial] : defaults)
-            if (name == column && ValuesDiffer(value, initial))
-                return false;
-    return true;
-}
-
-void writeLabel(const Bz00Article& a, const Values& v, bool exists)
-{
-    const QList<ColumnValue> values = labelValues(v);
-    // A new row of the defaults alone is not stored: no row set needs opening for it.
-    if (!exists && leavesDefaults(a, values) && !TemplateRow(QStringLiteral("ETIPLU"), a.department))
-        return;
-    ArticleRowEdit edit = OpenLabelRow(a.department, a.plu);
-    for (const auto& [column, value] : values)
-        edit.rs.setField(column, value);
-    const bool save = RowToSave(edit.rs, edit.before);
-    edit.rs.setField(kFlag, Variant(int16_t(1)));
-    SaveLabelRow(edit, save);
-}
-
-// Whether the article has a label row.
-bool hasLabel(const Bz00Article& a)
-{
-    db::Recordset rs = db::Select(QStringLiteral("SELECT COUNT(*) AS E FROM ETIPLU WHERE CODREP = ? AND CODPLU = ?"),
-                                  {Variant(a.department), Variant(a.plu)});
-    return basic::CLng(rs.field(QStringLiteral("E"))) > 0;
+    WriteLabel({.department = a.department, .plu = a.plu, .columns = labelValues(v), .newAlwaysStored = false,
+                .zeroesInPlace = false});
 }
 
 void writeShortCode(const Bz00Article& a, const Variant& group)
@@ -249,10 +221,9 @@ QString insBz00Varp()
         MarkArticleDeleted(a.department, a.plu);
     if (written) {
         const Values v = values(a);
-        const bool label = hasLabel(a);
         const Variant group = writeArticle(a, v);
         if (Bz00On(F::UseBy) || Bz00On(F::Font1) || Bz00On(F::Font2))
-            writeLabel(a, v, label);
+            writeLabel(a, v);
         if (Bz00On(F::Trace) || Bz00On(F::Text))
             writeShortCode(a, group);
         // A record of the template article itself: the records after it read its rows again.

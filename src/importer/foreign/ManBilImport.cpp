@@ -247,15 +247,6 @@ QString MergeDescription(const QString& description, const QString& old, int16_t
     return RemoveEndRecord(merged, QStringLiteral("|")).left(100);
 }
 
-void MarkArticleDeleted(int16_t department, int32_t plu)
-{
-    for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
-        db::Execute(Sql(QStringLiteral("UPDATE ") + QString::fromLatin1(table)
-                            + QStringLiteral(" SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2"))
-                        .number(int(department))
-                        .number(qint64(plu)));
-}
-
 double CentsPrice(const QString& field)
 {
     QString text = QStringLiteral("000") + field.trimmed();

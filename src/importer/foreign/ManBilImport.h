@@ -29,9 +29,6 @@ std::optional<db::Recordset> TemplateRow(const QString& table, int16_t departmen
 // Empty when imported; "REP 0 SKIPPED", "PLU 0 SKIPPED" or "ERROR: " and the error's description.
 QString InsManBil(const ImportRecord& record);
 
-// FLAG 2 on the article's PLU, ETIPLU, SHCODE and INGREDIENTI rows (rows that are missing are not
-// made).
-void MarkArticleDeleted(int16_t department, int32_t plu);
 // A price field in whole cents read with the regional decimal separator: "  1250" is 12.50.
 double CentsPrice(const QString& field);
 // The stored rate of a VAT code (Null as stored); none when the shop lacked the code, which is

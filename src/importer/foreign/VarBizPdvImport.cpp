@@ -1,7 +1,6 @@
 #include "importer/foreign/VarBizPdvImport.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ArticleRowEdit.h"
 #include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/DefaultRows.h"
@@ -93,18 +92,11 @@ void articleRow(const PdvValues& v)
 
 void labelRow(const PdvValues& v)
 {
-    if (v.useOff == 0 && v.labelN == 0) {
-        db::Execute(Sql("UPDATE ETIPLU SET FLAG = 1, LABELN = 0, USEOFF = 0 WHERE CODREP = %1 AND CODPLU = %2")
-                        .number(int(v.department))
-                        .number(qint64(v.plu)));
-        return;
-    }
-    ArticleRowEdit edit = OpenLabelRow(v.department, v.plu);
-    edit.rs.setField(QStringLiteral("LABELN"), Variant(v.labelN));
-    edit.rs.setField(QStringLiteral("USEOFF"), Variant(v.useOff));
-    const bool save = RowToSave(edit.rs, edit.before);
-    edit.rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    SaveLabelRow(edit, save);
+    WriteLabel({.department = v.department,
+                .plu = v.plu,
+                .columns = {{QStringLiteral("LABELN"), Variant(v.labelN)}, {QStringLiteral("USEOFF"), Variant(v.useOff)}},
+                .newAlwaysStored = false,
+                .zeroesInPlace = true});
 }
 
 void shortCodeRow(const PdvValues& v, bool traced)
