@@ -3,8 +3,8 @@
 #include "common/ArticlePrices.h"
 #include "db/Recordset.h"
 #include "db/Sql.h"
-#include "importer/foreign/ManBilImport.h"
 #include "platform/basic/Conversions.h"
+#include "state/ImporterState.h"
 
 namespace talvero::importer {
 
@@ -15,6 +15,29 @@ using basic::Variant;
 const QString kFlag = QStringLiteral("FLAG");
 const QString kDescription = QStringLiteral("DESPLU");
 constexpr int kDescriptionWidth = 100;
+
+// The updatable row of the table for the department and article (at its end when there is none),
+// and the row of the department's template article (DefaultPluNo), none when it is missing; a
+// missing one is remembered until a record of that article.
+db::Recordset ArticleRow(const QString& table, int16_t department, int32_t plu)
+{
+    return db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
+                      {Variant(department), Variant(plu)}, true);
+}
+
+std::optional<db::Recordset> TemplateRow(const QString& table, int16_t department)
+{
+    ForeignSettings& s = Importer().Foreign;
+    const QString key = table + QString::number(department);
+    if (s.NoTemplate.contains(key))
+        return std::nullopt;
+    db::Recordset model = db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
+                                     {Variant(department), Variant(s.DefaultPluNo)});
+    if (!model.eof())
+        return model;
+    s.NoTemplate.insert(key);
+    return std::nullopt;
+}
 
 // An article's row being edited: the stored row, or a new one.
 struct EditedRow {

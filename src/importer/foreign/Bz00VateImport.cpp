@@ -6,7 +6,6 @@
 #include "importer/foreign/Bz00VateRecord.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
-#include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/WriterResult.h"
 #include "importer/shell/BatchedRecords.h"
 #include "importer/shell/ImportVarno.h"

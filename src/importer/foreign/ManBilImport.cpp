@@ -216,26 +216,6 @@ bool readManBil(ImportJob& job)
 
 }  // namespace
 
-db::Recordset ArticleRow(const QString& table, int16_t department, int32_t plu)
-{
-    return db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
-                      {Variant(department), Variant(plu)}, true);
-}
-
-std::optional<db::Recordset> TemplateRow(const QString& table, int16_t department)
-{
-    ForeignSettings& s = Importer().Foreign;
-    const QString key = table + QString::number(department);
-    if (s.NoTemplate.contains(key))
-        return std::nullopt;
-    db::Recordset model = db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
-                                     {Variant(department), Variant(s.DefaultPluNo)});
-    if (!model.eof())
-        return model;
-    s.NoTemplate.insert(key);
-    return std::nullopt;
-}
-
 QString MergeDescription(const QString& description, const QString& old, int16_t rd)
 {
     const QString ten(10, QLatin1Char('|'));

@@ -1,5 +1,4 @@
 #pragma once
-#include "db/Recordset.h"
 #include "importer/shell/RecordReader.h"
 
 #include <QString>
@@ -17,12 +16,6 @@ struct ManBilValues {
     QString labelN, useOff, selOff;  // trimmed
     QString description, ingredients;  // the text lines joined by "|"
 };
-
-// The updatable row of the table for the department and article (at its end when there is none),
-// and the row of the department's template article (DefaultPluNo), none when it is missing; a
-// missing one is remembered until a record of that article.
-db::Recordset ArticleRow(const QString& table, int16_t department, int32_t plu);
-std::optional<db::Recordset> TemplateRow(const QString& table, int16_t department);
 
 // One MANBIL article record: deletes the article (FLAG 2 on its PLU, ETIPLU, SHCODE and
 // INGREDIENTI rows) or writes its article row, then its label, ingredient and short-code rows.

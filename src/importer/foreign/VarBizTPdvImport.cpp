@@ -3,7 +3,6 @@
 #include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
-#include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/VarBizLine.h"
 #include "importer/foreign/VarBizReader.h"
 #include "importer/foreign/WriterResult.h"
