@@ -1,7 +1,7 @@
 #include "importer/foreign/Bz00VarpImport.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ArticleRowEdit.h"
+#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/Bz00VarpRecord.h"
 #include "importer/foreign/Bz00VateImport.h"
@@ -41,7 +41,6 @@ double numeric(const QString& name) { return basic::Val(Variant(field(name))); }
 int32_t wholeNumber(const QString& text) { return basic::CLng(Variant(text.trimmed())); }
 
 const QString kFlag = QStringLiteral("FLAG");
-void set(db::Recordset& rs, const char* column, const Variant& value) { rs.setField(QString::fromLatin1(column), value); }
 
 // What the record gives the article row, each only when its flag is on.
 struct Values {
@@ -86,8 +85,7 @@ Values values(const Bz00Article& a)
     return v;
 }
 
-// The description with the record's lines in place of its first two; lines beyond stay. It is cut
-// to its column, as the other writers cut theirs.
+// The description with the record's lines in place of its first two; lines beyond stay.
 QString description(const QString& current)
 {
     const ForeignSettings& s = Importer().Foreign;
@@ -110,7 +108,7 @@ QString description(const QString& current)
             }
         }
     }
-    return RemoveEndRecord(lines.join(QLatin1Char('|')) + QLatin1Char('|'), QStringLiteral("|")).left(100);
+    return RemoveEndRecord(lines.join(QLatin1Char('|')) + QLatin1Char('|'), QStringLiteral("|"));
 }
 
 bool textTwo() { return numeric(bz00::Testo) == 2; }
@@ -118,40 +116,30 @@ bool textTwo() { return numeric(bz00::Testo) == 2; }
 // Saves the article row when it is new or changed; gives the group its short-code row takes.
 Variant writeArticle(const Bz00Article& a, const Values& v)
 {
-    ArticleRowEdit edit = OpenArticleRow(QStringLiteral("PLU"), a.department, a.plu, SetDefaultPLU,
-                                       {QStringLiteral("CODREP"), QStringLiteral("CODPLU")});
-    db::Recordset& rs = edit.rs;
-    const bool isNew = edit.isNew;
-    const RowSnapshot& before = edit.before;
+    ArticleChange c{.department = a.department, .plu = a.plu, .columns = {}, .price = v.price, .description = {},
+                    .bareDefaults = {}};
     if (v.vat) {
-        set(rs, "CODIVA1", Variant(v.vat->first));
-        set(rs, "PERIVA1", v.vat->second);
+        c.columns.append({QStringLiteral("CODIVA1"), Variant(v.vat->first)});
+        c.columns.append({QStringLiteral("PERIVA1"), v.vat->second});
     }
     if (v.priceType)
-        set(rs, "CODPRE", Variant(*v.priceType));
+        c.columns.append({QStringLiteral("CODPRE"), Variant(*v.priceType)});
     if (v.prefix)
-        set(rs, "PREFIS", Variant(*v.prefix));
+        c.columns.append({QStringLiteral("PREFIS"), Variant(*v.prefix)});
     if (v.group)
-        set(rs, "CODGM", Variant(*v.group));
-    if (v.price)
-        set(rs, "PREZZO1E", Variant(*v.price));
+        c.columns.append({QStringLiteral("CODGM"), Variant(*v.group)});
     if (v.tare)
-        set(rs, "CODTARA", Variant(*v.tare));
-    if (Bz00On(F::Line1) || Bz00On(F::Line2))
-        set(rs, "DESPLU", Variant(description(TextOrEmpty(rs.field(QStringLiteral("DESPLU"))))));
+        c.columns.append({QStringLiteral("CODTARA"), Variant(*v.tare)});
     if (v.ean)
-        set(rs, "SAN", Variant(*v.ean));
+        c.columns.append({QStringLiteral("SAN"), Variant(*v.ean)});
     if (Bz00On(F::Text)) {
-        set(rs, "CODTES", Variant(QString::fromLatin1(textTwo() ? "1" : "0")));
-        set(rs, "TIPTES", Variant(QString::fromLatin1(textTwo() ? "3" : "0")));
+        c.columns.append({QStringLiteral("CODTES"), Variant(QString::fromLatin1(textTwo() ? "1" : "0"))});
+        c.columns.append({QStringLiteral("TIPTES"), Variant(QString::fromLatin1(textTwo() ? "3" : "0"))});
     }
-    const bool save = isNew || RowToSave(rs, before);
-    rs.setField(kFlag, Variant(int16_t(1)));
-    if (save)
-        rs.update();
-    else
-        rs.cancelUpdate();
-    return v.group ? Variant(*v.group) : rs.field(QStringLiteral("CODGM"));
+    if (Bz00On(F::Line1) || Bz00On(F::Line2))
+        c.description = [](const QString& stored, bool) { return description(stored); };
+    const Variant stored = WriteArticle(c);
+    return v.group ? Variant(*v.group) : stored;
 }
 
 // The label columns the record sets, in the order they are set.
@@ -177,73 +165,19 @@ QList<ColumnValue> labelValues(const Values& v)
     return c;
 }
 
-// True when the values leave a new label row as its defaults: such a row is never stored.
-bool leavesDefaults(const Bz00Article& a, const QList<ColumnValue>& values)
+void writeLabel(const Bz00Article& a, const Values& v)
 {
-    const QList<ColumnValue> defaults = DefaultETIPLU(a.department, a.plu);
-    for (const auto& [column, value] : values)
-        for (const auto& [name, initial] : defaults)
-            if (name == column && ValuesDiffer(value, initial))
-                return false;
-    return true;
+    WriteLabel({.department = a.department, .plu = a.plu, .columns = labelValues(v), .newAlwaysStored = false,
+                .zeroesInPlace = false});
 }
 
-void writeLabel(const Bz00Article& a, const Values& v, bool exists)
+void writeShortCode(const Bz00Article& a, const Variant& group)
 {
-    const QList<ColumnValue> values = labelValues(v);
-    // A new row of the defaults alone is not stored: no row set needs opening for it.
-    if (!exists && leavesDefaults(a, values) && !TemplateRow(QStringLiteral("ETIPLU"), a.department))
-        return;
-    ArticleRowEdit edit = OpenLabelRow(a.department, a.plu);
-    for (const auto& [column, value] : values)
-        edit.rs.setField(column, value);
-    const bool save = RowToSave(edit.rs, edit.before);
-    edit.rs.setField(kFlag, Variant(int16_t(1)));
-    SaveLabelRow(edit, save);
-}
-
-// Whether the article has a label row, and the class and FLAG of its short-code row (none: no row).
-struct SideRows {
-    bool label = false;
-    std::optional<Variant> shortCode;
-    Variant shortCodeFlag;
-};
-SideRows sideRows(const Bz00Article& a)
-{
-    const QString where = QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?");
-    db::Recordset rs =
-        db::Select(QStringLiteral("SELECT (SELECT COUNT(*) FROM ETIPLU") + where
-                       + QStringLiteral(") AS E, (SELECT COUNT(*) FROM SHCODE") + where
-                       + QStringLiteral(") AS N, (SELECT SHCODE FROM SHCODE") + where
-                       + QStringLiteral(") AS S, (SELECT FLAG FROM SHCODE") + where + QStringLiteral(") AS F"),
-                   {Variant(a.department), Variant(a.plu), Variant(a.department), Variant(a.plu), Variant(a.department),
-                    Variant(a.plu), Variant(a.department), Variant(a.plu)});
-    SideRows r;
-    r.label = basic::CLng(rs.field(QStringLiteral("E"))) > 0;
-    if (basic::CLng(rs.field(QStringLiteral("N"))) > 0) {
-        r.shortCode = rs.field(QStringLiteral("S"));
-        r.shortCodeFlag = rs.field(QStringLiteral("F"));
-    }
-    return r;
-}
-
-void writeShortCode(const Bz00Article& a, const Variant& group, const SideRows& side)
-{
-    const std::optional<Variant>& row = side.shortCode;
     const ForeignSettings& s = Importer().Foreign;
     const bool traced = numeric(bz00::Tracc) != 0 || numeric(bz00::Testo) != 0;
-    const QString current = row ? TextOrEmpty(*row) : QString();
-    const QList<Variant> key{Variant(a.department), Variant(a.plu)};
-    if (traced && !row) {
-        db::Execute(QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, GMERCE, FLAG) VALUES (?, ?, ?, ?, 1)"),
-                    key + QList<Variant>{Variant(s.PluTraccSi), group});
-    } else if (traced && (current != QString::number(s.PluTraccSi) || MarkedDeleted(side.shortCodeFlag))) {
-        db::Execute(QStringLiteral("UPDATE SHCODE SET SHCODE = ?, GMERCE = ?, FLAG = 1 WHERE CODREP = ? AND CODPLU = ?"),
-                    QList<Variant>{Variant(s.PluTraccSi), group} + key);
-    } else if (!traced && row && current != QString::number(s.PluTraccNo)) {
-        db::Execute(QStringLiteral("UPDATE SHCODE SET SHCODE = ?, FLAG = 2 WHERE CODREP = ? AND CODPLU = ?"),
-                    QList<Variant>{Variant(s.PluTraccNo)} + key);
-    }
+    WriteShortCode({.department = a.department, .plu = a.plu, .traced = traced,
+                    .shortCode = traced ? s.PluTraccSi : s.PluTraccNo, .group = group, .untracedFlag = 2,
+                    .fromTemplate = false});
 }
 
 // The article on exactly the picture key of scale 0 and category 0 that the record names; a blank
@@ -287,12 +221,11 @@ QString insBz00Varp()
         MarkArticleDeleted(a.department, a.plu);
     if (written) {
         const Values v = values(a);
-        const SideRows side = sideRows(a);
         const Variant group = writeArticle(a, v);
         if (Bz00On(F::UseBy) || Bz00On(F::Font1) || Bz00On(F::Font2))
-            writeLabel(a, v, side.label);
+            writeLabel(a, v);
         if (Bz00On(F::Trace) || Bz00On(F::Text))
-            writeShortCode(a, group, side);
+            writeShortCode(a, group);
         // A record of the template article itself: the records after it read its rows again.
         if (a.plu == Importer().Foreign.DefaultPluNo)
             for (const char* table : {"PLU", "ETIPLU"})

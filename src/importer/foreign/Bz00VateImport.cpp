@@ -1,13 +1,11 @@
 #include "importer/foreign/Bz00VateImport.h"
 
-#include "importer/foreign/ArticleRowEdit.h"
-#include "importer/foreign/ArticleTexts.h"
+#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/Bz00VarpRecord.h"
 #include "importer/foreign/Bz00VateRecord.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
-#include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/WriterResult.h"
 #include "importer/shell/BatchedRecords.h"
 #include "importer/shell/ImportVarno.h"
@@ -56,23 +54,21 @@ QString description(const QString& current, const QString& line1, const QString&
         for (const QString& part : parts)
             result += basic::RTrim(part) + sep;
     }
-    return RemoveEndRecord(result, QStringLiteral("|")).left(100);
+    return RemoveEndRecord(result, QStringLiteral("|"));
 }
 
 void labelRow(const ImportRecord& r, const Bz00Article& a, bool moved)
 {
-    ArticleRowEdit edit = OpenLabelRow(a.department, a.plu);
-    db::Recordset& rs = edit.rs;
-    rs.setField(QStringLiteral("TF1"), Variant(font(r, 1)));
+    LabelChange c{.department = a.department, .plu = a.plu, .columns = {}, .newAlwaysStored = false,
+                  .zeroesInPlace = false};
+    c.columns.append({QStringLiteral("TF1"), Variant(font(r, 1))});
     if (moved) {
-        rs.setField(QStringLiteral("INGFONT"), Variant(font(r, 2)));
+        c.columns.append({QStringLiteral("INGFONT"), Variant(font(r, 2))});
     } else {
-        rs.setField(QStringLiteral("TF2"), Variant(font(r, 2)));
-        rs.setField(QStringLiteral("INGFONT"), Variant(font(r, 3)));
+        c.columns.append({QStringLiteral("TF2"), Variant(font(r, 2))});
+        c.columns.append({QStringLiteral("INGFONT"), Variant(font(r, 3))});
     }
-    const bool save = RowToSave(rs, edit.before);
-    rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    SaveLabelRow(edit, save);
+    WriteLabel(c);
 }
 
 QString insBz00Vate(const ImportRecord& r)
@@ -80,8 +76,7 @@ QString insBz00Vate(const ImportRecord& r)
     const Bz00Article a = Bz00ArticleOf(r.field(bz00::Articolo));
     if (!a.reject.isEmpty())
         return a.reject;
-    db::Recordset article = ArticleRow(QStringLiteral("PLU"), a.department, a.plu);
-    if (ArticleMissingOrDeleted(article)) {
+    if (ArticleMissingOrDeleted(a.department, a.plu)) {
         WithdrawIngredients(a.department, a.plu);
         return {};
     }
@@ -94,13 +89,21 @@ QString insBz00Vate(const ImportRecord& r)
     } else {
         if (moved)
             lista = line2 + s.SeparatoreIngredienti;
-        WriteDescription(article,
-                         description(TextOrEmpty(article.field(QStringLiteral("DESPLU"))), line1, line2, moved));
+        WriteArticle({.department = a.department,
+                      .plu = a.plu,
+                      .columns = {},
+                      .price = {},
+                      .description = [&](const QString& stored, bool) { return description(stored, line1, line2, moved); },
+                      .bareDefaults = {}});
     }
     for (int k = 3; k < v::Lines; ++k)
         lista += line(r, k) + s.SeparatoreIngredienti;
     lista = RemoveEndRecord(lista + line(r, v::Lines), kCrLf);
-    WriteIngredientText(a.department, a.plu, lista);
+    WriteIngredients({.department = a.department,
+                      .plu = a.plu,
+                      .text = [&lista](const QString&, bool) { return lista; },
+                      .fromTemplate = false,
+                      .emptyWritesNothing = false});
     if (s.HandleFont > 0)
         labelRow(r, a, moved);
     // A record of the template article itself: the records after it read its label row again.

@@ -2,7 +2,7 @@
 
 #include "common/ScaleText.h"
 #include "db/Sql.h"
-#include "importer/foreign/DefaultRows.h"
+#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/ListaRecord.h"
 #include "importer/shell/ArticleValues.h"
@@ -26,12 +26,11 @@ int16_t articleCode(const ImportRecord& r)
 }
 
 // The first k lines of the stored text, padded with empty ones; none for k 0 or below.
-QStringList keptLines(const db::Recordset& row, int k)
+QStringList keptLines(const QString& lista, int k)
 {
     if (k <= 0)
         return {};
-    const basic::Variant lista = row.eof() ? basic::Variant() : row.field(QStringLiteral("LISTA"));
-    QStringList lines = lista.isNull() ? QStringList() : lista.toString().split(kCrLf);
+    QStringList lines = lista.isEmpty() ? QStringList() : lista.split(kCrLf);
     lines.resize(k);
     return lines;
 }
@@ -54,13 +53,6 @@ QString ingredientText(const QStringList& kept, const std::array<QString, 20>& f
     return content ? common::TrimRightSet(text, QStringLiteral(" \r\n")) : QString();
 }
 
-// A live row that already holds the text is left as it is, so an unchanged file sends nothing.
-bool unchanged(const db::Recordset& row, const QString& text)
-{
-    return !row.eof() && !ValuesDiffer(row.field(QStringLiteral("LISTA")), basic::Variant(text))
-        && !MarkedDeleted(row.field(QStringLiteral("FLAG")));
-}
-
 bool readLista2(ImportJob& job)
 {
     InizializzoValori_INI();
@@ -77,19 +69,13 @@ bool InsLista2(const ImportRecord& record)
         const int16_t d = ConvBancoOf(ListaShort(record.field(QStringLiteral("REPARTO"))));
         const int16_t code = articleCode(record);
         const int16_t k = RigheToIngOf(d);
-        db::Recordset row = db::Select(QStringLiteral("SELECT * FROM INGREDIENTI WHERE CODREP = ? AND CODPLU = ?"),
-                                       {basic::Variant(int32_t(d)), basic::Variant(int32_t(code))}, true);
-        const QString text = ingredientText(keptLines(row, k), ListaFields(record.field(QStringLiteral("TESTO"))));
-        if (text.isEmpty() || unchanged(row, text))
-            return;
-        if (row.eof()) {
-            row.addNew();
-            row.setField(QStringLiteral("CODREP"), basic::Variant(int32_t(d)));
-            row.setField(QStringLiteral("CODPLU"), basic::Variant(int32_t(code)));
-        }
-        row.setField(QStringLiteral("LISTA"), basic::Variant(text));
-        row.setField(QStringLiteral("FLAG"), basic::Variant(int32_t(1)));
-        row.update();
+        const std::array<QString, 20> fields = ListaFields(record.field(QStringLiteral("TESTO")));
+        // A live row that already holds the text is left as it is, so an unchanged file sends nothing.
+        WriteIngredients({.department = d,
+                          .plu = code,
+                          .text = [&](const QString& stored, bool) { return ingredientText(keptLines(stored, k), fields); },
+                          .fromTemplate = false,
+                          .emptyWritesNothing = true});
     });
 }
 

@@ -1,6 +1,7 @@
 #include "importer/foreign/ManBilImport.h"
 
 #include "db/Sql.h"
+#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/ManBilRecord.h"
@@ -109,63 +110,34 @@ struct ArticleFields {
     std::optional<QString> ean;
 };
 
-void setSwitchedOn(db::Recordset& rs, const ArticleFields& f, const ManBilValues& v, const QString& oldDescription,
-                   bool merge)
+// The article change of the switched-on fields.
+ArticleChange articleChange(const ArticleFields& f, const ManBilValues& v)
 {
+    ArticleChange c{.department = v.department, .plu = v.plu, .columns = {}, .price = f.price, .description = {},
+                    .bareDefaults = {{QStringLiteral("CODIVA1"), Variant(QStringLiteral("0"))},
+                                     {QStringLiteral("PERIVA1"), Variant(int16_t(0))},
+                                     {QStringLiteral("CODPRE"), Variant(QStringLiteral("1"))},
+                                     {QStringLiteral("CODGM"), Variant(int16_t(0))}}};
     if (f.vat) {
-        rs.setField(QStringLiteral("CODIVA1"), Variant(f.vat->first));
-        rs.setField(QStringLiteral("PERIVA1"), Variant(f.vat->second));
+        c.columns.append({QStringLiteral("CODIVA1"), Variant(f.vat->first)});
+        c.columns.append({QStringLiteral("PERIVA1"), Variant(f.vat->second)});
     }
     if (f.sale) {
-        rs.setField(QStringLiteral("CODPRE"), Variant(QString::fromLatin1(f.sale->codpre)));
-        rs.setField(QStringLiteral("PREFIS"), Variant(f.sale->prefis));
+        c.columns.append({QStringLiteral("CODPRE"), Variant(QString::fromLatin1(f.sale->codpre))});
+        c.columns.append({QStringLiteral("PREFIS"), Variant(f.sale->prefis)});
     }
     if (f.group)
-        rs.setField(QStringLiteral("CODGM"), Variant(*f.group));
-    if (f.price)
-        rs.setField(QStringLiteral("PREZZO1E"), Variant(*f.price));
+        c.columns.append({QStringLiteral("CODGM"), Variant(*f.group)});
     if (f.tare)
-        rs.setField(QStringLiteral("CODTARA"), Variant(*f.tare));
-    if (f.text)
-        rs.setField(QStringLiteral("DESPLU"),
-                    Variant(merge ? MergeDescription(v.description, oldDescription, v.rd)
-                                  : RemoveEndRecord(v.description, QStringLiteral("|")).left(100)));
+        c.columns.append({QStringLiteral("CODTARA"), Variant(*f.tare)});
     if (f.ean)
-        rs.setField(QStringLiteral("SAN"), Variant(*f.ean));
-}
-
-
-void writeArticle(const ArticleFields& f, const ManBilValues& v)
-{
-    const QString plu = QStringLiteral("PLU");
-    db::Recordset rs = ArticleRow(plu, v.department, v.plu);
-    if (!rs.eof()) {
-        const RowSnapshot before = RecordsetDuplicate(rs);
-        setSwitchedOn(rs, f, v, TextOrEmpty(rs.field(QStringLiteral("DESPLU"))), true);
-        if (RowToSave(rs, before)) {
-            rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-            rs.update();
-        } else {
-            rs.cancelUpdate();
-        }
-        return;
-    }
-    const std::optional<db::Recordset> model = TemplateRow(plu, v.department);
-    rs.addNew();
-    if (!model) {
-        SetDefaultPLU(v.department, v.plu, rs);
-        rs.setField(QStringLiteral("CODIVA1"), Variant(QStringLiteral("0")));
-        rs.setField(QStringLiteral("PERIVA1"), Variant(int16_t(0)));
-        rs.setField(QStringLiteral("CODPRE"), Variant(QStringLiteral("1")));
-        rs.setField(QStringLiteral("CODGM"), Variant(int16_t(0)));
-        setSwitchedOn(rs, f, v, {}, false);
-    } else {
-        CopyRow(*model, rs);
-        rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
-        setSwitchedOn(rs, f, v, TextOrEmpty(model->field(QStringLiteral("DESPLU"))), true);
-    }
-    rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    rs.update();
+        c.columns.append({QStringLiteral("SAN"), Variant(*f.ean)});
+    if (f.text)
+        c.description = [&v](const QString& stored, bool bare) {
+            // A new row without template takes the lines as they are; any other merges them.
+            return bare ? RemoveEndRecord(v.description, QStringLiteral("|")) : MergeDescription(v.description, stored, v.rd);
+        };
+    return c;
 }
 
 QString insManBil(const ImportRecord& r)
@@ -227,7 +199,7 @@ QString insManBil(const ImportRecord& r)
     if (ManBilOn(m::Ean))
         f.ean = EanByFormat(r.field(m::Ean).trimmed());
 
-    writeArticle(f, v);
+    WriteArticle(articleChange(f, v));
     WriteManBilSideRows(r, v);
     return {};
 }
@@ -244,26 +216,6 @@ bool readManBil(ImportJob& job)
 
 }  // namespace
 
-db::Recordset ArticleRow(const QString& table, int16_t department, int32_t plu)
-{
-    return db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
-                      {Variant(department), Variant(plu)}, true);
-}
-
-std::optional<db::Recordset> TemplateRow(const QString& table, int16_t department)
-{
-    ForeignSettings& s = Importer().Foreign;
-    const QString key = table + QString::number(department);
-    if (s.NoTemplate.contains(key))
-        return std::nullopt;
-    db::Recordset model = db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
-                                     {Variant(department), Variant(s.DefaultPluNo)});
-    if (!model.eof())
-        return model;
-    s.NoTemplate.insert(key);
-    return std::nullopt;
-}
-
 QString MergeDescription(const QString& description, const QString& old, int16_t rd)
 {
     const QString ten(10, QLatin1Char('|'));
@@ -273,15 +225,6 @@ QString MergeDescription(const QString& description, const QString& old, int16_t
     for (int i = 0; i < rd && i < ManBilLineFlagCount() && i < fresh.size() && i < kept.size(); ++i)
         merged += (ManBilLineOn(i + 1) ? fresh.at(i) : kept.at(i)) + QLatin1Char('|');
     return RemoveEndRecord(merged, QStringLiteral("|")).left(100);
-}
-
-void MarkArticleDeleted(int16_t department, int32_t plu)
-{
-    for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
-        db::Execute(Sql(QStringLiteral("UPDATE ") + QString::fromLatin1(table)
-                            + QStringLiteral(" SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2"))
-                        .number(int(department))
-                        .number(qint64(plu)));
 }
 
 double CentsPrice(const QString& field)

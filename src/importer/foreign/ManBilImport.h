@@ -1,5 +1,4 @@
 #pragma once
-#include "db/Recordset.h"
 #include "importer/shell/RecordReader.h"
 
 #include <QString>
@@ -18,20 +17,11 @@ struct ManBilValues {
     QString description, ingredients;  // the text lines joined by "|"
 };
 
-// The updatable row of the table for the department and article (at its end when there is none),
-// and the row of the department's template article (DefaultPluNo), none when it is missing; a
-// missing one is remembered until a record of that article.
-db::Recordset ArticleRow(const QString& table, int16_t department, int32_t plu);
-std::optional<db::Recordset> TemplateRow(const QString& table, int16_t department);
-
 // One MANBIL article record: deletes the article (FLAG 2 on its PLU, ETIPLU, SHCODE and
 // INGREDIENTI rows) or writes its article row, then its label, ingredient and short-code rows.
 // Empty when imported; "REP 0 SKIPPED", "PLU 0 SKIPPED" or "ERROR: " and the error's description.
 QString InsManBil(const ImportRecord& record);
 
-// FLAG 2 on the article's PLU, ETIPLU, SHCODE and INGREDIENTI rows (rows that are missing are not
-// made).
-void MarkArticleDeleted(int16_t department, int32_t plu);
 // A price field in whole cents read with the regional decimal separator: "  1250" is 12.50.
 double CentsPrice(const QString& field);
 // The stored rate of a VAT code (Null as stored); none when the shop lacked the code, which is

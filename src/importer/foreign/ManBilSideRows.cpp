@@ -1,6 +1,6 @@
 #include "importer/foreign/ManBilSideRows.h"
 
-#include "db/Sql.h"
+#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/ManBilRecord.h"
@@ -15,199 +15,52 @@ namespace talvero::importer {
 namespace {
 
 using basic::Variant;
-using db::Sql;
 namespace m = manbil;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The row of table for department and article: updatable, possibly at its end.
-db::Recordset rowOf(const char* table, int16_t department, int32_t plu)
-{
-    return ArticleRow(QString::fromLatin1(table), department, plu);
-}
-
-std::optional<db::Recordset> templateOf(const char* table, int16_t department)
-{
-    return TemplateRow(QString::fromLatin1(table), department);
-}
-
-
-// Which of the article's label, ingredient and short-code rows exist, in one statement: a new
-// article opens only the rows it will store.
-struct Present {
-    bool label = false, ingredients = false, shortCode = false;
-};
-Present present(const ManBilValues& v)
-{
-    const Variant d(v.department), p(v.plu);
-    db::Recordset rs = db::Select(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM ETIPLU WHERE CODREP = ? AND CODPLU = ?) AS E, "
-                       "(SELECT COUNT(*) FROM INGREDIENTI WHERE CODREP = ? AND CODPLU = ?) AS I, "
-                       "(SELECT COUNT(*) FROM SHCODE WHERE CODREP = ? AND CODPLU = ?) AS S"),
-        {d, p, d, p, d, p});
-    return {basic::CLng(rs.field(0)) > 0, basic::CLng(rs.field(1)) > 0, basic::CLng(rs.field(2)) > 0};
-}
-
 // A label value: its whole number, blank 0, any other text error 13.
 int32_t labelValue(const QString& value) { return value.isEmpty() ? 0 : basic::CLng(Variant(value)); }
 
-// The three label fields; those switched off are left as they stand, or set to 0 when asked.
-bool setLabelFields(const ManBilValues& v, db::Recordset& rs, bool zeroWhenOff)
+// The switched-on label fields.
+void labelRow(const ManBilValues& v)
 {
     const std::pair<const QString&, const QString&> fields[] = {
         {m::Etichetta, v.labelN}, {m::UseOff, v.useOff}, {m::SelOff, v.selOff}};
     const char* columns[] = {"LABELN", "USEOFF", "SELOFF"};
-    bool any = false;
-    for (int i = 0; i < 3; ++i) {
-        const bool on = ManBilOn(fields[i].first);
-        any = any || on;
-        if (on || zeroWhenOff)
-            rs.setField(QString::fromLatin1(columns[i]), Variant(on ? labelValue(fields[i].second) : 0));
-    }
-    return any;
-}
-
-// Whether a new label row without a template holds something: a switched-on field that is not 0.
-bool newLabelWorthStoring(const ManBilValues& v)
-{
-    for (const auto& [field, value] : {std::pair{&m::Etichetta, &v.labelN}, std::pair{&m::UseOff, &v.useOff},
-                                       std::pair{&m::SelOff, &v.selOff}})
-        if (ManBilOn(*field) && labelValue(*value) != 0)
-            return true;
-    return false;
-}
-
-void labelRow(const ManBilValues& v, bool exists)
-{
-    if (!exists && !templateOf("ETIPLU", v.department) && !newLabelWorthStoring(v))
-        return;
-    const QStringList idIndex{QStringLiteral("IDINDEX")};
-    db::Recordset rs = rowOf("ETIPLU", v.department, v.plu);
-    if (!rs.eof()) {
-        RowSnapshot before = RecordsetDuplicate(rs);
-        before.remove(idIndex.first());
-        setLabelFields(v, rs, false);
-        const bool save = RowToSave(rs, before);
-        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-        if (IsDefaultETIPLU(rs)) {
-            rs.setField(QStringLiteral("FLAG"), Variant(int16_t(2)));
-            rs.update();
-        } else if (save) {
-            rs.update();
-        } else {
-            rs.cancelUpdate();
-        }
-        return;
-    }
-    const std::optional<db::Recordset> model = templateOf("ETIPLU", v.department);
-    rs.addNew();
-    bool worth = true;
-    if (model) {
-        CopyRow(*model, rs, idIndex);
-        rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
-        setLabelFields(v, rs, false);
-        rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    } else {
-        SetDefaultETIPLU(v.department, v.plu, rs);
-        worth = setLabelFields(v, rs, true);
-    }
-    if (worth && !IsDefaultETIPLU(rs))
-        rs.update();
-    else
-        rs.cancelUpdate();
+    LabelChange c{.department = v.department, .plu = v.plu, .columns = {}, .newAlwaysStored = true,
+                  .zeroesInPlace = false};
+    for (int i = 0; i < 3; ++i)
+        if (ManBilOn(fields[i].first))
+            c.columns.append({QString::fromLatin1(columns[i]), Variant(labelValue(fields[i].second))});
+    WriteLabel(c);
 }
 
 QString asLines(const QString& joined) { return QString(joined).replace(QLatin1Char('|'), kCrLf); }
 
-void ingredientRow(const ManBilValues& v, bool exists)
+void ingredientRow(const ManBilValues& v)
 {
-    const bool text_ = ManBilOn(m::Testo);
-    if (!exists && !templateOf("INGREDIENTI", v.department)
-        && (!text_ || RemoveEndRecord(v.ingredients, QStringLiteral("|")).isEmpty()))
-        return;
-    db::Recordset rs = rowOf("INGREDIENTI", v.department, v.plu);
-    if (!rs.eof()) {
-        const RowSnapshot before = RecordsetDuplicate(rs);
-        QString list = TextOrEmpty(rs.field(QStringLiteral("LISTA")));
-        if (text_) {
-            list = MergeIngredients(v.ingredients, list, v.rd, v.ri);
-            rs.setField(QStringLiteral("LISTA"), Variant(list));
-        }
-        if (RowToSave(rs, before)) {
-            rs.setField(QStringLiteral("FLAG"), Variant(int16_t(list.isEmpty() ? 2 : 1)));
-            rs.update();
-        } else {
-            rs.cancelUpdate();
-        }
-        return;
-    }
-    const std::optional<db::Recordset> model = templateOf("INGREDIENTI", v.department);
-    rs.addNew();
-    QString list;
-    if (!model) {
-        rs.setField(QStringLiteral("CODREP"), Variant(v.department));
-        rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
-        if (text_)
-            list = asLines(RemoveEndRecord(v.ingredients, QStringLiteral("|")));
-    } else {
-        CopyRow(*model, rs);
-        rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
-        if (text_)
-            list = MergeIngredients(v.ingredients, TextOrEmpty(model->field(QStringLiteral("LISTA"))), v.rd, v.ri);
-    }
-    if (text_)
-        rs.setField(QStringLiteral("LISTA"), Variant(list));
-    rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    if (list.isEmpty())
-        rs.cancelUpdate();
-    else
-        rs.update();
+    IngredientChange c{.department = v.department, .plu = v.plu, .text = {}, .fromTemplate = true,
+                       .emptyWritesNothing = false};
+    if (ManBilOn(m::Testo))
+        c.text = [&v](const QString& stored, bool bare) {
+            // A new row without template takes the lines as they are; any other merges them.
+            return bare ? asLines(RemoveEndRecord(v.ingredients, QStringLiteral("|")))
+                        : MergeIngredients(v.ingredients, stored, v.rd, v.ri);
+        };
+    WriteIngredients(c);
 }
 
-void shortCodeRow(const ImportRecord& r, const ManBilValues& v, bool exists)
+void shortCodeRow(const ImportRecord& r, const ManBilValues& v)
 {
-    std::optional<QString> current;
-    bool deleted = false;
-    if (exists || templateOf("SHCODE", v.department)) {
-        db::Recordset rs = rowOf("SHCODE", v.department, v.plu);
-        if (!rs.eof()) {
-            current = TextOrEmpty(rs.field(QStringLiteral("SHCODE")));
-            deleted = MarkedDeleted(rs.field(QStringLiteral("FLAG")));
-        } else {
-            const std::optional<db::Recordset> model = templateOf("SHCODE", v.department);
-            if (model) {
-                current = TextOrEmpty(model->field(QStringLiteral("SHCODE")));
-                rs.addNew();
-                CopyRow(*model, rs);
-                rs.setField(QStringLiteral("CODPLU"), Variant(v.plu));
-                rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-                rs.update();
-            }
-        }
+    ShortCodeChange c{.department = v.department, .plu = v.plu, .traced = {}, .shortCode = 0, .group = {},
+                      .untracedFlag = 1, .fromTemplate = true};
+    if (ManBilOn(m::Tracc)) {
+        const ForeignSettings& s = Importer().Foreign;
+        c.traced = BlanksAsZeros(r.field(m::Tracc)) != 0;
+        c.shortCode = *c.traced ? s.PluTraccSi : s.PluTraccNo;
     }
-    if (!ManBilOn(m::Tracc)) {
-        // The record names the article: a deleted row of it comes back with its class.
-        if (deleted)
-            db::Execute(Sql("UPDATE SHCODE SET FLAG = 1 WHERE CODREP = %1 AND CODPLU = %2")
-                            .number(int(v.department))
-                            .number(qint64(v.plu)));
-        return;
-    }
-    const ForeignSettings& s = Importer().Foreign;
-    const bool traced = BlanksAsZeros(r.field(m::Tracc)) != 0;
-    const int16_t shortCodeClass = traced ? s.PluTraccSi : s.PluTraccNo;
-    if (!current) {
-        if (traced)
-            db::Execute(Sql("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, FLAG) VALUES (%1, %2, %3, 1)")
-                            .number(int(v.department))
-                            .number(qint64(v.plu))
-                            .number(int(shortCodeClass)));
-    } else if (*current != QString::number(shortCodeClass) || deleted) {
-        db::Execute(Sql("UPDATE SHCODE SET SHCODE = %1, FLAG = 1 WHERE CODREP = %2 AND CODPLU = %3")
-                        .number(int(shortCodeClass))
-                        .number(int(v.department))
-                        .number(qint64(v.plu)));
-    }
+    WriteShortCode(c);
 }
 
 }  // namespace
@@ -229,10 +82,9 @@ QString MergeIngredients(const QString& ingredients, const QString& old, int rd,
 
 void WriteManBilSideRows(const ImportRecord& record, const ManBilValues& values)
 {
-    const Present rows = present(values);
-    labelRow(values, rows.label);
-    ingredientRow(values, rows.ingredients);
-    shortCodeRow(record, values, rows.shortCode);
+    labelRow(values);
+    ingredientRow(values);
+    shortCodeRow(record, values);
 }
 
 }  // namespace talvero::importer

@@ -1,7 +1,7 @@
 #include "importer/foreign/VarBizPdvImport.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ArticleRowEdit.h"
+#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
@@ -73,68 +73,38 @@ QString pluDescription(const QString& stored, const QString& description)
     QString joined;
     for (const QString& piece : pieces)
         joined += piece + QLatin1Char('|');
-    return RemoveEndRecord(joined, QStringLiteral("|")).left(100);
+    return RemoveEndRecord(joined, QStringLiteral("|"));
 }
 
 void articleRow(const PdvValues& v)
 {
-    ArticleRowEdit edit = OpenArticleRow(QStringLiteral("PLU"), v.department, v.plu, SetDefaultPLU,
-                                       {QStringLiteral("CODREP"), QStringLiteral("CODPLU")});
-    db::Recordset& rs = edit.rs;
-    const bool isNew = edit.isNew;
-    const RowSnapshot& before = edit.before;
-    rs.setField(QStringLiteral("CODIVA1"), Variant(v.vatCode));
-    rs.setField(QStringLiteral("PERIVA1"), Variant(v.vatRate));
-    rs.setField(QStringLiteral("CODPRE"), Variant(v.priceType));
-    rs.setField(QStringLiteral("PREZZO1E"), Variant(v.euro));
-    rs.setField(QStringLiteral("CODTARA"), Variant(v.tare));
-    rs.setField(QStringLiteral("DESPLU"),
-                Variant(pluDescription(TextOrEmpty(rs.field(QStringLiteral("DESPLU"))), v.description)));
-    rs.setField(QStringLiteral("SAN"), Variant(v.san));
-    const bool save = isNew || RowToSave(rs, before);
-    rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    if (save)
-        rs.update();
-    else
-        rs.cancelUpdate();
+    WriteArticle({.department = v.department,
+                  .plu = v.plu,
+                  .columns = {{QStringLiteral("CODIVA1"), Variant(v.vatCode)},
+                              {QStringLiteral("PERIVA1"), Variant(v.vatRate)},
+                              {QStringLiteral("CODPRE"), Variant(v.priceType)},
+                              {QStringLiteral("CODTARA"), Variant(v.tare)},
+                              {QStringLiteral("SAN"), Variant(v.san)}},
+                  .price = v.euro,
+                  .description = [&v](const QString& stored, bool) { return pluDescription(stored, v.description); },
+                  .bareDefaults = {}});
 }
 
 void labelRow(const PdvValues& v)
 {
-    if (v.useOff == 0 && v.labelN == 0) {
-        db::Execute(Sql("UPDATE ETIPLU SET FLAG = 1, LABELN = 0, USEOFF = 0 WHERE CODREP = %1 AND CODPLU = %2")
-                        .number(int(v.department))
-                        .number(qint64(v.plu)));
-        return;
-    }
-    ArticleRowEdit edit = OpenLabelRow(v.department, v.plu);
-    edit.rs.setField(QStringLiteral("LABELN"), Variant(v.labelN));
-    edit.rs.setField(QStringLiteral("USEOFF"), Variant(v.useOff));
-    const bool save = RowToSave(edit.rs, edit.before);
-    edit.rs.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    SaveLabelRow(edit, save);
+    WriteLabel({.department = v.department,
+                .plu = v.plu,
+                .columns = {{QStringLiteral("LABELN"), Variant(v.labelN)}, {QStringLiteral("USEOFF"), Variant(v.useOff)}},
+                .newAlwaysStored = false,
+                .zeroesInPlace = true});
 }
 
 void shortCodeRow(const PdvValues& v, bool traced)
 {
     const ForeignSettings& s = Importer().Foreign;
-    db::Recordset rs = db::Select(Sql("SELECT SHCODE, FLAG FROM SHCODE WHERE CODREP = %1 AND CODPLU = %2")
-                                      .number(int(v.department))
-                                      .number(qint64(v.plu)));
-    const bool exists = !rs.eof();
-    const QString current = exists ? TextOrEmpty(rs.field(0)) : QString();
-    // A traced row marked deleted comes back even with its class unchanged.
-    const bool revived = exists && traced && MarkedDeleted(rs.field(1));
-    rs.close();
-    const int16_t shortCodeClass = traced ? s.PluTraccSi : s.PluTraccNo;
-    if (exists && current == QString::number(shortCodeClass) && !revived)
-        return;
-    if (!exists && !traced)
-        return;
-    const char* statement = !exists ? "INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, GMERCE, FLAG) VALUES (%1, %2, %3, 0, 1)"
-                            : traced ? "UPDATE SHCODE SET SHCODE = %3, GMERCE = 0, FLAG = 1 WHERE CODREP = %1 AND CODPLU = %2"
-                                     : "UPDATE SHCODE SET SHCODE = %3, FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2";
-    db::Execute(Sql(statement).number(int(v.department)).number(qint64(v.plu)).number(int(shortCodeClass)));
+    WriteShortCode({.department = v.department, .plu = v.plu, .traced = traced,
+                    .shortCode = traced ? s.PluTraccSi : s.PluTraccNo, .group = Variant(int16_t(0)), .untracedFlag = 2,
+                    .fromTemplate = false});
 }
 
 QString insVarBizPdv(const QString& text)

@@ -1,9 +1,8 @@
 #include "importer/foreign/VarBizTPdvImport.h"
 
-#include "importer/foreign/ArticleTexts.h"
+#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
-#include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/VarBizLine.h"
 #include "importer/foreign/VarBizReader.h"
 #include "importer/foreign/WriterResult.h"
@@ -41,8 +40,7 @@ QString insVarBizTPdv(const QString& text)
     if (plu == 0)
         return QStringLiteral("PLU 0 SKIPPED");
 
-    db::Recordset article = ArticleRow(QStringLiteral("PLU"), department, plu);
-    if (ArticleMissingOrDeleted(article)) {
+    if (ArticleMissingOrDeleted(department, plu)) {
         WithdrawIngredients(department, plu);
         return {};
     }
@@ -53,13 +51,23 @@ QString insVarBizTPdv(const QString& text)
             lines[1].prepend(head.mid(100));
             head.truncate(100);
         }
-        WriteDescription(article, head);
+        WriteArticle({.department = department,
+                      .plu = plu,
+                      .columns = {},
+                      .price = {},
+                      .description = [&head](const QString&, bool) { return head; },
+                      .bareDefaults = {}});
         first = 1;
     }
     QString lista;
     for (int k = first; k < lines.size(); ++k)
         lista += lines[k] + kCrLf;
-    WriteIngredientText(department, plu, RemoveEndRecord(lista, kCrLf));
+    const QString ingredients = RemoveEndRecord(lista, kCrLf);
+    WriteIngredients({.department = department,
+                      .plu = plu,
+                      .text = [&ingredients](const QString&, bool) { return ingredients; },
+                      .fromTemplate = false,
+                      .emptyWritesNothing = false});
     return {};
 }
 
