@@ -1,17 +1,17 @@
 #include "importer/foreign/Bz00VarpImport.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ArticleWriter.h"
+#include "importer/foreign/ArticleFields.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/Bz00VarpRecord.h"
 #include "importer/foreign/Bz00VateImport.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
-#include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/TareCodes.h"
 #include "importer/foreign/WriterResult.h"
 #include "importer/shell/BatchedRecords.h"
 #include "importer/shell/ImportVarno.h"
+#include "importer/writer/ArticleWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
@@ -116,7 +116,11 @@ bool textTwo() { return numeric(bz00::Testo) == 2; }
 // Saves the article row when it is new or changed; gives the group its short-code row takes.
 Variant writeArticle(const Bz00Article& a, const Values& v)
 {
-    ArticleChange c{.department = a.department, .plu = a.plu, .columns = {}, .price = v.price, .description = {},
+    ArticleChange c{.department = a.department,
+                    .plu = a.plu,
+                    .columns = {},
+                    .price = v.price,
+                    .description = {},
                     .bareDefaults = {}};
     if (v.vat) {
         c.columns.append({QStringLiteral("CODIVA1"), Variant(v.vat->first)});
@@ -157,7 +161,8 @@ QList<ColumnValue> labelValues(const Values& v)
     if (Bz00On(F::UseBy)) {
         const int32_t days = v.useBy.isEmpty() ? 0 : wholeNumber(v.useBy);
         c.append({QStringLiteral("USEOFF"), Variant(days)});
-        c.append({QStringLiteral("DFLAGS"), Variant(days > 0 ? getDFLAGS(s.DefaultDateFormat) : QStringLiteral("0000"))});
+        c.append(
+            {QStringLiteral("DFLAGS"), Variant(days > 0 ? getDFLAGS(s.DefaultDateFormat) : QStringLiteral("0000"))});
         c.append({QStringLiteral("USETEXT"), Variant(days > 0 ? s.DefaultDateText : int16_t(0))});
     }
     if (Bz00On(F::Text))
@@ -167,7 +172,10 @@ QList<ColumnValue> labelValues(const Values& v)
 
 void writeLabel(const Bz00Article& a, const Values& v)
 {
-    WriteLabel({.department = a.department, .plu = a.plu, .columns = labelValues(v), .newAlwaysStored = false,
+    WriteLabel({.department = a.department,
+                .plu = a.plu,
+                .columns = labelValues(v),
+                .newAlwaysStored = false,
                 .zeroesInPlace = false});
 }
 
@@ -175,8 +183,12 @@ void writeShortCode(const Bz00Article& a, const Variant& group)
 {
     const ForeignSettings& s = Importer().Foreign;
     const bool traced = numeric(bz00::Tracc) != 0 || numeric(bz00::Testo) != 0;
-    WriteShortCode({.department = a.department, .plu = a.plu, .traced = traced,
-                    .shortCode = traced ? s.PluTraccSi : s.PluTraccNo, .group = group, .untracedFlag = 2,
+    WriteShortCode({.department = a.department,
+                    .plu = a.plu,
+                    .traced = traced,
+                    .shortCode = traced ? s.PluTraccSi : s.PluTraccNo,
+                    .group = group,
+                    .untracedFlag = 2,
                     .fromTemplate = false});
 }
 
@@ -192,13 +204,16 @@ void writeKey(const Bz00Article& a, bool written)
                     {rep, Variant(wholeNumber(keyField))});
         return;
     }
-    db::Execute(QStringLiteral("UPDATE PKEY SET FLAG = 2") + where + QStringLiteral("KEYPLU = ?"), {rep, Variant(a.plu)});
+    db::Execute(QStringLiteral("UPDATE PKEY SET FLAG = 2") + where + QStringLiteral("KEYPLU = ?"),
+                {rep, Variant(a.plu)});
     if (!written || basic::Val(Variant(keyField)) <= 0)
         return;
     const Variant keyNum(wholeNumber(keyField));
     const QList<Variant> key{rep, Variant(a.plu), keyNum};
     const bool found =
-        !db::Select(QStringLiteral("SELECT KEYNUM FROM PKEY") + where + QStringLiteral("KEYPLU = ? AND KEYNUM = ?"), key).eof();
+        !db::Select(QStringLiteral("SELECT KEYNUM FROM PKEY") + where + QStringLiteral("KEYPLU = ? AND KEYNUM = ?"),
+                    key)
+             .eof();
     if (!found)
         db::Execute(QStringLiteral("INSERT INTO PKEY (CODREP, KEYPLU, KEYNUM, KEYREP, BILANCIA, CATEG, FLAG) "
                                    "VALUES (?, ?, ?, ?, 0, 0, 1)"),
@@ -228,8 +243,7 @@ QString insBz00Varp()
             writeShortCode(a, group);
         // A record of the template article itself: the records after it read its rows again.
         if (a.plu == Importer().Foreign.DefaultPluNo)
-            for (const char* table : {"PLU", "ETIPLU"})
-                Importer().Foreign.NoTemplate.remove(QString::fromLatin1(table) + QString::number(a.department));
+            ForgetTemplateRows(a.department);
     }
     if (keys)
         writeKey(a, written);
@@ -240,8 +254,9 @@ bool readBz00Varp(ImportJob& job)
 {
     InizializzoValoriBZ00_INI(QStringLiteral("BZ00VA"));
     InizializzaRecordFlagBZ00();
-    ReadInBatches(job, {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("SHCODE"), QStringLiteral("INGREDIENTI")},
-                  ImportBz00VarpRecord);
+    ReadInBatches(
+        job, {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("SHCODE"), QStringLiteral("INGREDIENTI")},
+        ImportBz00VarpRecord);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "importer/foreign/Bz00VateImport.h"
 
-#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/Bz00VarpRecord.h"
 #include "importer/foreign/Bz00VateRecord.h"
@@ -10,6 +9,7 @@
 #include "importer/shell/BatchedRecords.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/shell/ImporterHelpers.h"
+#include "importer/writer/ArticleWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
@@ -59,8 +59,8 @@ QString description(const QString& current, const QString& line1, const QString&
 
 void labelRow(const ImportRecord& r, const Bz00Article& a, bool moved)
 {
-    LabelChange c{.department = a.department, .plu = a.plu, .columns = {}, .newAlwaysStored = false,
-                  .zeroesInPlace = false};
+    LabelChange c{
+        .department = a.department, .plu = a.plu, .columns = {}, .newAlwaysStored = false, .zeroesInPlace = false};
     c.columns.append({QStringLiteral("TF1"), Variant(font(r, 1))});
     if (moved) {
         c.columns.append({QStringLiteral("INGFONT"), Variant(font(r, 2))});
@@ -89,12 +89,13 @@ QString insBz00Vate(const ImportRecord& r)
     } else {
         if (moved)
             lista = line2 + s.SeparatoreIngredienti;
-        WriteArticle({.department = a.department,
-                      .plu = a.plu,
-                      .columns = {},
-                      .price = {},
-                      .description = [&](const QString& stored, bool) { return description(stored, line1, line2, moved); },
-                      .bareDefaults = {}});
+        WriteArticle(
+            {.department = a.department,
+             .plu = a.plu,
+             .columns = {},
+             .price = {},
+             .description = [&](const QString& stored, bool) { return description(stored, line1, line2, moved); },
+             .bareDefaults = {}});
     }
     for (int k = 3; k < v::Lines; ++k)
         lista += line(r, k) + s.SeparatoreIngredienti;
@@ -106,9 +107,9 @@ QString insBz00Vate(const ImportRecord& r)
                       .emptyWritesNothing = false});
     if (s.HandleFont > 0)
         labelRow(r, a, moved);
-    // A record of the template article itself: the records after it read its label row again.
+    // A record of the template article itself: the records after it read its rows again.
     if (a.plu == s.DefaultPluNo)
-        Importer().Foreign.NoTemplate.remove(QStringLiteral("ETIPLU") + QString::number(a.department));
+        ForgetTemplateRows(a.department);
     return {};
 }
 

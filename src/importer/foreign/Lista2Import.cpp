@@ -2,11 +2,11 @@
 
 #include "common/ScaleText.h"
 #include "db/Sql.h"
-#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/ListaRecord.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/ImportVarno.h"
+#include "importer/writer/ArticleWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 
@@ -71,11 +71,12 @@ bool InsLista2(const ImportRecord& record)
         const int16_t k = RigheToIngOf(d);
         const std::array<QString, 20> fields = ListaFields(record.field(QStringLiteral("TESTO")));
         // A live row that already holds the text is left as it is, so an unchanged file sends nothing.
-        WriteIngredients({.department = d,
-                          .plu = code,
-                          .text = [&](const QString& stored, bool) { return ingredientText(keptLines(stored, k), fields); },
-                          .fromTemplate = false,
-                          .emptyWritesNothing = true});
+        WriteIngredients(
+            {.department = d,
+             .plu = code,
+             .text = [&](const QString& stored, bool) { return ingredientText(keptLines(stored, k), fields); },
+             .fromTemplate = false,
+             .emptyWritesNothing = true});
     });
 }
 

@@ -1,7 +1,7 @@
 #include "importer/foreign/ManBilImport.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ArticleWriter.h"
+#include "importer/foreign/ArticleFields.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/ManBilRecord.h"
@@ -10,6 +10,7 @@
 #include "importer/foreign/WriterResult.h"
 #include "importer/shell/BatchedRecords.h"
 #include "importer/shell/ImportVarno.h"
+#include "importer/writer/ArticleWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "state/ImporterState.h"
@@ -113,7 +114,11 @@ struct ArticleFields {
 // The article change of the switched-on fields.
 ArticleChange articleChange(const ArticleFields& f, const ManBilValues& v)
 {
-    ArticleChange c{.department = v.department, .plu = v.plu, .columns = {}, .price = f.price, .description = {},
+    ArticleChange c{.department = v.department,
+                    .plu = v.plu,
+                    .columns = {},
+                    .price = f.price,
+                    .description = {},
                     .bareDefaults = {{QStringLiteral("CODIVA1"), Variant(QStringLiteral("0"))},
                                      {QStringLiteral("PERIVA1"), Variant(int16_t(0))},
                                      {QStringLiteral("CODPRE"), Variant(QStringLiteral("1"))},
@@ -135,7 +140,8 @@ ArticleChange articleChange(const ArticleFields& f, const ManBilValues& v)
     if (f.text)
         c.description = [&v](const QString& stored, bool bare) {
             // A new row without template takes the lines as they are; any other merges them.
-            return bare ? RemoveEndRecord(v.description, QStringLiteral("|")) : MergeDescription(v.description, stored, v.rd);
+            return bare ? RemoveEndRecord(v.description, QStringLiteral("|"))
+                        : MergeDescription(v.description, stored, v.rd);
         };
     return c;
 }
@@ -161,10 +167,8 @@ QString insManBil(const ImportRecord& r)
         const ManBilValues& v;
         ~Forget()
         {
-            ForeignSettings& s = Importer().Foreign;
-            if (v.plu == s.DefaultPluNo)
-                for (const char* table : {"PLU", "ETIPLU", "INGREDIENTI", "SHCODE"})
-                    s.NoTemplate.remove(QString::fromLatin1(table) + QString::number(v.department));
+            if (v.plu == Importer().Foreign.DefaultPluNo)
+                ForgetTemplateRows(v.department);
         }
     } forget{v};
     const bool deletion = deletes(r);
@@ -208,9 +212,9 @@ bool readManBil(ImportJob& job)
 {
     InizializzoValori_INI();
     InizializzaRecordFlag();
-    ReadInBatches(job, {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("INGREDIENTI"),
-                        QStringLiteral("SHCODE")},
-                  ImportManBilRecord, ManBil());
+    ReadInBatches(
+        job, {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("INGREDIENTI"), QStringLiteral("SHCODE")},
+        ImportManBilRecord, ManBil());
     return true;
 }
 
@@ -225,31 +229,6 @@ QString MergeDescription(const QString& description, const QString& old, int16_t
     for (int i = 0; i < rd && i < ManBilLineFlagCount() && i < fresh.size() && i < kept.size(); ++i)
         merged += (ManBilLineOn(i + 1) ? fresh.at(i) : kept.at(i)) + QLatin1Char('|');
     return RemoveEndRecord(merged, QStringLiteral("|")).left(100);
-}
-
-double CentsPrice(const QString& field)
-{
-    QString text = QStringLiteral("000") + field.trimmed();
-    text.insert(text.size() - 2, Importer().Foreign.DecimalSeparator);
-    return basic::CDbl(Variant(text));
-}
-
-std::optional<Variant> VatRateAddingCode(const QString& code)
-{
-    const auto rate =
-        db::SelectField(Sql("SELECT PERIVA FROM IVA WHERE CODIVA = %1").number(code), QStringLiteral("PERIVA"));
-    if (!rate)
-        db::Execute(Sql("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (%1, 'IVA', 0)").number(code));
-    return rate;
-}
-
-QString EanByFormat(const QString& code)
-{
-    const QStringList format = Importer().Foreign.EANFormat.split(QLatin1Char(','));
-    if (format.size() < 2)
-        basic::raiseError(basic::err::SubscriptOutOfRange);
-    const int n = int(basic::Val(Variant(format.at(1))));
-    return format.at(0).toUpper() == QLatin1String("R") ? code.right(n) : code.left(n);
 }
 
 QString InsManBil(const ImportRecord& record)

@@ -22,15 +22,6 @@ struct ManBilValues {
 // Empty when imported; "REP 0 SKIPPED", "PLU 0 SKIPPED" or "ERROR: " and the error's description.
 QString InsManBil(const ImportRecord& record);
 
-// A price field in whole cents read with the regional decimal separator: "  1250" is 12.50.
-double CentsPrice(const QString& field);
-// The stored rate of a VAT code (Null as stored); none when the shop lacked the code, which is
-// then added as "IVA" at 0 %.
-std::optional<basic::Variant> VatRateAddingCode(const QString& code);
-// The EAN code cut by EANFormat ("R,12": its last 12 characters, "L,n" the first n); a format
-// without its length raises error 9.
-QString EanByFormat(const QString& code);
-
 // The description merge: a switched-on line replaces the old line at its place, a switched-off
 // line keeps it, old lines beyond rd are dropped; at most 100 characters.
 QString MergeDescription(const QString& description, const QString& old, int16_t rd);

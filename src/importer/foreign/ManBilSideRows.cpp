@@ -1,9 +1,9 @@
 #include "importer/foreign/ManBilSideRows.h"
 
-#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/ManBilRecord.h"
+#include "importer/writer/ArticleWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "state/ImporterState.h"
@@ -28,8 +28,8 @@ void labelRow(const ManBilValues& v)
     const std::pair<const QString&, const QString&> fields[] = {
         {m::Etichetta, v.labelN}, {m::UseOff, v.useOff}, {m::SelOff, v.selOff}};
     const char* columns[] = {"LABELN", "USEOFF", "SELOFF"};
-    LabelChange c{.department = v.department, .plu = v.plu, .columns = {}, .newAlwaysStored = true,
-                  .zeroesInPlace = false};
+    LabelChange c{
+        .department = v.department, .plu = v.plu, .columns = {}, .newAlwaysStored = true, .zeroesInPlace = false};
     for (int i = 0; i < 3; ++i)
         if (ManBilOn(fields[i].first))
             c.columns.append({QString::fromLatin1(columns[i]), Variant(labelValue(fields[i].second))});
@@ -40,8 +40,8 @@ QString asLines(const QString& joined) { return QString(joined).replace(QLatin1C
 
 void ingredientRow(const ManBilValues& v)
 {
-    IngredientChange c{.department = v.department, .plu = v.plu, .text = {}, .fromTemplate = true,
-                       .emptyWritesNothing = false};
+    IngredientChange c{
+        .department = v.department, .plu = v.plu, .text = {}, .fromTemplate = true, .emptyWritesNothing = false};
     if (ManBilOn(m::Testo))
         c.text = [&v](const QString& stored, bool bare) {
             // A new row without template takes the lines as they are; any other merges them.
@@ -53,8 +53,13 @@ void ingredientRow(const ManBilValues& v)
 
 void shortCodeRow(const ImportRecord& r, const ManBilValues& v)
 {
-    ShortCodeChange c{.department = v.department, .plu = v.plu, .traced = {}, .shortCode = 0, .group = {},
-                      .untracedFlag = 1, .fromTemplate = true};
+    ShortCodeChange c{.department = v.department,
+                      .plu = v.plu,
+                      .traced = {},
+                      .shortCode = 0,
+                      .group = {},
+                      .untracedFlag = 1,
+                      .fromTemplate = true};
     if (ManBilOn(m::Tracc)) {
         const ForeignSettings& s = Importer().Foreign;
         c.traced = BlanksAsZeros(r.field(m::Tracc)) != 0;

@@ -1,17 +1,17 @@
 #include "importer/foreign/VarBizPdvImport.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ArticleWriter.h"
+#include "importer/foreign/ArticleFields.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
-#include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/TareCodes.h"
 #include "importer/foreign/VarBizLine.h"
 #include "importer/foreign/VarBizReader.h"
 #include "importer/foreign/WriterResult.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterHelpers.h"
+#include "importer/writer/ArticleWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Regional.h"
@@ -92,18 +92,23 @@ void articleRow(const PdvValues& v)
 
 void labelRow(const PdvValues& v)
 {
-    WriteLabel({.department = v.department,
-                .plu = v.plu,
-                .columns = {{QStringLiteral("LABELN"), Variant(v.labelN)}, {QStringLiteral("USEOFF"), Variant(v.useOff)}},
-                .newAlwaysStored = false,
-                .zeroesInPlace = true});
+    WriteLabel(
+        {.department = v.department,
+         .plu = v.plu,
+         .columns = {{QStringLiteral("LABELN"), Variant(v.labelN)}, {QStringLiteral("USEOFF"), Variant(v.useOff)}},
+         .newAlwaysStored = false,
+         .zeroesInPlace = true});
 }
 
 void shortCodeRow(const PdvValues& v, bool traced)
 {
     const ForeignSettings& s = Importer().Foreign;
-    WriteShortCode({.department = v.department, .plu = v.plu, .traced = traced,
-                    .shortCode = traced ? s.PluTraccSi : s.PluTraccNo, .group = Variant(int16_t(0)), .untracedFlag = 2,
+    WriteShortCode({.department = v.department,
+                    .plu = v.plu,
+                    .traced = traced,
+                    .shortCode = traced ? s.PluTraccSi : s.PluTraccNo,
+                    .group = Variant(int16_t(0)),
+                    .untracedFlag = 2,
                     .fromTemplate = false});
 }
 
@@ -142,11 +147,8 @@ QString insVarBizPdv(const QString& text)
     labelRow(v);
     shortCodeRow(v, basic::Val(Variant(line.field(7))) != 0);
     // A line of the template article itself: the lines after it find its rows.
-    ForeignSettings& s = Importer().Foreign;
-    if (v.plu == s.DefaultPluNo) {
-        s.NoTemplate.remove(QStringLiteral("PLU") + QString::number(v.department));
-        s.NoTemplate.remove(QStringLiteral("ETIPLU") + QString::number(v.department));
-    }
+    if (v.plu == Importer().Foreign.DefaultPluNo)
+        ForgetTemplateRows(v.department);
     return {};
 }
 
@@ -183,9 +185,7 @@ void InstallVarBizPdvReader()
     SetKindReader(13, [](ImportJob& job) {
         WriteLOG(job.state.EuroPrices ? QStringLiteral("VARBIZPDV Prezzi espressi in euro con eventuale virgola")
                                       : QStringLiteral("VARBIZPDV Prezzi espressi in centesimi di euro senza virgola"));
-        ReadVarBizLines(job,
-                        {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("SHCODE")},
-                        InsVarBizPdv);
+        ReadVarBizLines(job, {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("SHCODE")}, InsVarBizPdv);
         return true;
     });
 }

@@ -1,16 +1,15 @@
 #include "importer/foreign/VarBizTPdvImport.h"
 
-#include "importer/foreign/ArticleWriter.h"
 #include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/VarBizLine.h"
 #include "importer/foreign/VarBizReader.h"
 #include "importer/foreign/WriterResult.h"
 #include "importer/shell/ImporterHelpers.h"
+#include "importer/writer/ArticleWriter.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 #include "state/ImporterState.h"
-
 
 namespace talvero::importer {
 

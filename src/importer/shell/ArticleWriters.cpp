@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/PluSeqLayouts.h"
+#include "importer/writer/ArticleRows.h"
 #include "state/ImporterState.h"
 
 #include <optional>
@@ -12,20 +13,9 @@ namespace talvero::importer {
 
 namespace {
 
-using db::Sql;
 using db::SqlRow;
 
 constexpr int32_t kKeepsHigherPrices = 31008;
-
-Sql articleWhere(const char* pattern, const QString& codRep, const QString& codPlu)
-{
-    return std::move(Sql(pattern).number(codRep).number(codPlu));
-}
-
-std::optional<StoredRow> storedArticle(const QString& codRep, const QString& codPlu)
-{
-    return ReadRow(articleWhere("SELECT * FROM PLU WHERE CODREP = %1 AND CODPLU = %2", codRep, codPlu));
-}
 
 // Trailing blanks and "|" go, then leading blanks; an inner "|" separates the lines.
 QString description(const QString& text)
@@ -60,23 +50,17 @@ bool InsPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
 {
     return Runs([&] {
         const Fields f = Cut(PluSeqArticle(), desPlu);
-        SqlRow row(QStringLiteral("PLU"));
-        row.key(QStringLiteral("CODREP"), codRep, db::KeyKind::Number)
-            .key(QStringLiteral("CODPLU"), codPlu, db::KeyKind::Number)
-            .text(QStringLiteral("DESPLU"), description(f[QStringLiteral("DesPlu")]), 100)
+        SqlRow row = ArticleRowKey(QStringLiteral("PLU"), codRep, codPlu);
+        row.text(QStringLiteral("DESPLU"), description(f[QStringLiteral("DesPlu")]), 100)
             .number(QStringLiteral("CODPRE"), ValueText(ValueOf(f[QStringLiteral("CodPre")])))
             .number(QStringLiteral("CODGM"), ValueText(ValueOf(f[QStringLiteral("CodGm")])));
         vat(row, QStringLiteral("CODIVA1"), QStringLiteral("PERIVA1"), f[QStringLiteral("CodIva1")]);
         vat(row, QStringLiteral("CODIVA2"), QStringLiteral("PERIVA2"), f[QStringLiteral("CodIva2")]);
         row.number(QStringLiteral("PREFIS"), prefix(f[QStringLiteral("Prefis")])).number(QStringLiteral("FLAG"), 1);
-        if (Importer().DbVersion >= kKeepsHigherPrices) {
-            const auto stored = storedArticle(codRep, codPlu);
-            for (const QString& column : {QStringLiteral("PREZZO3E"), QStringLiteral("PREZZO4E")}) {
-                const basic::Variant v = StoredValue(stored, column);
-                v.isNull() ? row.null(column) : row.number(column, v.toDouble());
-            }
-        }
-        db::ReplaceRow(row);
+        ReplaceArticle(row,
+                       Importer().DbVersion >= kKeepsHigherPrices
+                           ? QStringList{QStringLiteral("PREZZO3E"), QStringLiteral("PREZZO4E")}
+                           : QStringList{});
         InsGleam(codRep, codPlu, f[QStringLiteral("Gleam")]);
     });
 }
@@ -84,8 +68,7 @@ bool InsPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
 bool InsGleam(const QString& codRep, const QString& codPlu, const QString& margins)
 {
     return Runs([&] {
-        const Sql find = articleWhere("SELECT * FROM GLEAM WHERE CODREP = %1 AND CODPLU = %2", codRep, codPlu);
-        if (ReadRow(find))
+        if (StoredArticleRow(QStringLiteral("GLEAM"), codRep, codPlu))
             throw std::runtime_error("margin row kept");  // the shop's own thresholds stay
         const QString m = margins.leftJustified(7, QLatin1Char(' '));
         db::Execute(SqlRow(QStringLiteral("GLEAM"))
@@ -111,16 +94,14 @@ bool ModPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
             const QString v = field(name);
             return v == QLatin1String("0") ? v : Amount(v);
         };
-        const auto stored = storedArticle(codRep, codPlu);
+        const auto stored = StoredArticleRow(QStringLiteral("PLU"), codRep, codPlu);
         const bool keepsEmpty = Importer().DbVersion >= kKeepsHigherPrices;
         const auto storedEmpty = [&](const QString& column) {
             return keepsEmpty && StoredValue(stored, column).isNull();
         };
         const double san = ValueOf(f[QStringLiteral("San")]);
-        SqlRow row(QStringLiteral("PLU"));
-        row.key(QStringLiteral("CODREP"), codRep, db::KeyKind::Number)
-            .key(QStringLiteral("CODPLU"), codPlu, db::KeyKind::Number)
-            .text(QStringLiteral("SAN"), san == 0 ? QString() : ValueText(san))
+        SqlRow row = ArticleRowKey(QStringLiteral("PLU"), codRep, codPlu);
+        row.text(QStringLiteral("SAN"), san == 0 ? QString() : ValueText(san))
             .number(QStringLiteral("CODTARA"), f[QStringLiteral("CodTara")])
             .number(QStringLiteral("PREZZO1E"), price("Price1"))
             .number(QStringLiteral("PREZZO2E"), price("Price2"));
@@ -140,20 +121,13 @@ bool ModPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
             const basic::Variant flag = StoredValue(stored, QStringLiteral("FLAG"));
             row.number(QStringLiteral("FLAG"), !flag.isNull() && flag.toLong() == 2 ? 2 : 1);
         }
-        db::Execute(row.update());
-        db::Execute(articleWhere("UPDATE ETIPLU SET FLAG = 1 WHERE CODREP = %1 AND CODPLU = %2", codRep, codPlu));
+        UpdateArticle(row);
     });
 }
 
 bool DelPLU(const QString& codRep, const QString& codPlu)
 {
-    return Runs([&] {
-        for (const char* table : {"PLU", "INGREDIENTI", "ETIPLU", "SHCODE"})
-            db::Execute(Sql("UPDATE %1 SET FLAG = 2 WHERE CODREP = %2 AND CODPLU = %3")
-                            .identifier(QString::fromLatin1(table))
-                            .number(codRep)
-                            .number(codPlu));
-    });
+    return Runs([&] { MarkArticleDeleted(codRep, codPlu); });
 }
 
 }  // namespace talvero::importer

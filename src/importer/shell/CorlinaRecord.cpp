@@ -5,6 +5,7 @@
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/TraceabilityWriter.h"
+#include "importer/writer/ArticleRows.h"
 #include "platform/files/Windows1252.h"
 #include "records/RecordLayout.h"
 
@@ -106,12 +107,9 @@ bool InsPLUCorl(const QString& codRep, const QString& codPlu, const Fields& reco
     const auto field = [&](const char* name) { return record.value(QString::fromLatin1(name)); };
     const QString desPlu = field("DesPLU1").trimmed() + QLatin1Char('|') + field("DesPLU2").trimmed();
     const QString codTara = CheckTara(codRep, field("CodTara"));
-    return ReplaceLogged([&](bool forLog) {
-        SqlRow row(QStringLiteral("PLU"));
-        row.key(QStringLiteral("CODREP"), codRep, forLog && !IsNumber(codRep) ? db::KeyKind::Text : db::KeyKind::Number)
-            .key(QStringLiteral("CODPLU"), codPlu,
-                 forLog && !IsNumber(codPlu) ? db::KeyKind::Text : db::KeyKind::Number)
-            .text(QStringLiteral("DESPLU"), desPlu, 100);
+    return ReplaceArticleLogged([&](bool forLog) {
+        SqlRow row = ArticleRowKey(QStringLiteral("PLU"), codRep, codPlu, forLog);
+        row.text(QStringLiteral("DESPLU"), desPlu, 100);
         NumberOrQuoted(row, QStringLiteral("PREZZO1E"), price(field("Price")), forLog);
         row.number(QStringLiteral("CODPRE"), field("PriceCode") == QLatin1String("K") ? 0 : 1);
         NumberOrQuoted(row, QStringLiteral("CODGM"), field("CodGm"), forLog);

@@ -5,6 +5,7 @@
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/PluSeqLayouts.h"
+#include "importer/writer/ArticleRows.h"
 #include "records/HexWord.h"
 #include "state/ImporterState.h"
 
@@ -58,10 +59,7 @@ void saleTextSwitch(std::array<QString, kFields>& value, const QString& codRep, 
     // Only once: a nightly import would grow the description until it no longer fits.
     if (desPlu.endsWith(suffixText))
         return;
-    db::Execute(db::Sql("UPDATE PLU SET DESPLU = '%1' WHERE CODREP = %2 AND CODPLU = %3")
-                    .text(desPlu + suffixText, 100)
-                    .number(codRep)
-                    .number(codPlu));
+    SetArticleDescription(codRep, codPlu, desPlu + suffixText);
 }
 
 }  // namespace
@@ -88,8 +86,7 @@ bool InsETI(const QString& codRep, const QString& codPlu, const QString& desEti)
             saleTextSwitch(value, codRep, codPlu);
         }
 
-        const auto stored =
-            ReadRow(Sql("SELECT * FROM ETIPLU WHERE CODREP = %1 AND CODPLU = %2").number(codRep).number(codPlu));
+        const auto stored = StoredArticleRow(QStringLiteral("ETIPLU"), codRep, codPlu);
         const bool exists = stored.has_value();
         QHash<QString, basic::Variant> defaults;
         for (const auto& [column, v] : DefaultETIPLU(0, 0))
@@ -126,16 +123,13 @@ bool InsETI(const QString& codRep, const QString& codPlu, const QString& desEti)
                                    .arg(dateCodes[2] * 64 + dateCodes[1] * 8 + dateCodes[0], 4, 16, QLatin1Char('0'))
                                    .toUpper();
         const bool deletion = !s.IgnoraRec05.isEmpty() && desEti.startsWith(s.IgnoraRec05);
-        const Sql where = std::move(Sql("CODREP = %1 AND CODPLU = %2").number(codRep).number(codPlu));
         if (deletion) {
             if (exists)
-                db::Execute(Sql("UPDATE ETIPLU SET FLAG = 2 WHERE %1").part(where));
+                MarkLabelDeleted(codRep, codPlu);
             return true;
         }
 
-        db::SqlRow row(QStringLiteral("ETIPLU"));
-        row.key(QStringLiteral("CODREP"), codRep, db::KeyKind::Number)
-            .key(QStringLiteral("CODPLU"), codPlu, db::KeyKind::Number);
+        db::SqlRow row = ArticleRowKey(QStringLiteral("ETIPLU"), codRep, codPlu);
         for (int i = 0; i < kDateCode1; ++i) {
             const QString& column = layout.fields().at(i).name;
             if (i == kLFlag)
@@ -144,14 +138,12 @@ bool InsETI(const QString& codRep, const QString& codPlu, const QString& desEti)
                 row.number(column, value[size_t(i)]);
         }
         row.text(QStringLiteral("DFLAGS"), dflags).number(QStringLiteral("FLAG"), 1);
-        if (exists) {
-            db::Execute(row.update());
-            return true;
+        if (!exists) {
+            row.text(QStringLiteral("DSFLAG"), QStringLiteral("0"));
+            for (const char* column : {"FIXWHT", "PLSWHT", "MI1WHT", "MI2WHT", "AVELEN", "SPLEN", "LBLPOS"})
+                row.number(QString::fromLatin1(column), 0);
         }
-        row.text(QStringLiteral("DSFLAG"), QStringLiteral("0"));
-        for (const char* column : {"FIXWHT", "PLSWHT", "MI1WHT", "MI2WHT", "AVELEN", "SPLEN", "LBLPOS"})
-            row.number(QString::fromLatin1(column), 0);
-        db::Execute(row.insert());
+        StoreLabel(row, exists);
         return true;
     } catch (const std::exception&) {
         return false;

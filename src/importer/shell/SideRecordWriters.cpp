@@ -4,6 +4,7 @@
 #include "importer/foreign/DefaultRows.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/PluSeqLayouts.h"
+#include "importer/writer/ArticleRows.h"
 
 namespace talvero::importer {
 
@@ -63,26 +64,18 @@ bool InsIng(const QString& codRep, const QString& codPlu, const QString& desPlu,
 {
     return Runs([&] {
         const QString part = ingredientPart(desPlu);
-        SqlRow key(QStringLiteral("INGREDIENTI"));
-        key.key(QStringLiteral("CODREP"), codRep, db::KeyKind::Number)
-            .key(QStringLiteral("CODPLU"), codPlu, db::KeyKind::Number);
-        const auto stored = ReadRow(QStringLiteral("SELECT * FROM INGREDIENTI WHERE ") + key.where());
+        const auto stored = StoredArticleRow(QStringLiteral("INGREDIENTI"), codRep, codPlu);
         if (!stored) {
             if (!part.isEmpty())
-                db::Execute(SqlRow(key).text(QStringLiteral("LISTA"), part).number(QStringLiteral("FLAG"), 1).insert());
+                StoreIngredients(codRep, codPlu, part, false);
             return;
         }
         const basic::Variant lista = StoredValue(stored, QStringLiteral("LISTA"));
         const QString storedText = lista.isNull() ? QString() : lista.toString();
         const QString text = fRecordType11 ? part : storedText + part;
-        if (text.isEmpty()) {
-            db::Execute(
-                SqlRow(key).text(QStringLiteral("LISTA"), QString()).number(QStringLiteral("FLAG"), 2).update());
+        if (!text.isEmpty() && storedText == text && !MarkedDeleted(StoredValue(stored, QStringLiteral("FLAG"))))
             return;
-        }
-        if (storedText == text && !MarkedDeleted(StoredValue(stored, QStringLiteral("FLAG"))))
-            return;
-        db::Execute(SqlRow(key).text(QStringLiteral("LISTA"), text).number(QStringLiteral("FLAG"), 1).update());
+        StoreIngredients(codRep, codPlu, text, true);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/PluSeqLayouts.h"
+#include "importer/writer/ArticleRows.h"
 
 #include <cmath>
 
@@ -26,12 +27,7 @@ bool InsTrc(const QString& codRep, const QString& codPlu, const QString& trcData
         const Fields f = Cut(PluSeqTraceability(), trcData);
         const qint64 type = std::llround(ValueOf(f[QStringLiteral("TrcType")]));
         const bool none = type == 0 || type == 103;
-        SqlRow key(QStringLiteral("PLUTRC"));
-        key.key(QStringLiteral("CODREP"), codRep, db::KeyKind::Number)
-            .key(QStringLiteral("CODPLU"), codPlu, db::KeyKind::Number);
-        SqlRow shcode(QStringLiteral("SHCODE"));
-        shcode.key(QStringLiteral("CODREP"), codRep, db::KeyKind::Number)
-            .key(QStringLiteral("CODPLU"), codPlu, db::KeyKind::Number);
+        const SqlRow key = ArticleRowKey(QStringLiteral("PLUTRC"), codRep, codPlu);
 
         db::Transaction transaction;
         db::Execute(key.remove());
@@ -40,15 +36,9 @@ bool InsTrc(const QString& codRep, const QString& codPlu, const QString& trcData
                             .text(QStringLiteral("TRCDIR"), f[QStringLiteral("TrcDir")], 20)
                             .number(QStringLiteral("FLAG"), 1)
                             .insert());
-        const bool exists = ReadRow(QStringLiteral("SELECT * FROM SHCODE WHERE ") + shcode.where()).has_value();
-        if (exists)
-            db::Execute(SqlRow(shcode)
-                            .number(QStringLiteral("SHCODE"), none ? 0 : type)
-                            .number(QStringLiteral("FLAG"), none ? 2 : 1)
-                            .update());
-        else if (!none)
-            db::Execute(
-                SqlRow(shcode).number(QStringLiteral("SHCODE"), type).number(QStringLiteral("FLAG"), 1).insert());
+        const bool exists = StoredArticleRow(QStringLiteral("SHCODE"), codRep, codPlu).has_value();
+        if (exists || !none)
+            StoreShortCode(codRep, codPlu, none ? 0 : type, none ? 2 : 1, exists);
         transaction.commit();
         return true;
     } catch (const std::exception&) {

@@ -1,8 +1,9 @@
-#include "importer/foreign/ArticleWriter.h"
+#include "importer/writer/ArticleWriter.h"
 
 #include "common/ArticlePrices.h"
 #include "db/Recordset.h"
 #include "db/Sql.h"
+#include "importer/writer/ArticleRows.h"
 #include "platform/basic/Conversions.h"
 #include "state/ImporterState.h"
 
@@ -31,8 +32,9 @@ std::optional<db::Recordset> TemplateRow(const QString& table, int16_t departmen
     const QString key = table + QString::number(department);
     if (s.NoTemplate.contains(key))
         return std::nullopt;
-    db::Recordset model = db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
-                                     {Variant(department), Variant(s.DefaultPluNo)});
+    db::Recordset model =
+        db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
+                   {Variant(department), Variant(s.DefaultPluNo)});
     if (!model.eof())
         return model;
     s.NoTemplate.insert(key);
@@ -91,7 +93,8 @@ Variant WriteArticle(const ArticleChange& c)
     if (c.price)
         rs.setField(common::ColumnsOf(common::ArticlePrice::First).euro, Variant(*c.price));
     if (c.description)
-        rs.setField(kDescription, Variant(CutDescription(c.description(TextOrEmpty(rs.field(kDescription)), row.bare))));
+        rs.setField(kDescription,
+                    Variant(CutDescription(c.description(TextOrEmpty(rs.field(kDescription)), row.bare))));
     const bool save = isNew || RowToSave(rs, row.before);
     rs.setField(kFlag, Variant(int16_t(1)));
     if (save)
@@ -134,9 +137,11 @@ void WriteShortCode(const ShortCodeChange& c)
     if (!current) {
         if (!*c.traced)
             return;
-        db::Execute(withGroup ? QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, GMERCE, FLAG) VALUES (?, ?, ?, ?, 1)")
-                              : QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, FLAG) VALUES (?, ?, ?, 1)"),
-                    key + QList<Variant>{Variant(c.shortCode)} + (withGroup ? QList<Variant>{*c.group} : QList<Variant>{}));
+        db::Execute(
+            withGroup
+                ? QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, GMERCE, FLAG) VALUES (?, ?, ?, ?, 1)")
+                : QStringLiteral("INSERT INTO SHCODE (CODREP, CODPLU, SHCODE, FLAG) VALUES (?, ?, ?, 1)"),
+            key + QList<Variant>{Variant(c.shortCode)} + (withGroup ? QList<Variant>{*c.group} : QList<Variant>{}));
         return;
     }
     if (*current == QString::number(c.shortCode) && !(deleted && flag == 1))
@@ -268,11 +273,14 @@ void WithdrawIngredients(int16_t department, int32_t plu)
 
 void MarkArticleDeleted(int16_t department, int32_t plu)
 {
-    for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
-        db::Execute(db::Sql(QStringLiteral("UPDATE ") + QString::fromLatin1(table)
-                                + QStringLiteral(" SET FLAG = 2 WHERE CODREP = %1 AND CODPLU = %2"))
-                        .number(int(department))
-                        .number(qint64(plu)));
+    MarkArticleDeleted(QString::number(department), QString::number(plu));
+}
+
+void ForgetTemplateRows(int16_t department)
+{
+    ForeignSettings& s = Importer().Foreign;
+    for (const char* table : {"PLU", "ETIPLU", "INGREDIENTI", "SHCODE"})
+        s.NoTemplate.remove(QString::fromLatin1(table) + QString::number(department));
 }
 
 }  // namespace talvero::importer

@@ -105,5 +105,8 @@ void WithdrawIngredients(int16_t department, int32_t plu);
 // FLAG 2 on the article's PLU, ETIPLU, SHCODE and INGREDIENTI rows (rows that are missing are not
 // made).
 void MarkArticleDeleted(int16_t department, int32_t plu);
+// A record of the department's template article was written: the records after it read the
+// template rows again (a template row found missing is remembered until then).
+void ForgetTemplateRows(int16_t department);
 
 }  // namespace talvero::importer

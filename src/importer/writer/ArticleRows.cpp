@@ -1,0 +1,87 @@
+#include "importer/writer/ArticleRows.h"
+
+namespace talvero::importer {
+
+namespace {
+
+using db::SqlRow;
+
+const QString kFlag = QStringLiteral("FLAG");
+
+db::KeyKind keyKind(const QString& value, bool forLog)
+{
+    return forLog && !IsNumber(value) ? db::KeyKind::Text : db::KeyKind::Number;
+}
+
+}  // namespace
+
+SqlRow ArticleRowKey(const QString& table, const QString& codRep, const QString& codPlu, bool forLog)
+{
+    SqlRow row(table);
+    row.key(QStringLiteral("CODREP"), codRep, keyKind(codRep, forLog))
+        .key(QStringLiteral("CODPLU"), codPlu, keyKind(codPlu, forLog));
+    return row;
+}
+
+std::optional<StoredRow> StoredArticleRow(const QString& table, const QString& codRep, const QString& codPlu)
+{
+    return ReadRow(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ")
+                   + ArticleRowKey(table, codRep, codPlu).where());
+}
+
+void ReplaceArticle(SqlRow row, const QStringList& kept)
+{
+    if (!kept.isEmpty()) {
+        const auto stored = ReadRow(QStringLiteral("SELECT * FROM PLU WHERE ") + row.where());
+        for (const QString& column : kept) {
+            const basic::Variant v = StoredValue(stored, column);
+            v.isNull() ? row.null(column) : row.number(column, v.toDouble());
+        }
+    }
+    db::ReplaceRow(row);
+}
+
+bool ReplaceArticleLogged(const std::function<SqlRow(bool forLog)>& makeRow) { return ReplaceLogged(makeRow); }
+
+void UpdateArticle(const SqlRow& row)
+{
+    db::Execute(row.update());
+    db::Execute(QStringLiteral("UPDATE ETIPLU SET FLAG = 1 WHERE ") + row.where());
+}
+
+void SetArticleDescription(const QString& codRep, const QString& codPlu, const QString& description)
+{
+    db::Execute(db::Sql("UPDATE PLU SET DESPLU = '%1' WHERE CODREP = %2 AND CODPLU = %3")
+                    .text(description, 100)
+                    .number(codRep)
+                    .number(codPlu));
+}
+
+void MarkArticleDeleted(const QString& codRep, const QString& codPlu)
+{
+    for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
+        db::Execute(ArticleRowKey(QString::fromLatin1(table), codRep, codPlu).number(kFlag, 2).update());
+}
+
+void StoreLabel(const SqlRow& row, bool exists) { db::Execute(exists ? row.update() : row.insert()); }
+
+void MarkLabelDeleted(const QString& codRep, const QString& codPlu)
+{
+    db::Execute(ArticleRowKey(QStringLiteral("ETIPLU"), codRep, codPlu).number(kFlag, 2).update());
+}
+
+void StoreIngredients(const QString& codRep, const QString& codPlu, const QString& text, bool exists)
+{
+    SqlRow row = ArticleRowKey(QStringLiteral("INGREDIENTI"), codRep, codPlu);
+    row.text(QStringLiteral("LISTA"), text).number(kFlag, exists && text.isEmpty() ? 2 : 1);
+    db::Execute(exists ? row.update() : row.insert());
+}
+
+void StoreShortCode(const QString& codRep, const QString& codPlu, qint64 shortCode, int flag, bool exists)
+{
+    SqlRow row = ArticleRowKey(QStringLiteral("SHCODE"), codRep, codPlu);
+    row.number(QStringLiteral("SHCODE"), shortCode).number(kFlag, flag);
+    db::Execute(exists ? row.update() : row.insert());
+}
+
+}  // namespace talvero::importer

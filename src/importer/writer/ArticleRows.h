@@ -1,0 +1,48 @@
+#pragma once
+#include "db/Sql.h"
+#include "importer/shell/ArticleValues.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The article rows (PLU, ETIPLU, INGREDIENTI, SHCODE) as the shop's own file kinds write them: the
+// kind keys a row by the line's department and article fields as they stand ("a number the
+// statement refuses when it is none") and sets the columns its record carries; the statements are
+// made here. What the kinds of the other firm's files write goes through ArticleWriter.h.
+namespace talvero::importer {
+
+// A row of `table` keyed by CODREP and CODPLU. For the log of a statement refused before it ran
+// (forLog), a key that is no number stands quoted.
+db::SqlRow ArticleRowKey(const QString& table, const QString& codRep, const QString& codPlu, bool forLog = false);
+// The article's stored row of `table`, read whole; none when it is missing.
+std::optional<StoredRow> StoredArticleRow(const QString& table, const QString& codRep, const QString& codPlu);
+
+// Replaces the article row (delete, then insert, one transaction); the columns named in `kept`
+// keep what the stored row holds (Null without one).
+void ReplaceArticle(db::SqlRow row, const QStringList& kept = {});
+// Replaces the article row; on failure the statement is logged to IMPORT.LOG (ReplaceLogged) and
+// the answer is false.
+bool ReplaceArticleLogged(const std::function<db::SqlRow(bool forLog)>& makeRow);
+// Writes the row's columns on the stored article, then marks its label row for the scales again
+// (FLAG 1).
+void UpdateArticle(const db::SqlRow& row);
+// The stored article's description, cut to its column.
+void SetArticleDescription(const QString& codRep, const QString& codPlu, const QString& description);
+// FLAG 2 on the article's PLU, ETIPLU, SHCODE and INGREDIENTI rows; missing rows are not made.
+void MarkArticleDeleted(const QString& codRep, const QString& codPlu);
+
+// The row's columns on the stored label row (`exists`), else a new label row of them.
+void StoreLabel(const db::SqlRow& row, bool exists);
+// FLAG 2 on the article's label row.
+void MarkLabelDeleted(const QString& codRep, const QString& codPlu);
+
+// The article's ingredient text: on the stored row (`exists`) with FLAG 1, or 2 for an empty text;
+// else a new row with FLAG 1.
+void StoreIngredients(const QString& codRep, const QString& codPlu, const QString& text, bool exists);
+
+// The article's traceability class with its FLAG: on the stored row (`exists`), else a new row.
+void StoreShortCode(const QString& codRep, const QString& codPlu, qint64 shortCode, int flag, bool exists);
+
+}  // namespace talvero::importer
