@@ -1,17 +1,17 @@
 #include "importer/foreign/Bz00VarpImport.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ArticleFields.h"
 #include "importer/foreign/Bz00Settings.h"
 #include "importer/foreign/Bz00VarpRecord.h"
 #include "importer/foreign/Bz00VateImport.h"
-#include "importer/foreign/DefaultRows.h"
+#include "importer/foreign/ForeignFields.h"
 #include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/TareCodes.h"
 #include "importer/foreign/WriterResult.h"
 #include "importer/shell/BatchedRecords.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/writer/ArticleWriter.h"
+#include "importer/writer/DefaultRows.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
@@ -24,7 +24,6 @@ namespace talvero::importer {
 namespace {
 
 using basic::Variant;
-using db::Sql;
 using F = Bz00Flag;
 
 QString cut(const records::RecordLayout& layout, const QString& buffer, const QString& name)
@@ -39,8 +38,6 @@ QString xelField(const QString& name) { return cut(Bz00VarpXEL(), Importer().Bz0
 double numeric(const QString& name) { return basic::Val(Variant(field(name))); }
 // A whole number with blanks around it; anything else raises error 13.
 int32_t wholeNumber(const QString& text) { return basic::CLng(Variant(text.trimmed())); }
-
-const QString kFlag = QStringLiteral("FLAG");
 
 // What the record gives the article row, each only when its flag is on.
 struct Values {
@@ -126,16 +123,11 @@ Variant writeArticle(const Bz00Article& a, const Values& v)
         c.columns.append({QStringLiteral("CODIVA1"), Variant(v.vat->first)});
         c.columns.append({QStringLiteral("PERIVA1"), v.vat->second});
     }
-    if (v.priceType)
-        c.columns.append({QStringLiteral("CODPRE"), Variant(*v.priceType)});
-    if (v.prefix)
-        c.columns.append({QStringLiteral("PREFIS"), Variant(*v.prefix)});
-    if (v.group)
-        c.columns.append({QStringLiteral("CODGM"), Variant(*v.group)});
-    if (v.tare)
-        c.columns.append({QStringLiteral("CODTARA"), Variant(*v.tare)});
-    if (v.ean)
-        c.columns.append({QStringLiteral("SAN"), Variant(*v.ean)});
+    AddCarried(c.columns, QStringLiteral("CODPRE"), v.priceType);
+    AddCarried(c.columns, QStringLiteral("PREFIS"), v.prefix);
+    AddCarried(c.columns, QStringLiteral("CODGM"), v.group);
+    AddCarried(c.columns, QStringLiteral("CODTARA"), v.tare);
+    AddCarried(c.columns, QStringLiteral("SAN"), v.ean);
     if (Bz00On(F::Text)) {
         c.columns.append({QStringLiteral("CODTES"), Variant(QString::fromLatin1(textTwo() ? "1" : "0"))});
         c.columns.append({QStringLiteral("TIPTES"), Variant(QString::fromLatin1(textTwo() ? "3" : "0"))});

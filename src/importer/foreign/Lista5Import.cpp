@@ -1,7 +1,6 @@
 #include "importer/foreign/Lista5Import.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/Lista5Import400.h"
 #include "importer/foreign/ListaRecord.h"
@@ -10,6 +9,7 @@
 #include "importer/shell/LotLookups.h"
 #include "importer/shell/LotRowChecksums.h"
 #include "importer/shell/TrcColumnFiles.h"
+#include "importer/writer/DefaultRows.h"
 #include "lots/LotRow.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"

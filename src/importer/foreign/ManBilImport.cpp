@@ -1,8 +1,7 @@
 #include "importer/foreign/ManBilImport.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ArticleFields.h"
-#include "importer/foreign/DefaultRows.h"
+#include "importer/foreign/ForeignFields.h"
 #include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/ManBilRecord.h"
 #include "importer/foreign/ManBilSideRows.h"
@@ -11,6 +10,7 @@
 #include "importer/shell/BatchedRecords.h"
 #include "importer/shell/ImportVarno.h"
 #include "importer/writer/ArticleWriter.h"
+#include "importer/writer/DefaultRows.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "state/ImporterState.h"
@@ -131,12 +131,9 @@ ArticleChange articleChange(const ArticleFields& f, const ManBilValues& v)
         c.columns.append({QStringLiteral("CODPRE"), Variant(QString::fromLatin1(f.sale->codpre))});
         c.columns.append({QStringLiteral("PREFIS"), Variant(f.sale->prefis)});
     }
-    if (f.group)
-        c.columns.append({QStringLiteral("CODGM"), Variant(*f.group)});
-    if (f.tare)
-        c.columns.append({QStringLiteral("CODTARA"), Variant(*f.tare)});
-    if (f.ean)
-        c.columns.append({QStringLiteral("SAN"), Variant(*f.ean)});
+    AddCarried(c.columns, QStringLiteral("CODGM"), f.group);
+    AddCarried(c.columns, QStringLiteral("CODTARA"), f.tare);
+    AddCarried(c.columns, QStringLiteral("SAN"), f.ean);
     if (f.text)
         c.description = [&v](const QString& stored, bool bare) {
             // A new row without template takes the lines as they are; any other merges them.

@@ -1,9 +1,9 @@
 #include "importer/foreign/ManBilSideRows.h"
 
-#include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/foreign/ManBilRecord.h"
 #include "importer/writer/ArticleWriter.h"
+#include "importer/writer/DefaultRows.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "state/ImporterState.h"

@@ -1,9 +1,8 @@
 #include "importer/foreign/VarBizPdvImport.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/ArticleFields.h"
 #include "importer/foreign/Bz00Settings.h"
-#include "importer/foreign/DefaultRows.h"
+#include "importer/foreign/ForeignFields.h"
 #include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/TareCodes.h"
 #include "importer/foreign/VarBizLine.h"
@@ -12,6 +11,7 @@
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterHelpers.h"
 #include "importer/writer/ArticleWriter.h"
+#include "importer/writer/DefaultRows.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Regional.h"
@@ -25,7 +25,6 @@ namespace talvero::importer {
 namespace {
 
 using basic::Variant;
-using db::Sql;
 
 // What a line gives its rows, worked out before any row is written.
 struct PdvValues {

@@ -1,12 +1,12 @@
 #include "importer/foreign/VarBizTPdvImport.h"
 
-#include "importer/foreign/DefaultRows.h"
 #include "importer/foreign/ForeignSettingsReader.h"
 #include "importer/foreign/VarBizLine.h"
 #include "importer/foreign/VarBizReader.h"
 #include "importer/foreign/WriterResult.h"
 #include "importer/shell/ImporterHelpers.h"
 #include "importer/writer/ArticleWriter.h"
+#include "importer/writer/DefaultRows.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 #include "state/ImporterState.h"

@@ -1,11 +1,11 @@
 #include "importer/shell/LabelWriter.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/DefaultRows.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/PluSeqLayouts.h"
 #include "importer/writer/ArticleRows.h"
+#include "importer/writer/DefaultRows.h"
 #include "records/HexWord.h"
 #include "state/ImporterState.h"
 

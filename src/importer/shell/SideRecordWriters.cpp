@@ -1,10 +1,10 @@
 #include "importer/shell/SideRecordWriters.h"
 
 #include "db/Sql.h"
-#include "importer/foreign/DefaultRows.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/PluSeqLayouts.h"
 #include "importer/writer/ArticleRows.h"
+#include "importer/writer/DefaultRows.h"
 
 namespace talvero::importer {
 

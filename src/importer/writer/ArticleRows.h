@@ -8,9 +8,10 @@
 #include <optional>
 
 // The article rows (PLU, ETIPLU, INGREDIENTI, SHCODE) as the shop's own file kinds write them: the
-// kind keys a row by the line's department and article fields as they stand ("a number the
-// statement refuses when it is none") and sets the columns its record carries; the statements are
-// made here. What the kinds of the other firm's files write goes through ArticleWriter.h.
+// kind keys a row by the line's department and article fields as they stand (numbers the
+// statement refuses when they are none) and sets the columns its record carries; the statements
+// are made here. The key and the stored-row read serve the article's other rows too (GLEAM,
+// PLUTRC). What the kinds of the other firm's files write goes through ArticleWriter.h.
 namespace talvero::importer {
 
 // A row of `table` keyed by CODREP and CODPLU. For the log of a statement refused before it ran

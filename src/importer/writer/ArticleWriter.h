@@ -1,5 +1,5 @@
 #pragma once
-#include "importer/foreign/DefaultRows.h"
+#include "importer/writer/DefaultRows.h"
 #include "platform/basic/Variant.h"
 
 #include <QList>
@@ -9,7 +9,9 @@
 #include <optional>
 
 // The one writer of the article rows the imports of the other firm's files make: a kind's reader
-// says what its record carries (an ArticleChange, a ShortCodeChange) and the writer applies it.
+// says what its record carries (an ArticleChange, LabelChange, IngredientChange, ShortCodeChange)
+// and the writer applies it, with the rules every such kind shares. The shop's own file kinds,
+// whose rows are replaced or overwritten as their lines say, write through ArticleRows.h.
 namespace talvero::importer {
 
 // What one record gives the article row (PLU).
@@ -56,8 +58,9 @@ struct ShortCodeChange {
     bool fromTemplate = false;
 };
 
-// Applies the change: a missing row is made only for a traced article (FLAG 1); a stored row is
-// written when its class differs, or, marked deleted, when the FLAG the class takes is 1.
+// Applies the change: a missing row is copied from the template (fromTemplate), else made only for
+// a traced article (FLAG 1); a stored row is written when its class differs, or, marked deleted,
+// when the FLAG the class takes is 1.
 void WriteShortCode(const ShortCodeChange& change);
 
 // What one record gives the article's label row (ETIPLU).

@@ -9,7 +9,8 @@ namespace talvero::masters {
 // looks it up; "&Inserisci" deletes the key's rows and inserts the fields' row in one transaction
 // and tells how it went; "&Cancella" asks with OK and Cancel and tells only a failure; after a
 // save or a delete answer the fields are emptied and the list read again (a failed save keeps
-// what was typed). The buttons stay as they are and nothing records unsaved changes.
+// what was typed). The buttons stay as they are and nothing records unsaved changes. The window
+// makes it for a table that has a replace part.
 class ReplacingController final : public TableController {
 public:
     ReplacingController(const MasterTableSpec& spec, MasterView& view);

@@ -1,8 +1,8 @@
 // The defaults of a new label row, written through an updatable recordset into the upgraded
 // schema: every column named exists and the saved row is all default.
 #include "db/Recordset.h"
-#include "importer/foreign/DefaultRows.h"
 #include "importer/shell/ImporterShop.h"
+#include "importer/writer/DefaultRows.h"
 #include "state/ImporterState.h"
 #include "support/RawRows.h"
 
@@ -81,8 +81,9 @@ TEST_F(DefaultRowsTest, ANewArticleRowLeavesTheLaterPricesNullFrom31008)
         rs.update();
         EXPECT_EQ(JoinedRows(db().handle(), QStringLiteral("SELECT PREZZO3E, PREZZO4E FROM PLU")).value(0),
                   QString::fromLatin1(prices));
-        EXPECT_EQ(JoinedRows(db().handle(), QStringLiteral("SELECT CODREP, CODPLU, DESPLU, CODGM, SAN, CODPRE, "
-                                                           "PREZZO1E, FLAG, MAC FROM PLU"))
+        EXPECT_EQ(JoinedRows(db().handle(),
+                             QStringLiteral("SELECT CODREP, CODPLU, DESPLU, CODGM, SAN, CODPRE, "
+                                            "PREZZO1E, FLAG, MAC FROM PLU"))
                       .value(0),
                   QStringLiteral("2|7||1|0|0|0.0|1|0"));
     }

@@ -1,4 +1,4 @@
-#include "importer/foreign/ArticleFields.h"
+#include "importer/foreign/ForeignFields.h"
 
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"

@@ -36,11 +36,16 @@ const QByteArray kFullStored = "O|O|" + QByteArray(96, 'X');
 
 QByteArray ManBil(bool longText)
 {
-    const QStringList lines = longText ? QStringList{QString(40, QLatin1Char('A')), QString(40, QLatin1Char('B')),
-                                                     QString(40, QLatin1Char('C'))}
-                                       : QStringList{QStringLiteral("A"), QStringLiteral("B")};
-    return ManBilRecord({{"Reparto", "1"}, {"CodAlfa", "005"}, {"Iva", "10"}, {"TipoVendita", "A"}, {"Gruppo", "3"},
-                         {"Prezzo", "  1250"}, {"Testo", ManBilText(lines)}});
+    const QStringList lines = longText
+        ? QStringList{QString(40, QLatin1Char('A')), QString(40, QLatin1Char('B')), QString(40, QLatin1Char('C'))}
+        : QStringList{QStringLiteral("A"), QStringLiteral("B")};
+    return ManBilRecord({{"Reparto", "1"},
+                         {"CodAlfa", "005"},
+                         {"Iva", "10"},
+                         {"TipoVendita", "A"},
+                         {"Gruppo", "3"},
+                         {"Prezzo", "  1250"},
+                         {"Testo", ManBilText(lines)}});
 }
 
 QByteArray Bz00(bool longText)
@@ -62,12 +67,21 @@ QByteArray Pdv(bool longText)
 }
 
 const Kind kKinds[] = {
-    {"MANBIL", 6, InstallManBilReader,
-     {QStringLiteral("[MANBIL]"), QStringLiteral("RigheToDes01=3"), QStringLiteral("DefaultPluNo=999")}, ManBil},
-    {"BZ00VARP", 11, InstallBz00VarpReader,
-     {QStringLiteral("[BZ00VA]"), QStringLiteral("DefaultSN=0"), QStringLiteral("DefaultPluNo=999")}, Bz00},
-    {"VARBIZPDV", 13, InstallVarBizPdvReader,
-     {QStringLiteral("[BZ00VA]"), QStringLiteral("DefaultPluNo=999"), QStringLiteral("[VARBIZ]")}, Pdv},
+    {"MANBIL",
+     6,
+     InstallManBilReader,
+     {QStringLiteral("[MANBIL]"), QStringLiteral("RigheToDes01=3"), QStringLiteral("DefaultPluNo=999")},
+     ManBil},
+    {"BZ00VARP",
+     11,
+     InstallBz00VarpReader,
+     {QStringLiteral("[BZ00VA]"), QStringLiteral("DefaultSN=0"), QStringLiteral("DefaultPluNo=999")},
+     Bz00},
+    {"VARBIZPDV",
+     13,
+     InstallVarBizPdvReader,
+     {QStringLiteral("[BZ00VA]"), QStringLiteral("DefaultPluNo=999"), QStringLiteral("[VARBIZ]")},
+     Pdv},
 };
 
 class ArticleWriterKindsTest : public ForeignImportTest, public ::testing::WithParamInterface<Kind> {

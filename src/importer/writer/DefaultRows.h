@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace talvero::db {
@@ -16,6 +17,14 @@ class Recordset;
 namespace talvero::importer {
 
 using ColumnValue = std::pair<QString, basic::Variant>;
+
+// Appends the column when the record carries its value.
+template <typename T>
+void AddCarried(QList<ColumnValue>& columns, const QString& column, const std::optional<T>& value)
+{
+    if (value)
+        columns.append({column, basic::Variant(*value)});
+}
 
 // The columns of a new label row (ETIPLU) and their defaults, in the order they are written:
 // the department and article, every number 0, LFLAG and DFLAGS "0000", DSFLAG "0", FLAG 1.

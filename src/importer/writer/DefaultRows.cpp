@@ -1,4 +1,4 @@
-#include "importer/foreign/DefaultRows.h"
+#include "importer/writer/DefaultRows.h"
 
 #include "common/ScaleText.h"
 #include "db/FlagRule.h"
