@@ -8,7 +8,7 @@ namespace talvero::mainwin {
 // The company name at the end of the main window's caption.
 inline constexpr const char* kCompanyName = "Talvero Sistemi";
 
-// "TALVERO 4.2.3 - <company>": product, version without leading zeros, company.
+// "TALVERO 4.2.4 - <company>": product, version without leading zeros, company.
 QString MainCaption();
 
 // Shows the login window modally (installed by the windows layer); it leaves the identified

@@ -36,7 +36,8 @@ const QList<LadderStep>& LadderSteps()
         {42000, 42001, UpgradeTo42001},
         {42001, 42002, UpgradeTo42002},
         {42002, 42003, UpgradeTo42003},
-        // 42003 and above: done
+        {42003, 42004, UpgradeTo42004},
+        // 42004 and above: done
     };
     return steps;
 }

@@ -35,5 +35,6 @@ void UpgradeTo42000(UpgradeRun& run);
 void UpgradeTo42001(UpgradeRun& run);
 void UpgradeTo42002(UpgradeRun& run);
 void UpgradeTo42003(UpgradeRun& run);
+void UpgradeTo42004(UpgradeRun& run);
 
 }  // namespace talvero::db::upgrade

@@ -46,7 +46,7 @@ TEST_F(LotsServerRun, StartsRunsARoundAndStopsCleanlyOnSigterm)
     EXPECT_EQ(stopAfterFirstRound(SIGTERM), 0);
     const QStringList lines = log();
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.first(), QStringLiteral("ServerLotti v4.2.3 start ---------- check every 300s"));
+    EXPECT_EQ(lines.first(), QStringLiteral("ServerLotti v4.2.4 start ---------- check every 300s"));
     EXPECT_EQ(lines.mid(lines.size() - 5),
               (QStringList{QStringLiteral("SERVERLOTTI: QueryUnload(0,2)"),
                            QStringLiteral("Close Windows: Server Lotti done "), QStringLiteral("ServerLotti Exit"),

@@ -198,7 +198,7 @@ TEST_F(BlockData, AnExistingWinversionKeepsItsTableAndGetsOnlyTheProgramVersion)
     setStoredVersion(30000);
     UpgradeDatabase();
     EXPECT_EQ(columnNames(QStringLiteral("WINVERSION")), QStringList{"VERSIONE"});
-    EXPECT_EQ(storedVersions(), QList<int>{42003});
+    EXPECT_EQ(storedVersions(), QList<int>{42004});
 }
 
 }  // namespace

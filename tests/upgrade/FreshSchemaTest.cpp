@@ -325,7 +325,7 @@ TEST_F(FreshShop, StoresTheProgramVersionAndSeedsTheKeyboardTables)
 {
     UpgradeDatabase();
     EXPECT_EQ(storedVersions(), QList<int>{mainwin::VersioneProgramma().toInt()});
-    EXPECT_EQ(VersioneDB(), 42003);
+    EXPECT_EQ(VersioneDB(), 42004);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM KEYBOARD")), QList<QStringList>{{"6"}});
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), MIN(CODICE), MAX(CODICE) FROM KEYTYPE")),
               (QList<QStringList>{{"34", "0", "33"}}));
@@ -503,7 +503,7 @@ TEST_F(FreshShop, RunningTheBlockAgainAfterAProgramUpdateChangesNoLayout)
     setStoredVersion(42001);
     UpgradeDatabase();
     EXPECT_EQ(layout(), before);
-    EXPECT_EQ(storedVersions(), QList<int>{42003});
+    EXPECT_EQ(storedVersions(), QList<int>{42004});
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Upgrade, InterruptedUpgrade,
                                            KillCase{"AmongTheCharacterEntities", "ISO8859", 50, 0},
                                            KillCase{"AtAStepsVersion", "VALUES ( 30000", 1, 0},
                                            KillCase{"InsideTheStepTo40000", "RTRC_REG", 3, 0},
-                                           KillCase{"AtTheProgramVersion", "42003", 1, 0},
+                                           KillCase{"AtTheProgramVersion", "42004", 1, 0},
                                            KillCase{"AFifthIn", nullptr, 0, 0.2}, KillCase{"HalfWay", nullptr, 0, 0.5},
                                            KillCase{"NearTheEnd", nullptr, 0, 0.9}),
                          talvero::test::CaseName{});

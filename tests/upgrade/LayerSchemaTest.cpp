@@ -17,7 +17,7 @@ protected:
     // and body), then the next start: the INSERT trigger it leaves.
     QString restartedWithInsertTrigger(const QString& columns, const QString& earlier)
     {
-        setStoredVersion(42003);
+        setStoredVersion(42004);
         exec(QStringLiteral("CREATE TABLE PESI (%1)").arg(columns));
         EXPECT_TRUE(UpgradeDatabase());
         rawExec(QStringLiteral("DROP TRIGGER \"PESI$values$ins\""));
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(LayerSchema, TablesOfAnEarlierLayerGetTheChecksOnce)
 {
-    setStoredVersion(42003);
+    setStoredVersion(42004);
     rawExec(QStringLiteral("CREATE TABLE VECCHIA (A LONG, T TEXT(5))"));  // no checks, no triggers
     rawExec(QStringLiteral("INSERT INTO VECCHIA VALUES ('x', 'a')"));
     rawExec(QStringLiteral("PRAGMA user_version=0"));
@@ -37,13 +37,13 @@ TEST_F(LayerSchema, TablesOfAnEarlierLayerGetTheChecksOnce)
     EXPECT_EQ(rows(QStringLiteral("PRAGMA user_version")), (QList<QStringList>{{"1"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT A, T FROM VECCHIA")), (QList<QStringList>{{"x", "a"}}));  // kept, and listed
     EXPECT_THROW(DbConnection().execute(QStringLiteral("INSERT INTO VECCHIA VALUES ('y', 'b')")), DbError);
-    EXPECT_EQ(storedVersions(), QList<int>{42003});  // a layer matter: the schema version stays
+    EXPECT_EQ(storedVersions(), QList<int>{42004});  // a layer matter: the schema version stays
 }
 
 // A shop made when one value trigger per table ran on every UPDATE gets the per-column ones.
 TEST_F(LayerSchema, WholeRowValueTriggersAreReplacedAtTheNextStart)
 {
-    setStoredVersion(42003);
+    setStoredVersion(42004);
     exec(QStringLiteral("CREATE TABLE PESI (N LONG, T TEXT(5))"));
     ASSERT_TRUE(UpgradeDatabase());
     rawExec(QStringLiteral("DROP TRIGGER \"PESI$values$upd$0\""));
@@ -84,7 +84,7 @@ TEST_F(LayerSchema, InsertValueTriggersTestingEachColumnAreReplacedAtTheNextStar
 
 TEST_F(LayerSchema, TextKeysWrittenByAnotherClientAreReorderedAtTheNextStart)
 {
-    setStoredVersion(42003);
+    setStoredVersion(42004);
     exec(QStringLiteral("CREATE TABLE CHIAVI (K TEXT(10))"));
     exec(QStringLiteral("CREATE UNIQUE INDEX UNO ON CHIAVI (K)"));
     ASSERT_TRUE(UpgradeDatabase());

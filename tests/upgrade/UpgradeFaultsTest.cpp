@@ -111,7 +111,7 @@ TEST_P(HeldDuringTheUpgrade, StoresNoVersionPastTheStepAndALaterStartCompletesIt
         EXPECT_EQ(storedVersions(), GetParam().storedAfter);
 
     EXPECT_TRUE(UpgradeDatabase());
-    EXPECT_EQ(storedVersions(), QList<int>{42003});
+    EXPECT_EQ(storedVersions(), QList<int>{42004});
     for (const char* table : {"SALESCAT", "CLSSERALE", "RPMODIFICHE", "REPFAS", "GIUSTIFICO"})
         EXPECT_TRUE(tableExists(QLatin1String(table))) << table;
     EXPECT_TRUE(columnNames(QStringLiteral("REPFAS")).contains(QStringLiteral("CLIETI")));
@@ -120,22 +120,22 @@ TEST_P(HeldDuringTheUpgrade, StoresNoVersionPastTheStepAndALaterStartCompletesIt
 INSTANTIATE_TEST_SUITE_P(Upgrade, HeldDuringTheUpgrade,
                          ::testing::Values(HeldCase{"InTheBlock", "SALESCAT", 1, {}},
                                            HeldCase{"InALadderStep", "REPFAS", 1, {22001}},
-                                           // the 27 steps store theirs first
-                                           HeldCase{"AtTheProgramVersion", "DELETE FROM WINVERSION", 28, {42003}}),
+                                           // the 28 steps store theirs first
+                                           HeldCase{"AtTheProgramVersion", "DELETE FROM WINVERSION", 29, {42004}}),
                          talvero::test::CaseName{});
 
 TEST_F(UpgradeFaults, AProgramVersionThatCannotBeWrittenLeavesTheStoredOneAndClimbsNothingNext)
 {
-    setStoredVersion(42002);
+    setStoredVersion(42003);
     rawExec(QStringLiteral("CREATE TABLE WRITTEN (VERSIONE INTEGER)"));
     rawExec(QStringLiteral(
         "CREATE TRIGGER KEEP AFTER INSERT ON WINVERSION BEGIN INSERT INTO WRITTEN VALUES (NEW.VERSIONE); END"));
-    rawExec(QStringLiteral("CREATE TRIGGER NO42003 BEFORE INSERT ON WINVERSION WHEN NEW.VERSIONE = 42003 "
+    rawExec(QStringLiteral("CREATE TRIGGER NO42004 BEFORE INSERT ON WINVERSION WHEN NEW.VERSIONE = 42004 "
                            "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
     for (int start = 1; start <= 2; ++start) {
         EXPECT_TRUE(UpgradeDatabase()) << start;  // a refused statement is skipped
-        EXPECT_EQ(storedVersions(), QList<int>{42002}) << start;
-        EXPECT_EQ(VersioneDB(), 42002) << start;
+        EXPECT_EQ(storedVersions(), QList<int>{42003}) << start;
+        EXPECT_EQ(VersioneDB(), 42003) << start;
         EXPECT_TRUE(rows(QStringLiteral("SELECT VERSIONE FROM WRITTEN")).isEmpty()) << start;  // no step ran
     }
 }
@@ -188,7 +188,7 @@ TEST_P(HeldWhenTheStartWrites, IsWaitedForAndTheUpgradeGoesOn)
     sqlite3_busy_handler(DbConnection().handle(), letGoWhenBusy, &letGo);
     EXPECT_TRUE(UpgradeDatabase());
     EXPECT_GE(letGo.calls, 1);
-    EXPECT_EQ(storedVersions(), QList<int>{42003});
+    EXPECT_EQ(storedVersions(), QList<int>{42004});
 }
 
 INSTANTIATE_TEST_SUITE_P(Upgrade, HeldWhenTheStartWrites,

@@ -19,7 +19,7 @@ TEST_F(UpgradeFrame, WithoutWinversionTheBlockRunsAndTheProgramVersionIsStored)
     UpgradeDatabase();
     EXPECT_TRUE(blockRan(*this));
     EXPECT_EQ(storedVersions(), QList<int>{mainwin::VersioneProgramma().toInt()});
-    EXPECT_EQ(VersioneDB(), 42003);
+    EXPECT_EQ(VersioneDB(), 42004);
 }
 
 TEST_F(UpgradeFrame, AnEmptyWinversionReadsAsZero)
@@ -27,7 +27,7 @@ TEST_F(UpgradeFrame, AnEmptyWinversionReadsAsZero)
     exec(QStringLiteral("CREATE TABLE WINVERSION (VERSIONE LONG)"));
     UpgradeDatabase();
     EXPECT_TRUE(blockRan(*this));
-    EXPECT_EQ(storedVersions(), QList<int>{42003});
+    EXPECT_EQ(storedVersions(), QList<int>{42004});
 }
 
 struct StoredCase {
@@ -49,10 +49,10 @@ TEST_P(StoredVersion, DecidesWhetherTheSchemaChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, StoredVersion,
-                         ::testing::Values(StoredCase{"Old", 25000, true, 42003},
-                                           StoredCase{"AtTheLadderTop", 42000, true, 42003},
-                                           StoredCase{"BetweenLadderAndProgram", 42001, true, 42003},
-                                           StoredCase{"SameAsProgram", 42003, false, 42003},
+                         ::testing::Values(StoredCase{"Old", 25000, true, 42004},
+                                           StoredCase{"AtTheLadderTop", 42000, true, 42004},
+                                           StoredCase{"BetweenLadderAndProgram", 42001, true, 42004},
+                                           StoredCase{"SameAsProgram", 42004, false, 42004},
                                            StoredCase{"NewerThanProgram", 50000, false, 50000}),
                          talvero::test::CaseName{});
 
@@ -85,13 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WalkCase{"FromZero", 0, {21042, 21044, 21045, 21049, 21052, 21053, 21054, 22000, 22001, 22003,
                                  22007, 22011, 22016, 22020, 30000, 31001, 31002, 31004, 31005, 31006,
-                                 40000, 40004, 41000, 42000, 42001, 42002, 42003, 42003}},
+                                 40000, 40004, 41000, 42000, 42001, 42002, 42003, 42004, 42004}},
         WalkCase{"FromAVersionNoStepStores",
                  25000,
-                 {30000, 31001, 31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42003, 42003}},
+                 {30000, 31001, 31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42003, 42004, 42004}},
         WalkCase{
-            "From31000", 31000, {31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42003, 42003}},
-        WalkCase{"AtTheLastStep", 42002, {42003, 42003}}, WalkCase{"AboveTheLadder", 42003, {}}),
+            "From31000", 31000, {31002, 31004, 31005, 31006, 40000, 40004, 41000, 42000, 42001, 42002, 42003, 42004, 42004}},
+        WalkCase{"AtTheLastStep", 42003, {42004, 42004}}, WalkCase{"AboveTheLadder", 42004, {}}),
     talvero::test::CaseName{});
 
 TEST_F(UpgradeFrame, ADatabaseThatCannotStoreItsVersionEndsTheLadder)
@@ -119,7 +119,7 @@ TEST_F(UpgradeFrame, AStepWhoseValueIsRefusedOnceIsEnteredAgainAtTheNextStart)
     rawExec(QStringLiteral("DELETE FROM BLOCCO"));
     UpgradeDatabase();
     EXPECT_TRUE(tableExists(QStringLiteral("GIUSTIFICO")));  // the step to 42000 ran
-    EXPECT_EQ(VersioneDB(), 42003);
+    EXPECT_EQ(VersioneDB(), 42004);
 }
 
 // SCONTRINO with its index UNO, as the shipped database has it, and SHORTCODE with its own.
@@ -134,13 +134,13 @@ TEST_F(UpgradeFrame, NoIndexMarkerDropsBothIndexesAtEveryStart)
     makeMarkedIndexes(*this);
     exec(QStringLiteral("CREATE INDEX UNO ON SCONTRINO (SCONTRINO)"));
     exec(QStringLiteral("CREATE UNIQUE INDEX UNO ON SHORTCODE (SCONTRINO,DATA)"));
-    setStoredVersion(42003);
+    setStoredVersion(42004);
     makeNoIndexFile();
     UpgradeDatabase();
     EXPECT_FALSE(hasIndex(QStringLiteral("SCONTRINO"), QStringLiteral("UNO")));
     EXPECT_FALSE(hasIndex(QStringLiteral("SHORTCODE"), QStringLiteral("UNO")));
     UpgradeDatabase();  // the drops fail now and are skipped
-    EXPECT_EQ(VersioneDB(), 42003);
+    EXPECT_EQ(VersioneDB(), 42004);
 }
 
 TEST_F(UpgradeFrame, AFolderNamedNoIndexIsNoMarker)
@@ -148,7 +148,7 @@ TEST_F(UpgradeFrame, AFolderNamedNoIndexIsNoMarker)
     makeMarkedIndexes(*this);
     exec(QStringLiteral("CREATE INDEX UNO ON SCONTRINO (SCONTRINO)"));
     exec(QStringLiteral("CREATE UNIQUE INDEX UNO ON SHORTCODE (SCONTRINO,DATA)"));
-    setStoredVersion(42003);
+    setStoredVersion(42004);
     makeNoIndexFolder();
     UpgradeDatabase();
     EXPECT_TRUE(hasIndex(QStringLiteral("SCONTRINO"), QStringLiteral("UNO")));
@@ -164,7 +164,7 @@ TEST_F(UpgradeFrame, AfterAProgramUpdateTheBlockBuildsTheShortCodeIndexAndTheMar
     makeNoIndexFile();
     UpgradeDatabase();
     EXPECT_FALSE(hasIndex(QStringLiteral("SHORTCODE"), QStringLiteral("UNO")));
-    EXPECT_EQ(VersioneDB(), 42003);
+    EXPECT_EQ(VersioneDB(), 42004);
 }
 
 }  // namespace

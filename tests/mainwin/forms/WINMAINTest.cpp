@@ -33,7 +33,7 @@ TEST_F(WINMAINTest, CaptionStatusBarAndTheVerticalMenuBesideThePicture)
     WINMAIN window;
     window.resize(1024, 700);
     window.show();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("TALVERO 4.2.3 - Talvero Sistemi"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("TALVERO 4.2.4 - Talvero Sistemi"));
     ui::SetStatusText(1, QStringLiteral("Pronto"));
     EXPECT_EQ(window.Panels[0]->text(), QStringLiteral("Pronto"));
     EXPECT_EQ(window.VerticalMenu1->x(), 0);

@@ -50,12 +50,12 @@ TEST_F(PasswordColumn, TheLadderWidensItOnADatabaseOfTheVersionBefore)
     db::upgrade::UpgradeDatabase();
     EXPECT_EQ(width(), kPasswordColumnWidth);
     expectRowAndIndexKept();
-    EXPECT_EQ(count(QStringLiteral("SELECT VERSIONE FROM WINVERSION")), 42003);
+    EXPECT_EQ(count(QStringLiteral("SELECT VERSIONE FROM WINVERSION")), 42004);
 }
 
 TEST_F(PasswordColumn, TheStartCheckWidensItOnADatabaseAtTheProgramsVersionOnce)
 {
-    setStoredVersion(42003);
+    setStoredVersion(42004);
     db::upgrade::UpgradeDatabase();
     ASSERT_EQ(width(), 20);  // the ladder is not entered
     EXPECT_TRUE(PasswordColumnTooNarrow(db()));

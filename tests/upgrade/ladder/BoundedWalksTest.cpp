@@ -36,7 +36,7 @@ TEST_F(BoundedWalks, AnOldHistoryUpgradesToTheRowsOfTheWholeWalks)
     }
     upgrade();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RTRC")), "428");
-    EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), "7e58c6daf2a48249800c2a2f01b1500370c64c36");
+    EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), "cce1a3d1f42e315e4f2d1d25a185823c1c9e908a");
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(Step40000, BatchWeightsBecomeRegisterRows)
         rows(QStringLiteral("SELECT SERIALNUMBER, NUMREC, NUMET, NUMRL, NUMKB, LORDO0, PESOCL0 FROM RTRC_REG_IN_VIEW "
                             "WHERE SERIALNUMBER = 205")),
         (Rows{{"205", "1", "0", "1", "0", "1005", "905"}}));
-    EXPECT_EQ(storedVersion(), 42003);
+    EXPECT_EQ(storedVersion(), 42004);
 }
 
 TEST_F(Step40000, OpenBatchesGetKeysFromTheBatchCodeColumn)

@@ -31,7 +31,7 @@ TEST_F(Step42003, NumbersTheCopiesOfALineAndKeepsRefusingARowWrittenWithoutTheNu
     climbTo(42002);
     ASSERT_TRUE(inserts());
     upgrade();
-    EXPECT_EQ(storedVersion(), 42003);
+    EXPECT_EQ(storedVersion(), 42004);
     EXPECT_EQ(value(QStringLiteral("SELECT OCCORRENZA FROM SCONTRINO")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(name) FROM pragma_index_info('%1')")
                         .arg(storedIndexName(QStringLiteral("SCONTRINO"), QStringLiteral("UNO")))),
