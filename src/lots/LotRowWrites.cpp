@@ -53,7 +53,7 @@ void InsertLotRow(const LotRow& row)
         .number(QStringLiteral("SERIALNUMBER"), row.serialNumber)
         .text(QStringLiteral("CHECKSUM"), row.checksum)
         .number(QStringLiteral("LIMIT1"), 0);
-    db::Execute(insert.insert());
+    db::InsertRow(insert);
 }
 
 qint64 OpenLotRow(LotRow& row)
@@ -63,7 +63,9 @@ qint64 OpenLotRow(LotRow& row)
     return row.serialNumber;
 }
 
-QString WeighingRowInsert(const LotWeighing& w)
+namespace {
+
+db::SqlRow weighingRow(const LotWeighing& w)
 {
     db::SqlRow insert(QStringLiteral("RTRC_REG"));
     insert.number(QStringLiteral("SERIALNUMBER"), w.serialNumber)
@@ -83,9 +85,13 @@ QString WeighingRowInsert(const LotWeighing& w)
         .number(QStringLiteral("PESOCL"), w.net);
     if (w.alibi)
         insert.text(QStringLiteral("ALIBI"), *w.alibi, kAlibiWidth);
-    return insert.insert();
+    return insert;
 }
 
-void RegisterWeight(const LotWeighing& weighing) { db::Execute(WeighingRowInsert(weighing)); }
+}  // namespace
+
+QString WeighingRowInsert(const LotWeighing& weighing) { return weighingRow(weighing).insert(); }
+
+void RegisterWeight(const LotWeighing& weighing) { db::InsertRow(weighingRow(weighing)); }
 
 }  // namespace talvero::lots

@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 #include "db/StepBatch.h"
+#include "db/TempStore.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/BovinoLots.h"
 #include "importer/shell/ImportMark.h"
@@ -101,6 +102,7 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
 {
     ImportMark mark(job.fileName, text.toUtf8());
     const auto indexes = serialIndexes();
+    const db::TempStoreInMemory journals;  // a savepoint a record
     QKLottiRun run(job);
     LotItems items(text);
     ImportCounts counts;

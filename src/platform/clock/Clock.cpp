@@ -5,20 +5,37 @@
 namespace talvero::clock {
 
 namespace {
+
 Source& source()
 {
     static Source current;
     return current;
 }
+
+QDateTime wholeSeconds(QDateTime moment)
+{
+    const QTime t = moment.time();
+    moment.setTime(QTime(t.hour(), t.minute(), t.second()));
+    return moment;
+}
+
+// The local time of the system clock, worked out once a second: each conversion to local time
+// reads the time zone again (a look at its file), and a long import asks many times a second.
+QDateTime systemNow()
+{
+    thread_local qint64 second = -1;
+    thread_local QDateTime local;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        local = wholeSeconds(QDateTime::fromSecsSinceEpoch(now));
+        second = now;
+    }
+    return local;
+}
+
 }  // namespace
 
-QDateTime Now()
-{
-    QDateTime now = source() ? source()() : QDateTime::currentDateTime();
-    const QTime t = now.time();
-    now.setTime(QTime(t.hour(), t.minute(), t.second()));
-    return now;
-}
+QDateTime Now() { return source() ? wholeSeconds(source()()) : systemNow(); }
 
 QDate Today() { return Now().date(); }
 
