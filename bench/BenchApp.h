@@ -1,9 +1,9 @@
 #pragma once
 // The one application object of a talvero_bench run, made by the first benchmark that needs it.
-// Its arguments live as long as the program; a QGuiApplication on the offscreen platform, since
-// the report benchmarks draw text into PDFs.
+// Its arguments live as long as the program; a QApplication on the offscreen platform, since
+// the report benchmarks draw text into PDFs and the window benchmarks show windows.
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace bench {
 
@@ -16,7 +16,7 @@ inline void EnsureApplication()
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    static QApplication app(argc, argv);
 }
 
 }  // namespace bench

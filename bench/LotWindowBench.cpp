@@ -1,6 +1,8 @@
 // The lot window's reads over a department of n live lots of 30 column texts (up to 999, the
 // most MaxShortcode allows): a row chosen (LoadColonne + LoadData, which each keystroke in the
 // row field runs) and the list query, against the same rows read raw from SQLite in the same run.
+// Then the window's list shown (offscreen) with 999 live lots over a history of closed lots of the
+// same department: goal under 100 ms with 50,000 closed lots.
 #include "DemoShop.h"
 #include "db/Connection.h"
 #include "state/ReportRange.h"
@@ -8,6 +10,10 @@
 #include "lots/LotEntry.h"
 #include "lots/LotList.h"
 #include "lots/LotLoading.h"
+#include "lotwindow/forms/KV40.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -31,10 +37,16 @@ QString columnList(const char* prefix)
     return names.join(u',');
 }
 
-// Row 0 titling the 30 columns and lots 1..n of department 3, each with 30 texts.
-void fill(sqlite3* db, int lots)
+// Row 0 titling the 30 columns and lots 1..n of department 3, each with 30 texts; `closed` lots of
+// the same short codes before them, closed (STATUS 10).
+void fill(sqlite3* db, int lots, int closed = 0)
 {
     exec(db, QStringLiteral("DELETE FROM RTRC"));
+    exec(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                            "INSERT INTO RTRC (RIGA, CODREP, CODGM, SERIALNUMBER, STATUS, FLAG, DESSHS, RIGA1, RIGA2) "
+                            "SELECT 1 + i % %2, 3, 0, i, 10, 1, 'LOTTO CHIUSO ' || i, 'testo ' || i, 'IT' FROM n")
+                 .arg(closed)
+                 .arg(lots));
     QStringList titles, texts;
     for (int n = 1; n <= 30; ++n) {
         titles << QStringLiteral("'TITOLO %1'").arg(n);
@@ -44,7 +56,7 @@ void fill(sqlite3* db, int lots)
                  .arg(columnList("RIGA"), titles.join(u',')));
     exec(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
                             "INSERT INTO RTRC (RIGA, CODREP, CODGM, SERIALNUMBER, STATUS, FLAG, DESSHS, %2) "
-                            "SELECT i, 3, 0, 1000 + i, 0, i % 3, 'LOTTO ' || i, %3 FROM n")
+                            "SELECT i, 3, 0, 1000000 + i, 0, i % 3, 'LOTTO ' || i, %3 FROM n")
                  .arg(lots)
                  .arg(columnList("RIGA"), texts.join(u',')));
 }
@@ -116,6 +128,37 @@ void LotWindowReads(benchmark::State& state)
     state.counters["list_ratio"] = listRatio;
 }
 
+// The lot window's list of 999 live lots shown over `closed` lots of history: ShowDataInListView, as
+// the window's opening and every save run it; the median of several showings.
+void LotListShown(benchmark::State& state)
+{
+    using namespace talvero;
+    const int closed = static_cast<int>(state.range(0));
+    bench::DemoShop shop(state);
+    if (!shop.open)
+        return;
+    settings::setup().MaxShortcode = 999;
+    reports::RepartoLotti = QStringLiteral("3");
+    reports::GruppoLotti = QStringLiteral("0");
+    fill(db::DbConnection().handle(), 999, closed);
+    std::vector<double> shown;
+    for (auto _ : state) {
+        lots::KV40 window;
+        window.show();
+        for (int i = 0; i < 7; ++i) {
+            const auto start = Clock::now();
+            window.ShowDataInListView(true);
+            shown.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    const double median = shown[shown.size() / 2];
+    state.counters["shown_ms"] = median;
+    std::printf("list of 999 live lots over %d closed ones shown in %.1f ms (goal < 100 ms)\n", closed, median);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
+BENCHMARK(LotListShown)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LotWindowReads)->Arg(100)->Arg(300)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(1);

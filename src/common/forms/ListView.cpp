@@ -16,6 +16,7 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
     header()->setSortIndicatorShown(false);
+    header()->setResizeContentsPrecision(kSizedRows);
     connect(header(), &QHeaderView::sectionClicked, this, &ListView::ColumnClick);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) { emit ItemClick(it); });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
@@ -127,7 +128,21 @@ void ListView::applySorting()
 
 int ListView::fittingWidth(int column, bool withHeader) const
 {
-    const int contents = qMax(0, sizeHintForColumn(column));
+    // The rows in view and a few more (the header's precision), and the row whose text in the
+    // column is the longest: measuring every cell of a long list takes a moment a row.
+    int contents = qMax(0, sizeHintForColumn(column));
+    const QTreeWidgetItem* longest = nullptr;
+    qsizetype length = -1;
+    for (int row = 0, rows = topLevelItemCount(); row < rows; ++row) {
+        const QTreeWidgetItem* item = topLevelItem(row);
+        const qsizetype size = item->text(column).size();
+        if (size > length) {
+            length = size;
+            longest = item;
+        }
+    }
+    if (longest)
+        contents = qMax(contents, sizeHintForIndex(indexFromItem(longest, column)).width());
     const int caption = withHeader && !isHeaderHidden() ? header()->sectionSizeHint(column) : 0;
     return qMax(contents, caption);
 }

@@ -89,11 +89,11 @@ private:
 };
 
 // Every new lot reads the greatest serial number of three tables: indexed for the time of the
-// import, so a long file stays linear.
+// import, so a long file stays linear (the lot register has its own index on it).
 std::vector<std::unique_ptr<db::WalkIndex>> serialIndexes()
 {
     std::vector<std::unique_ptr<db::WalkIndex>> indexes;
-    for (const char* table : {"SHORTCODE", "RTRC_REG", "RTRC"})
+    for (const char* table : {"SHORTCODE", "RTRC_REG"})
         indexes.push_back(std::make_unique<db::WalkIndex>(QString::fromLatin1(table), QStringLiteral("SERIALNUMBER")));
     return indexes;
 }

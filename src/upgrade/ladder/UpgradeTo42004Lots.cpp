@@ -1,9 +1,11 @@
-// Ladder step 42004: two indexes on the lot register, whose closed lots keep their short code.
+// Ladder step 42004: indexes on the lot register, whose closed lots keep their short code.
 // DUE finds the open lots of a short code in a department and group without visiting the closed
 // ones (the importer closes them at every new lot, the lot window reads its row), and the row 0
 // of a department. TRE gives the lot window's list the open lots of its department and group
 // alone. An index led by the department alone would take the look-ups of one row from DUE and
-// walk every open lot of the department for each. UNO is made again after them: between indexes
+// walk every open lot of the department for each. QUATTRO gives the newest lot of a department
+// and group (its greatest serial number), CINQUE a lot by its serial number, as the lot window,
+// the register and the importer look them up. UNO is made again after them: between indexes
 // that serve a statement equally SQLite takes the one made last, so the look-ups by short code
 // alone keep UNO and give their rows in the order they were written, as before.
 #include "upgrade/LadderSteps.h"
@@ -15,6 +17,8 @@ void UpgradeTo42004(UpgradeRun& run)
 {
     run.command(QStringLiteral("CREATE INDEX DUE ON RTRC (RIGA,CODREP,CODGM,STATUS)"));
     run.command(QStringLiteral("CREATE INDEX TRE ON RTRC (CODREP,CODGM,STATUS,RIGA)"));
+    run.command(QStringLiteral("CREATE INDEX QUATTRO ON RTRC (CODREP,CODGM,SERIALNUMBER)"));
+    run.command(QStringLiteral("CREATE INDEX CINQUE ON RTRC (SERIALNUMBER)"));
     run.command(QStringLiteral("DROP INDEX UNO ON RTRC"));
     run.command(QStringLiteral("CREATE INDEX UNO ON RTRC (RIGA)"));
     run.storeVersion(42004);

@@ -35,6 +35,22 @@ TEST(ListInc, AutoSizeFitsEntriesAndCaptionsAndTheLastColumnTakesTheRest)
     SaveScreen(f.list, QStringLiteral("ListView1"));
 }
 
+// A long list is sized from the rows in view and its longest text: an entry far below the rows in
+// view still fits.
+TEST(ListInc, AutoSizeOfALongListFitsItsLongestEntryOutOfView)
+{
+    ListView list;
+    list.resize(300, 120);
+    list.addColumn(QStringLiteral("RIGA"));
+    list.addColumn(QStringLiteral("TESTO"));
+    for (int row = 1; row <= 400; ++row)
+        list.addItem(QString::number(row))->setText(1, row == 350 ? QStringLiteral("UN TESTO MOLTO PIU' LUNGO") : QStringLiteral("X"));
+    list.show();
+    AutoSizeListView(list, LVSCW_AUTOSIZE);
+    EXPECT_GE(list.columnWidth(1), list.fontMetrics().horizontalAdvance(QStringLiteral("UN TESTO MOLTO PIU' LUNGO")));
+    EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(QStringLiteral("400")));
+}
+
 TEST(ListInc, WidthsChangeOnlyInReportViewAndForExistingColumns)
 {
     TwoColumns f;

@@ -36,7 +36,7 @@ TEST_F(BoundedWalks, AnOldHistoryUpgradesToTheRowsOfTheWholeWalks)
     }
     upgrade();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RTRC")), "428");
-    EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), "cce1a3d1f42e315e4f2d1d25a185823c1c9e908a");
+    EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), "dd4a184482f6ca3a65ce9a8e877e3e86ddb18d8a");
 }
 
 }  // namespace
