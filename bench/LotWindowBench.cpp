@@ -90,18 +90,28 @@ double micros(int times, Work work)
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / times;
 }
 
+// The lot window on department 3, group 0, of the shop filled as `fill` does; false when the shop
+// did not open.
+bool openDepartment(const bench::DemoShop& shop, int lots, int closed = 0)
+{
+    using namespace talvero;
+    if (!shop.open)
+        return false;
+    settings::setup().MaxShortcode = 999;
+    reports::RepartoLotti = QStringLiteral("3");
+    reports::GruppoLotti = QStringLiteral("0");
+    fill(db::DbConnection().handle(), lots, closed);
+    return true;
+}
+
 void LotWindowReads(benchmark::State& state)
 {
     using namespace talvero;
     const int lots = static_cast<int>(state.range(0));
     bench::DemoShop shop(state);
-    if (!shop.open)
+    if (!openDepartment(shop, lots))
         return;
-    settings::setup().MaxShortcode = 999;
-    reports::RepartoLotti = QStringLiteral("3");
-    reports::GruppoLotti = QStringLiteral("0");
     sqlite3* db = db::DbConnection().handle();
-    fill(db, lots);
     const auto row = [lots](int i) { return int16_t(1 + (i * 7919) % lots); };
     double rowRatio = 0, listRatio = 0;
     for (auto _ : state) {
@@ -135,12 +145,8 @@ void LotListShown(benchmark::State& state)
     using namespace talvero;
     const int closed = static_cast<int>(state.range(0));
     bench::DemoShop shop(state);
-    if (!shop.open)
+    if (!openDepartment(shop, 999, closed))
         return;
-    settings::setup().MaxShortcode = 999;
-    reports::RepartoLotti = QStringLiteral("3");
-    reports::GruppoLotti = QStringLiteral("0");
-    fill(db::DbConnection().handle(), 999, closed);
     std::vector<double> shown;
     for (auto _ : state) {
         lots::KV40 window;
