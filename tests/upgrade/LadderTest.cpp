@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(StepTable, LadderEntry,
                                            EntryCase{31006, 40000}, EntryCase{39999, 40000}, EntryCase{40000, 40004},
                                            EntryCase{40003, 40004}, EntryCase{40004, 41000}, EntryCase{40999, 41000},
                                            EntryCase{41000, 42000}, EntryCase{41999, 42000}, EntryCase{42000, 42001},
-                                           EntryCase{42001, 42002}, EntryCase{42002, 42003}, EntryCase{42003, 42004}, EntryCase{42004, 0},
-                                           EntryCase{99999, 0}));
+                                           EntryCase{42001, 42002}, EntryCase{42002, 42003}, EntryCase{42003, 42004},
+                                           EntryCase{42004, 0}, EntryCase{99999, 0}));
 
 TEST(LadderTable, RangesRiseWithoutGapsAndEachStepStoresAVersionAboveItsRange)
 {

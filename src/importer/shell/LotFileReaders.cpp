@@ -89,7 +89,7 @@ private:
 };
 
 // Every new lot reads the greatest serial number of three tables: indexed for the time of the
-// import, so a long file stays linear (the lot register has its own index on it).
+// import, so a long file stays linear (the lot register's own index serves the third).
 std::vector<std::unique_ptr<db::WalkIndex>> serialIndexes()
 {
     std::vector<std::unique_ptr<db::WalkIndex>> indexes;
