@@ -7,7 +7,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 
-#include <QLocale>
+#include <charconv>
 #include <algorithm>
 #include <cmath>
 
@@ -70,8 +70,15 @@ QString NumberText(const QString& text)
     for (const QChar c : trimmed)
         if (!allowed.contains(c))
             basic::raiseError(basic::err::TypeMismatch);
-    const double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok)
+    // Read as the C locale reads it, without a locale's cost: one sign, then digits with one point.
+    const QByteArray latin = trimmed.toLatin1();
+    const char* begin = latin.constData();
+    const char* end = begin + latin.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (begin == end || *begin == '+' || (*begin == '-' && latin.front() == '+') || error != std::errc() || stop != end)
         basic::raiseError(basic::err::TypeMismatch);
     return QString::number(value, 'g', 15);
 }
@@ -213,7 +220,13 @@ SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
 {
     return add(column, QLatin1Char('\'') + cutQuoted(value, width) + QLatin1Char('\''), false);
 }
-SqlRow& SqlRow::number(const QString& column, const QString& value) { return add(column, NumberText(value), false); }
+SqlRow& SqlRow::number(const QString& column, const QString& value)
+{
+    bool ok = false;
+    if (const qint64 whole = value.trimmed().toLongLong(&ok); ok)  // as NumberText writes it
+        return addWhole(column, whole, false);
+    return add(column, NumberText(value), false);
+}
 SqlRow& SqlRow::number(const QString& column, qint64 value) { return addWhole(column, value, false); }
 SqlRow& SqlRow::number(const QString& column, double value)
 {
