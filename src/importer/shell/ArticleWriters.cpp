@@ -41,7 +41,16 @@ void vat(SqlRow& row, const QString& codeColumn, const QString& percentColumn, c
 {
     const bool digit = c.size() == 1 && c.at(0).isDigit();
     row.number(codeColumn, digit ? qint64(c.at(0).digitValue()) : 0);
-    row.number(percentColumn, digit ? QString::number(lookups::GetPerIva(c), 'g', 7) : QStringLiteral("0"));
+    if (!digit) {
+        row.number(percentColumn, QStringLiteral("0"));
+        return;
+    }
+    // The file names a few codes over and over: each is looked up once an import.
+    QHash<QString, float>& known = Importer().VatPercents;
+    auto percent = known.constFind(c);
+    if (percent == known.constEnd())
+        percent = known.insert(c, lookups::GetPerIva(c));
+    row.number(percentColumn, QString::number(percent.value(), 'g', 7));
 }
 
 // The kind-01 row: the record's columns and FLAG 1.
