@@ -143,6 +143,8 @@ namespace {
 // True when the columns leave a new label row as its defaults.
 bool leavesDefaults(const LabelChange& c)
 {
+    if (c.columns.isEmpty())
+        return true;
     const QList<ColumnValue> defaults = DefaultETIPLU(c.department, c.plu);
     for (const auto& [column, value] : c.columns)
         for (const auto& [name, initial] : defaults)
@@ -159,11 +161,10 @@ bool allZero(const QList<ColumnValue>& columns)
     return true;
 }
 
-bool rowExists(const char* table, int16_t department, int32_t plu)
+bool labelRowExists(int16_t department, int32_t plu)
 {
-    db::Recordset rs = db::Select(QStringLiteral("SELECT COUNT(*) AS N FROM ") + QString::fromLatin1(table)
-                                      + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
-                                  {Variant(department), Variant(plu)});
+    static const QString count = QStringLiteral("SELECT COUNT(*) AS N FROM ETIPLU WHERE CODREP = ? AND CODPLU = ?");
+    db::Recordset rs = db::Select(count, {Variant(department), Variant(plu)});
     return basic::CLng(rs.field(QStringLiteral("N"))) > 0;
 }
 
@@ -189,7 +190,7 @@ void WriteLabel(const LabelChange& c)
         return;
     }
     // A new row of the defaults alone is not stored: no row set needs opening for it.
-    if (leavesDefaults(c) && !TemplateRow(table, c.department) && !rowExists("ETIPLU", c.department, c.plu))
+    if (leavesDefaults(c) && !TemplateRow(table, c.department) && !labelRowExists(c.department, c.plu))
         return;
     EditedRow edited = openRow(table, c.department, c.plu, DefaultETIPLU, nullptr, c.columns);
     HeldRow& row = edited.row;
