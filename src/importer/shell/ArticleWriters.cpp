@@ -129,10 +129,12 @@ std::optional<bool> InsPLUWithPrices(const QString& codRep, const QString& codPl
         // What ModPLU reads of the kind-01 row: the higher prices it kept (its FLAG 1 it keeps).
         const QStringList& kept = higherPrices();
         StoredRow written;
+        bool stored = true;  // not looked for below the version that keeps the prices
         if (!kept.isEmpty()) {
-            const auto stored = StoredArticleColumns(row, kept);
+            const auto storedPrices = StoredArticleColumns(row, kept);
+            stored = storedPrices.has_value();
             for (const QString& column : kept)
-                written.insert(column, StoredValue(stored, column));
+                written.insert(column, StoredValue(storedPrices, column));
         }
         QStringList left;
         pricesOnto(row, prices, written, &left);
@@ -141,7 +143,7 @@ std::optional<bool> InsPLUWithPrices(const QString& codRep, const QString& codPl
             if (left.contains(column))
                 v.isNull() ? row.null(column) : row.number(column, v.toDouble());
         }
-        db::ReplaceRow(row);
+        StoreArticle(row, stored);
     } catch (const std::exception&) {
         return std::nullopt;  // nothing of the pair stayed: the lines are written one by one
     }

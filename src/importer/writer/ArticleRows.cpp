@@ -46,14 +46,25 @@ std::optional<StoredRow> StoredArticleColumns(const SqlRow& row, const QStringLi
 
 void ReplaceArticle(SqlRow row, const QStringList& kept)
 {
-    if (!kept.isEmpty()) {
-        const auto stored = StoredArticleColumns(row, kept);
-        for (const QString& column : kept) {
-            const basic::Variant v = StoredValue(stored, column);
-            v.isNull() ? row.null(column) : row.number(column, v.toDouble());
-        }
+    if (kept.isEmpty()) {
+        db::ReplaceRow(row);
+        return;
     }
-    db::ReplaceRow(row);
+    const auto stored = StoredArticleColumns(row, kept);
+    for (const QString& column : kept) {
+        const basic::Variant v = StoredValue(stored, column);
+        v.isNull() ? row.null(column) : row.number(column, v.toDouble());
+    }
+    StoreArticle(row, stored.has_value());
+}
+
+void StoreArticle(const SqlRow& row, bool stored)
+{
+    // Without a stored row the delete has nothing to take: the insert alone.
+    if (stored)
+        db::ReplaceRow(row);
+    else
+        db::InsertRow(row);
 }
 
 bool ReplaceArticleLogged(const std::function<SqlRow(bool forLog)>& makeRow) { return ReplaceLogged(makeRow); }
