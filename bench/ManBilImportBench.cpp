@@ -1,7 +1,6 @@
-// A MANBIL import of 100,000 new articles by the dispatcher against a plain loop inserting the
-// same article rows through db/Sql.h (ratio, goal <= 3). Both start from the demo shop without
-// articles and store their records in write transactions of 2,000, a savepoint a record. The same
-// import beside another station that writes while it runs.
+// A MANBIL import of 10,000, 30,000 and 100,000 new articles by the dispatcher against the raw
+// floor of the rows it leaves (ratio, goal <= 3), both from the demo shop without articles. The
+// 100,000-record import beside another station that writes while it runs.
 #include "DemoShop.h"
 #include "ImportRatio.h"
 #include "db/Connection.h"
@@ -38,7 +37,7 @@ QByteArray record(const std::vector<std::pair<QString, QString>>& fields)
     return talvero::files::ToWindows1252(text + QStringLiteral("\r\n"));
 }
 
-QString manBilFile(const QString& folder)
+QString manBilFile(const QString& folder, int articles = kArticles)
 {
     namespace m = importer::manbil;
     const QString path = folder + QStringLiteral("/MANBIL");
@@ -49,7 +48,7 @@ QString manBilFile(const QString& folder)
                        {m::NumeroPlu, QStringLiteral("S")}, {m::Iva, QStringLiteral("S")},
                        {m::TipoVendita, QStringLiteral("S")}, {m::Prezzo, QStringLiteral("S")},
                        {m::Testo, QStringLiteral("S")}}));
-    for (int i = 1; i <= kArticles; ++i)
+    for (int i = 1; i <= articles; ++i)
         file.write(record({{m::Reparto, QStringLiteral("1")},
                            {m::CodAlfa, QStringLiteral("001")},
                            {m::NumeroPlu, QString::number(i)},
@@ -60,29 +59,20 @@ QString manBilFile(const QString& folder)
     return path;
 }
 
-// The article row the import writes, inserted as it stands.
-void plainArticle(int i)
-{
-    db::SqlRow row = bench::NewArticleRow(1, i, QStringLiteral("ARTICOLO|") + QString::number(i));
-    row.text(QStringLiteral("CODPRE"), QStringLiteral("1"))
-        .text(QStringLiteral("CODIVA1"), QStringLiteral("2"))
-        .number(QStringLiteral("PERIVA1"), 10);
-    db::Execute(row.insert());
-}
-
-void ManBil100kArticles(benchmark::State& state)
+void ManBilNewArticles(benchmark::State& state)
 {
     bench::DemoShop shop(state);
     if (!shop.open)
         return;
     importer::InstallManBilReader();
-    const QString path = manBilFile(shop.copy.dir.path());
-    bench::RunNewArticles(state, 6, path, kArticles, plainArticle, "MANBIL import of 100000 new articles");
+    const int count = int(state.range(0));
+    const QString path = manBilFile(shop.copy.dir.path(), count);
+    bench::RunNewArticles(state, shop.copy, 6, path, count, "MANBIL import of new articles");
 }
 
 }  // namespace
 
-BENCHMARK(ManBil100kArticles)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ManBilNewArticles)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 namespace {
 

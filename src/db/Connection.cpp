@@ -307,11 +307,17 @@ bool Connection::isOpen() const { return impl_->db != nullptr; }
 
 QString Connection::connectionString() const { return impl_->connectString; }
 
+bool Connection::Impl::preparedAsItStands(const QString& statement) const
+{
+    // Only a text without literals is kept under its own text (a shaped one under its shape).
+    return cache.contains(statement);
+}
+
 long Connection::execute(const QString& sql, const QList<basic::Variant>& params)
 {
     impl_->requireOpen();
     StatementShape shape;
-    if (shapeOf(sql, params, shape))
+    if (!impl_->preparedAsItStands(sql) && shapeOf(sql, params, shape))
         return executeBound(shape.text, shape.values);
     return executeBound(sql, params);
 }
@@ -431,7 +437,7 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
     set->connection = impl_.get();
     StatementPtr statement;
     StatementShape shape;
-    const bool shaped = !updatable && shapeOf(sql, params, shape);
+    const bool shaped = !updatable && !impl_->preparedAsItStands(sql) && shapeOf(sql, params, shape);
     if (updatable) {
         const Translation t = translate(sql);
         const qsizetype select = t.sql.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive);

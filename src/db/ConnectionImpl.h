@@ -95,6 +95,9 @@ struct Connection::Impl {
     // A prepared statement for a row statement of the old dialect, or nullptr when the text is a
     // definition (which `runDefinition` has then run).
     StatementPtr prepare(const QString& statement, bool& wasDefinition);
+    // A statement the cache holds under its own text: it has no literal to take out (a text run
+    // again and again with bound values needs no scan for them).
+    bool preparedAsItStands(const QString& statement) const;
     StatementPtr prepareSqlite(const QString& sqliteText, bool cacheIt, const QString& key);
     // SQLite text of the layer's own (keyset write-backs and reads), prepared once and kept with
     // the other statements; the caller marks it in use while it runs.

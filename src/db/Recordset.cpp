@@ -257,6 +257,12 @@ FieldInfo Recordset::fieldInfo(int index) const
     return (*impl_->columns)[index].info;
 }
 
+std::shared_ptr<const void> Recordset::columnsKey() const
+{
+    requireOpen(impl_);
+    return impl_->columns;
+}
+
 QStringList Recordset::fieldNames() const
 {
     requireOpen(impl_);

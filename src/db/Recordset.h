@@ -48,6 +48,10 @@ public:
     int fieldCount() const;
     FieldInfo fieldInfo(int index) const;
     QStringList fieldNames() const;
+    // Stands for the columns: the same object for every row set of one prepared statement, another
+    // once the statement is prepared anew (its table may have changed). What a caller derives from
+    // the columns, kept with this key, holds while the key compares equal.
+    std::shared_ptr<const void> columnsKey() const;
 
     // Updatable row sets (opened with Connection::openRecordset(sql, true)).
     void addNew();  // starts a new row

@@ -7,7 +7,8 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 
-#include <QLocale>
+#include <charconv>
+#include <algorithm>
 #include <cmath>
 
 namespace talvero::db {
@@ -69,8 +70,15 @@ QString NumberText(const QString& text)
     for (const QChar c : trimmed)
         if (!allowed.contains(c))
             basic::raiseError(basic::err::TypeMismatch);
-    const double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok)
+    // Read as the C locale reads it, without a locale's cost: one sign, then digits with one point.
+    const QByteArray latin = trimmed.toLatin1();
+    const char* begin = latin.constData();
+    const char* end = begin + latin.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (begin == end || *begin == '+' || (*begin == '-' && latin.front() == '+') || error != std::errc() || stop != end)
         basic::raiseError(basic::err::TypeMismatch);
     return QString::number(value, 'g', 15);
 }
@@ -212,7 +220,13 @@ SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
 {
     return add(column, QLatin1Char('\'') + cutQuoted(value, width) + QLatin1Char('\''), false);
 }
-SqlRow& SqlRow::number(const QString& column, const QString& value) { return add(column, NumberText(value), false); }
+SqlRow& SqlRow::number(const QString& column, const QString& value)
+{
+    bool ok = false;
+    if (const qint64 whole = value.trimmed().toLongLong(&ok); ok)  // as NumberText writes it
+        return addWhole(column, whole, false);
+    return add(column, NumberText(value), false);
+}
 SqlRow& SqlRow::number(const QString& column, qint64 value) { return addWhole(column, value, false); }
 SqlRow& SqlRow::number(const QString& column, double value)
 {
@@ -277,88 +291,127 @@ std::optional<Variant> boundValue(const QString& literal)
 }  // namespace
 
 namespace {
-// The text of the last bound INSERT and the table and columns it was written for: rows of one
-// file come one after another with the same columns, and comparing the names costs less than
-// writing the statement again.
-struct LastInsertText {
+// The text of the last bound statement of a kind and the table and columns it was written for:
+// rows of one file come one after another with the same columns, and comparing the names costs
+// less than writing the statement again.
+struct LastBoundText {
     QString table;
     QStringList names;
+    std::vector<bool> keys;
     QString sql;
 };
 }  // namespace
 
-std::optional<BoundStatement> SqlRow::boundInsert() const
+std::optional<Variant> SqlRow::Column::bound() const
+{
+    if (whole)
+        return Variant(int64_t(*whole));
+    return date ? boundDate(literal) : boundValue(literal);
+}
+
+std::optional<BoundStatement> SqlRow::bound(Shape shape) const
 {
     BoundStatement bound;
     bound.values.reserve(qsizetype(columns_.size()));
-    for (const Column& c : columns_) {
-        auto value = c.whole ? std::optional<Variant>(Variant(int64_t(*c.whole)))
-                             : c.date ? boundDate(c.literal) : boundValue(c.literal);
-        if (!value)
-            return std::nullopt;
-        bound.values << std::move(*value);
-    }
-    thread_local LastInsertText last;
+    // The INSERT binds every column in order; the UPDATE the other columns, then the keys; the
+    // DELETE the keys alone.
+    const auto take = [&](std::optional<bool> keys) {
+        for (const Column& c : columns_) {
+            if (keys && c.key != *keys)
+                continue;
+            auto value = c.bound();
+            if (!value)
+                return false;
+            bound.values << std::move(*value);
+        }
+        return true;
+    };
+    const bool all = shape == Shape::Insert ? take(std::nullopt)
+                                            : (shape == Shape::Remove || take(false)) && take(true);
+    const auto keyed = [&] { return std::any_of(columns_.begin(), columns_.end(), [](const Column& c) { return c.key; }); };
+    if (shape != Shape::Insert && !keyed())  // a row without a key would reach every row of its table
+        throw makeError(DbFault::Syntax, {}, QStringLiteral("riga senza chiave: ") + table_);
+    if (!all)
+        return std::nullopt;
+    thread_local LastBoundText last[3];
+    LastBoundText& text = last[int(shape)];
     const auto sameColumns = [&] {
-        if (last.table != table_ || last.names.size() != qsizetype(columns_.size()))
+        if (text.table != table_ || text.names.size() != qsizetype(columns_.size()))
             return false;
         for (size_t i = 0; i < columns_.size(); ++i)
-            if (last.names[qsizetype(i)] != columns_[i].name)
+            if (text.names[qsizetype(i)] != columns_[i].name || text.keys[i] != columns_[i].key)
                 return false;
         return true;
     };
     if (!sameColumns()) {
-        last.table = table_;
-        last.names.clear();
-        QString sql;
-        sql.reserve(40 + table_.size() + qsizetype(columns_.size()) * 16);
-        sql += QStringLiteral("INSERT INTO ") + table_ + QStringLiteral(" (");
+        text.table = table_;
+        text.names.clear();
+        text.keys.clear();
+        QStringList names, sets, terms;
         for (const Column& c : columns_) {
-            if (!last.names.isEmpty())
-                sql += QLatin1Char(',');
-            sql += c.name;
-            last.names << c.name;
+            text.names << c.name;
+            text.keys.push_back(c.key);
+            names << c.name;
+            (c.key ? terms : sets) << c.name + QStringLiteral(" = ?");
         }
-        sql += QStringLiteral(") VALUES (?");
-        for (size_t i = 1; i < columns_.size(); ++i)
-            sql += QStringLiteral(",?");
-        sql += QLatin1Char(')');
-        last.sql = std::move(sql);
+        const QString where = terms.join(QStringLiteral(" AND "));
+        if (shape == Shape::Insert)
+            text.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                           .arg(table_, names.join(QLatin1Char(',')), QStringLiteral(",?").repeated(names.size() - 1));
+        else if (shape == Shape::Update)
+            text.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(QStringLiteral(", ")), where);
+        else
+            text.sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, where);
     }
-    bound.sql = last.sql;
+    bound.sql = text.sql;
     return bound;
 }
 
+std::optional<BoundStatement> SqlRow::boundInsert() const { return bound(Shape::Insert); }
+std::optional<BoundStatement> SqlRow::boundUpdate() const { return bound(Shape::Update); }
+std::optional<BoundStatement> SqlRow::boundRemove() const { return bound(Shape::Remove); }
+
 namespace {
-// Runs the row's bound INSERT through `run`, or its text form when it has none; SqlText gets the
-// text form when it fails.
-bool insertRow(const SqlRow& row, bool (*run)(const BoundStatement&))
+// Runs a row's bound statement on the shared connection; SqlText gets the statement's text form
+// when it fails.
+template <typename Run>
+auto runLogged(const BoundStatement& statement, const std::function<QString()>& textForm, Run run)
+{
+    try {
+        return run(SharedConnection(), statement);
+    } catch (...) {
+        SqlText() = textForm();
+        throw;
+    }
+}
+
+long executeBound(Connection& connection, const BoundStatement& s) { return connection.executeBound(s.sql, s.values); }
+}  // namespace
+
+void InsertRow(const SqlRow& row)
+{
+    if (const auto bound = row.boundInsert())
+        runLogged(*bound, [&] { return row.insert(); }, executeBound);
+    else
+        Execute(row.insert());
+}
+
+bool InsertRowUnlessHeld(const SqlRow& row)
 {
     const auto bound = row.boundInsert();
     if (!bound) {
         Execute(row.insert());
         return true;
     }
-    try {
-        return run(*bound);
-    } catch (...) {
-        SqlText() = row.insert();
-        throw;
-    }
-}
-}  // namespace
-
-void InsertRow(const SqlRow& row)
-{
-    insertRow(row, [](const BoundStatement& b) {
-        SharedConnection().executeBound(b.sql, b.values);
-        return true;
-    });
+    return runLogged(*bound, [&] { return row.insert(); },
+                     [](Connection& connection, const BoundStatement& s) { return connection.insertBound(s.sql, s.values); });
 }
 
-bool InsertRowUnlessHeld(const SqlRow& row)
+long UpdateRow(const SqlRow& row)
 {
-    return insertRow(row, [](const BoundStatement& b) { return SharedConnection().insertBound(b.sql, b.values); });
+    if (const auto bound = row.boundUpdate())
+        return runLogged(*bound, [&] { return row.update(); }, executeBound);
+    return Execute(row.update());
 }
 
 QString SqlRow::where() const
@@ -522,9 +575,17 @@ void ReplaceRow(Connection& connection, const SqlRow& row)
 
 void ReplaceRow(const SqlRow& row)
 {
-    const QString remove = row.remove();  // composed first: a row without a key deletes nothing
-    const QString insert = row.insert();
-    ReplaceRow(remove, insert);
+    // Composed first: a row without a key deletes nothing.
+    const auto remove = row.boundRemove();
+    const auto insert = row.boundInsert();
+    if (!remove || !insert) {
+        ReplaceRow(row.remove(), row.insert());
+        return;
+    }
+    Transaction transaction;
+    runLogged(*remove, [&] { return row.remove(); }, executeBound);
+    runLogged(*insert, [&] { return row.insert(); }, executeBound);
+    transaction.commit();
 }
 
 }  // namespace talvero::db

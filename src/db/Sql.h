@@ -109,11 +109,16 @@ public:
     // every row of the same columns. Nullopt for a value only the text form can carry.
     std::optional<BoundStatement> boundInsert() const;
     QString update() const;  // UPDATE t SET b = 'x' WHERE a = 1
+    // The same UPDATE and DELETE with their values bound (the other columns', then the keys').
+    std::optional<BoundStatement> boundUpdate() const;
+    std::optional<BoundStatement> boundRemove() const;
     QString where() const;  // a = 1 AND c = 'y'
     QString remove() const;  // DELETE FROM t WHERE a = 1
 
 private:
     static constexpr size_t kColumnsReserved = 32;  // a row of the widest sales table, one allocation
+    enum class Shape { Update, Remove, Insert };
+    std::optional<BoundStatement> bound(Shape shape) const;
     SqlRow& add(const QString& column, QString literal, bool isKey);
     SqlRow& addWhole(const QString& column, qint64 value, bool isKey);
     struct Column {
@@ -123,6 +128,7 @@ private:
         std::optional<qint64> whole;  // written only when a text form is asked for
         bool date;  // the literal is the value of a date literal
         QString text() const;
+        std::optional<basic::Variant> bound() const;  // none for a value only the text can carry
     };
     QString table_;
     std::vector<Column> columns_;
@@ -174,10 +180,12 @@ void InsertRow(const SqlRow& row);
 // The same; false, with nothing raised, when a unique index or the primary key already holds the
 // row through the bound INSERT (the text form raises the refusal as InsertRow does).
 bool InsertRowUnlessHeld(const SqlRow& row);
+// Updates the row through its bound UPDATE, the same way; the rows changed.
+long UpdateRow(const SqlRow& row);
 
 // Replaces a row: the DELETE and the INSERT run in one transaction, so when the INSERT fails the
 // old row is still there and the error reaches the caller. Values are checked while the row is
-// composed, before anything is deleted.
+// composed, before anything is deleted. Both run bound, as InsertRow runs.
 void ReplaceRow(const SqlRow& row);
 void ReplaceRow(const QString& deleteStatement, const QString& insertStatement);
 // The same on a connection of the caller's own (the importer's), each statement put in SqlText.

@@ -2,6 +2,7 @@
 #include "state/Bz00VarpState.h"
 #include "state/ForeignSettings.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -35,6 +36,8 @@ struct ImporterState {
     // whether the record's value is taken (true) or the stored one kept.
     QString IgnoraRec05;
     std::array<bool, 18> Rec05Fields{};
+    // The VAT percentages the kind-01 records of this import looked up, by VAT code.
+    QHash<QString, float> VatPercents;
 
     // [VDLOTTI]: the lot column (1 to 30) of each value of a lot file, in the order RTRC_ID,
     // RTRC_DocID, RTRC_Razza, RTRC_TipoGen, RTRC_AutMin, RTRC_Categ, RTRC_MacellatoIn,

@@ -41,7 +41,71 @@ void vat(SqlRow& row, const QString& codeColumn, const QString& percentColumn, c
 {
     const bool digit = c.size() == 1 && c.at(0).isDigit();
     row.number(codeColumn, digit ? qint64(c.at(0).digitValue()) : 0);
-    row.number(percentColumn, digit ? QString::number(lookups::GetPerIva(c), 'g', 7) : QStringLiteral("0"));
+    if (!digit) {
+        row.number(percentColumn, QStringLiteral("0"));
+        return;
+    }
+    // The file names a few codes over and over: each is looked up once an import.
+    QHash<QString, float>& known = Importer().VatPercents;
+    auto percent = known.constFind(c);
+    if (percent == known.constEnd())
+        percent = known.insert(c, lookups::GetPerIva(c));
+    row.number(percentColumn, QString::number(percent.value(), 'g', 7));
+}
+
+// The kind-01 row: the record's columns and FLAG 1.
+SqlRow articleRow(const QString& codRep, const QString& codPlu, const Fields& f)
+{
+    SqlRow row = ArticleRowKey(QStringLiteral("PLU"), codRep, codPlu);
+    row.text(QStringLiteral("DESPLU"), description(f[QStringLiteral("DesPlu")]), 100)
+        .number(QStringLiteral("CODPRE"), ValueText(ValueOf(f[QStringLiteral("CodPre")])))
+        .number(QStringLiteral("CODGM"), ValueText(ValueOf(f[QStringLiteral("CodGm")])));
+    vat(row, QStringLiteral("CODIVA1"), QStringLiteral("PERIVA1"), f[QStringLiteral("CodIva1")]);
+    vat(row, QStringLiteral("CODIVA2"), QStringLiteral("PERIVA2"), f[QStringLiteral("CodIva2")]);
+    row.number(QStringLiteral("PREFIS"), prefix(f[QStringLiteral("Prefis")])).number(QStringLiteral("FLAG"), 1);
+    return row;
+}
+
+const QStringList& higherPrices()
+{
+    static const QStringList none, kept{QStringLiteral("PREZZO3E"), QStringLiteral("PREZZO4E")};
+    return Importer().DbVersion >= kKeepsHigherPrices ? kept : none;
+}
+
+// The kind-02 columns on the row, as ModPLU writes them over the stored article (none: missing);
+// `skipped`, when given, gets the higher prices the record leaves as they stand.
+void pricesOnto(SqlRow& row, const QString& desPlu, const std::optional<StoredRow>& stored,
+                QStringList* skipped = nullptr)
+{
+    const Fields f = Cut(PluSeqPrices(), desPlu);
+    const bool noControl = Importer().NoControl;
+    const auto field = [&](const char* name) {
+        const QString v = f[QString::fromLatin1(name)];
+        return noControl && v.trimmed().isEmpty() ? QStringLiteral("0") : v;
+    };
+    const auto price = [&](const char* name) {
+        const QString v = field(name);
+        return v == QLatin1String("0") ? v : Amount(v);
+    };
+    const bool keepsEmpty = Importer().DbVersion >= kKeepsHigherPrices;
+    const auto storedEmpty = [&](const QString& column) { return keepsEmpty && StoredValue(stored, column).isNull(); };
+    const double san = ValueOf(f[QStringLiteral("San")]);
+    row.text(QStringLiteral("SAN"), san == 0 ? QString() : ValueText(san))
+        .number(QStringLiteral("CODTARA"), f[QStringLiteral("CodTara")])
+        .number(QStringLiteral("PREZZO1E"), price("Price1"))
+        .number(QStringLiteral("PREZZO2E"), price("Price2"));
+    for (const auto& [name, column] :
+         {std::pair{"Price3", QStringLiteral("PREZZO3E")}, std::pair{"Price4", QStringLiteral("PREZZO4E")}}) {
+        const QString amount = price(name);
+        if (db::NumberText(amount).toDouble() != 0 || !storedEmpty(column))
+            row.number(column, amount);
+        else if (skipped)
+            skipped->append(column);
+    }
+    row.number(QStringLiteral("QTALI1"), field("QtaLi1"))
+        .number(QStringLiteral("QTALI2"), field("QtaLi2"))
+        .number(QStringLiteral("PREZZO5E"), price("Price5"))
+        .number(QStringLiteral("PREACQ"), price("Price5"));
 }
 
 }  // namespace
@@ -50,19 +114,41 @@ bool InsPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
 {
     return Runs([&] {
         const Fields f = Cut(PluSeqArticle(), desPlu);
-        SqlRow row = ArticleRowKey(QStringLiteral("PLU"), codRep, codPlu);
-        row.text(QStringLiteral("DESPLU"), description(f[QStringLiteral("DesPlu")]), 100)
-            .number(QStringLiteral("CODPRE"), ValueText(ValueOf(f[QStringLiteral("CodPre")])))
-            .number(QStringLiteral("CODGM"), ValueText(ValueOf(f[QStringLiteral("CodGm")])));
-        vat(row, QStringLiteral("CODIVA1"), QStringLiteral("PERIVA1"), f[QStringLiteral("CodIva1")]);
-        vat(row, QStringLiteral("CODIVA2"), QStringLiteral("PERIVA2"), f[QStringLiteral("CodIva2")]);
-        row.number(QStringLiteral("PREFIS"), prefix(f[QStringLiteral("Prefis")])).number(QStringLiteral("FLAG"), 1);
-        ReplaceArticle(row,
-                       Importer().DbVersion >= kKeepsHigherPrices
-                           ? QStringList{QStringLiteral("PREZZO3E"), QStringLiteral("PREZZO4E")}
-                           : QStringList{});
+        ReplaceArticle(articleRow(codRep, codPlu, f), higherPrices());
         InsGleam(codRep, codPlu, f[QStringLiteral("Gleam")]);
     });
+}
+
+std::optional<bool> InsPLUWithPrices(const QString& codRep, const QString& codPlu, const QString& desPlu,
+                                     const QString& prices)
+{
+    Fields f;
+    try {
+        f = Cut(PluSeqArticle(), desPlu);
+        SqlRow row = articleRow(codRep, codPlu, f);
+        // What ModPLU reads of the kind-01 row: the higher prices it kept (its FLAG 1 it keeps).
+        const QStringList& kept = higherPrices();
+        StoredRow written;
+        bool stored = true;  // not looked for below the version that keeps the prices
+        if (!kept.isEmpty()) {
+            const auto storedPrices = StoredArticleColumns(row, kept);
+            stored = storedPrices.has_value();
+            for (const QString& column : kept)
+                written.insert(column, StoredValue(storedPrices, column));
+        }
+        QStringList left;
+        pricesOnto(row, prices, written, &left);
+        for (const QString& column : kept) {
+            const basic::Variant v = written.value(column);
+            if (left.contains(column))
+                v.isNull() ? row.null(column) : row.number(column, v.toDouble());
+        }
+        StoreArticle(row, stored);
+    } catch (const std::exception&) {
+        return std::nullopt;  // nothing of the pair stayed: the lines are written one by one
+    }
+    InsGleam(codRep, codPlu, f[QStringLiteral("Gleam")]);
+    return Runs([&] { MarkLabelForScales(codRep, codPlu); });
 }
 
 bool InsGleam(const QString& codRep, const QString& codPlu, const QString& margins)
@@ -71,57 +157,28 @@ bool InsGleam(const QString& codRep, const QString& codPlu, const QString& margi
         if (StoredArticleRow(QStringLiteral("GLEAM"), codRep, codPlu))
             throw std::runtime_error("margin row kept");  // the shop's own thresholds stay
         const QString m = margins.leftJustified(7, QLatin1Char(' '));
-        db::Execute(SqlRow(QStringLiteral("GLEAM"))
-                        .number(QStringLiteral("CODREP"), codRep)
-                        .number(QStringLiteral("CODPLU"), codPlu)
-                        .text(QStringLiteral("CODCOL"), m.mid(0, 1))
-                        .text(QStringLiteral("MARGI1"), m.mid(1, 3))
-                        .text(QStringLiteral("MARGI2"), m.mid(4, 3))
-                        .insert());
+        db::InsertRow(SqlRow(QStringLiteral("GLEAM"))
+                          .number(QStringLiteral("CODREP"), codRep)
+                          .number(QStringLiteral("CODPLU"), codPlu)
+                          .text(QStringLiteral("CODCOL"), m.mid(0, 1))
+                          .text(QStringLiteral("MARGI1"), m.mid(1, 3))
+                          .text(QStringLiteral("MARGI2"), m.mid(4, 3)));
     });
 }
 
 bool ModPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
 {
     return Runs([&] {
-        const Fields f = Cut(PluSeqPrices(), desPlu);
-        const bool noControl = Importer().NoControl;
-        const auto field = [&](const char* name) {
-            const QString v = f[QString::fromLatin1(name)];
-            return noControl && v.trimmed().isEmpty() ? QStringLiteral("0") : v;
-        };
-        const auto price = [&](const char* name) {
-            const QString v = field(name);
-            return v == QLatin1String("0") ? v : Amount(v);
-        };
         const auto stored = StoredArticleRow(QStringLiteral("PLU"), codRep, codPlu);
-        const bool keepsEmpty = Importer().DbVersion >= kKeepsHigherPrices;
-        const auto storedEmpty = [&](const QString& column) {
-            return keepsEmpty && StoredValue(stored, column).isNull();
-        };
-        const double san = ValueOf(f[QStringLiteral("San")]);
         SqlRow row = ArticleRowKey(QStringLiteral("PLU"), codRep, codPlu);
-        row.text(QStringLiteral("SAN"), san == 0 ? QString() : ValueText(san))
-            .number(QStringLiteral("CODTARA"), f[QStringLiteral("CodTara")])
-            .number(QStringLiteral("PREZZO1E"), price("Price1"))
-            .number(QStringLiteral("PREZZO2E"), price("Price2"));
-        for (const auto& [name, column] :
-             {std::pair{"Price3", QStringLiteral("PREZZO3E")}, std::pair{"Price4", QStringLiteral("PREZZO4E")}}) {
-            const QString amount = price(name);
-            if (db::NumberText(amount).toDouble() != 0 || !storedEmpty(column))
-                row.number(column, amount);
-        }
-        row.number(QStringLiteral("QTALI1"), field("QtaLi1"))
-            .number(QStringLiteral("QTALI2"), field("QtaLi2"))
-            .number(QStringLiteral("PREZZO5E"), price("Price5"))
-            .number(QStringLiteral("PREACQ"), price("Price5"));
+        pricesOnto(row, desPlu, stored);
         // A new price must reach the scales: the article goes in the next batch unless it waits
         // for its deletion.
         if (stored) {
             const basic::Variant flag = StoredValue(stored, QStringLiteral("FLAG"));
             row.number(QStringLiteral("FLAG"), !flag.isNull() && flag.toLong() == 2 ? 2 : 1);
         }
-        UpdateArticle(row);
+        UpdateArticle(row, codRep, codPlu);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The writers of the article kinds of 4PLU-SEQ: 01 (article), 02 (prices) and the deletion mark
 // of both. Each takes the line's department and article fields as they stand and the data part;
@@ -9,6 +10,13 @@ namespace talvero::importer {
 // Kind 01: replaces the article (from 31008 on keeping its PREZZO3E and PREZZO4E), then adds its
 // margin-class row unless it has one.
 bool InsPLU(const QString& codRep, const QString& codPlu, const QString& desPlu);
+// Kinds 01 and 02 of one article on consecutive lines, stored as one row: the kind-01 row with the
+// kind-02 columns set as ModPLU sets them on it, then the margin-class row and the label row's
+// FLAG. The kind-02 line's result (the kind-01 one's is true); none when the pair cannot be
+// stored so (the kind-02 record refused, or the row together): nothing of it stays then, and the
+// lines are to be written one by one.
+std::optional<bool> InsPLUWithPrices(const QString& codRep, const QString& codPlu, const QString& desPlu,
+                                     const QString& prices);
 // Adds the margin-class row from the 7 characters of data positions 109-115; false, with the
 // stored row kept, when the article has one.
 bool InsGleam(const QString& codRep, const QString& codPlu, const QString& margins);

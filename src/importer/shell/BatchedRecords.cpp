@@ -1,7 +1,9 @@
 #include "importer/shell/BatchedRecords.h"
 
 #include "db/StepBatch.h"
+#include "db/TempInMemory.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,15 +11,31 @@ namespace talvero::importer {
 
 namespace {
 constexpr int kRecordsPerCommit = 2000;
+
+// Runs the work in one transaction on an open connection (the indexes of an import are made and
+// dropped together: a commit each would wait for the disk each time), else as it stands.
+void together(const std::function<void()>& work)
+{
+    if (!db::SharedConnection().isOpen()) {
+        work();
+        return;
+    }
+    db::Transaction transaction;
+    work();
+    transaction.commit();
 }
+}  // namespace
 
 ImportCounts ReadInBatches(const ImportJob& job, const QStringList& indexedTables, const PerRecord& perRecord,
                            std::optional<records::RecordLayout> layout)
 {
     std::vector<std::unique_ptr<db::WalkIndex>> indexes;
-    for (const QString& table : indexedTables)
-        indexes.push_back(
-            std::make_unique<db::WalkIndex>(table, QStringList{QStringLiteral("CODREP"), QStringLiteral("CODPLU")}));
+    together([&] {
+        for (const QString& table : indexedTables)
+            indexes.push_back(
+                std::make_unique<db::WalkIndex>(table, QStringList{QStringLiteral("CODREP"), QStringLiteral("CODPLU")}));
+    });
+    const db::TempInMemory journals;  // a savepoint a record
     db::StepBatch batch(kRecordsPerCommit, db::StepBatch::kImportHold);
     ImportCounts counts;
     try {
@@ -33,6 +51,7 @@ ImportCounts ReadInBatches(const ImportJob& job, const QStringList& indexedTable
         throw;
     }
     batch.commit();
+    together([&] { indexes.clear(); });
     return counts;
 }
 

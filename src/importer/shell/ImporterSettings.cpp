@@ -56,6 +56,7 @@ QString fixedText(const char* key, const char* defaultValue)
 void InizializzoValori4PLU_INI()
 {
     ImporterState& s = Importer();
+    s.VatPercents.clear();  // the VAT table may have changed since the last import
     s.IgnoraRec05 = impvarno("4PLU", "IgnoraRec05", QString());
     const QString mask = impvarno("4PLU", "SNRec05", QString()).toUpper();
     for (size_t i = 0; i < s.Rec05Fields.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "masters/articles/ShortCodeClass.h"
 
 #include <functional>
+#include <utility>
 
 namespace talvero::importer {
 
@@ -90,10 +91,61 @@ ImportCounts readInBatches(const ImportJob& job, const PerRecord& perRecord,
     return ReadInBatches(job, indexedTables(), perRecord, std::move(layout));
 }
 
+// The line's result, `written` being what its writer answered.
+RecordResult lineResult(const Fields& f, bool written, const QString& line)
+{
+    // A blank department is written by its writer and still counts as rejected.
+    if (written && !f[QStringLiteral("CodRep")].trimmed().isEmpty())
+        return RecordResult::imported();
+    return RecordResult::rejected({}, line);
+}
+
+// A line of the article's kind `code` that its writer takes (past the pre-check, no deletion).
+bool writesArticle(const Fields& f, const char* code)
+{
+    const QString data = f[QStringLiteral("Data")];
+    return f[QStringLiteral("Kind")] == QLatin1String(code) && ValueOf(f[QStringLiteral("CodPlu")]) > 0
+           && !data.isEmpty() && data.back() != QLatin1Char('A');
+}
+
+// A kind-01 line followed by the kind-02 line of the same article: both stored as one row. The
+// kind-01 line's result, the kind-02 one's in `second`; none when the lines are to be written one
+// by one.
+std::optional<RecordResult> pairedLines(const ImportRecord& record, RecordResult& second)
+{
+    const QString* following = record.following();
+    if (!following || following->trimmed().isEmpty())
+        return std::nullopt;
+    const Fields f = Cut(PluSeqFrame(), record.raw());
+    if (!writesArticle(f, "01"))
+        return std::nullopt;
+    const Fields g = Cut(PluSeqFrame(), *following);
+    const QString codRep = f[QStringLiteral("CodRep")], codPlu = f[QStringLiteral("CodPlu")];
+    if (!writesArticle(g, "02") || g[QStringLiteral("CodRep")] != codRep || g[QStringLiteral("CodPlu")] != codPlu)
+        return std::nullopt;
+    const auto prices = InsPLUWithPrices(codRep, codPlu, f[QStringLiteral("Data")], g[QStringLiteral("Data")]);
+    if (!prices)
+        return std::nullopt;
+    record.takeFollowing();
+    second = lineResult(g, *prices, *following);
+    return lineResult(f, true, record.raw());
+}
+
 bool readPluSeq(ImportJob& job)
 {
     InizializzoValori4PLU_INI();
-    readInBatches(job, [](const ImportRecord& r) { return ImportPluSeqLine(r.raw()); });
+    std::optional<std::pair<int32_t, RecordResult>> taken;  // a line stored with the one before it
+    readInBatches(job, [&taken](const ImportRecord& r) {
+        if (taken && taken->first == r.number())
+            return std::exchange(taken, std::nullopt)->second;
+        taken.reset();
+        RecordResult second;
+        if (const auto first = pairedLines(r, second)) {
+            taken = {r.number() + 1, second};
+            return *first;
+        }
+        return ImportPluSeqLine(r.raw());
+    });
     return true;
 }
 
@@ -124,10 +176,7 @@ RecordResult ImportPluSeqLine(const QString& line)
     const bool dateText = ValueOf(f[QStringLiteral("Kind")]) == 20;
     if (ValueOf(f[QStringLiteral("CodPlu")]) <= 0 && !dateText)
         return RecordResult::rejected({}, line);
-    // A blank department is written by its writer and still counts as rejected.
-    if (write(f) && !f[QStringLiteral("CodRep")].trimmed().isEmpty())
-        return RecordResult::imported();
-    return RecordResult::rejected({}, line);
+    return lineResult(f, write(f), line);
 }
 
 RecordResult ImportPluCorlRecord(const ImportRecord& record)

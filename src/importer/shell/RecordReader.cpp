@@ -169,9 +169,17 @@ ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, co
     Tally tally(format, fileName, view);
     int32_t number = 0;
     if (format.kind->shape == RecordShape::Text) {
-        while (!ImportStopped())
-            if (auto line = nextLine(in); !line || !tally.count(perRecord(ImportRecord(format, std::move(*line), ++number))))
+        // A line ahead, for the writers that store two lines together.
+        std::optional<QString> line = ImportStopped() ? std::nullopt : nextLine(in);
+        bool taken = false;
+        while (line && (taken || !ImportStopped())) {
+            std::optional<QString> next = nextLine(in);
+            const ImportRecord record(format, std::move(*line), ++number, next ? &*next : nullptr);
+            if (!tally.count(perRecord(record)))
                 break;
+            taken = record.followingTaken();
+            line = std::move(next);
+        }
     } else {
         const qsizetype length = format.recordLength;
         while (length > 0 && !ImportStopped() && in.ensure(length) && in.available() >= length) {

@@ -26,18 +26,27 @@ ImportFormat FormatOf(int16_t kind, bool xelFormat = false);
 // fixed record (its CR LF included), every byte one Windows-1252 character.
 class ImportRecord final {
 public:
-    ImportRecord(const ImportFormat& format, QString raw, int32_t number)
-        : format_(&format), raw_(std::move(raw)), number_(number)
+    ImportRecord(const ImportFormat& format, QString raw, int32_t number, const QString* following = nullptr)
+        : format_(&format), raw_(std::move(raw)), number_(number), following_(following)
     {}
     const QString& raw() const { return raw_; }
     int32_t number() const { return number_; }  // 1 for the file's first record
     // A field of the format's layout, blanks kept; empty for a field the record is too short for.
     QString field(const QString& name) const;
+    // The text line after this one, for a writer that stores two lines together; none at the end
+    // of the file and for fixed records.
+    const QString* following() const { return following_; }
+    // The writer stored the following line with this one: that line is handed on even when the
+    // import is stopped meanwhile, so that it is counted.
+    void takeFollowing() const { followingTaken_ = true; }
+    bool followingTaken() const { return followingTaken_; }
 
 private:
     const ImportFormat* format_;
     QString raw_;
     int32_t number_;
+    const QString* following_;
+    mutable bool followingTaken_ = false;
     mutable std::optional<QHash<QString, QString>> fields_;
 };
 

@@ -8,6 +8,15 @@ using db::SqlRow;
 
 const QString kFlag = QStringLiteral("FLAG");
 
+// The row over the stored one, or a new row.
+void store(const SqlRow& row, bool exists)
+{
+    if (exists)
+        db::UpdateRow(row);
+    else
+        db::InsertRow(row);
+}
+
 db::KeyKind keyKind(const QString& value, bool forLog)
 {
     return forLog && !IsNumber(value) ? db::KeyKind::Text : db::KeyKind::Number;
@@ -29,24 +38,46 @@ std::optional<StoredRow> StoredArticleRow(const QString& table, const QString& c
                    + ArticleRowKey(table, codRep, codPlu).where());
 }
 
+std::optional<StoredRow> StoredArticleColumns(const SqlRow& row, const QStringList& columns)
+{
+    return ReadRow(QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM PLU WHERE ")
+                   + row.where());
+}
+
 void ReplaceArticle(SqlRow row, const QStringList& kept)
 {
-    if (!kept.isEmpty()) {
-        const auto stored = ReadRow(QStringLiteral("SELECT * FROM PLU WHERE ") + row.where());
-        for (const QString& column : kept) {
-            const basic::Variant v = StoredValue(stored, column);
-            v.isNull() ? row.null(column) : row.number(column, v.toDouble());
-        }
+    if (kept.isEmpty()) {
+        db::ReplaceRow(row);
+        return;
     }
-    db::ReplaceRow(row);
+    const auto stored = StoredArticleColumns(row, kept);
+    for (const QString& column : kept) {
+        const basic::Variant v = StoredValue(stored, column);
+        v.isNull() ? row.null(column) : row.number(column, v.toDouble());
+    }
+    StoreArticle(row, stored.has_value());
+}
+
+void StoreArticle(const SqlRow& row, bool stored)
+{
+    // Without a stored row the delete has nothing to take: the insert alone.
+    if (stored)
+        db::ReplaceRow(row);
+    else
+        db::InsertRow(row);
 }
 
 bool ReplaceArticleLogged(const std::function<SqlRow(bool forLog)>& makeRow) { return ReplaceLogged(makeRow); }
 
-void UpdateArticle(const SqlRow& row)
+void UpdateArticle(const SqlRow& row, const QString& codRep, const QString& codPlu)
 {
-    db::Execute(row.update());
-    db::Execute(QStringLiteral("UPDATE ETIPLU SET FLAG = 1 WHERE ") + row.where());
+    db::UpdateRow(row);
+    MarkLabelForScales(codRep, codPlu);
+}
+
+void MarkLabelForScales(const QString& codRep, const QString& codPlu)
+{
+    db::UpdateRow(ArticleRowKey(QStringLiteral("ETIPLU"), codRep, codPlu).number(kFlag, 1));
 }
 
 void SetArticleDescription(const QString& codRep, const QString& codPlu, const QString& description)
@@ -60,28 +91,28 @@ void SetArticleDescription(const QString& codRep, const QString& codPlu, const Q
 void MarkArticleDeleted(const QString& codRep, const QString& codPlu)
 {
     for (const char* table : {"PLU", "ETIPLU", "SHCODE", "INGREDIENTI"})
-        db::Execute(ArticleRowKey(QString::fromLatin1(table), codRep, codPlu).number(kFlag, 2).update());
+        db::UpdateRow(ArticleRowKey(QString::fromLatin1(table), codRep, codPlu).number(kFlag, 2));
 }
 
-void StoreLabel(const SqlRow& row, bool exists) { db::Execute(exists ? row.update() : row.insert()); }
+void StoreLabel(const SqlRow& row, bool exists) { store(row, exists); }
 
 void MarkLabelDeleted(const QString& codRep, const QString& codPlu)
 {
-    db::Execute(ArticleRowKey(QStringLiteral("ETIPLU"), codRep, codPlu).number(kFlag, 2).update());
+    db::UpdateRow(ArticleRowKey(QStringLiteral("ETIPLU"), codRep, codPlu).number(kFlag, 2));
 }
 
 void StoreIngredients(const QString& codRep, const QString& codPlu, const QString& text, bool exists)
 {
     SqlRow row = ArticleRowKey(QStringLiteral("INGREDIENTI"), codRep, codPlu);
     row.text(QStringLiteral("LISTA"), text).number(kFlag, exists && text.isEmpty() ? 2 : 1);
-    db::Execute(exists ? row.update() : row.insert());
+    store(row, exists);
 }
 
 void StoreShortCode(const QString& codRep, const QString& codPlu, qint64 shortCode, int flag, bool exists)
 {
     SqlRow row = ArticleRowKey(QStringLiteral("SHCODE"), codRep, codPlu);
     row.number(QStringLiteral("SHCODE"), shortCode).number(kFlag, flag);
-    db::Execute(exists ? row.update() : row.insert());
+    store(row, exists);
 }
 
 }  // namespace talvero::importer

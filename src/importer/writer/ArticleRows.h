@@ -23,12 +23,18 @@ std::optional<StoredRow> StoredArticleRow(const QString& table, const QString& c
 // Replaces the article row (delete, then insert, one transaction); the columns named in `kept`
 // keep what the stored row holds (Null without one).
 void ReplaceArticle(db::SqlRow row, const QStringList& kept = {});
+// Replaces the article row as ReplaceArticle does, the article known to be stored or missing.
+void StoreArticle(const db::SqlRow& row, bool stored);
+// The named columns of the stored article the row is keyed to; none when it is missing.
+std::optional<StoredRow> StoredArticleColumns(const db::SqlRow& row, const QStringList& columns);
 // Replaces the article row; on failure the statement is logged to IMPORT.LOG (ReplaceLogged) and
 // the answer is false.
 bool ReplaceArticleLogged(const std::function<db::SqlRow(bool forLog)>& makeRow);
-// Writes the row's columns on the stored article, then marks its label row for the scales again
-// (FLAG 1).
-void UpdateArticle(const db::SqlRow& row);
+// Writes the row's columns on the stored article (keyed by codRep and codPlu), then marks its
+// label row for the scales again.
+void UpdateArticle(const db::SqlRow& row, const QString& codRep, const QString& codPlu);
+// FLAG 1 on the article's label row: it goes to the scales again.
+void MarkLabelForScales(const QString& codRep, const QString& codPlu);
 // The stored article's description, cut to its column.
 void SetArticleDescription(const QString& codRep, const QString& codPlu, const QString& description);
 // FLAG 2 on the article's PLU, ETIPLU, SHCODE and INGREDIENTI rows; missing rows are not made.

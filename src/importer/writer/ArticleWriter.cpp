@@ -2,6 +2,7 @@
 
 #include "common/ArticlePrices.h"
 #include "db/Recordset.h"
+#include "importer/writer/HeldRow.h"
 #include "db/Sql.h"
 #include "importer/writer/ArticleRows.h"
 #include "platform/basic/Conversions.h"
@@ -17,25 +18,16 @@ const QString kFlag = QStringLiteral("FLAG");
 const QString kDescription = QStringLiteral("DESPLU");
 constexpr int kDescriptionWidth = 100;
 
-// The updatable row of the table for the department and article (at its end when there is none),
-// and the row of the department's template article (DefaultPluNo), none when it is missing; a
-// missing one is remembered until a record of that article.
-db::Recordset ArticleRow(const QString& table, int16_t department, int32_t plu)
-{
-    return db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
-                      {Variant(department), Variant(plu)}, true);
-}
-
-std::optional<db::Recordset> TemplateRow(const QString& table, int16_t department)
+// The row of the department's template article (DefaultPluNo), none when it is missing; a missing
+// one is remembered until a record of that article.
+std::optional<HeldRow> TemplateRow(const QString& table, int16_t department)
 {
     ForeignSettings& s = Importer().Foreign;
     const QString key = table + QString::number(department);
     if (s.NoTemplate.contains(key))
         return std::nullopt;
-    db::Recordset model =
-        db::Select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
-                   {Variant(department), Variant(s.DefaultPluNo)});
-    if (!model.eof())
+    HeldRow model = HeldRow::read(table, department, s.DefaultPluNo);
+    if (!model.isNew())
         return model;
     s.NoTemplate.insert(key);
     return std::nullopt;
@@ -43,42 +35,36 @@ std::optional<db::Recordset> TemplateRow(const QString& table, int16_t departmen
 
 // An article's row being edited: the stored row, or a new one.
 struct EditedRow {
-    db::Recordset rs;
-    bool isNew = false;
+    HeldRow row;
     bool bare = false;  // new, without a template row
-    RowSnapshot before;  // as opened, IDINDEX left out
 };
 
-using RowDefaults = void (*)(int16_t department, int32_t plu, db::Recordset& rs);
+using RowDefaults = QList<ColumnValue> (*)(int16_t department, int32_t plu);
 
-// Opens the article's row of `table`; a new one takes `defaults`, then the template row but for
+// Reads the article's row of `table`; a new one takes `defaults`, then the template row but for
 // its key and IDINDEX (without one: `bare`, when given), and FLAG 1. Then sets `columns`, after
-// the snapshot.
+// the row as opened is noted.
 EditedRow openRow(const QString& table, int16_t department, int32_t plu, RowDefaults defaults,
                   const QList<ColumnValue>* bare, const QList<ColumnValue>& columns)
 {
-    EditedRow row{.rs = ArticleRow(table, department, plu), .isNew = false, .bare = false, .before = {}};
-    db::Recordset& rs = row.rs;
-    row.isNew = rs.eof();
-    if (row.isNew) {
-        rs.addNew();
-        defaults(department, plu, rs);
+    EditedRow edited{.row = HeldRow::read(table, department, plu), .bare = false};
+    HeldRow& row = edited.row;
+    if (row.isNew()) {
+        row.setFields(defaults(department, plu));
         if (const auto model = TemplateRow(table, department)) {
-            CopyRow(*model, rs, {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), QStringLiteral("IDINDEX")});
+            row.copyFrom(*model, {QStringLiteral("CODREP"), QStringLiteral("CODPLU"), QStringLiteral("IDINDEX")});
         } else {
-            row.bare = true;
-            for (const auto& [column, value] : bare ? *bare : QList<ColumnValue>{})
-                rs.setField(column, value);
+            edited.bare = true;
+            if (bare)
+                row.setFields(*bare);
         }
-        rs.setField(QStringLiteral("CODREP"), Variant(department));
-        rs.setField(QStringLiteral("CODPLU"), Variant(plu));
-        rs.setField(kFlag, Variant(int16_t(1)));
+        row.setField(QStringLiteral("CODREP"), Variant(department));
+        row.setField(QStringLiteral("CODPLU"), Variant(plu));
+        row.setField(kFlag, Variant(int16_t(1)));
     }
-    row.before = RecordsetDuplicate(rs);
-    row.before.remove(QStringLiteral("IDINDEX"));
-    for (const auto& [column, value] : columns)
-        rs.setField(column, value);
-    return row;
+    row.markOpened();
+    row.setFields(columns);
+    return edited;
 }
 
 }  // namespace
@@ -87,21 +73,18 @@ QString CutDescription(const QString& text) { return text.left(kDescriptionWidth
 
 Variant WriteArticle(const ArticleChange& c)
 {
-    EditedRow row = openRow(QStringLiteral("PLU"), c.department, c.plu, SetDefaultPLU, &c.bareDefaults, c.columns);
-    db::Recordset& rs = row.rs;
-    const bool isNew = row.isNew;
+    EditedRow edited = openRow(QStringLiteral("PLU"), c.department, c.plu, DefaultPLU, &c.bareDefaults, c.columns);
+    HeldRow& row = edited.row;
     if (c.price)
-        rs.setField(common::ColumnsOf(common::ArticlePrice::First).euro, Variant(*c.price));
+        row.setField(common::ColumnsOf(common::ArticlePrice::First).euro, Variant(*c.price));
     if (c.description)
-        rs.setField(kDescription,
-                    Variant(CutDescription(c.description(TextOrEmpty(rs.field(kDescription)), row.bare))));
-    const bool save = isNew || RowToSave(rs, row.before);
-    rs.setField(kFlag, Variant(int16_t(1)));
+        row.setField(kDescription,
+                     Variant(CutDescription(c.description(TextOrEmpty(row.field(kDescription)), edited.bare))));
+    const bool save = row.isNew() || row.toSave();
+    row.setField(kFlag, Variant(int16_t(1)));
     if (save)
-        rs.update();
-    else
-        rs.cancelUpdate();
-    return rs.field(QStringLiteral("CODGM"));
+        row.store();
+    return row.field(QStringLiteral("CODGM"));
 }
 
 void WriteShortCode(const ShortCodeChange& c)
@@ -111,18 +94,17 @@ void WriteShortCode(const ShortCodeChange& c)
     std::optional<QString> current;
     bool deleted = false;
     {
-        db::Recordset rs = ArticleRow(table, c.department, c.plu);
-        if (!rs.eof()) {
-            current = TextOrEmpty(rs.field(table));
-            deleted = MarkedDeleted(rs.field(kFlag));
+        HeldRow row = HeldRow::read(table, c.department, c.plu);
+        if (!row.isNew()) {
+            current = TextOrEmpty(row.field(table));
+            deleted = MarkedDeleted(row.field(kFlag));
         } else if (c.fromTemplate) {
             if (const auto model = TemplateRow(table, c.department)) {
                 current = TextOrEmpty(model->field(table));
-                rs.addNew();
-                CopyRow(*model, rs);
-                rs.setField(QStringLiteral("CODPLU"), Variant(c.plu));
-                rs.setField(kFlag, Variant(int16_t(1)));
-                rs.update();
+                row.copyFrom(*model);
+                row.setField(QStringLiteral("CODPLU"), Variant(c.plu));
+                row.setField(kFlag, Variant(int16_t(1)));
+                row.store();
             }
         }
     }
@@ -161,6 +143,8 @@ namespace {
 // True when the columns leave a new label row as its defaults.
 bool leavesDefaults(const LabelChange& c)
 {
+    if (c.columns.isEmpty())
+        return true;
     const QList<ColumnValue> defaults = DefaultETIPLU(c.department, c.plu);
     for (const auto& [column, value] : c.columns)
         for (const auto& [name, initial] : defaults)
@@ -177,11 +161,10 @@ bool allZero(const QList<ColumnValue>& columns)
     return true;
 }
 
-bool rowExists(const char* table, int16_t department, int32_t plu)
+bool labelRowExists(int16_t department, int32_t plu)
 {
-    db::Recordset rs = db::Select(QStringLiteral("SELECT COUNT(*) AS N FROM ") + QString::fromLatin1(table)
-                                      + QStringLiteral(" WHERE CODREP = ? AND CODPLU = ?"),
-                                  {Variant(department), Variant(plu)});
+    static const QString count = QStringLiteral("SELECT COUNT(*) AS N FROM ETIPLU WHERE CODREP = ? AND CODPLU = ?");
+    db::Recordset rs = db::Select(count, {Variant(department), Variant(plu)});
     return basic::CLng(rs.field(QStringLiteral("N"))) > 0;
 }
 
@@ -207,56 +190,49 @@ void WriteLabel(const LabelChange& c)
         return;
     }
     // A new row of the defaults alone is not stored: no row set needs opening for it.
-    if (leavesDefaults(c) && !TemplateRow(table, c.department) && !rowExists("ETIPLU", c.department, c.plu))
+    if (leavesDefaults(c) && !TemplateRow(table, c.department) && !labelRowExists(c.department, c.plu))
         return;
-    EditedRow row = openRow(table, c.department, c.plu, SetDefaultETIPLU, nullptr, c.columns);
-    db::Recordset& rs = row.rs;
-    const bool isNew = row.isNew;
-    bool save = (isNew && c.newAlwaysStored) || RowToSave(rs, row.before);
-    rs.setField(kFlag, Variant(int16_t(1)));
-    if (IsDefaultETIPLU(rs)) {
-        rs.setField(kFlag, Variant(int16_t(2)));
+    EditedRow edited = openRow(table, c.department, c.plu, DefaultETIPLU, nullptr, c.columns);
+    HeldRow& row = edited.row;
+    const bool isNew = row.isNew();
+    bool save = (isNew && c.newAlwaysStored) || row.toSave();
+    row.setField(kFlag, Variant(int16_t(1)));
+    if (IsDefaultETIPLU(row)) {
+        row.setField(kFlag, Variant(int16_t(2)));
         save = !isNew;
     }
     if (save)
-        rs.update();
-    else
-        rs.cancelUpdate();
+        row.store();
 }
 
 void WriteIngredients(const IngredientChange& c)
 {
     const QString table = QStringLiteral("INGREDIENTI");
     const QString column = QStringLiteral("LISTA");
-    db::Recordset rs = ArticleRow(table, c.department, c.plu);
-    const bool isNew = rs.eof();
+    HeldRow row = HeldRow::read(table, c.department, c.plu);
+    const bool isNew = row.isNew();
     bool bare = false;
     if (isNew) {
-        rs.addNew();
         const auto model = c.fromTemplate ? TemplateRow(table, c.department) : std::nullopt;
         if (model) {
-            CopyRow(*model, rs);
+            row.copyFrom(*model);
         } else {
             bare = true;
-            rs.setField(QStringLiteral("CODREP"), Variant(c.department));
+            row.setField(QStringLiteral("CODREP"), Variant(c.department));
         }
-        rs.setField(QStringLiteral("CODPLU"), Variant(c.plu));
+        row.setField(QStringLiteral("CODPLU"), Variant(c.plu));
     }
-    const RowSnapshot before = isNew ? RowSnapshot{} : RecordsetDuplicate(rs);
-    const QString stored = TextOrEmpty(rs.field(column));
+    row.markOpened();
+    const QString stored = TextOrEmpty(row.field(column));
     const QString list = c.text ? c.text(stored, bare) : isNew ? QString() : stored;
-    if (list.isEmpty() && (isNew || c.emptyWritesNothing)) {
-        rs.cancelUpdate();
+    if (list.isEmpty() && (isNew || c.emptyWritesNothing))
         return;
-    }
     if (c.text)
-        rs.setField(column, Variant(list));
-    if (!isNew && !RowToSave(rs, before)) {
-        rs.cancelUpdate();
+        row.setField(column, Variant(list));
+    if (!isNew && !row.toSave())
         return;
-    }
-    rs.setField(kFlag, Variant(int16_t(list.isEmpty() ? 2 : 1)));
-    rs.update();
+    row.setField(kFlag, Variant(int16_t(list.isEmpty() ? 2 : 1)));
+    row.store();
 }
 
 bool ArticleMissingOrDeleted(int16_t department, int32_t plu)

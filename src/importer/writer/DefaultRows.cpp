@@ -3,6 +3,7 @@
 #include "common/ScaleText.h"
 #include "db/FlagRule.h"
 #include "db/Recordset.h"
+#include "importer/writer/HeldRow.h"
 #include "platform/basic/Conversions.h"
 #include "state/ImporterState.h"
 
@@ -36,26 +37,33 @@ void SetDefaultETIPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio
         rs_Appoggio.setField(column, value);
 }
 
-void SetDefaultPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio)
+QList<ColumnValue> DefaultPLU(int16_t nReparto, int32_t nPlu)
 {
     using basic::Variant;
     const auto zero = Variant(int16_t(0));
     const auto euro = Variant(0.0);
-    rs_Appoggio.setField(QStringLiteral("CODREP"), Variant(nReparto));
-    rs_Appoggio.setField(QStringLiteral("CODPLU"), Variant(nPlu));
-    rs_Appoggio.setField(QStringLiteral("DESPLU"), Variant(QString()));
-    rs_Appoggio.setField(QStringLiteral("CODGM"), Variant(int16_t(1)));
-    rs_Appoggio.setField(QStringLiteral("SAN"), Variant(QStringLiteral("0")));
+    QList<ColumnValue> row{{QStringLiteral("CODREP"), Variant(nReparto)},
+                           {QStringLiteral("CODPLU"), Variant(nPlu)},
+                           {QStringLiteral("DESPLU"), Variant(QString())},
+                           {QStringLiteral("CODGM"), Variant(int16_t(1))},
+                           {QStringLiteral("SAN"), Variant(QStringLiteral("0"))}};
     for (const char* column : {"CODTARA", "CODPRE", "CODIVA1", "PERIVA1", "CODIVA2", "PERIVA2", "PREFIS"})
-        rs_Appoggio.setField(QString::fromLatin1(column), zero);
-    rs_Appoggio.setField(QStringLiteral("PREZZO1E"), euro);
-    rs_Appoggio.setField(QStringLiteral("PREZZO2E"), euro);
+        row.append({QString::fromLatin1(column), zero});
+    row.append({QStringLiteral("PREZZO1E"), euro});
+    row.append({QStringLiteral("PREZZO2E"), euro});
     const auto later = Importer().DbVersion >= 31008 ? Variant::null() : euro;
-    rs_Appoggio.setField(QStringLiteral("PREZZO3E"), later);
-    rs_Appoggio.setField(QStringLiteral("PREZZO4E"), later);
-    rs_Appoggio.setField(QStringLiteral("PREZZO5E"), euro);
-    rs_Appoggio.setField(QStringLiteral("FLAG"), Variant(int16_t(1)));
-    rs_Appoggio.setField(QStringLiteral("MAC"), zero);
+    row.append({QStringLiteral("PREZZO3E"), later});
+    row.append({QStringLiteral("PREZZO4E"), later});
+    row.append({QStringLiteral("PREZZO5E"), euro});
+    row.append({QStringLiteral("FLAG"), Variant(int16_t(1))});
+    row.append({QStringLiteral("MAC"), zero});
+    return row;
+}
+
+void SetDefaultPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio)
+{
+    for (const auto& [column, value] : DefaultPLU(nReparto, nPlu))
+        rs_Appoggio.setField(column, value);
 }
 
 namespace {
@@ -69,9 +77,12 @@ bool zeroOrNull(const basic::Variant& v) { return v.isNull() || basic::CDbl(v) =
 
 }  // namespace
 
-bool IsDefaultETIPLU(const db::Recordset& rs_Appoggio)
+namespace {
+
+template <typename Row>
+bool isDefaultLabel(const Row& row)
 {
-    const auto f = [&](const char* column) { return rs_Appoggio.field(QString::fromLatin1(column)); };
+    const auto f = [&](const char* column) { return row.field(QString::fromLatin1(column)); };
     try {
         if (!zeroOrNull(f("LABELN")) || !allZeros(f("LFLAG")))
             return false;
@@ -90,6 +101,12 @@ bool IsDefaultETIPLU(const db::Recordset& rs_Appoggio)
         return false;
     }
 }
+
+}  // namespace
+
+bool IsDefaultETIPLU(const db::Recordset& rs_Appoggio) { return isDefaultLabel(rs_Appoggio); }
+
+bool IsDefaultETIPLU(const HeldRow& row) { return isDefaultLabel(row); }
 
 QString getDFLAGS(int16_t typeFormat)
 {

@@ -13,6 +13,10 @@ namespace talvero::db {
 class Recordset;
 }
 
+namespace talvero::importer {
+class HeldRow;
+}
+
 // The defaults of a new row the importer's writers fill before they set the record's fields.
 namespace talvero::importer {
 
@@ -32,13 +36,15 @@ QList<ColumnValue> DefaultETIPLU(int16_t nReparto, int32_t nPlu);
 // Writes those defaults into the current (new) row of a recordset of ETIPLU; saves nothing.
 void SetDefaultETIPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio);
 
-// The defaults of a new article row (PLU): CODGM 1, SAN "0", the codes and prices 0, PREZZO3E and
-// PREZZO4E Null from database 31008 on, FLAG 1.
+// The defaults of a new article row (PLU), in the order they are written: CODGM 1, SAN "0", the
+// codes and prices 0, PREZZO3E and PREZZO4E Null from database 31008 on, FLAG 1.
+QList<ColumnValue> DefaultPLU(int16_t nReparto, int32_t nPlu);
 void SetDefaultPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio);
 
 // True when the label row on the recordset's current row holds nothing but defaults: LABELN and
 // the numbers 0 (a Null passes), the flag words only "0"s. A column that cannot be read gives false.
 bool IsDefaultETIPLU(const db::Recordset& rs_Appoggio);
+bool IsDefaultETIPLU(const HeldRow& row);
 
 // A column's text; a Null gives the empty text.
 QString TextOrEmpty(const basic::Variant& value);

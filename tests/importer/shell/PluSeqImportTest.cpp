@@ -5,6 +5,7 @@
 #include "support/RawRows.h"
 
 #include <QFile>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -359,6 +360,75 @@ TEST_F(PluSeqImportTest, ANumberFieldThatIsNoNumberRejectsTheLabelRecord)
     ASSERT_EQ(import({PluSeqLine(1, 1, "05", QStringLiteral("X2") + label("0", "09", "001", "001", "000").mid(2))}), 0);
     EXPECT_THAT(log(), ElementsAre(result(0, 1)));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ETIPLU")), QStringLiteral("0"));
+}
+
+}  // namespace
+}  // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// An article's kind-01 line followed by its kind-02 line is stored as one row: what it leaves,
+// rejects and logs is what the two lines leave one by one (here apart, the kind-01 lines first).
+class PluSeqPairs : public PluSeqImportTest {
+protected:
+    struct Run {
+        QStringList rows, log, err;
+    };
+    Run importAndRead(const QStringList& lines, int32_t version, const std::function<void()>& stored)
+    {
+        atVersion(version);
+        stored();
+        EXPECT_EQ(import(lines), 0);
+        Run run{.rows = {}, .log = log(), .err = err()};
+        for (const char* table : {"PLU", "ETIPLU", "GLEAM"})
+            run.rows << JoinedRows(db().handle(), QStringLiteral("SELECT * FROM %1 ORDER BY CODREP, CODPLU")
+                                                      .arg(QString::fromLatin1(table)));
+        run.err.sort();
+        return run;
+    }
+};
+
+TEST_F(PluSeqPairs, LeaveWhatTheLinesLeaveOneByOne)
+{
+    const QString blank(8, QLatin1Char(' '));
+    // Articles 1-3 stored with their higher prices and label rows; 4-6 new; the insert of 5 refused.
+    const auto stored = [this] {
+        db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG, PREZZO3E, PREZZO4E, SAN) VALUES "
+                                    "(1, 1, 'VECCHIO', 2, 1.20, NULL, '99'), (1, 2, 'VECCHIO', 0, NULL, 3.5, '7'), "
+                                    "(1, 3, 'VECCHIO', 0, 2, 2, '1')"));
+        db().execute(QStringLiteral("INSERT INTO ETIPLU (CODREP, CODPLU, FLAG) VALUES (1, 1, 0), (1, 4, 2)"));
+        db().execute(QStringLiteral("INSERT INTO GLEAM (CODREP, CODPLU, CODCOL, MARGI1, MARGI2) VALUES (1, 2, 'B', 7, 9)"));
+        RawExecUnchecked(db().handle(), QStringLiteral("CREATE TRIGGER refuse5 BEFORE INSERT ON PLU WHEN NEW.CODPLU = 5 "
+                                                       "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    };
+    const std::vector<std::pair<QString, QString>> articles{
+        {Article01{}.data(), Prices02{}.data()},
+        {Article01{.codGm = QStringLiteral("0009")}.data(),
+         Prices02{.price3 = QStringLiteral("00000000"), .price4 = QStringLiteral("00000000")}.data()},
+        {Article01{}.data(), Prices02{.price1 = blank}.data()},  // the price line refused
+        {Article01{.description = QStringLiteral("NUOVO")}.data(),
+         Prices02{.san = QString(13, QLatin1Char('0')), .price3 = QStringLiteral("00000250")}.data()},
+        {Article01{}.data(), Prices02{}.data()},  // the article line refused
+        {Article01{.prefix = QStringLiteral("M")}.data(), Prices02{.price4 = QStringLiteral("00000100")}.data()},
+    };
+    QStringList paired, apart, prices;
+    for (size_t i = 0; i < articles.size(); ++i) {
+        const int plu = int(i) + 1;
+        paired << PluSeqLine(1, plu, "01", articles[i].first) << PluSeqLine(1, plu, "02", articles[i].second);
+        apart << PluSeqLine(1, plu, "01", articles[i].first);
+        prices << PluSeqLine(1, plu, "02", articles[i].second);
+    }
+    apart << prices;
+    for (const int32_t version : {31008, 31007}) {
+        const Run one = importAndRead(apart, version, stored);
+        const Run two = importAndRead(paired, version, stored);
+        EXPECT_EQ(two.rows, one.rows) << version;
+        EXPECT_EQ(two.err, one.err) << version;
+        EXPECT_EQ(two.log, one.log) << version;
+        EXPECT_THAT(two.log, ElementsAre(result(10, 2))) << version;
+        EXPECT_EQ(plu("PREZZO1E", 3) + QLatin1Char('/') + plu("DESPLU", 3), QStringLiteral("0.0/PROSCIUTTO")) << version;
+    }
 }
 
 }  // namespace
