@@ -1,9 +1,12 @@
 // The schema upgrade on generated databases: an old shop at version 30000 with its traceability
 // history (n batches, three sale rows each) taken to today, and a fresh shop set up from the base
-// database, against replaying the schema that set-up makes.
+// database, against replaying the schema that set-up makes; the demo shop's set-up against
+// replaying a dump of the database it leaves.
+#include "Rounds.h"
 #include "db/Database.h"
 #include "db/ShopDatabase.h"
 #include "platform/basic/BasicError.h"
+#include "setup/ProgramSetup.h"
 #include "state/ProgramVersion.h"
 #include "state/Setup.h"
 #include "upgrade/InitialBlock.h"
@@ -11,7 +14,9 @@
 #include "upgrade/UpgradeDatabase.h"
 #include "upgrade/UpgradeRun.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -206,7 +211,83 @@ void FreshShopSetUp(benchmark::State& state)
                 replay / n, setUp / replay);
 }
 
+// A dump of `file` as the sqlite3 shell writes one: in one transaction each table's definition and
+// its rows (one INSERT each, the values quoted), then the indexes, triggers and views.
+QByteArray dumpOf(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const auto texts = [db](const QByteArray& sql) {
+        QList<QByteArray> out;
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            out << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        return out;
+    };
+    QByteArray dump = "PRAGMA foreign_keys=OFF;\nBEGIN TRANSACTION;\n";
+    for (const QByteArray& table :
+         texts("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")) {
+        const QByteArray name = "\"" + QByteArray(table).replace("\"", "\"\"") + "\"";
+        dump += texts("SELECT sql FROM sqlite_master WHERE name = '" + QByteArray(table).replace("'", "''") + "'")
+                    .value(0)
+            + ";\n";
+        QList<QByteArray> quoted;
+        for (const QByteArray& column : texts("SELECT name FROM pragma_table_info('" + QByteArray(table).replace("'", "''") + "')"))
+            quoted << "quote(\"" + QByteArray(column).replace("\"", "\"\"") + "\")";
+        for (const QByteArray& row : texts("SELECT " + quoted.join("||','||") + " FROM " + name))
+            dump += "INSERT INTO " + name + " VALUES(" + row + ");\n";
+    }
+    for (const QByteArray& sql : texts("SELECT sql FROM sqlite_master WHERE type IN ('index','trigger','view') AND sql IS "
+                                       "NOT NULL ORDER BY rowid"))
+        dump += sql + ";\n";
+    sqlite3_close(db);
+    return dump + "COMMIT;\n";
+}
+
+// The demo shop's set-up (talvero-setup --demo): the program folder, its database made, upgraded and
+// filled with the demo's rows, the simulated networks and the report files; against replaying a
+// dump of the database it leaves into a new file (what the sqlite3 shell does with it).
+void DemoShopSetUp(benchmark::State& state)
+{
+    const QString tools = QFileInfo(QStringLiteral(SCALESIM_PROGRAM)).absolutePath();
+    QByteArray dump;
+    const auto program = [&] {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("negozio"));
+        const auto start = Clock::now();
+        const talvero::setup::SetupOutcome outcome = talvero::setup::PrepareProgramFolder(folder, tools);
+        const double seconds = secondsSince(start);
+        if (!outcome.ok)
+            state.SkipWithError(qPrintable(outcome.message));
+        else if (dump.isEmpty())
+            dump = dumpOf(QDir(folder).filePath(QStringLiteral("talvero.db")));
+        return seconds;
+    };
+    const auto replay = [&] {
+        QTemporaryDir dir;
+        sqlite3* db = nullptr;
+        const auto start = Clock::now();
+        sqlite3_open(dir.filePath(QStringLiteral("replay.db")).toUtf8().constData(), &db);
+        const int rc = sqlite3_exec(db, dump.constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        if (rc != SQLITE_OK)
+            state.SkipWithError("the dump does not replay");
+        return secondsSince(start);
+    };
+    bench::RoundMedians medians;
+    for (auto _ : state)
+        medians = bench::AlternatingRounds(5, program, replay);
+    state.counters["seconds"] = medians.program;
+    state.counters["replay_ratio"] = medians.ratio();
+    std::printf("demo shop set-up: %.3f s; replaying the dump of its database (%lld bytes) %.3f s; ratio %.2f "
+                "(goal <= 4); medians of 5 rounds\n",
+                medians.program, static_cast<long long>(dump.size()), medians.floor, medians.ratio());
+}
+
 }  // namespace
 
+BENCHMARK(DemoShopSetUp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FreshShopSetUp)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(OldShopUpgrade)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
