@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace db = talvero::db;
 namespace upgrade = talvero::db::upgrade;
@@ -99,33 +100,60 @@ QString version30000()
     return file;
 }
 
+// How the generated history looks: every batch alike but for its number and day, or texts, origins,
+// flags and dates that vary from batch to batch and sale to sale (the checksums and groups of the
+// numbering then differ as in a shop's own history).
+enum class History { Plain, Varied };
+
 // n batches of the old layout (RIGA is the batch's short code) and three sale rows of each.
-void fillHistory(int batches)
+void fillHistory(int batches, History history = History::Plain)
 {
     db::Connection& c = db::DbConnection();
     c.beginTrans();
     const QString flags = QStringLiteral("AA") + QString(18, QLatin1Char('0'));  // NORM and MACI are TEXT(20) here
+    static const char* const kOrigins[] = {"IT", "FR", "DE", "ES", "IE", "PL", "AT"};
+    static const char* const kKinds[] = {"Classe", "Vitello", "Scottona", "Manzo", "Bue"};
+    const bool varied = history == History::Varied;
     for (int lot = 1; lot <= batches; ++lot) {
-        const QString day = QStringLiteral("%1/%2/2009")
-                                .arg(lot % 28 + 1, 2, 10, QLatin1Char('0'))
-                                .arg(lot % 12 + 1, 2, 10, QLatin1Char('0'));
+        const auto dayOf = [&](int n, int year) {
+            return QStringLiteral("%1/%2/%3")
+                .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
+                .arg(n % 12 + 1, 2, 10, QLatin1Char('0'))
+                .arg(year);
+        };
+        const QString day = dayOf(lot, varied ? 2005 + lot % 8 : 2009);
+        const QString origin = QLatin1String(varied ? kOrigins[lot % 7] : "IT");
+        const QString norm = varied ? QStringLiteral("AA") + QString(lot % 9 * 2, QLatin1Char('A')).leftJustified(18, QLatin1Char('0'))
+                                    : flags;
         c.execute(QStringLiteral(
                       "INSERT INTO RTRC (RIGA,RIGA1,RIGA2,FLAG,NORM,MACI,DATA_CARICO,IDKEY,PESOET,PESORL,PERSFRIDO,"
-                      "PESOCL,INSMAN) VALUES (?,?,'IT',0,?,?,?,'K1',0,0,0,0,0)"),
-                  {Variant(int32_t(lot)), Variant(QStringLiteral("MANZO %1").arg(lot)), Variant(flags), Variant(flags),
-                   Variant(day)});
-        for (int sale = 0; sale < 3; ++sale)
+                      "PESOCL,INSMAN) VALUES (?,?,?,0,?,?,?,?,?,0,0,?,0)"),
+                  {Variant(int32_t(lot)), Variant(QStringLiteral("MANZO %1").arg(lot)), Variant(origin), Variant(norm),
+                   Variant(flags), Variant(day), Variant(varied ? QStringLiteral("K%1").arg(lot % 997) : QStringLiteral("K1")),
+                   Variant(int32_t(varied ? 100000 + lot % 50000 : 0)), Variant(int32_t(varied ? lot % 2000 : 0))});
+        for (int sale = 0; sale < 3; ++sale) {
+            const QString sold = varied ? QStringLiteral("20%1-%2-%3 %4:00:00")
+                                              .arg(5 + (lot + sale) % 8, 2, 10, QLatin1Char('0'))
+                                              .arg((lot + sale) % 12 + 1, 2, 10, QLatin1Char('0'))
+                                              .arg((lot * 3 + sale) % 28 + 1, 2, 10, QLatin1Char('0'))
+                                              .arg(8 + sale * 3, 2, 10, QLatin1Char('0'))
+                                        : QStringLiteral("2009-03-02 00:00:00");
             c.execute(
                 QStringLiteral("INSERT INTO SHORTCODE (SCONTRINO,DATA,LOTTO,DESSHORT,COL1,COL2,TST1,TST2,LIMIT1,LIMIT2,"
-                               "DATA_CARICO,IDKEY,INSMAN,PQCCOL,TOTALEPESO,TIPOTRAN) VALUES (?,'2009-03-02 00:00:00',?,"
-                               "'Classe',?,'IT','Razza','Origine',750,9,?,'K1',0,1,500,1)"),
-                {Variant(int32_t(lot * 3 + sale)), Variant(int32_t(lot)), Variant(QStringLiteral("MANZO %1").arg(lot)),
-                 Variant(day)});
+                               "DATA_CARICO,IDKEY,INSMAN,PQCCOL,TOTALEPESO,TIPOTRAN) VALUES (?,?,?,"
+                               "?,?,?,'Razza','Origine',750,9,?,?,0,1,?,1)"),
+                {Variant(int32_t(lot * 3 + sale)), Variant(sold), Variant(int32_t(lot)),
+                 Variant(QLatin1String(varied ? kKinds[(lot + sale) % 5] : "Classe")),
+                 Variant(QStringLiteral("MANZO %1").arg(lot)), Variant(origin),
+                 Variant(varied && sale == 2 ? dayOf(lot + 1, 2005 + lot % 8) : day),
+                 Variant(varied ? QStringLiteral("K%1").arg(lot % 997) : QStringLiteral("K1")),
+                 Variant(int32_t(varied ? 200 + (lot * 7 + sale) % 4000 : 500))});
+        }
     }
     c.commitTrans();
 }
 
-void OldShopUpgrade(benchmark::State& state)
+void upgradeOldShop(benchmark::State& state, History history)
 {
     const int batches = static_cast<int>(state.range(0));
     double seconds = 0;
@@ -139,7 +167,7 @@ void OldShopUpgrade(benchmark::State& state)
         QFile::setPermissions(shop.database(), QFile::ReadOwner | QFile::WriteOwner);
         shop.open();
         try {
-            fillHistory(batches);
+            fillHistory(batches, history);
         } catch (const talvero::basic::BasicError& e) {
             state.SkipWithError(qPrintable(e.description()));
             break;
@@ -156,10 +184,17 @@ void OldShopUpgrade(benchmark::State& state)
     }
     state.counters["seconds"] = seconds / state.iterations();
     state.counters["us_per_batch"] = seconds / state.iterations() / batches * 1e6;
-    std::printf("upgrade 30000 -> %s with %d batches, %d sale rows: %.2f s (%.1f us per batch)\n",
-                qPrintable(talvero::mainwin::VersioneProgramma()), batches, batches * 3, seconds / state.iterations(),
-                seconds / state.iterations() / batches * 1e6);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);  // the benchmark process's peak so far: run one size alone to read it
+    state.counters["peak_mib"] = double(usage.ru_maxrss) / 1024;
+    std::printf("upgrade 30000 -> %s with %d batches, %d sale rows%s: %.2f s (%.1f us per batch); peak resident %.0f MiB\n",
+                qPrintable(talvero::mainwin::VersioneProgramma()), batches, batches * 3,
+                history == History::Varied ? " of varied texts and dates" : "", seconds / state.iterations(),
+                seconds / state.iterations() / batches * 1e6, double(usage.ru_maxrss) / 1024);
 }
+
+void OldShopUpgrade(benchmark::State& state) { upgradeOldShop(state, History::Plain); }
+void OldShopUpgradeVaried(benchmark::State& state) { upgradeOldShop(state, History::Varied); }
 
 // The schema a fresh set-up makes, replayed in one transaction on a new file.
 double replaySchema(const QString& from, const QString& to)
@@ -291,3 +326,4 @@ void DemoShopSetUp(benchmark::State& state)
 BENCHMARK(DemoShopSetUp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FreshShopSetUp)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(OldShopUpgrade)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(OldShopUpgradeVaried)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
