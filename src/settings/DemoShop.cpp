@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <future>
-
 namespace talvero::settings {
 
 namespace {
@@ -65,12 +63,19 @@ QStringList demoTerminal(const QString& programFolder, const QString& toolsFolde
 }
 }  // namespace
 
+std::future<QString> BeginDemoServiceHash()
+{
+    return std::async(std::launch::async, [] { return accounts::HashPassword(QStringLiteral("24681357")); });
+}
+
 QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder)
 {
-    // The service password's hash takes a good part of a second by design: it is worked out
-    // beside the rest, and written once the folders are made.
-    std::future<QString> serviceHash =
-        std::async(std::launch::async, [] { return accounts::HashPassword(QStringLiteral("24681357")); });
+    return MakeDemoShop(programFolder, toolsFolder, BeginDemoServiceHash());
+}
+
+QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder, std::future<QString> serviceHash)
+{
+    // The hash is worked out beside the rest, and written once the folders are made.
     {
         // The demo's rows in one transaction: one wait for the disk, not one a statement.
         db::Transaction rows(db::DbConnection());
