@@ -13,6 +13,7 @@
 
 #include "BenchApp.h"
 #include "DemoCopy.h"
+#include "Rounds.h"
 
 #include <QFile>
 #include <QStringList>
@@ -20,8 +21,11 @@
 #include <chrono>
 #include <cstdio>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
+
+constexpr int kRounds = 3;
 
 using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -114,51 +118,61 @@ void ReceiveReceiptLines(benchmark::State& state)
 {
     bench::EnsureApplication();
     const int lines = int(state.range(0));
-    double program = 0, floor = 0, table = 0, again = 0;
+    std::vector<double> programs, floors, tables, agains;
     qint64 stored = 0, storedAgain = 0;
     for (auto _ : state) {
-        bench::DemoCopy demo;
-        if (!demo.open()) {
-            state.SkipWithError("the demo shop's database does not open");
-            return;
+        // Rounds of the program, the plain floor and the shop's own table, one after the other.
+        for (int round = 0; round < kRounds; ++round) {
+            bench::DemoCopy demo;
+            if (!demo.open()) {
+                state.SkipWithError("the demo shop's database does not open");
+                return;
+            }
+            talvero::mainwin::Unattended = true;
+            talvero::transfer::CurrentCommand = 512;
+            sqlite3* db = talvero::db::DbConnection().handle();
+            sqlite3_exec(db, "DELETE FROM SCONTRINO", nullptr, nullptr, nullptr);
+            const QString answer = demo.dir.filePath(QStringLiteral("RCMD.TXT"));
+            writeAnswer(answer, lines);
+            auto start = Clock::now();
+            talvero::answers::InterpretRCmd(answer);
+            programs.push_back(secondsSince(start));
+            stored = count(db, "SELECT COUNT(*) FROM SCONTRINO");
+            start = Clock::now();
+            talvero::answers::InterpretRCmd(answer);
+            agains.push_back(secondsSince(start));
+            storedAgain = count(db, "SELECT COUNT(*) FROM SCONTRINO");
+            floors.push_back(rawFloor(db, demo.dir.filePath(QStringLiteral("raw.db")), lines));
+            sqlite3_exec(db, "DELETE FROM SCONTRINO", nullptr, nullptr, nullptr);
+            // The statement journal of each INSERT (the table's trigger asks for one) in memory, as
+            // the program's savepoints keep theirs: in a file it costs a write a page.
+            const qint64 tempStore = count(db, "PRAGMA temp_store");
+            sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+            tables.push_back(insertLines(db, "SCONTRINO", lines));
+            sqlite3_exec(db, QByteArray("PRAGMA temp_store=" + QByteArray::number(tempStore)).constData(), nullptr,
+                         nullptr, nullptr);
+            talvero::db::DbConnection().close();
+            talvero::mainwin::Unattended = false;
+            talvero::transfer::CurrentCommand = 0;
+            if (stored != lines || storedAgain != stored)
+                break;
         }
-        talvero::mainwin::Unattended = true;
-        talvero::transfer::CurrentCommand = 512;
-        sqlite3* db = talvero::db::DbConnection().handle();
-        sqlite3_exec(db, "DELETE FROM SCONTRINO", nullptr, nullptr, nullptr);
-        const QString answer = demo.dir.filePath(QStringLiteral("RCMD.TXT"));
-        writeAnswer(answer, lines);
-        auto start = Clock::now();
-        talvero::answers::InterpretRCmd(answer);
-        program += secondsSince(start);
-        stored = count(db, "SELECT COUNT(*) FROM SCONTRINO");
-        start = Clock::now();
-        talvero::answers::InterpretRCmd(answer);
-        again += secondsSince(start);
-        storedAgain = count(db, "SELECT COUNT(*) FROM SCONTRINO");
-        floor += rawFloor(db, demo.dir.filePath(QStringLiteral("raw.db")), lines);
-        sqlite3_exec(db, "DELETE FROM SCONTRINO", nullptr, nullptr, nullptr);
-        table += insertLines(db, "SCONTRINO", lines);
-        talvero::db::DbConnection().close();
-        talvero::mainwin::Unattended = false;
-        talvero::transfer::CurrentCommand = 0;
     }
-    const double runs = double(state.iterations());
-    program /= runs;
-    floor /= runs;
-    table /= runs;
-    again /= runs;
+    const double program = bench::Median(programs), floor = bench::Median(floors), table = bench::Median(tables),
+                 again = bench::Median(agains);
     state.counters["us_per_line"] = program / lines * 1e6;
     state.counters["floor_us_per_line"] = floor / lines * 1e6;
     state.counters["ratio"] = program / floor;
     state.counters["table_ratio"] = program / table;
-    std::printf("receive %d receipt lines: %.2f s (%.1f us a line), floor %.3f s, ratio %.2f (goal <= 3);"
-                " second read %.2f s, rows %lld then %lld\n",
-                lines, program, program / lines * 1e6, floor, program / floor, again, static_cast<long long>(stored),
+    std::printf("receive %d receipt lines (medians of %d rounds): %.3f s (%.1f us a line); second read %.3f s,"
+                " rows %lld then %lld\n",
+                lines, kRounds, program, program / lines * 1e6, again, static_cast<long long>(stored),
                 static_cast<long long>(storedAgain));
-    std::printf("  the same raw insert into the shop's own SCONTRINO: %.3f s (%.1fx the plain table);"
-                " the program %.2fx that\n",
-                table, table / floor, program / table);
+    std::printf("  the same raw insert into the shop's own SCONTRINO, its journal in memory: %.3f s; the program"
+                " %.2fx that (goal <= 2)\n",
+                table, program / table);
+    std::printf("  a plain table of its columns: %.3f s; the program %.2fx that, the shop's table %.2fx\n", floor,
+                program / floor, table / floor);
     // The time a line takes against the smallest size run before it: 1 is linear.
     static double smallest = 0;
     static int smallestLines = 0;

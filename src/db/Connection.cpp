@@ -7,6 +7,7 @@
 #include "db/SqlFunctions.h"
 #include "db/SqlTranslator.h"
 #include "db/StatementShape.h"
+#include "db/TriggersSkipped.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -410,6 +411,8 @@ QList<std::exception_ptr> Connection::executeEach(const QStringList& statements)
             continue;
         }
         try {
+            // A whole-number default written into every row of a table with value triggers only.
+            const TriggersSkipped quiet(*this, statements[i], TriggersSkipped::ChangeLog::Kept);
             execute(statements[i]);
         } catch (...) {
             errors[i] = std::current_exception();

@@ -52,7 +52,8 @@ public:
     bool insertBound(const QString& sql, const QList<basic::Variant>& params);
     // Runs statements in their order, each as execute() would; consecutive definitions that add,
     // change or drop columns of one table are applied by one rebuild of it, each checked as if it
-    // ran alone. Gives per statement its error, null where it ran.
+    // ran alone. A whole-number UPDATE of a table with value triggers only runs without them
+    // (TriggersSkipped). Gives per statement its error, null where it ran.
     QList<std::exception_ptr> executeEach(const QStringList& statements);
     // The table (as stored) that the statement, adding columns, makes anew to add them; empty for
     // any other statement. Consecutive such statements on one table cost executeEach one rebuild.

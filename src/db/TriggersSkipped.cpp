@@ -19,10 +19,11 @@ QString tableOfWholeNumberUpdate(const QString& sql)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-// Whether every trigger of the table is one of its value triggers ("<table>$values$...") or of the
-// change log's ("talvero$changelog$<table>$..."): a flag set in step needs no note of its own, a row
-// written so is in step with the scales.
-bool onlyValueTriggers(sqlite3* db, const QString& table)
+// Whether every trigger of the table is one of its value triggers ("<table>$values$...") or, with
+// `changeLogToo`, of the change log's ("talvero$changelog$<table>$..."): a flag set in step needs no
+// note of its own, a row written so is in step with the scales. A table without triggers has none
+// to skip (turning them off would only make every prepared statement be prepared again).
+bool onlyValueTriggers(sqlite3* db, const QString& table, bool changeLogToo)
 {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE",
@@ -35,25 +36,27 @@ bool onlyValueTriggers(sqlite3* db, const QString& table)
     sqlite3_bind_text(stmt, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     const QString prefix = table + QStringLiteral("$values$");
     const QString changes = QStringLiteral("talvero$changelog$") + table + QLatin1Char('$');
-    bool only = true;
+    bool only = true, any = false;
     int rc;
     while (only && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        any = true;
         const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        only = name.startsWith(prefix, Qt::CaseInsensitive) || name.startsWith(changes, Qt::CaseInsensitive);
+        only = name.startsWith(prefix, Qt::CaseInsensitive)
+            || (changeLogToo && name.startsWith(changes, Qt::CaseInsensitive));
     }
     if (only && rc != SQLITE_DONE)
         only = false;
     sqlite3_finalize(stmt);
-    return only;
+    return only && any;
 }
 
 }  // namespace
 
-TriggersSkipped::TriggersSkipped(Connection& connection, const QString& sql)
+TriggersSkipped::TriggersSkipped(Connection& connection, const QString& sql, ChangeLog changeLog)
 {
     const QString table = tableOfWholeNumberUpdate(sql);
     sqlite3* db = connection.isOpen() ? connection.handle() : nullptr;
-    if (table.isEmpty() || !db || !onlyValueTriggers(db, table))
+    if (table.isEmpty() || !db || !onlyValueTriggers(db, table, changeLog == ChangeLog::Skipped))
         return;
     int on = 0;
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &on);

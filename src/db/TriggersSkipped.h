@@ -12,10 +12,13 @@ class Connection;
 // whose only triggers are its value triggers and the change log's. The first round a fraction
 // written into a whole-number column; a whole number has none, yet SQLite enters each trigger for
 // every row changed. The change log needs no note of a flag set in step with the scales. For any
-// other statement, or a table with a trigger of another kind, nothing changes.
+// other statement, or a table with a trigger of another kind, nothing changes. `ChangeLog::Kept`:
+// a table with change log triggers keeps all its triggers (a value written that is no flag in
+// step, such as the upgrade's defaults, is noted as any other change).
 class TriggersSkipped final {
 public:
-    TriggersSkipped(Connection& connection, const QString& sql);
+    enum class ChangeLog { Skipped, Kept };
+    TriggersSkipped(Connection& connection, const QString& sql, ChangeLog changeLog = ChangeLog::Skipped);
     ~TriggersSkipped();
     TriggersSkipped(const TriggersSkipped&) = delete;
     TriggersSkipped& operator=(const TriggersSkipped&) = delete;

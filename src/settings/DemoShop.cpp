@@ -3,6 +3,7 @@
 #include "common/LinePrinter.h"
 #include "db/Database.h"
 #include "db/ShopDatabase.h"
+#include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/TextFile.h"
 #include "platform/inifile/SettingsFile.h"
@@ -62,11 +63,27 @@ QStringList demoTerminal(const QString& programFolder, const QString& toolsFolde
 }
 }  // namespace
 
+std::future<QString> BeginDemoServiceHash()
+{
+    return std::async(std::launch::async, [] { return accounts::HashPassword(QStringLiteral("24681357")); });
+}
+
 QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder)
 {
-    db::runSqlScript(db::DbConnection(), demoScript());
-    // The countries a scanned beef label names (the distribution's iso-codes, which deps.sh installs).
-    FillCountries(DistributionIsoCodes());
+    return MakeDemoShop(programFolder, toolsFolder, BeginDemoServiceHash());
+}
+
+QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder, std::future<QString> serviceHash)
+{
+    // The hash is worked out beside the rest, and written once the folders are made.
+    {
+        // The demo's rows in one transaction: one wait for the disk, not one a statement.
+        db::Transaction rows(db::DbConnection());
+        db::runSqlScript(db::DbConnection(), demoScript());
+        // The countries a scanned beef label names (the distribution's iso-codes, which deps.sh installs).
+        FillCountries(DistributionIsoCodes());
+        rows.commit();
+    }
     const QString ini = QDir(programFolder).filePath(QStringLiteral("TALVERO.INI"));
     const QList<DemoNetwork> networks{
         {"TovaDvo",
@@ -85,10 +102,6 @@ QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolde
     QStringList made;
     QDir(programFolder).mkpath(QStringLiteral("LAVORO"));
     inifile::writeValue(ini, QStringLiteral("Setup"), QStringLiteral("CartellaLavoro"), QStringLiteral("C:\\LAVORO\\"));
-    // The demo's service password, in the accounts' hash form only (the README gives it).
-    if (!inifile::writeValue(ini, QStringLiteral("Setup"), QStringLiteral("PasswordServizio"),
-                             accounts::HashPassword(QStringLiteral("24681357"))))
-        fail(QStringLiteral("Impossibile scrivere %1").arg(QDir::toNativeSeparators(ini)));
     // Lot labels go to the stand-in printer (a PDF in STAMPE) when the computer has none.
     const QString printer = QStringLiteral("Setup_Printer");
     const QList<std::pair<QString, QString>> labels{{QStringLiteral("LabelPrinterName"), common::kPdfPrinterName},
@@ -110,6 +123,9 @@ QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolde
             fail(QStringLiteral("Impossibile scrivere %1").arg(QDir::toNativeSeparators(ini)));
     }
     made << demoTerminal(programFolder, toolsFolder);
+    // The demo's service password, in the accounts' hash form only (the README gives it).
+    if (!inifile::writeValue(ini, QStringLiteral("Setup"), QStringLiteral("PasswordServizio"), serviceHash.get()))
+        fail(QStringLiteral("Impossibile scrivere %1").arg(QDir::toNativeSeparators(ini)));
     return made;
 }
 

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
+
 namespace talvero::settings {
 
 // Makes the program folder (whose shop database, at the program's schema, is open on DbConnection)
@@ -13,5 +15,9 @@ namespace talvero::settings {
 // are copied from `toolsFolder` (the folder of the built talvero-scalesim and libPelnix.so).
 // Returns what it made; raises a BasicError when a part cannot be made.
 QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder);
+// The same with the hash of the demo's service password begun by BeginDemoServiceHash: the hash
+// takes a good part of a second by design, and a set-up begins it before the database's upgrade.
+std::future<QString> BeginDemoServiceHash();
+QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder, std::future<QString> serviceHash);
 
 }  // namespace talvero::settings

@@ -146,6 +146,10 @@ void prepareDatabase(const QString& database, const QString& demoTools, Undo& un
                               .arg(native(database))};
         }
     }
+    // The demo's service password is hashed while the database is brought to the schema.
+    std::future<QString> serviceHash;
+    if (created && !demoTools.isEmpty())
+        serviceHash = settings::BeginDemoServiceHash();
     bool upgraded = false;
     try {
         db::DbConnection().openFile(work);
@@ -171,7 +175,7 @@ void prepareDatabase(const QString& database, const QString& demoTools, Undo& un
                     undo.madeSubfolder(QDir(folder).filePath(sub));
         };
         try {
-            for (const QString& file : settings::MakeDemoShop(folder, demoTools)) {
+            for (const QString& file : settings::MakeDemoShop(folder, demoTools, std::move(serviceHash))) {
                 undo.made(file);
                 made << file;
             }

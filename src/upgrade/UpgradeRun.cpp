@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Sql.h"
+#include "db/TriggersSkipped.h"
 #include "upgrade/ladder/StepTransaction.h"
 
 namespace talvero::db::upgrade {
@@ -44,7 +45,12 @@ bool UpgradeRun::command(const QString& sql)
 
 bool UpgradeRun::connection(const QString& sql)
 {
-    return step([&] { Execute(sql); });
+    return step([&] {
+        // The steps' whole-number defaults (UPDATE ... SET FLAG = 1 WHERE ...) on tables with value
+        // triggers only: no trigger could change them, yet SQLite enters each for every row.
+        const TriggersSkipped quiet(SharedConnection(), sql, TriggersSkipped::ChangeLog::Kept);
+        Execute(sql);
+    });
 }
 
 void UpgradeRun::connectionEach(const QStringList& statements)

@@ -19,9 +19,10 @@ protected:
         db().execute(QStringLiteral("INSERT INTO N VALUES ('a', 1, 1), ('b', 2, 2)"));
     }
     QList<QStringList> rows() { return test::RawRows(db().handle(), QStringLiteral("SELECT K, A, B FROM N ORDER BY K")); }
-    void run(const QString& sql, bool skipped)
+    void run(const QString& sql, bool skipped,
+             db::TriggersSkipped::ChangeLog changeLog = db::TriggersSkipped::ChangeLog::Skipped)
     {
-        const db::TriggersSkipped quiet(db(), sql);
+        const db::TriggersSkipped quiet(db(), sql, changeLog);
         EXPECT_EQ(quiet.skipped(), skipped) << sql.toStdString();
         db().execute(sql);
     }
@@ -68,6 +69,24 @@ TEST_F(TriggersSkippedTest, ATableWithATriggerOfAnotherKindKeepsItsTriggers)
     run(QStringLiteral("UPDATE N SET A = 0"), false);
     EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT K FROM SEEN ORDER BY K")),
               (QList<QStringList>{{"a"}, {"b"}}));
+}
+
+// The change log's own triggers go with the value triggers for a flag set in step; the upgrade's
+// defaults keep them (and so every trigger of that table). A table without triggers has none to skip.
+TEST_F(TriggersSkippedTest, TheChangeLogIsSkippedOnlyWhenAsked)
+{
+    db().execute(QStringLiteral("CREATE TABLE SEEN (K TEXT(5))"));
+    ASSERT_EQ(sqlite3_exec(db().handle(),
+                           "CREATE TRIGGER \"talvero$changelog$N$upd\" AFTER UPDATE OF A ON N BEGIN INSERT INTO SEEN "
+                           "VALUES (NEW.K); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const auto seen = [&] { return test::RawRows(db().handle(), QStringLiteral("SELECT K FROM SEEN ORDER BY K")); };
+    run(QStringLiteral("UPDATE N SET A = 0 WHERE K = 'a'"), false, db::TriggersSkipped::ChangeLog::Kept);
+    EXPECT_EQ(seen(), (QList<QStringList>{{"a"}}));
+    run(QStringLiteral("UPDATE N SET A = 1 WHERE K = 'b'"), true);
+    EXPECT_EQ(seen(), (QList<QStringList>{{"a"}}));
+    run(QStringLiteral("UPDATE SEEN SET K = 0"), false, db::TriggersSkipped::ChangeLog::Kept);
 }
 
 }  // namespace
