@@ -104,6 +104,11 @@ protected:
         drive("3", [&](lots::KV40& w) {
             SaveScreen(w, name + QLatin1Char('-') + sizeName(screen));
             EXPECT_EQ(OffTheScreen(w, screen), QStringList()) << sizeName(screen).toStdString();
+            // Row 0 shows each column's two codes and its two set boxes.
+            QTest::keyClicks(w.Msk1, QStringLiteral("0"));
+            QTest::keyClick(w.Msk1, Qt::Key_Tab);
+            SaveScreen(w, name + QStringLiteral("-row0-") + sizeName(screen));
+            EXPECT_EQ(OffTheScreen(w, screen), QStringList()) << "row 0 " << sizeName(screen).toStdString();
             Click(*w.Command1[4]);
         });
     }
