@@ -35,7 +35,7 @@ void SetScreenSize(const QSize& pixels) { screenSizeSet() = pixels; }
 
 QSize WindowRoom()
 {
-    const QSize titleAndFrame(8, 40);
+    const QSize titleAndFrame(2, 40);
     if (!screenSizeSet().isEmpty())
         return screenSizeSet() - titleAndFrame;
     return (screen() ? screen()->availableGeometry().size() : QSize(1024, 768)) - titleAndFrame;

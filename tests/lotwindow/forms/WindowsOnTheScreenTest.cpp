@@ -79,8 +79,10 @@ protected:
             QCoreApplication::processEvents();
         SaveScreen(window, name + QLatin1Char('-') + sizeName(screen));
         EXPECT_EQ(OffTheScreen(window, screen), QStringList()) << name.toStdString() << " " << sizeName(screen).toStdString();
-        // A list or a picture runs off the screen with its window.
-        EXPECT_TRUE(QRect(QPoint(), screen).contains(QRect(QPoint(), window.size())))
+        // A list or a picture runs off the screen with its window; a window not as large as the
+        // screen stands under the title bar the window manager gives it.
+        const QSize room = window.size() == screen ? screen : common::WindowRoom();
+        EXPECT_TRUE(QRect(QPoint(), room).contains(QRect(QPoint(), window.size())))
             << name.toStdString() << " " << sizeName(window.size()).toStdString();
         window.hide();
     }
