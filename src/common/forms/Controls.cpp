@@ -93,6 +93,21 @@ void PlaceTwips(QWidget& control, int left, int top, int width, int height)
     control.setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
+void PlaceTwipsInTabPage(QWidget& control, int left, int top, int width, int height)
+{
+    PlaceTwips(control, left, top - kTabStripTwips, width, height);
+}
+
+void KeepInPage(QWidget& control, const QRect& page)
+{
+    QRect at = control.geometry();
+    if (at.right() > page.right())
+        at.moveRight(page.right());
+    if (at.bottom() > page.bottom())
+        at.setBottom(page.bottom());
+    control.setGeometry(at);
+}
+
 MaskEdBox* DigitField(QWidget* parent, const QString& name, int digits)
 {
     auto* field = NamedMaskField(parent, name);

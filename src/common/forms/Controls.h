@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QString>
 
 class QCheckBox;
@@ -34,5 +35,12 @@ QLineEdit* NamedField(QWidget* parent, const QString& name, int maxLength = 0);
 void FitDigits(QLineEdit& field, int digits);
 // Places a control of an old form measured in twips.
 void PlaceTwips(QWidget& control, int left, int top, int width, int height);
+// Places a control of a tab page at its twips, which the old tab control measured from its own
+// top: the page sits under the tab strip.
+constexpr int kTabStripTwips = 330;
+void PlaceTwipsInTabPage(QWidget& control, int left, int top, int width, int height);
+// A control that runs past the right edge of `page` (its holder's area) moves left, past its
+// foot it gets shorter; what fits keeps its place.
+void KeepInPage(QWidget& control, const QRect& page);
 
 }  // namespace talvero::common

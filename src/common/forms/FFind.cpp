@@ -7,15 +7,14 @@
 #include "state/ListGlobals.h"
 #include "common/forms/ListInc.h"
 #include "common/forms/ListView.h"
+#include "common/forms/ScreenUnits.h"
 #include "common/forms/Trova.h"
 #include "common/forms/Twips.h"
 #include "common/lists/FFindQuery.h"
 #include "common/lists/FFindSearch.h"
 #include "platform/ui/Ui.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace talvero::common {
@@ -72,8 +71,7 @@ void FFind::Form_Load()
 
 void FFind::layoutControls()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize area = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QSize area = ScreenSize();
     setFixedSize(area.width() - Twips(1500), area.height() - Twips(1500));
     const int buttonHeight = Twips(kButtonHeight);
     ListView1->setGeometry(0, 0, width(), height() - buttonHeight - Twips(400));

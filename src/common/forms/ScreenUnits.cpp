@@ -33,6 +33,14 @@ QSize ScreenSize()
 
 void SetScreenSize(const QSize& pixels) { screenSizeSet() = pixels; }
 
+QSize WindowRoom()
+{
+    const QSize titleAndFrame(2, 40);
+    if (!screenSizeSet().isEmpty())
+        return screenSizeSet() - titleAndFrame;
+    return (screen() ? screen()->availableGeometry().size() : QSize(1024, 768)) - titleAndFrame;
+}
+
 void Maximize(QWidget& window)
 {
     if (!screenSizeSet().isEmpty()) {

@@ -14,6 +14,9 @@ QSize ScreenSize();
 // Tests: the screen the windows see from now on (640 x 480, 800 x 600); an empty size gives the
 // real screen back.
 void SetScreenSize(const QSize& pixels);
+// The largest window the screen holds with the title bar and frame a window manager adds: the
+// screen's free area (its panels left out), or the screen a test set.
+QSize WindowRoom();
 // The window as large as the screen: maximised on the real screen, sized to the screen a test set.
 void Maximize(QWidget& window);
 // True when the screen's width in twips equals PixelToTwipX(640): the 640 x 480 layouts apply.

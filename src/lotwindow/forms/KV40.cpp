@@ -41,8 +41,6 @@ namespace {
 using common::Twips;
 
 constexpr int kDesignWidth = 11535, kDesignHeight = 8220;
-// The pages' rows are measured from the tab control's top, whose strip the page sits under.
-constexpr int kTabStrip = 330;
 
 QString oskeyPath() { return files::FindFileNoCase(files::ProgramFolder(), QStringLiteral("oskey.cmd")); }
 
@@ -75,7 +73,7 @@ void KV40::place(QWidget& control, const QRect& twips)
 void KV40::placeInPage(QWidget& control, const QRect& twips)
 {
     twips_[&control] = twips;
-    common::PlaceTwips(control, twips.x(), twips.y() - kTabStrip, twips.width(), twips.height());
+    common::PlaceTwipsInTabPage(control, twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 void KV40::makeColumnPages()
@@ -283,6 +281,13 @@ void KV40::Form_Load()
             Label1[i]->setText(pqc);
         for (int i : {35, 36, 46})
             Label1[i]->setText(other);
+        // A name longer than its header widens it leftwards: the header is right-aligned.
+        for (int i : {37, 38, 45, 35, 36, 46}) {
+            const QRect at = placed(*Label1[i]);
+            const int need = common::ToTwips(Label1[i]->fontMetrics().horizontalAdvance(Label1[i]->text()) + 4);
+            if (at.width() < need)
+                place(*Label1[i], at.adjusted(at.width() - need, 0, 0, 0));
+        }
         static_cast<common::WrappedButton*>(Command1[10])->setCaption(QStringLiteral("F11 - ") + pqc);
         static_cast<common::WrappedButton*>(Command1[11])->setCaption(QStringLiteral("F12 - ") + other);
     }

@@ -5,6 +5,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/forms/Aspetta.h"
+#include "common/forms/Controls.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/ScreenUnits.h"
@@ -58,6 +59,12 @@ void KV40::SetForm_640x480()
             }
             SSTab1->setCurrentIndex(0);
         }
+        // The tab strip and the page's frame take more room than the old control's: the last
+        // row and the last boxes are kept inside the page.
+        const QRect page = SSTab1->currentWidget()->rect();
+        for (const Kind& kind : kinds)
+            for (int i = 0; i < 30; ++i)
+                common::KeepInPage(kind.control(i), page);
         // The set headers keep their first letter.
         const int pqcHeaders[] = {37, 38, 45}, otherHeaders[] = {35, 36, 46};
         for (int page = 0; page < 3; ++page) {

@@ -59,6 +59,15 @@ WINMAIN::WINMAIN(QWidget* parent) : QMainWindow(parent)
         int16_t cancel = 0;
         Form_QueryUnload(cancel, 2);
     });
+    // The screen's free area from the start: a switch run never shows the window, and the windows
+    // it owns centre on it.
+    fillScreen();
+}
+
+void WINMAIN::fillScreen()
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    setGeometry(shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768));
 }
 
 WINMAIN::~WINMAIN()
@@ -126,8 +135,7 @@ void WINMAIN::Form_Resize()
 
 void WINMAIN::ShowMaximised()
 {
-    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    setGeometry(shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768));
+    fillScreen();
     showMaximized();
 }
 

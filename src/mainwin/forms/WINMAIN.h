@@ -43,6 +43,7 @@ protected:
 
 private:
     void buildMenuBar();
+    void fillScreen();  // the screen's free area
 };
 
 }  // namespace talvero::mainwin

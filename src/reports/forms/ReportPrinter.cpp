@@ -197,7 +197,7 @@ public:
             // window's own previews stand alone.
             QWidget* owner = QApplication::activeModalWidget();
             auto* preview = new ReportPreview(r, owner);
-            preview->resize(900, 1000);
+            preview->resize(QSize(900, 1000).boundedTo(common::WindowRoom()));
             preview->show();
             // Brought to the front once the handler that printed has ended and left its window.
             QTimer::singleShot(0, preview, [preview] {

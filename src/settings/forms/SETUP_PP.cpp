@@ -4,6 +4,7 @@
 #include "common/WindowOpeners.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/DialogLook.h"
+#include "common/forms/ScreenUnits.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "settings/ConverterVersion.h"
@@ -100,6 +101,16 @@ SETUP_PP::SETUP_PP(QWidget* parent) : QDialog(parent)
     bindSettings();
     Form_Load();
     adjustSize();
+    // On a low screen the rows of the tabs close up, so that the buttons stay on it.
+    if (height() > common::WindowRoom().height()) {
+        for (int i = 0; i < sstGenerale->count(); ++i)
+            if (auto* grid = qobject_cast<QGridLayout*>(sstGenerale->widget(i)->layout())) {
+                grid->setVerticalSpacing(0);
+                const QMargins m = grid->contentsMargins();
+                grid->setContentsMargins(m.left(), m.top() / 2, m.right(), m.bottom() / 2);
+            }
+        adjustSize();
+    }
     common::CenterOnScreen(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/forms/WholeTitle.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
@@ -92,12 +93,18 @@ QStringList OffTheScreen(QWidget& window, const QSize& screen)
         if (!control->isVisible() || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)
                                        || qobject_cast<QComboBox*>(control)))
             continue;
+        const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                             : control->objectName();
         const QRect at(origin + control->mapTo(&window, QPoint(0, 0)), control->size());
         if (!shown.contains(at))
-            faults << (control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
-                                                       : control->objectName())
-                          + QStringLiteral(": off the screen at %1,%2 %3x%4")
-                                .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+            faults << name + QStringLiteral(": off the screen at %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+        // Cut by the frame or page it stands in (a list scrolls its own).
+        const QWidget* holder = control->parentWidget();
+        if (holder && holder != &window && !qobject_cast<const QAbstractScrollArea*>(holder->parentWidget())
+            && !holder->rect().contains(control->geometry()))
+            faults << name + QStringLiteral(": cut by %1").arg(holder->objectName().isEmpty()
+                                                                   ? QString::fromLatin1(holder->metaObject()->className())
+                                                                   : holder->objectName());
     }
     // A list's column headings whole, as far as the list shows them.
     for (QHeaderView* header : window.findChildren<QHeaderView*>()) {

@@ -19,8 +19,8 @@ void SaveScreen(QWidget& window, const QString& name);
 // window, of no size, a caption cut short, or the window drawn in one colour only.
 QStringList ControlsOutOfSight(QWidget& window);
 // ControlsOutOfSight of a window shown on a screen of `screen` pixels, and what of it the screen
-// does not show: the visible buttons and fields that lie outside the screen, and a title that
-// its title bar would cut.
+// does not show: the visible buttons and fields that lie outside the screen or that their frame
+// or page cuts, and a title that its title bar would cut.
 QStringList OffTheScreen(QWidget& window, const QSize& screen);
 // Types text into a widget key by key, as the keyboard would.
 void TypeText(QWidget& widget, const QString& text);

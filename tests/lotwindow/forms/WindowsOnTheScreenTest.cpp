@@ -1,11 +1,16 @@
 // Every window at the screens its layout is made for (640 x 480, 800 x 600 and 1280 x 1024 where
 // it names them, 800 x 600 for the rest): each visible button and field lies on the screen, no
 // caption and no title is cut. Pictures go to screens/<window>-<width>x<height>.png.
+#include "common/forms/CALENDA.h"
+#include "common/forms/FFind.h"
 #include "common/forms/FormsTestKit.h"
+#include "common/forms/MaskEdBox.h"
 #include "common/forms/ScreenUnits.h"
+#include "common/forms/Trova.h"
 #include "common/forms/TypedRoad.h"
 #include "mainwin/MenuTable.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
+#include "masters/articles/forms/SALDOMOV.h"
 #include "masters/departments/forms/EURO.h"
 #include "masters/departments/forms/REPARTI.h"
 #include "masters/tracetables/forms/PLUCOL.h"
@@ -15,6 +20,7 @@
 #include "mainwin/forms/WINMAIN.h"
 #include "platform/drivers/KdIo.h"
 #include "reports/forms/RPREP.h"
+#include "reports/forms/ReportPrinter.h"
 #include "reports/forms/SELDATE1.h"
 #include "reports/forms/SELDATE2.h"
 #include "reports/forms/SELDATE3.h"
@@ -23,6 +29,7 @@
 #include "reports/forms/SELSCON.h"
 #include "reports/forms/SelCodBr.h"
 #include "reports/forms/frmFiltroRptPLU.h"
+#include "reports/ReportControl.h"
 #include "state/Setup.h"
 #include "support/SimulatedTerminal.h"
 #include "lotwindow/forms/KV40.h"
@@ -44,6 +51,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -71,8 +79,10 @@ protected:
             QCoreApplication::processEvents();
         SaveScreen(window, name + QLatin1Char('-') + sizeName(screen));
         EXPECT_EQ(OffTheScreen(window, screen), QStringList()) << name.toStdString() << " " << sizeName(screen).toStdString();
-        // A list or a picture runs off the screen with its window.
-        EXPECT_TRUE(QRect(QPoint(), screen).contains(QRect(QPoint(), window.size())))
+        // A list or a picture runs off the screen with its window; a window not as large as the
+        // screen stands under the title bar the window manager gives it.
+        const QSize room = window.size() == screen ? screen : common::WindowRoom();
+        EXPECT_TRUE(QRect(QPoint(), room).contains(QRect(QPoint(), window.size())))
             << name.toStdString() << " " << sizeName(window.size()).toStdString();
         window.hide();
     }
@@ -96,6 +106,11 @@ protected:
         drive("3", [&](lots::KV40& w) {
             SaveScreen(w, name + QLatin1Char('-') + sizeName(screen));
             EXPECT_EQ(OffTheScreen(w, screen), QStringList()) << sizeName(screen).toStdString();
+            // Row 0 shows each column's two codes and its two set boxes.
+            QTest::keyClicks(w.Msk1, QStringLiteral("0"));
+            QTest::keyClick(w.Msk1, Qt::Key_Tab);
+            SaveScreen(w, name + QStringLiteral("-row0-") + sizeName(screen));
+            EXPECT_EQ(OffTheScreen(w, screen), QStringList()) << "row 0 " << sizeName(screen).toStdString();
             Click(*w.Command1[4]);
         });
     }
@@ -200,6 +215,48 @@ TEST_F(WindowsOnTheScreen, TheWindowsOpenedFromTheDepartmentAndArticleWindows)
     windows.append({"PLUPRT", [] { return std::make_unique<reports::PLUPRT>(3); }});
     windows.append({"EURO", [] { return std::make_unique<masters::EURO>(); }});
     eachAt800(windows);
+}
+
+// The stock balance with its date picker, and the filter and lookup prompts the article window's
+// list headings and fields open.
+TEST_F(WindowsOnTheScreen, TheStockBalanceAndThePrompts)
+{
+    using masters::articles::CodeAndDescription;
+    eachAt800({
+        {"SALDOMOV", [] {
+             return std::make_unique<masters::articles::SALDOMOV>(CodeAndDescription{QStringLiteral("1"), QStringLiteral("MAGAZZINO")},
+                                                                  CodeAndDescription{QStringLiteral("3"), QStringLiteral("CARNI")},
+                                                                  CodeAndDescription{QStringLiteral("21"), QStringLiteral("MEZZENA")});
+         }},
+        {"CALENDA", [] { return std::make_unique<common::CALENDA>(); }},
+        {"Trova", [] { return std::make_unique<common::Trova>(); }},
+        {"Trova-STATO", [] { return std::make_unique<common::Trova>(QStringLiteral("STATO")); }},
+        {"FFind", [] { return std::make_unique<common::FFind>(QStringLiteral("SELECT CODREP, DESREP FROM REPARTI")); }},
+    });
+}
+
+// The report preview as the lot window's F3 opens it on a weighing terminal's screens: in front,
+// on the screen whole, its title and the page's headings seen.
+TEST_F(WindowsOnTheScreen, TheReportPreviewOfTheLotWindow)
+{
+    reports::InstallReportWindows();
+    for (const QSize& screen : {k640, k800}) {
+        common::SetScreenSize(screen);
+        drive("3", [&](lots::KV40& w) {
+            QTest::keyClick(w.Msk1, Qt::Key_F3);
+            QWidget* preview = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->objectName() == QLatin1String("ReportPreview"))
+                    preview = top;
+            EXPECT_NE(preview, nullptr) << sizeName(screen).toStdString();
+            if (preview) {
+                look(*preview, QStringLiteral("ReportPreview"), screen);
+                preview->close();
+            }
+            Click(*w.Command1[4]);
+        });
+    }
+    reports::setReportOutput(nullptr);
 }
 
 // The windows of the main window's menus, each as its item opens it (its boxes recorded, not

@@ -12,6 +12,8 @@
 #include "state/RunMode.h"
 #include "support/ShopDatabase.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace talvero::mainwin {
@@ -42,6 +44,11 @@ protected:
         QString name;
         ui.modals.push_back([&](QWidget* w) {
             name = w->objectName() + (w->parentWidget() == &window ? QString() : QStringLiteral(" (no owner)"));
+            if (placed) {
+                w->show();  // a dialog not placed by its window is placed as it shows
+                middle = w->frameGeometry().center();
+                w->hide();
+            }
             return 0;
         });
         const std::optional<int> result = RunSwitchChain();
@@ -51,6 +58,8 @@ protected:
 
     test::RecordingUi ui;
     WINMAIN window;
+    bool placed = false;  // the windows shown, and where they stand kept in `middle`
+    QPoint middle;
 };
 
 TEST_F(WindowSwitchesTest, EachSwitchOpensItsWindowAndEndsTheProgramWhenItCloses)
@@ -66,6 +75,18 @@ TEST_F(WindowSwitchesTest, EachSwitchOpensItsWindowAndEndsTheProgramWhenItCloses
         EXPECT_EQ(result, std::optional<int>(0)) << line;
         EXPECT_EQ(BatchJob, QString::fromLatin1(word)) << line;
         EXPECT_TRUE(ExitNoConfirm) << line;
+    }
+}
+
+// The main window of a switch run is never shown: the window stands in the middle of the screen,
+// not over the corner where the hidden main window would be.
+TEST_F(WindowSwitchesTest, TheWindowOfASwitchStandsInTheMiddleOfTheScreen)
+{
+    const QPoint screenMiddle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    placed = true;
+    for (const char* line : {"/PLU", "/IVA", "/PVENDITA", "/FIXED", "/PICKEY"}) {
+        EXPECT_FALSE(run(QString::fromLatin1(line)).first.isEmpty()) << line;
+        EXPECT_LE((middle - screenMiddle).manhattanLength(), 4) << line << " " << middle.x() << "," << middle.y();
     }
 }
 

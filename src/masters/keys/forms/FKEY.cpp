@@ -28,10 +28,6 @@
 
 namespace talvero::keys {
 
-namespace {
-constexpr int kTitleBarHeight = 40;
-}  // namespace
-
 using common::ArrayName;
 
 FKEY::FKEY(QWidget* parent) : QDialog(parent)
@@ -76,7 +72,7 @@ FKEY::FKEY(QWidget* parent) : QDialog(parent)
     ListView2 = parts.lookup;
     Aspetta = parts.aspetta;
     // 620 pixels high where the screen holds that and its title bar; less on an 800 x 600 screen.
-    resize(QSize(760, 620).boundedTo(common::ScreenSize() - QSize(0, kTitleBarHeight)));
+    resize(QSize(760, 620).boundedTo(common::WindowRoom()));
 
     for (int i = 0; i < 7; ++i) {
         connect(Msk1[i], &common::MaskEdBox::GotFocus, this, [this, i] { gotFocus(i); });
