@@ -6,25 +6,19 @@
 // whether the import stays linear.
 // Goal: a ratio of at most 3, the time a line flat over the sizes.
 #include "DemoShop.h"
-#include "EndStateFloor.h"
 #include "ImportTiming.h"
+#include "RawEndState.h"
 #include "db/Sql.h"
 #include "importer/shell/LotFileReaders.h"
 
 #include <QFile>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
-#include <sqlite3.h>
-#include <vector>
 
 namespace importer = talvero::importer;
 namespace db = talvero::db;
 
 namespace {
-
-constexpr int kRounds = 3;
 
 int shortCodeOf(int i) { return i % 99 + 1; }
 
@@ -44,12 +38,10 @@ QString qklottiFile(const QString& folder, int lines)
     return path;
 }
 
-long lots() { return db::SelectField(QStringLiteral("SELECT COUNT(*) AS N FROM RTRC WHERE RIGA > 0"), QStringLiteral("N"))->toLong(); }
-
-double median(std::vector<double> values)
+long lots()
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return db::SelectField(QStringLiteral("SELECT COUNT(*) AS N FROM RTRC WHERE RIGA > 0"), QStringLiteral("N"))
+        ->toLong();
 }
 
 void QKLottiNewLots(benchmark::State& state)
@@ -59,48 +51,18 @@ void QKLottiNewLots(benchmark::State& state)
     if (!shop.open)
         return;
     importer::InstallLotFileReaders();
-    db::Execute(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, NORM) "
-                               "VALUES (0, 0, 0, 0, 0, 0, 0, '0101')"));
     const QString path = qklottiFile(shop.copy.dir.path(), lines);
-    const QString shopFile = QString::fromUtf8(sqlite3_db_filename(db::DbConnection().handle(), "main"));
-    const QString start = shop.copy.dir.filePath(QStringLiteral("start.db"));
-    const QString floorCopy = shop.copy.dir.filePath(QStringLiteral("floor.db"));
-    db::DbConnection().close();
-    QFile::copy(shopFile, start);
-    std::unique_ptr<bench::EndStateFloor> floor;
-    std::vector<double> program, raw;
-    for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
-            QFile::remove(shopFile);
-            QFile::copy(start, shopFile);
-            if (!bench::DemoCopy::open()) {
-                state.SkipWithError("the shop's copy does not open");
-                return;
-            }
-            program.push_back(bench::TimedImport(path, 15, 42004));
-            const bool complete = lots() == lines;
-            db::DbConnection().close();
-            if (!complete) {
-                state.SkipWithError("the import did not write every lot");
-                return;
-            }
-            if (!floor)
-                floor = std::make_unique<bench::EndStateFloor>(start, shopFile, QStringList{"RTRC", "RTRC_REG"});
-            raw.push_back(floor->writeInto(start, floorCopy));
-        }
-    }
-    const double p = median(program), f = median(raw);
-    state.counters["import_ms"] = p;
-    state.counters["floor_ms"] = f;
-    state.counters["ratio"] = p / f;
-    std::printf("QKLOTTI import of %d new lots: %.0f ms (%.1f us a line), the end state on raw SQLite %.0f ms "
-                "(%lld rows), ratio %.2f (goal <= 3)\n",
-                lines, p, p * 1000 / lines, f, static_cast<long long>(floor->added()), p / f);
-    std::fflush(stdout);
-    bench::DemoCopy::open();  // the shop as the benchmark's end closes it
+    const auto rowZero = [] {
+        db::Execute(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, NORM) "
+                                   "VALUES (0, 0, 0, 0, 0, 0, 0, '0101')"));
+    };
+    bench::RunRawRatio(state, shop.copy,
+                       {.start = rowZero,
+                        .import = [&] { return bench::TimedImport(path, 15, 42004); },
+                        .complete = [lines] { return lots() == lines; }},
+                       "QKLOTTI import of new lots", lines);
 }
 
 }  // namespace
 
 BENCHMARK(QKLottiNewLots)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-

@@ -5,6 +5,7 @@
 // the rows gone deleted by rowid). RunRawRatio times an import against it, rounds alternating.
 #include "DemoCopy.h"
 #include "ImportTiming.h"
+#include "Rounds.h"
 #include "db/Database.h"
 
 #include <QFile>
@@ -28,9 +29,10 @@ public:
         sqlite3_open_v2(endFile.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         exec(db, "ATTACH " + quoted(startFile, '\'') + " AS s");
         // The layer's own tables (the change log) are kept by triggers of the others.
-        for (const QString& table : texts(db, "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT "
-                                              "LIKE 'sqlite%' AND name NOT LIKE 'talvero$%' AND name IN "
-                                              "(SELECT name FROM s.sqlite_master)")) {
+        for (const QString& table : texts(db,
+                                          "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT "
+                                          "LIKE 'sqlite%' AND name NOT LIKE 'talvero$%' AND name IN "
+                                          "(SELECT name FROM s.sqlite_master)")) {
             Table t;
             t.name = table;
             t.columns = texts(db, "SELECT name FROM pragma_table_info(" + quoted(table, '\'') + ")");
@@ -38,9 +40,11 @@ public:
             QStringList same;
             for (const QString& c : t.columns)
                 same << "m." + quoted(c, '"') + " IS o." + quoted(c, '"');
-            read(db, "SELECT rowid, * FROM main." + q + " WHERE rowid NOT IN (SELECT rowid FROM s." + q + ")", t.inserts);
-            read(db, "SELECT m.rowid, m.* FROM main." + q + " m JOIN s." + q + " o ON o.rowid = m.rowid WHERE NOT ("
-                         + same.join(" AND ") + ")",
+            read(db, "SELECT rowid, * FROM main." + q + " WHERE rowid NOT IN (SELECT rowid FROM s." + q + ")",
+                 t.inserts);
+            read(db,
+                 "SELECT m.rowid, m.* FROM main." + q + " m JOIN s." + q + " o ON o.rowid = m.rowid WHERE NOT ("
+                     + same.join(" AND ") + ")",
                  t.updates);
             read(db, "SELECT rowid FROM s." + q + " WHERE rowid NOT IN (SELECT rowid FROM main." + q + ")", t.deletes);
             if (!t.inserts.empty() || !t.updates.empty() || !t.deletes.empty())
@@ -90,7 +94,8 @@ public:
                 marks << "?";
                 sets << quoted(c, '"') + " = ?";
             }
-            run(db, "INSERT INTO " + q + " (" + names.join(",") + ") VALUES (" + marks.join(",") + ")", t.inserts, false);
+            run(db, "INSERT INTO " + q + " (" + names.join(",") + ") VALUES (" + marks.join(",") + ")", t.inserts,
+                false);
             run(db, "UPDATE " + q + " SET " + sets.join(",") + " WHERE rowid = ?", t.updates, true);
             run(db, "DELETE FROM " + q + " WHERE rowid = ?", t.deletes, true);
         }
@@ -114,7 +119,10 @@ private:
         const QString m(QLatin1Char{mark});
         return m + QString(name).replace(m, m + m) + m;
     }
-    static void exec(sqlite3* db, const QString& sql) { sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr); }
+    static void exec(sqlite3* db, const QString& sql)
+    {
+        sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    }
     static sqlite3_stmt* prepare(sqlite3* db, const QString& sql)
     {
         sqlite3_stmt* stmt = nullptr;
@@ -164,12 +172,6 @@ private:
     std::vector<Table> tables_;
 };
 
-inline double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // One road at one size against its raw floor. `start` gives the shop its starting rows on the
 // open connection; `import` runs the import on it (ms); `complete` checks what it wrote.
 struct RawRatio {
@@ -180,8 +182,8 @@ struct RawRatio {
 
 // Rounds of the import on a fresh copy of the starting database, each followed by the floor
 // written into another; the medians, their ratio and the time a record ("<what> <records>: ...").
-inline void RunRawRatio(benchmark::State& state, const DemoCopy& copy, const RawRatio& r, const char* what,
-                        int records, int rounds = 3)
+inline void RunRawRatio(benchmark::State& state, const DemoCopy& copy, const RawRatio& r, const char* what, int records,
+                        int rounds = 3)
 {
     namespace db = talvero::db;
     const QString shop = copy.dir.filePath(QStringLiteral("talvero.db"));
@@ -208,7 +210,7 @@ inline void RunRawRatio(benchmark::State& state, const DemoCopy& copy, const Raw
         }
     }
     DemoCopy::open();
-    const double p = median(program), f = median(floor);
+    const double p = Median(program), f = Median(floor);
     state.counters["import_ms"] = p;
     state.counters["floor_ms"] = f;
     state.counters["ratio"] = p / f;

@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/SchemaEditor.h"
+#include "db/TempInMemory.h"
 #include "platform/ui/Ui.h"
 #include "state/ProgramVersion.h"
 #include "upgrade/InitialBlock.h"
@@ -111,37 +112,6 @@ bool dropBlockMark()
     return sqlite3_exec(DbConnection().handle(), drop.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// While it lives (when on): the connection's temporary storage in memory. A new shop's set-up
-// journals the pages its savepoints change again and again, and its rebuilds' rows wait in
-// temporary tables; a file for them costs a write a page.
-class TempInMemory final {
-public:
-    explicit TempInMemory(bool on)
-    {
-        if (!on)
-            return;
-        sqlite3* db = DbConnection().handle();
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA temp_store", -1, &stmt, nullptr) == SQLITE_OK
-            && sqlite3_step(stmt) == SQLITE_ROW)
-            before_ = QByteArray::number(sqlite3_column_int(stmt, 0));
-        sqlite3_finalize(stmt);
-        if (!before_.isEmpty())
-            sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
-    }
-    ~TempInMemory()
-    {
-        if (!before_.isEmpty())
-            sqlite3_exec(DbConnection().handle(), ("PRAGMA temp_store=" + before_).constData(), nullptr, nullptr,
-                         nullptr);
-    }
-    TempInMemory(const TempInMemory&) = delete;
-    TempInMemory& operator=(const TempInMemory&) = delete;
-
-private:
-    QByteArray before_;  // the setting to restore; empty when nothing was changed
-};
-
 void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 program)
 {
     // Every part writes, so its transaction takes the write lock first: a reading transaction would
@@ -166,7 +136,11 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
     // set-up stopped anywhere inside it starts again on the base database and ends as a straight
     // one (a start after a committed step would run the block again over the later steps' layout);
     // what follows a step's commit waits for that one commit.
-    const TempInMemory temp(newShop);
+    // A new shop's set-up journals the pages its savepoints change again and again, and its
+    // rebuilds' rows wait in temporary tables: its temporary storage stays in memory.
+    std::optional<db::TempInMemory> temp;
+    if (newShop)
+        temp.emplace(DbConnection());
     std::optional<StepTransaction> whole;
     if (newShop)
         whole.emplace(run);
@@ -184,9 +158,8 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
     // A ladder stopped at a step that could not store its value keeps that step's version,
     // so the next start enters it again rather than passing the rest of the ladder by.
     if (RunLadder(run, [] { return GetVersion(); }))
-        inTransaction(run, [&] {
-            return run.storeVersion(programVersion) && GetVersion() == program && dropBlockMark();
-        });
+        inTransaction(run,
+                      [&] { return run.storeVersion(programVersion) && GetVersion() == program && dropBlockMark(); });
     if (newShop)
         release();
     if (whole && whole->isOpen() && DbConnection().transactionLevel() > 0)

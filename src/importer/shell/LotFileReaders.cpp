@@ -2,7 +2,7 @@
 
 #include "db/Sql.h"
 #include "db/StepBatch.h"
-#include "db/TempStore.h"
+#include "db/TempInMemory.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/BovinoLots.h"
 #include "importer/shell/ImportMark.h"
@@ -57,7 +57,8 @@ public:
         for (size_t n = 0; n < s.LotColumns.size(); ++n)
             s.LotColumns[n] = f[9 + qsizetype(n)];
         if (!isTipVarRTRC_400(f[0])) {
-            WriteLOG(prefix() + QStringLiteral(" Record ") + QString::number(number) + QStringLiteral(" non acquisito "));
+            WriteLOG(prefix() + QStringLiteral(" Record ") + QString::number(number)
+                     + QStringLiteral(" non acquisito "));
             return RecordResult::rejected();
         }
         const QString& department = f[3];
@@ -70,8 +71,9 @@ public:
         }
         if (s.Riga0NORM.isEmpty()) {
             if (lookedUp)
-                WriteLOG(prefix() + QStringLiteral(" Riga 0 del banco ") + department + QStringLiteral(" non trovato, record ")
-                         + QString::number(number) + QStringLiteral(" non acquisito "));
+                WriteLOG(prefix() + QStringLiteral(" Riga 0 del banco ") + department
+                         + QStringLiteral(" non trovato, record ") + QString::number(number)
+                         + QStringLiteral(" non acquisito "));
             return RecordResult::rejected();
         }
         const QString answer = InsQKLotti(job_.fileName, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]);
@@ -102,7 +104,7 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
 {
     ImportMark mark(job.fileName, text.toUtf8());
     const auto indexes = serialIndexes();
-    const db::TempStoreInMemory journals;  // a savepoint a record
+    const db::TempInMemory journals;  // a savepoint a record
     QKLottiRun run(job);
     LotItems items(text);
     ImportCounts counts;
