@@ -310,7 +310,9 @@ QString Connection::connectionString() const { return impl_->connectString; }
 
 bool Connection::Impl::preparedAsItStands(const QString& statement) const
 {
-    // Only a text without literals is kept under its own text (a shaped one under its shape).
+    // A text kept under its own text was prepared as it stands: it had no literal, the shape could
+    // not take it, or it came through executeBound. It runs so again, not read for literals anew;
+    // any other text is kept under its shape.
     return cache.contains(statement);
 }
 
@@ -370,7 +372,7 @@ bool Connection::insertBound(const QString& sql, const QList<basic::Variant>& pa
     impl_->fail(rc);
 }
 
-QList<std::exception_ptr> Connection::executeEach(const QStringList& statements)
+QList<std::exception_ptr> Connection::executeEach(const QStringList& statements, WholeNumberUpdates wholeNumbers)
 {
     impl_->requireOpen();
     QList<std::exception_ptr> errors(statements.size());
@@ -412,7 +414,9 @@ QList<std::exception_ptr> Connection::executeEach(const QStringList& statements)
         }
         try {
             // A whole-number default written into every row of a table with value triggers only.
-            const TriggersSkipped quiet(*this, statements[i], TriggersSkipped::ChangeLog::Kept);
+            std::optional<TriggersSkipped> quiet;
+            if (wholeNumbers == WholeNumberUpdates::ValueTriggersSkipped)
+                quiet.emplace(*this, statements[i], TriggersSkipped::ChangeLog::Kept);
             execute(statements[i]);
         } catch (...) {
             errors[i] = std::current_exception();

@@ -25,6 +25,11 @@ namespace talvero::db {
 // Prepared statements are kept by their shape: the values written in a statement's text are bound
 // as parameters (StatementShape.h), so statements that differ only in their values, or that are
 // run again with bound values, are translated and prepared once.
+// What Connection::executeEach does with a whole-number UPDATE of a table whose only triggers are
+// its value triggers and the change log's: runs it with them, or with its value triggers off
+// (TriggersSkipped, the change log kept), for work that writes defaults over whole tables.
+enum class WholeNumberUpdates { WithTriggers, ValueTriggersSkipped };
+
 class Connection final {
 public:
     Connection();
@@ -52,9 +57,9 @@ public:
     bool insertBound(const QString& sql, const QList<basic::Variant>& params);
     // Runs statements in their order, each as execute() would; consecutive definitions that add,
     // change or drop columns of one table are applied by one rebuild of it, each checked as if it
-    // ran alone. A whole-number UPDATE of a table with value triggers only runs without them
-    // (TriggersSkipped). Gives per statement its error, null where it ran.
-    QList<std::exception_ptr> executeEach(const QStringList& statements);
+    // ran alone. A whole-number UPDATE runs as `wholeNumbers` says. Gives per statement its error,
+    // null where it ran.
+    QList<std::exception_ptr> executeEach(const QStringList& statements, WholeNumberUpdates wholeNumbers);
     // The table (as stored) that the statement, adding columns, makes anew to add them; empty for
     // any other statement. Consecutive such statements on one table cost executeEach one rebuild.
     QString rebuiltByAdding(const QString& statement) const;

@@ -2,6 +2,7 @@
 
 #include "db/ColumnType.h"
 #include "db/ConnectionImpl.h"
+#include "db/RowStatements.h"
 #include "db/ErrorMap.h"
 #include "platform/basic/Conversions.h"
 
@@ -292,6 +293,12 @@ void Recordset::addNew()
     impl_->changed.assign(count, false);
 }
 
+Variant WrittenValue(FieldType type, const Variant& value)
+{
+    const bool textField = type == FieldType::Text || type == FieldType::Memo;
+    return textField && value.type() == Variant::Type::Date ? Variant(basic::CStr(value)) : value;
+}
+
 void Recordset::setField(const QString& name, const Variant& value)
 {
     requireUpdatable(impl_);
@@ -305,10 +312,7 @@ void Recordset::setField(const QString& name, const Variant& value)
         impl_->editValues = impl_->rows[impl_->position];
         impl_->changed.assign(impl_->columns->size(), false);
     }
-    // A date put into a text field is written as its text, as the old engine did ("21/12/2026").
-    const FieldType type = (*impl_->columns)[index].info.type;
-    const bool textField = type == FieldType::Text || type == FieldType::Memo;
-    impl_->editValues[index] = textField && value.type() == Variant::Type::Date ? Variant(basic::CStr(value)) : value;
+    impl_->editValues[index] = WrittenValue((*impl_->columns)[index].info.type, value);
     impl_->changed[index] = true;
 }
 
@@ -353,21 +357,16 @@ void Recordset::update()
     sqlite3* db = connection.db;
     connection.detachAll();
     const std::vector<ColumnMeta>& cols = *s.columns;
-    QStringList names, marks;
+    QStringList names;
     std::vector<Variant> values;
     for (size_t i = 0; i < cols.size(); ++i) {
         if (!s.changed[i])
             continue;
         names << quoteIdentifier(cols[i].origin);
-        marks << (s.edit == Impl::Edit::Adding ? QStringLiteral("?")
-                                               : quoteIdentifier(cols[i].origin) + QStringLiteral("=?"));
         values.push_back(s.editValues[i]);
     }
     if (s.edit == Impl::Edit::Adding) {
-        const QString sql = names.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(s.table))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoteIdentifier(s.table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        const QString sql = BoundInsertText(quoteIdentifier(s.table), names);
         runBound(connection, sql, values);
         const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db);
         s.rows.push_back(readRow(connection, s.table, cols, rowid));
@@ -377,10 +376,7 @@ void Recordset::update()
     } else if (!names.isEmpty()) {
         const sqlite3_int64 rowid = s.rowids[s.position];
         values.push_back(Variant(static_cast<int64_t>(rowid)));
-        runBound(connection,
-                 QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
-                     .arg(quoteIdentifier(s.table), marks.join(QLatin1Char(','))),
-                 values);
+        runBound(connection, BoundUpdateText(quoteIdentifier(s.table), names, {QStringLiteral("rowid")}), values);
         s.rows[s.position] = readRow(connection, s.table, cols, rowid);
     }
     s.edit = Impl::Edit::None;

@@ -23,6 +23,10 @@ struct FieldInfo {
     int adoType() const;
 };
 
+// The value a field of the type takes for `value`: a date put into a text field is written as its
+// text, as the old engine did ("21/12/2026"); any other value as it is.
+basic::Variant WrittenValue(FieldType type, const basic::Variant& value);
+
 // A row set in the manner of the old data objects: forward reading by column name (names are
 // matched without regard to case), EOF, MoveNext; an updatable row set also adds and changes rows
 // through SQLite's rowid. Move-only; the statement is finalized when the row set closes or dies.

@@ -3,6 +3,7 @@
 #include "db/DateText.h"
 #include "db/Database.h"
 #include "db/ErrorMap.h"
+#include "db/RowStatements.h"
 #include "db/SqlQuote.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -40,12 +41,12 @@ Recordset RunCommand(const QString& text)
     return DbCommand().execute();
 }
 
-QList<std::exception_ptr> ExecuteEach(const QStringList& statements)
+QList<std::exception_ptr> ExecuteEach(const QStringList& statements, WholeNumberUpdates wholeNumbers)
 {
     if (statements.isEmpty())
         return {};
     SqlText() = statements.last();
-    return SharedConnection().executeEach(statements);
+    return SharedConnection().executeEach(statements, wholeNumbers);
 }
 
 std::optional<Variant> SelectField(const QString& text, const QString& field)
@@ -347,21 +348,18 @@ std::optional<BoundStatement> SqlRow::bound(Shape shape) const
         text.table = table_;
         text.names.clear();
         text.keys.clear();
-        QStringList names, sets, terms;
+        QStringList others, keys;
         for (const Column& c : columns_) {
             text.names << c.name;
             text.keys.push_back(c.key);
-            names << c.name;
-            (c.key ? terms : sets) << c.name + QStringLiteral(" = ?");
+            (c.key ? keys : others) << c.name;
         }
-        const QString where = terms.join(QStringLiteral(" AND "));
         if (shape == Shape::Insert)
-            text.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                           .arg(table_, names.join(QLatin1Char(',')), QStringLiteral(",?").repeated(names.size() - 1));
+            text.sql = BoundInsertText(table_, text.names);
         else if (shape == Shape::Update)
-            text.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(QStringLiteral(", ")), where);
+            text.sql = BoundUpdateText(table_, others, keys);
         else
-            text.sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, where);
+            text.sql = BoundDeleteText(table_, keys);
     }
     bound.sql = text.sql;
     return bound;
@@ -390,6 +388,7 @@ long executeBound(Connection& connection, const BoundStatement& s) { return conn
 
 void InsertRow(const SqlRow& row)
 {
+    SqlText().clear();  // the text of the statement that fails, none before one runs
     if (const auto bound = row.boundInsert())
         runLogged(*bound, [&] { return row.insert(); }, executeBound);
     else
@@ -398,6 +397,7 @@ void InsertRow(const SqlRow& row)
 
 bool InsertRowUnlessHeld(const SqlRow& row)
 {
+    SqlText().clear();
     const auto bound = row.boundInsert();
     if (!bound) {
         Execute(row.insert());
@@ -409,6 +409,7 @@ bool InsertRowUnlessHeld(const SqlRow& row)
 
 long UpdateRow(const SqlRow& row)
 {
+    SqlText().clear();
     if (const auto bound = row.boundUpdate())
         return runLogged(*bound, [&] { return row.update(); }, executeBound);
     return Execute(row.update());
@@ -575,6 +576,7 @@ void ReplaceRow(Connection& connection, const SqlRow& row)
 
 void ReplaceRow(const SqlRow& row)
 {
+    SqlText().clear();
     // Composed first: a row without a key deletes nothing.
     const auto remove = row.boundRemove();
     const auto insert = row.boundInsert();

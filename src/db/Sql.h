@@ -30,9 +30,10 @@ long Execute(const QString& text, const QList<basic::Variant>& values = {});  //
 // Sets the shared command's text and runs it, leaving SqlText as it is (for the procedures that
 // give the command its text directly); error 3709 while the command has no open connection.
 Recordset RunCommand(const QString& text);
-// Runs statements in order on the shared command's connection (Connection::executeEach), each
-// put in SqlText in its turn; gives per statement its error, null where it ran.
-QList<std::exception_ptr> ExecuteEach(const QStringList& statements);
+// Runs statements in order on the shared command's connection (Connection::executeEach, the
+// whole-number UPDATEs as `wholeNumbers` says), each put in SqlText in its turn; gives per
+// statement its error, null where it ran.
+QList<std::exception_ptr> ExecuteEach(const QStringList& statements, WholeNumberUpdates wholeNumbers);
 // The named field of the first row the statement gives; nullopt when it gives no row.
 std::optional<basic::Variant> SelectField(const QString& text, const QString& field);
 
@@ -175,7 +176,8 @@ private:
 };
 
 // Inserts the row through its bound INSERT, prepared once for all rows of the same columns (the
-// text form when a value needs it); SqlText gets the text form when it fails.
+// text form when a value needs it). SqlText gets the text form of the statement that fails; it is
+// left empty when the row fails before a statement runs, and after a bound statement that ran.
 void InsertRow(const SqlRow& row);
 // The same; false, with nothing raised, when a unique index or the primary key already holds the
 // row through the bound INSERT (the text form raises the refusal as InsertRow does).

@@ -2,13 +2,27 @@
 #include "state/Bz00VarpState.h"
 #include "state/ForeignSettings.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace talvero::importer {
+
+struct HeldLayout;  // importer/writer/HeldRow.cpp
+
+// What the importer's held article rows (importer/writer/HeldRow.h) keep of one table: the text
+// that reads a row, the columns as the last read gave them (a new layout when they change; rows
+// read before keep theirs) and, for that layout, the texts that write rows by the mask of the
+// columns written.
+struct HeldTable {
+    QString select;
+    std::shared_ptr<const HeldLayout> layout;
+    QHash<QByteArray, QString> inserts, updates;
+};
 
 // The run state of the importer (the members of its window TLVUtil). Owners: the start-up sets
 // the flags, the job words and DbVersion; the kind choice sets Selection; the settings readers
@@ -38,6 +52,8 @@ struct ImporterState {
     std::array<bool, 18> Rec05Fields{};
     // The VAT percentages the kind-01 records of this import looked up, by VAT code.
     QHash<QString, float> VatPercents;
+    // The article tables the writers hold rows of, by name.
+    QHash<QString, HeldTable> HeldTables;
 
     // [VDLOTTI]: the lot column (1 to 30) of each value of a lot file, in the order RTRC_ID,
     // RTRC_DocID, RTRC_Razza, RTRC_TipoGen, RTRC_AutMin, RTRC_Categ, RTRC_MacellatoIn,

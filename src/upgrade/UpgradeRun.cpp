@@ -56,7 +56,7 @@ bool UpgradeRun::connection(const QString& sql)
 void UpgradeRun::connectionEach(const QStringList& statements)
 {
     QList<std::exception_ptr> errors;
-    if (!step([&] { errors = ExecuteEach(statements); }))
+    if (!step([&] { errors = ExecuteEach(statements, WholeNumberUpdates::ValueTriggersSkipped); }))
         return;
     for (const std::exception_ptr& error : errors)
         step([&] {

@@ -300,7 +300,7 @@ TEST_F(SchemaEdit, ARunOfColumnChangesEndsAsTheStatementsOneByOne)
     QStringList each;
     for (const QString& sql : run)
         each << sql.arg(tables[1]);
-    for (const std::exception_ptr& error : db().executeEach(each)) {
+    for (const std::exception_ptr& error : db().executeEach(each, db::WholeNumberUpdates::WithTriggers)) {
         long number = 0;
         try {
             if (error)

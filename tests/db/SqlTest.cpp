@@ -256,6 +256,35 @@ TEST_F(SharedStatements, AnInsertUnlessHeldPassesOverOnlyADuplicate)
     EXPECT_EQ(basic::CStr(shop.scalar(QStringLiteral("SELECT group_concat(ID || T) FROM TENUTE"))), QStringLiteral("1a"));
 }
 
+// After a row written well, a failing one leaves in SqlText the statement that failed, and nothing
+// when it failed before one ran: never a statement before it.
+TEST_F(SharedStatements, AFailedRowLeavesItsOwnStatementInSqlText)
+{
+    db::Execute(QStringLiteral("CREATE TABLE SCRITTE (ID LONG, T TEXT(3))"));
+    const auto row = [](qint64 id, const QString& text) {
+        SqlRow r(QStringLiteral("SCRITTE"));
+        r.key(QStringLiteral("ID"), id).text(QStringLiteral("T"), text);
+        return r;
+    };
+    SqlRow keyless(QStringLiteral("SCRITTE"));
+    keyless.number(QStringLiteral("ID"), qint64(3)).text(QStringLiteral("T"), QStringLiteral("c"));
+    const std::pair<std::function<void()>, QString> failures[] = {
+        {[&] { db::ReplaceRow(row(2, QStringLiteral("long"))); }, row(2, QStringLiteral("long")).insert()},
+        {[&] { db::InsertRow(row(2, QStringLiteral("long"))); }, row(2, QStringLiteral("long")).insert()},
+        {[&] { db::UpdateRow(row(1, QStringLiteral("long"))); }, row(1, QStringLiteral("long")).update()},
+        {[&] { db::ReplaceRow(keyless); }, QString()},
+        {[&] { db::UpdateRow(keyless); }, QString()},
+    };
+    for (const auto& [fail, logged] : failures) {
+        SCOPED_TRACE(logged.toStdString());
+        db::Select(QStringLiteral("SELECT * FROM SCRITTE"));
+        db::ReplaceRow(row(1, QStringLiteral("a")));
+        EXPECT_NE(test::ErrorOf(fail), 0);
+        EXPECT_EQ(db::SqlText(), logged);
+    }
+    EXPECT_EQ(basic::CStr(shop.scalar(QStringLiteral("SELECT group_concat(ID || T) FROM SCRITTE"))), QStringLiteral("1a"));
+}
+
 // A number with a fraction goes into a row as its 15 significant digits read back: one that they
 // make whole (a net amount of 204.99999999999997) is stored whole, any other keeps its digits.
 TEST_F(SharedStatements, AFractionIsBoundAsItsFifteenDigitsRead)

@@ -1,6 +1,7 @@
 // The deferred "SET FLAG = 0" statements run with the value triggers off: only where no trigger
 // could do anything, and the triggers are back for the next statement.
 #include "db/TriggersSkipped.h"
+#include "db/Connection.h"
 #include "support/QtPrint.h"
 #include "support/RawRows.h"
 #include "support/ShopDatabase.h"
@@ -18,6 +19,15 @@ protected:
         db().execute(QStringLiteral("CREATE TABLE N (K TEXT(5), A LONG, B LONG)"));
         db().execute(QStringLiteral("INSERT INTO N VALUES ('a', 1, 1), ('b', 2, 2)"));
     }
+    // SEEN gets the key of each row whose A the named trigger of N sees updated.
+    void watch(const char* trigger)
+    {
+        db().execute(QStringLiteral("CREATE TABLE SEEN (K TEXT(5))"));
+        const QByteArray sql = QByteArray("CREATE TRIGGER \"") + trigger
+            + "\" AFTER UPDATE OF A ON N BEGIN INSERT INTO SEEN VALUES (NEW.K); END";
+        ASSERT_EQ(sqlite3_exec(db().handle(), sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    QList<QStringList> seen() { return test::RawRows(db().handle(), QStringLiteral("SELECT K FROM SEEN ORDER BY K")); }
     QList<QStringList> rows() { return test::RawRows(db().handle(), QStringLiteral("SELECT K, A, B FROM N ORDER BY K")); }
     void run(const QString& sql, bool skipped,
              db::TriggersSkipped::ChangeLog changeLog = db::TriggersSkipped::ChangeLog::Skipped)
@@ -61,32 +71,38 @@ TEST_F(TriggersSkippedTest, TheRowsAreThoseOfARunWithTriggersAndTheTriggersComeB
 
 TEST_F(TriggersSkippedTest, ATableWithATriggerOfAnotherKindKeepsItsTriggers)
 {
-    db().execute(QStringLiteral("CREATE TABLE SEEN (K TEXT(5))"));
-    ASSERT_EQ(sqlite3_exec(db().handle(),
-                           "CREATE TRIGGER N_SEEN AFTER UPDATE OF A ON N BEGIN INSERT INTO SEEN VALUES (NEW.K); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    watch("N_SEEN");
     run(QStringLiteral("UPDATE N SET A = 0"), false);
-    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT K FROM SEEN ORDER BY K")),
-              (QList<QStringList>{{"a"}, {"b"}}));
+    EXPECT_EQ(seen(), (QList<QStringList>{{"a"}, {"b"}}));
 }
 
 // The change log's own triggers go with the value triggers for a flag set in step; the upgrade's
 // defaults keep them (and so every trigger of that table). A table without triggers has none to skip.
 TEST_F(TriggersSkippedTest, TheChangeLogIsSkippedOnlyWhenAsked)
 {
-    db().execute(QStringLiteral("CREATE TABLE SEEN (K TEXT(5))"));
-    ASSERT_EQ(sqlite3_exec(db().handle(),
-                           "CREATE TRIGGER \"talvero$changelog$N$upd\" AFTER UPDATE OF A ON N BEGIN INSERT INTO SEEN "
-                           "VALUES (NEW.K); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    const auto seen = [&] { return test::RawRows(db().handle(), QStringLiteral("SELECT K FROM SEEN ORDER BY K")); };
+    watch("talvero$changelog$N$upd");
     run(QStringLiteral("UPDATE N SET A = 0 WHERE K = 'a'"), false, db::TriggersSkipped::ChangeLog::Kept);
     EXPECT_EQ(seen(), (QList<QStringList>{{"a"}}));
     run(QStringLiteral("UPDATE N SET A = 1 WHERE K = 'b'"), true);
     EXPECT_EQ(seen(), (QList<QStringList>{{"a"}}));
     run(QStringLiteral("UPDATE SEEN SET K = 0"), false, db::TriggersSkipped::ChangeLog::Kept);
+}
+
+// A run of statements leaves a whole-number UPDATE's value triggers on unless its caller asks.
+TEST_F(TriggersSkippedTest, ARunOfStatementsSkipsTheValueTriggersOnlyWhenAsked)
+{
+    watch("N$values$seen");
+    const std::pair<db::WholeNumberUpdates, QList<QStringList>> runs[] = {
+        {db::WholeNumberUpdates::WithTriggers, {{"a"}, {"b"}}},
+        {db::WholeNumberUpdates::ValueTriggersSkipped, {}},
+    };
+    for (const auto& [wholeNumbers, expected] : runs) {
+        SCOPED_TRACE(int(wholeNumbers));
+        db().execute(QStringLiteral("DELETE FROM SEEN"));
+        const QList<std::exception_ptr> errors = db().executeEach({QStringLiteral("UPDATE N SET A = 0")}, wholeNumbers);
+        EXPECT_EQ(errors, QList<std::exception_ptr>{nullptr});
+        EXPECT_EQ(seen(), expected);
+    }
 }
 
 }  // namespace

@@ -134,8 +134,10 @@ Variant writeArticle(const Bz00Article& a, const Values& v)
     }
     if (Bz00On(F::Line1) || Bz00On(F::Line2))
         c.description = [](const QString& stored, bool) { return description(stored); };
-    const Variant stored = WriteArticle(c);
-    return v.group ? Variant(*v.group) : stored;
+    if (!v.group)
+        return WriteArticleGroup(c);
+    WriteArticle(c);
+    return Variant(*v.group);
 }
 
 // The label columns the record sets, in the order they are set.

@@ -128,21 +128,18 @@ std::optional<bool> InsPLUWithPrices(const QString& codRep, const QString& codPl
         SqlRow row = articleRow(codRep, codPlu, f);
         // What ModPLU reads of the kind-01 row: the higher prices it kept (its FLAG 1 it keeps).
         const QStringList& kept = higherPrices();
+        std::optional<StoredRow> storedPrices;
         StoredRow written;
         bool stored = true;  // not looked for below the version that keeps the prices
         if (!kept.isEmpty()) {
-            const auto storedPrices = StoredArticleColumns(row, kept);
+            storedPrices = StoredArticleColumns(row, kept);
             stored = storedPrices.has_value();
             for (const QString& column : kept)
                 written.insert(column, StoredValue(storedPrices, column));
         }
-        QStringList left;
+        QStringList left;  // of the kept prices, those the kind-02 record leaves as they stand
         pricesOnto(row, prices, written, &left);
-        for (const QString& column : kept) {
-            const basic::Variant v = written.value(column);
-            if (left.contains(column))
-                v.isNull() ? row.null(column) : row.number(column, v.toDouble());
-        }
+        KeepStored(row, left, storedPrices);
         StoreArticle(row, stored);
     } catch (const std::exception&) {
         return std::nullopt;  // nothing of the pair stayed: the lines are written one by one

@@ -10,11 +10,11 @@ namespace talvero::importer {
 // Kind 01: replaces the article (from 31008 on keeping its PREZZO3E and PREZZO4E), then adds its
 // margin-class row unless it has one.
 bool InsPLU(const QString& codRep, const QString& codPlu, const QString& desPlu);
-// Kinds 01 and 02 of one article on consecutive lines, stored as one row: the kind-01 row with the
-// kind-02 columns set as ModPLU sets them on it, then the margin-class row and the label row's
-// FLAG. The kind-02 line's result (the kind-01 one's is true); none when the pair cannot be
-// stored so (the kind-02 record refused, or the row together): nothing of it stays then, and the
-// lines are to be written one by one.
+// Kinds 01 and 02 of one article on consecutive lines, written as one row: the kind-01 row with
+// the kind-02 columns on it as ModPLU would write them, then the margin-class row and FLAG 1 on the
+// label row. Gives the kind-02 line's result (the kind-01 line's is true then); none when the joined
+// row cannot be stored (the kind-02 record refused, or the row refused as a whole): nothing of the
+// pair stays then, and the lines are to be written one by one.
 std::optional<bool> InsPLUWithPrices(const QString& codRep, const QString& codPlu, const QString& desPlu,
                                      const QString& prices);
 // Adds the margin-class row from the 7 characters of data positions 109-115; false, with the

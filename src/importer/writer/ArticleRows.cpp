@@ -51,11 +51,16 @@ void ReplaceArticle(SqlRow row, const QStringList& kept)
         return;
     }
     const auto stored = StoredArticleColumns(row, kept);
-    for (const QString& column : kept) {
+    KeepStored(row, kept, stored);
+    StoreArticle(row, stored.has_value());
+}
+
+void KeepStored(SqlRow& row, const QStringList& columns, const std::optional<StoredRow>& stored)
+{
+    for (const QString& column : columns) {
         const basic::Variant v = StoredValue(stored, column);
         v.isNull() ? row.null(column) : row.number(column, v.toDouble());
     }
-    StoreArticle(row, stored.has_value());
 }
 
 void StoreArticle(const SqlRow& row, bool stored)

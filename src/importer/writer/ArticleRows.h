@@ -23,6 +23,8 @@ std::optional<StoredRow> StoredArticleRow(const QString& table, const QString& c
 // Replaces the article row (delete, then insert, one transaction); the columns named in `kept`
 // keep what the stored row holds (Null without one).
 void ReplaceArticle(db::SqlRow row, const QStringList& kept = {});
+// The named number columns of the row take what the stored row holds (Null without one).
+void KeepStored(db::SqlRow& row, const QStringList& columns, const std::optional<StoredRow>& stored);
 // Replaces the article row as ReplaceArticle does, the article known to be stored or missing.
 void StoreArticle(const db::SqlRow& row, bool stored);
 // The named columns of the stored article the row is keyed to; none when it is missing.

@@ -16,6 +16,7 @@ using basic::Variant;
 
 const QString kFlag = QStringLiteral("FLAG");
 const QString kDescription = QStringLiteral("DESPLU");
+const QString kGroup = QStringLiteral("CODGM");
 constexpr int kDescriptionWidth = 100;
 
 // The row of the department's template article (DefaultPluNo), none when it is missing; a missing
@@ -71,7 +72,10 @@ EditedRow openRow(const QString& table, int16_t department, int32_t plu, RowDefa
 
 QString CutDescription(const QString& text) { return text.left(kDescriptionWidth); }
 
-Variant WriteArticle(const ArticleChange& c)
+namespace {
+
+// Writes the article as WriteArticle says; the row in hand and whether it was stored.
+std::pair<HeldRow, bool> writeArticle(const ArticleChange& c)
 {
     EditedRow edited = openRow(QStringLiteral("PLU"), c.department, c.plu, DefaultPLU, &c.bareDefaults, c.columns);
     HeldRow& row = edited.row;
@@ -84,7 +88,22 @@ Variant WriteArticle(const ArticleChange& c)
     row.setField(kFlag, Variant(int16_t(1)));
     if (save)
         row.store();
-    return row.field(QStringLiteral("CODGM"));
+    return {std::move(row), save};
+}
+
+}  // namespace
+
+void WriteArticle(const ArticleChange& c) { writeArticle(c); }
+
+Variant WriteArticleGroup(const ArticleChange& c)
+{
+    const auto [row, stored] = writeArticle(c);
+    if (!stored)
+        return row.openedField(kGroup);
+    // Read back: the column's own type and the form it stores, whatever value was set in memory.
+    const db::Recordset rs = db::Select(QStringLiteral("SELECT CODGM FROM PLU WHERE CODREP = ? AND CODPLU = ?"),
+                                        {Variant(c.department), Variant(c.plu)});
+    return rs.eof() ? Variant::null() : rs.field(0);
 }
 
 void WriteShortCode(const ShortCodeChange& c)

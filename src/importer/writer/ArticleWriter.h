@@ -34,8 +34,11 @@ struct ArticleChange {
 // Applies the change: the stored row, or a new one from the defaults (SetDefaultPLU, then
 // bareDefaults or the department's template row); a new row is always stored, a stored row only
 // when a column changed or it was marked deleted (RowToSave), then with FLAG 1; an unchanged row
-// keeps its FLAG. Gives the row's CODGM as it stands after the write.
-basic::Variant WriteArticle(const ArticleChange& change);
+// keeps its FLAG.
+void WriteArticle(const ArticleChange& change);
+// The same; gives the article's CODGM as stored after the write (the stored row's when it was not
+// written).
+basic::Variant WriteArticleGroup(const ArticleChange& change);
 
 // The article's description cut to its column.
 QString CutDescription(const QString& text);

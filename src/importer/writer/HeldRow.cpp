@@ -2,8 +2,9 @@
 
 #include "db/ErrorMap.h"
 #include "db/Recordset.h"
+#include "db/RowStatements.h"
 #include "db/Sql.h"
-#include "platform/basic/Conversions.h"
+#include "state/ImporterState.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -12,98 +13,73 @@ namespace talvero::importer {
 
 using basic::Variant;
 
-// What the writers derive from a table's columns, kept while the read statement's columns stand
-// (db::Recordset::columnsKey): the names, which columns are compared and take a date as text, the
-// statements by the columns they write.
+// What the writers derive from a table's columns as one read statement gave them
+// (db::Recordset::columnsKey): the names, which columns are counters, which are compared, the
+// types the values are written for. Never changed once made: other columns make another layout.
 struct HeldLayout {
     std::shared_ptr<const void> key;
     QString table;
-    QString select;
     std::vector<QString> names;  // as stored
     std::vector<bool> counter;
     std::vector<bool> compared;  // neither a counter nor IDINDEX
-    std::vector<bool> textual;
+    std::vector<db::FieldType> types;
     QHash<QString, int> byName;  // by upper-case name
-    QHash<QByteArray, QString> inserts, updates;  // by the mask of the columns written
 };
 
 namespace {
 
 const QString kRowid = QStringLiteral("HELD$ROWID");
 
-std::shared_ptr<HeldLayout>& layoutOf(const QString& table)
+HeldTable& heldTable(const QString& table)
 {
-    static QHash<QString, std::shared_ptr<HeldLayout>> layouts;
-    std::shared_ptr<HeldLayout>& layout = layouts[table];
-    if (!layout) {
-        layout = std::make_shared<HeldLayout>();
-        layout->table = table;
-        layout->select = QStringLiteral("SELECT rowid AS %1, * FROM [%2] WHERE CODREP = ? AND CODPLU = ?").arg(kRowid, table);
+    HeldTable& held = Importer().HeldTables[table];
+    if (held.select.isEmpty())
+        held.select = QStringLiteral("SELECT rowid AS %1, * FROM [%2] WHERE CODREP = ? AND CODPLU = ?").arg(kRowid, table);
+    return held;
+}
+
+std::shared_ptr<const HeldLayout> layoutOf(const QString& table, const db::Recordset& rs)
+{
+    auto layout = std::make_shared<HeldLayout>();
+    layout->key = rs.columnsKey();
+    layout->table = table;
+    for (int i = 1; i < rs.fieldCount(); ++i) {  // the rowid first
+        const db::FieldInfo info = rs.fieldInfo(i);
+        const QString upper = info.name.toUpper();
+        layout->byName.insert(upper, int(layout->names.size()));
+        layout->names.push_back(info.name);
+        layout->counter.push_back(info.isCounter);
+        layout->compared.push_back(!info.isCounter && upper != QLatin1String("IDINDEX"));
+        layout->types.push_back(info.type);
     }
     return layout;
 }
 
-void learn(HeldLayout& layout, const db::Recordset& rs)
+// The text that writes the columns set: an INSERT of a new row, an UPDATE of a stored one by rowid.
+QString storeText(const HeldLayout& layout, const std::vector<bool>& set, bool isNew)
 {
-    layout.key = rs.columnsKey();
-    layout.names.clear();
-    layout.counter.clear();
-    layout.compared.clear();
-    layout.textual.clear();
-    layout.byName.clear();
-    layout.inserts.clear();
-    layout.updates.clear();
-    for (int i = 1; i < rs.fieldCount(); ++i) {  // the rowid first
-        const db::FieldInfo info = rs.fieldInfo(i);
-        const QString upper = info.name.toUpper();
-        layout.byName.insert(upper, int(layout.names.size()));
-        layout.names.push_back(info.name);
-        layout.counter.push_back(info.isCounter);
-        layout.compared.push_back(!info.isCounter && upper != QLatin1String("IDINDEX"));
-        layout.textual.push_back(info.type == db::FieldType::Text || info.type == db::FieldType::Memo);
-    }
-}
-
-QString insertText(const HeldLayout& layout, const std::vector<bool>& set)
-{
-    QString names, marks;
-    for (size_t i = 0; i < set.size(); ++i) {
-        if (!set[i])
-            continue;
-        if (!names.isEmpty()) {
-            names += QLatin1Char(',');
-            marks += QLatin1Char(',');
-        }
-        names += QLatin1Char('[') + layout.names[i] + QLatin1Char(']');
-        marks += QLatin1Char('?');
-    }
-    return QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(layout.table, names, marks);
-}
-
-QString updateText(const HeldLayout& layout, const std::vector<bool>& set)
-{
-    QString sets;
-    for (size_t i = 0; i < set.size(); ++i) {
-        if (!set[i])
-            continue;
-        if (!sets.isEmpty())
-            sets += QLatin1Char(',');
-        sets += QLatin1Char('[') + layout.names[i] + QStringLiteral("] = ?");
-    }
-    return QStringLiteral("UPDATE [%1] SET %2 WHERE rowid = ?").arg(layout.table, sets);
+    QStringList names;
+    for (size_t i = 0; i < set.size(); ++i)
+        if (set[i])
+            names << QLatin1Char('[') + layout.names[i] + QLatin1Char(']');
+    const QString table = QLatin1Char('[') + layout.table + QLatin1Char(']');
+    return isNew ? db::BoundInsertText(table, names) : db::BoundUpdateText(table, names, {QStringLiteral("rowid")});
 }
 
 }  // namespace
 
 HeldRow HeldRow::read(const QString& table, int16_t department, int32_t plu)
 {
-    std::shared_ptr<HeldLayout>& layout = layoutOf(table);
-    const db::Recordset rs = db::Select(layout->select, {Variant(department), Variant(plu)});
-    if (layout->key != rs.columnsKey())
-        learn(*layout, rs);
+    HeldTable& held = heldTable(table);
+    const db::Recordset rs = db::Select(held.select, {Variant(department), Variant(plu)});
+    if (!held.layout || held.layout->key != rs.columnsKey()) {
+        held.layout = layoutOf(table, rs);
+        held.inserts.clear();
+        held.updates.clear();
+    }
     HeldRow row;
-    row.layout_ = layout;
-    const size_t count = layout->names.size();
+    row.layout_ = held.layout;
+    const size_t count = row.layout_->names.size();
     row.set_.assign(count, false);
     if (rs.eof()) {
         row.values_.assign(count, Variant::null());
@@ -116,23 +92,30 @@ HeldRow HeldRow::read(const QString& table, int16_t department, int32_t plu)
     return row;
 }
 
-int HeldRow::indexOf(const QString& column) const
+int HeldRow::find(const QString& column) const
 {
     auto found = layout_->byName.constFind(column);
     if (found == layout_->byName.constEnd())
         found = layout_->byName.constFind(column.toUpper());
-    if (found == layout_->byName.constEnd())
+    return found == layout_->byName.constEnd() ? -1 : found.value();
+}
+
+int HeldRow::indexOf(const QString& column) const
+{
+    const int i = find(column);
+    if (i < 0)
         throw db::makeError(db::DbFault::ItemNotFound, column);
-    return found.value();
+    return i;
 }
 
 Variant HeldRow::field(const QString& column) const { return values_[size_t(indexOf(column))]; }
 
+Variant HeldRow::openedField(const QString& column) const { return opened_[size_t(indexOf(column))]; }
+
 void HeldRow::setField(const QString& column, const Variant& value)
 {
     const size_t i = size_t(indexOf(column));
-    // A date put into a text column is written as its text, as a row set writes it.
-    values_[i] = layout_->textual[i] && value.type() == Variant::Type::Date ? Variant(basic::CStr(value)) : value;
+    values_[i] = db::WrittenValue(layout_->types[i], value);
     set_[i] = true;
 }
 
@@ -144,11 +127,17 @@ void HeldRow::setFields(const QList<ColumnValue>& columns)
 
 void HeldRow::copyFrom(const HeldRow& model, const QStringList& except)
 {
-    for (size_t i = 0; i < values_.size(); ++i)
-        if (!layout_->counter[i] && !except.contains(layout_->names[i].toUpper())) {
-            values_[i] = model.values_[i];
-            set_[i] = true;
-        }
+    const bool sameLayout = model.layout_ == layout_;
+    for (size_t i = 0; i < values_.size(); ++i) {
+        if (layout_->counter[i] || except.contains(layout_->names[i].toUpper()))
+            continue;
+        // A model read with other columns gives those it has by name.
+        const int from = sameLayout ? int(i) : model.find(layout_->names[i]);
+        if (from < 0)
+            continue;
+        values_[i] = model.values_[size_t(from)];
+        set_[i] = true;
+    }
 }
 
 void HeldRow::markOpened() { opened_ = values_; }
@@ -173,13 +162,22 @@ void HeldRow::store()
         }
     if (values.isEmpty() && !isNew())
         return;
-    QHash<QByteArray, QString>& texts = isNew() ? layout_->inserts : layout_->updates;
-    auto text = texts.constFind(mask);
-    if (text == texts.constEnd())
-        text = texts.insert(mask, isNew() ? insertText(*layout_, set_) : updateText(*layout_, set_));
+    // The texts are kept for the table's layout as it stands; a row read before its columns
+    // changed has its own written.
+    HeldTable& held = heldTable(layout_->table);
+    QString text;
+    if (held.layout == layout_) {
+        QHash<QByteArray, QString>& texts = isNew() ? held.inserts : held.updates;
+        auto found = texts.constFind(mask);
+        if (found == texts.constEnd())
+            found = texts.insert(mask, storeText(*layout_, set_, isNew()));
+        text = found.value();
+    } else {
+        text = storeText(*layout_, set_, isNew());
+    }
     if (!isNew())
         values.append(Variant(rowid_));
-    db::SharedConnection().executeBound(text.value(), values);
+    db::SharedConnection().executeBound(text, values);
     set_.assign(set_.size(), false);
 }
 
