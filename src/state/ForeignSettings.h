@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ struct ForeignSettings {
     std::array<int16_t, 20> RigheToIngCache{};
     std::array<int16_t, 100> ConvEtinCache{};  // label numbers of label types 0 to 99
     QSet<QString> NoTemplate;  // "<table><department>" whose template row is missing in this file
+    // MANBIL: the VAT code of each percentage this file found stored (not those it added: a step
+    // of the import rolled back takes its row away).
+    QHash<int32_t, QString> VatCodes;
     QString CurrentDepartment;  // the texts the last lookups gave
     QString CurrentGroup;
 };

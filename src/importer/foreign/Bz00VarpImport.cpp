@@ -110,8 +110,9 @@ QString description(const QString& current)
 
 bool textTwo() { return numeric(bz00::Testo) == 2; }
 
-// Saves the article row when it is new or changed; gives the group its short-code row takes.
-Variant writeArticle(const Bz00Article& a, const Values& v)
+// Saves the article row when it is new or changed; gives the group its short-code row takes
+// (`forShortCode`; Empty without).
+Variant writeArticle(const Bz00Article& a, const Values& v, bool forShortCode)
 {
     ArticleChange c{.department = a.department,
                     .plu = a.plu,
@@ -134,10 +135,10 @@ Variant writeArticle(const Bz00Article& a, const Values& v)
     }
     if (Bz00On(F::Line1) || Bz00On(F::Line2))
         c.description = [](const QString& stored, bool) { return description(stored); };
-    if (!v.group)
+    if (forShortCode && !v.group)
         return WriteArticleGroup(c);
     WriteArticle(c);
-    return Variant(*v.group);
+    return v.group ? Variant(*v.group) : Variant();
 }
 
 // The label columns the record sets, in the order they are set.
@@ -230,10 +231,11 @@ QString insBz00Varp()
         MarkArticleDeleted(a.department, a.plu);
     if (written) {
         const Values v = values(a);
-        const Variant group = writeArticle(a, v);
+        const bool shortCode = Bz00On(F::Trace) || Bz00On(F::Text);
+        const Variant group = writeArticle(a, v, shortCode);
         if (Bz00On(F::UseBy) || Bz00On(F::Font1) || Bz00On(F::Font2))
             writeLabel(a, v);
-        if (Bz00On(F::Trace) || Bz00On(F::Text))
+        if (shortCode)
             writeShortCode(a, group);
         // A record of the template article itself: the records after it read its rows again.
         if (a.plu == Importer().Foreign.DefaultPluNo)

@@ -127,6 +127,7 @@ void InizializzoValori_INI()
     s.RigheToDesCache.fill(-1);
     s.RigheToIngCache.fill(-1);
     s.NoTemplate.clear();
+    s.VatCodes.clear();
     s.DecimalSeparator = basic::regional::DecimalSeparator;
 }
 

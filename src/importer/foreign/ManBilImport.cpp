@@ -53,9 +53,12 @@ bool deletes(const ImportRecord& r)
 // The VAT code of the percentage, a rate "IVA" added when none has it.
 QString vatCode(int32_t percent)
 {
+    QHash<int32_t, QString>& known = Importer().Foreign.VatCodes;
+    if (const auto found = known.constFind(percent); found != known.constEnd())
+        return found.value();
     if (const auto code = db::SelectField(Sql("SELECT CODIVA FROM IVA WHERE PERIVA = %1").number(qint64(percent)),
                                           QStringLiteral("CODIVA")))
-        return basic::CStr(*code);
+        return known.insert(percent, basic::CStr(*code)).value();
     const auto highest = db::SelectField(QStringLiteral("SELECT MAX(CODIVA) AS TOP FROM IVA"), QStringLiteral("TOP"));
     const int32_t code = !highest || highest->isNull() ? 0 : basic::CLng(*highest) + 1;
     db::Execute(Sql("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (%1, 'IVA', %2)")

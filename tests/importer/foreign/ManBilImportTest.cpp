@@ -240,6 +240,20 @@ TEST_F(ManBilImportTest, BadRecordsAreRejectedWithTheirReasonAndTheFileGoesOn)
     EXPECT_THAT(plu("FLAG"), ElementsAre("1|77|1"));
 }
 
+// Each record takes the code of its own rate: one added for a record then rejected stays (what a
+// record saved before its error stays) and the records after take it, once; a stored rate is taken
+// as it stands.
+TEST_F(ManBilImportTest, EachRecordTakesTheCodeOfItsRateAddedOnce)
+{
+    const QByteArray tooManyLines = ManBilText(QStringList(12, QStringLiteral("L")));
+    ASSERT_EQ(import({article({{"CodAlfa", "012"}, {"Iva", "33"}, {"Testo", tooManyLines}}),
+                      article({{"CodAlfa", "013"}, {"Iva", "33"}}), article({{"CodAlfa", "014"}, {"Iva", "33"}}),
+                      article({{"CodAlfa", "015"}, {"Iva", "22"}}), article({{"CodAlfa", "016"}, {"Iva", "22"}})}),
+              ImportResult::Done);
+    EXPECT_THAT(rows(QStringLiteral("SELECT CODIVA, DESIVA FROM IVA WHERE PERIVA = 33")), ElementsAre("5|IVA"));
+    EXPECT_THAT(plu("CODIVA1, PERIVA1"), ElementsAre("1|13|5|33", "1|14|5|33", "1|15|4|22", "1|16|4|22"));
+}
+
 TEST_F(ManBilImportTest, ARefusedTareRejectsTheRecordAndNoArticleNamesIt)
 {
     RawExecUnchecked(db().handle(),
