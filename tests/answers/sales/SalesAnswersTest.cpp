@@ -332,6 +332,17 @@ INSTANTIATE_TEST_SUITE_P(, ShortCodeWeighing,
                                            WeighingCase{"GeneralLotAtLevel2", 2, "0000", "IT-7"}),
                          talvero::test::CaseName{});
 
+// Of two open general lots of the short code, the totals take the one written first, though the
+// later one has the lower state.
+TEST_F(SalesAnswersTest, ShortCodeTotalsTakeTheFirstWrittenOpenLot)
+{
+    exec("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, DESSHS, FLAG)"
+         " VALUES (7, 0, 0, 0, 'IT-7B', 701, 'VITELLO', 0)");
+    const QString line = QStringLiteral("00028900000000000070001500000000331052610003105261800");
+    ASSERT_TRUE(answer({line}, 289));
+    EXPECT_EQ(rows("SELECT SHCODE, IDKEY FROM RPSHS"), (QList<QStringList>{{"7", "IT-7"}}));
+}
+
 TEST_F(SalesAnswersTest, XmlRefusalsMarkEveryRefusedArticleOfTheGroup)
 {
     exec("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 123, 'A', 1), (1, 124, 'B', 1)");
