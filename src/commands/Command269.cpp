@@ -27,7 +27,8 @@ void fromPlutrc(CommandSpec& spec)
 void fromGeneralLot(CommandSpec& spec, basic::Variant& type, bool& found)
 {
     spec.passes = {
-        {.select = QStringLiteral("SELECT MACI FROM RTRC WHERE RIGA = 1 AND STATUS < 10 AND CODREP = 0 AND CODGM = 0"),
+        {.select = QStringLiteral(
+             "SELECT MACI FROM RTRC WHERE RIGA = 1 AND STATUS < 10 AND CODREP = 0 AND CODGM = 0 ORDER BY +rowid"),
          .afterRow =
              [&type, &found](const Row& r) {
                  if (!found)

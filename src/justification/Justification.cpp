@@ -54,8 +54,8 @@ JustificationRow rowOf(const db::Recordset& rs)
 // RIGA1 to RIGA30 of the first row the statement selects.
 std::optional<QStringList> traceColumns(const QString& where, const QList<Variant>& values)
 {
-    db::Recordset rs = db::Select(
-        QStringLiteral("SELECT %1 FROM RTRC WHERE %2").arg(lots::LotRow::textColumns().join(QStringLiteral(", ")), where),
+    db::Recordset rs = db::Select(QStringLiteral("SELECT %1 FROM RTRC WHERE %2 ORDER BY +rowid")
+                                      .arg(lots::LotRow::textColumns().join(QStringLiteral(", ")), where),
                                   values);
     if (rs.eof())
         return std::nullopt;

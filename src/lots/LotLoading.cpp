@@ -33,7 +33,8 @@ bool LoadColonne(LotEntry& entry, int16_t riga)
 {
     ui::HourglassScope hourglass;
     try {
-        db::Recordset rs = db::Select(db::Sql("SELECT * FROM RTRC WHERE RIGA = 0 AND %1").part(db::Sql(LotPlaceCondition())));
+        db::Recordset rs = db::Select(
+            db::Sql("SELECT * FROM RTRC WHERE RIGA = 0 AND %1 ORDER BY +rowid").part(db::Sql(LotPlaceCondition())));
         if (rs.eof()) {
             entry.insertEnabled = true;
             entry.pqcEnabled = entry.otherEnabled = false;
@@ -88,7 +89,7 @@ bool LoadData(LotEntry& entry, int16_t riga, int32_t serialNumber)
     try {
         const db::Sql which = riga != 0 && serialNumber != 0
                                   ? db::Sql("SELECT * FROM RTRC WHERE SERIALNUMBER = %1").number(qint64(serialNumber))
-                                  : db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 AND %2")
+                                  : db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 AND %2 ORDER BY +rowid")
                                         .number(qint64(riga))
                                         .part(db::Sql(LotPlaceCondition()));
         db::Recordset rs = db::Select(which);

@@ -12,7 +12,15 @@ using basic::Variant;
 
 namespace {
 
-const QString kSelectRtrc = QStringLiteral("SELECT * FROM RTRC WHERE RIGA = ");
+// The rows of a lot row number, the first written first: a short code keeps several rows (of
+// departments, groups, closed lots) and these look-ups read the first. Narrowed further (by
+// department), the order is a sort of the few rows its index finds ("+rowid" keeps the planner
+// from walking every row of the number to save that sort).
+QString selectRtrc(const QString& row, const QString& narrowing = {})
+{
+    return QStringLiteral("SELECT * FROM RTRC WHERE RIGA = ") + row + narrowing
+        + (narrowing.isEmpty() ? QStringLiteral(" ORDER BY rowid") : QStringLiteral(" ORDER BY +rowid"));
+}
 
 // One data-item code of a header or lot row: 1 (lot code) and 3 (ear tag) identify the lot.
 enum class Code { LotColumn, Other, Stop };
@@ -58,7 +66,7 @@ QString columnName(int16_t column) { return lots::LotRow::textColumn(column); }
 QString GetTestoRTRC(const QString& row, int16_t column)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
-        return textOf(db::SelectField(kSelectRtrc + requireWholeNumber(row), columnName(column)));
+        return textOf(db::SelectField(selectRtrc(requireWholeNumber(row)), columnName(column)));
     });
 }
 
@@ -66,7 +74,7 @@ QString GetTestoRTRCGenerale(const QString& row, int16_t column)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
         const QString sql =
-            kSelectRtrc + requireWholeNumber(row) + QStringLiteral(" AND STATUS < 10 AND CODREP = 0 AND CODGM = 0");
+            selectRtrc(requireWholeNumber(row), QStringLiteral(" AND STATUS < 10 AND CODREP = 0 AND CODGM = 0"));
         return textOf(db::SelectField(sql, columnName(column)));
     });
 }
@@ -74,7 +82,7 @@ QString GetTestoRTRCGenerale(const QString& row, int16_t column)
 QString GetCampoRTRC(const QString& row, int16_t selector)
 {
     return lookup<QString>(Pointer::Untouched, {}, [&] {
-        db::Recordset rows = db::Select(kSelectRtrc + requireWholeNumber(row));
+        db::Recordset rows = db::Select(selectRtrc(requireWholeNumber(row)));
         if (rows.eof())
             return QString();
         switch (selector) {
@@ -90,8 +98,8 @@ QString GetLottoRTRC(const QString& row, const QString& department)
     return lookup<QString>(Pointer::Busy, {}, [&] {
         const QString owner =
             settings::setup().LivelloTracciabilita == 2 ? requireWholeNumber(department) : QStringLiteral("0");
-        db::Recordset rows = db::Select(kSelectRtrc + requireWholeNumber(row)
-                                        + QStringLiteral(" AND STATUS < 10 AND CODREP = ") + owner);
+        db::Recordset rows =
+            db::Select(selectRtrc(requireWholeNumber(row), QStringLiteral(" AND STATUS < 10 AND CODREP = ") + owner));
         if (rows.eof())
             return QString();
         const int16_t column = lotColumn(rows);
@@ -104,14 +112,15 @@ QString GetLottoRTRC(const QString& row, const QString& department)
 
 int16_t GetColonnaLotto()
 {
-    return lookup<int16_t>(Pointer::Busy, 0, [] { return lotColumnOf(kSelectRtrc + QStringLiteral("0")); });
+    return lookup<int16_t>(Pointer::Busy, 0, [] { return lotColumnOf(selectRtrc(QStringLiteral("0"))); });
 }
 
 int16_t GetColonnaLottoRep(const QString& department, const QString& group)
 {
     return lookup<int16_t>(Pointer::Untouched, 0, [&] {
-        return lotColumnOf(kSelectRtrc + QStringLiteral("0 AND CODREP = ") + requireWholeNumber(department)
-                           + QStringLiteral(" AND CODGM = ") + requireWholeNumber(group));
+        return lotColumnOf(selectRtrc(QStringLiteral("0"),
+                                      QStringLiteral(" AND CODREP = ") + requireWholeNumber(department)
+                                          + QStringLiteral(" AND CODGM = ") + requireWholeNumber(group)));
     });
 }
 

@@ -60,8 +60,9 @@ int32_t BuildLoadRegister(const QDate& day, int32_t department)
 {
     const QString name = common::ComputerName();
     const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
-    db::Recordset titles = db::Select(QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0 AND CODREP = ?"),
-                                      {Variant(int64_t(department))});
+    db::Recordset titles =
+        db::Select(QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0 AND CODREP = ? ORDER BY +rowid"),
+                   {Variant(int64_t(department))});
     db::Execute(QStringLiteral("DELETE FROM RP_HALVO WHERE COMPUTERNAME = ?"), {Variant(name)});
     db::Recordset lots = db::Select(
         QStringLiteral("SELECT RTRC.RIGA AS LOT_NO, RTRC.SERIALNUMBER AS LOT_SN FROM SHORTCODE AS SH LEFT JOIN RTRC "

@@ -28,7 +28,8 @@ void oldShortCodeColumns(db::SqlRow& r, qint64 shortCode)
             const QString lotRow = textOrEmpty(rs.field(QStringLiteral("COL%1").arg(k)));
             dataCarico = lookups::GetCampoRTRC(lotRow, 11);
             idKey = lookups::GetCampoRTRC(lotRow, 12);
-            db::Recordset lot = db::Select(db::Sql("SELECT * FROM RTRC WHERE RIGA = %1").number(shortCode));
+            db::Recordset lot =
+                db::Select(db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 ORDER BY rowid").number(shortCode));
             if (!lot.eof()) {
                 const auto i = lot.field(QStringLiteral("INSMAN")), p = lot.field(QStringLiteral("PQCCOL"));
                 insman = i.isNull() ? 0 : i.toLong();
@@ -85,11 +86,11 @@ SaleLot FindSaleLot(qint64 shortCode, qint64 department, qint64 group, Generatio
     const db::Sql query =
         g == Generation::From40000
         ? db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND (CODREP = 0 OR CODREP = %2) AND (CODGM = 0 OR CODGM = %3)"
-                  " AND STATUS < 10 ORDER BY CODREP DESC, CODGM DESC")
+                  " AND STATUS < 10 ORDER BY CODREP DESC, CODGM DESC, rowid")
               .number(shortCode)
               .number(department)
               .number(group)
-        : db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10").number(shortCode);
+        : db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 ORDER BY rowid").number(shortCode);
     db::Recordset rs = db::Select(query);
     SaleLot lot;
     if (rs.eof())

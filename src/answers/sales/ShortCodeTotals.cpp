@@ -89,7 +89,7 @@ LotData readLot(qint64 shortCode, qint64 department)
             db::Sql("SELECT RTRC.IDKEY AS IDKEY, RTRC.INSMAN AS INSMAN, RTRC.PQCCOL AS PQCCOL, V.LORDO0 AS LORDO,"
                     " V.PESOCL0 AS PESOCL, V.DATAOP0 AS DATA_CARICO FROM RTRC LEFT JOIN RTRC_REG_IN_VIEW AS V"
                     " ON RTRC.SERIALNUMBER = V.SERIALNUMBER WHERE RTRC.RIGA = %1 AND RTRC.CODREP = %2"
-                    " AND RTRC.STATUS < 10")
+                    " AND RTRC.STATUS < 10 ORDER BY +RTRC.rowid")
                 .number(shortCode)
                 .number(department));
         if (rs.eof())

@@ -123,7 +123,8 @@ void shortCodeWeighing(XmlReaderState& s)
         const qint64 lotRow = FieldNumber(s.lotText);
         // The general lot of the short code, at every traceability level.
         db::Recordset rs = db::Select(
-            db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND CODREP = 0 AND CODGM = 0 AND STATUS < 10").number(lotRow));
+            db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND CODREP = 0 AND CODGM = 0 AND STATUS < 10 ORDER BY +rowid")
+                .number(lotRow));
         if (rs.eof())
             return;
         const auto text = [&](const char* column) {

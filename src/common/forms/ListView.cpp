@@ -2,9 +2,86 @@
 
 #include "state/ListGlobals.h"
 
+#include <QHash>
 #include <QHeaderView>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace talvero::common {
+
+namespace {
+
+// A text's width reckoned from the advances of its letters, each letter measured once: close to
+// the width drawn (kerning aside) at a small part of the cost of measuring every text whole.
+class LetterWidths {
+public:
+    explicit LetterWidths(const QFontMetrics& metrics) : metrics_(metrics) { latin_.fill(-1); }
+
+    int of(const QString& text)
+    {
+        int width = 0;
+        for (const QChar letter : text)
+            width += advance(letter);
+        return width;
+    }
+
+private:
+    int advance(QChar letter)
+    {
+        const char16_t code = letter.unicode();
+        if (std::size_t(code) < latin_.size()) {
+            int& width = latin_[code];
+            if (width < 0)
+                width = metrics_.horizontalAdvance(letter);
+            return width;
+        }
+        auto found = others_.constFind(code);
+        if (found == others_.cend())
+            found = others_.insert(code, metrics_.horizontalAdvance(letter));
+        return *found;
+    }
+
+    QFontMetrics metrics_;
+    std::array<int, 256> latin_{};
+    QHash<char16_t, int> others_;
+};
+
+// The rows of the column's widest distinct texts by their letters, widest first: the candidates
+// measured whole. A few, so that kerning cannot hide the widest behind a near one.
+constexpr std::size_t kWidestTexts = 4;
+
+std::vector<const QTreeWidgetItem*> widestTexts(const QTreeWidget& list, int column)
+{
+    struct Candidate {
+        int width;
+        const QTreeWidgetItem* item;
+        QString text;
+    };
+    std::vector<Candidate> widest;
+    LetterWidths letters(list.fontMetrics());
+    for (int row = 0, rows = list.topLevelItemCount(); row < rows; ++row) {
+        const QTreeWidgetItem* item = list.topLevelItem(row);
+        QString text = item->text(column);
+        const int width = letters.of(text);
+        if (widest.size() == kWidestTexts && width <= widest.back().width)
+            continue;
+        const auto same = [&](const Candidate& c) { return c.width == width && c.text == text; };
+        if (std::any_of(widest.begin(), widest.end(), same))
+            continue;
+        const auto narrower = [&](const Candidate& c) { return c.width < width; };
+        widest.insert(std::find_if(widest.begin(), widest.end(), narrower), {width, item, std::move(text)});
+        if (widest.size() > kWidestTexts)
+            widest.pop_back();
+    }
+    std::vector<const QTreeWidgetItem*> items;
+    for (const Candidate& c : widest)
+        items.push_back(c.item);
+    return items;
+}
+
+}  // namespace
 
 ListView::ListView(QWidget* parent) : QTreeWidget(parent)
 {
@@ -128,21 +205,11 @@ void ListView::applySorting()
 
 int ListView::fittingWidth(int column, bool withHeader) const
 {
-    // The rows in view and a few more (the header's precision), and the row whose text in the
-    // column is the longest: measuring every cell of a long list takes a moment a row.
+    // The rows in view and a few more (the header's precision), and the rows whose texts in the
+    // column are the widest: measuring every cell of a long list takes a moment a row.
     int contents = qMax(0, sizeHintForColumn(column));
-    const QTreeWidgetItem* longest = nullptr;
-    qsizetype length = -1;
-    for (int row = 0, rows = topLevelItemCount(); row < rows; ++row) {
-        const QTreeWidgetItem* item = topLevelItem(row);
-        const qsizetype size = item->text(column).size();
-        if (size > length) {
-            length = size;
-            longest = item;
-        }
-    }
-    if (longest)
-        contents = qMax(contents, sizeHintForIndex(indexFromItem(longest, column)).width());
+    for (const QTreeWidgetItem* item : widestTexts(*this, column))
+        contents = qMax(contents, sizeHintForIndex(indexFromItem(item, column)).width());
     const int caption = withHeader && !isHeaderHidden() ? header()->sectionSizeHint(column) : 0;
     return qMax(contents, caption);
 }

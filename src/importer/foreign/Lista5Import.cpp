@@ -74,9 +74,10 @@ int columnCount() { return before30() ? 10 : 30; }
 // The open lot of the short code (from 3.0 one not closed) equals the record's texts.
 std::optional<bool> openLotEqual(const LotTexts& lot)
 {
-    db::Recordset open = db::Select(before30() ? QStringLiteral("SELECT * FROM RTRC WHERE RIGA = ?")
-                                               : QStringLiteral("SELECT * FROM RTRC WHERE RIGA = ? AND STATUS < 10"),
-                                    {Variant(int32_t(lot.shortCode))});
+    db::Recordset open =
+        db::Select(before30() ? QStringLiteral("SELECT * FROM RTRC WHERE RIGA = ? ORDER BY rowid")
+                              : QStringLiteral("SELECT * FROM RTRC WHERE RIGA = ? AND STATUS < 10 ORDER BY rowid"),
+                   {Variant(int32_t(lot.shortCode))});
     if (open.eof())
         return std::nullopt;
     for (int k = 1; k <= columnCount(); ++k)

@@ -43,7 +43,8 @@ void GetRiga0_NORM_MACI()
         return;
     s.Riga0NORM = s.Riga0MACI = QString(60, QLatin1Char('A'));
     try {
-        const db::Recordset rs = db::Select(QStringLiteral("SELECT NORM, MACI FROM RTRC WHERE RIGA = 0 AND FLAG = 0"));
+        const db::Recordset rs =
+            db::Select(QStringLiteral("SELECT NORM, MACI FROM RTRC WHERE RIGA = 0 AND FLAG = 0 ORDER BY rowid"));
         if (rs.eof())
             return;
         s.Riga0NORM = rs.field(QStringLiteral("NORM")).toString();  // a Null raises: quiet end
@@ -59,7 +60,9 @@ void GetRiga0_NORM_MACI_400(const QString& CodRep, const QString& CodGm)
     s.Riga0MACI.clear();
     try {
         const db::Recordset rs = db::Select(
-            db::Sql("SELECT * FROM RTRC WHERE RIGA = 0 AND FLAG < 10 AND CODREP = %1 AND CODGM = %2").number(CodRep).number(CodGm));
+            db::Sql("SELECT * FROM RTRC WHERE RIGA = 0 AND FLAG < 10 AND CODREP = %1 AND CODGM = %2 ORDER BY +rowid")
+                .number(CodRep)
+                .number(CodGm));
         if (rs.eof())
             return;
         s.Riga0NORM = fixedFlags(rs.field(QStringLiteral("NORM")));

@@ -239,8 +239,8 @@ bool CheckShsLimit()
         if (before30()) {
             QList<qint64> marked;
             for (const qint64 code : numbersOf(QStringLiteral("SELECT CODSHS FROM SHCODET ORDER BY CODSHS"))) {
-                const auto first = db::SelectField(Sql("SELECT RIGA1 FROM RTRC WHERE RIGA = %1").number(code),
-                                                   QStringLiteral("RIGA1"));
+                const auto first = db::SelectField(
+                    Sql("SELECT RIGA1 FROM RTRC WHERE RIGA = %1 ORDER BY rowid").number(code), QStringLiteral("RIGA1"));
                 if (first && emptyText(*first))
                     marked << code;
             }

@@ -28,10 +28,10 @@ std::optional<QString> TextOf(const basic::Variant& value)
 
 std::optional<std::array<std::optional<QString>, kLotColumns>> RegisterTexts(const QString& row, bool open)
 {
-    const db::Recordset rs = db::Select(
-        db::Sql(open ? "SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 ORDER BY CODREP, CODGM"
-                     : "SELECT * FROM RTRC WHERE RIGA = %1 ORDER BY CODREP, CODGM")
-            .number(row));
+    const db::Recordset rs =
+        db::Select(db::Sql(open ? "SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 ORDER BY CODREP, CODGM, rowid"
+                                : "SELECT * FROM RTRC WHERE RIGA = %1 ORDER BY CODREP, CODGM, rowid")
+                       .number(row));
     if (rs.eof())
         return std::nullopt;
     std::array<std::optional<QString>, kLotColumns> texts;

@@ -5,9 +5,10 @@
 // alone. An index led by the department alone would take the look-ups of one row from DUE and
 // walk every open lot of the department for each. QUATTRO gives the newest lot of a department
 // and group (its greatest serial number), CINQUE a lot by its serial number, as the lot window,
-// the register and the importer look them up. UNO is made again after them: between indexes
-// that serve a statement equally SQLite takes the one made last, so the look-ups by short code
-// alone keep UNO and give their rows in the order they were written, as before.
+// the register and the importer look them up. UNO is made again after them, so that statements
+// on the short code alone keep the plan they had (between indexes that serve a statement
+// equally SQLite tends to take the one made last); the readers that need the rows in the order
+// they were written ask for it.
 #include "upgrade/LadderSteps.h"
 #include "upgrade/UpgradeRun.h"
 

@@ -332,6 +332,17 @@ INSTANTIATE_TEST_SUITE_P(, ShortCodeWeighing,
                                            WeighingCase{"GeneralLotAtLevel2", 2, "0000", "IT-7"}),
                          talvero::test::CaseName{});
 
+// Of two open general lots of the short code, the totals take the one written first, though the
+// later one has the lower state.
+TEST_F(SalesAnswersTest, ShortCodeTotalsTakeTheFirstWrittenOpenLot)
+{
+    exec("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, DESSHS, FLAG)"
+         " VALUES (7, 0, 0, 0, 'IT-7B', 701, 'VITELLO', 0)");
+    const QString line = QStringLiteral("00028900000000000070001500000000331052610003105261800");
+    ASSERT_TRUE(answer({line}, 289));
+    EXPECT_EQ(rows("SELECT SHCODE, IDKEY FROM RPSHS"), (QList<QStringList>{{"7", "IT-7"}}));
+}
+
 TEST_F(SalesAnswersTest, XmlRefusalsMarkEveryRefusedArticleOfTheGroup)
 {
     exec("INSERT INTO PLU (CODREP, CODPLU, DESPLU, FLAG) VALUES (1, 123, 'A', 1), (1, 124, 'B', 1)");
@@ -346,16 +357,34 @@ TEST_F(SalesAnswersTest, XmlRefusalsMarkEveryRefusedArticleOfTheGroup)
               (QList<QStringList>{{"101"}, {"101"}}));
 }
 
+// The taf registration of one PANE sold on general lot 7.
+QStringList tafOfLot7()
+{
+    return {"<taf mode=\"readall\">", "<receipt_no>12</receipt_no>",
+            "<booking_department_no>1</booking_department_no>", "<department_no>1</department_no>",
+            "<device_no>2</device_no>", "<operator_no>3</operator_no>",
+            "<receipt_date>2026-05-31T10:20:00</receipt_date>", "<sales_type>0</sales_type>",
+            "<taf_registration>", "<plu_no>11</plu_no>", "<name>PANE&#224;</name>",
+            "<weight>0</weight>", "<number_of_items>3</number_of_items>", "<amount>1100</amount>",
+            "<sequence_no>1</sequence_no>", "<lot_id>X:7</lot_id>", "</taf_registration>",
+            "<taf_total>", "<amount>1100</amount>", "</taf_total>", "</taf>"};
+}
+
+// Of two open general lots of the short code, the sale goes to the one written first, though
+// the later one has the lower state.
+TEST_F(SalesAnswersTest, XmlWeighingTakesTheFirstWrittenOpenLot)
+{
+    exec("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, DESSHS, FLAG)"
+         " VALUES (7, 0, 0, 0, 'IT-7B', 701, 'VITELLO', 0)");
+    files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), tafOfLot7());
+    int16_t flag = -1;
+    ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));
+    EXPECT_EQ(rows("SELECT IDKEY, SERIALNUMBER FROM SHORTCODE"), (QList<QStringList>{{"IT-7", "700"}}));
+}
+
 TEST_F(SalesAnswersTest, XmlReceiptsAndWeighingsDuringTheEveningClose)
 {
-    const QStringList taf{"<taf mode=\"readall\">", "<receipt_no>12</receipt_no>",
-                          "<booking_department_no>1</booking_department_no>", "<department_no>1</department_no>",
-                          "<device_no>2</device_no>", "<operator_no>3</operator_no>",
-                          "<receipt_date>2026-05-31T10:20:00</receipt_date>", "<sales_type>0</sales_type>",
-                          "<taf_registration>", "<plu_no>11</plu_no>", "<name>PANE&#224;</name>",
-                          "<weight>0</weight>", "<number_of_items>3</number_of_items>", "<amount>1100</amount>",
-                          "<sequence_no>1</sequence_no>", "<lot_id>X:7</lot_id>", "</taf_registration>",
-                          "<taf_total>", "<amount>1100</amount>", "</taf_total>", "</taf>"};
+    const QStringList taf = tafOfLot7();
     files::WriteLines(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), taf);
     int16_t flag = -1;
     ASSERT_TRUE(InterpretXmlCmd(files::ProgramFile(QStringLiteral("xmlcmd_rd.xml")), flag));

@@ -51,6 +51,22 @@ TEST(ListInc, AutoSizeOfALongListFitsItsLongestEntryOutOfView)
     EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(QStringLiteral("400")));
 }
 
+// The widest text is the one drawn widest, not the one of most letters: out of view, a short text
+// of wide letters still fits beside a longer one of narrow letters.
+TEST(ListInc, AutoSizeOfALongListFitsItsWidestEntryNotItsLongest)
+{
+    const QString narrow(24, QLatin1Char('i')), wide(10, QLatin1Char('W'));
+    ListView list;
+    list.resize(300, 120);
+    list.addColumn(QStringLiteral("TESTO"));
+    ASSERT_GT(list.fontMetrics().horizontalAdvance(wide), list.fontMetrics().horizontalAdvance(narrow) + 10);
+    for (int row = 1; row <= 400; ++row)
+        list.addItem(row == 300 ? narrow : row == 350 ? wide : QStringLiteral("X"));
+    list.show();
+    AutoSizeListView(list, LVSCW_AUTOSIZE);
+    EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(wide));
+}
+
 TEST(ListInc, WidthsChangeOnlyInReportViewAndForExistingColumns)
 {
     TwoColumns f;

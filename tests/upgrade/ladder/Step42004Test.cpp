@@ -52,6 +52,14 @@ TEST_F(Step42004, TheOpenLotsOfAShortCodeAndTheListAreFoundThroughTheirIndexes)
         // a short code's rows of every department, in the order they were written
         {"SELECT * FROM RTRC WHERE RIGA = ?1", "SEARCH RTRC USING INDEX RTRC$UNO (RIGA=?)"},
         {"SELECT * FROM RTRC WHERE RIGA = ?1 AND STATUS < ?2", "SEARCH RTRC USING INDEX RTRC$UNO (RIGA=?)"},
+        {"SELECT * FROM RTRC WHERE RIGA = ?1 AND STATUS < ?2 ORDER BY rowid",
+         "SEARCH RTRC USING INDEX RTRC$UNO (RIGA=?)"},
+        // the first written of a department's lots of a short code, sorted from the few found
+        {"SELECT * FROM RTRC WHERE RIGA = ?1 AND STATUS < ?2 AND CODREP = ?3 ORDER BY +rowid",
+         "SEARCH RTRC USING INDEX RTRC$DUE (RIGA=? AND CODREP=?); USE TEMP B-TREE FOR ORDER BY"},
+        {"SELECT * FROM RTRC WHERE RIGA = ?1 AND STATUS < ?2 AND CODREP = ?3 AND CODGM = ?4 ORDER BY +rowid",
+         "SEARCH RTRC USING INDEX RTRC$DUE (RIGA=? AND CODREP=? AND CODGM=? AND STATUS<?); "
+         "USE TEMP B-TREE FOR ORDER BY"},
     };
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.sql);
