@@ -53,8 +53,13 @@ bool onlyValueTriggers(sqlite3* db, const QString& table, bool changeLogToo)
 }  // namespace
 
 TriggersSkipped::TriggersSkipped(Connection& connection, const QString& sql, ChangeLog changeLog)
+    : TriggersSkipped(connection, Table{tableOfWholeNumberUpdate(sql)}, changeLog)
 {
-    const QString table = tableOfWholeNumberUpdate(sql);
+}
+
+TriggersSkipped::TriggersSkipped(Connection& connection, const Table& written, ChangeLog changeLog)
+{
+    const QString& table = written.name;
     sqlite3* db = connection.isOpen() ? connection.handle() : nullptr;
     if (table.isEmpty() || !db || !onlyValueTriggers(db, table, changeLog == ChangeLog::Skipped))
         return;

@@ -19,6 +19,12 @@ class TriggersSkipped final {
 public:
     enum class ChangeLog { Skipped, Kept };
     TriggersSkipped(Connection& connection, const QString& sql, ChangeLog changeLog = ChangeLog::Skipped);
+    // The same for a statement on `table` that the caller knows to write whole numbers only, or
+    // values the row holds already, of a shape the rule above does not read.
+    struct Table {
+        QString name;
+    };
+    TriggersSkipped(Connection& connection, const Table& table, ChangeLog changeLog);
     ~TriggersSkipped();
     TriggersSkipped(const TriggersSkipped&) = delete;
     TriggersSkipped& operator=(const TriggersSkipped&) = delete;
