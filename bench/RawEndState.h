@@ -193,24 +193,27 @@ inline void RunRawRatio(benchmark::State& state, const DemoCopy& copy, const Raw
     db::DbConnection().close();
     QFile::remove(begin);
     QFile::copy(shop, begin);
-    std::vector<double> program, floor;
     std::unique_ptr<RawEndState> end;
-    for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
-            QFile::remove(shop);
-            QFile::copy(begin, shop);
-            DemoCopy::open();
-            program.push_back(r.import());
-            if (!r.complete())
-                state.SkipWithError("the import did not write every row");
-            db::DbConnection().close();
-            if (!end)
-                end = std::make_unique<RawEndState>(begin, shop);
-            floor.push_back(end->writeInto(begin, floorFile));
-        }
-    }
+    const auto program = [&] {
+        QFile::remove(shop);
+        QFile::copy(begin, shop);
+        DemoCopy::open();
+        const double ms = r.import();
+        if (!r.complete())
+            state.SkipWithError("the import did not write every row");
+        db::DbConnection().close();
+        return ms;
+    };
+    const auto floor = [&] {
+        if (!end)  // the end state of the first round
+            end = std::make_unique<RawEndState>(begin, shop);
+        return end->writeInto(begin, floorFile);
+    };
+    RoundMedians medians;
+    for (auto _ : state)
+        medians = AlternatingRounds(rounds, program, floor);
     DemoCopy::open();
-    const double p = Median(program), f = Median(floor);
+    const double p = medians.program, f = medians.floor;
     state.counters["import_ms"] = p;
     state.counters["floor_ms"] = f;
     state.counters["ratio"] = p / f;

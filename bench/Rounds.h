@@ -21,7 +21,7 @@ struct RoundMedians {
     double ratio() const { return floor > 0 ? program / floor : 0; }
 };
 
-// `rounds` rounds of program() then floor(), each returning its seconds.
+// `rounds` rounds of program() then floor(), each returning its time.
 inline RoundMedians AlternatingRounds(int rounds, const std::function<double()>& program,
                                       const std::function<double()>& floor)
 {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace talvero::db {
 
 namespace {
@@ -981,6 +983,19 @@ QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translat
         table = requireTable(db, definitions.first().table);
     } catch (...) {
         errors.fill(std::current_exception());
+        return errors;
+    }
+    const bool inPlace = std::all_of(definitions.cbegin(), definitions.cend(), [&](const Translation& d) {
+        return d.kind == Translation::Kind::AddColumns && !addsByRebuild(db, table, d);
+    });
+    if (inPlace) {
+        for (qsizetype i = 0; i < definitions.size(); ++i) {
+            try {
+                addColumns(db, definitions[i]);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
         return errors;
     }
     TablePlan plan;

@@ -70,7 +70,9 @@ QString rebuiltByAdding(sqlite3* db, const Translation& definition);
 bool changesColumns(const Translation& definition);
 // Runs definitions that each add, change or drop columns of one table, each checked as if it ran
 // alone, by one rebuild of the table; gives per definition its error (null when it applied). When
-// the rebuild fails, every definition that applied gives its error.
+// the rebuild fails, every definition that applied gives its error. Definitions that all add
+// columns each of which would be added in place alone (rebuiltByAdding empty) are so added, one
+// after the other: the rebuild would copy every row for nothing.
 QList<std::exception_ptr> runColumnDefinitions(sqlite3* db, const QList<Translation>& definitions,
                                                QStringList* pending = nullptr);
 

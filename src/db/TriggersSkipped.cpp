@@ -23,7 +23,7 @@ QString tableOfWholeNumberUpdate(const QString& sql)
 // `changeLogToo`, of the change log's ("talvero$changelog$<table>$..."): a flag set in step needs no
 // note of its own, a row written so is in step with the scales. A table without triggers has none
 // to skip (turning them off would only make every prepared statement be prepared again).
-bool onlyValueTriggers(sqlite3* db, const QString& table, bool changeLogToo)
+bool onlyValueTriggers(sqlite3* db, const QString& table, bool changeLogToo, bool noneToo = false)
 {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE",
@@ -47,16 +47,25 @@ bool onlyValueTriggers(sqlite3* db, const QString& table, bool changeLogToo)
     if (only && rc != SQLITE_DONE)
         only = false;
     sqlite3_finalize(stmt);
-    return only && any;
+    return only && (any || noneToo);
 }
 
 }  // namespace
 
 TriggersSkipped::TriggersSkipped(Connection& connection, const QString& sql, ChangeLog changeLog)
 {
-    const QString table = tableOfWholeNumberUpdate(sql);
+    skip(connection, tableOfWholeNumberUpdate(sql), changeLog, false);
+}
+
+TriggersSkipped::TriggersSkipped(Connection& connection, const Table& written, ChangeLog changeLog)
+{
+    skip(connection, written.name, changeLog, true);
+}
+
+void TriggersSkipped::skip(Connection& connection, const QString& table, ChangeLog changeLog, bool noneYet)
+{
     sqlite3* db = connection.isOpen() ? connection.handle() : nullptr;
-    if (table.isEmpty() || !db || !onlyValueTriggers(db, table, changeLog == ChangeLog::Skipped))
+    if (table.isEmpty() || !db || !onlyValueTriggers(db, table, changeLog == ChangeLog::Skipped, noneYet))
         return;
     int on = 0;
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &on);

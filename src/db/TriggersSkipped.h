@@ -19,12 +19,21 @@ class TriggersSkipped final {
 public:
     enum class ChangeLog { Skipped, Kept };
     TriggersSkipped(Connection& connection, const QString& sql, ChangeLog changeLog = ChangeLog::Skipped);
+    // The same for a statement on `table` that the caller knows to write whole numbers only, or
+    // values the row holds already, of a shape the rule above does not read; also where the table
+    // has no trigger yet, since its value triggers may wait to be made by that very statement.
+    struct Table {
+        QString name;
+    };
+    TriggersSkipped(Connection& connection, const Table& table, ChangeLog changeLog);
     ~TriggersSkipped();
     TriggersSkipped(const TriggersSkipped&) = delete;
     TriggersSkipped& operator=(const TriggersSkipped&) = delete;
     bool skipped() const { return db_ != nullptr; }
 
 private:
+    void skip(Connection& connection, const QString& table, ChangeLog changeLog, bool noneYet);
+
     sqlite3* db_ = nullptr;  // set while the triggers are off
 };
 

@@ -8,10 +8,11 @@
 #include "platform/files/TextFile.h"
 #include "platform/inifile/SettingsFile.h"
 #include "settings/DemoCountries.h"
-#include "settings/accounts/PasswordHash.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <stdexcept>
 
 namespace talvero::settings {
 
@@ -63,17 +64,14 @@ QStringList demoTerminal(const QString& programFolder, const QString& toolsFolde
 }
 }  // namespace
 
-std::future<QString> BeginDemoServiceHash()
-{
-    return std::async(std::launch::async, [] { return accounts::HashPassword(QStringLiteral("24681357")); });
-}
+accounts::HashAside BeginDemoServiceHash() { return accounts::HashAside(QStringLiteral("24681357")); }
 
 QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder)
 {
     return MakeDemoShop(programFolder, toolsFolder, BeginDemoServiceHash());
 }
 
-QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder, std::future<QString> serviceHash)
+QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder, accounts::HashAside serviceHash)
 {
     // The hash is worked out beside the rest, and written once the folders are made.
     {
@@ -124,7 +122,13 @@ QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolde
     }
     made << demoTerminal(programFolder, toolsFolder);
     // The demo's service password, in the accounts' hash form only (the README gives it).
-    if (!inifile::writeValue(ini, QStringLiteral("Setup"), QStringLiteral("PasswordServizio"), serviceHash.get()))
+    QString hash;
+    try {
+        hash = serviceHash.take();
+    } catch (const std::runtime_error&) {
+        fail(QStringLiteral("Impossibile calcolare la password di servizio dimostrativa"));
+    }
+    if (!inifile::writeValue(ini, QStringLiteral("Setup"), QStringLiteral("PasswordServizio"), hash))
         fail(QStringLiteral("Impossibile scrivere %1").arg(QDir::toNativeSeparators(ini)));
     return made;
 }

@@ -1,8 +1,8 @@
 #pragma once
+#include "settings/accounts/PasswordHash.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <future>
 
 namespace talvero::settings {
 
@@ -17,7 +17,8 @@ namespace talvero::settings {
 QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder);
 // The same with the hash of the demo's service password begun by BeginDemoServiceHash: the hash
 // takes a good part of a second by design, and a set-up begins it before the database's upgrade.
-std::future<QString> BeginDemoServiceHash();
-QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder, std::future<QString> serviceHash);
+// A hash that fails is a BasicError like the rest.
+accounts::HashAside BeginDemoServiceHash();
+QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolder, accounts::HashAside serviceHash);
 
 }  // namespace talvero::settings

@@ -147,9 +147,9 @@ void prepareDatabase(const QString& database, const QString& demoTools, Undo& un
         }
     }
     // The demo's service password is hashed while the database is brought to the schema.
-    std::future<QString> serviceHash;
+    std::optional<accounts::HashAside> serviceHash;
     if (created && !demoTools.isEmpty())
-        serviceHash = settings::BeginDemoServiceHash();
+        serviceHash.emplace(settings::BeginDemoServiceHash());
     bool upgraded = false;
     try {
         db::DbConnection().openFile(work);
@@ -175,7 +175,7 @@ void prepareDatabase(const QString& database, const QString& demoTools, Undo& un
                     undo.madeSubfolder(QDir(folder).filePath(sub));
         };
         try {
-            for (const QString& file : settings::MakeDemoShop(folder, demoTools, std::move(serviceHash))) {
+            for (const QString& file : settings::MakeDemoShop(folder, demoTools, std::move(*serviceHash))) {
                 undo.made(file);
                 made << file;
             }

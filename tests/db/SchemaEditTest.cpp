@@ -326,6 +326,58 @@ TEST_F(SchemaEdit, ARunOfColumnChangesEndsAsTheStatementsOneByOne)
     EXPECT_EQ(describe(tables[1]), describe(tables[0]));
 }
 
+// A run that only adds columns to a table of many rows adds them in place (no copy of its rows),
+// and the table ends as the same run ends on a table of few rows, which a rebuild makes anew: the
+// same stored definition, rows, rowids and value triggers, the same statement refused.
+TEST_F(SchemaEdit, ARunOfAdditionsToManyRowsEndsAsItsRebuild)
+{
+    const QStringList tables{QStringLiteral("POCHE"), QStringLiteral("MOLTE")};
+    for (const QString& t : tables) {
+        db().execute(QStringLiteral("CREATE TABLE %1 (CODICE LONG, NOTA TEXT(20))").arg(t));
+        db().execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%2) "
+                                    "INSERT INTO %1 (CODICE, NOTA) SELECT i * 7, 'n' || i FROM n")
+                         .arg(t)
+                         .arg(t == tables[0] ? 3 : 2002));
+        db().execute(QStringLiteral("DELETE FROM %1 WHERE CODICE = 14").arg(t));  // a gap in the rowids
+    }
+    const QStringList run{QStringLiteral("ALTER TABLE %1 ADD COLUMN PESO LONG"),
+                          QStringLiteral("ALTER TABLE %1 ADD COLUMN PESO LONG"),  // exists
+                          QStringLiteral("ALTER TABLE %1 ADD COLUMN GIORNO DATETIME"),
+                          QStringLiteral("ALTER TABLE %1 ADD COLUMN SIGLA TEXT(4)")};
+    QList<QList<bool>> refused;
+    for (const QString& t : tables) {
+        QStringList each;
+        for (const QString& sql : run)
+            each << sql.arg(t);
+        QList<bool> failed;
+        for (const std::exception_ptr& error : db().executeEach(each))
+            failed << bool(error);
+        refused << failed;
+        db().execute(QStringLiteral("UPDATE %1 SET PESO = 2.5, GIORNO = '21/12/2026' WHERE CODICE = 21").arg(t));
+    }
+    EXPECT_EQ(refused[0], (QList<bool>{false, true, false, false}));
+    EXPECT_EQ(refused[1], refused[0]);
+    const auto stored = [&](const QString& t) {
+        QStringList out;
+        db::Recordset rs = db().openRecordset(
+            QStringLiteral("SELECT type, replace(name, '%1', 'T'), replace(sql, '%1', 'T') FROM sqlite_master "
+                           "WHERE tbl_name = '%1' ORDER BY type, name")
+                .arg(t));
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString() + QLatin1Char('|') + rs.field(1).toString() + QLatin1Char('|')
+                    + rs.field(2).toString();
+        db::Recordset rows = db().openRecordset(
+            QStringLiteral("SELECT rowid, CODICE, NOTA, PESO, GIORNO, SIGLA FROM %1 WHERE rowid <= 3 ORDER BY rowid").arg(t));
+        for (; !rows.eof(); rows.moveNext())
+            for (int i = 0; i < rows.fieldCount(); ++i)
+                out << (rows.field(i).isNull() ? QStringLiteral("<null>") : rows.field(i).toString());
+        return out;
+    };
+    const QStringList few = stored(tables[0]);
+    EXPECT_TRUE(few.contains(QStringLiteral("3"))) << few.join(QLatin1Char('\n')).toStdString();  // rowid 3 kept
+    EXPECT_EQ(stored(tables[1]), few);
+}
+
 // The initial block joins column additions only where each alone would make the table anew.
 TEST_F(SchemaEdit, RebuiltByAddingNamesTheTableOnlyWhereAddingRebuildsIt)
 {

@@ -105,4 +105,19 @@ TEST_F(TriggersSkippedTest, ARunOfStatementsSkipsTheValueTriggersOnlyWhenAsked)
     }
 }
 
+// A statement the caller vouches for skips them also on a table with no trigger yet, whose value
+// triggers that statement may make before it runs; the shape rule leaves such a table alone.
+TEST_F(TriggersSkippedTest, AVouchedStatementSkipsTriggersNotMadeYet)
+{
+    ASSERT_EQ(sqlite3_exec(db().handle(), "CREATE TABLE M (A INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
+    using Skipped = db::TriggersSkipped;
+    EXPECT_TRUE(Skipped(db(), Skipped::Table{QStringLiteral("M")}, Skipped::ChangeLog::Kept).skipped());
+    EXPECT_FALSE(Skipped(db(), QStringLiteral("UPDATE M SET A = 0"), Skipped::ChangeLog::Kept).skipped());
+    EXPECT_TRUE(Skipped(db(), Skipped::Table{QStringLiteral("N")}, Skipped::ChangeLog::Kept).skipped());
+    EXPECT_FALSE(Skipped(db(), Skipped::Table{QString()}, Skipped::ChangeLog::Kept).skipped());
+    // The triggers are back once it goes.
+    run(QStringLiteral("UPDATE N SET A = 2.5 WHERE K = 'a'"), false);
+    EXPECT_EQ(rows(), (QList<QStringList>{{"a", "2", "1"}, {"b", "2", "2"}}));
+}
+
 }  // namespace

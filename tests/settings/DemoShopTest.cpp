@@ -95,6 +95,20 @@ TEST(DemoShopTest, WithoutIsoCodesTheSetUpSaysWhichPackageIsMissing)
     EXPECT_EQ(basic::CLng(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM TRCISO"))), 0);
 }
 
+// A service password hash that fails is told like any other part that cannot be made.
+TEST(DemoShopTest, AFailedServiceHashIsABasicErrorWithItsMessage)
+{
+    ShopDatabase shop;
+    UseUpgradedSchema(shop);
+    try {
+        settings::MakeDemoShop(shop.path(), BuiltToolsFolder(), accounts::HashAside(QStringLiteral("24681357"), 0));
+        ADD_FAILURE() << "no error";
+    } catch (const basic::BasicError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Impossibile calcolare la password di servizio dimostrativa"));
+    }
+    QDir::setCurrent(QDir::tempPath());
+}
+
 TEST(DemoShopTest, SimulatedWeighingTerminalInTheProgramFolder)
 {
     ShopDatabase shop;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -105,6 +106,21 @@ TEST_F(ProgramSetup, FailedPreparationLeavesNothingBehind)
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("cancellarlo")));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("TALVERO.INI"), QStringLiteral("talvero.db")}));
     EXPECT_EQ(bytes(QStringLiteral("TALVERO.INI")), QByteArray("[Setup]\r\nPuntoVendita=Bottega\r\n"));
+}
+
+// The demo part failing after the upgrade (its tools are not there) while the service password is
+// hashed beside it: the set-up ends with the demo's own message and leaves nothing behind.
+TEST_F(ProgramSetup, FailedDemoShopIsToldAndLeavesNothingBehind)
+{
+    const QTemporaryDir noTools;
+    const setup::SetupOutcome outcome = setup::PrepareProgramFolder(folder_.path(), noTools.path());
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("Impossibile preparare il negozio dimostrativo in ")))
+        << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("Impossibile copiare "))) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.made.isEmpty());
+    EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(ProgramSetup, ReadOnlyFolderIsToldInItalian)

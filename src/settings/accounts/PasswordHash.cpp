@@ -30,10 +30,15 @@ std::function<void(int)>& hashObserver()
     return observer;
 }
 
-QByteArray pbkdf2(const QString& password, const QByteArray& salt, int iterations, int length)
+void observe(int iterations)
 {
     if (hashObserver())
         hashObserver()(iterations);
+}
+
+// Touches no state of the program's: safe on any thread.
+QByteArray pbkdf2(const QString& password, const QByteArray& salt, int iterations, int length)
+{
     const QByteArray bytes = password.toUtf8();
     QByteArray out(length, Qt::Uninitialized);
     const int ok = PKCS5_PBKDF2_HMAC(bytes.constData(), int(bytes.size()),
@@ -69,9 +74,7 @@ std::optional<HashForm> parseHashForm(const QString& stored)
     return HashForm{iterations, *salt, *hash};
 }
 
-}  // namespace
-
-QString HashPassword(const QString& password, int iterations)
+QString hashForm(const QString& password, int iterations)
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1)
@@ -79,6 +82,27 @@ QString HashPassword(const QString& password, int iterations)
     const QByteArray hash = pbkdf2(password, salt, iterations, kHashBytes);
     return kScheme + QLatin1Char('$') + QString::number(iterations) + QLatin1Char('$')
         + QString::fromLatin1(salt.toBase64()) + QLatin1Char('$') + QString::fromLatin1(hash.toBase64());
+}
+
+}  // namespace
+
+QString HashPassword(const QString& password, int iterations)
+{
+    observe(iterations);
+    return hashForm(password, iterations);
+}
+
+HashAside::HashAside(const QString& password, int iterations)
+    : iterations_(iterations),
+      work_(std::async(std::launch::async | std::launch::deferred,
+                       [password, iterations] { return hashForm(password, iterations); }))
+{
+}
+
+QString HashAside::take()
+{
+    observe(iterations_);
+    return work_.get();
 }
 
 bool IsClearTextForm(const QString& stored) { return stored.size() <= kClearTextMaxLength; }
@@ -91,6 +115,7 @@ bool VerifyPassword(const QString& typed, const QString& stored)
     if (!form)
         return false;
     try {
+        observe(form->iterations);
         const QByteArray computed = pbkdf2(typed, form->salt, form->iterations, int(form->hash.size()));
         return CRYPTO_memcmp(computed.constData(), form->hash.constData(), size_t(computed.size())) == 0;
     } catch (const std::runtime_error&) {
@@ -102,6 +127,7 @@ void SpendVerifyWork(const QString& typed)
 {
     static const QByteArray salt(kSaltBytes, '\0');
     try {
+        observe(kPasswordIterations);
         pbkdf2(typed, salt, kPasswordIterations, kHashBytes);
     } catch (const std::runtime_error&) {
         // nothing to hide then

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <future>
 
 namespace talvero::accounts {
 
@@ -14,6 +15,20 @@ inline constexpr int kClearTextMaxLength = 20;
 // The hash form of the password with a fresh random salt. Throws std::runtime_error when the
 // random source or the hash fails (nothing is ever stored in the clear instead).
 QString HashPassword(const QString& password, int iterations = kPasswordIterations);
+
+// HashPassword worked out on a second thread while the caller goes on with other work (with no
+// thread to be had, worked out when taken). The hash observer hears of the run on the thread that
+// takes the result, never on the second one. Dropped untaken, it waits for the work to end.
+class HashAside final {
+public:
+    explicit HashAside(const QString& password, int iterations = kPasswordIterations);
+    // The hash form, once; throws std::runtime_error as HashPassword does.
+    QString take();
+
+private:
+    int iterations_;
+    std::future<QString> work_;
+};
 
 // True when the typed password matches the stored form: the hash form by recomputing it with
 // the stored salt and work factor (constant-time compare), the clear-text form exactly, letter

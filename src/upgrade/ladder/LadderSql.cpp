@@ -1,5 +1,6 @@
 #include "upgrade/ladder/LadderSql.h"
 
+#include "db/TriggersSkipped.h"
 #include "upgrade/UpgradeRun.h"
 
 namespace talvero::db::upgrade::ladder {
@@ -13,6 +14,20 @@ QStringList Numbered(const QString& pattern, int from, int to)
 }
 
 void ConnectionEach(UpgradeRun& run, const QStringList& statements) { run.connectionEach(statements); }
+
+void WholeNumbersInOnePass(UpgradeRun& run, const QString& table, const QString& pass, const QStringList& each)
+{
+    bool passed = false;
+    run.step([&] {
+        const TriggersSkipped quiet(SharedConnection(), TriggersSkipped::Table{table}, TriggersSkipped::ChangeLog::Kept);
+        if (!quiet.skipped())
+            return;
+        passed = true;
+        Execute(pass);
+    });
+    if (!passed)
+        run.connectionEach(each);
+}
 
 namespace {
 

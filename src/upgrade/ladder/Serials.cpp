@@ -193,7 +193,7 @@ bool batchExists(const QString& sum, const QString& riga, const QString& loaded)
     return exists;
 }
 
-QString closedBatch(const Recordset& sale)
+SqlRow closedBatch(const Recordset& sale)
 {
     const int32_t limit1 = LongOr(sale, QStringLiteral("LIMIT1"));
     const QString allSet(20, QLatin1Char('A'));
@@ -222,7 +222,7 @@ QString closedBatch(const Recordset& sale)
         .number(QStringLiteral("STATUS"), 10)
         .number(QStringLiteral("SERIALNUMBER"), LongOr(sale, QStringLiteral("SERIALNUMBER")))
         .text(QStringLiteral("CHECKSUM"), TextOr(sale, QStringLiteral("CHECKSUM")));
-    return insert.insert();
+    return insert;
 }
 
 // Step 4: a closed batch row for each group that no existing batch took.
@@ -246,7 +246,7 @@ void recreateSaleOnlyBatches(const SaleGrid& grid)
                                                     TrimmedText(sale, QStringLiteral("DATA_CARICO")));
                     previousSerial = serial;
                     if (LongOr(sale, QStringLiteral("SERIALNUMBER")) <= grid.groups && !exists)
-                        Execute(closedBatch(sale));
+                        InsertRow(closedBatch(sale));  // bound, prepared once a set of columns
                 });
 }
 

@@ -84,19 +84,28 @@ void UpgradeTo40000(UpgradeRun& run)
                     // after the batch columns, so RTRC is rebuilt once
                     QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN FLGELAB INTEGER"),
                     QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN FLGEXP INTEGER"),
-                    QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN FLGEXP INTEGER"),
-                    QStringLiteral("UPDATE RTRC SET PESOKB = 0 WHERE PESOKB IS NULL "),
-                    QStringLiteral("UPDATE RTRC SET PQCCOL = 0 WHERE PQCCOL IS NULL "),
-                    QStringLiteral("UPDATE RTRC SET INSMAN = 1 WHERE INSMAN IS NULL "),
-                    QStringLiteral("UPDATE RTRC SET KEYCOL = 0 WHERE KEYCOL IS NULL "),
-                    QStringLiteral("UPDATE RTRC SET CLOSE_LOT = 0 WHERE CLOSE_LOT IS NULL ")});
+                    QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN FLGEXP INTEGER")});
+    // Each pass over the batches rewrites every row: the defaults go in one.
+    WholeNumbersInOnePass(run, QStringLiteral("RTRC"),
+                          QStringLiteral("UPDATE RTRC SET PESOKB = IIF(PESOKB IS NULL, 0, PESOKB), "
+                                         "PQCCOL = IIF(PQCCOL IS NULL, 0, PQCCOL), INSMAN = IIF(INSMAN IS NULL, 1, INSMAN), "
+                                         "KEYCOL = IIF(KEYCOL IS NULL, 0, KEYCOL), "
+                                         "CLOSE_LOT = IIF(CLOSE_LOT IS NULL, 0, CLOSE_LOT)"),
+                          {QStringLiteral("UPDATE RTRC SET PESOKB = 0 WHERE PESOKB IS NULL "),
+                           QStringLiteral("UPDATE RTRC SET PQCCOL = 0 WHERE PQCCOL IS NULL "),
+                           QStringLiteral("UPDATE RTRC SET INSMAN = 1 WHERE INSMAN IS NULL "),
+                           QStringLiteral("UPDATE RTRC SET KEYCOL = 0 WHERE KEYCOL IS NULL "),
+                           QStringLiteral("UPDATE RTRC SET CLOSE_LOT = 0 WHERE CLOSE_LOT IS NULL ")});
     assignBatchKeys(run);
-    ConnectionEach(run,
-                   {QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0"),
-                    QStringLiteral("UPDATE SHORTCODE SET FLGELAB = 0, FLGEXP = 0"),
-                    QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0"),
-                    QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE (FLAG = 0 OR FLAG IS NULL) AND STATUS < ")
-                        + QString::number(kOpenBelow)});
+    const QString open = QString::number(kOpenBelow);
+    WholeNumbersInOnePass(run, QStringLiteral("RTRC"),
+                          QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0, "
+                                         "FLAG = IIF((FLAG = 0 OR FLAG IS NULL) AND STATUS < %1, 1, FLAG)")
+                              .arg(open),
+                          {QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0"),
+                           QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE (FLAG = 0 OR FLAG IS NULL) AND STATUS < ") + open});
+    ConnectionEach(run, {QStringLiteral("UPDATE SHORTCODE SET FLGELAB = 0, FLGEXP = 0"),
+                         QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0")});
     UpdateRTRC_Checksum32(true);
     CreateWeighingRegister(run);
     CopyBatchWeights(run);

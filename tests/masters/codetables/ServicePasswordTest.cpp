@@ -13,6 +13,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using namespace talvero;
 using service::ServicePasswordMatches;
 using service::ServicePasswordTries;
@@ -54,7 +57,12 @@ TEST(ServicePassword, TheDemoFolderKeepsOnlyTheHashForm)
 {
     test::ShopDatabase shop;
     test::UseUpgradedSchema(shop);
+    // The hash is worked out on a second thread, but observers hear of it on this one.
+    std::vector<std::thread::id> runs;
+    accounts::SetHashObserver([&](int) { runs.push_back(std::this_thread::get_id()); });
     settings::MakeDemoShop(shop.path(), test::BuiltToolsFolder());
+    accounts::SetHashObserver({});
+    EXPECT_EQ(runs, std::vector<std::thread::id>{std::this_thread::get_id()});
     settings::setup() = settings::Setup{};
     settings::LoadSetup();
     EXPECT_FALSE(accounts::IsClearTextForm(settings::setup().PasswordServizio));

@@ -4,6 +4,11 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
 using namespace talvero::accounts;
 
 namespace {
@@ -76,6 +81,24 @@ TEST(PasswordHash, ClearTextAndOlderWorkFactorsAreReplaced)
     EXPECT_FALSE(IsClearTextForm(QStringLiteral("123456789012345678901")));
     EXPECT_TRUE(NeedsRehash(QStringLiteral("pippo")));
     EXPECT_TRUE(NeedsRehash(kMario));  // 1000 iterations, below today's
+}
+
+// Worked out on a second thread, the run is told on the thread that takes it (observers keep no
+// guard of their own), and the form is one a login accepts; a failing run fails when taken.
+TEST(PasswordHash, HashAsideIsToldOnTheTakersThreadAndVerifies)
+{
+    std::vector<std::pair<std::thread::id, int>> runs;
+    SetHashObserver([&](int iterations) { runs.emplace_back(std::this_thread::get_id(), iterations); });
+    HashAside aside(QStringLiteral("Segreto1"), kFew);
+    const QString form = aside.take();
+    const auto told = runs;
+    HashAside failing(QStringLiteral("Segreto1"), 0);
+    EXPECT_THROW(failing.take(), std::runtime_error);
+    SetHashObserver({});
+    EXPECT_EQ(told, (std::vector<std::pair<std::thread::id, int>>{{std::this_thread::get_id(), kFew}}));
+    EXPECT_TRUE(form.startsWith(QStringLiteral("pbkdf2-sha256$1000$"))) << form.toStdString();
+    EXPECT_TRUE(VerifyPassword(QStringLiteral("Segreto1"), form));
+    EXPECT_FALSE(VerifyPassword(QStringLiteral("Segreto2"), form));
 }
 
 }  // namespace
