@@ -350,7 +350,7 @@ TEST_F(SchemaEdit, ARunOfAdditionsToManyRowsEndsAsItsRebuild)
         for (const QString& sql : run)
             each << sql.arg(t);
         QList<bool> failed;
-        for (const std::exception_ptr& error : db().executeEach(each))
+        for (const std::exception_ptr& error : db().executeEach(each, db::WholeNumberUpdates::WithTriggers))
             failed << bool(error);
         refused << failed;
         db().execute(QStringLiteral("UPDATE %1 SET PESO = 2.5, GIORNO = '21/12/2026' WHERE CODICE = 21").arg(t));
