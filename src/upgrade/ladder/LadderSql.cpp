@@ -22,8 +22,12 @@ void WholeNumbersInOnePass(UpgradeRun& run, const QString& table, const QString&
         const TriggersSkipped quiet(SharedConnection(), TriggersSkipped::Table{table}, TriggersSkipped::ChangeLog::Kept);
         if (!quiet.skipped())
             return;
-        passed = true;
-        Execute(pass);
+        try {
+            Execute(pass);
+            passed = true;
+        } catch (const basic::BasicError&) {
+            // Refused as a whole (one statement): the statements one by one, each under the rule.
+        }
     });
     if (!passed)
         run.connectionEach(each);

@@ -44,6 +44,21 @@ TEST_P(WholeNumbersInOnePass, EndsAsTheStatementsOneByOne)
               QStringList{QStringLiteral("4")});
 }
 
+using WholeNumbersInOnePassRefused = talvero::test::ShopDatabaseTest;
+
+// A pass the database refuses as a whole leaves the defaults to the statements one by one.
+TEST_F(WholeNumbersInOnePassRefused, LeavesTheDefaultsToTheStatementsOneByOne)
+{
+    db().execute(QStringLiteral("CREATE TABLE N (K TEXT(5), A LONG, B LONG)"));
+    db().execute(QStringLiteral("INSERT INTO N (K) VALUES ('a')"));
+    UpgradeRun run;
+    ladder::WholeNumbersInOnePass(run, QStringLiteral("N"), QStringLiteral("UPDATE N SET A = 0, NOCOLUMN = 1"),
+                                  {QStringLiteral("UPDATE N SET A = 0 WHERE A IS NULL"),
+                                   QStringLiteral("UPDATE N SET B = 7 WHERE B IS NULL")});
+    EXPECT_EQ(talvero::test::JoinedRows(db().handle(), QStringLiteral("SELECT K, A, B FROM N")),
+              QStringList{QStringLiteral("a|0|7")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Triggers, WholeNumbersInOnePass, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "WithAChangeLog" : "ValueTriggersOnly"; });
 
