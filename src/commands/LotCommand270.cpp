@@ -98,11 +98,11 @@ public:
     {
         if (server_)
             return QStringLiteral("SELECT * FROM RTRC WHERE (FLGUPD > 0 OR FLAG = 2) AND RIGA > 0") + lots::LottiFilter()
-                + QStringLiteral(" AND STATUS < 6 ORDER BY CODREP,RIGA,CODGM");
+                + QStringLiteral(" AND STATUS < 6 ORDER BY CODREP,RIGA,CODGM,rowid");
         return QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE RIGA > 0 ")
             + (onlyChanges_ ? QStringLiteral(" AND (%1 = 1 OR FLAG = 2 OR FLGUPD > 0) ").arg(db::Flag()) : QString())
             + lots::LottiFilter() + QStringLiteral("   AND STATUS < ") + QStringLiteral("10")
-            + QStringLiteral(" ORDER BY CODREP,RIGA,CODGM ");
+            + QStringLiteral(" ORDER BY CODREP,RIGA,CODGM,rowid ");
     }
 
     QString selectionB() const
@@ -110,11 +110,11 @@ public:
         if (server_)
             return QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0 OR (")
                 + QStringLiteral(" (FLGUPD > 0 OR FLAG = 2) AND RIGA > 0") + lots::LottiFilter()
-                + QStringLiteral(" AND STATUS < ") + QStringLiteral("6") + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
+                + QStringLiteral(" AND STATUS < ") + QStringLiteral("6") + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM,rowid");
         return QStringLiteral("SELECT * FROM RTRC WHERE RIGA = 0 OR (")
             + (onlyChanges_ ? QStringLiteral(" (%1 > 0 OR FLGUPD > 0) AND ").arg(db::Flag()) : QString())
             + QStringLiteral(" STATUS < ") + QStringLiteral("6") + lots::LottiFilter()
-            + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
+            + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM,rowid");
     }
 
     // Selection A: the marks, and the deletion of the short code on the scales.

@@ -33,11 +33,11 @@ public:
         if (mainwin::BatchJob == QLatin1String("UPDATELOTTI"))
             return QStringLiteral("SELECT * FROM RTRC WHERE (") + QStringLiteral(" (FLGUPD > 0 OR FLAG = 2) AND RIGA > 0")
                 + lots::LottiFilter() + QStringLiteral(" AND STATUS < ") + QStringLiteral("6")
-                + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
+                + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM,rowid");
         return QStringLiteral("SELECT * FROM RTRC WHERE RIGA > 0 AND (")
             + (onlyChanges_ ? QStringLiteral(" (%1 > 0 OR FLGUPD > 0) AND ").arg(db::Flag()) : QString())
             + QStringLiteral(" STATUS < ")
-            + QStringLiteral("6") + lots::LottiFilter() + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM");
+            + QStringLiteral("6") + lots::LottiFilter() + QStringLiteral(") ORDER BY CODREP,RIGA,CODGM,rowid");
     }
 
     // The 287/302 record of the lot (working folder's copy).

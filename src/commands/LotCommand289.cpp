@@ -42,7 +42,7 @@ bool Command289(transfer::CommandSink& sink)
         const basic::Variant code(static_cast<int64_t>(*department));
         spec.passes = {{.select = QStringLiteral("SELECT * FROM RTRC") + QStringLiteral(" WHERE STATUS < ") + QStringLiteral("10")
                                   + QStringLiteral("   AND RIGA  <= ") + QString::number(common::GetMaxShortcodeLimit())
-                                  + QStringLiteral(" AND RTRC.CODREP = 0") + QStringLiteral(" ORDER BY RIGA "),
+                                  + QStringLiteral(" AND RTRC.CODREP = 0") + QStringLiteral(" ORDER BY RIGA, rowid "),
                         .record = [code](const Row& row) {
                             if (!FitsRequest(row, 289))
                                 return QString();

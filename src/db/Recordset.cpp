@@ -2,8 +2,8 @@
 
 #include "db/ColumnType.h"
 #include "db/ConnectionImpl.h"
-#include "db/RowStatements.h"
 #include "db/ErrorMap.h"
+#include "db/RowStatements.h"
 #include "platform/basic/Conversions.h"
 
 #include <algorithm>

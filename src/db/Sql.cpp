@@ -8,8 +8,8 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace talvero::db {

@@ -63,7 +63,7 @@ void chiusurelotto(LotEntry& entry, LabelDevices& devices, const std::function<v
         return;
     bool handled = false;
     try {
-        db::Recordset rs = db::Select(db::Sql("SELECT * FROM RTRC WHERE CLOSE_LOT = 1 ORDER BY CODREP, CODGM, RIGA"));
+        db::Recordset rs = db::Select(db::Sql("SELECT * FROM RTRC WHERE CLOSE_LOT = 1 ORDER BY CODREP, CODGM, RIGA, rowid"));
         for (; !rs.eof(); rs.moveNext()) {
             const int32_t riga = int32_t(basic::Val(rs.field(QStringLiteral("RIGA"))));
             if (riga <= 0)

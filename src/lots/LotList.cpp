@@ -37,7 +37,7 @@ LotListing LotListRows(const QString& department, const QString& group)
     listing.headings = fixedHeadings();
     try {
         db::Recordset rs = db::Select(db::Sql("SELECT * FROM RTRC WHERE STATUS < 10 AND CODREP = %1 AND CODGM = %2 "
-                                              "ORDER BY RIGA")
+                                              "ORDER BY RIGA, rowid")
                                           .number(department)
                                           .number(group));
         for (; !rs.eof(); rs.moveNext()) {
@@ -69,7 +69,7 @@ common::lists::ListQuery CaricaListaLotti(int16_t column)
 {
     common::lists::ListQuery query{
         .captions = {QStringLiteral("RIGA"), QStringLiteral("TESTO")},
-        .sql = QStringLiteral("SELECT * FROM RTRC WHERE RIGA > 0 AND STATUS < 10   AND CODREP = 0 AND CODGM = 0 ORDER BY RIGA"),
+        .sql = QStringLiteral("SELECT * FROM RTRC WHERE RIGA > 0 AND STATUS < 10   AND CODREP = 0 AND CODGM = 0 ORDER BY RIGA, rowid"),
         .pointer = common::lists::ListPointer::Arrow,
         .hideWhileSizing = false};
     query.cells << common::lists::FieldCell(QStringLiteral("RIGA")) << common::lists::FieldCell(LotRow::textColumn(column));

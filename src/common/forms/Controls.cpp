@@ -101,10 +101,18 @@ void PlaceTwipsInTabPage(QWidget& control, int left, int top, int width, int hei
 void KeepInPage(QWidget& control, const QRect& page)
 {
     QRect at = control.geometry();
-    if (at.right() > page.right())
+    if (at.right() > page.right()) {
         at.moveRight(page.right());
-    if (at.bottom() > page.bottom())
+        if (at.left() < page.left())
+            at.setLeft(page.left());  // wider than the page: as wide as the page
+    }
+    if (at.top() > page.bottom()) {
+        at.moveBottom(page.bottom());  // wholly below the foot: moved up, no taller than the page
+        if (at.top() < page.top())
+            at.setTop(page.top());
+    } else if (at.bottom() > page.bottom()) {
         at.setBottom(page.bottom());
+    }
     control.setGeometry(at);
 }
 

@@ -39,8 +39,9 @@ void PlaceTwips(QWidget& control, int left, int top, int width, int height);
 // top: the page sits under the tab strip.
 constexpr int kTabStripTwips = 330;
 void PlaceTwipsInTabPage(QWidget& control, int left, int top, int width, int height);
-// A control that runs past the right edge of `page` (its holder's area) moves left, past its
-// foot it gets shorter; what fits keeps its place.
+// A control that runs past the right edge of `page` (its holder's area) moves left, no wider than
+// the page; past its foot it gets shorter, or moves up when it starts below the foot; what fits
+// keeps its place.
 void KeepInPage(QWidget& control, const QRect& page);
 
 }  // namespace talvero::common

@@ -214,6 +214,12 @@ int ListView::fittingWidth(int column, bool withHeader) const
     return qMax(contents, caption);
 }
 
+void ListView::fitColumns()
+{
+    for (int c = 0; c < columnCount_; ++c)
+        setColumnWidth(c, fittingWidth(c, true));
+}
+
 int ListView::remainingWidth(int column) const
 {
     int others = 0;

@@ -49,6 +49,8 @@ public:
     // Width that fits the column's entries, and with the header its caption too.
     int fittingWidth(int column, bool withHeader) const;
     static constexpr int kSizedRows = 50;  // rows measured to size a column, besides its widest texts
+    // Every column set to its fitting width, caption included.
+    void fitColumns();
     // The width left to the column when the others keep theirs (at least 0).
     int remainingWidth(int column) const;
 

@@ -14,6 +14,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
 #include "state/ImportStop.h"
+#include "state/ImporterState.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,11 +92,17 @@ private:
 };
 
 // Every new lot reads the greatest serial number of three tables: indexed for the time of the
-// import, so a long file stays linear (the lot register's own index serves the third).
+// import, so a long file stays linear. The lots' own index on it comes with version 42004; the
+// importer does not upgrade, so an older database has its lots indexed for the time too.
+constexpr int32_t kLotsIndexedBySerial = 42004;
+
 std::vector<std::unique_ptr<db::WalkIndex>> serialIndexes()
 {
+    std::vector<const char*> tables{"SHORTCODE", "RTRC_REG"};
+    if (Importer().DbVersion < kLotsIndexedBySerial)
+        tables.push_back("RTRC");
     std::vector<std::unique_ptr<db::WalkIndex>> indexes;
-    for (const char* table : {"SHORTCODE", "RTRC_REG"})
+    for (const char* table : tables)
         indexes.push_back(std::make_unique<db::WalkIndex>(QString::fromLatin1(table), QStringLiteral("SERIALNUMBER")));
     return indexes;
 }

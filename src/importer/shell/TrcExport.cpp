@@ -87,7 +87,7 @@ bool exportRow(const StoredRow& lot, RecordFile& trc, RecordFile& trb)
 bool exportRows()
 {
     QList<StoredRow> lots;
-    for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM RTRC ORDER BY RIGA")); !rs.eof(); rs.moveNext())
+    for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM RTRC ORDER BY RIGA, rowid")); !rs.eof(); rs.moveNext())
         lots << RowOf(rs);
     RecordFile trc(QStringLiteral("4TRC-SEQ"));
     RecordFile trb(QStringLiteral("4TRB-SEQ"));

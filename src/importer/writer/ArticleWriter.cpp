@@ -2,9 +2,9 @@
 
 #include "common/ArticlePrices.h"
 #include "db/Recordset.h"
-#include "importer/writer/HeldRow.h"
 #include "db/Sql.h"
 #include "importer/writer/ArticleRows.h"
+#include "importer/writer/HeldRow.h"
 #include "platform/basic/Conversions.h"
 #include "state/ImporterState.h"
 

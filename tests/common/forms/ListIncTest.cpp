@@ -35,36 +35,39 @@ TEST(ListInc, AutoSizeFitsEntriesAndCaptionsAndTheLastColumnTakesTheRest)
     SaveScreen(f.list, QStringLiteral("ListView1"));
 }
 
-// A long list is sized from the rows in view and its longest text: an entry far below the rows in
-// view still fits.
-TEST(ListInc, AutoSizeOfALongListFitsItsLongestEntryOutOfView)
-{
-    ListView list;
-    list.resize(300, 120);
-    list.addColumn(QStringLiteral("RIGA"));
-    list.addColumn(QStringLiteral("TESTO"));
-    for (int row = 1; row <= 400; ++row)
-        list.addItem(QString::number(row))->setText(1, row == 350 ? QStringLiteral("UN TESTO MOLTO PIU' LUNGO") : QStringLiteral("X"));
-    list.show();
-    AutoSizeListView(list, LVSCW_AUTOSIZE);
-    EXPECT_GE(list.columnWidth(1), list.fontMetrics().horizontalAdvance(QStringLiteral("UN TESTO MOLTO PIU' LUNGO")));
-    EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(QStringLiteral("400")));
-}
-
-// The widest text is the one drawn widest, not the one of most letters: out of view, a short text
-// of wide letters still fits beside a longer one of narrow letters.
-TEST(ListInc, AutoSizeOfALongListFitsItsWidestEntryNotItsLongest)
+// A long list is sized from the rows in view and its widest texts: entries far below the rows in
+// view still fit, the widest drawn rather than the one of most letters, whichever call sizes it.
+TEST(ListInc, SizingALongListFitsItsWidestEntryOutOfView)
 {
     const QString narrow(24, QLatin1Char('i')), wide(10, QLatin1Char('W'));
-    ListView list;
-    list.resize(300, 120);
-    list.addColumn(QStringLiteral("TESTO"));
-    ASSERT_GT(list.fontMetrics().horizontalAdvance(wide), list.fontMetrics().horizontalAdvance(narrow) + 10);
-    for (int row = 1; row <= 400; ++row)
-        list.addItem(row == 300 ? narrow : row == 350 ? wide : QStringLiteral("X"));
-    list.show();
-    AutoSizeListView(list, LVSCW_AUTOSIZE);
-    EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(wide));
+    const QString longText = QStringLiteral("UN TESTO MOLTO PIU' LUNGO");
+    const auto autoSize = [](ListView& list) { AutoSizeListView(list, LVSCW_AUTOSIZE); };
+    const auto fitColumns = [](ListView& list) { list.fitColumns(); };
+    struct Case {
+        const char* name;
+        QString at300, at350;  // the entries out of view; at350 is the widest
+        void (*size)(ListView&);
+    };
+    const Case cases[] = {
+        {"longest", QStringLiteral("X"), longText, autoSize},
+        {"widest, not longest", narrow, wide, autoSize},
+        {"every column fitted", QStringLiteral("X"), longText, fitColumns},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListView list;
+        list.resize(300, 120);
+        list.addColumn(QStringLiteral("RIGA"));
+        list.addColumn(QStringLiteral("TESTO"));
+        for (int row = 1; row <= 400; ++row)
+            list.addItem(QString::number(row))->setText(1, row == 300 ? c.at300 : row == 350 ? c.at350 : QStringLiteral("X"));
+        list.show();
+        const QFontMetrics metrics = list.fontMetrics();
+        ASSERT_GE(metrics.horizontalAdvance(c.at350), metrics.horizontalAdvance(c.at300) + 10);
+        c.size(list);
+        EXPECT_GE(list.columnWidth(1), metrics.horizontalAdvance(c.at350));
+        EXPECT_GE(list.columnWidth(0), metrics.horizontalAdvance(QStringLiteral("400")));
+    }
 }
 
 TEST(ListInc, WidthsChangeOnlyInReportViewAndForExistingColumns)

@@ -133,6 +133,27 @@ TEST_F(QKLottiImport, AFileNotCommaSeparatedIsRefusedAndTheImportFails)
     EXPECT_THAT(rows("SELECT COUNT(*) FROM RTRC WHERE RIGA > 0"), ElementsAre("0"));
 }
 
+// A database below 42004 lacks the lots' own index on the serial number: the import makes one for
+// its time (seen by a trigger on the lots it writes) and drops it at the end.
+TEST_F(QKLottiImport, TheLotsAreIndexedBySerialForTheImportOnlyBelow42004)
+{
+    RawExecUnchecked(db().handle(), QStringLiteral("CREATE TABLE SEEN (N TEXT); CREATE TRIGGER SEEN_WALK AFTER INSERT "
+                                                   "ON RTRC BEGIN INSERT INTO SEEN SELECT name FROM sqlite_master WHERE "
+                                                   "tbl_name = 'RTRC' AND name LIKE '%TALVEROWALK%'; END"));
+    const struct {
+        int32_t version;
+        const char* seen;
+    } cases[] = {{42003, "1"}, {42004, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        RawExecUnchecked(db().handle(), QStringLiteral("DELETE FROM SEEN"));
+        Importer().DbVersion = c.version;
+        EXPECT_EQ(import({qk("1", "3", "5", "", {"ABC"})}), importer::ImportResult::Done);
+        EXPECT_THAT(rows("SELECT COUNT(*) > 0 FROM SEEN"), ElementsAre(c.seen));
+        EXPECT_THAT(rows("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%TALVEROWALK%'"), ElementsAre("0"));
+    }
+}
+
 // As a scheduler runs it: a refused file ends the job refused, a good one is a good job, and the fatal end
 // of the serial number ends the job at once.
 TEST(QKLottiJob, TheExitCodeTellsARefusedFileAndTheFatalEnd)

@@ -90,8 +90,7 @@ void ShowRows(common::ListView& list, const QStringList& headers, const std::vec
         for (int c = 1; c < row.size(); ++c)
             item->setText(c, row[c]);
     }
-    for (int c = 0; c < list.columnHeaderCount(); ++c)
-        list.setColumnWidth(c, list.fittingWidth(c, true));
+    list.fitColumns();
 }
 
 QString SelectedCode(const common::ListView& list)

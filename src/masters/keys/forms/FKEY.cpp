@@ -190,8 +190,7 @@ void FKEY::ShowData()
             item->setText(4, lookups::GetDesPlu(n("CODREP2"), n("CODPLU2")));
         }
     } catch (const std::exception&) {}
-    for (int c = 0; c < ListView1->columnHeaderCount(); ++c)
-        ListView1->resizeColumnToContents(c);
+    ListView1->fitColumns();
 }
 
 void FKEY::afterWrite(bool ok, const QString& failure, bool informSuccess)

@@ -275,8 +275,7 @@ int PICKEY::CaricaListaProdotti()
                     item->setForeground(c, palette().color(QPalette::Dark));
         }
     } catch (const std::exception&) {}
-    for (int c = 0; c < ListView1->columnHeaderCount(); ++c)
-        ListView1->resizeColumnToContents(c);
+    ListView1->fitColumns();
     empty(2);
     empty(3);
     return 0;
