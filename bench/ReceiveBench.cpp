@@ -144,8 +144,9 @@ void ReceiveReceiptLines(benchmark::State& state)
             storedAgain = count(db, "SELECT COUNT(*) FROM SCONTRINO");
             floors.push_back(rawFloor(db, demo.dir.filePath(QStringLiteral("raw.db")), lines));
             sqlite3_exec(db, "DELETE FROM SCONTRINO", nullptr, nullptr, nullptr);
-            // The statement journal of each INSERT (the table's trigger asks for one) in memory, as
-            // the program's savepoints keep theirs: in a file it costs a write a page.
+            // The statement journal of each INSERT (the table's trigger asks for one) in memory: in a
+            // file it costs a write a page. The program leaves temp_store as it is; its journals stay
+            // small, each line in a savepoint of its own, released after it.
             const qint64 tempStore = count(db, "PRAGMA temp_store");
             sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
             tables.push_back(insertLines(db, "SCONTRINO", lines));

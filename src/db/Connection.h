@@ -25,9 +25,10 @@ namespace talvero::db {
 // Prepared statements are kept by their shape: the values written in a statement's text are bound
 // as parameters (StatementShape.h), so statements that differ only in their values, or that are
 // run again with bound values, are translated and prepared once.
-// What Connection::executeEach does with a whole-number UPDATE of a table whose only triggers are
-// its value triggers and the change log's: runs it with them, or with its value triggers off
-// (TriggersSkipped, the change log kept), for work that writes defaults over whole tables.
+// What Connection::executeEach does with a whole-number UPDATE: runs it with the table's triggers,
+// or, for work that writes defaults over whole tables, with them all off when the table's only
+// triggers are its value triggers (TriggersSkipped, ChangeLog::Kept: a table with change-log
+// triggers keeps every trigger it has).
 enum class WholeNumberUpdates { WithTriggers, ValueTriggersSkipped };
 
 class Connection final {

@@ -46,7 +46,7 @@ bool UpgradeRun::command(const QString& sql)
 bool UpgradeRun::connection(const QString& sql)
 {
     return step([&] {
-        // The steps' whole-number defaults (UPDATE ... SET FLAG = 1 WHERE ...) on tables with value
+        // The steps' whole-number defaults (UPDATE RPSHS SET RETE = 0 WHERE ...) on tables with value
         // triggers only: no trigger could change them, yet SQLite enters each for every row.
         const TriggersSkipped quiet(SharedConnection(), sql, TriggersSkipped::ChangeLog::Kept);
         Execute(sql);

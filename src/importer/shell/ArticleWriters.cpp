@@ -87,8 +87,10 @@ void pricesOnto(SqlRow& row, const QString& desPlu, const std::optional<StoredRo
         const QString v = field(name);
         return v == QLatin1String("0") ? v : Amount(v);
     };
-    const bool keepsEmpty = Importer().DbVersion >= kKeepsHigherPrices;
-    const auto storedEmpty = [&](const QString& column) { return keepsEmpty && StoredValue(stored, column).isNull(); };
+    const QStringList& kept = higherPrices();
+    const auto storedEmpty = [&](const QString& column) {
+        return kept.contains(column) && StoredValue(stored, column).isNull();
+    };
     const double san = ValueOf(f[QStringLiteral("San")]);
     row.text(QStringLiteral("SAN"), san == 0 ? QString() : ValueText(san))
         .number(QStringLiteral("CODTARA"), f[QStringLiteral("CodTara")])

@@ -31,10 +31,10 @@ struct ArticleChange {
     QList<ColumnValue> bareDefaults;
 };
 
-// Applies the change: the stored row, or a new one from the defaults (SetDefaultPLU, then
+// Applies the change: the stored row, or a new one from the defaults (DefaultPLU, then
 // bareDefaults or the department's template row); a new row is always stored, a stored row only
-// when a column changed or it was marked deleted (RowToSave), then with FLAG 1; an unchanged row
-// keeps its FLAG.
+// when a column changed or it was marked deleted (HeldRow::toSave), then with FLAG 1; an unchanged
+// row keeps its FLAG.
 void WriteArticle(const ArticleChange& change);
 // The same; gives the article's CODGM as stored after the write (the stored row's when it was not
 // written).
@@ -80,10 +80,10 @@ struct LabelChange {
     bool zeroesInPlace = false;
 };
 
-// Applies the change: the stored row, or a new one from the defaults (SetDefaultETIPLU) and the
+// Applies the change: the stored row, or a new one from the defaults (DefaultETIPLU) and the
 // department's template row (IDINDEX never copied); a row left holding only defaults gets FLAG 2
 // and is stored only when it existed; any other is stored, with FLAG 1, when a column changed or
-// it was marked deleted (RowToSave).
+// it was marked deleted (HeldRow::toSave).
 void WriteLabel(const LabelChange& change);
 
 // What one record gives the article's ingredient row (INGREDIENTI).
@@ -101,7 +101,7 @@ struct IngredientChange {
 };
 
 // Applies the change: a new row is stored only with a text, FLAG 1; a stored row when its text
-// changed or it was marked deleted (RowToSave), FLAG 1, or 2 for an empty text.
+// changed or it was marked deleted (HeldRow::toSave), FLAG 1, or 2 for an empty text.
 void WriteIngredients(const IngredientChange& change);
 
 // True when the article's row is missing or marked deleted (MarkedDeleted).

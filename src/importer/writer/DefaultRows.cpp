@@ -2,7 +2,6 @@
 
 #include "common/ScaleText.h"
 #include "db/FlagRule.h"
-#include "db/Recordset.h"
 #include "importer/writer/HeldRow.h"
 #include "platform/basic/Conversions.h"
 #include "state/ImporterState.h"
@@ -31,12 +30,6 @@ QList<ColumnValue> DefaultETIPLU(int16_t nReparto, int32_t nPlu)
     return row;
 }
 
-void SetDefaultETIPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio)
-{
-    for (const auto& [column, value] : DefaultETIPLU(nReparto, nPlu))
-        rs_Appoggio.setField(column, value);
-}
-
 QList<ColumnValue> DefaultPLU(int16_t nReparto, int32_t nPlu)
 {
     using basic::Variant;
@@ -60,12 +53,6 @@ QList<ColumnValue> DefaultPLU(int16_t nReparto, int32_t nPlu)
     return row;
 }
 
-void SetDefaultPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio)
-{
-    for (const auto& [column, value] : DefaultPLU(nReparto, nPlu))
-        rs_Appoggio.setField(column, value);
-}
-
 namespace {
 
 bool allZeros(const basic::Variant& flags)
@@ -77,10 +64,7 @@ bool zeroOrNull(const basic::Variant& v) { return v.isNull() || basic::CDbl(v) =
 
 }  // namespace
 
-namespace {
-
-template <typename Row>
-bool isDefaultLabel(const Row& row)
+bool IsDefaultETIPLU(const HeldRow& row)
 {
     const auto f = [&](const char* column) { return row.field(QString::fromLatin1(column)); };
     try {
@@ -101,12 +85,6 @@ bool isDefaultLabel(const Row& row)
         return false;
     }
 }
-
-}  // namespace
-
-bool IsDefaultETIPLU(const db::Recordset& rs_Appoggio) { return isDefaultLabel(rs_Appoggio); }
-
-bool IsDefaultETIPLU(const HeldRow& row) { return isDefaultLabel(row); }
 
 QString getDFLAGS(int16_t typeFormat)
 {
@@ -130,17 +108,6 @@ QString RemoveEndRecord(const QString& strTEXT, const QString& endRec)
     return text;
 }
 
-RowSnapshot RecordsetDuplicate(const db::Recordset& rsSrc)
-{
-    RowSnapshot snapshot;
-    for (int i = 0; i < rsSrc.fieldCount(); ++i) {
-        const db::FieldInfo info = rsSrc.fieldInfo(i);
-        if (!info.isCounter)
-            snapshot.insert(info.name.toUpper(), rsSrc.field(i));
-    }
-    return snapshot;
-}
-
 QString TextOrEmpty(const basic::Variant& value) { return value.isNull() ? QString() : basic::CStr(value); }
 
 bool ValuesDiffer(const basic::Variant& a, const basic::Variant& b)
@@ -152,28 +119,6 @@ bool ValuesDiffer(const basic::Variant& a, const basic::Variant& b)
     return basic::CStr(a) != basic::CStr(b);
 }
 
-void CopyRow(const db::Recordset& from, db::Recordset& to, const QStringList& except)
-{
-    for (int i = 0; i < from.fieldCount(); ++i) {
-        const db::FieldInfo info = from.fieldInfo(i);
-        if (!info.isCounter && !except.contains(info.name.toUpper()))
-            to.setField(info.name, from.field(i));
-    }
-}
-
-bool RowChanged(const db::Recordset& rs, const RowSnapshot& snapshot)
-{
-    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it)
-        if (ValuesDiffer(rs.field(it.key()), it.value()))
-            return true;
-    return false;
-}
-
 bool MarkedDeleted(const basic::Variant& flag) { return std::fmod(db::FlagValue(flag), 100) == 2; }
-
-bool RowToSave(const db::Recordset& rs, const RowSnapshot& snapshot)
-{
-    return RowChanged(rs, snapshot) || MarkedDeleted(snapshot.value(QStringLiteral("FLAG")));
-}
 
 }  // namespace talvero::importer

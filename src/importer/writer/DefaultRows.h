@@ -1,17 +1,11 @@
 #pragma once
 #include "platform/basic/Variant.h"
 
-#include <QHash>
 #include <QList>
-#include <QStringList>
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <utility>
-
-namespace talvero::db {
-class Recordset;
-}
 
 namespace talvero::importer {
 class HeldRow;
@@ -33,17 +27,13 @@ void AddCarried(QList<ColumnValue>& columns, const QString& column, const std::o
 // The columns of a new label row (ETIPLU) and their defaults, in the order they are written:
 // the department and article, every number 0, LFLAG and DFLAGS "0000", DSFLAG "0", FLAG 1.
 QList<ColumnValue> DefaultETIPLU(int16_t nReparto, int32_t nPlu);
-// Writes those defaults into the current (new) row of a recordset of ETIPLU; saves nothing.
-void SetDefaultETIPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio);
 
 // The defaults of a new article row (PLU), in the order they are written: CODGM 1, SAN "0", the
 // codes and prices 0, PREZZO3E and PREZZO4E Null from database 31008 on, FLAG 1.
 QList<ColumnValue> DefaultPLU(int16_t nReparto, int32_t nPlu);
-void SetDefaultPLU(int16_t nReparto, int32_t nPlu, db::Recordset& rs_Appoggio);
 
-// True when the label row on the recordset's current row holds nothing but defaults: LABELN and
-// the numbers 0 (a Null passes), the flag words only "0"s. A column that cannot be read gives false.
-bool IsDefaultETIPLU(const db::Recordset& rs_Appoggio);
+// True when the label row holds nothing but defaults: LABELN and the numbers 0 (a Null passes),
+// the flag words only "0"s. A column that cannot be read gives false.
 bool IsDefaultETIPLU(const HeldRow& row);
 
 // A column's text; a Null gives the empty text.
@@ -54,23 +44,11 @@ QString getDFLAGS(int16_t typeFormat);
 // The text without the repetitions of endRec at its end.
 QString RemoveEndRecord(const QString& strTEXT, const QString& endRec);
 
-// The updatable columns of the current row as read (counter columns such as IDINDEX left out),
-// by upper-case name: what a writer compares its row with before it saves.
-using RowSnapshot = QHash<QString, basic::Variant>;
-RowSnapshot RecordsetDuplicate(const db::Recordset& rsSrc);
 // The one compare rule of the writers: a value differs when exactly one side is Null or both are
 // present and differ (numbers by value, anything else by its text).
 bool ValuesDiffer(const basic::Variant& a, const basic::Variant& b);
-// Copies every column of the source's current row into the new row of `to`, in the table's order,
-// counter columns and the columns named in `except` (upper case) left out.
-void CopyRow(const db::Recordset& from, db::Recordset& to, const QStringList& except = {});
-// True when a column of the snapshot differs from the recordset's current row.
-bool RowChanged(const db::Recordset& rs, const RowSnapshot& snapshot);
 // A FLAG read marks its row deleted: 2, or 102 for a deletion a scale refused (a Null FLAG is a
 // live row).
 bool MarkedDeleted(const basic::Variant& flag);
-// The one save rule of the writers: an edited row is saved when a column changed, or when it was
-// read marked deleted: a record that names a deleted row brings it back, changed or not.
-bool RowToSave(const db::Recordset& rs, const RowSnapshot& snapshot);
 
 }  // namespace talvero::importer

@@ -36,8 +36,9 @@ public:
     void copyFrom(const HeldRow& model, const QStringList& except = {});
     // The columns as they stand are the row as opened, which toSave compares with.
     void markOpened();
-    // The one save rule of the writers (RowToSave): a column other than the counters and IDINDEX
-    // differs from the row as opened, or the row was opened marked deleted.
+    // The one save rule of the writers: a column other than the counters and IDINDEX differs from
+    // the row as opened, or the row was opened marked deleted (a record that names a deleted row
+    // brings it back, changed or not).
     bool toSave() const;
     // Writes the columns set: a new row is inserted (with the table's defaults alone when none was
     // set), a stored row updated (nothing when none was set). A row is stored once.

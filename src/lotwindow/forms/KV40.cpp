@@ -111,10 +111,9 @@ void KV40::makeColumnPages()
         }
     }
     // The set headers sit on the tab strip beside the captions, one pair per page.
-    const int pqcHeaders[] = {37, 38, 45}, otherHeaders[] = {35, 36, 46};
     for (int page = 0; page < 3; ++page) {
         for (const auto& [index, caption, left, width] :
-             {std::tuple{pqcHeaders[page], "Confezionato", 5265, 1275}, std::tuple{otherHeaders[page], "Macinato", 6750, 1000}}) {
+             {std::tuple{kPqcHeaders[page], "Confezionato", 5265, 1275}, std::tuple{kOtherHeaders[page], "Macinato", 6750, 1000}}) {
             QLabel* header = common::NamedLabel(SSTab1, common::ArrayName("Label1", index), QString::fromLatin1(caption));
             QFont bold = header->font();
             bold.setBold(true);
@@ -277,16 +276,16 @@ void KV40::Form_Load()
     if (common::IsPQC()) {
         const QString pqc = s.ConfezionatoRaw.trimmed().isEmpty() ? QStringLiteral("P.Q.C.") : s.ConfezionatoRaw;
         const QString other = s.MacinatoRaw.trimmed().isEmpty() ? QStringLiteral("Non P.Q.C.") : s.MacinatoRaw;
-        for (int i : {37, 38, 45})
-            Label1[i]->setText(pqc);
-        for (int i : {35, 36, 46})
-            Label1[i]->setText(other);
-        // A name longer than its header widens it leftwards: the header is right-aligned.
-        for (int i : {37, 38, 45, 35, 36, 46}) {
-            const QRect at = placed(*Label1[i]);
-            const int need = common::ToTwips(Label1[i]->fontMetrics().horizontalAdvance(Label1[i]->text()) + 4);
-            if (at.width() < need)
-                place(*Label1[i], at.adjusted(at.width() - need, 0, 0, 0));
+        for (int page = 0; page < 3; ++page) {
+            Label1[kPqcHeaders[page]]->setText(pqc);
+            Label1[kOtherHeaders[page]]->setText(other);
+            // A name longer than its header widens it leftwards: the header is right-aligned.
+            for (int i : {kPqcHeaders[page], kOtherHeaders[page]}) {
+                const QRect at = placed(*Label1[i]);
+                const int need = common::ToTwips(Label1[i]->fontMetrics().horizontalAdvance(Label1[i]->text()) + 4);
+                if (at.width() < need)
+                    place(*Label1[i], at.adjusted(at.width() - need, 0, 0, 0));
+            }
         }
         static_cast<common::WrappedButton*>(Command1[10])->setCaption(QStringLiteral("F11 - ") + pqc);
         static_cast<common::WrappedButton*>(Command1[11])->setCaption(QStringLiteral("F12 - ") + other);

@@ -121,6 +121,11 @@ private:
 
     LotEntry entry_;
     lotwindow::LotCommands commands_{*this};
+    // The set headers of the column pages (Label1), one a page: the packaged column's and the
+    // minced column's.
+    static constexpr int kPqcHeaders[3] = {37, 38, 45};
+    static constexpr int kOtherHeaders[3] = {35, 36, 46};
+
     QHash<const QWidget*, QRect> twips_;
     int margineLista_ = 0;  // MargineLista, twips
     int altezzaIniziale_ = 0;  // AltezzaIniziale, twips

@@ -144,9 +144,8 @@ void KV40::showColumns()
 void KV40::showHeaders()
 {
     const bool definitions = codesShown();
-    const int pqcHeaders[] = {37, 38, 45}, otherHeaders[] = {35, 36, 46};
     for (int page = 0; page < 3; ++page)
-        for (int index : {pqcHeaders[page], otherHeaders[page]})
+        for (int index : {kPqcHeaders[page], kOtherHeaders[page]})
             Label1[index]->setVisible(definitions && SSTab1->currentIndex() == page);
 }
 

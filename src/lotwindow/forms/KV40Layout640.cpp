@@ -66,12 +66,11 @@ void KV40::SetForm_640x480()
             for (int i = 0; i < 30; ++i)
                 common::KeepInPage(kind.control(i), page);
         // The set headers keep their first letter.
-        const int pqcHeaders[] = {37, 38, 45}, otherHeaders[] = {35, 36, 46};
-        for (int page = 0; page < 3; ++page) {
-            QLabel& pqc = *Label1[pqcHeaders[page]];
+            for (int page = 0; page < 3; ++page) {
+            QLabel& pqc = *Label1[kPqcHeaders[page]];
             place(pqc, withLeft(placed(pqc), PixelToTwipX(290)));
             pqc.setText(pqc.text().left(1));
-            QLabel& other = *Label1[otherHeaders[page]];
+            QLabel& other = *Label1[kOtherHeaders[page]];
             place(other, withLeft(placed(other), PixelToTwipX(400)));
             other.setText(other.text().left(1));
             other.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -370,6 +370,9 @@ namespace {
 
 // An article's kind-01 line followed by its kind-02 line is stored as one row: what it leaves,
 // rejects and logs is what the two lines leave one by one (here apart, the kind-01 lines first).
+// The pair writes its row once, so it leaves one change-log note where the two lines left two;
+// nothing sent changes with that, since a send compares the notes with its mark (ChangeMark,
+// UnchangedSince) and never counts them.
 class PluSeqPairs : public PluSeqImportTest {
 protected:
     struct Run {

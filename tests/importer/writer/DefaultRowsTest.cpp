@@ -1,8 +1,9 @@
-// The defaults of a new label row, written through an updatable recordset into the upgraded
+// The defaults of a new label row, written through the writers' row in hand into the upgraded
 // schema: every column named exists and the saved row is all default.
-#include "db/Recordset.h"
 #include "importer/shell/ImporterShop.h"
 #include "importer/writer/DefaultRows.h"
+#include "importer/writer/HeldRow.h"
+#include "platform/basic/Conversions.h"
 #include "state/ImporterState.h"
 #include "support/RawRows.h"
 
@@ -14,16 +15,28 @@ namespace {
 
 class DefaultRowsTest : public ShopDatabaseTest {
 protected:
-    void SetUp() override { UseUpgradedSchema(shop); }
+    void SetUp() override
+    {
+        UseUpgradedSchema(shop);
+        importer::ResetImporterState();
+    }
+    void TearDown() override { importer::ResetImporterState(); }
 };
+
+// A new row of the table for the article, holding the defaults the writers give it; not stored.
+using Defaults = QList<importer::ColumnValue> (*)(int16_t, int32_t);
+importer::HeldRow NewRow(const QString& table, Defaults defaults, int16_t department, int32_t plu)
+{
+    importer::HeldRow row = importer::HeldRow::read(table, department, plu);
+    EXPECT_TRUE(row.isNew());
+    row.setFields(defaults(department, plu));
+    return row;
+}
 
 TEST_F(DefaultRowsTest, ANewLabelRowHoldsTheDefaults)
 {
     db().execute(QStringLiteral("DELETE FROM ETIPLU"));
-    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM ETIPLU WHERE 0=1"), true);
-    rs.addNew();
-    importer::SetDefaultETIPLU(3, 123456, rs);
-    rs.update();
+    NewRow(QStringLiteral("ETIPLU"), importer::DefaultETIPLU, 3, 123456).store();
     EXPECT_EQ(shop
                   .scalar(QStringLiteral(
                       "SELECT CODREP || '/' || CODPLU || '/' || LFLAG || '/' || DFLAGS || '/' || DSFLAG || '/' || FLAG "
@@ -58,14 +71,14 @@ TEST_F(DefaultRowsTest, ALabelRowIsAllDefaultWhileItsFlagWordsAreZerosAndItsNumb
     };
     for (const auto& [change, allDefault] : cases) {
         db().execute(QStringLiteral("DELETE FROM ETIPLU"));
-        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM ETIPLU WHERE 0=1"), true);
-        rs.addNew();
-        importer::SetDefaultETIPLU(3, 5, rs);
-        EXPECT_TRUE(importer::IsDefaultETIPLU(rs));
-        rs.update();
+        importer::HeldRow row = NewRow(QStringLiteral("ETIPLU"), importer::DefaultETIPLU, 3, 5);
+        EXPECT_TRUE(importer::IsDefaultETIPLU(row));
+        row.store();
         if (*change)
             db().execute(QStringLiteral("UPDATE ETIPLU SET ") + QString::fromLatin1(change));
-        db::Recordset read = db().openRecordset(QStringLiteral("SELECT * FROM ETIPLU"));
+        const auto plu = basic::CLng(shop.scalar(QStringLiteral("SELECT CODPLU FROM ETIPLU")));
+        const importer::HeldRow read = importer::HeldRow::read(QStringLiteral("ETIPLU"), 3, plu);
+        ASSERT_FALSE(read.isNew()) << change;
         EXPECT_EQ(importer::IsDefaultETIPLU(read), allDefault) << change;
     }
 }
@@ -75,10 +88,7 @@ TEST_F(DefaultRowsTest, ANewArticleRowLeavesTheLaterPricesNullFrom31008)
     for (const auto& [version, prices] : {std::pair{31007, "0.0|0.0"}, std::pair{31008, "<null>|<null>"}}) {
         importer::Importer().DbVersion = version;
         db().execute(QStringLiteral("DELETE FROM PLU"));
-        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM PLU WHERE 0=1"), true);
-        rs.addNew();
-        importer::SetDefaultPLU(2, 7, rs);
-        rs.update();
+        NewRow(QStringLiteral("PLU"), importer::DefaultPLU, 2, 7).store();
         EXPECT_EQ(JoinedRows(db().handle(), QStringLiteral("SELECT PREZZO3E, PREZZO4E FROM PLU")).value(0),
                   QString::fromLatin1(prices));
         EXPECT_EQ(JoinedRows(db().handle(),
