@@ -42,8 +42,8 @@ void clearMissing(lots::LotEntry& entry)
         slot.missing = false;
 }
 
-// The send's flags, the busy panel and the commands' enabled state, given back on every way out
-// of F6.
+// The send's flags and the commands' enabled state, given back on every way out of F6; the batch
+// shows its own wait window.
 class SendScope final {
 public:
     SendScope(LotWindowView& view, bool& sending)
@@ -52,11 +52,9 @@ public:
     {
         lots::InvioLottiInCorso = true;
         sending_ = true;
-        view_.showBusy(true);
     }
     ~SendScope()
     {
-        view_.showBusy(false);
         entry_.insertEnabled = saved_[0];
         entry_.specialEnabled = saved_[1];
         entry_.pqcEnabled = saved_[2];
@@ -287,7 +285,6 @@ void LotCommands::send()
             commands::Command288(batch);
             batch.run(270);
         }
-        view_.showBusy(false);
         view_.showList();
         if (settings::setup().EAN128 > 0)
             nextFreeRow();

@@ -26,8 +26,6 @@ public:
     // The entry shown again after a command changed it.
     virtual void refresh() = 0;
     virtual void setCaption(const QString& caption) = 0;
-    // The busy panel of the transmission.
-    virtual void showBusy(bool on) = 0;
     // The dialog registered under `name` over the window, and its answer once it closed; none
     // when no dialog is registered under the name.
     virtual std::optional<DialogAnswer> openSubWindow(const QString& name) = 0;

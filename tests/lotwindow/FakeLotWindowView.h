@@ -28,7 +28,6 @@ public:
     void clearEntry() override { lots::ClearMask(lot, false); }
     void refresh() override {}
     void setCaption(const QString& text) override { caption = text; }
-    void showBusy(bool) override {}
     std::optional<lotwindow::DialogAnswer> openSubWindow(const QString& name) override
     {
         opened << name;

@@ -6,14 +6,14 @@
 
 namespace talvero::common {
 
-AspettaPanel::AspettaPanel(QWidget* window, int widthTwips, const QString& labelName) : QFrame(window)
+AspettaPanel::AspettaPanel(QWidget* window) : QFrame(window)
 {
     setObjectName(QStringLiteral("Aspetta"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    resize(Twips(widthTwips), Twips(2220));
+    resize(Twips(5325), Twips(2220));
     label_ = new QLabel(QStringLiteral("Attendere prego. Comunicazione con bilance in corso"), this);
-    label_->setObjectName(labelName);
+    label_->setObjectName(QStringLiteral("NonAspetta"));
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     label_->setGeometry(rect());

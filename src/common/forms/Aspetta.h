@@ -5,16 +5,16 @@ class QLabel;
 
 namespace talvero::common {
 
-// The busy panel of a master window during a transmission: a child named "Aspetta", hidden
-// until ShowAspetta shows it, with one label "Attendere prego. Comunicazione con bilance in corso".
+// A window's busy panel while a send that shows no wait window of its own runs: a child named
+// "Aspetta", hidden until ShowAspetta shows it, with one label "Attendere prego. Comunicazione con
+// bilance in corso".
 class AspettaPanel final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AspettaPanel)
 
 public:
-    // Most windows: 5325 x 2220 twips with the label "NonAspetta"; KV40: 5685 wide, "Label7".
-    explicit AspettaPanel(QWidget* window, int widthTwips = 5325,
-                          const QString& labelName = QStringLiteral("NonAspetta"));
+    // 5325 x 2220 twips, its label named "NonAspetta".
+    explicit AspettaPanel(QWidget* window);
 
     QLabel* label() const { return label_; }
 

@@ -1,7 +1,6 @@
 #include "lotwindow/forms/KV40.h"
 
 #include "common/SettingDerived.h"
-#include "common/forms/Aspetta.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
@@ -58,7 +57,6 @@ KV40::KV40(QWidget* owner) : QDialog(owner, common::NoControlBoxFlags)
     makeWeights();
     makeTotals();
     makeButtons();
-    Aspetta = new common::AspettaPanel(this, 5685, QStringLiteral("Label7"));
     Form_Load();
 }
 
@@ -387,8 +385,6 @@ bool KV40::Command1_Click(int index)
 void KV40::focusRow() { Msk1->setFocus(); }
 
 void KV40::setRow(const QString& row) { Msk1->setText(row); }
-
-void KV40::showBusy(bool on) { common::ShowAspetta(*this, on); }
 
 bool KV40::shiftHeld() { return shiftFromKey_ || (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier); }
 

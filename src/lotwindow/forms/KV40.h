@@ -19,7 +19,6 @@ class QPushButton;
 class QTabWidget;
 
 namespace talvero::common {
-class AspettaPanel;
 class ListView;
 class MaskEdBox;
 }  // namespace talvero::common
@@ -59,7 +58,6 @@ public:
     void clearEntry() override { ClearMask(false); }
     void refresh() override;
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
-    void showBusy(bool on) override;
     std::optional<lotwindow::DialogAnswer> openSubWindow(const QString& name) override;
     int16_t chooseDepartment(const QString& preselect) override;
     bool shiftHeld() override;
@@ -88,7 +86,6 @@ public:
     common::ListView* ListView1 = nullptr;
     QPushButton* Command1[12] = {};  // no element 9
     QPushButton* CommandKb = nullptr;
-    common::AspettaPanel* Aspetta = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,7 +4,6 @@
 #include "lotwindow/forms/KV40.h"
 
 #include "common/ErrorBox.h"
-#include "common/forms/Aspetta.h"
 #include "common/forms/Controls.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
@@ -112,8 +111,6 @@ void KV40::SetForm_640x480()
             place(*Command1[i], {x, top, PixelToTwipX(80), PixelToTwipY(45)});
             x += placed(*Command1[i]).width();
         }
-        place(*Aspetta, {4770, 1650, 5985, 2820});
-        Aspetta->hide();
     } catch (const std::exception& e) {
         common::Show(common::ErrorBoxForm::Description().titled(QStringLiteral("Error in KV40.SetForm_640x480()")),
                      QString::fromUtf8(e.what()));

@@ -45,14 +45,6 @@ TEST(ShowAspetta, AWindowWithoutThePanelIsLeftAlone)
     EXPECT_EQ(window.children().size(), 1);
 }
 
-TEST(ShowAspetta, KV40HasTheWiderPanelWithItsOwnLabel)
-{
-    QWidget window;
-    AspettaPanel panel(&window, 5685, QStringLiteral("Label7"));
-    EXPECT_EQ(panel.width(), 379);
-    EXPECT_EQ(panel.label()->objectName(), QStringLiteral("Label7"));
-}
-
 TEST(SelectPrinter, NeedsTheExactDeviceName)
 {
     const QStringList names{QStringLiteral("Etichette"), QStringLiteral("Ufficio"), QStringLiteral("Ufficio")};

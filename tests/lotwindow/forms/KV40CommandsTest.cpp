@@ -3,7 +3,6 @@
 #include "lotwindow/forms/KV40.h"
 
 #include "answers/InterpretRCmd.h"
-#include "common/forms/Aspetta.h"
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
@@ -16,8 +15,10 @@
 #include "support/PdfText.h"
 #include "support/RawRows.h"
 #include "support/SimulatedNetwork.h"
+#include "support/WaitNotices.h"
 #include "lotwindow/forms/KV40Fixture.h"
 #include "transfer/AnswerInterpreter.h"
+#include "transfer/forms/ViewLog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -103,11 +104,37 @@ TEST_F(KV40Send, AFailedTransferLeavesTheLotToSendAndTheButtonsAsTheyWere)
         QTest::keyClick(Focused(), Qt::Key_F6);
         EXPECT_EQ(enabledButtons(w), before);
         EXPECT_FALSE(lots::InvioLottiInCorso);
-        EXPECT_TRUE(w.Aspetta->isHidden());
         Click(*w.Command1[4]);
     });
     EXPECT_EQ(value("SELECT FLAG FROM RTRC WHERE CODREP = 3 AND RIGA = 7"), QStringLiteral("1"));
     EXPECT_FALSE(QFile::exists(settings::setup().LockFile));
+}
+
+// One wait window while the lots go out, none left standing behind the failure box.
+TEST_F(KV40Send, OneWaitNoticeWhileSendingAndNoneBehindTheFailureBox)
+{
+    WaitNoticeWatch watch;
+    int atTheBox = -1;
+    const auto send = [&](KV40& w, bool fails) {
+        if (fails) {
+            road.answer(mb::OK, QStringLiteral("Non ci sono variazioni"));  // the lot went out before: all again
+            road.answer(mb::OK, QStringLiteral("Errore durante il colloquio con le bilance"),
+                        [&](QWidget&) { atTheBox = WaitNoticesShown(); });
+        }
+        road.onWindow([](QWidget& log) { Click(*dynamic_cast<transfer::ViewLog&>(log).Command1); });
+        QTest::keyClick(w.Msk1, Qt::Key_F6);
+    };
+    drive("3", [&](KV40& w) {
+        typeLot(w);
+        send(w, false);
+        EXPECT_EQ(WaitNoticesShown(), 0);
+        networks.ethernet.withConfig({QStringLiteral("[Guasti]"), QStringLiteral("Codice=1")});
+        send(w, true);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(watch.whileSending, 1);
+    EXPECT_EQ(atTheBox, 0);
+    EXPECT_EQ(WaitNoticesShown(), 0);
 }
 
 }  // namespace

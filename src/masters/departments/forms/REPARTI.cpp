@@ -1,7 +1,6 @@
 #include "masters/departments/forms/REPARTI.h"
 
 #include "common/ErrorBox.h"
-#include "common/forms/Aspetta.h"
 #include "common/forms/Controls.h"
 #include "common/forms/ListFillers.h"
 #include "common/forms/ListView.h"
@@ -172,7 +171,6 @@ REPARTI::REPARTI(masters::MasterWindow* window) : QObject(window), form(window),
     });
 
     buildSubWindowButtons();
-    new common::AspettaPanel(form);
     // The fields in the order they stand, then the lists.
     QWidget* order[] = {form->Msk1.at(3), Text1,      Option1[0], Option1[1],
                         Option2[0],       Option2[1], Check1,     form->ListView1};

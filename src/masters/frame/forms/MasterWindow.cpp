@@ -5,7 +5,6 @@
 #include "reports/PrintReport.h"
 
 #include "common/FormStack.h"
-#include "common/forms/Aspetta.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
@@ -183,12 +182,7 @@ void MasterWindow::Command2_Click(int index)
     case 2: controller_->print(); break;
     case 3: controller_->leave(); break;
     case 4: controller_->clear(); break;
-    case 5:
-        // A window with a busy panel shows it while the send runs.
-        common::ShowAspetta(*this, true);
-        controller_->transmit();
-        common::ShowAspetta(*this, false);
-        break;
+    case 5: controller_->transmit(); break;  // the batch shows its own wait window
     default: break;
     }
 }

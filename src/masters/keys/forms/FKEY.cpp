@@ -1,6 +1,5 @@
 #include "masters/keys/forms/FKEY.h"
 
-#include "common/forms/Aspetta.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
@@ -70,7 +69,6 @@ FKEY::FKEY(QWidget* parent) : QDialog(parent)
         AddKeyListsAndButtons(*this, *top, *outer, Command1, [this](int i) { Command1_Click(i); });
     ListView1 = parts.keys;
     ListView2 = parts.lookup;
-    Aspetta = parts.aspetta;
     // 620 pixels high where the screen holds that and its title bar; less on an 800 x 600 screen.
     resize(QSize(760, 620).boundedTo(common::WindowRoom()));
 
@@ -222,7 +220,7 @@ void FKEY::Command1_Click(int index)
     case 2: PrintKeyReport(FixKeyReport()); break;
     case 3: ClearMask(); break;
     case 4: close(); break;
-    case 5: SendFixedKeys([this](bool on) { common::ShowAspetta(*this, on); }); break;
+    case 5: SendFixedKeys({}); break;
     case 6: {
         KeyCopyWindow copy(KeyLayout::Fixed, Msk1[0]->Text(), this);
         ui::ShowModal(&copy);

@@ -5,7 +5,6 @@ class QLabel;
 class QPushButton;
 
 namespace talvero::common {
-class AspettaPanel;
 class ListView;
 class MaskEdBox;
 }  // namespace talvero::common
@@ -30,7 +29,6 @@ public:
     common::ListView* ListView1 = nullptr;  // the keys
     common::ListView* ListView2 = nullptr;  // the lookup list
     QPushButton* Command1[7] = {};
-    common::AspettaPanel* Aspetta = nullptr;
 
 private:
     void gotFocus(int index);

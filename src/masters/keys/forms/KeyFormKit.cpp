@@ -1,6 +1,5 @@
 #include "masters/keys/forms/KeyFormKit.h"
 
-#include "common/forms/Aspetta.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
@@ -31,7 +30,6 @@ KeyWindowLists AddKeyListsAndButtons(QDialog& window, QHBoxLayout& top, QVBoxLay
                           {"&Inserisci", "&Cancella", "&Stampa", "A&nnulla", "&Esci", "&Trasmetti", "&Copia tastiera"},
                           click, row);
     outer.addLayout(row);
-    parts.aspetta = new common::AspettaPanel(&window);
     return parts;
 }
 

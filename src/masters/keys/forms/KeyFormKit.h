@@ -11,7 +11,6 @@ class QVBoxLayout;
 class QWidget;
 
 namespace talvero::common {
-class AspettaPanel;
 class ListView;
 class MaskEdBox;
 }  // namespace talvero::common
@@ -36,7 +35,6 @@ common::ListView* ReportList(QWidget* parent, const QString& name);
 struct KeyWindowLists {
     common::ListView* keys = nullptr;  // ListView1
     common::ListView* lookup = nullptr;  // ListView2
-    common::AspettaPanel* aspetta = nullptr;
 };
 KeyWindowLists AddKeyListsAndButtons(QDialog& window, QHBoxLayout& top, QVBoxLayout& outer, QPushButton* (&buttons)[7],
                                      const std::function<void(int)>& click);

@@ -1,7 +1,6 @@
 #include "masters/keys/forms/PICKEY.h"
 
 #include "records/ArticleFields.h"
-#include "common/forms/Aspetta.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
@@ -89,7 +88,6 @@ PICKEY::PICKEY(QWidget* parent) : QDialog(parent), touch_(settings::setup().RX5I
         AddKeyListsAndButtons(*this, *top, *outer, Command1, [this](int i) { Command1_Click(i); });
     ListView1 = parts.keys;
     ListView2 = parts.lookup;
-    Aspetta = parts.aspetta;
     resize(780, 560);
 
     // Visibility by RX5Image.
@@ -443,7 +441,7 @@ void PICKEY::Command1_Click(int index)
         break;
     case 3: ClearMask(); break;
     case 4: close(); break;
-    case 5: SendPictureKeys([this](bool on) { common::ShowAspetta(*this, on); }); break;
+    case 5: SendPictureKeys({}); break;
     case 6: {
         KeyCopyWindow copy(KeyLayout::Picture, Msk1[0]->Text(), this);
         ui::ShowModal(&copy);

@@ -8,7 +8,6 @@ class QRadioButton;
 class QTreeWidgetItem;
 
 namespace talvero::common {
-class AspettaPanel;
 class ListView;
 class MaskEdBox;
 }  // namespace talvero::common
@@ -43,7 +42,6 @@ public:
     common::ListView* ListView1 = nullptr;  // the keys
     common::ListView* ListView2 = nullptr;  // the lookup list
     QPushButton* Command1[7] = {};
-    common::AspettaPanel* Aspetta = nullptr;
 
 private:
     PictureKeyFields fields() const;

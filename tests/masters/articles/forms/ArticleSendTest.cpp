@@ -15,6 +15,7 @@
 #include "support/ArticleFixture.h"
 #include "support/QtPrint.h"
 #include "support/SimulatedNetwork.h"
+#include "support/WaitNotices.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
 #include "transfer/AnswerInterpreter.h"
@@ -273,34 +274,19 @@ TEST_F(ArticleSend, APriceTypedInTheWindowReachesTheScales)
     EXPECT_EQ(rows("SELECT PREZZO1E, FLAG FROM PLU WHERE CODREP = 3 AND CODPLU = 1"), (QList<QStringList>{{"17.5", "0"}}));
 }
 
-// The notices "Comunicazione con bilance in corso" on the screen.
-int waitNoticesShown()
-{
-    int shown = 0;
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* label = qobject_cast<QLabel*>(w);
-            label && label->isVisible() && label->text().contains(QStringLiteral("Comunicazione con bilance in corso")))
-            ++shown;
-    return shown;
-}
+using test::WaitNoticesShown;
 
 // One wait window while the articles go out, none left standing behind the failure box.
 TEST_F(ArticleSend, OneWaitNoticeWhileSendingAndNoneBehindTheFailureBox)
 {
-    transfer::QtBatchWindows windows;  // the program's wait window
-    transfer::setBatchWindows(&windows);
-    int whileSending = -1, atTheBox = -1;
-    transfer::SetAnswerInterpreter({[&](const QString& path) {
-                                        whileSending = waitNoticesShown();
-                                        return answers::InterpretRCmd(path);
-                                    },
-                                    {}});
+    test::WaitNoticeWatch watch;
+    int atTheBox = -1;
     test::TypedRoad road;
     const auto send = [&](masters::articles::FPLU& window, bool fails) {
         road.onWindow([](QWidget& w) { test::Click(*dynamic_cast<sendreceive::SENDPLU&>(w).Command2[0]); });
         if (fails)
             road.answer(ui::mb::OK, QStringLiteral("Errore durante il colloquio con le bilance"),
-                        [&](QWidget&) { atTheBox = waitNoticesShown(); });
+                        [&](QWidget&) { atTheBox = WaitNoticesShown(); });
         road.onWindow([](QWidget& log) { test::Click(*dynamic_cast<transfer::ViewLog&>(log).Command1); });  // the log
         test::Click(*window.Command2[5]);  // "&Trasmetti"
     };
@@ -308,7 +294,7 @@ TEST_F(ArticleSend, OneWaitNoticeWhileSendingAndNoneBehindTheFailureBox)
     road.exec(window, [&](QWidget&) {
         ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Reparti=3,5,7")});
         send(window, false);
-        EXPECT_EQ(waitNoticesShown(), 0);
+        EXPECT_EQ(WaitNoticesShown(), 0);
         // The scales' driver ends on an error: the batch fails and tells it.
         exec(QStringLiteral("UPDATE PLU SET FLAG = 1"));
         ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Reparti=3,5,7"), QStringLiteral("[Guasti]"),
@@ -316,10 +302,9 @@ TEST_F(ArticleSend, OneWaitNoticeWhileSendingAndNoneBehindTheFailureBox)
         send(window, true);
         test::Click(*window.Command2[3]);  // "&Esci"
     });
-    transfer::setBatchWindows(nullptr);
-    EXPECT_EQ(whileSending, 1);
+    EXPECT_EQ(watch.whileSending, 1);
     EXPECT_EQ(atTheBox, 0);
-    EXPECT_EQ(waitNoticesShown(), 0);
+    EXPECT_EQ(WaitNoticesShown(), 0);
 }
 
 }  // namespace

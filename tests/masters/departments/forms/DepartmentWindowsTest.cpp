@@ -2,6 +2,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
+#include "common/forms/TypedRoad.h"
 #include "masters/departments/forms/COPIAREPART.h"
 #include "masters/departments/forms/REPARTI.h"
 #include "state/CurrentUser.h"
@@ -9,6 +10,8 @@
 #include "support/RawRows.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
+#include "support/WaitNotices.h"
+#include "transfer/forms/ViewLog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -367,7 +370,32 @@ TEST_F(DepartmentWindowSend, TransmitSendsEveryDepartmentTableAndTheShownDepartm
     EXPECT_EQ(rows("SELECT CODREP, FLAG FROM SHCODEREP ORDER BY CODREP"), (Rows{{"3", "1"}, {"12", "0"}}));
     EXPECT_EQ(rows("SELECT CODREP, FLAG FROM TXTDIR ORDER BY CODREP"), (Rows{{"3", "1"}, {"12", "0"}}));
     EXPECT_EQ(rows("SELECT CODREP, FLAG FROM ETIREP ORDER BY CODREP"), (Rows{{"3", "0"}, {"5", "0"}}));
-    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("Aspetta"))->isVisible());
+}
+
+// One wait window while the departments go out, none left standing behind the failure box.
+TEST_F(DepartmentWindowSend, OneWaitNoticeWhileSendingAndNoneBehindTheFailureBox)
+{
+    test::WaitNoticeWatch watch;
+    int atTheBox = -1;
+    test::TypedRoad road;
+    const auto send = [&](bool fails) {
+        if (fails)
+            road.answer(ui::mb::OK, QStringLiteral("Errore durante il colloquio con le bilance"),
+                        [&](QWidget&) { atTheBox = test::WaitNoticesShown(); });
+        road.onWindow([](QWidget& log) { test::Click(*dynamic_cast<transfer::ViewLog&>(log).Command1); });
+        test::Click(*window->Command2[5]);  // "&Trasmetti"
+    };
+    open();
+    road.exec(*window, [&](QWidget&) {
+        send(false);
+        EXPECT_EQ(test::WaitNoticesShown(), 0);
+        network.ethernet.withConfig({QStringLiteral("[Guasti]"), QStringLiteral("Codice=1")});
+        send(true);
+        test::Click(*window->Command2[3]);  // "&Esci"
+    });
+    EXPECT_EQ(watch.whileSending, 1);
+    EXPECT_EQ(atTheBox, 0);
+    EXPECT_EQ(test::WaitNoticesShown(), 0);
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include "masters/keys/forms/RX5Img.h"
 #include "state/PictureKeyState.h"
 #include "state/Setup.h"
+#include "support/DepartmentNetwork.h"
 #include "support/RawRows.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
+#include "support/WaitNotices.h"
+#include "transfer/forms/ViewLog.h"
 #include "upgrade/UpgradeDatabase.h"
 
 #include <QCheckBox>
@@ -24,6 +27,9 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace talvero::test {
 namespace {
@@ -296,6 +302,63 @@ TEST_F(KeyWindows, KeyboardLayoutPerDepartmentAndScale)
     SaveScreen(w, QStringLiteral("CONFOPR"));
     EXPECT_EQ(ControlsOutOfSight(w), QStringList{});
 }
+
+// A key window and its "&Trasmetti".
+struct KeySendCase {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>()> open;
+    std::function<QPushButton*(QDialog&)> trasmetti;
+};
+
+// "&Trasmetti" of the key windows on the simulated scale network.
+class KeyWindowSend : public KeyWindows, public ::testing::WithParamInterface<KeySendCase> {
+protected:
+    KeyWindowSend()
+    {
+        exec(QStringLiteral("INSERT INTO FISSI2 (CODREPARTO, CODBILANCIA, COD, CODREP1, CODPLU1, CODREP2, CODPLU2) "
+                            "VALUES (3, 1, 7, 3, 10, 0, 0)"));
+        exec(QStringLiteral("INSERT INTO PKEY (CODREP, BILANCIA, KEYNUM, KEYREP, KEYPLU, FLAG, CATEG) "
+                            "VALUES (3, 1, 7, 3, 10, 1, 0)"));
+    }
+    DepartmentNetwork network{shop};
+};
+
+// One wait window while the keys go out, none left standing behind the failure box.
+TEST_P(KeyWindowSend, OneWaitNoticeWhileSendingAndNoneBehindTheFailureBox)
+{
+    WaitNoticeWatch watch;
+    int atTheBox = -1;
+    TypedRoad road;
+    const std::unique_ptr<QDialog> window = GetParam().open();
+    const auto send = [&](bool fails) {
+        if (fails)
+            road.answer(ui::mb::OK, QStringLiteral("Errore durante il colloquio con le bilance"),
+                        [&](QWidget&) { atTheBox = WaitNoticesShown(); });
+        road.onWindow([](QWidget& log) { Click(*dynamic_cast<transfer::ViewLog&>(log).Command1); });
+        Click(*GetParam().trasmetti(*window));
+    };
+    road.exec(*window, [&](QWidget&) {
+        send(false);
+        EXPECT_EQ(WaitNoticesShown(), 0);
+        exec(QStringLiteral("UPDATE PKEY SET FLAG = 1"));
+        network.ethernet.withConfig({QStringLiteral("[Guasti]"), QStringLiteral("Codice=1")});
+        send(true);
+        window->reject();
+    });
+    EXPECT_EQ(watch.whileSending, 1);
+    EXPECT_EQ(atTheBox, 0);
+    EXPECT_EQ(WaitNoticesShown(), 0);
+}
+
+template <typename Window>
+KeySendCase SendOf(const char* name)
+{
+    return {name, [] { return std::unique_ptr<QDialog>(new Window); },
+            [](QDialog& w) { return static_cast<Window&>(w).Command1[5]; }};
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeyWindowSend, ::testing::Values(SendOf<keys::FKEY>("FKEY"), SendOf<keys::PICKEY>("PICKEY")),
+                         [](const ::testing::TestParamInfo<KeySendCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace talvero::test
