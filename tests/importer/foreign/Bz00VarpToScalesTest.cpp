@@ -24,7 +24,7 @@ TEST(Bz00VarpToScales, AnImportedArticleIsSentOnceAndTheSameFileAgainSendsNothin
               QStringLiteral("SALAME|NOSTRANO"));
 
     const DemoProgram::Result send = demo.run({QStringLiteral("/SENDVAR")});
-    EXPECT_EQ(send.exitCode, 0) << send.out.toStdString();
+    EXPECT_EQ(send.exitCode, 0) << send.out.toStdString() << send.err.toStdString();
     EXPECT_FALSE(send.out.contains(QStringLiteral(" a 0 reti"))) << send.out.toStdString();
     const QString stored = StoredArticle(demo.file(QStringLiteral("RETE104")), QStringLiteral("0001"), QStringLiteral("000778"));
     EXPECT_TRUE(stored.contains(QStringLiteral("4321")) && stored.contains(QStringLiteral("SALAME")))
@@ -33,7 +33,7 @@ TEST(Bz00VarpToScales, AnImportedArticleIsSentOnceAndTheSameFileAgainSendsNothin
 
     ASSERT_EQ(ImportOnDemo(demo, QStringLiteral("BZ00VARP.DAT"), file, args), 0);
     const DemoProgram::Result again = demo.run({QStringLiteral("/SENDVAR")});
-    EXPECT_EQ(again.exitCode, 0) << again.out.toStdString();
+    EXPECT_EQ(again.exitCode, 0) << again.out.toStdString() << again.err.toStdString();
     EXPECT_TRUE(again.out.contains(QStringLiteral("nessuna modifica da inviare, esito OK"))) << again.out.toStdString();  // nothing changed
 }
 
@@ -56,7 +56,7 @@ TEST(Bz00VarpToScales, AnArticleDeletedAndBroughtBackUnchangedStaysOnTheScales)
     const QString flag = QStringLiteral("SELECT FLAG FROM PLU WHERE CODREP = 1 AND CODPLU = 778");
     EXPECT_EQ(demo.scalar(flag).toLong(), 1);
     const DemoProgram::Result send = demo.run({QStringLiteral("/SENDVAR")});
-    EXPECT_EQ(send.exitCode, 0) << send.out.toStdString();
+    EXPECT_EQ(send.exitCode, 0) << send.out.toStdString() << send.err.toStdString();
     EXPECT_EQ(demo.scalar(flag).toLong(), 0);
     const QString stored =
         StoredArticle(demo.file(QStringLiteral("RETE104")), QStringLiteral("0001"), QStringLiteral("000778"));

@@ -33,7 +33,7 @@ TEST(ManBilToScales, AnImportedArticleIsSentOnceAndTheSameFileAgainSendsNothing)
               QStringLiteral("SALAME|NOSTRANO"));
 
     const DemoProgram::Result send = demo.run({QStringLiteral("/SENDVAR")});
-    EXPECT_EQ(send.exitCode, 0) << send.out.toStdString();
+    EXPECT_EQ(send.exitCode, 0) << send.out.toStdString() << send.err.toStdString();
     EXPECT_FALSE(send.out.contains(QStringLiteral(" a 0 reti"))) << send.out.toStdString();
     const QString stored = StoredArticle(demo.file(QStringLiteral("RETE104")), QStringLiteral("0001"), QStringLiteral("000777"));
     EXPECT_TRUE(stored.contains(QStringLiteral("4321")) && stored.contains(QStringLiteral("SALAME")))
@@ -42,7 +42,7 @@ TEST(ManBilToScales, AnImportedArticleIsSentOnceAndTheSameFileAgainSendsNothing)
 
     ASSERT_EQ(importManBil(demo, file), 0);
     const DemoProgram::Result again = demo.run({QStringLiteral("/SENDVAR")});
-    EXPECT_EQ(again.exitCode, 0) << again.out.toStdString();
+    EXPECT_EQ(again.exitCode, 0) << again.out.toStdString() << again.err.toStdString();
     EXPECT_TRUE(again.out.contains(QStringLiteral("nessuna modifica da inviare, esito OK"))) << again.out.toStdString();  // nothing changed
 }
 
@@ -72,7 +72,7 @@ TEST(ManBilToScales, AnArticleDeletedAndBroughtBackUnchangedStaysOnTheScales)
         EXPECT_EQ(demo.scalar(QStringLiteral("SELECT FLAG FROM ") + QLatin1String(table) + where).toLong(), 1) << table;
 
     const DemoProgram::Result send = demo.run({QStringLiteral("/SENDVAR")});
-    EXPECT_EQ(send.exitCode, 0) << send.out.toStdString();
+    EXPECT_EQ(send.exitCode, 0) << send.out.toStdString() << send.err.toStdString();
     for (const char* table : {"PLU", "ETIPLU", "INGREDIENTI"})
         EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table) + where
                               + QStringLiteral(" AND FLAG = 0"))
