@@ -31,7 +31,7 @@ long Execute(const QString& text, const QList<basic::Variant>& values = {});  //
 // give the command its text directly); error 3709 while the command has no open connection.
 Recordset RunCommand(const QString& text);
 // Runs statements in order on the shared command's connection (Connection::executeEach, the
-// whole-number UPDATEs as `wholeNumbers` says), each put in SqlText in its turn; gives per
+// whole-number UPDATEs as `wholeNumbers` says), SqlText set to the last of them; gives per
 // statement its error, null where it ran.
 QList<std::exception_ptr> ExecuteEach(const QStringList& statements, WholeNumberUpdates wholeNumbers);
 // The named field of the first row the statement gives; nullopt when it gives no row.

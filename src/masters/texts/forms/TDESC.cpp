@@ -1,6 +1,5 @@
 #include "masters/texts/forms/TDESC.h"
 
-#include "common/forms/Aspetta.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
@@ -134,9 +133,7 @@ void TDESC::Command2_Click(int index)
     case 4: core_.clear(); break;
     case 5: {
         ui::HourglassScope hourglass;
-        common::ShowAspetta(*this, true);
         SendDescriptiveTexts();
-        common::ShowAspetta(*this, false);
         break;
     }
     default: break;
