@@ -2,6 +2,7 @@
 
 #include "db/DateText.h"
 #include "db/Database.h"
+#include "db/ConnectionImpl.h"
 #include "db/ErrorMap.h"
 #include "db/RowStatements.h"
 #include "db/SqlQuote.h"
@@ -292,9 +293,9 @@ std::optional<Variant> boundValue(const QString& literal)
 }  // namespace
 
 namespace {
-// The text of the last bound statement of a kind and the table and columns it was written for:
-// rows of one file come one after another with the same columns, and comparing the names costs
-// less than writing the statement again.
+// The text of a bound statement of a kind and the table and columns it was written for: rows of
+// one file come one after another with the same columns (a record writes a few tables in turn),
+// and comparing the names costs less than writing the statement again.
 struct LastBoundText {
     QString table;
     QStringList names;
@@ -334,9 +335,12 @@ std::optional<BoundStatement> SqlRow::bound(Shape shape) const
         throw makeError(DbFault::Syntax, {}, QStringLiteral("riga senza chiave: ") + table_);
     if (!all)
         return std::nullopt;
-    thread_local LastBoundText last[3];
-    LastBoundText& text = last[int(shape)];
-    const auto sameColumns = [&] {
+    // The last texts of each kind, a few tables' worth; a new one takes the place of the oldest.
+    constexpr size_t kKept = 4;
+    thread_local LastBoundText last[3][kKept];
+    thread_local size_t oldest[3] = {};
+    LastBoundText* kept = last[int(shape)];
+    const auto sameColumns = [&](const LastBoundText& text) {
         if (text.table != table_ || text.names.size() != qsizetype(columns_.size()))
             return false;
         for (size_t i = 0; i < columns_.size(); ++i)
@@ -344,7 +348,11 @@ std::optional<BoundStatement> SqlRow::bound(Shape shape) const
                 return false;
         return true;
     };
-    if (!sameColumns()) {
+    LastBoundText* found = std::find_if(kept, kept + kKept, sameColumns);
+    if (found == kept + kKept) {
+        found = &kept[oldest[int(shape)]];
+        oldest[int(shape)] = (oldest[int(shape)] + 1) % kKept;
+        LastBoundText& text = *found;
         text.table = table_;
         text.names.clear();
         text.keys.clear();
@@ -361,7 +369,7 @@ std::optional<BoundStatement> SqlRow::bound(Shape shape) const
         else
             text.sql = BoundDeleteText(table_, keys);
     }
-    bound.sql = text.sql;
+    bound.sql = found->sql;
     return bound;
 }
 
@@ -515,8 +523,58 @@ void WalkByRowid(const QString& keys, const QString& table, const QStringList& c
 
 WalkIndex::WalkIndex(QString table, const QString& column) : WalkIndex(std::move(table), QStringList{column}) {}
 
-WalkIndex::WalkIndex(QString table, const QStringList& columns) : table_(std::move(table))
+namespace {
+
+// How the table's indexes serve a walk by the columns: one of them (not partial, not a walk's
+// own) begins with the columns in their order; a walk's own was left by a process killed.
+struct WalkIndexes {
+    bool served = false;
+    bool leftOver = false;
+};
+
+WalkIndexes walkIndexes(const QString& table, const QStringList& columns)
 {
+    WalkIndexes found;
+    Connection& connection = SharedConnection();
+    if (!connection.isOpen())
+        return found;
+    const QString own = table + QLatin1Char('$') + kWalkIndex;  // as the table's indexes are stored
+    const QString wanted = columns.join(QLatin1Char(','));
+    try {
+        PreparedStatement list;
+        prepareInto(connection.handle(),
+                    QStringLiteral("SELECT il.name, (SELECT group_concat(IFNULL(ii.name, '?'), ',') FROM (SELECT name "
+                                   "FROM pragma_index_info(il.name) ORDER BY seqno) ii) FROM pragma_index_list(%1) il "
+                                   "WHERE il.partial = 0")
+                        .arg(QuotedText(table)),
+                    list);
+        while (stepRow(list.stmt)) {
+            const auto text = [&](int i) {
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.stmt, i)));
+            };
+            const QString name = text(0), keys = text(1);
+            if (name.compare(own, Qt::CaseInsensitive) == 0)
+                found.leftOver = true;
+            else if (keys.compare(wanted, Qt::CaseInsensitive) == 0
+                     || keys.startsWith(wanted + QLatin1Char(','), Qt::CaseInsensitive))
+                found.served = true;
+        }
+    } catch (const basic::BasicError&) {  // the index is then made as it would be
+    }
+    return found;
+}
+
+}  // namespace
+
+WalkIndex::WalkIndex(QString table, const QStringList& columns, Existing existing) : table_(std::move(table))
+{
+    // One left by a killed walk goes at the end, as the walk's own would.
+    if (const WalkIndexes indexes = existing == Existing::Serves ? walkIndexes(table_, columns) : WalkIndexes{};
+        indexes.served) {
+        if (indexes.leftOver)
+            made_ = true;
+        return;
+    }
     const QString create =
         QStringLiteral("CREATE INDEX %1 ON [%2] ([%3])").arg(kWalkIndex, table_, columns.join(QStringLiteral("],[")));
     try {

@@ -164,8 +164,11 @@ void WalkByRowid(const QString& keys, const QString& table, const QStringList& c
 // layout the schema gives it. Runs beside SqlText; when it cannot be made the walk only runs slower.
 class WalkIndex final {
 public:
+    // Whether an index the table has, that begins with the columns in their order (a unique key
+    // over them, say), serves the walk: then none is made (each write would maintain both).
+    enum class Existing { Ignored, Serves };
     WalkIndex(QString table, const QString& column);
-    WalkIndex(QString table, const QStringList& columns);
+    WalkIndex(QString table, const QStringList& columns, Existing existing = Existing::Ignored);
     ~WalkIndex();
     WalkIndex(const WalkIndex&) = delete;
     WalkIndex& operator=(const WalkIndex&) = delete;

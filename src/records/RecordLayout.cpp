@@ -157,6 +157,14 @@ QHash<QString, QString> RecordLayout::cut(const QString& line) const
     return values;
 }
 
+QString RecordLayout::cutField(const QString& line, const QString& name) const
+{
+    for (auto f = fields_.crbegin(); f != fields_.crend(); ++f)
+        if (f->name == name)
+            return f->width < 0 ? line.mid(f->first - 1) : line.mid(f->first - 1, f->width);
+    return {};
+}
+
 QString RecordLayout::problems() const
 {
     int next = 1;

@@ -68,6 +68,9 @@ public:
     QString record(const FieldSource& row) const { return compose(row, true); }
     // Each field's text by name; a field beyond the end of a short line is empty.
     QHash<QString, QString> cut(const QString& line) const;
+    // The one field's text as cut() gives it (of two of a name the last); empty for a name the
+    // layout lacks. For a reader that takes a few of many fields.
+    QString cutField(const QString& line, const QString& name) const;
     // "" when the fields follow each other from column 1 without gap or overlap up to the
     // declared length; otherwise what is wrong.
     QString problems() const;

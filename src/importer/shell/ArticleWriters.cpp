@@ -153,7 +153,7 @@ std::optional<bool> InsPLUWithPrices(const QString& codRep, const QString& codPl
 bool InsGleam(const QString& codRep, const QString& codPlu, const QString& margins)
 {
     return Runs([&] {
-        if (StoredArticleRow(QStringLiteral("GLEAM"), codRep, codPlu))
+        if (ArticleRowStored(QStringLiteral("GLEAM"), codRep, codPlu))
             throw std::runtime_error("margin row kept");  // the shop's own thresholds stay
         const QString m = margins.leftJustified(7, QLatin1Char(' '));
         db::InsertRow(SqlRow(QStringLiteral("GLEAM"))

@@ -32,8 +32,8 @@ ImportCounts ReadInBatches(const ImportJob& job, const QStringList& indexedTable
     std::vector<std::unique_ptr<db::WalkIndex>> indexes;
     together([&] {
         for (const QString& table : indexedTables)
-            indexes.push_back(
-                std::make_unique<db::WalkIndex>(table, QStringList{QStringLiteral("CODREP"), QStringLiteral("CODPLU")}));
+            indexes.push_back(std::make_unique<db::WalkIndex>(
+                table, QStringList{QStringLiteral("CODREP"), QStringLiteral("CODPLU")}, db::WalkIndex::Existing::Serves));
     });
     const db::TempInMemory journals;  // a savepoint a record
     db::StepBatch batch(kRecordsPerCommit, db::StepBatch::kImportHold);

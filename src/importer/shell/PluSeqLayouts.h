@@ -1,8 +1,8 @@
 #pragma once
 #include "records/RecordLayout.h"
 
-#include <QHash>
 #include <QString>
+#include <utility>
 
 // The record sheets of the maker's article files: the 4PLU-SEQ line frame, the data part of each
 // of its kinds (data position 1 is line position 13) and the 68-byte Corlina record.
@@ -19,8 +19,19 @@ const records::RecordLayout& PluSeqDateText();  // kind 20
 // The Corlina record PluCorl from its 0-based offsets: the import cuts it, the export composes it.
 const records::RecordLayout& PluCorl();
 
-// The fields of a data part as the layout cuts them, blanks kept.
-using Fields = QHash<QString, QString>;
-inline Fields Cut(const records::RecordLayout& layout, const QString& text) { return layout.cut(text); }
+// The fields of a data part as the layout cuts them, blanks kept; each is cut when it is read (a
+// writer reads a few of them). A name the layout lacks reads empty.
+class Fields final {
+public:
+    Fields() = default;
+    Fields(const records::RecordLayout& layout, QString text) : layout_(&layout), text_(std::move(text)) {}
+    QString value(const QString& name) const { return layout_ ? layout_->cutField(text_, name) : QString(); }
+    QString operator[](const QString& name) const { return value(name); }
+
+private:
+    const records::RecordLayout* layout_ = nullptr;
+    QString text_;
+};
+inline Fields Cut(const records::RecordLayout& layout, const QString& text) { return Fields(layout, text); }
 
 }  // namespace talvero::importer

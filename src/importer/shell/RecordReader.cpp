@@ -145,9 +145,7 @@ QString ImportRecord::field(const QString& name) const
 {
     if (!format_->layout)
         return {};
-    if (!fields_)
-        fields_ = format_->layout->cut(raw_);
-    return fields_->value(name);
+    return format_->layout->cutField(raw_, name);  // only the fields a writer asks for, a few of many
 }
 
 QString ResultLine(const ImportKind& kind, const QString& fileName, const ImportCounts& counts)

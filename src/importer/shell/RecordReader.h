@@ -47,7 +47,6 @@ private:
     int32_t number_;
     const QString* following_;
     mutable bool followingTaken_ = false;
-    mutable std::optional<QHash<QString, QString>> fields_;
 };
 
 // How a record ended. A rejection's reason, when not empty, goes to IMPORT.LOG as

@@ -1,5 +1,7 @@
 #include "importer/writer/ArticleRows.h"
 
+#include "db/Database.h"
+
 namespace talvero::importer {
 
 namespace {
@@ -22,6 +24,35 @@ db::KeyKind keyKind(const QString& value, bool forLog)
     return forLog && !IsNumber(value) ? db::KeyKind::Text : db::KeyKind::Number;
 }
 
+// The statement's rows read with the row's key bound: one text prepared once for every article
+// of the table, the values as the composed WHERE gives them (`read` takes the row set). When the
+// read fails SqlText holds the composed text, as a read of that text leaves it.
+template <typename Read>
+auto readByKey(const QString& columns, const SqlRow& key, const Read& read)
+{
+    const QString select = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + key.table();
+    const QString composed = select + QStringLiteral(" WHERE ");
+    const auto bound = key.boundRemove();  // DELETE FROM t WHERE k = ? AND l = ?: the keys' values
+    if (!bound)
+        return read(db::Select(composed + key.where()));
+    const qsizetype where = bound->sql.indexOf(QLatin1String(" WHERE "));
+    try {
+        return read(db::Select(select + bound->sql.mid(where), bound->values));
+    } catch (...) {
+        db::SqlText() = composed + key.where();
+        throw;
+    }
+}
+
+std::optional<StoredRow> firstRow(const db::Recordset& rows)
+{
+    if (!rows.isOpen() || rows.eof())
+        return std::nullopt;
+    return RowOf(rows);
+}
+
+bool anyRow(const db::Recordset& rows) { return rows.isOpen() && !rows.eof(); }
+
 }  // namespace
 
 SqlRow ArticleRowKey(const QString& table, const QString& codRep, const QString& codPlu, bool forLog)
@@ -34,14 +65,17 @@ SqlRow ArticleRowKey(const QString& table, const QString& codRep, const QString&
 
 std::optional<StoredRow> StoredArticleRow(const QString& table, const QString& codRep, const QString& codPlu)
 {
-    return ReadRow(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ")
-                   + ArticleRowKey(table, codRep, codPlu).where());
+    return readByKey(QStringLiteral("*"), ArticleRowKey(table, codRep, codPlu), firstRow);
+}
+
+bool ArticleRowStored(const QString& table, const QString& codRep, const QString& codPlu)
+{
+    return readByKey(QStringLiteral("*"), ArticleRowKey(table, codRep, codPlu), anyRow);
 }
 
 std::optional<StoredRow> StoredArticleColumns(const SqlRow& row, const QStringList& columns)
 {
-    return ReadRow(QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM PLU WHERE ")
-                   + row.where());
+    return readByKey(columns.join(QLatin1Char(',')), row, firstRow);
 }
 
 void ReplaceArticle(SqlRow row, const QStringList& kept)
@@ -82,7 +116,14 @@ void UpdateArticle(const SqlRow& row, const QString& codRep, const QString& codP
 
 void MarkLabelForScales(const QString& codRep, const QString& codPlu)
 {
-    db::UpdateRow(ArticleRowKey(QStringLiteral("ETIPLU"), codRep, codPlu).number(kFlag, 1));
+    SqlRow row = ArticleRowKey(QStringLiteral("ETIPLU"), codRep, codPlu);
+    row.number(kFlag, 1);
+    // Most articles of an import have no label row yet: a look-up costs less than the UPDATE,
+    // which the table's triggers make collect its rows first.
+    if (readByKey(QStringLiteral("*"), row, anyRow))
+        db::UpdateRow(row);
+    else
+        db::SqlText().clear();  // as the UPDATE that ran leaves it
 }
 
 void SetArticleDescription(const QString& codRep, const QString& codPlu, const QString& description)

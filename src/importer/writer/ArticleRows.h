@@ -19,6 +19,8 @@ namespace talvero::importer {
 db::SqlRow ArticleRowKey(const QString& table, const QString& codRep, const QString& codPlu, bool forLog = false);
 // The article's stored row of `table`, read whole; none when it is missing.
 std::optional<StoredRow> StoredArticleRow(const QString& table, const QString& codRep, const QString& codPlu);
+// Whether the table holds a row of the article.
+bool ArticleRowStored(const QString& table, const QString& codRep, const QString& codPlu);
 
 // Replaces the article row (delete, then insert, one transaction); the columns named in `kept`
 // keep what the stored row holds (Null without one).
