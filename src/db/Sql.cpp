@@ -60,14 +60,12 @@ std::optional<Variant> SelectField(const QString& text, const QString& field)
 
 QString QuotedText(const QString& text) { return QLatin1Char('\'') + QuoteSql(text) + QLatin1Char('\''); }
 
-QString NumberText(const QString& text)
+namespace {
+
+// A trimmed text that is no whole number read as a plain decimal (no exponent, no thousands
+// separator, no blanks inside) the way the C locale reads it; error 13 for any other text.
+double decimalValue(const QString& trimmed)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const qint64 whole = trimmed.toLongLong(&ok);
-    if (ok)
-        return QString::number(whole);
-    // Only plain decimals: no exponent, no thousands separator, no blanks inside.
     static const QString allowed = QStringLiteral("+-.0123456789");
     for (const QChar c : trimmed)
         if (!allowed.contains(c))
@@ -82,7 +80,21 @@ QString NumberText(const QString& text)
     const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::fixed);
     if (begin == end || *begin == '+' || (*begin == '-' && latin.front() == '+') || error != std::errc() || stop != end)
         basic::raiseError(basic::err::TypeMismatch);
-    return QString::number(value, 'g', 15);
+    return value;
+}
+
+QString doubleLiteral(double value) { return QString::number(value, 'g', 15); }
+
+}  // namespace
+
+QString NumberText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const qint64 whole = trimmed.toLongLong(&ok);
+    if (ok)
+        return QString::number(whole);
+    return doubleLiteral(decimalValue(trimmed));
 }
 
 namespace {
@@ -116,8 +128,6 @@ QString keyLiteral(const QString& value, KeyKind kind, int width)
     return kind == KeyKind::Number ? NumberText(value)
                                    : QLatin1Char('\'') + cutQuoted(value, width) + QLatin1Char('\'');
 }
-
-QString doubleLiteral(double value) { return QString::number(value, 'g', 15); }
 
 // The whole number the literal of `value` reads as, found without writing the literal: below
 // 1e15, a number that is whole, or lies within a quarter of its fifteenth significant digit from a
@@ -203,6 +213,8 @@ QString SqlRow::Column::text() const
 {
     if (whole)
         return QString::number(*whole);
+    if (decimal)
+        return doubleLiteral(*decimal);
     return date ? wrapDate(literal) : literal;
 }
 
@@ -224,10 +236,20 @@ SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
 }
 SqlRow& SqlRow::number(const QString& column, const QString& value)
 {
+    const QString trimmed = value.trimmed();
     bool ok = false;
-    if (const qint64 whole = value.trimmed().toLongLong(&ok); ok)  // as NumberText writes it
+    if (const qint64 whole = trimmed.toLongLong(&ok); ok)  // as NumberText writes it
         return addWhole(column, whole, false);
-    return add(column, NumberText(value), false);
+    const double decimal = decimalValue(trimmed);
+    // A decimal of up to 15 digits reads back from its literal (NumberText's) as it was read: the
+    // literal is written only for a text form. A negative zero keeps its literal ("-0").
+    const auto digits = std::count_if(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
+    if (digits > 15 || (decimal == 0 && std::signbit(decimal)))
+        return add(column, doubleLiteral(decimal), false);
+    if (std::nearbyint(decimal) == decimal)
+        return addWhole(column, qint64(decimal), false);
+    columns_.push_back({column, QString(), false, std::nullopt, false, decimal});
+    return *this;
 }
 SqlRow& SqlRow::number(const QString& column, qint64 value) { return addWhole(column, value, false); }
 SqlRow& SqlRow::number(const QString& column, double value)
@@ -308,6 +330,8 @@ std::optional<Variant> SqlRow::Column::bound() const
 {
     if (whole)
         return Variant(int64_t(*whole));
+    if (decimal)
+        return Variant(*decimal);
     return date ? boundDate(literal) : boundValue(literal);
 }
 

@@ -128,6 +128,7 @@ private:
         bool key;
         std::optional<qint64> whole;  // written only when a text form is asked for
         bool date;  // the literal is the value of a date literal
+        std::optional<double> decimal = std::nullopt;  // as `whole`, a number read from a text
         QString text() const;
         std::optional<basic::Variant> bound() const;  // none for a value only the text can carry
     };

@@ -313,4 +313,34 @@ TEST_F(SharedStatements, AFractionIsBoundAsItsFifteenDigitsRead)
     }
 }
 
+// A number given as a text (a price field) goes into a row as its literal, NumberText's, reads
+// back, whether the row is written as text or bound: short decimals, whole ones, a negative zero,
+// more digits than a double keeps.
+TEST_F(SharedStatements, ADecimalTextIsBoundAsItsLiteralReads)
+{
+    db::Execute(QStringLiteral("CREATE TABLE PREZZI (ID LONG, F DOUBLE, L LONG, T TEXT(30))"));
+    const char* texts[] = {"12.50", " 000012.50 ", "13.00", "-3.5", ".5", "-.25", "0.1", "-0.00",
+                           "99999999999999.9", "1.234567890123456789", "0000000000000012.50", "999999999999999.5"};
+    int id = 0;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const QString value = QString::fromLatin1(text);
+        const auto row = [&](int i) {
+            SqlRow r(QStringLiteral("PREZZI"));
+            r.number(QStringLiteral("ID"), qint64(i)).number(QStringLiteral("F"), value).number(QStringLiteral("L"), value);
+            return r;
+        };
+        EXPECT_EQ(row(0).insert(), QStringLiteral("INSERT INTO PREZZI (ID,F,L) VALUES (0,%1,%1)").arg(db::NumberText(value)));
+        db::Execute(row(++id).insert());
+        db::InsertRow(row(++id));
+        const auto stored = [&](int i) {
+            return shop.scalar(QStringLiteral("SELECT quote(F) || ' ' || quote(L) FROM PREZZI WHERE ID = %1").arg(i))
+                .toString();
+        };
+        EXPECT_EQ(stored(id), stored(id - 1));
+    }
+    EXPECT_EQ(test::ErrorOf([] { SqlRow(QStringLiteral("PREZZI")).number(QStringLiteral("F"), QStringLiteral("1e5")); }),
+              13);
+}
+
 }  // namespace
