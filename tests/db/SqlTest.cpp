@@ -132,6 +132,14 @@ protected:
         db::Execute(QStringLiteral("CREATE UNIQUE INDEX PK ON PROVA (K)"));
         db::Execute(QStringLiteral("INSERT INTO PROVA (K, T) VALUES (1, 'uno')"));
     }
+    // The row's F and L as SQLite quotes them, their type shown.
+    QString stored(const char* table, int id)
+    {
+        return shop.scalar(QStringLiteral("SELECT quote(F) || ' ' || quote(L) FROM %1 WHERE ID = %2")
+                               .arg(QString::fromLatin1(table))
+                               .arg(id))
+            .toString();
+    }
     QString textOf(int key)
     {
         const auto v = db::SelectField(Sql("SELECT T FROM PROVA WHERE K = %1").number(key), QStringLiteral("T"));
@@ -305,11 +313,7 @@ TEST_F(SharedStatements, AFractionIsBoundAsItsFifteenDigitsRead)
         };
         db::Execute(row(++id).insert());
         db::InsertRow(row(++id));
-        const auto stored = [&](int i) {
-            return shop.scalar(QStringLiteral("SELECT quote(F) || ' ' || quote(L) FROM CIFRE WHERE ID = %1").arg(i))
-                .toString();
-        };
-        EXPECT_EQ(stored(id), stored(id - 1));
+        EXPECT_EQ(stored("CIFRE", id), stored("CIFRE", id - 1));
     }
 }
 
@@ -333,11 +337,7 @@ TEST_F(SharedStatements, ADecimalTextIsBoundAsItsLiteralReads)
         EXPECT_EQ(row(0).insert(), QStringLiteral("INSERT INTO PREZZI (ID,F,L) VALUES (0,%1,%1)").arg(db::NumberText(value)));
         db::Execute(row(++id).insert());
         db::InsertRow(row(++id));
-        const auto stored = [&](int i) {
-            return shop.scalar(QStringLiteral("SELECT quote(F) || ' ' || quote(L) FROM PREZZI WHERE ID = %1").arg(i))
-                .toString();
-        };
-        EXPECT_EQ(stored(id), stored(id - 1));
+        EXPECT_EQ(stored("PREZZI", id), stored("PREZZI", id - 1));
     }
     EXPECT_EQ(test::ErrorOf([] { SqlRow(QStringLiteral("PREZZI")).number(QStringLiteral("F"), QStringLiteral("1e5")); }),
               13);
