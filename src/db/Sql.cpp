@@ -97,6 +97,14 @@ QString NumberText(const QString& text)
     return doubleLiteral(decimalValue(trimmed));
 }
 
+double NumberValue(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const qint64 whole = trimmed.toLongLong(&ok);
+    return ok ? double(whole) : decimalValue(trimmed);
+}
+
 namespace {
 // Error 13 unless the value has only the characters of a date or a time.
 void requireDateCharacters(const QString& value)

@@ -43,6 +43,8 @@ QString QuotedText(const QString& text);
 // A number given as text (blanks around, an optional sign, a decimal point) written back for a
 // statement; raises error 13 when the text is no number.
 QString NumberText(const QString& text);
+// The value of that number, read without writing it back (all its digits); error 13 the same.
+double NumberValue(const QString& text);
 
 // A date literal of the dialect, #value#; raises error 13 when the text holds anything but
 // digits, blanks and the separators / - : .

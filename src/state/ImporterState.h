@@ -50,8 +50,9 @@ struct ImporterState {
     // whether the record's value is taken (true) or the stored one kept.
     QString IgnoraRec05;
     std::array<bool, 18> Rec05Fields{};
-    // The VAT percentages the kind-01 records of this import looked up, by VAT code.
-    QHash<QString, float> VatPercents;
+    // The VAT percentages the kind-01 records of this import looked up, by VAT code, each as the
+    // text its statements carry.
+    QHash<QString, QString> VatPercents;
     // The article tables the writers hold rows of, by name.
     QHash<QString, HeldTable> HeldTables;
 

@@ -46,11 +46,11 @@ void vat(SqlRow& row, const QString& codeColumn, const QString& percentColumn, c
         return;
     }
     // The file names a few codes over and over: each is looked up once an import.
-    QHash<QString, float>& known = Importer().VatPercents;
+    QHash<QString, QString>& known = Importer().VatPercents;
     auto percent = known.constFind(c);
     if (percent == known.constEnd())
-        percent = known.insert(c, lookups::GetPerIva(c));
-    row.number(percentColumn, QString::number(percent.value(), 'g', 7));
+        percent = known.insert(c, QString::number(lookups::GetPerIva(c), 'g', 7));
+    row.number(percentColumn, percent.value());
 }
 
 // The kind-01 row: the record's columns and FLAG 1.
@@ -99,7 +99,7 @@ void pricesOnto(SqlRow& row, const QString& desPlu, const std::optional<StoredRo
     for (const auto& [name, column] :
          {std::pair{"Price3", QStringLiteral("PREZZO3E")}, std::pair{"Price4", QStringLiteral("PREZZO4E")}}) {
         const QString amount = price(name);
-        if (db::NumberText(amount).toDouble() != 0 || !storedEmpty(column))
+        if (db::NumberValue(amount) != 0 || !storedEmpty(column))
             row.number(column, amount);
         else if (skipped)
             skipped->append(column);

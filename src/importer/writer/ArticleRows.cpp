@@ -70,7 +70,7 @@ std::optional<StoredRow> StoredArticleRow(const QString& table, const QString& c
 
 bool ArticleRowStored(const QString& table, const QString& codRep, const QString& codPlu)
 {
-    return readByKey(QStringLiteral("*"), ArticleRowKey(table, codRep, codPlu), anyRow);
+    return readByKey(QStringLiteral("1"), ArticleRowKey(table, codRep, codPlu), anyRow);
 }
 
 std::optional<StoredRow> StoredArticleColumns(const SqlRow& row, const QStringList& columns)
@@ -120,7 +120,7 @@ void MarkLabelForScales(const QString& codRep, const QString& codPlu)
     row.number(kFlag, 1);
     // Most articles of an import have no label row yet: a look-up costs less than the UPDATE,
     // which the table's triggers make collect its rows first.
-    if (readByKey(QStringLiteral("*"), row, anyRow))
+    if (readByKey(QStringLiteral("1"), row, anyRow))
         db::UpdateRow(row);
     else
         db::SqlText().clear();  // as the UPDATE that ran leaves it
