@@ -10,12 +10,23 @@
 
 namespace talvero::importer {
 
-QList<ColumnValue> DefaultETIPLU(int16_t nReparto, int32_t nPlu)
+namespace {
+
+// The defaults of a row with its department and article put in place: the list is made once, so
+// that a record of a long file copies it rather than naming every column anew.
+QList<ColumnValue> keyed(QList<ColumnValue> row, int16_t nReparto, int32_t nPlu)
+{
+    row[0].second = basic::Variant(nReparto);
+    row[1].second = basic::Variant(nPlu);
+    return row;
+}
+
+QList<ColumnValue> labelDefaults()
 {
     using basic::Variant;
     const auto zero = Variant(int16_t(0));
-    QList<ColumnValue> row{{QStringLiteral("CODREP"), Variant(nReparto)},
-                           {QStringLiteral("CODPLU"), Variant(nPlu)},
+    QList<ColumnValue> row{{QStringLiteral("CODREP"), zero},
+                           {QStringLiteral("CODPLU"), Variant(int32_t(0))},
                            {QStringLiteral("LABELN"), zero},
                            {QStringLiteral("LFLAG"), Variant(QStringLiteral("0000"))}};
     for (const char* column :
@@ -30,13 +41,14 @@ QList<ColumnValue> DefaultETIPLU(int16_t nReparto, int32_t nPlu)
     return row;
 }
 
-QList<ColumnValue> DefaultPLU(int16_t nReparto, int32_t nPlu)
+// `laterNull`: PREZZO3E and PREZZO4E Null (database 31008 on).
+QList<ColumnValue> articleDefaults(bool laterNull)
 {
     using basic::Variant;
     const auto zero = Variant(int16_t(0));
     const auto euro = Variant(0.0);
-    QList<ColumnValue> row{{QStringLiteral("CODREP"), Variant(nReparto)},
-                           {QStringLiteral("CODPLU"), Variant(nPlu)},
+    QList<ColumnValue> row{{QStringLiteral("CODREP"), zero},
+                           {QStringLiteral("CODPLU"), Variant(int32_t(0))},
                            {QStringLiteral("DESPLU"), Variant(QString())},
                            {QStringLiteral("CODGM"), Variant(int16_t(1))},
                            {QStringLiteral("SAN"), Variant(QStringLiteral("0"))}};
@@ -44,13 +56,27 @@ QList<ColumnValue> DefaultPLU(int16_t nReparto, int32_t nPlu)
         row.append({QString::fromLatin1(column), zero});
     row.append({QStringLiteral("PREZZO1E"), euro});
     row.append({QStringLiteral("PREZZO2E"), euro});
-    const auto later = Importer().DbVersion >= 31008 ? Variant::null() : euro;
+    const auto later = laterNull ? Variant::null() : euro;
     row.append({QStringLiteral("PREZZO3E"), later});
     row.append({QStringLiteral("PREZZO4E"), later});
     row.append({QStringLiteral("PREZZO5E"), euro});
     row.append({QStringLiteral("FLAG"), Variant(int16_t(1))});
     row.append({QStringLiteral("MAC"), zero});
     return row;
+}
+
+}  // namespace
+
+QList<ColumnValue> DefaultETIPLU(int16_t nReparto, int32_t nPlu)
+{
+    static const QList<ColumnValue> defaults = labelDefaults();
+    return keyed(defaults, nReparto, nPlu);
+}
+
+QList<ColumnValue> DefaultPLU(int16_t nReparto, int32_t nPlu)
+{
+    static const QList<ColumnValue> before = articleDefaults(false), from31008 = articleDefaults(true);
+    return keyed(Importer().DbVersion >= 31008 ? from31008 : before, nReparto, nPlu);
 }
 
 namespace {
