@@ -66,6 +66,17 @@ TEST(RecordLayout, FromOffsetsCountsFromZero)
     EXPECT_EQ(layout.cut("12345").value("B"), "345");
 }
 
+// One field cut alone is what cut() gives it: the last of two of a name, empty beyond a short line
+// or for a name the layout lacks.
+TEST(RecordLayout, OneFieldIsCutAsTheWholeCutGivesIt)
+{
+    const RecordLayout layout = RecordLayout::fromOffsets("import", 9, {{"A", 0, 2}, {"B", 2, 3}, {"A", 5, 2}, {"R", 7, -1}});
+    for (const QString& line : {QStringLiteral("123456789"), QStringLiteral("1234"), QString()})
+        for (const char* name : {"A", "B", "R", "X"})
+            EXPECT_EQ(layout.cutField(line, name), layout.cut(line).value(name)) << qPrintable(line) << " " << name;
+    EXPECT_EQ(layout.cutField("123456789", "A"), "67");
+}
+
 TEST(RecordLayout, LayoutForFindsTheLayoutOfAWrittenLine)
 {
     EXPECT_EQ(LayoutFor("0002040001000000007"), &Layout204Delete());
