@@ -13,9 +13,9 @@ class WalkIndexes : public test::ShopDatabaseTest {
 protected:
     void SetUp() override
     {
-        db::Execute(QStringLiteral("CREATE TABLE PROVA (K LONG, L LONG, F LONG)"));
-        db::Execute(QStringLiteral("CREATE UNIQUE INDEX UNO ON PROVA (K, L)"));
-        db::Execute(QStringLiteral("CREATE INDEX PARZIALE ON PROVA (F)"));
+        for (const char* statement : {"CREATE TABLE PROVA (K LONG, L LONG, F LONG)",
+                                      "CREATE UNIQUE INDEX UNO ON PROVA (K, L)", "CREATE INDEX SOLOF ON PROVA (F)"})
+            db::Execute(QString::fromLatin1(statement));
     }
     long walkIndexes()
     {
