@@ -33,11 +33,7 @@ void StepBatch::step(const std::function<void()>& work)
         work();
         return;
     }
-    if (!open()) {
-        connection_.beginWriteTrans();
-        steps_ = 0;
-        began_ = std::chrono::steady_clock::now();
-    }
+    begin();
     connection_.beginTrans();
     try {
         work();
@@ -47,6 +43,31 @@ void StepBatch::step(const std::function<void()>& work)
         throw;
     }
     connection_.commitTrans();
+    counted();
+}
+
+void StepBatch::stepStored(const std::function<void()>& work)
+{
+    if (!connection_.isOpen()) {
+        work();
+        return;
+    }
+    begin();  // where a step would, so that the transactions end where they would
+    work();
+    counted();
+}
+
+void StepBatch::begin()
+{
+    if (open())
+        return;
+    connection_.beginWriteTrans();
+    steps_ = 0;
+    began_ = std::chrono::steady_clock::now();
+}
+
+void StepBatch::counted()
+{
     ++steps_;
     if (steps_ >= perCommit_
         || (hold_.count() > 0 && steps_ >= kLeastSteps && std::chrono::steady_clock::now() - began_ >= hold_)) {

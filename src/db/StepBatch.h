@@ -25,6 +25,9 @@ public:
     StepBatch& operator=(const StepBatch&) = delete;
 
     void step(const std::function<void()>& work);
+    // A step whose work was stored by the step before it (a line stored with the one it follows):
+    // it runs without a savepoint of its own and counts as a step.
+    void stepStored(const std::function<void()>& work);
     void commit();
 
     // The hold of the importers' batches, the least steps before it counts, and the moment left
@@ -35,6 +38,8 @@ public:
 
 private:
     bool open() const;
+    void begin();  // the write transaction, unless one is open
+    void counted();  // a step done: the commit when the transaction is full or held long enough
     Connection& connection_;
     const int perCommit_;
     const std::chrono::milliseconds hold_{0};  // 0: the count alone

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace talvero::importer {
@@ -38,11 +39,14 @@ ImportCounts ReadInBatches(const ImportJob& job, const QStringList& indexedTable
     const db::TempInMemory journals;  // a savepoint a record
     db::StepBatch batch(kRecordsPerCommit, db::StepBatch::kImportHold);
     ImportCounts counts;
+    bool taken = false;  // the record before took this one: it is stored already
     try {
         counts = job.read(
             [&](const ImportRecord& r) {
                 RecordResult result;
-                batch.step([&] { result = perRecord(r); });
+                const auto work = [&] { result = perRecord(r); };
+                std::exchange(taken, false) ? batch.stepStored(work) : batch.step(work);
+                taken = r.followingTaken();
                 return result;
             },
             std::move(layout));
