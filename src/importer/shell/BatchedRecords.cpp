@@ -11,7 +11,9 @@
 namespace talvero::importer {
 
 namespace {
-constexpr int kRecordsPerCommit = 2000;
+// The hold (200 ms) ends a transaction long before this count: each commit waits for the disk
+// and leaves the lock free a moment, so fewer of them is the larger part of an import's speed.
+constexpr int kRecordsPerCommit = 10000;
 
 // Runs the work in one transaction on an open connection (the indexes of an import are made and
 // dropped together: a commit each would wait for the disk each time), else as it stands.

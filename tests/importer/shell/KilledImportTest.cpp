@@ -145,8 +145,8 @@ void manBilShop(ShopDatabase& shop)
     files::WriteLines(shop.file(QStringLiteral("Impvarno.ini")), {QStringLiteral("[MANBIL]")});
 }
 
-// MANBIL articles of two departments with VAT rates and tares of their own, past one write
-// transaction.
+// MANBIL articles of two departments with VAT rates and tares of their own (one write transaction
+// or a few, as the import's hold ends them).
 void manBil(const ShopDatabase& shop)
 {
     QByteArray records;
