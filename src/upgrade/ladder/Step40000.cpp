@@ -85,25 +85,32 @@ void UpgradeTo40000(UpgradeRun& run)
                     QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN FLGELAB INTEGER"),
                     QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN FLGEXP INTEGER"),
                     QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN FLGEXP INTEGER")});
-    // Each pass over the batches rewrites every row: the defaults go in one.
-    WholeNumbersInOnePass(run, QStringLiteral("RTRC"),
-                          QStringLiteral("UPDATE RTRC SET PESOKB = IIF(PESOKB IS NULL, 0, PESOKB), "
-                                         "PQCCOL = IIF(PQCCOL IS NULL, 0, PQCCOL), INSMAN = IIF(INSMAN IS NULL, 1, INSMAN), "
-                                         "KEYCOL = IIF(KEYCOL IS NULL, 0, KEYCOL), "
-                                         "CLOSE_LOT = IIF(CLOSE_LOT IS NULL, 0, CLOSE_LOT)"),
-                          {QStringLiteral("UPDATE RTRC SET PESOKB = 0 WHERE PESOKB IS NULL "),
-                           QStringLiteral("UPDATE RTRC SET PQCCOL = 0 WHERE PQCCOL IS NULL "),
-                           QStringLiteral("UPDATE RTRC SET INSMAN = 1 WHERE INSMAN IS NULL "),
-                           QStringLiteral("UPDATE RTRC SET KEYCOL = 0 WHERE KEYCOL IS NULL "),
-                           QStringLiteral("UPDATE RTRC SET CLOSE_LOT = 0 WHERE CLOSE_LOT IS NULL ")});
-    assignBatchKeys(run);
+    // Each pass over the batches rewrites every row: the defaults go in one. Neither set of
+    // defaults is read or written by the batch keys, so where both can go as one pass it runs
+    // before the keys; otherwise each set goes in its place, the keys between them, as the
+    // statements were written (a change log notes them in that order).
     const QString open = QString::number(kOpenBelow);
-    WholeNumbersInOnePass(run, QStringLiteral("RTRC"),
-                          QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0, "
-                                         "FLAG = IIF((FLAG = 0 OR FLAG IS NULL) AND STATUS < %1, 1, FLAG)")
-                              .arg(open),
-                          {QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0"),
-                           QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE (FLAG = 0 OR FLAG IS NULL) AND STATUS < ") + open});
+    const QString defaults = QStringLiteral(
+        "PESOKB = IIF(PESOKB IS NULL, 0, PESOKB), PQCCOL = IIF(PQCCOL IS NULL, 0, PQCCOL), "
+        "INSMAN = IIF(INSMAN IS NULL, 1, INSMAN), KEYCOL = IIF(KEYCOL IS NULL, 0, KEYCOL), "
+        "CLOSE_LOT = IIF(CLOSE_LOT IS NULL, 0, CLOSE_LOT)");
+    const QString flags =
+        QStringLiteral("CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0, FLAG = IIF((FLAG = 0 OR FLAG IS NULL) AND STATUS < %1, 1, FLAG)")
+            .arg(open);
+    const QString update = QStringLiteral("UPDATE RTRC SET ");
+    const bool together = OnePass(run, QStringLiteral("RTRC"), update + defaults + QStringLiteral(", ") + flags);
+    if (!together)
+        WholeNumbersInOnePass(run, QStringLiteral("RTRC"), update + defaults,
+                              {QStringLiteral("UPDATE RTRC SET PESOKB = 0 WHERE PESOKB IS NULL "),
+                               QStringLiteral("UPDATE RTRC SET PQCCOL = 0 WHERE PQCCOL IS NULL "),
+                               QStringLiteral("UPDATE RTRC SET INSMAN = 1 WHERE INSMAN IS NULL "),
+                               QStringLiteral("UPDATE RTRC SET KEYCOL = 0 WHERE KEYCOL IS NULL "),
+                               QStringLiteral("UPDATE RTRC SET CLOSE_LOT = 0 WHERE CLOSE_LOT IS NULL ")});
+    assignBatchKeys(run);
+    if (!together)
+        WholeNumbersInOnePass(run, QStringLiteral("RTRC"), update + flags,
+                              {QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0"),
+                               QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE (FLAG = 0 OR FLAG IS NULL) AND STATUS < ") + open});
     ConnectionEach(run, {QStringLiteral("UPDATE SHORTCODE SET FLGELAB = 0, FLGEXP = 0"),
                          QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0")});
     UpdateRTRC_Checksum32(true);
