@@ -103,6 +103,23 @@ TEST_F(Step40000, WithoutABatchCodeColumnOpenBatchesAreKeyedByTheirRowUnlessThey
               (Rows{{"7", "0"}, {"CARTELLINO 12", "0"}}));
 }
 
+// A batch whose register row the register refuses is left out; the rows around it, written with
+// it a window at a time, are kept in their order.
+TEST_F(Step40000, ARegisterRowRefusedLeavesOutThatRowAlone)
+{
+    for (int serial = 201; serial <= 205; ++serial)
+        batch(serial, serial - 200, QStringLiteral("0,%1,0").arg(serial), QStringLiteral("0"));
+    // A key longer than the register's, stored past the check by an older program.
+    talvero::test::RawExecUnchecked(db().handle(), QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+    talvero::test::RawExecUnchecked(db().handle(),
+                                    QStringLiteral("UPDATE RTRC SET IDKEY = '%1' WHERE SERIALNUMBER = 203").arg(QString(120, u'K')));
+    talvero::test::RawExecUnchecked(db().handle(), QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+    upgrade();
+    EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, PESORL FROM RTRC_REG ORDER BY rowid")),
+              (Rows{{"201", "201"}, {"202", "202"}, {"204", "204"}, {"205", "205"}}));
+    EXPECT_EQ(storedVersion(), 42004);
+}
+
 // The batch defaults, keys and flags end the same whether the change log watches the batches or
 // not; where it does, it notes them in the order the statements were written (defaults, keys, flags).
 class Step40000ChangeLog : public Step40000, public ::testing::WithParamInterface<bool> {};
