@@ -54,19 +54,30 @@ bool onlyValueTriggers(sqlite3* db, const QString& table, bool changeLogToo, boo
 
 TriggersSkipped::TriggersSkipped(Connection& connection, const QString& sql, ChangeLog changeLog)
 {
-    skip(connection, tableOfWholeNumberUpdate(sql), changeLog, false);
+    skip(connection, {tableOfWholeNumberUpdate(sql)}, changeLog, false);
 }
 
 TriggersSkipped::TriggersSkipped(Connection& connection, const Table& written, ChangeLog changeLog)
 {
-    skip(connection, written.name, changeLog, true);
+    skip(connection, {written.name}, changeLog, true);
 }
 
-void TriggersSkipped::skip(Connection& connection, const QString& table, ChangeLog changeLog, bool noneYet)
+TriggersSkipped::TriggersSkipped(Connection& connection, const QList<Table>& written, ChangeLog changeLog)
+{
+    QStringList tables;
+    for (const Table& table : written)
+        tables << table.name;
+    skip(connection, tables, changeLog, true);
+}
+
+void TriggersSkipped::skip(Connection& connection, const QStringList& tables, ChangeLog changeLog, bool noneYet)
 {
     sqlite3* db = connection.isOpen() ? connection.handle() : nullptr;
-    if (table.isEmpty() || !db || !onlyValueTriggers(db, table, changeLog == ChangeLog::Skipped, noneYet))
+    if (tables.isEmpty() || !db)
         return;
+    for (const QString& table : tables)
+        if (table.isEmpty() || !onlyValueTriggers(db, table, changeLog == ChangeLog::Skipped, noneYet))
+            return;
     int on = 0;
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &on);
     if (!on)

@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 
@@ -26,13 +28,16 @@ public:
         QString name;
     };
     TriggersSkipped(Connection& connection, const Table& table, ChangeLog changeLog);
+    // The same for a run of such statements on several tables (a walk writing two): off only
+    // where every one of them has value triggers only, since the switch is the connection's.
+    TriggersSkipped(Connection& connection, const QList<Table>& tables, ChangeLog changeLog);
     ~TriggersSkipped();
     TriggersSkipped(const TriggersSkipped&) = delete;
     TriggersSkipped& operator=(const TriggersSkipped&) = delete;
     bool skipped() const { return db_ != nullptr; }
 
 private:
-    void skip(Connection& connection, const QString& table, ChangeLog changeLog, bool noneYet);
+    void skip(Connection& connection, const QStringList& tables, ChangeLog changeLog, bool noneYet);
 
     sqlite3* db_ = nullptr;  // set while the triggers are off
 };

@@ -120,4 +120,29 @@ TEST_F(TriggersSkippedTest, AVouchedStatementSkipsTriggersNotMadeYet)
     EXPECT_EQ(rows(), (QList<QStringList>{{"a", "2", "1"}, {"b", "2", "2"}}));
 }
 
+// A walk writing several tables turns the connection's triggers off only where every one of them
+// has value triggers only: the change log of one keeps them all on, for the other table too.
+TEST_F(TriggersSkippedTest, ATableOfAWalkWithAChangeLogKeepsTheTriggersOfAll)
+{
+    ASSERT_EQ(sqlite3_exec(db().handle(), "CREATE TABLE M (A LONG)", nullptr, nullptr, nullptr), SQLITE_OK);
+    using Skipped = db::TriggersSkipped;
+    const QList<Skipped::Table> both{{QStringLiteral("M")}, {QStringLiteral("N")}};
+    EXPECT_TRUE(Skipped(db(), both, Skipped::ChangeLog::Kept).skipped());
+    watch("talvero$changelog$N$upd");
+    {
+        const Skipped quiet(db(), both, Skipped::ChangeLog::Kept);
+        EXPECT_FALSE(quiet.skipped());
+        db().execute(QStringLiteral("UPDATE N SET A = 0 WHERE K = 'a'"));
+    }
+    EXPECT_EQ(seen(), (QList<QStringList>{{"a"}}));
+    {
+        const Skipped quiet(db(), both, Skipped::ChangeLog::Skipped);
+        EXPECT_TRUE(quiet.skipped());
+        db().execute(QStringLiteral("UPDATE N SET A = 0 WHERE K = 'b'"));
+    }
+    EXPECT_EQ(seen(), (QList<QStringList>{{"a"}}));
+    run(QStringLiteral("UPDATE N SET A = 2.5 WHERE K = 'a'"), false);  // back on after the walk
+    EXPECT_EQ(rows(), (QList<QStringList>{{"a", "2", "1"}, {"b", "0", "2"}}));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 
 namespace talvero::basic {
 
@@ -18,6 +19,33 @@ const QDate& dayZero()
 constexpr qint64 MsecsPerDay = 86400000;
 
 int fullYear(int year) { return year < 0 || year > 99 ? year : year < 30 ? 2000 + year : 1900 + year; }
+
+// The common form "07/03/2024" read without the general pattern, whose matching costs more than
+// the rest of a conversion (a column of dates retyped reads one a row). Nullopt for any other text,
+// and for a day the general reading would take otherwise (a year below 100, a day and month that
+// fit only the other way round): the general reading decides those.
+std::optional<QDateTime> dayMonthYear(const QString& text)
+{
+    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
+        return std::nullopt;
+    const auto number = [&](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const int day = number(0, 2), month = number(3, 2), year = number(6, 4);
+    if (day < 0 || month < 0 || year < 100)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return QDateTime(date, QTime(0, 0));
+}
 
 }  // namespace
 
@@ -76,6 +104,8 @@ QDateTime parseRegionalDate(const QString& text)
 {
     static const QRegularExpression datePart(QStringLiteral(R"(^(\d{1,4})([/.-])(\d{1,2})\2(\d{1,4})(?:\s+|$))"));
     static const QRegularExpression timePart(QStringLiteral(R"(^(\d{1,2})[:.](\d{1,2})(?:[:.](\d{1,2}))?$)"));
+    if (const std::optional<QDateTime> common = dayMonthYear(text))
+        return *common;
     QString rest = text.trimmed();
     QDate date = dayZero();
     bool hasDate = false;

@@ -1,6 +1,5 @@
 #include "upgrade/ladder/LadderSql.h"
 
-#include "db/TriggersSkipped.h"
 #include "upgrade/UpgradeRun.h"
 
 namespace talvero::db::upgrade::ladder {
@@ -15,7 +14,7 @@ QStringList Numbered(const QString& pattern, int from, int to)
 
 void ConnectionEach(UpgradeRun& run, const QStringList& statements) { run.connectionEach(statements); }
 
-void WholeNumbersInOnePass(UpgradeRun& run, const QString& table, const QString& pass, const QStringList& each)
+bool OnePass(UpgradeRun& run, const QString& table, const QString& pass)
 {
     bool passed = false;
     run.step([&] {
@@ -29,8 +28,21 @@ void WholeNumbersInOnePass(UpgradeRun& run, const QString& table, const QString&
             // Refused as a whole (one statement): the statements one by one, each under the rule.
         }
     });
-    if (!passed)
+    return passed;
+}
+
+void WholeNumbersInOnePass(UpgradeRun& run, const QString& table, const QString& pass, const QStringList& each)
+{
+    if (!OnePass(run, table, pass))
         run.connectionEach(each);
+}
+
+TriggersSkipped QuietWalk(const QStringList& tables)
+{
+    QList<TriggersSkipped::Table> written;
+    for (const QString& table : tables)
+        written.append({table});
+    return TriggersSkipped(SharedConnection(), written, TriggersSkipped::ChangeLog::Kept);
 }
 
 namespace {

@@ -98,6 +98,7 @@ void groupSales(SaleGrid& grid)
                                          QStringLiteral("PQCCOL")}
                              + kCol + kTst;
     // The walk reads none of the columns it writes, so the writes can wait for a window of rows.
+    const TriggersSkipped quiet = QuietWalk({QStringLiteral("SHORTCODE")});  // hex digits and group numbers
     WindowedUpdate numbered(QStringLiteral("SHORTCODE"), {QStringLiteral("rowid")},
                             {QStringLiteral("CHECKSUM"), QStringLiteral("SERIALNUMBER")});
     WalkByRowid(QStringLiteral("SELECT rowid FROM SHORTCODE WHERE LOTTO > 0 ORDER BY LOTTO,DATA,DATA_CARICO,LIMIT1,rowid"),
@@ -161,6 +162,7 @@ void numberBatches(const SaleGrid& grid)
     int32_t serial = grid.groups + 200;
     // As in groupSales the walk reads nothing it writes; a later batch of the same short code,
     // contents and loading day takes the sale rows from an earlier one, as it did a row at a time.
+    const TriggersSkipped quiet = QuietWalk({QStringLiteral("RTRC"), QStringLiteral("SHORTCODE")});  // as groupSales
     WindowedUpdate batches(QStringLiteral("RTRC"), {QStringLiteral("rowid")},
                            {QStringLiteral("CHECKSUM"), QStringLiteral("SERIALNUMBER")});
     WindowedUpdate sales(QStringLiteral("SHORTCODE"),
@@ -184,7 +186,7 @@ void numberBatches(const SaleGrid& grid)
 
 bool batchExists(const QString& sum, const QString& riga, const QString& loaded)
 {
-    Recordset found = Select(Sql("SELECT * FROM RTRC WHERE CHECKSUM = '%1' AND RIGA = %2 AND DATA_CARICO = '%3'")
+    Recordset found = Select(Sql("SELECT RIGA FROM RTRC WHERE CHECKSUM = '%1' AND RIGA = %2 AND DATA_CARICO = '%3'")
                                  .text(sum)
                                  .number(riga)
                                  .text(loaded));
@@ -241,11 +243,13 @@ void recreateSaleOnlyBatches(const SaleGrid& grid)
                     const QString serial = TextOr(sale, QStringLiteral("SERIALNUMBER"));
                     if (serial == previousSerial)
                         return;
-                    const bool exists = batchExists(TextOr(sale, QStringLiteral("CHECKSUM")),
-                                                    QString::number(LongOr(sale, QStringLiteral("LOTTO"))),
-                                                    TrimmedText(sale, QStringLiteral("DATA_CARICO")));
                     previousSerial = serial;
-                    if (LongOr(sale, QStringLiteral("SERIALNUMBER")) <= grid.groups && !exists)
+                    // A group that an existing batch took has a batch's number, above the groups:
+                    // only the others look for a batch of their own.
+                    if (LongOr(sale, QStringLiteral("SERIALNUMBER")) <= grid.groups
+                        && !batchExists(TextOr(sale, QStringLiteral("CHECKSUM")),
+                                        QString::number(LongOr(sale, QStringLiteral("LOTTO"))),
+                                        TrimmedText(sale, QStringLiteral("DATA_CARICO"))))
                         InsertRow(closedBatch(sale));  // bound, prepared once a set of columns
                 });
 }

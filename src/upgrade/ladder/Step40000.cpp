@@ -41,7 +41,28 @@ QString markStatement(int n)
         + QStringLiteral("   AND STATUS < ") + QString::number(kOpenBelow) + QStringLiteral("  AND RIGA > 0");
 }
 
-void assignBatchKeys(UpgradeRun& run)
+// Open batches that no batch code column numbers take column 0, and their row number as key
+// where they have no key of their own: the statements, and the same as terms of one pass (each
+// reads the row as it was, as the key's statement reads it before the column's).
+QStringList unnumberedKeyStatements()
+{
+    const QString open =
+        QStringLiteral(" AND STATUS < ") + QString::number(kOpenBelow) + QStringLiteral("  AND RIGA > 0");
+    return {QStringLiteral("UPDATE RTRC SET IDKEY = RIGA WHERE REFCOL IS NULL AND (IDKEY IS NULL OR IDKEY = '')") + open,
+            QStringLiteral("UPDATE RTRC SET REFCOL = 0 WHERE REFCOL IS NULL") + open};
+}
+QString unnumberedKeyTerms()
+{
+    return QStringLiteral("IDKEY = IIF(REFCOL IS NULL AND (IDKEY IS NULL OR IDKEY = '') AND STATUS < %1 AND RIGA > 0, "
+                          "RIGA, IDKEY), REFCOL = IIF(REFCOL IS NULL AND STATUS < %1 AND RIGA > 0, 0, REFCOL)")
+        .arg(kOpenBelow);
+}
+
+// Whether a batch code column (the heading row's or the configured one) gives the keys.
+bool keysFromAColumn() { return settings::setup().RigaCodiceLotto > 0 || lookups::GetColonnaLotto() > 0; }
+
+// `unnumberedDone`: the keys of the batches without a column went already in a pass.
+void assignBatchKeys(UpgradeRun& run, bool unnumberedDone)
 {
     const int configured = settings::setup().RigaCodiceLotto;
     if (const int column = lookups::GetColonnaLotto(); column > 0)
@@ -54,13 +75,9 @@ void assignBatchKeys(UpgradeRun& run)
         run.connection(markStatement(configured));
         return;
     }
-    // Open batches still without a column number take column 0, and their row number as key
-    // where they have no key of their own.
-    const QString open =
-        QStringLiteral(" AND STATUS < ") + QString::number(kOpenBelow) + QStringLiteral("  AND RIGA > 0");
-    run.connection(QStringLiteral("UPDATE RTRC SET IDKEY = RIGA WHERE REFCOL IS NULL AND (IDKEY IS NULL OR IDKEY = '')")
-                   + open);
-    run.connection(QStringLiteral("UPDATE RTRC SET REFCOL = 0 WHERE REFCOL IS NULL") + open);
+    if (!unnumberedDone)
+        for (const QString& sql : unnumberedKeyStatements())
+            run.connection(sql);
 }
 
 int16_t nextTraceLevel(int16_t level) { return level == 0 ? 1 : level == 1 ? 2 : 0; }
@@ -85,25 +102,36 @@ void UpgradeTo40000(UpgradeRun& run)
                     QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN FLGELAB INTEGER"),
                     QStringLiteral("ALTER TABLE SHORTCODE ADD COLUMN FLGEXP INTEGER"),
                     QStringLiteral("ALTER TABLE SCONTRINO ADD COLUMN FLGEXP INTEGER")});
-    // Each pass over the batches rewrites every row: the defaults go in one.
-    WholeNumbersInOnePass(run, QStringLiteral("RTRC"),
-                          QStringLiteral("UPDATE RTRC SET PESOKB = IIF(PESOKB IS NULL, 0, PESOKB), "
-                                         "PQCCOL = IIF(PQCCOL IS NULL, 0, PQCCOL), INSMAN = IIF(INSMAN IS NULL, 1, INSMAN), "
-                                         "KEYCOL = IIF(KEYCOL IS NULL, 0, KEYCOL), "
-                                         "CLOSE_LOT = IIF(CLOSE_LOT IS NULL, 0, CLOSE_LOT)"),
-                          {QStringLiteral("UPDATE RTRC SET PESOKB = 0 WHERE PESOKB IS NULL "),
-                           QStringLiteral("UPDATE RTRC SET PQCCOL = 0 WHERE PQCCOL IS NULL "),
-                           QStringLiteral("UPDATE RTRC SET INSMAN = 1 WHERE INSMAN IS NULL "),
-                           QStringLiteral("UPDATE RTRC SET KEYCOL = 0 WHERE KEYCOL IS NULL "),
-                           QStringLiteral("UPDATE RTRC SET CLOSE_LOT = 0 WHERE CLOSE_LOT IS NULL ")});
-    assignBatchKeys(run);
+    // Each pass over the batches rewrites every row: the defaults go in one. Neither set of
+    // defaults is read or written by the batch keys, so where both can go as one pass it runs
+    // before the keys, with the keys of the batches no column numbers when nothing else comes
+    // before those; otherwise each goes in its place, the keys between the two sets, as the
+    // statements were written (a change log notes them in that order).
     const QString open = QString::number(kOpenBelow);
-    WholeNumbersInOnePass(run, QStringLiteral("RTRC"),
-                          QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0, "
-                                         "FLAG = IIF((FLAG = 0 OR FLAG IS NULL) AND STATUS < %1, 1, FLAG)")
-                              .arg(open),
-                          {QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0"),
-                           QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE (FLAG = 0 OR FLAG IS NULL) AND STATUS < ") + open});
+    const QString defaults = QStringLiteral(
+        "PESOKB = IIF(PESOKB IS NULL, 0, PESOKB), PQCCOL = IIF(PQCCOL IS NULL, 0, PQCCOL), "
+        "INSMAN = IIF(INSMAN IS NULL, 1, INSMAN), KEYCOL = IIF(KEYCOL IS NULL, 0, KEYCOL), "
+        "CLOSE_LOT = IIF(CLOSE_LOT IS NULL, 0, CLOSE_LOT)");
+    const QString flags =
+        QStringLiteral("CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0, FLAG = IIF((FLAG = 0 OR FLAG IS NULL) AND STATUS < %1, 1, FLAG)")
+            .arg(open);
+    const QString update = QStringLiteral("UPDATE RTRC SET ");
+    const bool unnumbered = !keysFromAColumn();
+    const bool together = OnePass(run, QStringLiteral("RTRC"),
+                                  update + defaults + QStringLiteral(", ") + flags
+                                      + (unnumbered ? QStringLiteral(", ") + unnumberedKeyTerms() : QString()));
+    if (!together)
+        WholeNumbersInOnePass(run, QStringLiteral("RTRC"), update + defaults,
+                              {QStringLiteral("UPDATE RTRC SET PESOKB = 0 WHERE PESOKB IS NULL "),
+                               QStringLiteral("UPDATE RTRC SET PQCCOL = 0 WHERE PQCCOL IS NULL "),
+                               QStringLiteral("UPDATE RTRC SET INSMAN = 1 WHERE INSMAN IS NULL "),
+                               QStringLiteral("UPDATE RTRC SET KEYCOL = 0 WHERE KEYCOL IS NULL "),
+                               QStringLiteral("UPDATE RTRC SET CLOSE_LOT = 0 WHERE CLOSE_LOT IS NULL ")});
+    assignBatchKeys(run, together && unnumbered);
+    if (!together)
+        WholeNumbersInOnePass(run, QStringLiteral("RTRC"), update + flags,
+                              {QStringLiteral("UPDATE RTRC SET CODREP = 0, CODGM = 0, FLGUPD = 0, LIMIT1 = 0"),
+                               QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE (FLAG = 0 OR FLAG IS NULL) AND STATUS < ") + open});
     ConnectionEach(run, {QStringLiteral("UPDATE SHORTCODE SET FLGELAB = 0, FLGEXP = 0"),
                          QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0")});
     UpdateRTRC_Checksum32(true);

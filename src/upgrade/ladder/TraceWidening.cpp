@@ -42,6 +42,8 @@ namespace {
 void statusFromClasses(UpgradeRun& run)
 {
     // The walk reads none of the columns it writes: the rows of a class number wait for a window.
+    // It writes whole numbers and the class's description.
+    const TriggersSkipped quiet = QuietWalk({QStringLiteral("RTRC")});
     WindowedUpdate classes(QStringLiteral("RTRC"), {QStringLiteral("RIGA")},
                            {QStringLiteral("STATUS"), QStringLiteral("DESSHS"), QStringLiteral("LIMIT1"),
                             QStringLiteral("LIMIT2")});

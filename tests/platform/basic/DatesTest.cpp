@@ -97,7 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"31/02/2024", QDateTime()}, ParseCase{"32/13/2024", QDateTime()},
                       ParseCase{"07/03/2024 25:00", QDateTime()}, ParseCase{"", QDateTime()},
                       ParseCase{"abc", QDateTime()}, ParseCase{"12,5", QDateTime()}, ParseCase{"07/03", QDateTime()},
-                      ParseCase{"__/__/____", QDateTime()}));
+                      ParseCase{"__/__/____", QDateTime()},
+                      // the form "dd/mm/yyyy" at its edges: a year below 100, day and month swapped,
+                      // a day that does not exist, other digits
+                      ParseCase{"07/03/0050", QDateTime(QDate(1950, 3, 7), QTime(0, 0))},
+                      ParseCase{"07/03/0100", QDateTime(QDate(100, 3, 7), QTime(0, 0))},
+                      ParseCase{"03/31/2024", QDateTime(QDate(2024, 3, 31), QTime(0, 0))},
+                      ParseCase{"29/02/2023", QDateTime()}, ParseCase{"29/02/2024", QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
+                      ParseCase{"00/03/2024", QDateTime()}, ParseCase{"07/3/20245", QDateTime()},
+                      ParseCase{"07/03/2O24", QDateTime()}));
 
 TEST(CDate, TextThatIsNotADateIsTypeMismatch)
 {

@@ -5,6 +5,7 @@
 #include "upgrade/LadderSteps.h"
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/ladder/LadderFixture.h"
+#include "support/RawRows.h"
 #include "platform/clock/FixedClock.h"
 #include "state/Setup.h"
 
@@ -101,6 +102,54 @@ TEST_F(Step40000, WithoutABatchCodeColumnOpenBatchesAreKeyedByTheirRowUnlessThey
     EXPECT_EQ(rows(QStringLiteral("SELECT IDKEY, REFCOL FROM RTRC WHERE RIGA > 0 ORDER BY RIGA")),
               (Rows{{"7", "0"}, {"CARTELLINO 12", "0"}}));
 }
+
+// A batch whose register row the register refuses is left out; the rows around it, written with
+// it a window at a time, are kept in their order.
+TEST_F(Step40000, ARegisterRowRefusedLeavesOutThatRowAlone)
+{
+    for (int serial = 201; serial <= 205; ++serial)
+        batch(serial, serial - 200, QStringLiteral("0,%1,0").arg(serial), QStringLiteral("0"));
+    // A key longer than the register's, stored past the check by an older program.
+    talvero::test::RawExecUnchecked(db().handle(), QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+    talvero::test::RawExecUnchecked(db().handle(),
+                                    QStringLiteral("UPDATE RTRC SET IDKEY = '%1' WHERE SERIALNUMBER = 203").arg(QString(120, u'K')));
+    talvero::test::RawExecUnchecked(db().handle(), QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+    upgrade();
+    EXPECT_EQ(rows(QStringLiteral("SELECT SERIALNUMBER, PESORL FROM RTRC_REG ORDER BY rowid")),
+              (Rows{{"201", "201"}, {"202", "202"}, {"204", "204"}, {"205", "205"}}));
+    EXPECT_EQ(storedVersion(), 42004);
+}
+
+// The batch defaults, keys and flags end the same whether the change log watches the batches or
+// not; where it does, it notes them in the order the statements were written (defaults, keys, flags).
+class Step40000ChangeLog : public Step40000, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Step40000ChangeLog, NotesTheDefaultsKeysAndFlagsInTheirOrder)
+{
+    const bool changeLog = GetParam();
+    batch(201, 1, QStringLiteral("1200,0,0"), QStringLiteral("1"));
+    batch(202, 2, QStringLiteral("800,800,0"), QStringLiteral("0"), QStringLiteral("'K2'"), QStringLiteral("'05/03/2009'"), 7);
+    exec(QStringLiteral("CREATE TABLE NOTES (N COUNTER, IDKEY TEXT(10), REFCOL LONG, CODREP LONG)"));
+    if (changeLog)
+        talvero::test::RawExecUnchecked(db().handle(), QStringLiteral(
+            "CREATE TRIGGER \"talvero$changelog$RTRC$upd\" AFTER UPDATE ON RTRC WHEN NEW.RIGA = 1 "
+            "BEGIN INSERT INTO NOTES (IDKEY, REFCOL, CODREP) VALUES (NEW.IDKEY, NEW.REFCOL, NEW.CODREP); END"));
+    upgrade();
+    EXPECT_EQ(rows(QStringLiteral("SELECT RIGA, IDKEY, REFCOL, CODREP, CODGM, FLGUPD, LIMIT1, FLAG, PQCCOL, INSMAN, "
+                                  "KEYCOL, CLOSE_LOT FROM RTRC WHERE RIGA > 0 ORDER BY RIGA")),
+              (Rows{{"1", "1", "0", "0", "0", "0", "0", "1", "0", "1", "0", "0"},
+                    {"2", "K2", "<null>", "0", "0", "0", "0", "0", "0", "0", "0", "0"}}));
+    // Each change once, in the order it came (a later statement noting the same values again).
+    const Rows noted = rows(QStringLiteral(
+        "SELECT IDKEY, REFCOL, CODREP FROM NOTES AS n WHERE NOT EXISTS (SELECT 1 FROM NOTES AS p WHERE p.N = n.N - 1 "
+        "AND p.IDKEY IS n.IDKEY AND p.REFCOL IS n.REFCOL AND p.CODREP IS n.CODREP) ORDER BY N"));
+    EXPECT_EQ(noted, changeLog ? (Rows{{"<null>", "<null>", "<null>"}, {"1", "<null>", "<null>"}, {"1", "0", "<null>"},
+                                      {"1", "0", "0"}})
+                               : Rows{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, Step40000ChangeLog, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WithAChangeLog" : "ValueTriggersOnly"; });
 
 TEST_F(Step40000, TheTraceabilityLevelMovesUpAndIsSaved)
 {
