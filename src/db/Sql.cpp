@@ -202,6 +202,8 @@ QString SqlRow::Column::text() const
 {
     if (whole)
         return QString::number(*whole);
+    if (quoted)
+        return QLatin1Char('\'') + QuoteSql(literal) + QLatin1Char('\'');
     return date ? wrapDate(literal) : literal;
 }
 
@@ -219,7 +221,9 @@ SqlRow& SqlRow::addWhole(const QString& column, qint64 value, bool isKey)
 
 SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
 {
-    return add(column, QLatin1Char('\'') + cutQuoted(value, width) + QLatin1Char('\''), false);
+    // Kept as it is bound: the bound form, which most rows take, neither doubles nor undoes apostrophes.
+    columns_.push_back({column, width < 0 ? value : value.left(std::min(width, 32767)), false, std::nullopt, false, true});
+    return *this;
 }
 SqlRow& SqlRow::number(const QString& column, const QString& value)
 {
@@ -292,9 +296,9 @@ std::optional<Variant> boundValue(const QString& literal)
 }  // namespace
 
 namespace {
-// The text of the last bound statement of a kind and the table and columns it was written for:
-// rows of one file come one after another with the same columns, and comparing the names costs
-// less than writing the statement again.
+// The text of the last bound statement of a kind on a table and the columns it was written for:
+// rows of one file come one after another with the same columns (a record may write rows of a few
+// tables in turn), and comparing the names costs less than writing the statement again.
 struct LastBoundText {
     QString table;
     QStringList names;
@@ -303,10 +307,21 @@ struct LastBoundText {
 };
 }  // namespace
 
+Variant BoundNumber(double value)
+{
+    if (const auto whole = wholeLiteral(value))
+        return Variant(int64_t(*whole));
+    return boundValue(doubleLiteral(value)).value_or(Variant(value));
+}
+
+std::optional<Variant> BoundDate(const QString& value) { return boundDate(value); }
+
 std::optional<Variant> SqlRow::Column::bound() const
 {
     if (whole)
         return Variant(int64_t(*whole));
+    if (quoted)
+        return Variant(literal);
     return date ? boundDate(literal) : boundValue(literal);
 }
 
@@ -334,8 +349,16 @@ std::optional<BoundStatement> SqlRow::bound(Shape shape) const
         throw makeError(DbFault::Syntax, {}, QStringLiteral("riga senza chiave: ") + table_);
     if (!all)
         return std::nullopt;
-    thread_local LastBoundText last[3];
-    LastBoundText& text = last[int(shape)];
+    constexpr size_t kTablesKept = 8;
+    thread_local std::vector<LastBoundText> last[3];
+    std::vector<LastBoundText>& kept = last[int(shape)];
+    auto held = std::find_if(kept.begin(), kept.end(), [&](const LastBoundText& t) { return t.table == table_; });
+    if (held == kept.end()) {
+        if (kept.size() >= kTablesKept)
+            kept.clear();
+        held = kept.insert(kept.end(), LastBoundText{});
+    }
+    LastBoundText& text = *held;
     const auto sameColumns = [&] {
         if (text.table != table_ || text.names.size() != qsizetype(columns_.size()))
             return false;

@@ -58,8 +58,11 @@ void StepBatch::step(const std::function<void()>& work)
 
 void StepBatch::commit()
 {
-    if (open())
+    if (open()) {
+        if (beforeCommit_)
+            beforeCommit_();
         connection_.commitTrans();
+    }
     steps_ = 0;
 }
 

@@ -9,14 +9,17 @@ namespace talvero::lots {
 
 void CloseOpenLots(double department, double group, qint64 riga, const QDate& day)
 {
-    const QString today = SqlDay(day);
-    const db::Sql open =
-        db::Sql("RIGA = %1 AND STATUS < 10 AND CODREP = %2 AND CODGM = %3").number(riga).number(department).number(group);
-    db::Execute(db::Sql("UPDATE RTRC SET DATA_VALID = %1 WHERE %2 AND (DATA_VALID IS NULL OR DATA_VALID > %3)")
-                    .date(today)
-                    .part(open)
-                    .date(today));
-    db::Execute(db::Sql("UPDATE RTRC SET DATA_REPAC = %1, STATUS = 10 WHERE %2").date(today).part(open));
+    // Written with their values bound, as composing them and reading their literals back would
+    // bind them: an import closes lots line after line, and each statement is prepared once.
+    const basic::Variant today = db::BoundDate(SqlDay(day)).value();
+    const QList<basic::Variant> open{basic::Variant(int64_t(riga)), basic::Variant(int32_t(10)),
+                                     db::BoundNumber(department), db::BoundNumber(group)};
+    const QString where = QStringLiteral("RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ?");
+    db::Execute(QStringLiteral("UPDATE RTRC SET DATA_VALID = ? WHERE ") + where
+                    + QStringLiteral(" AND (DATA_VALID IS NULL OR DATA_VALID > ?)"),
+                QList<basic::Variant>{today} + open + QList<basic::Variant>{today});
+    db::Execute(QStringLiteral("UPDATE RTRC SET DATA_REPAC = ?, STATUS = ? WHERE ") + where,
+                QList<basic::Variant>{today, basic::Variant(int32_t(10))} + open);
 }
 
 void InsertLotRow(const LotRow& row)
