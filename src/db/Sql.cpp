@@ -270,8 +270,13 @@ std::optional<Variant> boundDate(const QString& value)
 {
     if (auto iso = writtenIsoText(value))
         return Variant(std::move(*iso));
-    const auto date = parseDateLiteral(value);
-    return date ? std::optional<Variant>(Variant(isoDateText(*date))) : std::nullopt;
+    // The rows of one file mostly carry the same few dates: the last one read is kept.
+    thread_local std::optional<std::pair<QString, std::optional<Variant>>> last;
+    if (!last || last->first != value) {
+        const auto date = parseDateLiteral(value);
+        last.emplace(value, date ? std::optional<Variant>(Variant(isoDateText(*date))) : std::nullopt);
+    }
+    return last->second;
 }
 
 // A literal of the fillers as the value the statement binds, read the way the statement shape reads
@@ -312,6 +317,12 @@ Variant BoundNumber(double value)
     if (const auto whole = wholeLiteral(value))
         return Variant(int64_t(*whole));
     return boundValue(doubleLiteral(value)).value_or(Variant(value));
+}
+
+Variant BoundNumber(const QString& value)
+{
+    const QString literal = NumberText(value);
+    return boundValue(literal).value_or(Variant(literal));
 }
 
 std::optional<Variant> BoundDate(const QString& value) { return boundDate(value); }

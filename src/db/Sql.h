@@ -85,6 +85,7 @@ private:
 // (the same statement composed by Sql and read for its literals binds the same values): a number,
 // and a date (nullopt for a text that is no date).
 basic::Variant BoundNumber(double value);
+basic::Variant BoundNumber(const QString& value);  // error 13 when no number, as Sql::number
 std::optional<basic::Variant> BoundDate(const QString& value);
 
 // A statement with "?" where its values go; the values are bound, never written into the text.

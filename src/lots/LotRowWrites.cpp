@@ -11,15 +11,18 @@ void CloseOpenLots(double department, double group, qint64 riga, const QDate& da
 {
     // Written with their values bound, as composing them and reading their literals back would
     // bind them: an import closes lots line after line, and each statement is prepared once.
-    const basic::Variant today = db::BoundDate(SqlDay(day)).value();
-    const QList<basic::Variant> open{basic::Variant(int64_t(riga)), basic::Variant(int32_t(10)),
-                                     db::BoundNumber(department), db::BoundNumber(group)};
-    const QString where = QStringLiteral("RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ?");
-    db::Execute(QStringLiteral("UPDATE RTRC SET DATA_VALID = ? WHERE ") + where
-                    + QStringLiteral(" AND (DATA_VALID IS NULL OR DATA_VALID > ?)"),
-                QList<basic::Variant>{today} + open + QList<basic::Variant>{today});
-    db::Execute(QStringLiteral("UPDATE RTRC SET DATA_REPAC = ?, STATUS = ? WHERE ") + where,
-                QList<basic::Variant>{today, basic::Variant(int32_t(10))} + open);
+    thread_local std::pair<QDate, basic::Variant> today;  // the day's stored text, made once a day
+    if (today.first != day)
+        today = {day, db::BoundDate(SqlDay(day)).value()};
+    const basic::Variant code{int64_t(riga)}, closed{int32_t(10)};
+    const basic::Variant rep = db::BoundNumber(department), gm = db::BoundNumber(group);
+    static const QString validUntil = QStringLiteral(
+        "UPDATE RTRC SET DATA_VALID = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ? AND "
+        "(DATA_VALID IS NULL OR DATA_VALID > ?)");
+    static const QString repackBy = QStringLiteral(
+        "UPDATE RTRC SET DATA_REPAC = ?, STATUS = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ?");
+    db::Execute(validUntil, {today.second, code, closed, rep, gm, today.second});
+    db::Execute(repackBy, {today.second, closed, code, closed, rep, gm});
 }
 
 void InsertLotRow(const LotRow& row)
