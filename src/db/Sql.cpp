@@ -222,7 +222,8 @@ SqlRow& SqlRow::addWhole(const QString& column, qint64 value, bool isKey)
 SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
 {
     // Kept as it is bound: the bound form, which most rows take, neither doubles nor undoes apostrophes.
-    columns_.push_back({column, width < 0 ? value : value.left(std::min(width, 32767)), false, std::nullopt, false, true});
+    columns_.push_back(
+        {column, width < 0 ? value : value.left(std::min(width, 32767)), false, std::nullopt, false, true});
     return *this;
 }
 SqlRow& SqlRow::number(const QString& column, const QString& value)

@@ -16,9 +16,9 @@ void CloseOpenLots(double department, double group, qint64 riga, const QDate& da
         today = {day, db::BoundDate(SqlDay(day)).value()};
     const basic::Variant code{int64_t(riga)}, closed{int32_t(10)};
     const basic::Variant rep = db::BoundNumber(department), gm = db::BoundNumber(group);
-    static const QString validUntil = QStringLiteral(
-        "UPDATE RTRC SET DATA_VALID = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ? AND "
-        "(DATA_VALID IS NULL OR DATA_VALID > ?)");
+    static const QString validUntil =
+        QStringLiteral("UPDATE RTRC SET DATA_VALID = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ? AND "
+                       "(DATA_VALID IS NULL OR DATA_VALID > ?)");
     static const QString repackBy = QStringLiteral(
         "UPDATE RTRC SET DATA_REPAC = ?, STATUS = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ?");
     db::Execute(validUntil, {today.second, code, closed, rep, gm, today.second});
