@@ -223,6 +223,8 @@ QString SqlRow::Column::text() const
         return QString::number(*whole);
     if (decimal)
         return doubleLiteral(*decimal);
+    if (quoted)
+        return QLatin1Char('\'') + QuoteSql(literal) + QLatin1Char('\'');
     return date ? wrapDate(literal) : literal;
 }
 
@@ -240,7 +242,10 @@ SqlRow& SqlRow::addWhole(const QString& column, qint64 value, bool isKey)
 
 SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
 {
-    return add(column, QLatin1Char('\'') + cutQuoted(value, width) + QLatin1Char('\''), false);
+    // Kept as it is bound: the bound form, which most rows take, neither doubles nor undoes apostrophes.
+    columns_.push_back(
+        {column, width < 0 ? value : value.left(std::min(width, 32767)), false, std::nullopt, false, std::nullopt, true});
+    return *this;
 }
 SqlRow& SqlRow::number(const QString& column, const QString& value)
 {
@@ -297,8 +302,13 @@ std::optional<Variant> boundDate(const QString& value)
 {
     if (auto iso = writtenIsoText(value))
         return Variant(std::move(*iso));
-    const auto date = parseDateLiteral(value);
-    return date ? std::optional<Variant>(Variant(isoDateText(*date))) : std::nullopt;
+    // The rows of one file mostly carry the same few dates: the last one read is kept.
+    thread_local std::optional<std::pair<QString, std::optional<Variant>>> last;
+    if (!last || last->first != value) {
+        const auto date = parseDateLiteral(value);
+        last.emplace(value, date ? std::optional<Variant>(Variant(isoDateText(*date))) : std::nullopt);
+    }
+    return last->second;
 }
 
 // A literal of the fillers as the value the statement binds, read the way the statement shape reads
@@ -334,12 +344,29 @@ struct LastBoundText {
 };
 }  // namespace
 
+Variant BoundNumber(double value)
+{
+    if (const auto whole = wholeLiteral(value))
+        return Variant(int64_t(*whole));
+    return boundValue(doubleLiteral(value)).value_or(Variant(value));
+}
+
+Variant BoundNumber(const QString& value)
+{
+    const QString literal = NumberText(value);
+    return boundValue(literal).value_or(Variant(literal));
+}
+
+std::optional<Variant> BoundDate(const QString& value) { return boundDate(value); }
+
 std::optional<Variant> SqlRow::Column::bound() const
 {
     if (whole)
         return Variant(int64_t(*whole));
     if (decimal)
         return Variant(*decimal);
+    if (quoted)
+        return Variant(literal);
     return date ? boundDate(literal) : boundValue(literal);
 }
 

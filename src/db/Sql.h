@@ -83,6 +83,13 @@ private:
     QStringList values_;
 };
 
+// The values the fillers' literals bind as, for a statement written with "?" in their places
+// (the same statement composed by Sql and read for its literals binds the same values): a number,
+// and a date (nullopt for a text that is no date).
+basic::Variant BoundNumber(double value);
+basic::Variant BoundNumber(const QString& value);  // error 13 when no number, as Sql::number
+std::optional<basic::Variant> BoundDate(const QString& value);
+
 // A statement with "?" where its values go; the values are bound, never written into the text.
 struct BoundStatement {
     QString sql;
@@ -126,11 +133,12 @@ private:
     SqlRow& addWhole(const QString& column, qint64 value, bool isKey);
     struct Column {
         QString name;
-        QString literal;  // empty for a whole number; a date's value without its #...#
+        QString literal;  // empty for a whole number; a date's value without its #...#; a text as it is bound
         bool key;
         std::optional<qint64> whole;  // written only when a text form is asked for
         bool date;  // the literal is the value of a date literal
         std::optional<double> decimal = std::nullopt;  // as `whole`, a number read from a text
+        bool quoted = false;  // the literal is the text itself, quoted only in the text form
         QString text() const;
         std::optional<basic::Variant> bound() const;  // none for a value only the text can carry
     };

@@ -79,8 +79,11 @@ void StepBatch::counted()
 
 void StepBatch::commit()
 {
-    if (open())
+    if (open()) {
+        if (beforeCommit_)
+            beforeCommit_();
         connection_.commitTrans();
+    }
     steps_ = 0;
 }
 

@@ -29,6 +29,9 @@ public:
     // it runs without a savepoint of its own and counts as a step.
     void stepStored(const std::function<void()>& work);
     void commit();
+    // Work that runs inside each transaction just before it is committed (the mark of the last
+    // record stored, written once a transaction rather than once a step).
+    void beforeCommit(std::function<void()> work) { beforeCommit_ = std::move(work); }
 
     // The hold of the importers' batches, the least steps before it counts, and the moment left
     // to the other stations after a commit.
@@ -46,6 +49,7 @@ private:
     int base_ = 0;  // the caller's transaction level
     int steps_ = 0;  // steps in the open transaction
     std::chrono::steady_clock::time_point began_;  // of the open transaction
+    std::function<void()> beforeCommit_;
 };
 
 }  // namespace talvero::db

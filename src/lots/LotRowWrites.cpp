@@ -9,14 +9,20 @@ namespace talvero::lots {
 
 void CloseOpenLots(double department, double group, qint64 riga, const QDate& day)
 {
-    const QString today = SqlDay(day);
-    const db::Sql open =
-        db::Sql("RIGA = %1 AND STATUS < 10 AND CODREP = %2 AND CODGM = %3").number(riga).number(department).number(group);
-    db::Execute(db::Sql("UPDATE RTRC SET DATA_VALID = %1 WHERE %2 AND (DATA_VALID IS NULL OR DATA_VALID > %3)")
-                    .date(today)
-                    .part(open)
-                    .date(today));
-    db::Execute(db::Sql("UPDATE RTRC SET DATA_REPAC = %1, STATUS = 10 WHERE %2").date(today).part(open));
+    // Written with their values bound, as composing them and reading their literals back would
+    // bind them: an import closes lots line after line, and each statement is prepared once.
+    thread_local std::pair<QDate, basic::Variant> today;  // the day's stored text, made once a day
+    if (today.first != day)
+        today = {day, db::BoundDate(SqlDay(day)).value()};
+    const basic::Variant code{int64_t(riga)}, closed{int32_t(10)};
+    const basic::Variant rep = db::BoundNumber(department), gm = db::BoundNumber(group);
+    static const QString validUntil =
+        QStringLiteral("UPDATE RTRC SET DATA_VALID = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ? AND "
+                       "(DATA_VALID IS NULL OR DATA_VALID > ?)");
+    static const QString repackBy = QStringLiteral(
+        "UPDATE RTRC SET DATA_REPAC = ?, STATUS = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ?");
+    db::Execute(validUntil, {today.second, code, closed, rep, gm, today.second});
+    db::Execute(repackBy, {today.second, closed, code, closed, rep, gm});
 }
 
 void InsertLotRow(const LotRow& row)

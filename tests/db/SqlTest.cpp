@@ -247,6 +247,39 @@ TEST_F(SharedStatements, ABoundInsertStoresWhatTheTextInsertStores)
     EXPECT_EQ(db::SqlText(), row(2).insert());
 }
 
+// Rows of two tables written in turn, as a record writes a lot and its register row: each goes
+// into its own table through its own statement; a text cut to its width (here on an apostrophe)
+// keeps the same characters in the text form and bound.
+TEST_F(SharedStatements, RowsOfTablesInTurnEachTakeTheirOwnStatement)
+{
+    db::Execute(QStringLiteral("CREATE TABLE PARTITE (ID LONG, T TEXT(6))"));
+    db::Execute(QStringLiteral("CREATE TABLE PESATE (ID LONG, LOTTO LONG, T TEXT(20))"));
+    const auto lot = [](int id) {
+        return std::move(SqlRow(QStringLiteral("PARTITE")).number(QStringLiteral("ID"), qint64(id))
+                             .text(QStringLiteral("T"), QStringLiteral("D'A'R'CO"), 6));
+    };
+    const auto weighing = [](int id) {
+        return std::move(SqlRow(QStringLiteral("PESATE")).number(QStringLiteral("ID"), qint64(10 + id))
+                             .number(QStringLiteral("LOTTO"), qint64(id))
+                             .text(QStringLiteral("T"), QStringLiteral("L'ORO %1").arg(id)));
+    };
+    EXPECT_EQ(lot(1).insert(), QStringLiteral("INSERT INTO PARTITE (ID,T) VALUES (1,'D''A''R''')"));
+    for (int id = 1; id <= 3; ++id) {
+        db::InsertRow(lot(id));
+        db::InsertRow(weighing(id));
+    }
+    const auto rows = [](const QString& sql) {
+        QStringList out;
+        for (db::Recordset rs = db::Select(sql); !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString() + QLatin1Char('|') + rs.field(1).toString();
+        return out;
+    };
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, T FROM PARTITE ORDER BY ID")),
+              (QStringList{"1|D'A'R'", "2|D'A'R'", "3|D'A'R'"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT LOTTO, T FROM PESATE ORDER BY ID")),
+              (QStringList{"1|L'ORO 1", "2|L'ORO 2", "3|L'ORO 3"}));
+}
+
 // A row the unique index holds already is passed over without an error; any other refusal is raised.
 TEST_F(SharedStatements, AnInsertUnlessHeldPassesOverOnlyADuplicate)
 {

@@ -117,6 +117,12 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
     ImportCounts counts;
     db::StepBatch batch(kLinesPerCommit, db::StepBatch::kImportHold);
     int32_t number = 0;
+    int32_t unmarked = 0;  // the last record stored in the open transaction, its mark not yet written
+    batch.beforeCommit([&] {
+        if (unmarked > 0)
+            mark.store(unmarked);
+        unmarked = 0;
+    });
     try {
         while (!items.atEnd() && !ImportStopped()) {
             ++number;
@@ -128,7 +134,7 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
             batch.step([&] {
                 const RecordResult result = run.record(*record, number);
                 (result.end == RecordResult::End::Imported ? counts.imported : counts.rejected) += 1;
-                mark.store(number);
+                unmarked = number;
             });
         }
     } catch (...) {

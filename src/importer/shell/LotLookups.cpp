@@ -80,14 +80,19 @@ std::optional<db::Recordset> CheckExistRTRC_400(const QString& shortcode, const 
 {
     try {
         const long code = basic::CLng(basic::Val(basic::Variant(shortcode)));
-        const db::Sql row = code != 0 ? std::move(db::Sql("RIGA = %1").number(qint64(code))) : db::Sql("RIGA > 0");
-        db::Recordset rs = db::Select(db::Sql(QStringLiteral("SELECT * FROM RTRC WHERE %1 AND ") + db::FlagLive()
-                                              + QStringLiteral(" AND STATUS < 10 AND CODREP = %2 AND CODGM = %3 "
-                                                               "AND CHECKSUM = '%4' ORDER BY SERIALNUMBER DESC"))
-                                          .part(row)
-                                          .number(CodRep)
-                                          .number(CodGm)
-                                          .text(MyCheck));
+        // Every value bound, as the composed statement would bind it: a lot a line, each form of
+        // the statement prepared once. A live row: its FLAG (Null as 1) is no 2.
+        const auto statement = [](const char* row) {
+            return QStringLiteral(
+                       "SELECT * FROM RTRC WHERE RIGA %1 AND %2 <> ? AND STATUS < ? AND CODREP = ? AND CODGM = ? "
+                       "AND CHECKSUM = ? ORDER BY SERIALNUMBER DESC")
+                .arg(QLatin1String(row), db::Flag());
+        };
+        static const QString ofCode = statement("= ?"), ofAnyCode = statement("> ?");
+        db::Recordset rs = db::Select(code != 0 ? ofCode : ofAnyCode,
+                                      {basic::Variant(int64_t(code != 0 ? code : 0)), basic::Variant(int32_t(2)),
+                                       basic::Variant(int32_t(10)), db::BoundNumber(CodRep), db::BoundNumber(CodGm),
+                                       basic::Variant(MyCheck)});
         if (!rs.eof())
             return rs;
     } catch (const basic::BasicError&) {

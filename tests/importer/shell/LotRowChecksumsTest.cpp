@@ -34,9 +34,9 @@ protected:
     void TearDown() override { ResetImporterState(); }
 };
 
-TEST_P(Checksum32, OverSelectedColumnsThenTail)
+// The row-0 state and the texts of a case, then its checksum.
+QString checksumOf(const Crc32Case& c)
 {
-    const Crc32Case& c = GetParam();
     ImporterState& s = Importer();
     s.Riga0NORM = c.norm;
     s.Riga0MACI = c.maci;
@@ -46,29 +46,43 @@ TEST_P(Checksum32, OverSelectedColumnsThenTail)
     s.LotColumns[1] = QStringLiteral("12");
     s.LotColumns[2] = c.column3;
     settings::setup().IngresVincoloData = c.ingresVincoloData;
-    EXPECT_EQ(Checksum32_400(QStringLiteral("06/03/2009"), c.pqc, QStringLiteral("3"), QStringLiteral("0")),
-              QLatin1String(c.expected));
+    return Checksum32_400(QStringLiteral("06/03/2009"), c.pqc, QStringLiteral("3"), QStringLiteral("0"));
+}
+
+TEST_P(Checksum32, OverSelectedColumnsThenTail)
+{
+    EXPECT_EQ(checksumOf(GetParam()), QLatin1String(GetParam().expected));
 }
 
 const QString k12 = pairs(QStringLiteral("0101"));
 const QString kNone = pairs({});
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Checksum32,
-    ::testing::Values(
-        Crc32Case{"TwoColumns", k12, kNone, {}, {}, {}, 0, "0", "EAF71098"},
-        Crc32Case{"BoundToTheDay", k12, kNone, {}, {}, {}, 1, "0", "D4A143AF"},
-        Crc32Case{"SelectedByMaci", kNone, k12, {}, {}, {}, 0, "0", "EAF71098"},
-        Crc32Case{"NoneSelectedDropsTheTail", kNone, kNone, {}, {}, QStringLiteral("X"), 1, "0", "00000000"},
-        Crc32Case{"Code099LeavesColumnOut", k12, kNone, QStringLiteral("099"), {}, {}, 0, "0", "F698E60D"},
-        Crc32Case{"Bcode99Point0LeavesColumnOut", k12, kNone, {}, QStringLiteral("99.0"), {}, 0, "0", "288D349C"},
-        Crc32Case{"ShortNormSelectsMissingPairs", QStringLiteral("0101"), kNone, {}, {}, QStringLiteral("X"), 0, "0",
-                  "DD1C0131"},
-        Crc32Case{"NoRowZeroSelectsEveryColumn", {}, {}, {}, {}, QStringLiteral("X"), 0, "0", "DD1C0131"},
-        Crc32Case{"EmptySelectedTextsKeepTheTail", pairs(QStringLiteral("00000001")), kNone, {}, {}, {}, 0, "0",
-                  "0998691E"},
-        Crc32Case{"BlanksAroundPqcCount", k12, kNone, {}, {}, {}, 0, " 0", "73978942"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const Crc32Case kCrc32Cases[] = {
+    Crc32Case{"TwoColumns", k12, kNone, {}, {}, {}, 0, "0", "EAF71098"},
+    Crc32Case{"BoundToTheDay", k12, kNone, {}, {}, {}, 1, "0", "D4A143AF"},
+    Crc32Case{"SelectedByMaci", kNone, k12, {}, {}, {}, 0, "0", "EAF71098"},
+    Crc32Case{"NoneSelectedDropsTheTail", kNone, kNone, {}, {}, QStringLiteral("X"), 1, "0", "00000000"},
+    Crc32Case{"Code099LeavesColumnOut", k12, kNone, QStringLiteral("099"), {}, {}, 0, "0", "F698E60D"},
+    Crc32Case{"Bcode99Point0LeavesColumnOut", k12, kNone, {}, QStringLiteral("99.0"), {}, 0, "0", "288D349C"},
+    Crc32Case{
+        "ShortNormSelectsMissingPairs", QStringLiteral("0101"), kNone, {}, {}, QStringLiteral("X"), 0, "0", "DD1C0131"},
+    Crc32Case{"NoRowZeroSelectsEveryColumn", {}, {}, {}, {}, QStringLiteral("X"), 0, "0", "DD1C0131"},
+    Crc32Case{
+        "EmptySelectedTextsKeepTheTail", pairs(QStringLiteral("00000001")), kNone, {}, {}, {}, 0, "0", "0998691E"},
+    Crc32Case{"BlanksAroundPqcCount", k12, kNone, {}, {}, {}, 0, " 0", "73978942"}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Checksum32, ::testing::ValuesIn(kCrc32Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Row 0 changes between the lines of one run (another department): each state, in either order,
+// reads its own columns.
+TEST_F(Checksum32, EachRowZeroOfARunChoosesItsOwnColumns)
+{
+    for (const Crc32Case& c : kCrc32Cases)
+        EXPECT_EQ(checksumOf(c), QLatin1String(c.expected)) << c.name;
+    for (auto c = std::rbegin(kCrc32Cases); c != std::rend(kCrc32Cases); ++c)
+        EXPECT_EQ(checksumOf(*c), QLatin1String(c->expected)) << c->name;
+}
 
 class RowChecksum16 : public test::ShopDatabaseTest {
 protected:
@@ -101,13 +115,12 @@ TEST_F(RowChecksum16, SelectedColumnsPaddedOnTheLeft)
     };
     const Case cases[] = {
         {"'0101'", "''", "E64D"},  // a NORM shorter than 60 leaves its missing pairs out
-        {"'00'", "'0001'", "4594"},
-        {"'0101'", "'00001'", "CF27"},  // a lone last character x reads as "0x"
-        {"''", "''", "0000"},
-        {"'" + pairs({}) + "'", "'" + pairs({}) + "'", "0000"},
+        {"'00'", "'0001'", "4594"}, {"'0101'", "'00001'", "CF27"},  // a lone last character x reads as "0x"
+        {"''", "''", "0000"},       {"'" + pairs({}) + "'", "'" + pairs({}) + "'", "0000"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(checksumOf(c.norm, c.maci), QLatin1String(c.expected)) << c.norm.toStdString() << c.maci.toStdString();
+        EXPECT_EQ(checksumOf(c.norm, c.maci), QLatin1String(c.expected))
+            << c.norm.toStdString() << c.maci.toStdString();
 }
 
 TEST_F(RowChecksum16, UnreadableRowGivesEmptyAfterTheDebugBox)
