@@ -436,6 +436,19 @@ std::optional<BoundStatement> SqlRow::boundInsert() const { return bound(Shape::
 std::optional<BoundStatement> SqlRow::boundUpdate() const { return bound(Shape::Update); }
 std::optional<BoundStatement> SqlRow::boundRemove() const { return bound(Shape::Remove); }
 
+std::optional<BoundStatement> SqlRow::boundSelect(const QString& columns) const
+{
+    std::optional<BoundStatement> select = bound(Shape::Remove);  // the keys' values, in order
+    if (select) {
+        QStringList keys;
+        for (const Column& c : columns_)
+            if (c.key)
+                keys << c.name;
+        select->sql = BoundSelectText(columns, table_, keys);
+    }
+    return select;
+}
+
 namespace {
 // Runs a row's bound statement on the shared connection; SqlText gets the statement's text form
 // when it fails.

@@ -122,6 +122,8 @@ public:
     // The same UPDATE and DELETE with their values bound (the other columns', then the keys').
     std::optional<BoundStatement> boundUpdate() const;
     std::optional<BoundStatement> boundRemove() const;
+    // SELECT <columns> FROM t WHERE a = ? AND c = ?: the row's stored columns read by its keys.
+    std::optional<BoundStatement> boundSelect(const QString& columns) const;
     QString where() const;  // a = 1 AND c = 'y'
     QString remove() const;  // DELETE FROM t WHERE a = 1
 

@@ -80,19 +80,16 @@ std::optional<db::Recordset> CheckExistRTRC_400(const QString& shortcode, const 
 {
     try {
         const long code = basic::CLng(basic::Val(basic::Variant(shortcode)));
-        // Every value bound, as the composed statement would bind it: a lot a line, each form of
-        // the statement prepared once. A live row: its FLAG (Null as 1) is no 2.
+        // The line's values bound: a lot a line, each form of the statement prepared once.
         const auto statement = [](const char* row) {
-            return QStringLiteral(
-                       "SELECT * FROM RTRC WHERE RIGA %1 AND %2 <> ? AND STATUS < ? AND CODREP = ? AND CODGM = ? "
-                       "AND CHECKSUM = ? ORDER BY SERIALNUMBER DESC")
-                .arg(QLatin1String(row), db::Flag());
+            return QStringLiteral("SELECT * FROM RTRC WHERE RIGA %1 AND %2 AND STATUS < 10 AND CODREP = ? AND "
+                                  "CODGM = ? AND CHECKSUM = ? ORDER BY SERIALNUMBER DESC")
+                .arg(QLatin1String(row), db::FlagLive());
         };
         static const QString ofCode = statement("= ?"), ofAnyCode = statement("> ?");
         db::Recordset rs = db::Select(code != 0 ? ofCode : ofAnyCode,
-                                      {basic::Variant(int64_t(code != 0 ? code : 0)), basic::Variant(int32_t(2)),
-                                       basic::Variant(int32_t(10)), db::BoundNumber(CodRep), db::BoundNumber(CodGm),
-                                       basic::Variant(MyCheck)});
+                                      {basic::Variant(int64_t(code != 0 ? code : 0)), db::BoundNumber(CodRep),
+                                       db::BoundNumber(CodGm), basic::Variant(MyCheck)});
         if (!rs.eof())
             return rs;
     } catch (const basic::BasicError&) {

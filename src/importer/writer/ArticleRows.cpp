@@ -30,16 +30,17 @@ db::KeyKind keyKind(const QString& value, bool forLog)
 template <typename Read>
 auto readByKey(const QString& columns, const SqlRow& key, const Read& read)
 {
-    const QString select = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + key.table();
-    const QString composed = select + QStringLiteral(" WHERE ");
-    const auto bound = key.boundRemove();  // DELETE FROM t WHERE k = ? AND l = ?: the keys' values
+    const auto composed = [&] {
+        return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + key.table() + QStringLiteral(" WHERE ")
+            + key.where();
+    };
+    const auto bound = key.boundSelect(columns);
     if (!bound)
-        return read(db::Select(composed + key.where()));
-    const qsizetype where = bound->sql.indexOf(QLatin1String(" WHERE "));
+        return read(db::Select(composed()));
     try {
-        return read(db::Select(select + bound->sql.mid(where), bound->values));
+        return read(db::Select(bound->sql, bound->values));
     } catch (...) {
-        db::SqlText() = composed + key.where();
+        db::SqlText() = composed();
         throw;
     }
 }
