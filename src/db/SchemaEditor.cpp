@@ -220,6 +220,7 @@ QStringList textKeyColumns(sqlite3* db, const QString& table)
 // One column whose written values a trigger stores in the old engine's form.
 struct ValuedColumn {
     QString name;        // quoted
+    QString stored;      // as stored
     QString condition;   // on NEW: the value needs storing anew
     QString assignment;  // column=its stored form
     bool whole;          // a whole-number column (else a date)
@@ -232,9 +233,10 @@ QList<ValuedColumn> valuedColumns(sqlite3* db, const QString& table)
         const QString col = quoteIdentifier(c.spec.name);
         const QString written = QStringLiteral("NEW.") + col;
         if (isDateType(c.spec.type))
-            out.append({col, textDateCondition(written), col + QLatin1Char('=') + textDateValue(col), false});
+            out.append(
+                {col, c.spec.name, textDateCondition(written), col + QLatin1Char('=') + textDateValue(col), false});
         else if (isWholeType(c.spec.type) && !c.counter)
-            out.append({col, QStringLiteral("typeof(%1)='real'").arg(written),
+            out.append({col, c.spec.name, QStringLiteral("typeof(%1)='real'").arg(written),
                         col + QLatin1Char('=') + evenRoundValue(col), true});
     }
     return out;
@@ -267,14 +269,27 @@ QStringList insertConditions(const QList<ValuedColumn>& columns)
 // only those of the columns an UPDATE writes, so most writes pay nothing), and one on INSERT that
 // writes the new row's valued columns back onto themselves, so that their own triggers store them.
 // SQLite enters a trigger's program for every row, whatever its WHEN says, at a cost that grows
-// with the program: the INSERT one stays one short UPDATE. They also note a write by another SQLite client, whose NOCASE
+// with the program (a frame of all its registers, a whole row of the table for an UPDATE of it):
+// the INSERT one stays one short UPDATE, and a date's conversion waits behind a view of its own
+// (dateStoreView), whose INSTEAD OF trigger runs only for a text to convert, so that writing a
+// stored date pays for a short program. They also note a write by another SQLite client, whose NOCASE
 // folds ASCII only, into a text key, so that the program reindexes them.
 // While a definition runs inside a connection's transaction: the tables whose triggers wait to be
 // made by makePendingValueTriggers.
 thread_local QStringList* pendingTriggers = nullptr;
 
+// The view a date column's conversion waits behind: an INSERT of a rowid into it stores that row's
+// date. Named for the layer, so that the program's lists of tables leave it out.
+constexpr QLatin1StringView kDateStoreViews("talvero$values$");
+QString dateStoreView(const QString& table, const QString& column)
+{
+    return kDateStoreViews + table + QLatin1Char('$') + column;
+}
+bool isDateStoreView(const QString& name) { return name.startsWith(kDateStoreViews, Qt::CaseInsensitive); }
+
 // The layer's own triggers (name, statement) of each of the given stored tables, by the table's
-// name folded as NOCASE folds it. One scan of sqlite_master for them all: each reads every object.
+// name folded as NOCASE folds it, with its date store views (name, the view's statement and its
+// trigger's, as made). One scan of sqlite_master for them all: each reads every object.
 using StoredTriggers = QHash<QString, QHash<QString, QString>>;
 QString nocaseKey(const QString& name)
 {
@@ -302,6 +317,17 @@ StoredTriggers storedTriggers(sqlite3* db, const QStringList& tables)
         if (table != out.end() && t[1].startsWith(t[0] + QLatin1Char('$'), Qt::CaseInsensitive))
             table->insert(t[1], t[2]);
     }
+    const QList<QStringList> views =
+        query(db,
+              QStringLiteral("SELECT v.name, v.sql||';'||char(10)||coalesce(t.sql,'') FROM sqlite_master v "
+                             "LEFT JOIN sqlite_master t ON t.type='trigger' AND t.tbl_name=v.name "
+                             "WHERE v.type='view' AND substr(v.name,1,%1)=?")
+                  .arg(kDateStoreViews.size()),
+              {kDateStoreViews});
+    for (const QStringList& v : views)
+        for (const QString& table : tables)
+            if (v[0].startsWith(dateStoreView(table, QString()), Qt::CaseInsensitive))
+                out[nocaseKey(table)].insert(v[0], v[1]);
     return out;
 }
 
@@ -314,22 +340,31 @@ void refreshValueTriggers(sqlite3* db, const QString& table, const QHash<QString
         return;
     }
     const QString qt = quoteIdentifier(table);
-    QList<std::pair<QString, QString>> wanted;  // name, statement, in the order they are made
+    QList<std::pair<QString, QString>> wanted;  // name, statements, in the order they are made
     const auto trigger = [&](const QString& suffix, const QString& event, const QString& when, const QString& body) {
         const QString name = table + QStringLiteral("$values$") + suffix;
         wanted.append({name, QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN %4 BEGIN %5 END")
                                  .arg(quoteIdentifier(name), event, qt, when, body)});
     };
-    const auto storeRow = [&](const QString& assignments) {
-        return QStringLiteral("UPDATE %1 SET %2 WHERE rowid=NEW.rowid;").arg(qt, assignments);
+    const auto storeRow = [&](const QString& assignments, const QString& rowid = QStringLiteral("NEW.rowid")) {
+        return QStringLiteral("UPDATE %1 SET %2 WHERE rowid=%3;").arg(qt, assignments, rowid);
     };
     QStringList rewrites, body;
     const QList<ValuedColumn> columns = valuedColumns(db, table);
     QStringList conditions = insertConditions(columns);
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const ValuedColumn& c = columns[i];
-        trigger(QStringLiteral("upd$%1").arg(i), QStringLiteral("UPDATE OF ") + c.name, c.condition,
-                storeRow(c.assignment));
+        QString store = storeRow(c.assignment);
+        if (!c.whole) {
+            const QString view = dateStoreView(table, c.stored), qv = quoteIdentifier(view);
+            wanted.append({view,
+                           QStringLiteral("CREATE VIEW %1 AS SELECT NULL AS r WHERE 0;\n"
+                                          "CREATE TRIGGER %2 INSTEAD OF INSERT ON %1 BEGIN %3 END")
+                               .arg(qv, quoteIdentifier(view + QStringLiteral("$store")),
+                                    storeRow(c.assignment, QStringLiteral("NEW.r")))});
+            store = QStringLiteral("INSERT INTO %1 VALUES (NEW.rowid);").arg(qv);
+        }
+        trigger(QStringLiteral("upd$%1").arg(i), QStringLiteral("UPDATE OF ") + c.name, c.condition, store);
         rewrites << c.name + QLatin1Char('=') + c.name;
     }
     if (!rewrites.isEmpty())
@@ -362,10 +397,22 @@ void refreshValueTriggers(sqlite3* db, const QString& table, const QHash<QString
             kept.insert(name, sql);
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         if (!kept.contains(it.key()))
-            exec(db, QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(it.key())));
+            exec(db,
+                 QStringLiteral("DROP %1 %2")
+                     .arg(isDateStoreView(it.key()) ? QStringLiteral("VIEW") : QStringLiteral("TRIGGER"),
+                          quoteIdentifier(it.key())));
     for (const auto& [name, sql] : wanted)
         if (!kept.contains(name))
             exec(db, sql);
+}
+
+// A dropped table's date store views.
+void dropDateStoreViews(sqlite3* db, const QString& table)
+{
+    const QHash<QString, QString> stored = storedTriggers(db, {table}).value(nocaseKey(table));
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        if (isDateStoreView(it.key()))
+            exec(db, QStringLiteral("DROP VIEW %1").arg(quoteIdentifier(it.key())));
 }
 
 QString definitions(const QList<ColumnSpec>& columns)
@@ -715,10 +762,14 @@ void dropTable(sqlite3* db, const Translation& d)
     const QString type = objectType(db, d.table, &stored);
     if (type.isEmpty())
         throw makeError(DbFault::TableMissing, d.table);
-    exec(db,
-         QStringLiteral("DROP %1 %2")
-             .arg(type == QLatin1String("view") ? QStringLiteral("VIEW") : QStringLiteral("TABLE"),
-                  quoteIdentifier(stored)));
+    const bool view = type == QLatin1String("view");
+    atomically(db, [&] {
+        exec(db,
+             QStringLiteral("DROP %1 %2")
+                 .arg(view ? QStringLiteral("VIEW") : QStringLiteral("TABLE"), quoteIdentifier(stored)));
+        if (!view)
+            dropDateStoreViews(db, stored);
+    });
 }
 
 void createView(sqlite3* db, const Translation& d)
@@ -804,14 +855,16 @@ bool layerFormatCurrent(sqlite3* db)
 {
     return query(db, QStringLiteral("PRAGMA user_version"))[0][0].toInt() >= kLayerFormat;
 }
-// Value triggers of an earlier form: one per table on every UPDATE, whatever it wrote, or an INSERT
+// Value triggers of an earlier form: one per table on every UPDATE, whatever it wrote, an INSERT
 // one that stores every value itself (rounding and reading dates in its own program) or tests
-// each column's type in its WHEN.
+// each column's type in its WHEN, or a date column's UPDATE one that reads the date in its own.
 bool earlierTriggers(sqlite3* db)
 {
-    return !query(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='trigger' AND (name GLOB '*$values$upd' "
-                                     "OR (name GLOB '*$values$ins' AND (sql LIKE '%round(%' OR sql LIKE '%printf(%' "
-                                     "OR sql LIKE '%typeof(NEW.%'))) LIMIT 1"))
+    return !query(db,
+                  QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='trigger' AND (name GLOB '*$values$upd' "
+                                 "OR (name GLOB '*$values$ins' AND (sql LIKE '%round(%' OR sql LIKE '%printf(%' "
+                                 "OR sql LIKE '%typeof(NEW.%')) OR (name GLOB '*$values$upd$*' AND "
+                                 "tbl_name NOT GLOB 'talvero$*' AND sql LIKE '%printf(%')) LIMIT 1"))
                 .isEmpty();
 }
 QList<QStringList> layerTables(sqlite3* db)

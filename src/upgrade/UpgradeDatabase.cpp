@@ -127,6 +127,10 @@ void upgradeSchema(UpgradeRun& run, const QString& programVersion, qint64 progra
     if (newShop)  // with those that wait since the base database was made or a set-up stopped
         DbConnection().holdValueTriggers();
     if (program <= GetVersion()) {
+        // An upgrade stopped after its last step stored the program's version, before the final
+        // commit dropped the block's mark: the mark goes now, or it stays for good.
+        if (blockRanFor(programVersion))
+            inTransaction(run, [] { return dropBlockMark(); });
         if (newShop)  // a set-up stopped after its last step, before its mark was dropped
             release();
         return;

@@ -189,6 +189,28 @@ TEST_F(TypedColumns, AnotherClientsUpdatesAreStoredAsTheProgramStoresThem)
     sqlite3_close(other);
 }
 
+// A date's conversion waits behind a view of its own: the view goes with its column and its table,
+// and a table rebuilt keeps converting.
+TEST_F(TypedColumns, ADatesViewGoesWithItsColumnAndItsTable)
+{
+    const auto views = [this] {
+        return test::RawRows(
+            db().handle(),
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type='view' AND name GLOB '*$V$*' ORDER BY 1"));
+    };
+    db().execute(QStringLiteral("CREATE TABLE V (K TEXT(10), D DATETIME, E DATE)"));
+    db().execute(QStringLiteral("INSERT INTO V VALUES ('a', Null, Null)"));
+    EXPECT_EQ(views(), (QList<QStringList>{{"talvero$values$V$D"}, {"talvero$values$V$E"}}));
+    EXPECT_FALSE(db().tableNames().contains(QStringLiteral("talvero$values$V$D")));
+    db().execute(QStringLiteral("ALTER TABLE V DROP COLUMN E"));
+    db().execute(QStringLiteral("ALTER TABLE V ALTER COLUMN K TEXT(20)"));
+    EXPECT_EQ(views(), (QList<QStringList>{{"talvero$values$V$D"}}));
+    db().execute(QStringLiteral("UPDATE V SET D = '7.3.24'"));
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT D FROM V")),
+              (QList<QStringList>{{"2024-03-07 00:00:00"}}));
+    db().execute(QStringLiteral("DROP TABLE V"));
+    EXPECT_EQ(views(), QList<QStringList>{});
+}
 
 // The INSERT trigger looks at all the whole-number columns at once: a fraction is rounded beside
 // Null and beside numbers whose sum leaves the integers, and a text date is read whatever the numbers.

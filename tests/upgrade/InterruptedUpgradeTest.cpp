@@ -118,17 +118,18 @@ TEST_P(InterruptedUpgrade, TheRestartEndsWithTheRowsAndTheLayoutOfAnUninterrupte
     DbConnection().close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Upgrade, InterruptedUpgrade,
-                         ::testing::Values(KillCase{"InATableRebuild", "$rebuild", 5, 0},
-                                           KillCase{"InTheBlock", "SALESCAT", 1, 0},
-                                           KillCase{"InTheIngredientsCopyBack", "SELECT * FROM ING2", 1, 0},
-                                           KillCase{"AmongTheCharacterEntities", "ISO8859", 50, 0},
-                                           KillCase{"AtAStepsVersion", "VALUES ( 30000", 1, 0},
-                                           KillCase{"InsideTheStepTo40000", "RTRC_REG", 3, 0},
-                                           KillCase{"AtTheProgramVersion", "42004", 1, 0},
-                                           KillCase{"AFifthIn", nullptr, 0, 0.2}, KillCase{"HalfWay", nullptr, 0, 0.5},
-                                           KillCase{"NearTheEnd", nullptr, 0, 0.9}),
-                         talvero::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Upgrade, InterruptedUpgrade,
+    ::testing::Values(KillCase{"InATableRebuild", "$rebuild", 5, 0}, KillCase{"InTheBlock", "SALESCAT", 1, 0},
+                      KillCase{"InTheIngredientsCopyBack", "SELECT * FROM ING2", 1, 0},
+                      KillCase{"AmongTheCharacterEntities", "ISO8859", 50, 0},
+                      KillCase{"AtAStepsVersion", "VALUES ( 30000", 1, 0},
+                      KillCase{"InsideTheStepTo40000", "RTRC_REG", 3, 0},
+                      KillCase{"AtTheProgramVersion", "42004", 1, 0},
+                      KillCase{"BeforeTheBlockMarkGoes", "DROP TABLE IF EXISTS \"talvero$upgrade_block", 1, 0},
+                      KillCase{"AFifthIn", nullptr, 0, 0.2}, KillCase{"HalfWay", nullptr, 0, 0.5},
+                      KillCase{"NearTheEnd", nullptr, 0, 0.9}),
+    talvero::test::CaseName{});
 
 }  // namespace
 }  // namespace talvero::db::upgrade::test

@@ -82,6 +82,33 @@ TEST_F(LayerSchema, InsertValueTriggersTestingEachColumnAreReplacedAtTheNextStar
     EXPECT_EQ(rows(QStringLiteral("SELECT M, typeof(M) FROM PESI")), (QList<QStringList>{{"2", "integer"}}));
 }
 
+// One whose date UPDATE trigger read the date in its own program (a long one, entered for every row
+// an UPDATE of the date writes) gets the short one that hands the row to the date's view.
+TEST_F(LayerSchema, DateTriggersReadingTheDateThemselvesAreReplacedAtTheNextStart)
+{
+    setStoredVersion(42004);
+    exec(QStringLiteral("CREATE TABLE PESI (N LONG, D DATETIME)"));
+    ASSERT_TRUE(UpgradeDatabase());
+    const QString conversion = rows(QStringLiteral("SELECT substr(sql, instr(sql, ' BEGIN ')) FROM sqlite_master WHERE "
+                                                   "name='talvero$values$PESI$D$store'"))
+                                   .value(0)
+                                   .value(0)
+                                   .replace(QLatin1String("NEW.r"), QLatin1String("NEW.rowid"));
+    ASSERT_TRUE(conversion.contains(QLatin1String("printf("))) << conversion.toStdString();
+    rawExec(QStringLiteral(R"(DROP VIEW "talvero$values$PESI$D")"));
+    rawExec(QStringLiteral(R"(DROP TRIGGER "PESI$values$upd$1")"));
+    rawExec(
+        QStringLiteral(R"(CREATE TRIGGER "PESI$values$upd$1" AFTER UPDATE OF "D" ON PESI WHEN typeof(NEW.D)='text')")
+        + conversion);
+    ASSERT_TRUE(UpgradeDatabase());
+    EXPECT_EQ(rows(QStringLiteral("SELECT substr(sql, instr(sql, ' BEGIN ')) FROM sqlite_master WHERE "
+                                  "name='PESI$values$upd$1'")),
+              (QList<QStringList>{{" BEGIN INSERT INTO \"talvero$values$PESI$D\" VALUES (NEW.rowid); END"}}));
+    rawExec(QStringLiteral("INSERT INTO PESI VALUES (1, Null)"));
+    rawExec(QStringLiteral("UPDATE PESI SET D = '21/12/2026 10:30'"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT D FROM PESI")), (QList<QStringList>{{"2026-12-21 10:30:00"}}));
+}
+
 TEST_F(LayerSchema, TextKeysWrittenByAnotherClientAreReorderedAtTheNextStart)
 {
     setStoredVersion(42004);

@@ -36,7 +36,8 @@ TEST_F(BoundedWalks, AnOldHistoryUpgradesToTheRowsOfTheWholeWalks)
     }
     upgrade();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RTRC")), "428");
-    EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), "dd4a184482f6ca3a65ce9a8e877e3e86ddb18d8a");
+    EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(),
+              "8377d914c561a8f20890141243139562ef570e53");
 }
 
 }  // namespace
