@@ -1,7 +1,6 @@
 #pragma once
+#include "db/ConnectionSetting.h"
 #include "db/Sql.h"
-
-#include <QByteArray>
 
 namespace talvero::db {
 
@@ -9,16 +8,11 @@ namespace talvero::db {
 // among it (many small writes, a savepoint each, would otherwise write a temporary file a page
 // they change). SQLite takes the setting outside a transaction only; inside one, or on a closed
 // connection, nothing changes. The setting as it was comes back at the end.
-class TempInMemory final {
+class TempInMemory final : public ConnectionSetting {
 public:
-    explicit TempInMemory(Connection& connection = SharedConnection());
-    ~TempInMemory();
-    TempInMemory(const TempInMemory&) = delete;
-    TempInMemory& operator=(const TempInMemory&) = delete;
-
-private:
-    Connection& connection_;
-    QByteArray restore_;  // the statement that restores the setting; empty when nothing changed
+    explicit TempInMemory(Connection& connection = SharedConnection())
+        : ConnectionSetting(connection, "temp_store", "2", true)
+    {}
 };
 
 }  // namespace talvero::db

@@ -1,6 +1,7 @@
 // Ladder step to 40000: batch keys, the weighing register built from the batch weights, the
 // 32-bit checksums, and the traceability level moved up by one.
 #include "common/IniAccess.h"
+#include "db/ConnectionSetting.h"
 #include "db/Database.h"
 #include "upgrade/LadderSteps.h"
 #include "upgrade/UpgradeRun.h"
@@ -86,6 +87,7 @@ int16_t nextTraceLevel(int16_t level) { return level == 0 ? 1 : level == 1 ? 2 :
 
 void UpgradeTo40000(UpgradeRun& run)
 {
+    const SecureDeleteFast freed(DbConnection());  // batch and sale tables only
     run.step(AggiornaDataCarico);
     ConnectionEach(run,
                    {QStringLiteral("ALTER TABLE RTRC DROP COLUMN LIMIT2"),

@@ -5,6 +5,8 @@
 #include "upgrade/ladder/Checksums.h"
 #include "upgrade/ladder/LadderSql.h"
 #include "common/RowValues.h"
+#include "db/ConnectionSetting.h"
+#include "db/Database.h"
 #include "db/WindowedUpdate.h"
 #include "upgrade/ladder/Serials.h"
 
@@ -15,6 +17,7 @@ using namespace common;
 
 void UpgradeTo31001(UpgradeRun& run)
 {
+    const SecureDeleteFast freed(DbConnection());  // batch and sale tables only
     // One list, so the changes to each table cost one rebuild of it.
     QStringList changes = Numbered(QStringLiteral("ALTER TABLE RTRC ALTER COLUMN RIGA%1 TEXT(100)"), 1, 10);
     changes += Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN RIGA%1 TEXT(100)"), 11, 30);
@@ -27,6 +30,7 @@ void UpgradeTo31001(UpgradeRun& run)
 
 void UpgradeTo31002(UpgradeRun& run)
 {
+    const SecureDeleteFast freed(DbConnection());  // batch and sale tables only
     QStringList changes = Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN CODICE%1 TEXT(5)"), 11, 30);
     changes += Numbered(QStringLiteral("ALTER TABLE RTRC ADD COLUMN BCODICE%1 TEXT(5)"), 11, 30);
     changes << QStringLiteral("ALTER TABLE RTRC ALTER COLUMN NORM TEXT(60)")
@@ -64,6 +68,7 @@ void statusFromClasses(UpgradeRun& run)
 
 void UpgradeTo31005(UpgradeRun& run)
 {
+    const SecureDeleteFast freed(DbConnection());  // batch and sale tables only
     ConnectionEach(run,
                    {QStringLiteral("ALTER TABLE RTRC ADD COLUMN STATUS INTEGER"),
                     QStringLiteral("ALTER TABLE RTRC ADD COLUMN SERIALNUMBER LONG"),
