@@ -22,10 +22,21 @@ std::optional<QByteArray> reading(sqlite3* db, const QByteArray& pragma)
 
 ConnectionSetting::ConnectionSetting(Connection& connection, const QByteArray& pragma, const QByteArray& value,
                                      bool outsideOnly)
-    : connection_(connection)
+    : connection_(&connection)
 {
-    sqlite3* db = connection_.isOpen() ? connection_.handle() : nullptr;
-    if (!db || (outsideOnly && !sqlite3_get_autocommit(db)))
+    if (connection.isOpen())
+        take(connection.handle(), pragma, value, outsideOnly);
+}
+
+ConnectionSetting::ConnectionSetting(sqlite3* db, const QByteArray& pragma, const QByteArray& value, bool outsideOnly)
+    : db_(db)
+{
+    take(db, pragma, value, outsideOnly);
+}
+
+void ConnectionSetting::take(sqlite3* db, const QByteArray& pragma, const QByteArray& value, bool outsideOnly)
+{
+    if (outsideOnly && !sqlite3_get_autocommit(db))
         return;
     const std::optional<QByteArray> was = reading(db, pragma);
     if (!was
@@ -37,8 +48,10 @@ ConnectionSetting::ConnectionSetting(Connection& connection, const QByteArray& p
 
 ConnectionSetting::~ConnectionSetting()
 {
-    if (!restore_.isEmpty() && connection_.isOpen())
-        sqlite3_exec(connection_.handle(), restore_.constData(), nullptr, nullptr, nullptr);
+    if (restore_.isEmpty())
+        return;
+    if (sqlite3* db = connection_ ? (connection_->isOpen() ? connection_->handle() : nullptr) : db_)
+        sqlite3_exec(db, restore_.constData(), nullptr, nullptr, nullptr);
 }
 
 }  // namespace talvero::db

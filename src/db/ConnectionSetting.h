@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 
+struct sqlite3;
+
 namespace talvero::db {
 
 class Connection;
@@ -12,12 +14,17 @@ class Connection;
 class ConnectionSetting {
 public:
     ConnectionSetting(Connection& connection, const QByteArray& pragma, const QByteArray& value, bool outsideOnly);
+    // The same on a handle that outlives it.
+    ConnectionSetting(sqlite3* db, const QByteArray& pragma, const QByteArray& value, bool outsideOnly);
     ~ConnectionSetting();
     ConnectionSetting(const ConnectionSetting&) = delete;
     ConnectionSetting& operator=(const ConnectionSetting&) = delete;
 
 private:
-    Connection& connection_;
+    void take(sqlite3* db, const QByteArray& pragma, const QByteArray& value, bool outsideOnly);
+
+    Connection* connection_ = nullptr;
+    sqlite3* db_ = nullptr;
     QByteArray restore_;  // the statement that restores the setting; empty when nothing changed
 };
 

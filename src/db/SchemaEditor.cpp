@@ -1,6 +1,7 @@
 #include "db/SchemaEditor.h"
 
 #include "db/ConnectionImpl.h"
+#include "db/ConnectionSetting.h"
 #include "db/ErrorMap.h"
 #include "platform/files/TransferLog.h"
 
@@ -423,18 +424,7 @@ QString definitions(const QList<ColumnSpec>& columns)
     return defs.join(QStringLiteral(", "));
 }
 
-constexpr int kFewRows = 256;  // rows of a table whose rebuild makes a typed table for them to wait in
-
-// The columns of the table where a rebuild's rows wait: those of the new table, but a counter
-// only an INTEGER PRIMARY KEY, so that no temporary sqlite_sequence hides the database's own.
-QString waitingDefinitions(const QList<ColumnSpec>& columns)
-{
-    QStringList defs;
-    for (const ColumnSpec& c : columns)
-        defs << (c.type == QLatin1String("COUNTER") ? quoteIdentifier(c.name) + QLatin1String(" INTEGER PRIMARY KEY")
-                                                    : columnDefinition(c));
-    return defs.join(QStringLiteral(", "));
-}
+constexpr int kFewRows = 256;  // rows of a table whose rebuild makes them wait in a temporary table
 
 // Lists in the log the rows of a rebuilt table whose number columns hold text, column by column
 // and row by row. One scan finds them: a scan per column reads the whole table as many times.
@@ -464,9 +454,7 @@ void logTextInNumbers(sqlite3* db, const QString& table, const QString& rebuilt,
 
 // A new table of the given columns in place of the old one, keeping rows (rowids included, so a
 // counter keeps its values) and indexes. `sources` gives, per new column, the SQL that reads its
-// value from the old row, or an empty text for a new column. The rows wait in a temporary table
-// while the table is made anew under its own name: SQLite renames a table by rewriting and
-// reading again the whole schema, which costs more than copying the rows twice.
+// value from the old row, or an empty text for a new column.
 void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns, const QStringList& sources)
 {
     checkCounters(columns, table);
@@ -491,54 +479,55 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
         targets << quoteIdentifier(columns[i].name);
         reads << sources[i];
     }
-    try {
-        const QString qt = quoteIdentifier(table);
-        const int rows =
-            query(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT %2)").arg(qt).arg(kFewRows + 1))[0][0]
-                .toInt();
-        const QString defined = definitions(columns);
-        if (rows == 0) {
-            // Nothing to keep: the table is made anew at once. The copy back of no rows would still
-            // have started the counter's sequence at 0.
-            exec(db, QStringLiteral("DROP TABLE %1").arg(qt));  // views naming the table stay as they are
-            exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(qt, defined));
-            for (const ColumnSpec& c : columns)
-                if (c.type == QLatin1String("COUNTER"))
-                    exec(db, QStringLiteral("INSERT INTO %1 (rowid) SELECT NULL WHERE 0").arg(qt));
+    const QString qt = quoteIdentifier(table);
+    const int rows =
+        query(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT %2)").arg(qt).arg(kFewRows + 1))[0][0]
+            .toInt();
+    const QString defined = definitions(columns);
+    if (rows == 0) {
+        // Nothing to keep: the table is made anew at once. The copy back of no rows would still
+        // have started the counter's sequence at 0.
+        exec(db, QStringLiteral("DROP TABLE %1").arg(qt));  // views naming the table stay as they are
+        exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(qt, defined));
+        for (const ColumnSpec& c : columns)
+            if (c.type == QLatin1String("COUNTER"))
+                exec(db, QStringLiteral("INSERT INTO %1 (rowid) SELECT NULL WHERE 0").arg(qt));
+    } else {
+        // The rows go over converted (and new columns defaulted) as the new columns convert
+        // them; rows stored before the number columns refused text are kept as they are, and
+        // listed. Many rows go over once, into the new table made under a passing name that
+        // then takes the table's: in SQLite's legacy form the rename rewrites no other object
+        // (those naming the table name it already) and checks none (a view naming a missing
+        // table stays as it is). A few rows wait in a temporary table of columns without a
+        // type while the table is made anew under its own name: cheaper than a rename, which
+        // reads the whole schema twice.
+        const QString into = targets.join(QLatin1Char(',')), read = reads.join(QLatin1Char(','));
+        const ConnectionSetting unchecked(db, "ignore_check_constraints", "ON", false);
+        if (rows > kFewRows) {
+            const QString passing = quoteIdentifier(table + QStringLiteral("$rebuild"));
+            exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(passing, defined));
+            exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4").arg(passing, into, read, qt));
+            exec(db, QStringLiteral("DROP TABLE %1").arg(qt));
+            const ConnectionSetting legacy(db, "legacy_alter_table", "ON", false);
+            exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(passing, qt));
         } else {
-            // Many rows wait in a table of the new columns, converted (and new columns defaulted) as
-            // the new table would: the copy back, between two tables of one definition, moves each
-            // stored row as it is, without reading its values again. A few rows wait in columns
-            // without a type, exactly as read, in a table cheaper to make; the new columns convert
-            // them. Rows stored before the number columns refused text are kept as they are, and listed.
-            const bool manyRows = rows > kFewRows;
             QStringList typeless;
             for (qsizetype i = 0; i < reads.size(); ++i)
                 typeless << QStringLiteral("c%1").arg(i);
-            const QString into = targets.join(QLatin1Char(','));
-            exec(db, QStringLiteral("CREATE TABLE %1 (%2)")
-                         .arg(temp, manyRows ? waitingDefinitions(columns) : typeless.join(QLatin1Char(','))));
-            exec(db, QStringLiteral("PRAGMA ignore_check_constraints=ON"));
-            exec(db, QStringLiteral("INSERT INTO %1%2 SELECT %3 FROM %4")
-                         .arg(temp, manyRows ? QStringLiteral(" (%1)").arg(into) : QString(),
-                              reads.join(QLatin1Char(',')), qt));
+            exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, typeless.join(QLatin1Char(','))));
+            exec(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3").arg(temp, read, qt));
             exec(db, QStringLiteral("DROP TABLE %1").arg(qt));
             exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(qt, defined));
-            exec(db, QStringLiteral("INSERT INTO %1%2 SELECT * FROM %3")
-                         .arg(qt, manyRows ? QString() : QStringLiteral(" (%1)").arg(into), temp));
-            exec(db, QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+            exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3").arg(qt, into, temp));
             exec(db, QStringLiteral("DROP TABLE %1").arg(temp));
-            logTextInNumbers(db, table, qt, columns);
         }
-        for (const QString& index : std::as_const(indexes))
-            exec(db, index);
-        for (const QString& trigger : std::as_const(triggers))
-            exec(db, trigger);
-        refreshValueTriggers(db, table);
-    } catch (...) {
-        sqlite3_exec(db, "PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr);
-        throw;
+        logTextInNumbers(db, table, qt, columns);
     }
+    for (const QString& index : std::as_const(indexes))
+        exec(db, index);
+    for (const QString& trigger : std::as_const(triggers))
+        exec(db, trigger);
+    refreshValueTriggers(db, table);
 }
 
 QList<ColumnSpec> specs(const QList<StoredColumn>& columns)
@@ -617,8 +606,15 @@ void addColumns(sqlite3* db, const Translation& d)
             rebuild(db, table, columns, sources);
             return;
         }
-        for (const ColumnSpec& c : d.columns)
-            exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(table), columnDefinition(c)));
+        // SQLite checks every stored row against all the table's checks when it adds a column with
+        // one: the new column holds Null or its default, which pass it, and the others' values were
+        // checked as they were written (a row kept from before the checks stays, as a rebuild keeps it).
+        {
+            const ConnectionSetting unchecked(db, "ignore_check_constraints", "ON", false);
+            for (const ColumnSpec& c : d.columns)
+                exec(db,
+                     QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(table), columnDefinition(c)));
+        }
         refreshValueTriggers(db, table);
     });
 }

@@ -3,6 +3,8 @@
 #include "support/QtPrint.h"
 #include "support/ShopDatabase.h"
 
+#include <sqlite3.h>
+
 using namespace talvero;
 using basic::Variant;
 using db::DbError;
@@ -124,6 +126,56 @@ TEST_F(SchemaEdit, AlterColumnKeepsRowsAndIndexes)
               QDateTime(QDate(2007, 6, 5), QTime(0, 0)));
     // The column order stays.
     EXPECT_EQ(db().columns(QStringLiteral("RTRC"))[1].name, QStringLiteral("RIGA1"));
+}
+
+// A rebuild of a few rows (they wait in a temporary table) and of many (the new table, made under
+// a passing name, takes the table's) keeps the same: rowids with their gaps, the counter's
+// values (its sequence goes on from the highest), the indexes, a trigger of the database's own, a view over the table, and a
+// view naming a missing table, which blocks nothing.
+TEST_F(SchemaEdit, ARebuildOfAFewOrManyRowsKeepsRowidsSequenceIndexesTriggersAndViews)
+{
+    const auto raw = [this](const QString& sql) {
+        ASSERT_EQ(sqlite3_exec(db().handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db().handle());
+    };
+    for (const int rows : {3, 300}) {
+        SCOPED_TRACE(rows);
+        db().execute(QStringLiteral("CREATE TABLE A (K LONG, T TEXT(5), D TEXT(10))"));
+        db().execute(QStringLiteral("CREATE TABLE C (N COUNTER, K LONG)"));
+        db().execute(QStringLiteral("CREATE TABLE SEEN (K LONG)"));
+        db().execute(QStringLiteral("CREATE INDEX UNO ON A (K)"));
+        raw(QStringLiteral("CREATE TRIGGER OWN AFTER INSERT ON A BEGIN INSERT INTO SEEN VALUES (NEW.K); END"));
+        db().execute(QStringLiteral("CREATE VIEW AV AS SELECT K, T FROM A"));
+        db().execute(QStringLiteral("CREATE TABLE GONE (K LONG)"));
+        db().execute(QStringLiteral("CREATE VIEW GV AS SELECT K FROM GONE"));
+        db().execute(QStringLiteral("DROP TABLE GONE"));
+        for (int i = 1; i <= rows; ++i) {
+            raw(QStringLiteral("INSERT INTO A (rowid, K, T, D) VALUES (%1, %2, 'x', '02/03/2009')").arg(i * 3).arg(i));
+            raw(QStringLiteral("INSERT INTO C (K) VALUES (%1)").arg(i));
+        }
+        raw(QStringLiteral("DELETE FROM C WHERE N = %1").arg(rows));
+        db().execute(QStringLiteral("ALTER TABLE A ALTER COLUMN T TEXT(50)"));
+        db().execute(QStringLiteral("ALTER TABLE A ALTER COLUMN D DATETIME"));
+        db().execute(QStringLiteral("ALTER TABLE C ADD COLUMN E LONG"));
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT sum(rowid <> 3 * K) || '/' || count(*) FROM A")).toString(),
+                  QStringLiteral("0/%1").arg(rows));
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DATA FROM (SELECT D AS DATA FROM A LIMIT 1)")).toDate(),
+                  QDateTime(QDate(2009, 3, 2), QTime(0, 0)));
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT max(N) || '/' || count(*) FROM C")).toString(),
+                  QStringLiteral("%1/%1").arg(rows - 1));
+        db().execute(QStringLiteral("INSERT INTO C (K) VALUES (0)"));
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT max(N) FROM C")).toLong(), rows);  // on from the highest kept
+        EXPECT_EQ(indexesOf(QStringLiteral("A")), QStringList{QStringLiteral("A$UNO")});
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT count(*) FROM AV")).toLong(), rows);
+        db().execute(QStringLiteral("INSERT INTO A (K) VALUES (-1)"));
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT count(*) FROM SEEN")).toLong(), rows + 1);
+        EXPECT_EQ(
+            shop.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name GLOB '*rebuild*'")).toLong(), 0);
+        for (const char* table : {"A", "C", "SEEN"})
+            db().execute(QStringLiteral("DROP TABLE ") + QLatin1String(table));
+        db().execute(QStringLiteral("DROP VIEW AV"));
+        db().execute(QStringLiteral("DROP VIEW GV"));
+    }
 }
 
 TEST_F(SchemaEdit, DropColumnKeepsTheRestAndRefusesAnIndexedOne)

@@ -120,6 +120,21 @@ TEST_F(TypedColumns, ARebuildAddsTheChecksKeepingAndListingRowsThatFailThem)
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT CLONG FROM OLD WHERE T = 'c'")).toLong(), 12);
 }
 
+// A column added in place to a table of many rows (no rebuild) is added beside a row kept from
+// before the number columns refused text, as a rebuild keeps it, and takes its own checks.
+TEST_F(TypedColumns, AColumnAddedInPlaceLeavesARowKeptFromBeforeTheChecks)
+{
+    db().execute(QStringLiteral("CREATE TABLE MOLTE (N LONG, T TEXT(5))"));
+    test::RawExecUnchecked(
+        db().handle(),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
+                       "INSERT INTO MOLTE SELECT CASE i WHEN 7 THEN 'vecchio' ELSE i END, 'a' FROM n"));
+    db().execute(QStringLiteral("ALTER TABLE MOLTE ADD COLUMN M LONG"));
+    EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT count(*), sum(N = 'vecchio'), count(M) FROM MOLTE")),
+              (QList<QStringList>{{"2500", "1", "0"}}));
+    EXPECT_EQ(failureOf(QStringLiteral("UPDATE MOLTE SET M = '12a'")), db::err::DataTypeMismatch);
+}
+
 // Another SQLite client (the sqlite3 shell, a backup or repair script) has none of the program's
 // functions: every table of the shop database still takes rows from it.
 TEST_F(TypedColumns, AClientWithoutTheProgramsFunctionsWritesEveryTable)
