@@ -1,6 +1,7 @@
 // talvero-setup [--demo] <folder>: prepares a program folder with its settings, data source and a
 // new shop database made from the shipped base; with --demo also the demo shop and its two
 // simulated scale networks. --help prints the usage.
+#include "platform/clock/Clock.h"
 #include "setup/ProgramSetup.h"
 #include "setup/SetupArguments.h"
 #include "upgrade/UpgradeDatabase.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    talvero::clock::PinSystemTimeZone();
     QCoreApplication app(argc, argv);
     using talvero::setup::SetupArguments;
     const SetupArguments args = talvero::setup::ReadSetupArguments(app.arguments().mid(1));

@@ -1,5 +1,7 @@
 #include "platform/clock/Clock.h"
 
+#include <QFile>
+#include <ctime>
 #include <utility>
 
 namespace talvero::clock {
@@ -42,5 +44,15 @@ QDate Today() { return Now().date(); }
 bool UsesSystemClock() { return !source(); }
 
 Source setSource(Source s) { return std::exchange(source(), std::move(s)); }
+
+void PinSystemTimeZone()
+{
+#if defined(Q_OS_LINUX)
+    if (qEnvironmentVariableIsSet("TZ") || !QFile::exists(QStringLiteral("/etc/localtime")))
+        return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+#endif
+}
 
 }  // namespace talvero::clock

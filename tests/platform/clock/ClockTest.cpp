@@ -1,5 +1,7 @@
 #include "platform/clock/FixedClock.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace talvero::clock;
@@ -33,4 +35,31 @@ TEST(Clock, NowHasWholeSeconds)
 {
     FixedClock fixed(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678)));
     EXPECT_EQ(Now().time(), QTime(3, 4, 5));
+}
+
+// The zone is pinned only where TZ is unset, and local times read the same once it is.
+TEST(Clock, PinningTheTimeZoneKeepsLocalTimesAndATzAlreadySet)
+{
+    const QByteArray was = qgetenv("TZ");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const auto epochs = [] {
+        return QList<qint64>{QDateTime(QDate(2026, 1, 15), QTime(12, 0)).toMSecsSinceEpoch(),
+                             QDateTime(QDate(2026, 7, 15), QTime(12, 0)).toMSecsSinceEpoch()};
+    };
+    qunsetenv("TZ");
+    const QList<qint64> before = epochs();
+    PinSystemTimeZone();
+    EXPECT_EQ(qgetenv("TZ"),
+              QFile::exists(QStringLiteral("/etc/localtime")) ? QByteArray(":/etc/localtime") : QByteArray());
+    EXPECT_EQ(epochs(), before);
+    for (const QByteArray& set : {QByteArray("Europe/Rome"), QByteArray()}) {
+        qputenv("TZ", set);
+        PinSystemTimeZone();
+        EXPECT_EQ(qgetenv("TZ"), set);
+        EXPECT_TRUE(qEnvironmentVariableIsSet("TZ"));
+    }
+    if (wasSet)
+        qputenv("TZ", was);
+    else
+        qunsetenv("TZ");
 }

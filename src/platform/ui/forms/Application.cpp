@@ -1,5 +1,6 @@
 #include "platform/ui/forms/Application.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/ui/forms/AcceleratorKeys.h"
 #include "platform/ui/forms/GuardedApplication.h"
 #include "platform/ui/forms/QtUi.h"
@@ -31,6 +32,7 @@ bool PreparePlatform(bool interactive, const char* noDisplayMessage, bool unseen
     }
     if (!interactive || !DisplayAvailable())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    clock::PinSystemTimeZone();
     return true;
 }
 

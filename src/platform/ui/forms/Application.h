@@ -21,7 +21,7 @@ QString CommandLineText(int argc, char** argv);
 // Before the application is made: a job needs no display and runs on the offscreen platform; a
 // run with windows where none can be shown says so on standard error and gets false, unless it
 // may go on unseen (`unseenAllowed`: a report switch, which then prints), when it too takes the
-// offscreen platform.
+// offscreen platform. The process's time zone is pinned (clock::PinSystemTimeZone).
 bool PreparePlatform(bool interactive, const char* noDisplayMessage, bool unseenAllowed = false);
 
 // False where windows cannot be shown (a Linux machine with no display and no Qt platform set),
