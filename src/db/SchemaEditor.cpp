@@ -471,7 +471,6 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
         else if (!o[1].startsWith(table + QLatin1Char('$'), Qt::CaseInsensitive))
             triggers << o[2];
     }
-    const QString temp = QStringLiteral("temp.") + quoteIdentifier(table + QStringLiteral("$rebuild"));
     QStringList targets{QStringLiteral("rowid")}, reads{QStringLiteral("rowid")};
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (columns[i].type == QLatin1String("COUNTER") || sources[i].isEmpty())
@@ -511,6 +510,7 @@ void rebuild(sqlite3* db, const QString& table, const QList<ColumnSpec>& columns
             const ConnectionSetting legacy(db, "legacy_alter_table", "ON", false);
             exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(passing, qt));
         } else {
+            const QString temp = QStringLiteral("temp.") + quoteIdentifier(table + QStringLiteral("$rebuild"));
             QStringList typeless;
             for (qsizetype i = 0; i < reads.size(); ++i)
                 typeless << QStringLiteral("c%1").arg(i);

@@ -40,9 +40,10 @@ bool IsNumber(const QString& text)
     }
 }
 
-std::optional<StoredRow> ReadRow(const QString& select)
+std::optional<StoredRow> ReadRow(const QString& select) { return FirstRow(db::Select(select)); }
+
+std::optional<StoredRow> FirstRow(const db::Recordset& rows)
 {
-    db::Recordset rows = db::Select(select);
     if (!rows.isOpen() || rows.eof())
         return std::nullopt;
     return RowOf(rows);

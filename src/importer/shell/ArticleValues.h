@@ -24,6 +24,7 @@ bool IsNumber(const QString& text);
 // open on a table the writer changes next; nothing when there is none.
 using StoredRow = QHash<QString, basic::Variant>;
 std::optional<StoredRow> ReadRow(const QString& select);
+std::optional<StoredRow> FirstRow(const db::Recordset& rows);  // the same of a row set read
 StoredRow RowOf(const db::Recordset& rows);  // the current row
 // A stored column's value; Null for a missing row or column.
 basic::Variant StoredValue(const std::optional<StoredRow>& row, const QString& column);

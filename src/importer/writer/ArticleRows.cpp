@@ -45,13 +45,6 @@ auto readByKey(const QString& columns, const SqlRow& key, const Read& read)
     }
 }
 
-std::optional<StoredRow> firstRow(const db::Recordset& rows)
-{
-    if (!rows.isOpen() || rows.eof())
-        return std::nullopt;
-    return RowOf(rows);
-}
-
 bool anyRow(const db::Recordset& rows) { return rows.isOpen() && !rows.eof(); }
 
 }  // namespace
@@ -66,7 +59,7 @@ SqlRow ArticleRowKey(const QString& table, const QString& codRep, const QString&
 
 std::optional<StoredRow> StoredArticleRow(const QString& table, const QString& codRep, const QString& codPlu)
 {
-    return readByKey(QStringLiteral("*"), ArticleRowKey(table, codRep, codPlu), firstRow);
+    return readByKey(QStringLiteral("*"), ArticleRowKey(table, codRep, codPlu), FirstRow);
 }
 
 bool ArticleRowStored(const QString& table, const QString& codRep, const QString& codPlu)
@@ -76,7 +69,7 @@ bool ArticleRowStored(const QString& table, const QString& codRep, const QString
 
 std::optional<StoredRow> StoredArticleColumns(const SqlRow& row, const QStringList& columns)
 {
-    return readByKey(columns.join(QLatin1Char(',')), row, firstRow);
+    return readByKey(columns.join(QLatin1Char(',')), row, FirstRow);
 }
 
 void ReplaceArticle(SqlRow row, const QStringList& kept)
