@@ -112,7 +112,7 @@ namespace {
 bool digitsAt(QStringView text, qsizetype from, qsizetype count)
 {
     for (qsizetype i = from; i < from + count; ++i)
-        if (!text[i].isDigit())
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))  // as the general rules read numbers
             return false;
     return true;
 }
@@ -123,10 +123,12 @@ int numberAt(QStringView text, qsizetype from, qsizetype count)
         n = n * 10 + text[i].digitValue();
     return n;
 }
-// The forms the program writes itself, yyyy-mm-dd and hh:mm, read without the general rules.
+// The forms the program writes itself, yyyy-mm-dd (or yyyy/mm/dd, the old engine's) and hh:mm,
+// read without the general rules, which read them the same.
+bool dateSeparator(QChar c) { return c == QLatin1Char('-') || c == QLatin1Char('/'); }
 bool writtenDate(QStringView text)
 {
-    return text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') && digitsAt(text, 0, 4)
+    return text.size() == 10 && dateSeparator(text[4]) && dateSeparator(text[7]) && digitsAt(text, 0, 4)
         && digitsAt(text, 5, 2) && digitsAt(text, 8, 2)
         && QDate::isValid(numberAt(text, 0, 4), numberAt(text, 5, 2), numberAt(text, 8, 2));
 }
@@ -150,7 +152,12 @@ std::optional<QString> writtenIsoText(QStringView text)
     QString out;
     out.reserve(19);
     if (writtenDate(text))
-        return out.append(text).append(QLatin1String(" 00:00:00"));
+        return out.append(text.first(4))
+            .append(QLatin1Char('-'))
+            .append(text.sliced(5, 2))
+            .append(QLatin1Char('-'))
+            .append(text.sliced(8, 2))
+            .append(QLatin1String(" 00:00:00"));
     if (writtenTime(text))
         return out.append(QLatin1String("1899-12-30 ")).append(text).append(QLatin1String(":00"));
     return std::nullopt;

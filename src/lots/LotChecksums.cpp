@@ -25,8 +25,10 @@ QString checksum32(const db::Recordset& rows)
     const QString maci = rows.field(QStringLiteral("MACI")).toString();
     QStringList selected;
     for (int n = 1; n <= LotRow::kColumns; ++n) {
-        if (ColumnSelected(ColumnCounts(norm, maci, n), ColumnCode(rows.field(LotRow::codeColumn(n))),
-                           ColumnCode(rows.field(LotRow::secondCodeColumn(n)))))
+        // The codes only of a column its flags count (most of a lot's thirty are not).
+        if (ColumnCounts(norm, maci, n)
+            && ColumnSelected(true, ColumnCode(rows.field(LotRow::codeColumn(n))),
+                              ColumnCode(rows.field(LotRow::secondCodeColumn(n)))))
             selected << TrimmedText(rows, LotRow::textColumn(n));
     }
     QStringList tail;

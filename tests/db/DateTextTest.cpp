@@ -24,14 +24,18 @@ TEST(WrittenIsoText, GivesWhatTheGeneralReadingStoresOrLeavesTheTextToIt)
         {"2026-13-01", nullptr},
         {"24:00", nullptr},
         {"12:60", nullptr},
-        {"2026/05/01", nullptr},  // another form
+        {"2026/05/01", "2026-05-01 00:00:00"},  // the old engine's form
+        {"2026/05-01", "2026-05-01 00:00:00"},  // read at either separator, as the general reading does
+        {"2026/02/30", nullptr},
+        {"2026.05.01", nullptr},
+        {"\u0662\u0660\u0662\u0666-05-01", nullptr},  // digits of another script
         {"1:20", nullptr},
         {"2026-05-01 10:20", nullptr},
         {"2026-0a-01", nullptr},
         {"", nullptr},
     };
     for (const Case& c : cases) {
-        const QString text = QString::fromLatin1(c.text);
+        const QString text = QString::fromUtf8(c.text);
         const auto written = writtenIsoText(text);
         if (!c.stored) {
             EXPECT_FALSE(written) << c.text;

@@ -2,9 +2,12 @@
 
 #include "common/Crc.h"
 #include "common/RowValues.h"
+#include "db/WindowedInsert.h"
 #include "db/WindowedUpdate.h"
 #include "lots/LotRow.h"
 #include "upgrade/ladder/LadderSql.h"
+
+#include <QSet>
 
 #include <array>
 
@@ -184,12 +187,11 @@ void numberBatches(const SaleGrid& grid)
     sales.flush();
 }
 
-bool batchExists(const QString& sum, const QString& riga, const QString& loaded)
+bool batchExists(const QString& sum, int32_t riga, const QString& loaded)
 {
-    Recordset found = Select(Sql("SELECT RIGA FROM RTRC WHERE CHECKSUM = '%1' AND RIGA = %2 AND DATA_CARICO = '%3'")
-                                 .text(sum)
-                                 .number(riga)
-                                 .text(loaded));
+    Recordset found =
+        Select(QStringLiteral("SELECT RIGA FROM RTRC WHERE CHECKSUM = ? AND RIGA = ? AND DATA_CARICO = ?"),
+               {basic::Variant(sum), basic::Variant(riga), basic::Variant(loaded)});
     const bool exists = !found.eof();
     found.close();
     return exists;
@@ -231,6 +233,11 @@ SqlRow closedBatch(const Recordset& sale)
 void recreateSaleOnlyBatches(const SaleGrid& grid)
 {
     QString previousSerial;
+    // The batch rows written hold whole numbers and plain texts (the loading date is a text here).
+    const TriggersSkipped quiet = QuietWalk({QStringLiteral("RTRC")});
+    // A batch waiting to be written is written before a look-up of its short code could miss it.
+    WindowedInsert batches;
+    QSet<int32_t> waiting;
     WalkByRowid(QStringLiteral("SELECT rowid FROM SHORTCODE WHERE LOTTO > 0 AND CHECKSUM IS NOT NULL "
                                "ORDER BY LOTTO, DATA, SERIALNUMBER, rowid"),
                 QStringLiteral("SHORTCODE"),
@@ -246,12 +253,22 @@ void recreateSaleOnlyBatches(const SaleGrid& grid)
                     previousSerial = serial;
                     // A group that an existing batch took has a batch's number, above the groups:
                     // only the others look for a batch of their own.
-                    if (LongOr(sale, QStringLiteral("SERIALNUMBER")) <= grid.groups
-                        && !batchExists(TextOr(sale, QStringLiteral("CHECKSUM")),
-                                        QString::number(LongOr(sale, QStringLiteral("LOTTO"))),
-                                        TrimmedText(sale, QStringLiteral("DATA_CARICO"))))
-                        InsertRow(closedBatch(sale));  // bound, prepared once a set of columns
+                    if (LongOr(sale, QStringLiteral("SERIALNUMBER")) > grid.groups)
+                        return;
+                    const int32_t riga = LongOr(sale, QStringLiteral("LOTTO"));
+                    if (batches.empty())
+                        waiting.clear();
+                    if (waiting.contains(riga)) {
+                        batches.flush();
+                        waiting.clear();
+                    }
+                    if (!batchExists(TextOr(sale, QStringLiteral("CHECKSUM")), riga,
+                                     TrimmedText(sale, QStringLiteral("DATA_CARICO")))) {
+                        batches.add(closedBatch(sale));
+                        waiting.insert(riga);
+                    }
                 });
+    batches.flush();
 }
 
 }  // namespace

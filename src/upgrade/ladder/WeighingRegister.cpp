@@ -1,14 +1,12 @@
 #include "upgrade/ladder/WeighingRegister.h"
 
 #include "common/Weighing.h"
+#include "db/WindowedInsert.h"
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/ladder/LadderSql.h"
 #include "common/RowValues.h"
 #include "upgrade/ladder/TraceCorrections.h"
 #include "platform/basic/Conversions.h"
-
-#include <optional>
-#include <vector>
 
 namespace talvero::db::upgrade {
 
@@ -102,81 +100,19 @@ SqlRow RegisterRow(const Recordset& batch)
     return insert;
 }
 
-namespace {
-
-// Register rows written a window at a time: one INSERT of many rows of the same columns in place
-// of one a row, each statement costing as much again as the row it writes. A window the database
-// refuses goes again a row at a time, each under the run's error rule, so that a row that fails
-// is left out as it would be alone; the rows keep their order either way.
-class RegisterWindow final {
-public:
-    explicit RegisterWindow(UpgradeRun& run) : run_(run) {}
-
-    void add(SqlRow row)
-    {
-        std::optional<BoundStatement> bound = row.boundInsert();
-        if (!bound || bound->sql != sql_)
-            flush();
-        if (!bound) {
-            InsertRow(row);  // the text form, alone
-            return;
-        }
-        sql_ = bound->sql;
-        width_ = bound->values.size();
-        values_ += bound->values;
-        rows_.push_back(std::move(row));
-        if (rows_.size() == kRows)
-            flush();
-    }
-    void flush()
-    {
-        if (rows_.empty())
-            return;
-        bool written = false;
-        if (rows_.size() > 1) {
-            const QString one = QStringLiteral("(?") + QStringLiteral(",?").repeated(width_ - 1) + QLatin1Char(')');
-            try {
-                Execute(sql_ + (QLatin1Char(',') + one).repeated(qsizetype(rows_.size()) - 1), values_);
-                written = true;
-            } catch (const basic::BasicError&) {
-                // Some row of the window refused: each goes alone below.
-            }
-        }
-        if (!written)
-            for (const SqlRow& row : rows_)
-                run_.step([&] { InsertRow(row); });
-        rows_.clear();
-        values_.clear();
-    }
-
-private:
-    static constexpr size_t kRows = 100;
-    UpgradeRun& run_;
-    QString sql_;
-    qsizetype width_ = 0;
-    QList<basic::Variant> values_;
-    std::vector<SqlRow> rows_;
-};
-
-}  // namespace
-
 void CopyBatchWeights(UpgradeRun& run)
 {
     run.step([&] {
-        RegisterWindow window(run);
-        try {
-            WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ORDER BY SERIALNUMBER, rowid"),
-                        QStringLiteral("RTRC"), kRegisterColumns, [&](const Recordset& batch, qint64) {
-                            // A row whose work fails is passed over, as every walk of the upgrade does.
-                            run.step([&] {
-                                if (LongOr(batch, QStringLiteral("RIGA")) > 0)
-                                    window.add(RegisterRow(batch));
-                            });
+        // A row whose work fails is passed over, as every walk of the upgrade does; the rows
+        // before an error that ends the walk are kept, as they were written.
+        WindowedInsert window([&](const SqlRow& row) { run.step([&] { InsertRow(row); }); });
+        WalkByRowid(QStringLiteral("SELECT rowid FROM RTRC WHERE RIGA > 0 ORDER BY SERIALNUMBER, rowid"),
+                    QStringLiteral("RTRC"), kRegisterColumns, [&](const Recordset& batch, qint64) {
+                        run.step([&] {
+                            if (LongOr(batch, QStringLiteral("RIGA")) > 0)
+                                window.add(RegisterRow(batch));
                         });
-        } catch (...) {
-            window.flush();  // the rows before the error that ends the walk are kept, as they were written
-            throw;
-        }
+                    });
         window.flush();
     });
 }

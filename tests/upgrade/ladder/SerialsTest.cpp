@@ -2,6 +2,7 @@
 #include "upgrade/LadderSteps.h"
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/ladder/LadderFixture.h"
+#include "support/RawRows.h"
 
 #include <QCryptographicHash>
 
@@ -157,6 +158,25 @@ TEST_F(Serials, AHistoryOfManyBatchesEndsAsTheWholeWalkLeftIt)
             digest.addData(row.join(QLatin1Char('|')).toUtf8() + '\n');
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RTRC")), "498");
     EXPECT_EQ(digest.result().toHex().toStdString(), "890639d03c433d394552d787f6a0fd9389974e12");
+}
+
+// The closed batches of sales without a batch go a few at a time. One the table refuses (a key
+// longer than the batch's, stored past the check by an older program) ends the numbering where it
+// stood: the batches before it stay, those after it are not made, and the work column is kept.
+TEST_F(Serials, AClosedBatchRefusedEndsTheNumberingAfterTheBatchesBeforeIt)
+{
+    for (int code = 1; code <= 5; ++code)
+        sale(code, code, QStringLiteral("2009/03/02"), QStringLiteral("MANZO %1").arg(code), QStringLiteral("IT"));
+    talvero::test::RawExecUnchecked(db().handle(), QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+    talvero::test::RawExecUnchecked(
+        db().handle(), QStringLiteral("UPDATE SHORTCODE SET IDKEY = '%1' WHERE LOTTO = 3").arg(QString(120, u'K')));
+    talvero::test::RawExecUnchecked(db().handle(), QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+    UpgradeRun run;
+    UpgradeTo31005(run);
+    EXPECT_EQ(rows(QStringLiteral("SELECT RIGA, SERIALNUMBER, STATUS FROM RTRC WHERE RIGA > 0 ORDER BY rowid")),
+              (Rows{{"1", "1", "10"}, {"2", "2", "10"}}));
+    EXPECT_TRUE(columnNames(QStringLiteral("SHORTCODE")).contains(QStringLiteral("CHECKSUM")));
+    EXPECT_EQ(storedVersion(), 31005);
 }
 
 TEST_F(Serials, ABatchWithoutColumnFlagsStopsTheChecksumsWithADebugBox)
