@@ -25,6 +25,16 @@ QString& SqlText()
     return text;
 }
 
+void FinishQuietly(const std::function<void()>& write)
+{
+    const QString failed = SqlText();
+    try {
+        write();
+    } catch (...) {  // nothing may leave a destructor; the error that ended the walk is the one told
+    }
+    SqlText() = failed;
+}
+
 QString& ConnectString()
 {
     static QString text;

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 
 #include <QString>
+#include <functional>
 
 namespace talvero::db {
 
@@ -12,6 +13,9 @@ Connection& DbConnection();
 Command& DbCommand();
 QString& SqlText();
 QString& ConnectString();
+// Runs the writes an object leaves waiting as it goes (from its destructor): nothing raised
+// leaves, and SqlText keeps the statement of the error that ended the walk, if one did.
+void FinishQuietly(const std::function<void()>& write);
 
 // The data source a program opens and the login it opens it with.
 struct DataSourceLogin {

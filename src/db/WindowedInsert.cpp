@@ -13,12 +13,7 @@ WindowedInsert::WindowedInsert(Alone alone) : alone_(std::move(alone))
 
 WindowedInsert::~WindowedInsert()
 {
-    const QString failed = SqlText();  // the statement of the error that ended the walk, if one did
-    try {
-        flush();
-    } catch (...) {  // nothing may leave a destructor; the error that ended the walk is the one told
-    }
-    SqlText() = failed;
+    FinishQuietly([this] { flush(); });
 }
 
 void WindowedInsert::add(SqlRow row)

@@ -33,12 +33,7 @@ WindowedUpdate::WindowedUpdate(QString table, QStringList keys, QStringList colu
 
 WindowedUpdate::~WindowedUpdate()
 {
-    const QString failed = SqlText();  // the statement of the error that ended the walk, if one did
-    try {
-        flush();
-    } catch (...) {  // nothing may leave a destructor; the error that ended the walk is the one told
-    }
-    SqlText() = failed;
+    FinishQuietly([this] { flush(); });
 }
 
 QString WindowedUpdate::statement(qsizetype rows) const
