@@ -2,6 +2,7 @@
 
 #include "common/AnsiText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvero::common {
@@ -26,8 +27,15 @@ void buildReflected(std::array<T, 256>& table, T polynomial)
 template <typename T>
 T runRegister(const std::array<T, 256>& table, const QString& text, T reg)
 {
+    const auto step = [&](unsigned char b) { reg = static_cast<T>(table[(reg ^ b) & 0xFF] ^ (reg >> 8)); };
+    // A text of ASCII alone is its own Windows-1252 bytes: read in place, with nothing made.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        for (QChar c : text)
+            step(static_cast<unsigned char>(c.unicode()));
+        return reg;
+    }
     for (char b : AnsiBytes(text))
-        reg = static_cast<T>(table[(reg ^ static_cast<unsigned char>(b)) & 0xFF] ^ (reg >> 8));
+        step(static_cast<unsigned char>(b));
     return reg;
 }
 }  // namespace

@@ -48,7 +48,10 @@ QString SqlNumber(double value) { return QString::number(value, 'g', 15); }
 
 QString HexDigits(uint32_t value, int digits)
 {
-    return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+    QString out = QString::number(value, 16).toUpper();
+    if (out.size() < digits)
+        out.prepend(QString(digits - out.size(), QLatin1Char('0')));
+    return out;
 }
 
 }  // namespace talvero::common

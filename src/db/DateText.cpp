@@ -9,6 +9,21 @@ namespace {
 
 const QDate kDayZero(1899, 12, 30);
 
+bool digitsAt(QStringView text, qsizetype from, qsizetype count)
+{
+    for (qsizetype i = from; i < from + count; ++i)
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))  // as the general rules read numbers
+            return false;
+    return true;
+}
+int numberAt(QStringView text, qsizetype from, qsizetype count)
+{
+    int n = 0;
+    for (qsizetype i = from; i < from + count; ++i)
+        n = n * 10 + text[i].digitValue();
+    return n;
+}
+
 int fullYear(const QString& text)
 {
     const int y = text.toInt();
@@ -94,8 +109,12 @@ std::optional<QDateTime> parseIsoDate(const QString& text)
     // Fast path for the stored form.
     if (text.size() == 19 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') && text[10] == QLatin1Char(' ')
         && text[13] == QLatin1Char(':') && text[16] == QLatin1Char(':')) {
-        const QDate d(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-        const QTime t(text.mid(11, 2).toInt(), text.mid(14, 2).toInt(), text.mid(17, 2).toInt());
+        // Its digits read in place; any other characters as the number reading takes them.
+        const auto field = [&text](qsizetype from, qsizetype count) {
+            return digitsAt(text, from, count) ? numberAt(text, from, count) : text.mid(from, count).toInt();
+        };
+        const QDate d(field(0, 4), field(5, 2), field(8, 2));
+        const QTime t(field(11, 2), field(14, 2), field(17, 2));
         if (d.isValid() && t.isValid())
             return QDateTime(d, t);
         return std::nullopt;
@@ -109,20 +128,6 @@ std::optional<QDateTime> parseIsoDate(const QString& text)
 }
 
 namespace {
-bool digitsAt(QStringView text, qsizetype from, qsizetype count)
-{
-    for (qsizetype i = from; i < from + count; ++i)
-        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))  // as the general rules read numbers
-            return false;
-    return true;
-}
-int numberAt(QStringView text, qsizetype from, qsizetype count)
-{
-    int n = 0;
-    for (qsizetype i = from; i < from + count; ++i)
-        n = n * 10 + text[i].digitValue();
-    return n;
-}
 // The forms the program writes itself, yyyy-mm-dd (or yyyy/mm/dd, the old engine's) and hh:mm,
 // read without the general rules, which read them the same.
 bool dateSeparator(QChar c) { return c == QLatin1Char('-') || c == QLatin1Char('/'); }

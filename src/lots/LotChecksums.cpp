@@ -17,7 +17,15 @@ using namespace common;
 
 namespace {
 
-QString pairOf(const QString& flags, int n) { return flags.mid(2 * (n - 1), 2).rightJustified(2, QLatin1Char('0')); }
+// Whether pair n of the flags is other than "00", a pair cut short by the end of the text padded on
+// the left with "0" (read in place: the walks ask it thirty times a row).
+bool pairSet(const QString& flags, int n)
+{
+    const QStringView pair = QStringView(flags).mid(2 * (n - 1), 2);
+    if (pair.size() == 2)
+        return pair != QLatin1String("00");
+    return pair.size() == 1 && pair[0] != QLatin1Char('0');
+}
 
 QString checksum32(const db::Recordset& rows)
 {
@@ -104,10 +112,7 @@ QString RowChecksum16(const db::Recordset& row)
     return LotChecksum16(selected);
 }
 
-bool ColumnCounts(const QString& norm, const QString& maci, int n)
-{
-    return pairOf(norm, n) != QLatin1String("00") || pairOf(maci, n) != QLatin1String("00");
-}
+bool ColumnCounts(const QString& norm, const QString& maci, int n) { return pairSet(norm, n) || pairSet(maci, n); }
 
 void StoreChecksum(const db::Recordset& rows, const QString& digits)
 {
