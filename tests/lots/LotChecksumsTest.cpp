@@ -60,6 +60,68 @@ protected:
     }
 };
 
+}  // namespace
+
+TEST_F(LotChecksums, OpenLotsGetTheCrcOfTheirCountingColumnsAndSettings)
+{
+    addLot(1, 0);
+    addLot(2, 10);  // closed: left alone
+    addLot(3, 5, {{"CODICE1", "' 099'"}});  // column 1 left out
+    addLot(4, 5, {{"NORM", "''"}, {"MACI", "'00'"}});  // nothing counts
+    addLot(0, 0);  // the heading row
+    lots::UpdateRTRC_Checksum32(true);
+    EXPECT_EQ(checksum(1), "07A84DCA");
+    EXPECT_EQ(checksum(2), "XXXXXXXX");
+    EXPECT_EQ(checksum(3), "2AA0E5A3");
+    EXPECT_EQ(checksum(4), "00000000");
+    EXPECT_EQ(checksum(0), "XXXXXXXX");
+    lots::UpdateRTRC_Checksum32(false);
+    EXPECT_EQ(checksum(2), "07A84DCA");
+}
+
+TEST_F(LotChecksums, TheLoadDateCountsWhileSummingNeedsTheSameDate)
+{
+    addLot(1, 0, {{"DATA_CARICO", "#2024/01/05#"}});
+    setup().IngresVincoloData = 1;
+    lots::UpdateRTRC_Checksum32(true);
+    EXPECT_EQ(checksum(1), "BD81C07D");
+}
+
+TEST_F(LotChecksums, AFailureEndsTheRunKeepingTheRowsDone)
+{
+    addLot(1, 0);
+    addLot(2, 0, {{"NORM", "NULL"}});
+    addLot(3, 0);
+    lots::UpdateRTRC_Checksum32(true);
+    EXPECT_EQ(checksum(1), "07A84DCA");
+    EXPECT_EQ(checksum(3), "XXXXXXXX");
+}
+
+TEST_F(LotChecksums, RecomputedWhenTheVoluntarySchemeOrTheDateRuleChanges)
+{
+    addLot(1, 0);
+    const auto reset = [this] { db().execute(QStringLiteral("UPDATE RTRC SET CHECKSUM = 'XXXXXXXX'")); };
+    setup().PQC = 0;
+    settings::RememberTraceSettings();
+    setup().PQC = 1;  // "Obbligatoria" to "Volontaria"
+    settings::TestChangeTrace();
+    EXPECT_EQ(checksum(1), "07A84DCA");
+
+    reset();
+    settings::TestChangeTrace();  // no change since
+    setup().PQC = 2;  // "Con stili RX5" is voluntary too
+    settings::TestChangeTrace();
+    setup().LivelloTracciabilita = 2;
+    settings::TestChangeTrace();
+    EXPECT_EQ(checksum(1), "XXXXXXXX");
+
+    setup().IngresVincoloData = 1;
+    settings::TestChangeTrace();
+    EXPECT_NE(checksum(1), "XXXXXXXX");
+    EXPECT_EQ(settings::OldIngresVincoloData, 1);
+    EXPECT_TRUE(settings::OldIsPQC);
+}
+
 // A column counts when its pair of NORM or of MACI is other than "00"; a pair the end of the text
 // cuts short is padded on the left with "0".
 TEST(ColumnCounts, APairOfEitherFlagTextCountsAndAShortOneIsPaddedOnTheLeft)
@@ -79,5 +141,3 @@ TEST(ColumnCounts, APairOfEitherFlagTextCountsAndAShortOneIsPaddedOnTheLeft)
         EXPECT_EQ(lots::ColumnCounts(QString::fromLatin1(c.norm), QString::fromLatin1(c.maci), c.column), c.counts)
             << c.norm << " " << c.maci << " " << c.column;
 }
-
-}  // namespace
