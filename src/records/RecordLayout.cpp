@@ -91,7 +91,10 @@ FieldSource MapSource(const QHash<QString, basic::Variant>& values)
 
 RecordLayout::RecordLayout(QString name, int length, QList<FieldSpec> fields)
     : name_(std::move(name)), length_(length), fields_(std::move(fields))
-{}
+{
+    for (qsizetype i = 0; i < fields_.size(); ++i)
+        lastByName_.insert(fields_.at(i).name, i);
+}
 
 RecordLayout RecordLayout::fromOffsets(QString name, int length, const QList<Offset>& fields)
 {
@@ -159,10 +162,11 @@ QHash<QString, QString> RecordLayout::cut(const QString& line) const
 
 QString RecordLayout::cutField(const QString& line, const QString& name) const
 {
-    for (auto f = fields_.crbegin(); f != fields_.crend(); ++f)
-        if (f->name == name)
-            return f->width < 0 ? line.mid(f->first - 1) : line.mid(f->first - 1, f->width);
-    return {};
+    const auto found = lastByName_.constFind(name);
+    if (found == lastByName_.constEnd())
+        return {};
+    const FieldSpec& f = fields_.at(found.value());
+    return f.width < 0 ? line.mid(f.first - 1) : line.mid(f.first - 1, f.width);
 }
 
 QString RecordLayout::problems() const

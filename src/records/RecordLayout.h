@@ -81,6 +81,7 @@ private:
     QString name_;
     int length_;
     QList<FieldSpec> fields_;
+    QHash<QString, qsizetype> lastByName_;  // the place of the last field of each name
 };
 
 // A text for a scale text field: CR LF, then a lone CR or LF, and "|" become the character of

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <algorithm>
 
 namespace talvero::importer {
 
@@ -155,6 +156,7 @@ void HeldRow::store()
 {
     QByteArray mask(qsizetype(set_.size()), '0');
     QList<Variant> values;
+    values.reserve(qsizetype(std::count(set_.begin(), set_.end(), true)) + 1);  // the rowid last
     for (size_t i = 0; i < set_.size(); ++i)
         if (set_[i]) {
             mask[qsizetype(i)] = '1';
