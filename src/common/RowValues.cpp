@@ -48,10 +48,7 @@ QString SqlNumber(double value) { return QString::number(value, 'g', 15); }
 
 QString HexDigits(uint32_t value, int digits)
 {
-    QString out = QString::number(value, 16).toUpper();
-    if (out.size() < digits)
-        out.prepend(QString(digits - out.size(), QLatin1Char('0')));
-    return out;
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
 }  // namespace talvero::common

@@ -273,8 +273,8 @@ QStringList insertConditions(const QList<ValuedColumn>& columns)
 // with the program (a frame of all its registers, a whole row of the table for an UPDATE of it):
 // the INSERT one stays one short UPDATE, and a date's conversion waits behind a view of its own
 // (dateStoreView), whose INSTEAD OF trigger runs only for a text to convert, so that writing a
-// stored date pays for a short program. They also note a write by another SQLite client, whose NOCASE
-// folds ASCII only, into a text key, so that the program reindexes them.
+// stored date pays for a short program. They also note a write by another SQLite client, whose
+// NOCASE folds ASCII only, into a text key, so that the program reindexes them.
 // While a definition runs inside a connection's transaction: the tables whose triggers wait to be
 // made by makePendingValueTriggers.
 thread_local QStringList* pendingTriggers = nullptr;

@@ -129,9 +129,9 @@ TEST_F(SchemaEdit, AlterColumnKeepsRowsAndIndexes)
 }
 
 // A rebuild of a few rows (they wait in a temporary table) and of many (the new table, made under
-// a passing name, takes the table's) keeps the same: rowids with their gaps, the counter's
-// values (its sequence goes on from the highest), the indexes, a trigger of the database's own, a view over the table, and a
-// view naming a missing table, which blocks nothing.
+// a passing name, takes the table's) keeps the same: rowids with their gaps, the counter's values
+// (its sequence goes on from the highest), the indexes, a trigger of the database's own, a view
+// over the table, and a view naming a missing table, which blocks nothing.
 TEST_F(SchemaEdit, ARebuildOfAFewOrManyRowsKeepsRowidsSequenceIndexesTriggersAndViews)
 {
     const auto raw = [this](const QString& sql) {
