@@ -84,6 +84,10 @@ public:
         QFile::copy(startFile, floorFile);
         sqlite3* db = nullptr;
         sqlite3_open_v2(floorFile.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        // Each statement's journal in memory, as the imports keep theirs: the triggers ask for one,
+        // and once one outgrows the library's spill size it would go to a temporary file for the
+        // rest of the transaction, a write a page.
+        exec(db, "PRAGMA temp_store=MEMORY");
         const auto start = Clock::now();
         exec(db, "BEGIN");
         for (const Table& t : tables_) {

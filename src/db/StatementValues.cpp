@@ -36,14 +36,19 @@ Variant textOrDate(const QString& text, bool guess)
     return Variant(text);
 }
 
-// Text bound in the database's own encoding: a short text of ASCII letters is copied as it is,
-// any other is given as UTF-16 for SQLite to convert.
+// Text bound in the database's own encoding: an empty text without a copy, a short
+// text of ASCII letters copied as it is, any other given as UTF-16 for SQLite to convert. The
+// letters are read where they are: utf16() makes a copy of a literal to end it with a zero.
 void bindText(sqlite3_stmt* stmt, int index, const QString& text)
 {
+    if (text.isEmpty()) {
+        sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC);
+        return;
+    }
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
     constexpr qsizetype kShort = 64;
     if (text.size() <= kShort) {
         char bytes[kShort];
-        const auto* units = text.utf16();
         qsizetype n = 0;
         while (n < text.size() && units[n] < 0x80) {
             bytes[n] = char(units[n]);
@@ -54,7 +59,7 @@ void bindText(sqlite3_stmt* stmt, int index, const QString& text)
             return;
         }
     }
-    sqlite3_bind_text16(stmt, index, text.utf16(), static_cast<int>(text.size() * 2), SQLITE_TRANSIENT);
+    sqlite3_bind_text16(stmt, index, units, static_cast<int>(text.size() * 2), SQLITE_TRANSIENT);
 }
 
 }  // namespace

@@ -10,19 +10,18 @@ namespace talvero::lots {
 void CloseOpenLots(double department, double group, qint64 riga, const QDate& day)
 {
     // Written with their values bound, as composing them and reading their literals back would
-    // bind them: an import closes lots line after line, and each statement is prepared once.
+    // bind them: an import closes lots line after line, and the statement is prepared once. One
+    // UPDATE, not one for the validity and another for the rest: each writes the whole row again
+    // and enters its triggers.
     thread_local std::pair<QDate, basic::Variant> today;  // the day's stored text, made once a day
     if (today.first != day)
         today = {day, db::BoundDate(SqlDay(day)).value()};
     const basic::Variant code{int64_t(riga)}, closed{int32_t(10)};
     const basic::Variant rep = db::BoundNumber(department), gm = db::BoundNumber(group);
-    static const QString validUntil =
-        QStringLiteral("UPDATE RTRC SET DATA_VALID = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ? AND "
-                       "(DATA_VALID IS NULL OR DATA_VALID > ?)");
-    static const QString repackBy = QStringLiteral(
-        "UPDATE RTRC SET DATA_REPAC = ?, STATUS = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ?");
-    db::Execute(validUntil, {today.second, code, closed, rep, gm, today.second});
-    db::Execute(repackBy, {today.second, closed, code, closed, rep, gm});
+    static const QString close = QStringLiteral(
+        "UPDATE RTRC SET DATA_VALID = CASE WHEN DATA_VALID IS NULL OR DATA_VALID > ? THEN ? ELSE DATA_VALID END, "
+        "DATA_REPAC = ?, STATUS = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ?");
+    db::Execute(close, {today.second, today.second, today.second, closed, code, closed, rep, gm});
 }
 
 void InsertLotRow(const LotRow& row)

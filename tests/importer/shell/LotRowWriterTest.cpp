@@ -168,15 +168,19 @@ TEST_F(LotRowWriter, AFileNamedWithItsFolderStillRegistersTheLot)
 
 TEST_F(LotRowWriter, AChangedLotClosesTheOpenLotsOfItsShortCode)
 {
+    lot(5, 8, 10);  // closed already: left as it is
+    lot(5, 9, 2);
+    exec("UPDATE RTRC SET DATA_VALID = '2027-01-15' WHERE SERIALNUMBER = 9");  // valid beyond today: ends today
     lot(5, 10);
     lot(5, 11, 4);
     exec("UPDATE RTRC SET DATA_VALID = '2026-12-01' WHERE SERIALNUMBER = 11");  // ended earlier: kept
     lot(5, 12, 0, 4);
     ASSERT_EQ(write({}), QString());
-    EXPECT_EQ(value("SELECT group_concat(SERIALNUMBER || ':' || STATUS || ':' || FLAG || ':' || date(DATA_VALID) || ':' "
-                    "|| date(DATA_REPAC), ' ') FROM (SELECT * FROM RTRC WHERE CODREP = 3 AND SERIALNUMBER < 13 "
-                    "ORDER BY SERIALNUMBER)"),
-              "10:10:0:2026-12-27:2026-12-27 11:10:0:2026-12-01:2026-12-27");
+    EXPECT_EQ(value("SELECT group_concat(SERIALNUMBER || ':' || STATUS || ':' || FLAG || ':' || "
+                    "IFNULL(date(DATA_VALID), '-') || ':' || IFNULL(date(DATA_REPAC), '-'), ' ') FROM (SELECT * FROM "
+                    "RTRC WHERE CODREP = 3 AND SERIALNUMBER < 13 ORDER BY SERIALNUMBER)"),
+              "8:10:0:-:- 9:10:0:2026-12-27:2026-12-27 10:10:0:2026-12-27:2026-12-27 "
+              "11:10:0:2026-12-01:2026-12-27");
     EXPECT_EQ(value("SELECT STATUS FROM RTRC WHERE SERIALNUMBER = 12"), "0");
     EXPECT_EQ(value("SELECT RIGA || '/' || STATUS || '/' || FLAG FROM RTRC WHERE SERIALNUMBER = 13"), "5/0/1");
     EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC_REG WHERE SERIALNUMBER = 13 AND PESOCL = 0"), "1");
