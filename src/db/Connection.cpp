@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -169,14 +170,67 @@ StatementPtr Connection::Impl::prepare(const QString& statement, bool& wasDefini
     return prepareSqlite(t.sql, hit == cache.constEnd(), statement);
 }
 
-void Connection::Impl::bind(sqlite3_stmt* stmt, const QList<basic::Variant>& params) const
+namespace {
+
+// A statement given more or fewer values than it has places: the missing-parameter error.
+void requireParameterCount(sqlite3_stmt* stmt, const QList<basic::Variant>& params)
 {
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != params.size())
         throw makeError(DbFault::UnknownName, QStringLiteral("?"),
                         QStringLiteral("%1 parametri attesi, %2 dati").arg(expected).arg(params.size()));
+}
+
+}  // namespace
+
+void Connection::Impl::bind(sqlite3_stmt* stmt, const QList<basic::Variant>& params) const
+{
+    requireParameterCount(stmt, params);
     for (int i = 0; i < params.size(); ++i)
         bindValue(stmt, i + 1, params[i]);
+}
+
+namespace {
+
+// Whether binding `next` where `held` is bound gives the statement the same value: the same type
+// and value, a floating number to the bit. A date or a single is bound again (its text or its
+// digits are made at binding).
+bool sameBinding(const basic::Variant& held, const basic::Variant& next)
+{
+    if (held.type() != next.type())
+        return false;
+    const basic::Variant::Storage& a = held.storage();
+    const basic::Variant::Storage& b = next.storage();
+    switch (held.type()) {
+    case basic::Variant::Type::Empty:
+    case basic::Variant::Type::Null: return true;
+    case basic::Variant::Type::Boolean: return std::get<bool>(a) == std::get<bool>(b);
+    case basic::Variant::Type::Integer: return std::get<int16_t>(a) == std::get<int16_t>(b);
+    case basic::Variant::Type::Long: return std::get<int32_t>(a) == std::get<int32_t>(b);
+    case basic::Variant::Type::Double:
+        return std::bit_cast<uint64_t>(std::get<double>(a)) == std::bit_cast<uint64_t>(std::get<double>(b));
+    case basic::Variant::Type::String: return std::get<QString>(a) == std::get<QString>(b);
+    case basic::Variant::Type::Single:
+    case basic::Variant::Type::Date: return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Connection::Impl::bindChanged(PreparedStatement& statement, const QList<basic::Variant>& params) const
+{
+    requireParameterCount(statement.stmt, params);
+    const bool held = statement.bound.size() == size_t(params.size());
+    if (!held)
+        statement.bound.assign(size_t(params.size()), basic::Variant());
+    for (int i = 0; i < params.size(); ++i) {
+        basic::Variant& was = statement.bound[size_t(i)];
+        if (held && sameBinding(was, params[i]))
+            continue;
+        bindValue(statement.stmt, i + 1, params[i]);
+        was = params[i];
+    }
 }
 
 void Connection::Impl::detachAll()
@@ -339,7 +393,7 @@ int Connection::runBound(const QString& sql, const QList<basic::Variant>& params
     statement->inUse = true;
     int rc;
     try {
-        impl_->bind(stmt, params);
+        impl_->bindChanged(*statement, params);
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
     } catch (...) {
         sqlite3_reset(stmt);
@@ -469,6 +523,7 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
     set->open = true;
     set->live = true;
     try {
+        statement->bound.clear();
         impl_->bind(statement->stmt, shaped ? shape.values : params);
         const std::vector<ColumnMeta>& columns = columnsOf(impl_->db, *statement);
         if (updatable) {

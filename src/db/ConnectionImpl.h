@@ -34,6 +34,10 @@ struct PreparedStatement {
     unsigned lastUse = 0;  // the connection's use clock when it was last taken
     std::shared_ptr<const std::vector<ColumnMeta>> columns;  // filled on first read
     std::shared_ptr<FieldNames> names;  // made with the columns
+    // The values Connection::runBound bound last, which SQLite keeps across a reset: a value the
+    // same as the one bound is not bound again. Emptied wherever the bindings are cleared or set
+    // another way.
+    std::vector<basic::Variant> bound;
     PreparedStatement() = default;
     PreparedStatement(const PreparedStatement&) = delete;
     PreparedStatement& operator=(const PreparedStatement&) = delete;
@@ -103,6 +107,8 @@ struct Connection::Impl {
     // the other statements; the caller marks it in use while it runs.
     StatementPtr cachedSqlite(const QString& sqliteText);
     void bind(sqlite3_stmt* stmt, const QList<basic::Variant>& params) const;
+    // The same, binding only the values that differ from those the statement holds.
+    void bindChanged(PreparedStatement& statement, const QList<basic::Variant>& params) const;
     void detachAll();  // open row sets read their remaining rows, releasing their statements
     void clearCache();
     void trimCache();
@@ -118,6 +124,7 @@ public:
     {
         sqlite3_reset(statement_->stmt);
         sqlite3_clear_bindings(statement_->stmt);
+        statement_->bound.clear();
         statement_->inUse = false;
     }
     StatementLease(const StatementLease&) = delete;

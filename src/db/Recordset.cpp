@@ -60,6 +60,7 @@ void Recordset::Impl::release()
     if (statement) {
         sqlite3_reset(statement->stmt);
         sqlite3_clear_bindings(statement->stmt);
+        statement->bound.clear();
         statement->inUse = false;
         statement.reset();
     }

@@ -11,6 +11,7 @@
 #include "support/ShopDatabase.h"
 
 #include <functional>
+#include <sqlite3.h>
 
 using namespace talvero;
 using basic::Variant;
@@ -377,3 +378,29 @@ TEST_F(SharedStatements, ADecimalTextIsBoundAsItsLiteralReads)
 }
 
 }  // namespace
+
+// A statement run again keeps the values SQLite holds from its last run where they are the same:
+// a value of another type, or after a row set read the same text and its values were cleared, is
+// bound anew.
+TEST_F(SharedStatements, AStatementRunAgainStoresEachRunsOwnValues)
+{
+    // V without a type keeps each value's own type.
+    sqlite3_exec(shop.connection().handle(), "CREATE TABLE VALORI (N INTEGER, V)", nullptr, nullptr, nullptr);
+    const QString insert = QStringLiteral("INSERT INTO VALORI (N, V) VALUES (?, ?)");
+    const Variant values[] = {
+        Variant(int16_t(1)), Variant(int32_t(1)), Variant(1.0),       Variant(QStringLiteral("1")),
+        Variant::null(),     Variant(QString()),  Variant(QString()), Variant(-0.0),
+        Variant(0.5),        Variant(0.5)};
+    int n = 0;
+    for (const Variant& v : values)
+        db::Execute(insert, {Variant(int32_t(++n)), v});
+    // The same text through a row set, which runs it and clears what it bound, then the last
+    // values again.
+    db::Select(insert, {Variant(int32_t(++n)), Variant(QStringLiteral("set"))});
+    db::Execute(insert, {Variant(int32_t(++n)), Variant(0.5)});
+    QStringList stored;
+    for (db::Recordset rs = db::Select(QStringLiteral("SELECT quote(V) AS Q FROM VALORI ORDER BY N")); !rs.eof();
+         rs.moveNext())
+        stored << rs.field(0).toString();
+    EXPECT_EQ(stored, (QStringList{"1", "1", "1.0", "'1'", "NULL", "''", "''", "0.0", "0.5", "0.5", "'set'", "0.5"}));
+}
