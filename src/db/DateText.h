@@ -13,8 +13,8 @@ std::optional<QDateTime> parseIsoDate(const QString& text);
 // The text between the #...# of a date literal: yyyy/mm/dd, yyyy-mm-dd, mm/dd/yyyy, mm-dd-yy,
 // each with an optional time hh:mm[:ss], or a time alone (hh:mm[:ss] or hh.mm.ss).
 std::optional<QDateTime> parseDateLiteral(const QString& text);
-// The stored text of the forms the program writes itself (yyyy-mm-dd or yyyy/mm/dd, hh:mm), made from their
-// characters: isoDateText of parseDateLiteral for them; nullopt for any other text.
+// The stored text of the forms the program writes itself (yyyy-mm-dd or yyyy/mm/dd, hh:mm), made
+// from their characters: isoDateText of parseDateLiteral for them; nullopt for any other text.
 std::optional<QString> writtenIsoText(QStringView text);
 
 }  // namespace talvero::db

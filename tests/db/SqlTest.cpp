@@ -8,10 +8,10 @@
 #include "support/ErrorOf.h"
 #include "support/CaseName.h"
 #include "support/QtPrint.h"
+#include "support/RawRows.h"
 #include "support/ShopDatabase.h"
 
 #include <functional>
-#include <sqlite3.h>
 
 using namespace talvero;
 using basic::Variant;
@@ -385,7 +385,7 @@ TEST_F(SharedStatements, ADecimalTextIsBoundAsItsLiteralReads)
 TEST_F(SharedStatements, AStatementRunAgainStoresEachRunsOwnValues)
 {
     // V without a type keeps each value's own type.
-    sqlite3_exec(shop.connection().handle(), "CREATE TABLE VALORI (N INTEGER, V)", nullptr, nullptr, nullptr);
+    test::RawExecUnchecked(shop.connection().handle(), QStringLiteral("CREATE TABLE VALORI (N INTEGER, V)"));
     const QString insert = QStringLiteral("INSERT INTO VALORI (N, V) VALUES (?, ?)");
     const Variant values[] = {
         Variant(int16_t(1)), Variant(int32_t(1)), Variant(1.0),       Variant(QStringLiteral("1")),
@@ -398,9 +398,7 @@ TEST_F(SharedStatements, AStatementRunAgainStoresEachRunsOwnValues)
     // values again.
     db::Select(insert, {Variant(int32_t(++n)), Variant(QStringLiteral("set"))});
     db::Execute(insert, {Variant(int32_t(++n)), Variant(0.5)});
-    QStringList stored;
-    for (db::Recordset rs = db::Select(QStringLiteral("SELECT quote(V) AS Q FROM VALORI ORDER BY N")); !rs.eof();
-         rs.moveNext())
-        stored << rs.field(0).toString();
+    const QStringList stored =
+        test::JoinedRows(shop.connection().handle(), QStringLiteral("SELECT quote(V) FROM VALORI ORDER BY N"));
     EXPECT_EQ(stored, (QStringList{"1", "1", "1.0", "'1'", "NULL", "''", "''", "0.0", "0.5", "0.5", "'set'", "0.5"}));
 }
