@@ -100,7 +100,11 @@ struct BoundStatement {
 // UPDATE of the other columns and the WHERE of the key columns all come from one list.
 class SqlRow final {
 public:
-    explicit SqlRow(QString table) : table_(std::move(table)) { columns_.reserve(kColumnsReserved); }
+    // `columns`: the columns the row will have, room made for them at once.
+    explicit SqlRow(QString table, size_t columns = kColumnsReserved) : table_(std::move(table))
+    {
+        columns_.reserve(columns);
+    }
 
     SqlRow& text(const QString& column, const QString& value, int width = -1);
     SqlRow& number(const QString& column, const QString& value);  // error 13 when no number

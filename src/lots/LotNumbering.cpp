@@ -17,15 +17,6 @@ namespace talvero::lots {
 
 namespace {
 
-// The first column of the first row as text; `none` without a row or for Null.
-QString firstText(const QString& sql, const QString& none)
-{
-    db::Recordset rs = db::Select(sql);
-    if (rs.eof() || rs.field(0).isNull())
-        return none;
-    return rs.field(0).toString();
-}
-
 // The given column of the newest row (greatest serial number) of the department and group.
 std::optional<long> newestRow(const QString& column, const QString& department, const QString& group)
 {
@@ -74,13 +65,20 @@ long waitingLots()
 QString GetNextRTRCSerialNumber()
 {
     try {
-        QString best = firstText(QStringLiteral("SELECT MAX(SERIALNUMBER) + 1 FROM SHORTCODE"), QStringLiteral("0"));
-        for (const auto& [sql, none] :
-             {std::pair{QStringLiteral("SELECT MAX(SERIALNUMBER) + 1 FROM RTRC_REG"), QStringLiteral("0")},
-              std::pair{QStringLiteral("SELECT MAX(SERIALNUMBER) + 1 FROM RTRC"), QStringLiteral("1")}}) {
-            const QString next = firstText(sql, none);
-            if (basic::Val(next) > basic::Val(best))
-                best = next;
+        // The next number of each of the three tables, read by one statement (an import asks for
+        // one a line): the greatest wins, the first of equal ones.
+        static const QString next = QStringLiteral(
+            "SELECT (SELECT MAX(SERIALNUMBER) + 1 FROM SHORTCODE), (SELECT MAX(SERIALNUMBER) + 1 FROM RTRC_REG), "
+            "(SELECT MAX(SERIALNUMBER) + 1 FROM RTRC)");
+        db::Recordset rs = db::Select(next);
+        const auto text = [&](int column, const QString& none) {
+            return rs.eof() || rs.field(column).isNull() ? none : rs.field(column).toString();
+        };
+        QString best = text(0, QStringLiteral("0"));
+        for (const auto& [column, none] : {std::pair{1, QStringLiteral("0")}, std::pair{2, QStringLiteral("1")}}) {
+            const QString candidate = text(column, none);
+            if (basic::Val(candidate) > basic::Val(best))
+                best = candidate;
         }
         return best;
     } catch (const basic::BasicError& e) {

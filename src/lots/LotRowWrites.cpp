@@ -27,7 +27,7 @@ void CloseOpenLots(double department, double group, qint64 riga, const QDate& da
 void InsertLotRow(const LotRow& row)
 {
     const int textWidth = row.cutToColumns ? kColumnTextWidth : -1;
-    db::SqlRow insert(QStringLiteral("RTRC"));
+    db::SqlRow insert(QStringLiteral("RTRC"), 3 * LotRow::kColumns + 22);  // the lot columns and 22 others
     insert.number(QStringLiteral("RIGA"), row.riga);
     for (int n = 1; n <= LotRow::kColumns; ++n) {
         const LotRow::Column& column = row.columns[size_t(n - 1)];

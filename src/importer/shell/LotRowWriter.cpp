@@ -25,7 +25,7 @@ QString dateText(const QDate& date) { return date.toString(QStringLiteral("yyyy/
 QString today() { return dateText(clock::Today()); }
 
 // A field the checksum reads: "0" for a value of 0, else the field as it stands.
-QString zeroOrText(const QString& field) { return ValueOf(field) == 0 ? QStringLiteral("0") : field; }
+QString zeroOrText(const QString& field, double value) { return value == 0 ? QStringLiteral("0") : field; }
 
 qint64 whole(double value) { return basic::CLng(basic::Variant(value)); }
 
@@ -33,6 +33,7 @@ qint64 whole(double value) { return basic::CLng(basic::Variant(value)); }
 struct LotRecord {
     double kind;  // TV
     QString pqc, department, group, weight;  // the checksum's texts
+    double pqcValue, departmentValue, groupValue, weightValue;  // their values, read once
     qint64 shortCode;  // S
     qint64 refCol;  // R
     QString key;  // K, IDKEY
@@ -40,9 +41,6 @@ struct LotRecord {
 
     bool closes() const { return kind == 0 || kind == 3; }
 };
-
-// A field as SQL and the lookups take it: its numeric value.
-QString numberText(const QString& field) { return ValueText(ValueOf(field)); }
 
 // The description of a lot named by its short code: the setting's template with "@R" replaced by
 // the code, or the code itself.
@@ -57,16 +55,22 @@ QString shortCodeDescription(const QString& code, qint64 shortCode)
 LotRecord derive(const QString& TV, const QString& St, const QString& RE, const QString& GM, const QString& shs,
                  const QString& RL, const QString& PS, const QString& DH)
 {
+    const double pqc = ValueOf(St), department = ValueOf(RE), group = ValueOf(GM), weight = ValueOf(PS),
+                 code = ValueOf(shs);
     LotRecord r{.kind = ValueOf(TV),
-                .pqc = zeroOrText(St),
-                .department = zeroOrText(RE),
-                .group = zeroOrText(GM),
-                .weight = zeroOrText(PS),
-                .shortCode = whole(ValueOf(shs)),
+                .pqc = zeroOrText(St, pqc),
+                .department = zeroOrText(RE, department),
+                .group = zeroOrText(GM, group),
+                .weight = zeroOrText(PS, weight),
+                .pqcValue = pqc,
+                .departmentValue = department,
+                .groupValue = group,
+                .weightValue = weight,
+                .shortCode = whole(code),
                 .refCol = whole(ValueOf(RL)),
                 .key = {},
                 .description = {}};
-    const bool named = ValueOf(shs) > 0;
+    const bool named = code > 0;
     if (r.refCol >= 1 && r.refCol <= 30)
         r.key = Importer().LotColumns[size_t(r.refCol - 1)];
     else if (named)
@@ -78,10 +82,7 @@ LotRecord derive(const QString& TV, const QString& St, const QString& RE, const 
     return r;
 }
 
-Sql& ofLot(Sql& sql, const LotRecord& r)
-{
-    return sql.number(ValueOf(r.department)).number(ValueOf(r.group));
-}
+Sql& ofLot(Sql& sql, const LotRecord& r) { return sql.number(r.departmentValue).number(r.groupValue); }
 
 // A closing record: the rows chosen by `where` expire, to go off the scales (FLAG 2) or, for kind
 // 3 with relabelling days, to stay on them that long (FLAG 1).
@@ -111,7 +112,7 @@ QString blankIfEmpty(const QString& text) { return text.isEmpty() ? QStringLiter
 lots::LotRow lotRow(const LotRecord& r, const QString& date, const QString& checksum)
 {
     const ImporterState& s = Importer();
-    lots::LotRow row{.department = ValueOf(r.department), .group = ValueOf(r.group), .riga = r.shortCode};
+    lots::LotRow row{.department = r.departmentValue, .group = r.groupValue, .riga = r.shortCode};
     for (size_t i = 0; i < row.columns.size(); ++i)
         row.columns[i] = {blankIfEmpty(s.LotColumns[i]), blankIfEmpty(s.Riga0CODICE[i]), blankIfEmpty(s.Riga0BCODICE[i])};
     row.norm = s.Riga0NORM;
@@ -119,7 +120,7 @@ lots::LotRow lotRow(const LotRecord& r, const QString& date, const QString& chec
     row.idKey = r.key;
     row.refCol = r.refCol;
     row.description = r.description;
-    row.pqcCol = ValueOf(r.pqc);
+    row.pqcCol = r.pqcValue;
     row.loadingDay = date;
     row.checksum = checksum;
     return row;
@@ -127,15 +128,15 @@ lots::LotRow lotRow(const LotRecord& r, const QString& date, const QString& chec
 
 void registerWeight(const LotRecord& r, const QString& fileName, const QString& date, qint64 serial)
 {
-    const double weight = ValueOf(r.weight);
+    const double weight = r.weightValue;
     // A file named with its folder would not fit: the text is cut to the column, never the record
     // refused for it.
     lots::RegisterWeight({.serialNumber = serial,
-                          .department = ValueOf(r.department),
-                          .group = ValueOf(r.group),
+                          .department = r.departmentValue,
+                          .group = r.groupValue,
                           .riga = r.shortCode,
                           .idKey = r.key,
-                          .pqcCol = ValueOf(r.pqc),
+                          .pqcCol = r.pqcValue,
                           .kind = 1,
                           .description = QStringLiteral("INSERIMENTO DA ") + fileName,
                           .day = date,
@@ -159,8 +160,8 @@ void write(LotRecord& r, const QString& fileName, const QString& DD)
     const QString checksum = Checksum32_400(dataCheck, r.pqc, r.department, r.group);
     qint64 serial = 0;
     bool found = false;
-    if (auto open = CheckExistRTRC_400(QString::number(r.shortCode), numberText(r.department),
-                                            numberText(r.group), checksum)) {
+    if (auto open = CheckExistRTRC_400(QString::number(r.shortCode), ValueText(r.departmentValue),
+                                       ValueText(r.groupValue), checksum)) {
         found = true;
         r.shortCode = basic::CLng(open->field(QStringLiteral("RIGA")));
         serial = basic::CLng(open->field(QStringLiteral("SERIALNUMBER")));
@@ -179,17 +180,17 @@ void write(LotRecord& r, const QString& fileName, const QString& DD)
             return;
     } else {
         if (r.shortCode == 0)
-            r.shortCode = lots::GetNextRTRCShortcode(numberText(r.department), numberText(r.group));
+            r.shortCode = lots::GetNextRTRCShortcode(ValueText(r.departmentValue), ValueText(r.groupValue));
         const QString code = QString::number(r.shortCode);
         if (r.key.isEmpty())
             r.key = code;
         if (r.description.isEmpty())
             r.description = shortCodeDescription(code, r.shortCode);
-        lots::CloseOpenLots(ValueOf(r.department), ValueOf(r.group), r.shortCode, clock::Today());
+        lots::CloseOpenLots(r.departmentValue, r.groupValue, r.shortCode, clock::Today());
         lots::LotRow row = lotRow(r, date, checksum);
         serial = lots::OpenLotRow(row);
     }
-    if (!found || ValueOf(r.weight) > 0)
+    if (!found || r.weightValue > 0)
         registerWeight(r, fileName, date, serial);
 }
 
