@@ -72,7 +72,8 @@ QString GetNextRTRCSerialNumber()
             "(SELECT MAX(SERIALNUMBER) + 1 FROM RTRC)");
         db::Recordset rs = db::Select(next);
         const auto text = [&](int column, const QString& none) {
-            return rs.eof() || rs.field(column).isNull() ? none : rs.field(column).toString();
+            const basic::Variant value = rs.eof() ? basic::Variant::null() : rs.field(column);
+            return value.isNull() ? none : value.toString();
         };
         QString best = text(0, QStringLiteral("0"));
         for (const auto& [column, none] : {std::pair{1, QStringLiteral("0")}, std::pair{2, QStringLiteral("1")}}) {
