@@ -55,6 +55,12 @@ public:
     int max(int k) const { return r_.max[k - 1]; }
     int perPage(int k) const { return r_.perPage[k - 1]; }
     int presetOffset(int k) const { return k == 0 ? 0 : base_[k]; }
+    // The presets page p (from 1) of range k shows: its share of the range's presets.
+    std::pair<int, int> pageSpan(int k, int p) const
+    {
+        const int first = base_[k] + (p - 1) * perPage(k) + 1;
+        return {first, std::min(first + perPage(k) - 1, max(k))};
+    }
     int pageOffset(int k) const { return k == 0 ? 0 : pageOffset_[k]; }
     int pages(int k) const { return pages_[k]; }
 
@@ -131,37 +137,43 @@ private:
         // no two keys take one preset.
         offset_ = std::max(ranges_.presetOffset(next), lastPreset_);
         keyCount_ = 0;
-        onPage_ = 0;
-        first_.clear();
-        last_.clear();
-        newPage_ = true;
         return true;
     }
 
     void place(const TouchKey& key)
     {
         ++keyCount_;
-        ++onPage_;
         // Outside every range the keys only keep the ranges they lie in from going out empty.
         if (current_ == 0)
             for (int k = 1; k <= 5; ++k)
                 if (ranges_.holds(k, numberOf(key.shelf)))
                     used_[k] = true;
-        const QString shelfText = records::Plain(key.shelf);
-        if (newPage_) {
-            first_.append(shelfText);
-            last_.append(QString());
-            newPage_ = false;
-        }
         lastPreset_ = checked16(keyCount_ + offset_);
         const QString preset = QString::number(lastPreset_);
         taken_.insert(presetName(records::Plain(key.categ), lastPreset_));
         text_ += KeyItem(QStringLiteral("write"), key, preset);
-        last_.last() = shelfText;
-        const int pageSize = ranges_.perPage(current_ == 0 ? 5 : current_);
-        if (onPage_ == pageSize) {
-            newPage_ = true;
-            onPage_ = 0;
+        laid_.append({lastPreset_, records::Plain(key.shelf)});
+    }
+
+    // The index items of range k's pages, each labelled with the first and last shelf among the
+    // presets the page shows (keys sharing a shelf push presets onto the next range's pages), or
+    // switched off when it shows none.
+    void indexItems(int k)
+    {
+        for (int p = 1; p <= ranges_.pages(k); ++p) {
+            const auto [from, to] = ranges_.pageSpan(k, p);
+            QString first, last;
+            bool any = false;
+            for (const auto& [preset, shelf] : laid_) {
+                if (preset < from || preset > to)
+                    continue;
+                if (!any)
+                    first = shelf;
+                last = shelf;
+                any = true;
+            }
+            const QString label = first + QLatin1Char('-') + last;
+            text_ += indexItem(p + ranges_.pageOffset(k), any ? &label : nullptr);
         }
     }
 
@@ -173,14 +185,7 @@ private:
         const int total = checked16(ranges_.perPage(k) * ranges_.pages(k));
         for (int n = keyCount_ + 1; n <= total && n + offset_ <= ranges_.max(k); ++n)
             addEmptyPreset(category, n + offset_);
-        for (int p = 1; p <= ranges_.pages(k); ++p) {
-            if (p > first_.size()) {
-                text_ += indexItem(p + ranges_.pageOffset(k), nullptr);
-            } else {
-                const QString label = first_.at(p - 1) + QLatin1Char('-') + last_.at(p - 1);
-                text_ += indexItem(p + ranges_.pageOffset(k), &label);
-            }
-        }
+        indexItems(k);
     }
 
     // Ranges no key was laid in: all presets and index items switched off.
@@ -191,8 +196,7 @@ private:
                 continue;
             for (int n = ranges_.min(k); n <= ranges_.max(k); ++n)
                 addEmptyPreset(QStringLiteral("1"), n);
-            for (int p = 1; p <= ranges_.pages(k); ++p)
-                text_ += indexItem(p + ranges_.pageOffset(k), nullptr);
+            indexItems(k);
         }
     }
 
@@ -210,10 +214,8 @@ private:
     int lastPreset_ = 0;  // the highest preset a key took
     QSet<QString> taken_;  // the item names of the keys
     int keyCount_ = 0;
-    int onPage_ = 0;
-    bool newPage_ = true;
     std::array<bool, 6> used_{};
-    QStringList first_, last_;
+    QList<std::pair<int, QString>> laid_;  // each key's preset and shelf text, in the order laid
 };
 
 }  // namespace

@@ -159,17 +159,25 @@ INSTANTIATE_TEST_SUITE_P(
                      + presets(11, 11) + presets(12, 20, " off")
                      + QStringList{"frontpage.Index3 12-12", "frontpage.Index4 off"}},
         // Two keys share shelf 5: range 1 holds eleven keys, and range 2 starts after the eleventh.
+        // Preset 11 (shelf 10) shows on range 2's first page, which its label names.
         PageCase{"KeysSharingAShelfPushTheNextRangeOn",
                  ranges({{1, 10, 10}, {11, 20, 10}}),
                  {1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11},
                  presets(1, 11) + QStringList{"frontpage.Index1 1-9", "Category1.Preset12"} + presets(13, 20, " off")
-                     + QStringList{"frontpage.Index2 11-11"}},
-        // The fourth key of range 1 takes preset 4: the empty range 2 does not switch it off.
+                     + QStringList{"frontpage.Index2 10-11"}},
+        // The same at five per page: every page of range 2 one shelf back from its own shelves.
+        PageCase{"KeysSharingAShelfShiftEveryPageOfTheNextRange",
+                 ranges({{1, 10, 5}, {11, 20, 5}}),
+                 QList<int>{1, 2, 3, 4, 5, 5} + shelves(6, 16),
+                 presets(1, 11) + QStringList{"frontpage.Index1 1-5", "frontpage.Index2 5-9"} + presets(12, 17)
+                     + presets(18, 20, " off") + QStringList{"frontpage.Index3 10-14", "frontpage.Index4 15-16"}},
+        // The fourth key of range 1 takes preset 4: the empty range 2 does not switch it off, and
+        // its page, which shows that key, is labelled with its shelf.
         PageCase{"KeysSharingAShelfBeforeAnEmptyRange",
                  ranges({{1, 3, 3}, {4, 6, 3}}),
                  {1, 2, 2, 3},
                  presets(1, 4) + QStringList{"frontpage.Index1 1-2"} + presets(5, 6, " off")
-                     + QStringList{"frontpage.Index2 off"}},
+                     + QStringList{"frontpage.Index2 3-3"}},
         // Keys before the first range keep the whole run in no range at all.
         PageCase{"FirstKeyInNoRange", ranges({{5, 10, 2}}), {1, 6}, presets(1, 2)}),
     talvero::test::CaseName{});
