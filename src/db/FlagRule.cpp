@@ -15,6 +15,11 @@ QString FlagLive(const QString& table) { return Flag(table) + QStringLiteral(" <
 
 QString FlagChanged(const QString& table) { return Flag(table) + QStringLiteral(" <> 0"); }
 
+QString MarkLiveRowsToSend(const QString& table)
+{
+    return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET FLAG = 1 WHERE ") + FlagLive();
+}
+
 QString WholeTableLive() { return QStringLiteral("Nz(FLAG, 0) = 0"); }
 
 QString WholeTableDeleted() { return QStringLiteral("Nz(FLAG, 0) <> 0"); }

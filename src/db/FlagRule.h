@@ -15,6 +15,10 @@ double FlagValue(const basic::Variant& flag);
 QString FlagLive(const QString& table = {});
 // A row still to send (changed or deleted): Nz(FLAG, 1) <> 0.
 QString FlagChanged(const QString& table = {});
+// The send-all mark: every live row of the table to send again, "UPDATE <table> SET FLAG = 1 WHERE
+// Nz(FLAG, 1) <> 2"; a row deleted here keeps its mark and goes as its deletion. A caller may
+// append " AND ..." to narrow it.
+QString MarkLiveRowsToSend(const QString& table);
 
 // The tables sent whole (ROVING, MARKDSC) hold no changed state: 0 is a live row, any other value
 // a deleted one. A Null FLAG is a live row there too.

@@ -6,6 +6,7 @@
 #include "common/FlagFilter.h"
 #include "common/MarkerFiles.h"
 #include "db/Database.h"
+#include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/JobLog.h"
@@ -32,6 +33,7 @@
 #include "transfer/ReadRequests.h"
 #include "transfer/ReceiveRequests.h"
 #include "transfer/SendToNetworks.h"
+#include "transfer/TodayReceipts.h"
 #include "transfer/TransferBatch.h"
 
 #include <QFile>
@@ -169,19 +171,39 @@ bool sendLots()
     return batch.run(270);
 }
 
-bool nightClose(bool receipts)
+// Lock, the day's receipts or general totals, unlock.
+void queueNightReads(bool receipts, transfer::CommandSink& batch)
 {
-    answers::GeneralTotalsRead.clear();
-    TransferBatch batch;
     commands::Command2351(batch, settings::setup().NoBloccoBilance);
     if (receipts)
         transfer::Command512(batch);
     else
         transfer::Command505(batch);
     commands::Command2350(batch);
-    const bool ok = batch.run(0);
+}
+
+// Every receipt of the day is left waiting for the export, whatever read it first (a report's
+// download stores its lines not waiting, and a line read again is passed over): without the
+// online service the day's rows give way to the scales' as the evening close's do, and come
+// back when the read fails.
+bool nightReceipts()
+{
+    const auto queue = [](transfer::CommandSink& batch) { queueNightReads(true, batch); };
+    if (basic::Val(basic::Variant(settings::setup().Online)) == 0)
+        return transfer::RereadTodayReceipts(0, queue);
+    TransferBatch batch;
+    queue(batch);
+    return batch.run(0);
+}
+
+bool nightClose(bool receipts)
+{
     if (receipts)
-        return ok;
+        return nightReceipts();
+    answers::GeneralTotalsRead.clear();
+    TransferBatch batch;
+    queueNightReads(false, batch);
+    const bool ok = batch.run(0);
     // What each network gave, in the log, as the receive jobs log what they read.
     int32_t rows = 0;
     QSet<QString> logged;
@@ -305,7 +327,7 @@ std::optional<JobSpec> builtJob(const QString& name)
         return JobSpec{"invio delle tare", true, [] {
                            return sendWithBuilder(commands::Command215, 0, [] {
                                basic::StepRunner().run(
-                                   [] { db::DbConnection().execute(QStringLiteral("UPDATE TARA SET FLAG = 1")); });
+                                   [] { db::DbConnection().execute(db::MarkLiveRowsToSend(QStringLiteral("TARA"))); });
                            });
                        }};
     if (name == QLatin1String("NIGHTCLOSE"))

@@ -29,7 +29,7 @@ Action builder(bool (*command)(CommandSink&))
 Action markedThen(const char* table, bool (*command)(CommandSink&))
 {
     return [table, command](CommandSink& batch) {
-        db::Execute(QStringLiteral("UPDATE %1 SET FLAG = 1 WHERE ").arg(QLatin1String(table)) + db::FlagLive());
+        db::Execute(db::MarkLiveRowsToSend(QLatin1String(table)));
         command(batch);
     };
 }
@@ -57,7 +57,7 @@ void sendArticles(CommandSink& batch)
 // Every live lot of the user's departments goes again (the lot builders keep to the same ones).
 void sendLots(CommandSink& batch)
 {
-    db::Execute(QStringLiteral("UPDATE RTRC SET FLAG = 1 WHERE ") + db::FlagLive() + QStringLiteral(" AND STATUS < ")
+    db::Execute(db::MarkLiveRowsToSend(QStringLiteral("RTRC")) + QStringLiteral(" AND STATUS < ")
                 + QString::number(10) + lots::UserLotsAnd());
     commands::UpdateLotti(2, batch);
 }

@@ -108,6 +108,31 @@ TEST_F(JobsTest, TransmittingJobsEndWellAgainstTheSimulator)
     }
 }
 
+// A tare deleted here and not sent yet goes as its deletion (the weight 0 record on the text
+// network) and is gone after the good send; the live tares go again.
+TEST_F(JobsTest, SendTareSendsADeletedTareAsItsDeletion)
+{
+    const auto first = demo.scalar(QStringLiteral("SELECT MIN(CODREP * 100 + CODTARA) FROM TARA")).toLong();
+    ASSERT_GT(first, 0) << "the demo shop holds tares";
+    const long department = first / 100, tare = first % 100;
+    const QString key = QStringLiteral("CODREP = %1 AND CODTARA = %2").arg(department).arg(tare);
+    const long live = demo.scalar(QStringLiteral("SELECT COUNT(*) FROM TARA")).toLong() - 1;
+    demo.exec(QStringLiteral("UPDATE TARA SET FLAG = 2 WHERE ") + key);
+    const auto result = demo.run({QStringLiteral("/SENDTARE")});
+    EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    const QString head = QStringLiteral("0002150000%1").arg(department, 4, 10, QLatin1Char('0'));
+    const QString code = QStringLiteral("%1").arg(tare, 2, 10, QLatin1Char('0'));
+    const QStringList sent = ReadTextLines(demo.file(QStringLiteral("RETE104/CMD.TXT")));
+    const QStringList ofTheTare =
+        sent.filter(QRegularExpression(QStringLiteral("^") + head + QStringLiteral("\\d\\d") + code));
+    EXPECT_EQ(ofTheTare, QStringList{head + QStringLiteral("00") + code + QStringLiteral("00000000")})
+        << sent.join(u'\n').toStdString();
+    EXPECT_EQ(sent.filter(QRegularExpression(QStringLiteral("^000215"))).size(), live + 1);
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE ") + key).toLong(), 0);
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM TARA WHERE FLAG = 0")).toLong(), live);
+}
+
 TEST_F(JobsTest, EuroPhaseJobsAgainstTheSimulator)
 {
     const auto asked = demo.run({QStringLiteral("/TSTFASE")});

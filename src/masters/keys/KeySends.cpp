@@ -27,7 +27,7 @@ const common::ErrorBoxForm kSendFailure =
 // The live keys of the user's departments (every department when the list is empty) to send again.
 void MarkAllPictureKeys()
 {
-    db::Execute(QStringLiteral("UPDATE PKEY SET FLAG = 1 WHERE ") + db::FlagLive() + settings::userDepartments().andIn());
+    db::Execute(db::MarkLiveRowsToSend(QStringLiteral("PKEY")) + settings::userDepartments().andIn());
 }
 
 qint64 Count(const QString& sql)

@@ -36,7 +36,7 @@ void SendOperators()
                            QStringLiteral("Attenzione"))
                 != ui::mb::OK)
                 return;  // nothing sent, no batch begun
-            db::Execute(QStringLiteral("UPDATE OPER SET FLAG = 1 WHERE ") + db::FlagLive());
+            db::Execute(db::MarkLiveRowsToSend(QStringLiteral("OPER")));
         }
     } catch (const basic::BasicError& e) {
         common::Show(common::ErrorBoxForm::DebugLine(), QStringLiteral("Command2_Click"), e);
