@@ -290,6 +290,20 @@ bool VarnoExp(int32_t CGDate)
         if (receipts && pending && read + totals > 0)
             db::Execute(QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0 WHERE FLGEXP = 10"));
         QString done = exported(lines.size(), "articolo", "articoli", file);
+        // Nothing waiting while the day's receipts are there: they went out with an earlier export.
+        if (receipts && pending && read + totals == 0) {
+            const long exportedToday =
+                whole(db::Select(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO WHERE DATA = ") + dayLiteral(today())
+                                 + QStringLiteral(" AND FLGEXP = 0") + kNoReceiptTotal)
+                          .field(0));
+            if (exportedToday > 0)
+                done = QStringLiteral("nessuna riga in attesa di esportazione: %1 degli scontrini di oggi %2 già "
+                                      "esportat%3, %4 vuoto")
+                           .arg(exportedToday == 1 ? QStringLiteral("la riga") : QStringLiteral("le %1 righe").arg(exportedToday))
+                           .arg(exportedToday == 1 ? QStringLiteral("risulta") : QStringLiteral("risultano"))
+                           .arg(exportedToday == 1 ? QStringLiteral("a") : QStringLiteral("e"))
+                           .arg(QFileInfo(file).fileName());
+        }
         if (totals > 0)
             done += totals == 1 ? QStringLiteral(" (1 riga di totale scontrino non esportata)")
                                 : QStringLiteral(" (%1 righe di totale scontrino non esportate)").arg(totals);

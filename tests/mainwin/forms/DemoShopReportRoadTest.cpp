@@ -1,5 +1,6 @@
 // A sales report on the demo shop as the set-up makes it, as a user prints it: the download
 // question, the date window confirmed, the preview, its print dialog, the PDF in STAMPE.
+#include "answers/InterpretRCmd.h"
 #include "common/forms/TypedRoad.h"
 #include "db/Database.h"
 #include "mainwin/DemoProgram.h"
@@ -12,6 +13,9 @@
 #include "reports/forms/ReportPrinter.h"
 #include "settings/LoadSaveSetup.h"
 #include "state/Setup.h"
+#include "support/SimulatedNetwork.h"
+#include "transfer/AnswerInterpreter.h"
+#include "upgrade/UpgradeDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,6 +98,47 @@ TEST_F(DemoShopReportRoad, TheVatReportPrintsToPdfInStampe)
         EXPECT_TRUE(printed.contains(QString::fromUtf8(expected))) << expected << "\n" << printed.toStdString();
     if (QPrintPreviewDialog* left = preview())
         left->close();
+}
+
+// A clerk prints the department report during the day and downloads the day from the scales
+// (its lines stored not waiting for the export); the night receipt job and the export then still
+// give the older software the whole day.
+TEST_F(DemoShopReportRoad, TheNightExportHasTheDayAReportRead)
+{
+    ASSERT_EQ(demo.run({QStringLiteral("/RESEND")}).exitCode, 0);  // the scales hold the articles and sell
+    db::upgrade::UpgradeDatabase();  // as the start does: the schema version the receipts are stored by
+    answers::InstallAnswerInterpreter();
+    TypedRoad road;
+    road.answer(ui::mb::OK, QStringLiteral("scaricare i dati"));
+    road.onWindow([](QWidget& dates) {
+        EXPECT_EQ(dates.objectName(), QStringLiteral("SELDATE1"));
+        Accelerator(dates, 'E');  // downloaded, nothing printed
+    });
+    mainwin::mnuRapBilRep_Click();
+    transfer::SetAnswerInterpreter({});
+    const QString today = QStringLiteral(" FROM SCONTRINO WHERE substr(DATA, 1, 10) = '%1' AND COALESCE(TIPOTRAN, 0) NOT IN (3, 103)")
+                              .arg(clock::Today().toString(QStringLiteral("yyyy-MM-dd")));
+    const auto count = [&](const QString& sql) { return demo.scalar(sql).toLong(); };
+    const long articles = count(QStringLiteral("SELECT COUNT(*) FROM (SELECT REPARTO, PLU") + today
+                                + QStringLiteral(" GROUP BY REPARTO, PLU HAVING SUM(TOTALE) > 0)"));
+    ASSERT_GT(articles, 0) << "the download read the day";
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*)") + today + QStringLiteral(" AND FLGEXP <> 0")), 0);
+
+    const auto night = demo.run({QStringLiteral("/NIGHTTRC")});
+    EXPECT_EQ(night.exitCode, 0) << qPrintable(night.out + night.err);
+    const auto exported = demo.run({QStringLiteral("/EXPALL")});
+    EXPECT_EQ(exported.exitCode, 0) << qPrintable(exported.out + exported.err);
+    EXPECT_EQ(ReadTextLines(demo.file(QStringLiteral("4VPLU-SQ"))).size(), articles) << qPrintable(exported.out);
+    EXPECT_TRUE(exported.out.contains(QStringLiteral("esportati %1 articoli in 4VPLU-SQ").arg(articles)))
+        << qPrintable(exported.out);
+    // The day gone out, the next export says so, and how many lines it holds.
+    const long lines = count(QStringLiteral("SELECT COUNT(*)") + today);
+    const auto again = demo.run({QStringLiteral("/EXPALL")});
+    EXPECT_TRUE(again.out.contains(
+        QStringLiteral("EXPALL: nessuna riga in attesa di esportazione: le %1 righe degli scontrini di oggi risultano "
+                       "già esportate, 4VPLU-SQ vuoto, esito OK")
+            .arg(lines)))
+        << qPrintable(again.out);
 }
 
 }  // namespace
