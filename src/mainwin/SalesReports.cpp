@@ -3,6 +3,7 @@
 
 #include "mainwin/CheckSerale.h"
 #include "mainwin/ReportSteps.h"
+#include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/clock/Clock.h"
@@ -170,12 +171,32 @@ bool show(const std::function<void()>& window, const QString& name)
     return true;
 }
 
-// Numeric range bounds: the whole-number part of a range text, nullopt when it is no number.
-std::optional<long> bound(const QString& text)
+// A range bound of the scale totals: none when its field was left empty (that part of the
+// selection is left out); a text that is no number fails as the receipts' build fails on it.
+std::optional<long> bound(const QString& text, const char* caption)
 {
-    if (!basic::IsNumeric(basic::Variant(text)))
+    if (text.isEmpty())
         return std::nullopt;
-    return long(std::floor(basic::Val(basic::Variant(text))));
+    return long(NumberOfField(text, QString::fromLatin1(caption)));
+}
+
+// The department and article parts of the scale totals' selection; false, told, when a bound is
+// no number.
+bool rangeFormula(QString& formula)
+{
+    try {
+        const auto repDa = bound(RepartoDa, "Da Reparto"), repA = bound(RepartoA, "A Reparto");
+        const auto pluDa = bound(PluDa, "Da PLU"), pluA = bound(PluA, "A PLU");
+        if (repDa && repA)
+            formula += QStringLiteral(" AND {REPARTI.CODREP} >= %1 AND {REPARTI.CODREP} <= %2").arg(*repDa).arg(*repA);
+        if (pluDa && pluA)
+            formula += QStringLiteral(" AND {RP_GEN.PLU_CODE} >= %1 AND {RP_GEN.PLU_CODE} <= %2").arg(*pluDa).arg(*pluA);
+        return true;
+    } catch (const basic::BasicError& e) {
+        NoteBuildError(e);
+        SayBuildFailed();
+        return false;
+    }
 }
 
 }  // namespace
@@ -211,12 +232,8 @@ void mnuRapBilGen_Click()
     if (DataFine.isNull())
         return;
     QString formula = periodFormula(QStringLiteral("RP_GEN"));
-    const auto repDa = bound(RepartoDa), repA = bound(RepartoA);
-    if (repDa && repA)
-        formula += QStringLiteral(" AND {REPARTI.CODREP} >= %1 AND {REPARTI.CODREP} <= %2").arg(*repDa).arg(*repA);
-    const auto pluDa = bound(PluDa), pluA = bound(PluA);
-    if (pluDa && pluA)
-        formula += QStringLiteral(" AND {RP_GEN.PLU_CODE} >= %1 AND {RP_GEN.PLU_CODE} <= %2").arg(*pluDa).arg(*pluA);
+    if (!rangeFormula(formula))
+        return;
     formula += settings::userDepartments().reportClause(QStringLiteral("RP_GEN.DEP_CODE"));
     periodParams();
     print(pair(QStringLiteral("RPGEN.RPT")), formula);

@@ -45,6 +45,15 @@ bool IsRangeNumber(const QString& text)
     return digits.match(text).hasMatch();
 }
 
+QString RangeFieldValue(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (c != u'_' && !c.isSpace())
+            digits += c;
+    return digits.isEmpty() || IsRangeNumber(digits) ? digits : text;
+}
+
 int32_t LeadingNumber(const QString& text)
 {
     const double n = basic::Val(basic::Variant(text));

@@ -99,6 +99,8 @@ void ReportDialog::findArticle(int index, int departmentField, bool orderByCode)
 
 int32_t ReportDialog::numberIn(int index) const { return int32_t(basic::Val(basic::Variant(Msk1[index]->Text()))); }
 
+QString ReportDialog::rangeIn(int index) const { return RangeFieldValue(Msk1[index]->Text()); }
+
 QComboBox* ReportDialog::addTraceCombo(int labelIndex)
 {
     Label1[labelIndex] =

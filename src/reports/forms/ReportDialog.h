@@ -51,6 +51,9 @@ protected:
     void findArticle(int index, int departmentField, bool orderByCode);
     // The number formed by the leading digits of field `index`, 0 when it has none.
     int32_t numberIn(int index) const;
+    // The range field `index` as the report takes it (RangeFieldValue): a number typed short is
+    // that number.
+    QString rangeIn(int index) const;
     // The hidden traceability department list "cboRepTracciabilita" with its caption Label1(index).
     QComboBox* addTraceCombo(int labelIndex);
     // A caption and any control on the next row.

@@ -67,7 +67,7 @@ void SELDATE2::Lookup(int index)
 
 OperatorRange SELDATE2::range() const
 {
-    return {Msk1[4]->Text(), Msk1[5]->Text(), Msk1[8]->Text(), Msk1[9]->Text(), Msk1[6]->Text(), Msk1[7]->Text()};
+    return {rangeIn(4), rangeIn(5), rangeIn(8), rangeIn(9), rangeIn(6), rangeIn(7)};
 }
 
 void SELDATE2::Conferma()

@@ -38,16 +38,16 @@ void SELDATE3::Conferma()
     if (const QDate d = DateOfField(Msk1[0]->Text()); d.isValid())
         DataInizio = d;
     DataFine = clock::Today();
-    if (IsRangeNumber(Msk1[8]->Text()))
-        RepartoDa = Msk1[8]->Text();
-    if (IsRangeNumber(Msk1[9]->Text()))
-        RepartoA = Msk1[9]->Text();
+    if (const QString from = rangeIn(8); IsRangeNumber(from))
+        RepartoDa = from;
+    if (const QString to = rangeIn(9); IsRangeNumber(to))
+        RepartoA = to;
     // The hours as the report shows them, when they are times.
     if (QTime::fromString(Msk1[2]->Text(), QStringLiteral("hh:mm")).isValid())
         OraDa = Msk1[2]->Text();
     if (QTime::fromString(Msk1[3]->Text(), QStringLiteral("hh:mm")).isValid())
         OraA = Msk1[3]->Text();
-    if (!OpeFas(DataInizio, Msk1[2]->Text(), Msk1[3]->Text(), Msk1[8]->Text(), Msk1[9]->Text()))
+    if (!OpeFas(DataInizio, Msk1[2]->Text(), Msk1[3]->Text(), rangeIn(8), rangeIn(9)))
         buildFailed();
     accept();
 }

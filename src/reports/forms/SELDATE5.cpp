@@ -48,7 +48,7 @@ void SELDATE5::Conferma()
     if (const QDate d = DateOfField(Msk1[0]->Text()); d.isValid())
         DataInizio = d;
     DataFine = clock::Today();
-    if (!RepFas(DataInizio, Msk1[2]->Text(), Msk1[3]->Text(), Combo1->currentIndex() == 1, Msk1[4]->Text(), Msk1[5]->Text()))
+    if (!RepFas(DataInizio, Msk1[2]->Text(), Msk1[3]->Text(), Combo1->currentIndex() == 1, rangeIn(4), rangeIn(5)))
         buildFailed();
     accept();
 }

@@ -59,9 +59,10 @@ void frmFiltroRptPLU::Conferma()
     if (const QDate d = DateOfField(Msk1[1]->Text()); d.isValid())
         DataFine = d;
     QString* globals[] = {&RepartoDa, &RepartoA, &PluDa, &PluA};
+    // A field left empty leaves its global as the menu set it.
     for (int i = 2; i < 6; ++i)
-        if (IsRangeNumber(Msk1[i]->Text()))
-            *globals[i - 2] = Msk1[i]->Text();
+        if (const QString value = rangeIn(i); !value.isEmpty())
+            *globals[i - 2] = value;
     accept();
 }
 

@@ -1,6 +1,7 @@
 // The sales reports' parameter windows reached through their menu items, as a user meets them: a
 // build that fails tells one box with its error, naming the field typed wrong, and prints nothing;
-// a window left with "&Esci" prints nothing and builds nothing.
+// a window left with "&Esci" prints nothing and builds nothing; a range typed short is the number
+// typed on both roads.
 #include "common/forms/TypedRoad.h"
 #include "db/Database.h"
 #include "mainwin/MenuTable.h"
@@ -13,6 +14,9 @@
 #include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
 #include "state/Setup.h"
+#include "support/CaseName.h"
+#include "support/PdfText.h"
+#include "support/RawRows.h"
 #include "support/ShopDatabase.h"
 
 #include <QDir>
@@ -155,6 +159,71 @@ TEST_F(FailedBuildRoadTest, TheHiddenScaleReportMenuOpensTheDepartmentRange)
     EXPECT_EQ(printed(), QStringList());
     mainwin::ClearMenuHandlers();
 }
+
+// The article report's department range typed as a clerk types it, on both roads (the scales'
+// totals and the receipts): a number typed short ("1", the field reading "1___") is that number,
+// as "0001" is; a range left empty keeps the scales' totals whole.
+struct RangeCase {
+    const char* name;
+    int tipoRapporti;
+    const char* typed;  // into "Da Reparto" and "A Reparto"; empty: both emptied
+    bool departmentOneOnly;
+};
+
+class TypedRange : public FailedBuildRoadTest, public ::testing::WithParamInterface<RangeCase> {
+protected:
+    TypedRange()
+    {
+        // One article sold in each of departments 1 and 2, as receipts and as the scales' totals.
+        db().execute(QStringLiteral("DELETE FROM SCONTRINO"));
+        db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (1, 'MACELLERIA'), (2, 'SALUMERIA')"));
+        db().execute(QStringLiteral("INSERT INTO PLU (CODREP, CODPLU, DESPLU) VALUES (1, 10, 'BISTECCA'), (2, 20, 'PROSCIUTTO')"));
+        for (const auto& [dep, plu] : {std::pair{1, 10}, std::pair{2, 20}}) {
+            db().execute(QStringLiteral("INSERT INTO SCONTRINO (SCONTRINO, DATA, ORANR, OPERATORE, REPARTO, PLU, PESOPEZZO, "
+                                        "TRANSAZIONE, TIPOTRAN, TOTALEARTICOLI, TOTALEPESO, TOTALE) VALUES (%1, "
+                                        "'2026-12-26 00:00:00', 900, 3, %1, %2, 0, 0, 0, 1, 500, 1500)")
+                             .arg(dep)
+                             .arg(plu));
+            db().execute(QStringLiteral("INSERT INTO RP_GEN (DEP_CODE, DEP_DESC, PLU_CODE, PLU_DESC, NITEMS, WEIGHT, AMOUNT, "
+                                        "DATANR) VALUES (%1, '0', %2, '%3', 1, 500, 1500, 46382)")
+                             .arg(dep)
+                             .arg(plu)
+                             .arg(QLatin1String(dep == 1 ? "BISTECCA" : "PROSCIUTTO")));
+        }
+    }
+};
+
+TEST_P(TypedRange, PrintsTheDepartmentsTyped)
+{
+    const RangeCase& c = GetParam();
+    settings::setup().TipoRapporti = c.tipoRapporti;
+    road.onWindow([&](QWidget& shown) {
+        EXPECT_EQ(shown.objectName(), QStringLiteral("frmFiltroRptPLU"));
+        for (const char* field : {"Msk1_2", "Msk1_3"}) {
+            auto* typed = shown.findChild<QWidget*>(QString::fromLatin1(field));
+            ASSERT_NE(typed, nullptr) << field;
+            Retype(*typed, QString::fromLatin1(c.typed));
+        }
+        Accelerator(shown, 'C');
+    });
+    mainwin::mnuRapBilGen_Click();
+    EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
+    const QString text = test::TakePrintedText(shop.file(QStringLiteral("STAMPE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("BISTECCA"))) << text.toStdString();
+    EXPECT_EQ(text.contains(QStringLiteral("PROSCIUTTO")), !c.departmentOneOnly) << text.toStdString();
+    if (c.tipoRapporti == 1) {
+        EXPECT_EQ(test::RawRows(db().handle(), QStringLiteral("SELECT DISTINCT REPARTO FROM RPGENERALE ORDER BY 1")),
+                  (QList<QStringList>{{QStringLiteral("1")}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedRange,
+    ::testing::Values(RangeCase{"ScaleTotalsOneDigit", 0, "1", true}, RangeCase{"ScaleTotalsFourDigits", 0, "0001", true},
+                      RangeCase{"ReceiptsOneDigit", 1, "1", true}, RangeCase{"ReceiptsFourDigits", 1, "0001", true},
+                      // Left empty: the department part of the scales' selection is left out.
+                      RangeCase{"ScaleTotalsEmptied", 0, "", false}),
+    test::CaseName{});
 
 }  // namespace
 }  // namespace talvero::reports

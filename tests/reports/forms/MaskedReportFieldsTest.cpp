@@ -112,18 +112,21 @@ TEST_F(MaskedReportFields, AnEndDateTypedAsDigitsIsThatDay)
     confirm(receipts, 1);
 }
 
-// A range field half typed holds its prompts: no number, so its global stays as the menu set it.
-TEST_F(MaskedReportFields, AHalfTypedRangeIsNoNumber)
+// A range field typed short holds its prompts ("12__"): it is the number typed; one emptied
+// leaves its global as the menu set it.
+TEST_F(MaskedReportFields, AShortTypedRangeIsTheNumberTyped)
 {
-    RepartoA = PluA = QString();
+    RepartoDa = RepartoA = PluA = QString();
     frmFiltroRptPLU window;
     road.exec(window, [&](QWidget&) {
+        test::Retype(*window.Msk1[2], QString());
         test::Retype(*window.Msk1[3], QStringLiteral("12"));
         EXPECT_EQ(window.Msk1[3]->Text(), QStringLiteral("12__"));
         test::Retype(*window.Msk1[5], QStringLiteral("000012"));
         test::Click(*window.Command2[0]);
     });
-    EXPECT_TRUE(RepartoA.isEmpty());
+    EXPECT_TRUE(RepartoDa.isEmpty());
+    EXPECT_EQ(RepartoA, QStringLiteral("12"));
     EXPECT_EQ(PluA, QStringLiteral("000012"));
 }
 
