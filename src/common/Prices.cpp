@@ -92,6 +92,8 @@ int32_t EuroToLire(const basic::Variant& euro)
     return static_cast<int32_t>(lire);
 }
 
+int32_t PriceLire(double euro) { return EuroToLire(basic::Variant(float(euro))); }
+
 double CostPerKg(const QString& cost)
 {
     // "0" and "" stand for a shop without cost prices: answered without building a text.

@@ -22,6 +22,8 @@ QString ApplicaPercentuale(const QString& price, const QString& percentage);
 float LireToEuro(const basic::Variant& lire);
 // Lire of a euro amount, rounded down to a multiple of 10; 0 when unreadable or out of range.
 int32_t EuroToLire(const basic::Variant& euro);
+// The lire column an article's save stores beside a euro price: the price as a single, to lire.
+int32_t PriceLire(double euro);
 // A cost per kg as regional text read as a number ("," or "." before the decimals); 0 when it is
 // not a number.
 double CostPerKg(const QString& cost);

@@ -559,6 +559,7 @@ Recordset Connection::openRecordset(const QString& sql, bool updatable, const QL
 }
 
 long Connection::totalChanges() const { return impl_->db ? long(sqlite3_total_changes(impl_->db)) : 0; }
+long Connection::lastChanges() const { return impl_->db ? long(sqlite3_changes(impl_->db)) : 0; }
 
 void Connection::beginTrans() { begin(QStringLiteral("BEGIN")); }
 

@@ -85,6 +85,8 @@ public:
     // Rows inserted, changed or deleted on this connection since it opened (the difference
     // around a statement is what it changed, whatever kind of statement it was).
     long totalChanges() const;
+    // Rows the last INSERT, UPDATE or DELETE itself changed, without those its triggers wrote.
+    long lastChanges() const;
 
     QStringList tableNames() const;  // the database's own tables (and views), as stored
     bool tableExists(const QString& name) const;

@@ -184,7 +184,9 @@ void InstallVarBizPdvReader()
     SetKindReader(13, [](ImportJob& job) {
         WriteLOG(job.state.EuroPrices ? QStringLiteral("VARBIZPDV Prezzi espressi in euro con eventuale virgola")
                                       : QStringLiteral("VARBIZPDV Prezzi espressi in centesimi di euro senza virgola"));
-        ReadVarBizLines(job, {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("SHCODE")}, InsVarBizPdv);
+        ReadVarBizLines(
+            job, {QStringLiteral("PLU"), QStringLiteral("ETIPLU"), QStringLiteral("SHCODE"), QStringLiteral("INGREDIENTI")},
+            InsVarBizPdv);
         return true;
     });
 }

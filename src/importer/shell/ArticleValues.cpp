@@ -1,5 +1,6 @@
 #include "importer/shell/ArticleValues.h"
 
+#include "common/Prices.h"
 #include "db/Database.h"
 #include "importer/shell/ImporterFiles.h"
 #include "platform/basic/BasicError.h"
@@ -28,6 +29,11 @@ QString ValueText(double value)
 QString Amount(const QString& cents)
 {
     return cents.size() < 2 ? cents : cents.left(cents.size() - 2) + QLatin1Char('.') + cents.right(2);
+}
+
+QString LireAmount(const QString& euro)
+{
+    return IsNumber(euro) ? QString::number(common::PriceLire(db::NumberValue(euro))) : euro;
 }
 
 bool IsNumber(const QString& text)

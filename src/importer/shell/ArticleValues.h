@@ -19,6 +19,9 @@ QString ValueText(double value);
 QString Amount(const QString& cents);
 // True when the text is a number a statement takes.
 bool IsNumber(const QString& text);
+// The lire an article's save stores beside a euro amount (PriceLire); a text that is no number
+// stays as it is, for the statement to refuse as it refuses the euro one.
+QString LireAmount(const QString& euro);
 
 // The first row a statement gives, by upper-case column name, read whole so that no reader stays
 // open on a table the writer changes next; nothing when there is none.

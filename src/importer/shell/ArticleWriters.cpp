@@ -1,5 +1,6 @@
 #include "importer/shell/ArticleWriters.h"
 
+#include "common/ArticlePrices.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "importer/shell/ArticleValues.h"
@@ -68,7 +69,9 @@ SqlRow articleRow(const QString& codRep, const QString& codPlu, const Fields& f)
 
 const QStringList& higherPrices()
 {
-    static const QStringList none, kept{QStringLiteral("PREZZO3E"), QStringLiteral("PREZZO4E")};
+    // Each with its lire column, which the scales read in lire mode.
+    static const QStringList none, kept{QStringLiteral("PREZZO3E"), QStringLiteral("PREZZO4E"), QStringLiteral("PRELI1"),
+                                        QStringLiteral("PRELI2")};
     return Importer().DbVersion >= kKeepsHigherPrices ? kept : none;
 }
 
@@ -91,18 +94,25 @@ void pricesOnto(SqlRow& row, const QString& desPlu, const std::optional<StoredRo
     const auto storedEmpty = [&](const QString& column) {
         return kept.contains(column) && StoredValue(stored, column).isNull();
     };
+    // A sale price goes to its euro column and, as the article window's save converts it, to
+    // its lire one: the scales read that one in lire mode.
+    const auto salePrice = [&](common::ArticlePrice which, const QString& amount) {
+        const common::PriceColumns& columns = common::ColumnsOf(which);
+        row.number(columns.euro, amount).number(columns.lire, LireAmount(amount));
+    };
     const double san = ValueOf(f[QStringLiteral("San")]);
     row.text(QStringLiteral("SAN"), san == 0 ? QString() : ValueText(san))
-        .number(QStringLiteral("CODTARA"), f[QStringLiteral("CodTara")])
-        .number(QStringLiteral("PREZZO1E"), price("Price1"))
-        .number(QStringLiteral("PREZZO2E"), price("Price2"));
-    for (const auto& [name, column] :
-         {std::pair{"Price3", QStringLiteral("PREZZO3E")}, std::pair{"Price4", QStringLiteral("PREZZO4E")}}) {
+        .number(QStringLiteral("CODTARA"), f[QStringLiteral("CodTara")]);
+    salePrice(common::ArticlePrice::First, price("Price1"));
+    salePrice(common::ArticlePrice::Second, price("Price2"));
+    for (const auto& [name, which] : {std::pair{"Price3", common::ArticlePrice::FirstDiscounted},
+                                      std::pair{"Price4", common::ArticlePrice::SecondDiscounted}}) {
         const QString amount = price(name);
-        if (db::NumberValue(amount) != 0 || !storedEmpty(column))
-            row.number(column, amount);
+        const common::PriceColumns& columns = common::ColumnsOf(which);
+        if (db::NumberValue(amount) != 0 || !storedEmpty(columns.euro))
+            salePrice(which, amount);
         else if (skipped)
-            skipped->append(column);
+            *skipped << columns.euro << columns.lire;
     }
     row.number(QStringLiteral("QTALI1"), field("QtaLi1"))
         .number(QStringLiteral("QTALI2"), field("QtaLi2"))

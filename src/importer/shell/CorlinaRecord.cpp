@@ -110,7 +110,9 @@ bool InsPLUCorl(const QString& codRep, const QString& codPlu, const Fields& reco
     return ReplaceArticleLogged([&](bool forLog) {
         SqlRow row = ArticleRowKey(QStringLiteral("PLU"), codRep, codPlu, forLog);
         row.text(QStringLiteral("DESPLU"), desPlu, 100);
-        NumberOrQuoted(row, QStringLiteral("PREZZO1E"), price(field("Price")), forLog);
+        const QString euro = price(field("Price"));
+        NumberOrQuoted(row, QStringLiteral("PREZZO1E"), euro, forLog);
+        NumberOrQuoted(row, QStringLiteral("PREVEN1"), LireAmount(euro), forLog);
         row.number(QStringLiteral("CODPRE"), field("PriceCode") == QLatin1String("K") ? 0 : 1);
         NumberOrQuoted(row, QStringLiteral("CODGM"), field("CodGm"), forLog);
         for (const char* zero : {"CODIVA1", "CODIVA2", "PERIVA1", "PERIVA2", "PREFIS"})

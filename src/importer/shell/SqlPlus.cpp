@@ -83,8 +83,10 @@ QString execSqlPlus1(const QString& sql, Output& out, const SqlPlusOptions& o)
         db::SqlText() = sql;
         db::DbCommand().setCommandText(sql);
         db::Recordset rows = db::DbCommand().execute();
+        // The statement's own rows: the change log's triggers write rows of their own. A statement
+        // that changed nothing leaves the last count of an earlier one.
         if (!rows.isOpen())
-            return okLine(o, connection.totalChanges() - before);
+            return okLine(o, connection.totalChanges() == before ? 0 : connection.lastChanges());
         long count = 0;
         for (; !rows.eof(); rows.moveNext()) {
             if (count == 0 && o.head)

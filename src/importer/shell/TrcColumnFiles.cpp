@@ -137,14 +137,6 @@ bool readColumnFile(ImportJob& job, const records::RecordLayout& layout, const P
     return get4TRSeq_400(job.fileName, job.kind.name, job.view);
 }
 
-RecordResult trcSeqRecord(const ImportRecord& r)
-{
-    const QString code = r.field(QStringLiteral("RIGA"));
-    if (code.trimmed().isEmpty() || !InsTrcCol(code, TrcSeqTexts(r.raw())))
-        return RecordResult::rejected({}, r.raw().left(202));
-    return RecordResult::imported();
-}
-
 RecordResult trbSeqRecord(const ImportRecord& r)
 {
     if (r.field(CodeField(1)).trimmed().isEmpty())
@@ -159,9 +151,9 @@ RecordResult trbSeqRecord(const ImportRecord& r)
 bool readTrcSeq(ImportJob& job)
 {
     if (job.state.DbVersion >= 40000)
-        return readColumnFile(job, TrcSeq(), trcSeqRecord);
+        return readColumnFile(job, TrcSeq(), TrcSeqRecord);
     ImportMark mark(job.fileName);
-    job.read(Resumable(mark, trcSeqRecord), TrcSeq());
+    job.read(Resumable(mark, TrcSeqRecord), TrcSeq());
     if (ImportStopped())
         return false;  // the mark stays: the next run goes on from it
     if (CanOpenFile(ImporterFile(QStringLiteral("VORMEL"))))
@@ -198,6 +190,14 @@ bool InsTrcCol(const QString& CodCol, const QString& DesCol)
         ClearShortCode(*n);
         db::Execute(before30() ? lotRow200(*n, texts).insert() : lotRow300(*n, texts, QString()).insert());
     });
+}
+
+RecordResult TrcSeqRecord(const ImportRecord& r)
+{
+    const QString code = r.field(QStringLiteral("RIGA"));
+    if (code.trimmed().isEmpty() || !InsTrcCol(code, TrcSeqTexts(r.raw())))
+        return RecordResult::rejected({}, r.raw().left(202));
+    return RecordResult::imported();
 }
 
 bool InsCodCol(const QString& CodCol, const QHash<QString, QString>& record)

@@ -1,4 +1,6 @@
 #pragma once
+#include "importer/shell/RecordReader.h"
+
 #include <QHash>
 #include <QString>
 
@@ -16,6 +18,9 @@ void ClearShortCode(long riga);
 // a new lot row added (3.x; customer mode writes only row 0), in one transaction. False for a row
 // code that is not a whole number from 0 to 99 or a failed statement; nothing stays written then.
 bool InsTrcCol(const QString& CodCol, const QString& DesCol);
+// A 4TRC-SEQ record through InsTrcCol; a blank row code or a False is rejected with its first 202
+// characters (row code and texts) in IMPORT.ERR.
+RecordResult TrcSeqRecord(const ImportRecord& r);
 
 // One 4TRB-SEQ record (its fields as TrbSeq cuts them) for short code CodCol: 2.x replaces its
 // SHCODET row; 3.x sets FLAG and the description on its open lot rows; customer mode also closes

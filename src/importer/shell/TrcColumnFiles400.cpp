@@ -53,10 +53,8 @@ public:
         if (blank(code) || ValueOf(code) <= 0 || (!trc_ && blank(fields.value(CodeField(1)))))
             return RecordResult::skipped();
         ImporterState& s = Importer();
-        if (trc_ && s.CorlinaMode) {
-            InsTrcCol(code, TrcSeqTexts(r.raw()));
-            return RecordResult::imported();
-        }
+        if (trc_ && s.CorlinaMode)
+            return TrcSeqRecord(r);
         // A short code wider than MaxShortcode allows would name another lot if it were cut.
         if (const QString sc = ShortCodeText(code); sc.size() > ShortCodeWidth())
             return RecordResult::rejected(QStringLiteral("Errore: codice breve ") + sc

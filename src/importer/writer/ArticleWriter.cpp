@@ -1,6 +1,7 @@
 #include "importer/writer/ArticleWriter.h"
 
 #include "common/ArticlePrices.h"
+#include "common/Prices.h"
 #include "db/Recordset.h"
 #include "db/Sql.h"
 #include "importer/writer/ArticleRows.h"
@@ -79,8 +80,12 @@ std::pair<HeldRow, bool> writeArticle(const ArticleChange& c)
 {
     EditedRow edited = openRow(QStringLiteral("PLU"), c.department, c.plu, DefaultPLU, &c.bareDefaults, c.columns);
     HeldRow& row = edited.row;
-    if (c.price)
-        row.setField(common::ColumnsOf(common::ArticlePrice::First).euro, Variant(*c.price));
+    const bool revived = !row.isNew() && MarkedDeleted(row.openedField(kFlag));
+    if (c.price) {
+        const common::PriceColumns& first = common::ColumnsOf(common::ArticlePrice::First);
+        row.setField(first.euro, Variant(*c.price));
+        row.setField(first.lire, Variant(common::PriceLire(*c.price)));
+    }
     if (c.description)
         row.setField(kDescription,
                      Variant(CutDescription(c.description(TextOrEmpty(row.field(kDescription)), edited.bare))));
@@ -88,6 +93,14 @@ std::pair<HeldRow, bool> writeArticle(const ArticleChange& c)
     row.setField(kFlag, Variant(int16_t(1)));
     if (save)
         row.store();
+    // The deletion marked the ingredients too; a kind that does not write them would leave the
+    // revived article without its list.
+    if (revived)
+        WriteIngredients({.department = c.department,
+                          .plu = c.plu,
+                          .text = {},
+                          .fromTemplate = false,
+                          .emptyWritesNothing = false});
     return {std::move(row), save};
 }
 

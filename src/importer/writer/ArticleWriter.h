@@ -20,8 +20,8 @@ struct ArticleChange {
     int32_t plu = 0;
     // The columns the record carries, set in this order.
     QList<ColumnValue> columns;
-    // The first sale price, written to the price column the importer keeps: the euro one, in
-    // every currency mode (the shop's programs convert from it).
+    // The first sale price, in euro: written to the euro column and, converted as the article
+    // window's save does, to the lire one, so that the scales get it in either currency mode.
     std::optional<double> price;
     // The description from the one the row holds (on a new row its template's, "" without one;
     // `bare`: a new row without a template row); none leaves DESPLU as it stands. The writer cuts
@@ -34,7 +34,8 @@ struct ArticleChange {
 // Applies the change: the stored row, or a new one from the defaults (DefaultPLU, then
 // bareDefaults or the department's template row); a new row is always stored, a stored row only
 // when a column changed or it was marked deleted (HeldRow::toSave), then with FLAG 1; an unchanged
-// row keeps its FLAG.
+// row keeps its FLAG. A row marked deleted brings its ingredient row back with it (WriteIngredients
+// with the text it holds).
 void WriteArticle(const ArticleChange& change);
 // The same; gives the article's CODGM as stored after the write (the stored row's when it was not
 // written).

@@ -75,7 +75,7 @@ db::SqlRow articleRow(const ArticleInput& a, const Numbers& n, Currency currency
     // The lire and the euro amount of a price field, whichever the field holds.
     const auto lireOf = [&](int index) {
         return lire ? QString::number(n.value[index], 'g', 15)
-                    : QString::number(common::EuroToLire(Variant(float(n.value[index]))));
+                    : QString::number(common::PriceLire(n.value[index]));
     };
     const auto euroOf = [&](int index) {
         return lire ? single(common::LireToEuro(Variant(n.value[index]))) : single(float(n.value[index]));

@@ -55,8 +55,8 @@ db::Sql priceUpdate(double price1, double price2, const QString& department, con
     } else {
         euro1 = common::NumToDot(float(price1));
         euro2 = common::NumToDot(float(price2));
-        lire1 = price1 > 0 ? QString::number(common::EuroToLire(Variant(float(price1)))) : QStringLiteral("0");
-        lire2 = price2 > 0 ? QString::number(common::EuroToLire(Variant(float(price2)))) : QStringLiteral("0");
+        lire1 = price1 > 0 ? QString::number(common::PriceLire(price1)) : QStringLiteral("0");
+        lire2 = price2 > 0 ? QString::number(common::PriceLire(price2)) : QStringLiteral("0");
     }
     return db::Sql("UPDATE PLU SET PREVEN1 = %1,PREVEN2 = %2,PREZZO1E = %3,PREZZO2E = %4, FLAG = 1, FLAG2 = 1"
                    " WHERE CODREP = %5 AND CODPLU = %6 AND " + db::FlagLive())

@@ -1,5 +1,6 @@
 // The two script runners on the shop database: "/SQL" line by line, "/SQL+" with its options,
 // statements over several lines, echo lines and result files.
+#include "db/ChangeLog.h"
 #include "importer/shell/ImporterShop.h"
 #include "importer/shell/SqlPlus.h"
 #include "importer/shell/SqlScript.h"
@@ -60,6 +61,49 @@ TEST_F(SqlScriptsTest, SqlPlusCollectsAStatementOverLinesAndWritesRowsAndEchoes)
                             "OK: Affected rows = 1", dashes(), "UPDATE REPARTI SET DESSCO1 = 'X&Y;'",
                             "WHERE CODREP = 12;", "OK: Affected rows = 1", dashes()));
     EXPECT_EQ(shop.scalar(QStringLiteral("SELECT DESSCO1 FROM REPARTI WHERE CODREP = 12")).toString(), QStringLiteral("X&Y;"));
+}
+
+// The change log's triggers write a row of their own for each row a statement inserts or changes;
+// the count is the statement's rows alone, on tables with and without them.
+TEST_F(SqlScriptsTest, SqlPlusCountsTheStatementsOwnRows)
+{
+    db::EnsureChangeLog(db());
+    struct Table {
+        const char* name;
+        const char* columns;
+        const char* one;
+        const char* three;
+        const char* set;
+        const char* key;
+    };
+    const Table tables[] = {
+        {"REPARTI", "CODREP, DESREP", "(1, 'A')", "(2, 'B'), (3, 'C'), (4, 'D')", "DESREP = 'X'", "CODREP"},
+        {"PLU", "CODREP, CODPLU, DESPLU", "(1, 1, 'A')", "(1, 2, 'B'), (1, 3, 'C'), (1, 4, 'D')", "DESPLU = 'X'",
+         "CODPLU"},
+        {"TARA", "CODREP, CODTARA, TARAW", "(1, 1, 10)", "(1, 2, 20), (1, 3, 30), (1, 4, 40)", "TARAW = 5", "CODTARA"},
+        {"IVA", "CODIVA, DESIVA, PERIVA", "(1, 'A', 4)", "(2, 'B', 10), (3, 'C', 22), (4, 'D', 5)", "PERIVA = 1",
+         "CODIVA"},
+    };
+    for (const Table& t : tables) {
+        const QString name = QString::fromLatin1(t.name), key = QString::fromLatin1(t.key);
+        const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES %3;").arg(name, QString::fromLatin1(t.columns));
+        const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE %3;").arg(name, QString::fromLatin1(t.set));
+        const QString remove = QStringLiteral("DELETE FROM %1 WHERE %2;").arg(name);
+        script({insert.arg(QString::fromLatin1(t.one)), insert.arg(QString::fromLatin1(t.three)),
+                update.arg(key + QStringLiteral(" = 1")), update.arg(key + QStringLiteral(" > 1")),
+                remove.arg(key + QStringLiteral(" = 1")), remove.arg(key + QStringLiteral(" > 1")),
+                remove.arg(key + QStringLiteral(" = 99"))});
+        ASSERT_TRUE(plus(QStringLiteral("/NODATE"))) << t.name;
+        QStringList counts;
+        for (const QString& line : lines("SCRIPT.LOG"))
+            if (line.startsWith(QLatin1String("OK")) || line.startsWith(QLatin1String("ERROR")))
+                counts << line;
+        EXPECT_EQ(counts.join(QLatin1Char('|')),
+                  QStringLiteral("OK: Affected rows = 1|OK: Affected rows = 3|OK: Affected rows = 1|"
+                                 "OK: Affected rows = 3|OK: Affected rows = 1|OK: Affected rows = 3|"
+                                 "OK: Affected rows = 0"))
+            << t.name;
+    }
 }
 
 TEST_F(SqlScriptsTest, SqlPlusResultLinesCarryDateAndTimeUnlessNoDate)

@@ -164,6 +164,18 @@ TEST_F(TrcColumnFiles400Test, WithoutRowZeroEveryRecordIsRejectedWithItsLine)
                                    "4TRC-SEQ 4TRC-SEQ Record importati = 0 scartati = 2"));
 }
 
+// The reload's row codes only reach the column cache; one that is no number is rejected there as
+// on the older databases, its line in IMPORT.ERR, and the file goes on.
+TEST_F(TrcColumnFiles400Test, AReloadRejectsARowCodeThatIsNoNumber)
+{
+    Importer().CorlinaMode = true;
+    const QByteArray bad = TrcRecord("5X", {"B"});
+    EXPECT_TRUE(import("4TRC-SEQ", TrcRecord("07", {"A"}) + bad + TrcRecord("08", {"C"})));
+    EXPECT_THAT(log(), ElementsAre("4TRC-SEQ 4TRC-SEQ Record importati = 2 scartati = 1"));
+    EXPECT_THAT(FileLines(shop.file(QStringLiteral("IMPORT.ERR"))), ElementsAre(QString::fromLatin1(bad.left(202))));
+    EXPECT_EQ(Importer().TrcColumnCache[8][0].trimmed(), QStringLiteral("C"));
+}
+
 // As a scheduler runs it: the failure of the 4.x reader is the job's.
 TEST_F(TrcColumnFiles400Test, TheJobEndsWith1WhenAShortCodeStopsTheFile)
 {
