@@ -2,11 +2,13 @@
 #include "answers/ReceiveTable.h"
 
 #include "answers/ReadBackRows.h"
+#include "records/ArticleFields.h"
 #include "records/CommandLayouts.h"
 #include "records/HexWord.h"
 #include "common/AnsiText.h"
 #include "common/ArticlePrices.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "db/Sql.h"
 #include "platform/basic/Strings.h"
 
 namespace talvero::answers {
@@ -30,6 +32,18 @@ PricePair quantityPrice(qint64 price, qint64 threshold, bool lire)
 
 qint64 recordPrice(ReceivedFields& f, common::ArticlePrice price) { return f.number(common::ColumnsOf(price).euro); }
 
+// The record carries the price type as one bit: a stored type the send writes as the same bit
+// stays (2 as well as 1), any other is the bit.
+basic::Variant priceType(bool bit, qint64 department, qint64 article)
+{
+    if (!bit)
+        return 0;
+    const auto stored = db::SelectField(
+        db::Sql("SELECT CODPRE FROM PLU WHERE CODREP = %1 AND CODPLU = %2").number(department).number(article).sql(),
+        QStringLiteral("CODPRE"));
+    return stored && records::PriceTypeBit(*stored) ? *stored : basic::Variant(1);
+}
+
 }  // namespace
 
 void Receive207(const QString& line)
@@ -52,12 +66,13 @@ void Receive207(const QString& line)
     const PricePair pair2 = quantityPrice(quantity2, f.number(QStringLiteral("QTALI2")), lire);
     // The last hexadecimal digit of the option word: bit 1 CODPRE, bit 2 PREFIS; no digit sets both.
     const QString bits = records::HexToNibble(f.raw(QStringLiteral("options")).mid(3, 1));
-    const int codpre = bits.isEmpty() || bits.at(3) != QLatin1Char('0') ? 1 : 0;
+    const bool typeBit = bits.isEmpty() || bits.at(3) != QLatin1Char('0');
     const int prefis = bits.isEmpty() || bits.at(2) != QLatin1Char('0') ? 1 : 0;
+    const qint64 department = f.number(QStringLiteral("CODREP")), article = f.number(QStringLiteral("CODPLU"));
 
     ReceivedRow row{QStringLiteral("PLU"), {}, {QStringLiteral("CODREP"), QStringLiteral("CODPLU")}};
-    row.set(QStringLiteral("CODREP"), f.number(QStringLiteral("CODREP")))
-        .set(QStringLiteral("CODPLU"), f.number(QStringLiteral("CODPLU")))
+    row.set(QStringLiteral("CODREP"), department)
+        .set(QStringLiteral("CODPLU"), article)
         .set(QStringLiteral("DESPLU"), description)
         .set(QStringLiteral("SAN"), san > 0 ? QString::number(san) : QString());
     row.set(common::ColumnOf(ArticlePrice::First, lire), common::FromRecord(price1, lire))
@@ -72,7 +87,7 @@ void Receive207(const QString& line)
         .set(QStringLiteral("QTALI2"), pair2.quantity)
         .set(QStringLiteral("CODGM"), f.number(QStringLiteral("CODGM")))
         .set(QStringLiteral("CODTARA"), f.number(QStringLiteral("CODTARA")))
-        .set(QStringLiteral("CODPRE"), codpre)
+        .set(QStringLiteral("CODPRE"), f.ok() ? priceType(typeBit, department, article) : basic::Variant(0))
         .set(QStringLiteral("PREFIS"), prefis)
         .set(QStringLiteral("FLAG"), 0);
     if (f.ok()) {

@@ -13,7 +13,6 @@
 #include "db/Database.h"
 #include "platform/basic/Strings.h"
 #include "state/AnswerState.h"
-#include "transfer/ReceiveRequests.h"
 
 #include <exception>
 
@@ -155,21 +154,11 @@ void Receive215(const QString& line)
     const qint64 weight = f.number(QStringLiteral("TARAW"));
     ReceivedRow row{QStringLiteral("TARA"), {}, {kCodRep, QStringLiteral("CODTARA")}};
     row.set(kCodRep, f.number(kCodRep)).set(QStringLiteral("CODTARA"), f.number(QStringLiteral("CODTARA")));
-    QList<db::BoundStatement> statements = ReceivedStatements({row});
-    if (weight > 0) {
+    if (weight > 0)
         row.set(QStringLiteral("TARAW"), weight).set(QStringLiteral("FLAG"), 0);
-        StoreReceived(f, {row}, {QStringLiteral("TARA")});
-        return;
-    }
-    // Only the delete of the old tare.
-    statements.removeLast();
-    if (!f.ok()) {
-        StoreReceived(f, {}, {});
-        return;
-    }
-    try {
-        db::ReplaceRow(statements, [] { transfer::EmptyReceivedTable(QStringLiteral("TARA")); });
-    } catch (const std::exception&) {}
+    else
+        row.deleteOnly = true;
+    StoreReceived(f, {row}, {QStringLiteral("TARA")});
 }
 
 // The rate with its hundredths: 2205 is 22.05.

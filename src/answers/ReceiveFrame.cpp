@@ -1,12 +1,12 @@
 #include "answers/ReceiveFrame.h"
 
 #include "answers/AnswerLine.h"
+#include "answers/ReadBackRows.h"
 #include "common/ErrorBox.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
 #include "state/ReceiveState.h"
-#include "transfer/ReceiveRequests.h"
 
 #include <exception>
 
@@ -129,6 +129,8 @@ QList<db::BoundStatement> ReceivedStatements(const QList<ReceivedRow>& rows)
         }
     }
     for (const ReceivedRow& row : rows) {
+        if (row.deleteOnly)
+            continue;
         if (row.update) {
             QStringList sets;
             QList<basic::Variant> values;
@@ -175,20 +177,37 @@ bool StoreReceived(const ReceivedFields& fields, const QList<ReceivedRow>& rows,
         return false;
     }
     const QStringList waiting = transfer::ReceiveTablesToEmpty;
+    const auto keptBefore = transfer::ReceiveKeptRows;
+    // Rolled back: the tables still wait to be emptied by the first row that is stored.
+    const auto restore = [&] {
+        transfer::ReceiveTablesToEmpty = waiting;
+        transfer::ReceiveKeptRows = keptBefore;
+    };
     try {
-        db::ReplaceRow(ReceivedStatements(rows), [&] {
+        QList<std::pair<QString, QStringList>> kept;
+        {
+            db::Transaction transaction;
             for (const QString& table : refilled)
-                transfer::EmptyReceivedTable(table);
-        });
+                kept.append({table, EmptyForRefill(table)});
+            QList<ReceivedRow> stored;
+            for (const ReceivedRow& row : rows)
+                if (!KeptByRefill(row))
+                    stored << row;
+            for (const db::BoundStatement& s : ReceivedStatements(stored))
+                db::Execute(s.sql, s.values);
+            transaction.commit();
+        }
+        for (const auto& [table, keys] : kept)
+            for (const QString& key : keys)
+                LogUnsentRowKept(table, key);
         return true;
     } catch (const basic::BasicError& e) {
-        // Rolled back: the tables still wait to be emptied by the first row that is stored.
-        transfer::ReceiveTablesToEmpty = waiting;
+        restore();
         if (reportFailure)
             ReceiveErrorBox(e);
         return false;
     } catch (const std::exception&) {
-        transfer::ReceiveTablesToEmpty = waiting;
+        restore();
         return false;
     }
 }

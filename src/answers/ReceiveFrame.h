@@ -42,6 +42,7 @@ struct ReceivedRow {
     QList<std::pair<QString, basic::Variant>> values;
     QStringList deleteKey;
     bool update = false;  // an UPDATE of the non-key columns of the row found by the key
+    bool deleteOnly = false;  // only the delete of the rows of the key (a tare deleted on the scales)
 
     ReceivedRow& set(const QString& column, const basic::Variant& value)
     {
@@ -53,7 +54,8 @@ struct ReceivedRow {
 // Stores what a line of a read request brings. The rows are checked against the columns of
 // their tables (a text longer than its column fails the line), then the deletes of the rows they
 // replace and their inserts run in one transaction, after the tables the read request asked to
-// refill have been emptied. A line that fails a check stores nothing and leaves one "RIGA NON
+// refill have been emptied (EmptyForRefill: a row still to send stays, with one LOG.APP line, and
+// no row of its key is stored). A line that fails a check stores nothing and leaves one "RIGA NON
 // VALIDA" line in LOG.APP; a failing statement leaves the tables as they were and, with
 // `reportFailure`, shows the error's number and description in a box (the read was asked for
 // from a window). Returns whether the rows were stored.

@@ -86,11 +86,12 @@ QString OptionWord(const basic::Variant& tiptes, const basic::Variant& prefis, c
         output = t == 1 ? QStringLiteral("01") : t == 2 ? QStringLiteral("10") : t == 3 ? QStringLiteral("11") : output;
     }
     const bool priceFlag = prefis.isNull() || basic::Val(prefis) != 0;
-    const bool priceType = !codpre.isNull() && codpre.toString() != QLatin1String("0");
     const QString bits = QStringLiteral("0000") + output + QStringLiteral("00000000")
-        + QLatin1Char(priceFlag ? '1' : '0') + QLatin1Char(priceType ? '1' : '0');
+        + QLatin1Char(priceFlag ? '1' : '0') + QLatin1Char(PriceTypeBit(codpre) ? '1' : '0');
     return HexWordOf(bits);
 }
+
+bool PriceTypeBit(const basic::Variant& codpre) { return !codpre.isNull() && codpre.toString() != QLatin1String("0"); }
 
 QString PreparedIngredients(const basic::Variant& lista)
 {

@@ -19,6 +19,8 @@ QString XmlFieldText(const basic::Variant& value, int factor, const QString& fal
 QString CentsText(const basic::Variant& value);
 // The four hex digits of the article's option word from TIPTES, PREFIS and CODPRE.
 QString OptionWord(const basic::Variant& tiptes, const basic::Variant& prefis, const basic::Variant& codpre);
+// The option word's price-type bit of a CODPRE: set for any type but 0 (Null too is 0).
+bool PriceTypeBit(const basic::Variant& codpre);
 // The ingredient text as the text records carry it: line breaks and "|" as the character of
 // code 210, trailing blanks and separators dropped, control characters removed.
 QString PreparedIngredients(const basic::Variant& lista);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QStringList>
 
 namespace talvero::transfer {
@@ -9,6 +10,15 @@ namespace talvero::transfer {
 // its end; the batch start empties it too.
 inline QStringList ReceiveTablesToEmpty;
 
-inline void ResetReceiveState() { ReceiveTablesToEmpty.clear(); }
+// The rows still to send that a refill left in their table, by upper-case table name: the keys of
+// each ("1/5"). A row the answers bring back under one of them is not stored. Emptied with the
+// list above.
+inline QHash<QString, QStringList> ReceiveKeptRows;
+
+inline void ResetReceiveState()
+{
+    ReceiveTablesToEmpty.clear();
+    ReceiveKeptRows.clear();
+}
 
 }  // namespace talvero::transfer

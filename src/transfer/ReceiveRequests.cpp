@@ -140,15 +140,17 @@ QString BuildDepartmentRequests(const QString& pre, const QString& body)
     return scaleRecords(QStringLiteral("SELECT * FROM REPARTI ORDER BY CODREP ASC"), pre, body, false);
 }
 
-void EmptyReceivedTable(const QString& table)
+bool EmptyReceivedTable(const QString& table, const QString& kept)
 {
     const auto at = ReceiveTablesToEmpty.indexOf(QRegularExpression(
         QStringLiteral("^%1$").arg(QRegularExpression::escape(table)), QRegularExpression::CaseInsensitiveOption));
     if (at < 0)
-        return;
+        return false;
     // The table names come from the requests' own list, never from an answer.
     const QString name = ReceiveTablesToEmpty.takeAt(at);
-    db::DbConnection().execute(QStringLiteral("DELETE FROM ") + name);
+    db::DbConnection().execute(QStringLiteral("DELETE FROM ") + name
+                               + (kept.isEmpty() ? QString() : QStringLiteral(" WHERE NOT (") + kept + QLatin1Char(')')));
+    return true;
 }
 
 void Request200(CommandSink& b) { request(b, 200, {"BILANCE", "BILREP"}, Records::One, "00"); }

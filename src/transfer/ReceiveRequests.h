@@ -50,8 +50,9 @@ QString BuildScaleRequests(const QString& prefix, const QString& body);
 QString BuildDepartmentRequests(const QString& prefix, const QString& body);
 
 // For the receive handlers: empties `table` when a receive request of this batch named it and
-// it was not emptied yet in this batch; then it is no longer named. A failing delete reaches the
-// caller.
-void EmptyReceivedTable(const QString& table);
+// it was not emptied yet in this batch; then it is no longer named. The rows that the condition
+// `kept` selects (none when empty) stay. Returns whether the table was emptied now. A failing
+// delete reaches the caller.
+bool EmptyReceivedTable(const QString& table, const QString& kept = {});
 
 }  // namespace talvero::transfer

@@ -363,7 +363,7 @@ void endRun()
     if (!mainwin::Unattended)
         ui::SetStatusText(3, QString());
     common::ReleaseLockFile(setup().LockFile);
-    ReceiveTablesToEmpty.clear();
+    ResetReceiveState();
 }
 }  // namespace
 

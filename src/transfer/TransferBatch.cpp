@@ -104,7 +104,7 @@ void InitCommand()
     CommandWriteFailed = false;
     BuilderFailed = false;
     // The tables that the receive requests of a batch left unemptied are not this batch's.
-    ReceiveTablesToEmpty.clear();
+    ResetReceiveState();
     // A table that cannot be reset stops the reset; the batch goes on.
     basic::StepRunner().run([&] { PendingCmd_Reset(s.AlwaysResetFlag ? 1 : 0); });
     common::SetFlagFilter(1);

@@ -9,10 +9,12 @@
 #include "state/ReceiveState.h"
 #include "state/Setup.h"
 #include "state/TransferState.h"
+#include "transfer/AnswerInterpreter.h"
 #include "support/RawRows.h"
 #include "support/SimulatedNetwork.h"
 #include "upgrade/UpgradeDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -24,7 +26,7 @@ void resetState()
 {
     transfer::ResetTransferState();
     transfer::NetworkStatusList.clear();
-    transfer::ReceiveTablesToEmpty.clear();
+    transfer::ResetReceiveState();
     ResetAnswerState();
     mainwin::ModoLire = 0;
     ForgetColumnWidths();
@@ -57,6 +59,22 @@ void AnswerTest::exec(const QString& sql) { db::DbConnection().execute(sql); }
 QList<QStringList> AnswerTest::rows(const QString& sql)
 {
     return talvero::test::RawRows(db::DbConnection().handle(), sql);
+}
+
+SimulatedNetworkAnswerTest::SimulatedNetworkAnswerTest()
+{
+    settings::setup().CartellaLavoro = work.path();
+    settings::setup().TovaDvo = 1;
+    settings::setup().TovaDvoPercorso = ethernet.path();
+    ethernet.withLibrary(QStringLiteral("Pelnix"))
+        .withConfig({QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"), QStringLiteral("Reparti=1")});
+    InstallAnswerInterpreter();
+}
+
+SimulatedNetworkAnswerTest::~SimulatedNetworkAnswerTest()
+{
+    transfer::SetAnswerInterpreter({});
+    QDir::setCurrent(QDir::tempPath());
 }
 
 }  // namespace talvero::answers::test

@@ -3,6 +3,7 @@
 #include "support/CaseName.h"
 #include "support/QtPrint.h"
 #include "support/ShopDatabase.h"
+#include "support/SimulatedNetwork.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,6 +30,17 @@ protected:
 
     talvero::test::ShopDatabase shop;
     talvero::test::ScriptedUiScope ui;
+};
+
+// An answer test whose transmissions run on one simulated text network (scale 1, department 1)
+// with the answer interpreter installed, the work folder "LAVORO" in the program folder.
+class SimulatedNetworkAnswerTest : public AnswerTest {
+protected:
+    SimulatedNetworkAnswerTest();
+    ~SimulatedNetworkAnswerTest() override;
+
+    talvero::test::SimulatedNetwork work{shop.path(), QStringLiteral("LAVORO")};
+    talvero::test::SimulatedNetwork ethernet{shop.path(), QStringLiteral("ETH")};
 };
 
 }  // namespace talvero::answers::test

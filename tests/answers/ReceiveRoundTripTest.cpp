@@ -32,23 +32,8 @@ QString record(const records::RecordLayout& layout, const Values& values) { retu
 const QString k140a = QStringLiteral("BENVENUTI").leftJustified(140, QLatin1Char(' '));
 const QString k140b = QStringLiteral("GRAZIE E ARRIVEDERCI").leftJustified(140, QLatin1Char(' '));
 
-class ReceiveRoundTrip : public AnswerTest {
+class ReceiveRoundTrip : public SimulatedNetworkAnswerTest {
 protected:
-    ReceiveRoundTrip()
-    {
-        settings::setup().CartellaLavoro = work.path();
-        settings::setup().TovaDvo = 1;
-        settings::setup().TovaDvoPercorso = ethernet.path();
-        ethernet.withLibrary(QStringLiteral("Pelnix"))
-            .withConfig({QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"), QStringLiteral("Reparti=1")});
-        InstallAnswerInterpreter();
-    }
-    ~ReceiveRoundTrip() override
-    {
-        transfer::SetAnswerInterpreter({});
-        QDir::setCurrent(QDir::tempPath());
-    }
-
     void send(const QStringList& records)
     {
         talvero::test::WriteTextLines(work.file(QStringLiteral("CMD.TXT")), records);
@@ -64,8 +49,6 @@ protected:
         ASSERT_TRUE(transfer::SendToNetworks());
     }
 
-    talvero::test::SimulatedNetwork work{shop.path(), QStringLiteral("LAVORO")};
-    talvero::test::SimulatedNetwork ethernet{shop.path(), QStringLiteral("ETH")};
 };
 
 TEST_F(ReceiveRoundTrip, EveryTableComesBackWithItsConversions)

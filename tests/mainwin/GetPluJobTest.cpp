@@ -2,6 +2,8 @@
 // text records and the touch-screen XML answer).
 #include "mainwin/DemoProgram.h"
 
+#include "ScaleMemory.h"
+
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -32,6 +34,54 @@ TEST(GetPluJob, ArticlesReadBackKeepWhatNoAnswerCarriesAndAChangeNotYetSent)
     EXPECT_EQ(demo.scalar(QStringLiteral("SELECT PREZZO1E FROM PLU WHERE CODREP = 1 AND CODPLU = 5")).toDouble(), 24);
     EXPECT_TRUE(demo.logTexts().contains(
         QStringLiteral("RIGA PLU 1/5 NON AGGIORNATA: MODIFICA NON ANCORA INVIATA ALLE BILANCE")));
+}
+
+// A round trip keeps the price type: articles of type 0, 1 and 2 sent, read back and sent again
+// on the text network (one bit of the option word) and on the touch-screen one (plu_type).
+TEST(GetPluJob, ARoundTripKeepsThePriceTypeOnBothRoads)
+{
+    struct Road {
+        const char* off;  // the other network, switched off
+        const char* folder;
+    } roads[] = {{"RX5", "RETE104"}, {"TovaDvo", "RETE106"}};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.folder);
+        DemoProgram demo;
+        demo.setIni(QStringLiteral("Setup"), QString::fromLatin1(road.off), QStringLiteral("0"));
+        const QString three = QStringLiteral("CODREP = 1 AND CODPLU IN (SELECT CODPLU FROM PLU WHERE CODREP = 1 "
+                                             "ORDER BY CODPLU LIMIT 3)");
+        demo.exec(QStringLiteral("UPDATE PLU SET FLAG = 0"));
+        demo.exec(QStringLiteral("UPDATE PLU SET FLAG = 1, CODPRE = (SELECT COUNT(*) FROM PLU P WHERE P.CODREP = 1 "
+                                 "AND P.CODPLU < PLU.CODPLU) WHERE ") + three);
+        const auto types = [&] {
+            QStringList t;
+            for (int n = 0; n < 3; ++n)
+                t << demo.scalar(QStringLiteral("SELECT CODPRE FROM PLU WHERE %1 ORDER BY CODPLU LIMIT 1 OFFSET %2")
+                                     .arg(three)
+                                     .arg(n))
+                         .toString();
+            return t;
+        };
+        ASSERT_EQ(types(), (QStringList{"0", "1", "2"}));
+        const auto held = [&] {
+            scalesim::ScaleMemory memory(demo.file(QString::fromLatin1(road.folder)));
+            QStringList sent;
+            for (const scalesim::StoredRecord& r : memory.records(207, QStringLiteral("0000"), QStringLiteral("00")))
+                sent << r.key + QLatin1Char(':') + r.body;
+            for (const QStringList& children : memory.elements(QStringLiteral("article"), QStringLiteral("0")))
+                sent << children.join(QLatin1Char(' '));
+            return sent;
+        };
+        ASSERT_EQ(demo.run({QStringLiteral("/SENDVAR")}).exitCode, 0);
+        const QStringList first = held();
+        ASSERT_EQ(first.size(), 3);
+
+        ASSERT_EQ(demo.run({QStringLiteral("/GETPLU")}).exitCode, 0);
+        EXPECT_EQ(types(), (QStringList{"0", "1", "2"}));
+        demo.exec(QStringLiteral("UPDATE PLU SET FLAG = 1 WHERE ") + three);
+        ASSERT_EQ(demo.run({QStringLiteral("/SENDVAR")}).exitCode, 0);
+        EXPECT_EQ(held(), first);
+    }
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ const QList<ArticleField>& articleFields()
          [](db::SqlRow& r, const S& s) { numberOrNull(r, QStringLiteral("PREFIS"), s.priceCode); }},
         {{QStringLiteral("tare_no")}, [](db::SqlRow& r, const S& s) { numberOrNull(r, QStringLiteral("CODTARA"), s.tare); }},
         {{QStringLiteral("plu_type")},
-         [](db::SqlRow& r, const S& s) { r.text(QStringLiteral("CODPRE"), withBars(s.articleType)); }},
+         [](db::SqlRow& r, const S& s) { r.text(QStringLiteral("CODPRE"), withBars(s.pluType)); }},
     };
     return fields;
 }

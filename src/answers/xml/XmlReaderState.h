@@ -52,12 +52,14 @@ struct XmlReaderState {
     // The children closed since the last start tag with a mode: what the element carries.
     ClosedChildren closed;
 
-    // Element values; they stay from element to element.
+    // Element values; they stay from element to element. articleType is plu_type as the sales
+    // lines read it (1 and 2 swapped), pluType the value as the article command sends it.
     QString department, bookingDepartment, article, name, uan, price1 = QStringLiteral("0"),
         price2 = QStringLiteral("0"), vat1, vat2, purchasePrice = QStringLiteral("0"), group = QStringLiteral("null"),
         tare = QStringLiteral("null"), operatorNo, textNo, textType, barcodeNo, barcodeType, label, lotType, lotId,
         lotText, lotNumber, sequence = QStringLiteral("0"), scale = QStringLiteral("00"),
-        receipt = QStringLiteral("0000"), voidState, lineVoid, articleType = QStringLiteral("0"), salesType,
+        receipt = QStringLiteral("0000"), voidState, lineVoid, articleType = QStringLiteral("0"),
+        pluType = QStringLiteral("0"), salesType,
         priceCode = QStringLiteral("0"), amount = QString(11, QLatin1Char('0')),
         items = QString(11, QLatin1Char('0')), weight, networkState = QStringLiteral("0"), key, shift, keyboard;
     // The receipt's date and time (receipt_date).

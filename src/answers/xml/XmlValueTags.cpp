@@ -139,9 +139,13 @@ void AddValueTags(TagTable& t)
         else
             s.lineVoid = QStringLiteral("1");
     });
-    element(t, "plu_type", &S::articleType, QStringLiteral("0"), [](const QString& v) {
-        const double n = ReadsAs(v);
-        return n == 0 ? QStringLiteral("0") : n == 1 ? QStringLiteral("2") : n == 2 ? QStringLiteral("1") : v;
+    // The sales lines number the type the other way round; an article read back keeps it as the
+    // article command sends it.
+    add(t, "<plu_type>", [](S& s) { s.articleType = s.pluType = QStringLiteral("0"); });
+    add(t, "</plu_type>", [](S& s) {
+        const double n = ReadsAs(s.value);
+        s.articleType = n == 0 ? QStringLiteral("0") : n == 1 ? QStringLiteral("2") : n == 2 ? QStringLiteral("1") : s.value;
+        s.pluType = s.value;
     });
     element(t, "sales_type", &S::salesType, {},
             [](const QString& v) { return ReadsAs(v) >= 4 ? QStringLiteral("001") : QStringLiteral("000"); });
