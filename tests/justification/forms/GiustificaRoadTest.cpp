@@ -313,6 +313,36 @@ TEST_F(GiustificaRoad, F1UnderAHeldDatabaseSaysSoAndStoresOnceFree)
     EXPECT_EQ(query("SELECT SERIALNUMBER, NOTEOP FROM GIUSTIFICO"), QStringList{"17|nota"});
 }
 
+// A row clicked while another station holds the database: the box says the archive is busy, the
+// list keeps its rows and nothing of the row stands loaded; clicked again once free, it loads.
+TEST_F(GiustificaRoad, ARowClickedUnderAHeldDatabaseKeepsTheListAndSaysTheArchiveIsBusy)
+{
+    buildRegister();
+    HeldDatabase other(db(), shop.databaseFile());
+    Giustifica w;
+    TypedRoad road;
+    road.answer(mb::OK, QStringLiteral("Archivio in uso"));
+    int rowsBefore = 0, rowsAfter = 0;
+    bool saveOffered = true;
+    road.exec(w, [&](QWidget&) {
+        rowsBefore = w.ListView1->itemCount();
+        other.hold();
+        ClickRow(*w.ListView1, rowOf(w, QStringLiteral("1"), QStringLiteral("05/03/2024"), QStringLiteral("I")));
+        rowsAfter = w.ListView1->itemCount();
+        saveOffered = w.Command1[0]->isEnabled() || !w.NoteLotto->isReadOnly();
+        other.release();
+        ClickRow(*w.ListView1, rowOf(w, QStringLiteral("1"), QStringLiteral("05/03/2024"), QStringLiteral("I")));
+        Type(*w.NoteLotto, QStringLiteral("nota"));
+        Click(*w.Command1[0]);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(road.boxes, QStringList{QStringLiteral("Errore|Archivio in uso da un'altra postazione, riprovare")});
+    EXPECT_GT(rowsBefore, 0);
+    EXPECT_EQ(rowsAfter, rowsBefore);
+    EXPECT_FALSE(saveOffered);
+    EXPECT_EQ(query("SELECT SERIALNUMBER, NOTEOP FROM GIUSTIFICO"), QStringList{"17|nota"});
+}
+
 TEST_F(GiustificaRoad, ARowWithoutASerialNumberIsAReadError)
 {
     buildRegister();
