@@ -172,7 +172,10 @@ TEST_F(KV40HeldRegister, GivenUpAtTheOpeningTheWindowCloses)
 {
     other.hold();
     road.answer(mb::Cancel, QStringLiteral("Archivio in uso"));
-    drive("3", [](KV40&) {});
+    drive("3", [](KV40& w) {
+        if (w.isVisible())  // still open: leave it
+            Click(*w.Command1[4]);
+    });
     other.release();
     EXPECT_EQ(road.boxes, QStringList{QStringLiteral("Errore|Archivio in uso da un'altra postazione, riprovare")});
     EXPECT_EQ(liveLots(), QStringLiteral("1:L1 4:L4"));
