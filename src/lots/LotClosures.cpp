@@ -6,6 +6,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
+#include "common/lookups/LookupQuery.h"
 #include "lots/LotLabels.h"
 #include "lots/LotRegister.h"
 #include "lots/LotRow.h"
@@ -32,14 +33,15 @@ int32_t numtxlotto()
 {
     if (!settingOn())
         return 0;
-    try {
-        const auto count = db::SelectField(db::Sql(QStringLiteral("SELECT COUNT(*) AS N FROM RTRC WHERE ") + db::Flag()
-                                                   + QStringLiteral(" = 1 AND STATUS = 0")),
-                                           QStringLiteral("N"));
-        return count ? int32_t(basic::Val(*count)) : 0;
-    } catch (const basic::BasicError&) {
-        return 0;
-    }
+    return lookups::lookup<int32_t>(
+        lookups::Pointer::Untouched, 0,
+        [] {
+            const auto count = db::SelectField(
+                db::Sql(QStringLiteral("SELECT COUNT(*) AS N FROM RTRC WHERE ") + db::Flag() + QStringLiteral(" = 1 AND STATUS = 0")),
+                QStringLiteral("N"));
+            return count ? int32_t(basic::Val(*count)) : 0;
+        },
+        lookups::WhenBusy::Raise);
 }
 
 bool ischiusurelotto(LotEntry& entry, LabelDevices& devices, const std::function<void()>& clearWindow)

@@ -76,6 +76,9 @@ struct LotEntry {
     bool otherEnabled = false;
     // The column texts, codes and kind flags take input (off on row 0 outside service mode).
     bool fieldsEnabled = true;
+    // The row chosen could not be read (its layout from row 0, or its lot): the slots and the lot
+    // in hand are not that row's, and F1 reads them again before it stores.
+    bool rowUnread = false;
 
     LotPrintValues print;  // ValoriStampa
 

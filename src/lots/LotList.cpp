@@ -1,6 +1,7 @@
 #include "lots/LotList.h"
 
 #include "common/RowValues.h"
+#include "db/ErrorMap.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -60,7 +61,10 @@ LotListing LotListRows(const QString& department, const QString& group)
                               common::LongOr(rs, QStringLiteral("STATUS")));
             listing.rows << row;
         }
-    } catch (const basic::BasicError&) {
+    } catch (const basic::BasicError& error) {
+        listing.failed = true;
+        if (db::IsBusyError(error))
+            listing.busy = std::current_exception();
     }
     return listing;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <exception>
 
 namespace talvero::lots {
 
@@ -30,11 +31,13 @@ struct LotListRow {
 // The live lots (STATUS below 10) of a department and group, by short code, under the headings
 // "Riga" and five blanks, "Descrizione", "C1" to "C30", where row 0 names a column its trimmed
 // title takes the heading. Row 0 itself is no row of the list. A failed read keeps the rows
-// read before it; `anyRow` is false when not even row 0 was read.
+// read before it and says it failed; `anyRow` is false when not even row 0 was read.
 struct LotListing {
     QStringList headings;
     QList<LotListRow> rows;
     bool anyRow = false;
+    bool failed = false;  // the read ended on an error: no row read says nothing of the register
+    std::exception_ptr busy;  // that error, when it was the database held by another station
 };
 LotListing LotListRows(const QString& department, const QString& group);
 

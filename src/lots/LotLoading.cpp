@@ -2,6 +2,7 @@
 
 #include "common/RowValues.h"
 #include "common/SettingDerived.h"
+#include "db/ErrorMap.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
@@ -25,6 +26,15 @@ void takeKindFlags(LotEntry& entry, const QString& norm, const QString& maci)
         entry.columns[n - 1].packaged = pairSet(norm, n);
         entry.columns[n - 1].minced = pairSet(maci, n);
     }
+}
+
+// A read that failed: false, or the error raised when another station holds the database (the
+// caller tells it as such).
+bool failed(const basic::BasicError& error)
+{
+    if (db::IsBusyError(error))
+        throw;
+    return false;
 }
 
 }  // namespace
@@ -78,8 +88,8 @@ bool LoadColonne(LotEntry& entry, int16_t riga)
         entry.description.clear();
         SetKeyTrace(entry);
         return true;
-    } catch (const basic::BasicError&) {
-        return false;
+    } catch (const basic::BasicError& error) {
+        return failed(error);
     }
 }
 
@@ -112,8 +122,8 @@ bool LoadData(LotEntry& entry, int16_t riga, int32_t serialNumber)
             takeKindFlags(entry, common::TextOr(rs, QStringLiteral("NORM")), common::TextOr(rs, QStringLiteral("MACI")));
         entry.description = common::TextOr(rs, QStringLiteral("DESSHS"));
         return true;
-    } catch (const basic::BasicError&) {
-        return false;
+    } catch (const basic::BasicError& error) {
+        return failed(error);
     }
 }
 

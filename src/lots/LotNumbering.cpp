@@ -1,6 +1,7 @@
 #include "lots/LotNumbering.h"
 
 #include "common/ErrorBox.h"
+#include "common/lookups/LookupQuery.h"
 #include "common/ProgramAbort.h"
 #include "db/ErrorMap.h"
 #include "db/Sql.h"
@@ -31,19 +32,18 @@ std::optional<long> newestRow(const QString& column, const QString& department, 
     return basic::CLng(rs.field(0));
 }
 
-int16_t shortcode(const QString& column, const QString& department, const QString& group, bool raiseBusy = false)
+// The newest row's column read as a short code: 1 with no row, above MaxShortcode and on an error
+// of the read; the database held by another station is raised (1 may be a row with a live lot).
+int16_t shortcode(const QString& column, const QString& department, const QString& group)
 {
     ui::HourglassScope busy;
-    try {
-        const auto value = newestRow(column, department, group);
-        if (!value || *value > settings::setup().MaxShortcode)
-            return 1;
-        return static_cast<int16_t>(*value);
-    } catch (const basic::BasicError& e) {
-        if (raiseBusy && db::IsBusyError(e))
-            throw;
-        return 1;
-    }
+    return lookups::lookup<int16_t>(
+        lookups::Pointer::Untouched, 1,
+        [&] {
+            const auto value = newestRow(column, department, group);
+            return !value || *value > settings::setup().MaxShortcode ? int16_t(1) : static_cast<int16_t>(*value);
+        },
+        lookups::WhenBusy::Raise);
 }
 
 std::function<void(const QString&)>& serialNumberFailure()
@@ -112,11 +112,6 @@ int16_t GetNextRTRCShortcode(const QString& department, const QString& group)
     return shortcode(QStringLiteral("RIGA + 1"), department, group);
 }
 
-int16_t NextShortcodeUnlessBusy(const QString& department, const QString& group)
-{
-    return shortcode(QStringLiteral("RIGA + 1"), department, group, true);
-}
-
 int16_t GetLastRTRCShortcode(const QString& department, const QString& group)
 {
     return shortcode(QStringLiteral("RIGA"), department, group);
@@ -124,16 +119,15 @@ int16_t GetLastRTRCShortcode(const QString& department, const QString& group)
 
 bool isRigaZero(const QString& department, const QString& group)
 {
-    try {
-        return !db::Select(db::Sql("SELECT RIGA FROM RTRC WHERE RIGA = 0 AND CODREP = %1 AND CODGM = %2")
-                               .number(department)
-                               .number(group))
-                    .eof();
-    } catch (const basic::BasicError& error) {
-        if (db::IsBusyError(error))  // another station holds the database: no answer either way
-            throw;
-        return false;
-    }
+    return lookups::lookup<bool>(
+        lookups::Pointer::Untouched, false,
+        [&] {
+            return !db::Select(db::Sql("SELECT RIGA FROM RTRC WHERE RIGA = 0 AND CODREP = %1 AND CODGM = %2")
+                                   .number(department)
+                                   .number(group))
+                        .eof();
+        },
+        lookups::WhenBusy::Raise);
 }
 
 int16_t seTrasmissione()

@@ -17,13 +17,12 @@ void SetSerialNumberFailure(std::function<void(const QString& description)> fail
 // The box "FATAL ERROR in GetNextRTRCSerialNumber()" with the description, critical icon.
 void ShowSerialNumberFailure(const QString& description);
 // The short code after the newest lot of the department and group (by serial number); 1 with
-// no row, after MaxShortcode, for a department or group that is no number and on any error.
+// no row, after MaxShortcode, for a department or group that is no number and on any other error.
+// The database held by another station is raised rather than read as 1, a row that may hold a
+// live lot: the caller tells it.
 int16_t GetNextRTRCShortcode(const QString& department, const QString& group);
-// The same for a row proposed to a lot about to be stored at once (the scanner's): the database
-// held by another station is raised rather than read as 1, a row that may hold a live lot.
-int16_t NextShortcodeUnlessBusy(const QString& department, const QString& group);
 // The short code of the newest lot of the department and group: 0 with only its column row, 1
-// with no row, above MaxShortcode and on any error.
+// with no row, above MaxShortcode and on any other error; the database held is raised.
 int16_t GetLastRTRCShortcode(const QString& department, const QString& group);
 // Whether the department and group have their column-definition row; false on any error but a
 // database held by another station, which is raised (the row may well be there).

@@ -117,11 +117,14 @@ int16_t GetColonnaLotto()
 
 int16_t GetColonnaLottoRep(const QString& department, const QString& group)
 {
-    return lookup<int16_t>(Pointer::Untouched, 0, [&] {
-        return lotColumnOf(selectRtrc(QStringLiteral("0"),
-                                      QStringLiteral(" AND CODREP = ") + requireWholeNumber(department)
-                                          + QStringLiteral(" AND CODGM = ") + requireWholeNumber(group)));
-    });
+    return lookup<int16_t>(
+        Pointer::Untouched, 0,
+        [&] {
+            return lotColumnOf(selectRtrc(QStringLiteral("0"),
+                                          QStringLiteral(" AND CODREP = ") + requireWholeNumber(department)
+                                              + QStringLiteral(" AND CODGM = ") + requireWholeNumber(group)));
+        },
+        WhenBusy::Raise);
 }
 
 }  // namespace talvero::lookups

@@ -18,7 +18,8 @@ QString GetCampoRTRC(const QString& row, int16_t selector);
 QString GetLottoRTRC(const QString& row, const QString& department);
 // The lot column (1..30) of the first header row found, of any department and group; 0 when none.
 int16_t GetColonnaLotto();
-// The lot column of the header row of one department and group; 0 when none.
+// The lot column of the header row of one department and group; 0 when none. The database held
+// by another station is raised: a lot stored without its key column would lose its key.
 int16_t GetColonnaLottoRep(const QString& department, const QString& group);
 
 }  // namespace talvero::lookups

@@ -20,6 +20,7 @@
 #include "lots/LotLoading.h"
 #include "lots/LotNumbering.h"
 #include "lots/LotRegister.h"
+#include "lots/LotRowChoice.h"
 #include "lots/LotSave.h"
 #include "transfer/TransferBatch.h"
 
@@ -147,6 +148,9 @@ void LotCommands::store()
 {
     lots::LotEntry& e = view_.entry();
     const auto& s = settings::setup();
+    // Never on slots or a lot in hand that are not the row's (a read that failed).
+    if (!lots::RereadRow(e))
+        return;
     if (e.manualEntry)
         e.scannedLabel.clear();
     const int16_t riga = rowNumber();

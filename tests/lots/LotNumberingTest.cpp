@@ -6,6 +6,13 @@
 #include "lots/LotNumbering.h"
 #include "lots/LotTables.h"
 #include "common/ProgramAbort.h"
+#include "db/ErrorMap.h"
+#include "lots/LotClosures.h"
+#include "lots/TraceLookups.h"
+#include "platform/basic/BasicError.h"
+#include "support/HeldDatabase.h"
+
+#include <functional>
 
 #include "support/QtPrint.h"
 
@@ -61,6 +68,36 @@ TEST_F(LotNumbering, ShortCodesFollowTheNewestLotAndWrapAfterTheHighest)
     EXPECT_EQ(GetNextRTRCShortcode("2", "0"), 1);  // no row of that department
     EXPECT_EQ(GetNextRTRCShortcode("1 OR 1=1", "0"), 1);  // not a number: the fallback
     EXPECT_FALSE(isRigaZero("1; DROP TABLE RTRC", "0"));
+}
+
+// Another station holding the database: each read whose error answer is a number (row 1, column
+// 0, no lot waiting, no row 0) raises it for its caller to tell; once free it reads.
+TEST_F(LotNumbering, ReadsAnsweringANumberRaiseTheDatabaseHeld)
+{
+    setup().StampaChiusuraTrace = 1;
+    exec("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, CODICE1) VALUES (1, 0, 0, 0, 0, 0, '1')");
+    lot(1, 3, 5, 0, 1);
+    const std::pair<const char*, std::function<int()>> reads[] = {
+        {"GetNextRTRCShortcode", [] { return int(GetNextRTRCShortcode("1", "0")); }},
+        {"GetLastRTRCShortcode", [] { return int(GetLastRTRCShortcode("1", "0")); }},
+        {"isRigaZero", [] { return int(isRigaZero("1", "0")); }},
+        {"GetColonnaLottoRep", [] { return int(lookups::GetColonnaLottoRep("1", "0")); }},
+        {"numtxlotto", [] { return int(numtxlotto()); }},
+    };
+    const int expected[] = {4, 3, 1, 1, 1};
+    talvero::test::HeldDatabase other(db(), shop.databaseFile());
+    int i = 0;
+    for (const auto& [name, read] : reads) {
+        other.hold();
+        try {
+            read();
+            ADD_FAILURE() << name << " answered under a held database";
+        } catch (const basic::BasicError& error) {
+            EXPECT_TRUE(db::IsBusyError(error)) << name;
+        }
+        other.release();
+        EXPECT_EQ(read(), expected[i++]) << name;
+    }
 }
 
 TEST_F(LotNumbering, SerialNumberFailureIsFatal)

@@ -1,5 +1,6 @@
 #include "common/lookups/LookupQuery.h"
 
+#include "db/ErrorMap.h"
 #include "common/lists/ListQuery.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
@@ -23,6 +24,12 @@ QString requireWholeNumber(const QString& text)
     if (auto key = common::lists::CodeText(text))
         return *key;
     basic::raiseError(basic::err::TypeMismatch);
+}
+
+bool HeldByAnotherStation(const std::exception& error)
+{
+    const auto* basicError = dynamic_cast<const basic::BasicError*>(&error);
+    return basicError && db::IsBusyError(*basicError);
 }
 
 QString textOf(const std::optional<basic::Variant>& value) { return value ? value->toString() : QString(); }

@@ -35,14 +35,26 @@ QString requireWholeNumber(const QString& text);
 // The field as text; no row gives the empty text, a Null value raises error 94.
 QString textOf(const std::optional<basic::Variant>& value);
 
-// Runs body under the pointer rule; any error gives the none result.
+// What a lookup does when another station holds the database past the busy wait.
+enum class WhenBusy {
+    GiveNone,  // the none result, as for any other error
+    Raise,  // the error reaches the caller, which tells it: the none result would be a made-up
+            // number (row 1, column 0) its caller would go on with
+};
+
+// Whether the error is the database held by another station (db::IsBusyError).
+bool HeldByAnotherStation(const std::exception& error);
+
+// Runs body under the pointer rule; any error gives the none result, a busy database as `busy` says.
 template <class T, class Body>
-T lookup(Pointer pointer, T none, Body body)
+T lookup(Pointer pointer, T none, Body body, WhenBusy busy = WhenBusy::GiveNone)
 {
     PointerScope scope(pointer);
     try {
         return body();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (busy == WhenBusy::Raise && HeldByAnotherStation(error))
+            throw;
         return none;
     }
 }

@@ -1,5 +1,6 @@
 #include "justification/forms/Giustifica.h"
 
+#include "db/ErrorMap.h"
 #include "common/ErrorBox.h"
 #include "common/HandlerErrors.h"
 #include "common/forms/ButtonRow.h"
@@ -159,6 +160,14 @@ void Giustifica::placeButtons(int left)
 
 void Giustifica::ClearMask()
 {
+    clearFields();
+    loadColonne();
+    ShowDataInListView();
+    NoteLotto->setFocus();
+}
+
+void Giustifica::clearFields()
+{
     Msk1->setText(QStringLiteral("___"));
     serialTag_.clear();
     Giustifico->clear();
@@ -170,9 +179,6 @@ void Giustifica::ClearMask()
     NoteLotto->clear();
     NoteLotto->setReadOnly(true);
     setUnsaved(false);
-    loadColonne();
-    ShowDataInListView();
-    NoteLotto->setFocus();
 }
 
 void Giustifica::setTitles(const QStringList& titles)
@@ -201,17 +207,22 @@ bool Giustifica::loadColonne()
 void Giustifica::ShowDataInListView()
 {
     ui::HourglassScope hourglass;
+    QList<JustificationRow> rows;
+    try {
+        rows = JustificationRows();
+    } catch (const basic::BasicError& error) {
+        // Another station holds the database: the list keeps the rows it shows, and says so.
+        if (db::IsBusyError(error)) {
+            common::TellHandlerError(error);
+            return;
+        }
+    }
     ListView1->clearItems();
     ListView1->clearColumns();
     ListView1->setView(common::ListView::lvwReport);
     for (const char* header : {"     Lotto", "Stato", "Lotto Fornitore", "Data", "Movimento", "Tracciabilità", "Peso Kg",
                                "Giustificativo", "Note"})
         ListView1->addColumn(QString::fromUtf8(header));
-    QList<JustificationRow> rows;
-    try {
-        rows = JustificationRows();
-    } catch (const basic::BasicError&) {
-    }
     for (const JustificationRow& r : rows) {
         QTreeWidgetItem* item = ListView1->addItem(QString::number(r.lot));
         item->setData(Lot, Qt::UserRole, r.serial);
@@ -268,11 +279,19 @@ void Giustifica::SelectLotto(int32_t lot, int32_t serial, int16_t movement, cons
         return;
     }
     loadColonne();
-    if (!loadData(lot, serial, movement, day)) {
-        ui::MsgBox(QStringLiteral("E' accaduto un'errore durante la lettura delle informazioni"), mb::Critical,
-                   QStringLiteral("Errore"));
-        ClearMask();
+    try {
+        if (loadData(lot, serial, movement, day))
+            return;
+    } catch (const basic::BasicError& error) {
+        // Another station holds the database: said so; nothing of the row stands loaded (F1 off)
+        // and the list keeps its rows.
+        common::TellHandlerError(error);
+        clearFields();
+        return;
     }
+    ui::MsgBox(QStringLiteral("E' accaduto un'errore durante la lettura delle informazioni"), mb::Critical,
+               QStringLiteral("Errore"));
+    ClearMask();
 }
 
 bool Giustifica::loadData(int32_t lot, int32_t serial, int16_t movement, const QDate& day)
@@ -299,8 +318,10 @@ bool Giustifica::loadData(int32_t lot, int32_t serial, int16_t movement, const Q
         NoteLotto->setPlainText(trimmedEnd(row->note));
         dataRiga_ = day;
         loaded_ = *row;
-    } catch (const basic::BasicError&) {
+    } catch (const basic::BasicError& error) {
         setUnsaved(false);
+        if (db::IsBusyError(error))
+            throw;
         return false;
     }
     setUnsaved(false);

@@ -57,7 +57,9 @@ private:
     void makeControls();
     void loadSelectedRow();
     bool loadColonne();
+    // False when a read failed; the database held by another station is raised.
     bool loadData(int32_t lot, int32_t serial, int16_t movement, const QDate& day);
+    void clearFields();  // ClearMask without reading the titles and the list again
     void getSelGiustifico(int32_t pqcValue, int16_t movement, const QString& storedCause);
     void setTitles(const QStringList& titles);
     void placeButtons(int left);

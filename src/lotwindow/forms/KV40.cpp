@@ -1,5 +1,7 @@
 #include "lotwindow/forms/KV40.h"
 
+#include "db/ErrorMap.h"
+#include "common/HandlerErrors.h"
 #include "common/SettingDerived.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/Controls.h"
@@ -14,6 +16,8 @@
 #include "platform/drivers/KdIo.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/basic/BasicError.h"
+#include "platform/ui/Ui.h"
 #include "state/CurrentUser.h"
 #include "state/LotState.h"
 #include "state/ReportRange.h"
@@ -31,7 +35,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace talvero::lots {
 
@@ -294,14 +300,55 @@ void KV40::Form_Load()
     Msk1->setMask(QString(digits, QLatin1Char('#')));
     if (common::IsScreen640())
         ListView1->setGridLines(true);
-    ShowDataInListView(true);
-    if (s.EAN128 < 1) {
-        setRow(QString::number(GetLastRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti)));
-    } else {
-        setRow(QString::number(GetNextRTRCShortcode()));
-        ClearMask(false);
+    registerRead_ = readRegister();
+}
+
+bool KV40::readRegister()
+{
+    try {
+        ShowDataInListView(true);
+        const bool ean128 = settings::setup().EAN128 >= 1;
+        const int16_t first = ean128 ? GetNextRTRCShortcode()
+                                     : lots::GetLastRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti);
+        {
+            const QSignalBlocker quiet(Msk1);
+            setRow(QString::number(first));
+        }
+        chooseRow();
+        if (ean128)
+            ClearMask(false);
+        refresh();
+        return true;
+    } catch (const basic::BasicError& error) {
+        if (!db::IsBusyError(error))
+            throw;
     }
+    // Another station holds the database: the window stands on no row it did not read.
+    {
+        const QSignalBlocker quiet(Msk1);
+        setRow(QString());
+    }
+    entry_.row.clear();
+    entry_.rowUnread = true;
+    entry_.insertEnabled = entry_.specialEnabled = entry_.pqcEnabled = entry_.otherEnabled = false;
     refresh();
+    return false;
+}
+
+void KV40::offerReadAgain()
+{
+    while (!registerRead_) {
+        if (ui::MsgBox(common::BusyArchiveText(), ui::mb::RetryCancel | ui::mb::Critical, QStringLiteral("Errore"))
+            != ui::mb::Retry) {
+            // Given up: the window closes as F5 leaves it, and opens anew another time.
+            entry_.scannedLabel.clear();
+            FormAttivato = false;
+            closeWindow(false);
+            return;
+        }
+        registerRead_ = readRegister();
+    }
+    Msk1->setFocus();
 }
 
 void KV40::showEvent(QShowEvent* event)
@@ -329,6 +376,8 @@ void KV40::Form_Activate()
         fitToScreen();
     }
     Msk1->setFocus();
+    if (!registerRead_)  // once the window is up: the archive in use told, a new read offered
+        QTimer::singleShot(0, this, [this] { offerReadAgain(); });
 }
 
 // The list as wide as the screen, and the window's growth below the design height given to the

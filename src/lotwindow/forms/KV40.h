@@ -103,6 +103,12 @@ private:
     void Form_Load();
     void fitToScreen();
     void rowChanged();
+    void chooseRow();  // the row field's row laid out and loaded; the database held is raised
+    // The list and the first row (steps 12 and 13 of the load); false, the window on no row and F1
+    // off, when another station holds the database.
+    bool readRegister();
+    // The register read again until it is read, or the window closed when the user gives it up.
+    void offerReadAgain();
     void listClick();
     void validateRow();
     void showColumns();
@@ -131,6 +137,7 @@ private:
     bool shiftFromKey_ = false;
     bool closing_ = false;
     bool programEnded_ = false;
+    bool registerRead_ = false;  // the list and the first row were read at the opening
 };
 
 // The dialogs the lot window opens by name (lotwindow::sub): each is given the window and hands

@@ -2,6 +2,7 @@
 // the keys.
 #include "lotwindow/forms/KV40.h"
 
+#include "common/HandlerErrors.h"
 #include "common/KeyCodes.h"
 #include "common/NamedRegistry.h"
 #include "common/forms/KeyPress.h"
@@ -9,6 +10,7 @@
 #include "common/forms/ListInc.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
+#include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "state/ReportRange.h"
 #include "state/Setup.h"
@@ -149,14 +151,28 @@ void KV40::showHeaders()
             Label1[index]->setVisible(definitions && SSTab1->currentIndex() == page);
 }
 
-void KV40::rowChanged()
+void KV40::chooseRow()
 {
     entry_.row = Msk1->Text();
     if (entry_.row.isEmpty())
         return;
     paintRed(*Msk1, false);
+    struct Shown {
+        KV40& window;
+        ~Shown() { window.refresh(); }
+    } shown{*this};
     ChooseRow(entry_);
-    refresh();
+}
+
+void KV40::rowChanged()
+{
+    try {
+        chooseRow();
+    } catch (const basic::BasicError& error) {
+        // Another station holds the database: said so; the row stays marked unread, F1 reads it
+        // again before it stores.
+        common::TellHandlerError(error);
+    }
 }
 
 void KV40::listClick()
@@ -176,12 +192,16 @@ void KV40::validateRow()
 void KV40::ShowDataInListView(bool selectLastSaved)
 {
     ui::HourglassScope hourglass;
-    ListView1->clearItems();
-    ListView1->clearColumns();
-    ListView1->setView(common::ListView::lvwReport);
+    // Read before the list is cleared: a database held by another station from the first read on
+    // leaves the list as it was, and the caller tells it.
     const int16_t target = selectLastSaved ? GetLastRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti)
                                            : int16_t(Msk1->Text().toInt());
     const LotListing listing = LotListRows(reports::RepartoLotti, reports::GruppoLotti);
+    if (listing.busy && !listing.anyRow)
+        std::rethrow_exception(listing.busy);
+    ListView1->clearItems();
+    ListView1->clearColumns();
+    ListView1->setView(common::ListView::lvwReport);
     for (const QString& heading : listing.headings)
         ListView1->addColumn(heading);
     const common::ImageList& images = common::LotImages();
@@ -205,11 +225,14 @@ void KV40::ShowDataInListView(bool selectLastSaved)
             ListView1->scrollToItem(item);
         }
     }
-    if (!listing.anyRow) {
+    // A read that failed says nothing of an empty register: the slots stay as they were.
+    if (!listing.anyRow && !listing.failed) {
         ResetEmptyRegister(entry_);
         refresh();
     }
     common::AutoSizeListView(*ListView1, common::LVSCW_AUTOSIZE_USEHEADER);
+    if (listing.busy)  // the list ends where it is; the caller tells the archive in use
+        std::rethrow_exception(listing.busy);
 }
 
 bool KV40::checkKeyCode(QObject* watched, const QKeyEvent& key)

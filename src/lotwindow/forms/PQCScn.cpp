@@ -72,7 +72,7 @@ PQCScn::~PQCScn() = default;
 lots::LotEntry& PQCScn::entry() { return lot_.entry(); }
 QString PQCScn::shortCode() const { return lot_.Msk1->Text(); }
 void PQCScn::setShortCode(const QString& code) { lot_.setRow(code); }
-int16_t PQCScn::nextShortCode() { return lots::NextShortcodeUnlessBusy(reports::RepartoLotti, reports::GruppoLotti); }
+int16_t PQCScn::nextShortCode() { return lots::GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti); }
 bool PQCScn::insertLot() { return lot_.Command1_Click(100); }
 
 void PQCScn::showEvent(QShowEvent* event)

@@ -1,5 +1,7 @@
 #include "lotwindow/forms/StornoPWD.h"
 
+#include "db/ErrorMap.h"
+#include "common/HandlerErrors.h"
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
@@ -205,7 +207,9 @@ void ShowStorno(lots::KV40& lotWindow, QWidget* owner)
                          owner);
         if (storno.Form_Load())
             ui::ShowModal(&storno);
-    } catch (const basic::BasicError&) {  // the lot column cannot be read: no storno
+    } catch (const basic::BasicError& error) {  // the lot column cannot be read: no storno
+        if (db::IsBusyError(error))  // another station holds the database: said so
+            common::TellHandlerError(error);
     }
 }
 

@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -98,6 +99,18 @@ protected:
         ASSERT_GT(reports::parameterWindows().FiltroData(false), 0);
         exec("INSERT INTO RP_HALVO (COMPUTERNAME, CODE1, DATE1, VAL1, VAL2, VAL3, VAL4, TEXT1, TEXT2) VALUES "
              "('STAZ2', 1, '2024-03-05 00:00:00', 17, 0, 0, 3, 'IT017', '9,999')");
+    }
+    // The register built and another station's connection ready to hold it; the window driven by
+    // `act`, the one box of the archive in use answered. The boxes shown.
+    QStringList underHeldDatabase(const std::function<void(Giustifica&, HeldDatabase&)>& act)
+    {
+        buildRegister();
+        HeldDatabase other(db(), shop.databaseFile());
+        Giustifica w;
+        TypedRoad road;
+        road.answer(mb::OK, QStringLiteral("Archivio in uso"));
+        road.exec(w, [&](QWidget&) { act(w, other); });
+        return road.boxes;
     }
     static int rowOf(Giustifica& w, const QString& lot, const QString& day, const QString& movement)
     {
@@ -291,13 +304,8 @@ TEST_F(GiustificaRoad, ARefusedSaveKeepsTheWorkRowsAndSaysWhy)
 // note typed and stores nothing; F1 again, the database free, stores it.
 TEST_F(GiustificaRoad, F1UnderAHeldDatabaseSaysSoAndStoresOnceFree)
 {
-    buildRegister();
-    HeldDatabase other(db(), shop.databaseFile());
-    Giustifica w;
-    TypedRoad road;
-    road.answer(mb::OK, QStringLiteral("Archivio in uso"));
     QString kept;
-    road.exec(w, [&](QWidget&) {
+    const QStringList boxes = underHeldDatabase([&](Giustifica& w, HeldDatabase& other) {
         ClickRow(*w.ListView1, rowOf(w, QStringLiteral("1"), QStringLiteral("05/03/2024"), QStringLiteral("I")));
         Type(*w.NoteLotto, QStringLiteral("nota"));
         other.hold();
@@ -307,9 +315,34 @@ TEST_F(GiustificaRoad, F1UnderAHeldDatabaseSaysSoAndStoresOnceFree)
         QTest::keyClick(w.NoteLotto, Qt::Key_F1);
         Click(*w.Command1[4]);
     });
-    EXPECT_EQ(road.boxes,
+    EXPECT_EQ(boxes,
               QStringList{QStringLiteral("Error in Giustifica.SaveData()|Archivio in uso da un'altra postazione, riprovare")});
     EXPECT_EQ(kept, QStringLiteral("nota"));
+    EXPECT_EQ(query("SELECT SERIALNUMBER, NOTEOP FROM GIUSTIFICO"), QStringList{"17|nota"});
+}
+
+// A row clicked while another station holds the database: the box says the archive is busy, the
+// list keeps its rows and nothing of the row stands loaded; clicked again once free, it loads.
+TEST_F(GiustificaRoad, ARowClickedUnderAHeldDatabaseKeepsTheListAndSaysTheArchiveIsBusy)
+{
+    int rowsBefore = 0, rowsAfter = 0;
+    bool saveOffered = true;
+    const QStringList boxes = underHeldDatabase([&](Giustifica& w, HeldDatabase& other) {
+        rowsBefore = w.ListView1->itemCount();
+        other.hold();
+        ClickRow(*w.ListView1, rowOf(w, QStringLiteral("1"), QStringLiteral("05/03/2024"), QStringLiteral("I")));
+        rowsAfter = w.ListView1->itemCount();
+        saveOffered = w.Command1[0]->isEnabled() || !w.NoteLotto->isReadOnly();
+        other.release();
+        ClickRow(*w.ListView1, rowOf(w, QStringLiteral("1"), QStringLiteral("05/03/2024"), QStringLiteral("I")));
+        Type(*w.NoteLotto, QStringLiteral("nota"));
+        Click(*w.Command1[0]);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Errore|Archivio in uso da un'altra postazione, riprovare")});
+    EXPECT_GT(rowsBefore, 0);
+    EXPECT_EQ(rowsAfter, rowsBefore);
+    EXPECT_FALSE(saveOffered);
     EXPECT_EQ(query("SELECT SERIALNUMBER, NOTEOP FROM GIUSTIFICO"), QStringList{"17|nota"});
 }
 
