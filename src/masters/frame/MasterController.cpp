@@ -102,6 +102,7 @@ std::optional<QString> MasterController::lookUp()
     if (key.isEmpty() && !spec_.key.emptyLooksUp)
         return QString();
     QString result;
+    rowShown_ = false;
     try {
         // An empty number key names no row: nothing is asked of the database for it.
         const bool none = (key.isEmpty() && spec_.key.kind == db::KeyKind::Number) || !scopeUsable();
@@ -113,6 +114,7 @@ std::optional<QString> MasterController::lookUp()
             return std::nullopt;
         }
         showRow(rs);
+        rowShown_ = true;
         const basic::Variant description = rs.field(spec_.description.column);
         if (!description.isNull())
             result = spec_.description.form.shown ? spec_.description.form.shown(description.toString())
@@ -136,7 +138,7 @@ void MasterController::fillDescription()
     if (found || spec_.key.leave != KeyLeave::LooksUpKeepingTyped)
         setField(spec_.description.index, found.value_or(QString()));
     loaded_.reset();
-    if (found && spec_.save) {
+    if (found && rowShown_ && spec_.save) {  // not after a lookup that failed
         try {
             loaded_ = rowOfFields(spec_.save->flag, RowWrite::Update);
         } catch (const basic::BasicError&) {  // a loaded value that is no number: the save writes the whole row

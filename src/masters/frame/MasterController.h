@@ -44,6 +44,7 @@ private:
 
     // The row of the fields as the key's row was loaded; none while no row is on display.
     std::optional<db::SqlRow> loaded_;
+    bool rowShown_ = false;  // the last lookup put a stored row into the fields
 };
 
 }  // namespace talvero::masters
