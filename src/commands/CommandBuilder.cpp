@@ -15,10 +15,7 @@ namespace talvero::commands {
 
 ErrorBox ProcedureBox(const QString& procedure) { return {procedure, common::ErrorBoxForm::ProcedureError()}; }
 
-void ShowErrorBox(const ErrorBox& box, long number, const QString& description)
-{
-    common::Show(box.form, box.procedure, number, description);
-}
+void ShowErrorBox(const ErrorBox& box, const basic::BasicError& error) { common::Show(box.form, box.procedure, error); }
 
 bool XmlOn(bool anyNonZero)
 {
@@ -117,7 +114,7 @@ private:
                 return;
             if (spec_.rowErrors != RowErrors::NullPassesOverOthersTold)
                 throw;
-            ShowErrorBox(spec_.box, e.number(), e.description());
+            ShowErrorBox(spec_.box, e);
         }
     }
 
@@ -214,7 +211,7 @@ BuilderOutcome RunBuilderOutcome(const CommandSpec& spec, transfer::CommandSink&
         outcome.mark = run.mark();
         outcome.ran = true;
     } catch (const basic::BasicError& e) {
-        ShowErrorBox(spec.box, e.number(), e.description());
+        ShowErrorBox(spec.box, e);
         transfer::BuilderFailed = true;  // half a table must not go out as the whole batch
     } catch (const WriteStopped&) {
         // a refused write: the sink has told it, no box

@@ -25,7 +25,8 @@ struct ErrorBox {
 };
 // Beep and "<procedure>_Error Nr.: <n> <description>", exclamation, "Messaggio di Servizio".
 ErrorBox ProcedureBox(const QString& procedure);
-void ShowErrorBox(const ErrorBox& box, long number, const QString& description);
+// Another station holding the database is told as busy, as every box tells it.
+void ShowErrorBox(const ErrorBox& box, const basic::BasicError& error);
 
 // One query of a builder and what each of its rows becomes.
 struct Pass {

@@ -83,7 +83,7 @@ bool Command217(transfer::CommandSink& sink)
             if (!sink.WriteXMLCommand(217, xml))
                 return false;
         } catch (const basic::BasicError& e) {
-            ShowErrorBox(box217(), e.number(), e.description());
+            ShowErrorBox(box217(), e);
             transfer::BuilderFailed = true;
             ui::SetStatusText(3, QString());
             return false;

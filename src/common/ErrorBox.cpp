@@ -1,5 +1,6 @@
 #include "common/ErrorBox.h"
 
+#include "common/HandlerErrors.h"
 #include "common/TransferLogs.h"
 #include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
@@ -136,12 +137,34 @@ int Show(const ErrorBoxForm& form, const QString& procedure, long number, const 
 
 int Show(const ErrorBoxForm& form, const QString& procedure, const basic::BasicError& error)
 {
+    // Another station holding the database is said in the same words everywhere, whatever the
+    // procedure's own form of an error.
+    if (db::IsBusyError(error))
+        return Show(form, BusyArchiveText());
     return Show(form, procedure, error.number(), error.description());
 }
 
 int Show(const db::ErrorForm& form, const QString& procedure, const basic::BasicError& error)
 {
     return Show(ErrorBoxForm{form}, procedure, error);
+}
+
+bool ReadOrOfferAgain(const ErrorBoxForm& form, const QString& procedure, const std::function<void()>& read)
+{
+    const ErrorBoxForm asking = form.withButtons((form.buttonsAndIcon & ~ui::mb::ButtonsMask) | ui::mb::RetryCancel);
+    for (;;) {
+        try {
+            read();
+            return true;
+        } catch (const basic::BasicError& e) {
+            if (!db::IsBusyError(e)) {  // reading again would fail again: told as the form tells it
+                Show(form, procedure, e);
+                return false;
+            }
+            if (Show(asking, procedure, e) != ui::mb::Retry)
+                return false;
+        }
+    }
 }
 
 bool PassedOverByLookup(const basic::BasicError& error) { return error.number() == db::err::ConnectionUnusable; }

@@ -3,6 +3,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QString>
+#include <functional>
 
 namespace talvero::basic {
 class BasicError;
@@ -75,6 +76,11 @@ int Show(const db::ErrorForm& form, const QString& procedure, const basic::Basic
 int Show(const ErrorBoxForm& form, const QString& procedure, long number, const QString& description);
 // A text of its own in the form's box (icon, title, beep and delivery).
 int Show(const ErrorBoxForm& form, const QString& text);
+
+// A window's read of its list: a read that another station's hold made fail is told in the form's
+// box with Retry and Cancel, Retry reading again; Cancel, or any other error told in the form's
+// box, gives false, so that the window does not go on as if the list were empty.
+bool ReadOrOfferAgain(const ErrorBoxForm& form, const QString& procedure, const std::function<void()>& read);
 
 // The errors a lookup passes over without a box: the connection is gone (the window is closing
 // or the database was never opened), so there is nothing to tell the user about the row.

@@ -7,7 +7,7 @@
 
 namespace talvero::common {
 
-QString BusyArchiveText() { return QStringLiteral("Archivio in uso da un'altra postazione, riprovare"); }
+QString BusyArchiveText() { return db::BusyArchiveText(); }
 
 QString HandlerErrorText(const basic::BasicError& error)
 {

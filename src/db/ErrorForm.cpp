@@ -1,5 +1,6 @@
 #include "db/ErrorForm.h"
 
+#include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
 
 namespace talvero::db {
@@ -34,7 +35,7 @@ int ErrorForm::show(const QString& boxText) const
 
 int ErrorForm::show(const QString& procedure, const basic::BasicError& error) const
 {
-    return show(text(procedure, error.number(), error.description()));
+    return show(IsBusyError(error) ? BusyArchiveText() : text(procedure, error.number(), error.description()));
 }
 
 }  // namespace talvero::db

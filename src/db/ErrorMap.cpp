@@ -101,6 +101,8 @@ bool IsBusyError(const basic::BasicError& error)
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+QString BusyArchiveText() { return QStringLiteral("Archivio in uso da un'altra postazione, riprovare"); }
+
 bool isDuplicateKeyCode(int code) { return code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY; }
 
 DbError errorFromSqlite(int code, const QString& message)

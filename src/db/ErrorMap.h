@@ -67,6 +67,8 @@ DbError makeError(DbFault fault, const QString& name = {}, const QString& detail
 bool IsLockOrDiskError(const basic::BasicError& error);
 // Only the first of those: another connection holds the database (busy or locked past the wait).
 bool IsBusyError(const basic::BasicError& error);
+// What every window and job says of such an error, in place of the database's own message.
+QString BusyArchiveText();
 
 // Turns a failed SQLite call into the old engine's error, by its result code and message.
 DbError errorFromSqlite(int code, const QString& message);

@@ -515,11 +515,41 @@ QString SqlRow::update() const
     return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(QStringLiteral(", ")), where());
 }
 
+SqlRow SqlRow::changedSince(const SqlRow& before, const QStringList& always) const
+{
+    const auto find = [&](const Column& c) -> const Column* {
+        for (const Column& b : before.columns_)
+            if (b.key == c.key && b.name.compare(c.name, Qt::CaseInsensitive) == 0)
+                return &b;
+        return nullptr;
+    };
+    for (const Column& c : columns_)
+        if (c.key) {
+            const Column* b = find(c);
+            if (!b || b->text() != c.text())
+                return *this;
+        }
+    SqlRow changed(table_, columns_.size());
+    for (const Column& c : columns_) {
+        const Column* b = c.key ? nullptr : find(c);
+        if (c.key || !b || b->text() != c.text() || always.contains(c.name, Qt::CaseInsensitive))
+            changed.columns_.push_back(c);
+    }
+    return changed;
+}
+
+bool SqlRow::hasValues() const
+{
+    return std::any_of(columns_.begin(), columns_.end(), [](const Column& c) { return !c.key; });
+}
+
 QString SqlRow::remove() const { return QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, where()); }
 
 // --- Transaction ----------------------------------------------------------------------------
 
-Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.beginTrans(); }
+// A write transaction from its first statement: another connection's lock is waited for as every
+// statement waits, where a deferred one that has read is refused its first write at once.
+Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.beginWriteTrans(); }
 
 Transaction::~Transaction()
 {

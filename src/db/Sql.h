@@ -130,6 +130,11 @@ public:
     std::optional<BoundStatement> boundSelect(const QString& columns) const;
     QString where() const;  // a = 1 AND c = 'y'
     QString remove() const;  // DELETE FROM t WHERE a = 1
+    // What changed since `before` (the same table's row composed when its values were loaded): the
+    // keys, the columns whose value differs or that `before` lacks, and those named in `always`. A
+    // `before` of other keys changes the whole row.
+    SqlRow changedSince(const SqlRow& before, const QStringList& always = {}) const;
+    bool hasValues() const;  // any column besides the keys: an update has something to set
 
 private:
     static constexpr size_t kColumnsReserved = 32;  // a row of the widest sales table, one allocation
@@ -153,7 +158,9 @@ private:
 };
 
 // A transaction on a connection: begun by the constructor, ended by commit(); one that is not
-// committed is rolled back when the scope ends, whatever way it ends.
+// committed is rolled back when the scope ends, whatever way it ends. It takes the write lock as
+// it begins (waiting for another writer as long as a statement would), so a read before its first
+// write never leaves that write refused at once.
 class Transaction final {
 public:
     explicit Transaction(Connection& connection = SharedConnection());

@@ -95,7 +95,7 @@ void runSlot(int slot)
     auto& connection = db::DbConnection();
     QString current = statements.value(0);
     try {
-        connection.beginTrans();
+        connection.beginWriteTrans();
         for (const QString& sql : statements) {
             current = sql;
             if (basic::Trim(sql).isEmpty())

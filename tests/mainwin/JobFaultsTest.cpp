@@ -168,7 +168,7 @@ const FaultRow kRows[] = {
      },
      .during = lockDatabaseBeforeTheBuilders,
      .summary = "a 0 reti, esito ERRORE (SCALES.ERR)",
-     .logged = "Command207_Error"},
+     .logged = "Archivio in uso da un'altra postazione, riprovare"},  // the builder's box, in every job's words
     {.name = "NoNetwork",
      .play = noNetwork,
      .mend = networksBack,

@@ -150,7 +150,7 @@ bool FindField(const std::array<QString, 12>& arguments)
             });
         }
     } catch (const basic::BasicError& e) {
-        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("FindField"), e.number(), e.description());
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("FindField"), e);
         found = true;
     } catch (const std::exception& e) {
         common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("FindField"), 0, QString::fromLocal8Bit(e.what()));

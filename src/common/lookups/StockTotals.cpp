@@ -68,7 +68,7 @@ void TotalForMovements(const QString& store, const QString& department, const QS
         unloads = FormatTotal(unloaded);
         balance = FormatTotal(loaded - unloaded);
     } catch (const basic::BasicError& e) {
-        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("TotalForMovements"), e.number(), e.description());
+        common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("TotalForMovements"), e);
     } catch (const std::exception& e) {
         common::Show(common::ErrorBoxForm::ProcedureError(), QStringLiteral("TotalForMovements"), 0, QString::fromLocal8Bit(e.what()));
     }

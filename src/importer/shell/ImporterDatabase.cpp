@@ -51,7 +51,7 @@ ImporterLogin ReadImporterLogin()
             common::ReadIni(ini, section, QStringLiteral("DB_PASSWORD"), QString())};
 }
 
-bool OpenDB()
+DbOpening OpenShopDB()
 {
     ui::HourglassScope hourglass;
     try {
@@ -62,9 +62,9 @@ bool OpenDB()
                                     + QStringLiteral(";PWD=") + login.password + QLatin1Char(';'));
         });
         steps.run([] { db::DbCommand().setActiveConnection(&db::DbConnection()); });
-        return db::DbConnection().isOpen();
-    } catch (const basic::BasicError&) {
-        return false;
+        return db::DbConnection().isOpen() ? DbOpening::Open : DbOpening::Failed;
+    } catch (const basic::BasicError& e) {
+        return db::IsBusyError(e) ? DbOpening::Busy : DbOpening::Failed;
     }
 }
 

@@ -14,8 +14,11 @@ struct ImporterLogin {
 ImporterLogin ReadImporterLogin();
 
 // Opens the shared connection on the importer's data source and binds the shared command to it;
-// false on any failure (no box: the start-up reports it).
-bool OpenDB();
+// no box on a failure (the start-up reports it), which says whether another station holds the
+// database past the busy wait.
+enum class DbOpening { Open, Busy, Failed };
+DbOpening OpenShopDB();
+inline bool OpenDB() { return OpenShopDB() == DbOpening::Open; }
 
 // The database version (ReadTalveroDBVersion): WINVERSION's VERSIONE, 0 without a table, row or
 // value; from 30000 on negative unless RTRC has SERIALNUMBER, from 40000 on unless it also has

@@ -1,6 +1,7 @@
 #include "importer/shell/ImporterStartUp.h"
 
 #include "db/Database.h"
+#include "db/ErrorMap.h"
 #include "db/Sql.h"
 #include "importer/shell/ImportOperation.h"
 #include "importer/shell/ImporterCommandLine.h"
@@ -110,14 +111,20 @@ void deleteLogs()
     QFile::remove(ImporterFile(QStringLiteral("IMPORT.ERR")));
 }
 
-bool openDatabase()
+// Nullopt once open; else the run's line: a database another station holds is said to be busy.
+std::optional<QString> openDatabase()
 {
-    if (OpenDB())
-        return true;
+    const DbOpening opened = OpenShopDB();
+    if (opened == DbOpening::Open)
+        return std::nullopt;
+    if (opened == DbOpening::Busy) {
+        ui::MsgBox(db::BusyArchiveText(), ui::mb::Critical, QStringLiteral("Errore"));
+        return QStringLiteral("Errore: ") + db::BusyArchiveText();
+    }
     ui::MsgBox(QStringLiteral("Errore durante l'apertura del database"), ui::mb::Critical, QStringLiteral("Errore"));
     // The data source may be named; the login stays a setting.
     std::fprintf(stderr, "Origine dati %s\n", ReadImporterLogin().dsn.toLocal8Bit().constData());
-    return false;
+    return QStringLiteral("Errore: Fallita apertura del database");
 }
 
 // The script jobs end the run themselves: marker and connection go.
@@ -271,12 +278,13 @@ std::optional<int> RunImporterStartUp(const QString& commandLine)
     s.NoControl = CanOpenFile(ImporterFile(QStringLiteral("NOCONTROL.TXT")));
     {
         ui::HourglassScope hourglass;
-        if (!openDatabase())
-            return refused(QStringLiteral("Errore: Fallita apertura del database"));
+        if (const std::optional<QString> failed = openDatabase())
+            return refused(*failed);
         try {
             s.DbVersion = ReadTalveroDBVersion();
-        } catch (const basic::BasicError&) {
-            return refused(QStringLiteral("Errore: Fallita lettura della versione del database"));
+        } catch (const basic::BasicError& e) {
+            return refused(db::IsBusyError(e) ? QStringLiteral("Errore: ") + db::BusyArchiveText()
+                                              : QStringLiteral("Errore: Fallita lettura della versione del database"));
         }
     }
     if (s.DbVersion >= 40000)

@@ -38,13 +38,15 @@ constexpr int kNumberFields[] = {field::Group,  field::Tare,      field::Markup1
                                  field::DiscountMarkup2, field::Price1, field::Price2, field::Discount1,
                                  field::Discount2, field::Limit1, field::Limit2, field::Cost};
 
-std::optional<Numbers> readNumbers(const ArticleInput& a)
+// Nothing when a field is no number; the user is told when `tell`.
+std::optional<Numbers> readNumbers(const ArticleInput& a, bool tell = true)
 {
     Numbers n;
     for (const int index : kNumberFields) {
         const auto v = FieldNumber(a.msk[index]);
         if (!v) {
-            RefuseNumber(index, a.msk[index]);
+            if (tell)
+                RefuseNumber(index, a.msk[index]);
             return std::nullopt;
         }
         n.value[index] = *v;
@@ -138,7 +140,24 @@ void zeroEmpty(ArticleInput& a, Currency currency)
             a.msk[index] = QStringLiteral("0");
 }
 
-StoreResult store(ArticleInput& a, Currency currency, Operation operation, StoredNulls stored = {})
+// The update of what the user changed since the article was loaded: the columns whose value the
+// loaded fields give as well keep what another station may have stored meanwhile. The row marks
+// (FLAG, FLAG2) are written by every save.
+db::SqlRow changedRow(const db::SqlRow& row, const ArticleInput* loaded, Currency currency, StoredNulls stored)
+{
+    if (!loaded)
+        return row;
+    ArticleInput before = *loaded;
+    zeroEmpty(before, currency);
+    const auto numbers = readNumbers(before, false);
+    if (!numbers)
+        return row;
+    return row.changedSince(articleRow(before, *numbers, currency, Operation::Update, stored),
+                            {QStringLiteral("FLAG"), QStringLiteral("FLAG2")});
+}
+
+StoreResult store(ArticleInput& a, Currency currency, Operation operation, StoredNulls stored = {},
+                  const ArticleInput* loaded = nullptr)
 {
     if (!DepartmentAllowed(a.msk[field::Department]))
         return StoreResult::Refused;
@@ -148,11 +167,12 @@ StoreResult store(ArticleInput& a, Currency currency, Operation operation, Store
         return StoreResult::Refused;
     ui::HourglassScope hourglass;
     try {
-        const db::SqlRow row = articleRow(a, *numbers, currency, operation, stored);
+        const db::SqlRow whole = articleRow(a, *numbers, currency, operation, stored);
+        const db::SqlRow row = operation == Operation::Update ? changedRow(whole, loaded, currency, stored) : whole;
         // The list row and the article go together: a refused article leaves no list row.
         db::Transaction transaction;
         if (currency == Currency::Euro)
-            CreaListaModifiche(a, operation == Operation::Insert);
+            CreaListaModifiche(a, operation == Operation::Insert, operation == Operation::Update ? loaded : nullptr);
         db::Execute(operation == Operation::Insert ? row.insert() : row.update());
         transaction.commit();
         return StoreResult::Done;
@@ -167,14 +187,14 @@ StoreResult store(ArticleInput& a, Currency currency, Operation operation, Store
 StoreResult SaveData(ArticleInput& article) { return store(article, Currency::Lire, Operation::Insert); }
 StoreResult SaveDataEuro(ArticleInput& article) { return store(article, Currency::Euro, Operation::Insert); }
 
-StoreResult ModifyData(ArticleInput& article, bool nullPrezzo3E, bool nullPrezzo4E)
+StoreResult ModifyData(ArticleInput& article, bool nullPrezzo3E, bool nullPrezzo4E, const ArticleInput* loaded)
 {
-    return store(article, Currency::Lire, Operation::Update, {nullPrezzo3E, nullPrezzo4E});
+    return store(article, Currency::Lire, Operation::Update, {nullPrezzo3E, nullPrezzo4E}, loaded);
 }
 
-StoreResult ModifyDataEuro(ArticleInput& article, bool nullPrezzo3E, bool nullPrezzo4E)
+StoreResult ModifyDataEuro(ArticleInput& article, bool nullPrezzo3E, bool nullPrezzo4E, const ArticleInput* loaded)
 {
-    return store(article, Currency::Euro, Operation::Update, {nullPrezzo3E, nullPrezzo4E});
+    return store(article, Currency::Euro, Operation::Update, {nullPrezzo3E, nullPrezzo4E}, loaded);
 }
 
 bool DeleteData(const QString& department, const QString& article)

@@ -22,9 +22,13 @@ enum class StoreResult {
 StoreResult SaveData(ArticleInput& article);
 StoreResult SaveDataEuro(ArticleInput& article);
 // The stored row's PREZZO3E and PREZZO4E being Null keep a discounted price that was never
-// entered absent.
-StoreResult ModifyData(ArticleInput& article, bool nullPrezzo3E, bool nullPrezzo4E);
-StoreResult ModifyDataEuro(ArticleInput& article, bool nullPrezzo3E, bool nullPrezzo4E);
+// entered absent. Given the fields as the article was loaded (the same key), an update writes
+// only the columns the user changed since (and the row marks), so what another station stored
+// meanwhile in the others stands; of a column both changed the later save wins.
+StoreResult ModifyData(ArticleInput& article, bool nullPrezzo3E, bool nullPrezzo4E,
+                       const ArticleInput* loaded = nullptr);
+StoreResult ModifyDataEuro(ArticleInput& article, bool nullPrezzo3E, bool nullPrezzo4E,
+                           const ArticleInput* loaded = nullptr);
 
 // Marks the article deleted (FLAG 2) with its ingredient and label rows, deletes its margin-colour
 // and traceability rows; the short-code class row stays. False after the error box (the statements

@@ -17,8 +17,13 @@
 
 namespace talvero::masters::articles {
 
-void CreaListaModifiche(const ArticleInput& article, bool inserting)
+void CreaListaModifiche(const ArticleInput& article, bool inserting, const ArticleInput* loaded)
 {
+    const auto changed = [&](int index) {
+        return !loaded || FieldNumber(loaded->msk[index]) != FieldNumber(article.msk[index]);
+    };
+    if (!inserting && !changed(field::Price1) && !changed(field::Price2))
+        return;
     try {
         const QString& department = article.msk[field::Department];
         const QString& code = article.msk[field::Article];
@@ -36,20 +41,25 @@ void CreaListaModifiche(const ArticleInput& article, bool inserting)
         db::Execute(
             db::Sql("DELETE FROM RPMODIFICHE WHERE CODREP = %1 AND CODPLU = %2").number(department).number(code));
         const QDate today = clock::Today();
-        const auto newPrice = [&](int index) { return FieldNumber(article.msk[index]).value_or(0.0); };
-        db::Execute(db::SqlRow(QStringLiteral("RPMODIFICHE"))
-                        .number(QStringLiteral("DATANR"), qint64(basic::DayNumber(today)))
-                        .text(QStringLiteral("DATA_IN"), today.toString(QStringLiteral("dd/MM/yyyy")))
-                        .text(QStringLiteral("TIPO"), inserting ? QStringLiteral("INSERIMENTO") : QStringLiteral("MODIFICA"))
-                        .number(QStringLiteral("CODREP"), department)
-                        .text(QStringLiteral("DESREP"), lookups::GetDesRep(department, 0))
-                        .number(QStringLiteral("CODPLU"), code)
-                        .text(QStringLiteral("DESPLU"), inserting ? article.description.left(25) : storedDescription)
-                        .number(QStringLiteral("OLDPRZ1"), common::NumToDot(old1))
-                        .number(QStringLiteral("OLDPRZ2"), common::NumToDot(old2))
-                        .number(QStringLiteral("NEWPRZ1"), newPrice(field::Price1))
-                        .number(QStringLiteral("NEWPRZ2"), newPrice(field::Price2))
-                        .insert());
+        db::SqlRow row(QStringLiteral("RPMODIFICHE"));
+        row.number(QStringLiteral("DATANR"), qint64(basic::DayNumber(today)))
+            .text(QStringLiteral("DATA_IN"), today.toString(QStringLiteral("dd/MM/yyyy")))
+            .text(QStringLiteral("TIPO"), inserting ? QStringLiteral("INSERIMENTO") : QStringLiteral("MODIFICA"))
+            .number(QStringLiteral("CODREP"), department)
+            .text(QStringLiteral("DESREP"), lookups::GetDesRep(department, 0))
+            .number(QStringLiteral("CODPLU"), code)
+            .text(QStringLiteral("DESPLU"), inserting ? article.description.left(25) : storedDescription)
+            .number(QStringLiteral("OLDPRZ1"), common::NumToDot(old1))
+            .number(QStringLiteral("OLDPRZ2"), common::NumToDot(old2));
+        const auto newPrice = [&](const QString& column, int index, float old) {
+            if (changed(index))
+                row.number(column, FieldNumber(article.msk[index]).value_or(0.0));
+            else
+                row.number(column, common::NumToDot(old));
+        };
+        newPrice(QStringLiteral("NEWPRZ1"), field::Price1, old1);
+        newPrice(QStringLiteral("NEWPRZ2"), field::Price2, old2);
+        db::Execute(row.insert());
     } catch (const std::exception&) {
         // The list is a report aid: a row it cannot write does not stop the save.
     }

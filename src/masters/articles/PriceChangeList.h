@@ -7,8 +7,10 @@ namespace talvero::masters::articles {
 
 // Replaces the article's row: "INSERIMENTO" or "MODIFICA", the stored euro sale prices before the
 // save and the new ones of the fields. Must run before the article's own statement; passes over
-// its errors (the list is a report aid, the save goes on).
-void CreaListaModifiche(const ArticleInput& article, bool inserting);
+// its errors (the list is a report aid, the save goes on). Given the fields as the article was
+// loaded, a change records only the prices the user changed (a price left as loaded keeps the
+// stored one, which the save does not write), and a change of neither leaves the list as it is.
+void CreaListaModifiche(const ArticleInput& article, bool inserting, const ArticleInput* loaded = nullptr);
 // Empties the list, or only the logged-in user's departments of it; errors pass silently.
 void ClearModifiche();
 // Whether the list holds a row of any day within the user's departments; false on any error.

@@ -60,6 +60,7 @@ void MasterController::edited(int index)
 
 void MasterController::emptyMask()
 {
+    loaded_.reset();
     const DescriptionPart& description = spec_.description;
     for (int index = 1; index <= 99; ++index)
         if ((!description.clearKeeps || index != description.index) && index != spec_.key.scope.index)
@@ -101,6 +102,7 @@ std::optional<QString> MasterController::lookUp()
     if (key.isEmpty() && !spec_.key.emptyLooksUp)
         return QString();
     QString result;
+    rowShown_ = false;
     try {
         // An empty number key names no row: nothing is asked of the database for it.
         const bool none = (key.isEmpty() && spec_.key.kind == db::KeyKind::Number) || !scopeUsable();
@@ -112,6 +114,7 @@ std::optional<QString> MasterController::lookUp()
             return std::nullopt;
         }
         showRow(rs);
+        rowShown_ = true;
         const basic::Variant description = rs.field(spec_.description.column);
         if (!description.isNull())
             result = spec_.description.form.shown ? spec_.description.form.shown(description.toString())
@@ -134,6 +137,13 @@ void MasterController::fillDescription()
     const std::optional<QString> found = lookUp();
     if (found || spec_.key.leave != KeyLeave::LooksUpKeepingTyped)
         setField(spec_.description.index, found.value_or(QString()));
+    loaded_.reset();
+    if (found && rowShown_ && spec_.save) {  // not after a lookup that failed
+        try {
+            loaded_ = rowOfFields(spec_.save->flag, RowWrite::Update);
+        } catch (const basic::BasicError&) {  // a loaded value that is no number: the save writes the whole row
+        }
+    }
     // The save button follows the description, also when the text put there was already there.
     if (view_.fieldText(spec_.description.index).trimmed().isEmpty())
         enableSave(false);
@@ -177,6 +187,19 @@ bool MasterController::checked()
     return keyAllowed() && (!hooks.saving || hooks.saving(*this));
 }
 
+QString MasterController::saveStatement(bool exists) const
+{
+    const db::SqlRow row = rowOfFields(spec_.save->flag, exists ? RowWrite::Update : RowWrite::Insert);
+    if (!exists)
+        return row.insert();
+    if (!loaded_)
+        return row.update();
+    // The columns left as loaded keep what another station may have stored meanwhile; FLAG marks
+    // the row changed on every save.
+    const db::SqlRow changed = row.changedSince(*loaded_, {QStringLiteral("FLAG")});
+    return changed.hasValues() ? changed.update() : QString();
+}
+
 void MasterController::afterSave(bool inserted)
 {
     ClearMask();
@@ -201,12 +224,7 @@ SaveOutcome MasterController::saveRow()
             // A refused statement keeps what was typed and the changed-data flag.
             const RowSaved saved = SaveRow({
                 .query = [this] { return loadStatement(); },
-                .statement =
-                    [this](bool exists) {
-                        const db::SqlRow row =
-                            rowOfFields(spec_.save->flag, exists ? RowWrite::Update : RowWrite::Insert);
-                        return exists ? row.update() : row.insert();
-                    },
+                .statement = [this](bool exists) { return saveStatement(exists); },
                 .queryFailed = [this](const basic::BasicError& e) { clickError(e); },
                 .writeFailed =
                     [&](bool exists, const basic::BasicError& e) {

@@ -39,6 +39,12 @@ private:
     void emptyKeyAndDescription();
     // The messages.
     void clickError(const basic::BasicError& error) const;  // the button handler's box, no beep
+    // The statement of a save: an update sets only what changed since the row was loaded.
+    QString saveStatement(bool exists) const;
+
+    // The row of the fields as the key's row was loaded; none while no row is on display.
+    std::optional<db::SqlRow> loaded_;
+    bool rowShown_ = false;  // the last lookup put a stored row into the fields
 };
 
 }  // namespace talvero::masters

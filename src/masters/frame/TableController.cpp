@@ -223,24 +223,22 @@ void TableController::ShowData()
     for (const ListColumn& column : columns)
         headers << column.header;
     std::vector<QStringList> rows;
-    // A scope the user may not see lists nothing.
-    if (scopeUsable()) {
-        try {
-            const QString order = spec_.list.order.isEmpty()
-                ? QString()
-                : QStringLiteral(" ORDER BY %1 ASC").arg(spec_.list.order);
-            for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM %1%2%3").arg(spec_.table, listWhere(), order));
-                 !rs.eof(); rs.moveNext()) {
-                QStringList row;
-                for (const ListColumn& column : columns)
-                    row << listCell(column, rs.field(column.column));
-                rows.push_back(row);
-            }
-        } catch (const basic::BasicError& e) {
-            procedureError(spec_.messages.boxes.showData, e);
+    // A scope the user may not see lists nothing. A list that could not be read is told with the
+    // offer to read it again; given up, the rows read before the failure stay listed.
+    if (scopeUsable())
+        common::ReadOrOfferAgain(procedureForm(), spec_.messages.boxes.showData, [&] {
+        rows.clear();
+        const QString order = spec_.list.order.isEmpty() ? QString()
+                                                         : QStringLiteral(" ORDER BY %1 ASC").arg(spec_.list.order);
+        for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM %1%2%3").arg(spec_.table, listWhere(), order));
+             !rs.eof(); rs.moveNext()) {
+            QStringList row;
+            for (const ListColumn& column : columns)
+                row << listCell(column, rs.field(column.column));
+            rows.push_back(row);
         }
-    }
-    view_.setList(headers, rows);  // the rows read before a failure stay listed
+    });
+    view_.setList(headers, rows);
     ClearMask();
 }
 
@@ -321,9 +319,14 @@ void TableController::transmit()
 
 // The messages.
 
+common::ErrorBoxForm TableController::procedureForm() const
+{
+    return {{.number = spec_.messages.errorForm, .title = spec_.messages.boxes.title, .beep = true}};
+}
+
 void TableController::procedureError(const QString& procedure, const basic::BasicError& error) const
 {
-    common::Show({.number = spec_.messages.errorForm, .title = spec_.messages.boxes.title, .beep = true}, procedure, error);
+    common::Show(procedureForm(), procedure, error);
 }
 
 }  // namespace talvero::masters

@@ -80,6 +80,7 @@ protected:
     // The delete.
     QStringList deleteStatements() const;
     // The messages.
+    common::ErrorBoxForm procedureForm() const;  // the box of a procedure's error
     void procedureError(const QString& procedure, const basic::BasicError& error) const;
 
     const MasterTableSpec& spec_;

@@ -57,14 +57,14 @@ SENDPLU::SENDPLU(QWidget* parent) : QDialog(parent)
     connect(List1->header(), &QHeaderView::sectionClicked, this, [this](int column) { List1_ColumnClick(column); });
     // On load: every row, then every line ticked and only the changed rows.
     common::SetFlagFilter(0);
-    ShowData();
+    listRead_ = ShowData();
     Check1->setChecked(true);
     Command2_Click(2);
     if (parent)
         common::CenterOnOwner(*this, *parent);
 }
 
-void SENDPLU::ShowData()
+bool SENDPLU::ShowData()
 {
     List1->clear();
     List1->setColumnCount(3);
@@ -78,11 +78,11 @@ void SENDPLU::ShowData()
     List1->headerItem()->setIcon(
         kChanged, service::ServiceMode ? QApplication::style()->standardIcon(QStyle::SP_BrowserReload) : QIcon());
     std::vector<SendPluDepartment> lines;
-    try {
-        LoadSendPluDepartments(lines);
-    } catch (const basic::BasicError& e) {
-        common::Show(common::ErrorBoxForm::Debug(), QStringLiteral("SENDPLU.ShowData"), e);
-    }
+    if (!common::ReadOrOfferAgain(common::ErrorBoxForm::Debug(), QStringLiteral("SENDPLU.ShowData"), [&] {
+            lines.clear();
+            LoadSendPluDepartments(lines);
+        }))
+        return false;
     for (const auto& line : lines) {
         auto* item = new QTreeWidgetItem(List1, {line.text, count(line.changed), count(line.deleted)});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -90,6 +90,7 @@ void SENDPLU::ShowData()
         for (int column : {kChanged, kDeleted})
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
+    return true;
 }
 
 bool SENDPLU::SetFilterCondition()
@@ -160,6 +161,8 @@ void InstallSendPluWindow()
 {
     transfer::InstallSendPluWindow([](QWidget* owner) {
         SENDPLU window(owner ? owner : QApplication::activeWindow());
+        if (!window.listRead())  // the departments could not be read: the send goes no further
+            return int16_t(2);
         ui::ShowModal(&window);
         return window.SendPluResult;
     });

@@ -23,7 +23,9 @@ public:
     QPushButton* Command2[4] = {};
     int16_t SendPluResult = 0;
 
-    void ShowData();
+    // The departments' list; false when it could not be read and the user gave up reading it.
+    bool ShowData();
+    bool listRead() const { return listRead_; }
     bool SetFilterCondition();
     void Command2_Click(int index);
     // A click on a column header: in service mode "PLU Variati" resets the changed marks.
@@ -31,6 +33,9 @@ public:
 
 protected:
     void reject() override {}  // no way out but the two buttons
+
+private:
+    bool listRead_ = false;
 };
 
 // Installs the window as the article send window of the send selection.

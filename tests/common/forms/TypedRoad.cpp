@@ -168,9 +168,11 @@ void TypedRoad::handle(QWidget& modal)
 void TypedRoad::closeUnexpected(QWidget& modal, const QString& why)
 {
     ADD_FAILURE() << why.toStdString() << ": " << describe(modal).toStdString();
-    if (auto* dialog = qobject_cast<QDialog*>(&modal))
+    if (auto* dialog = qobject_cast<QDialog*>(&modal)) {
         dialog->reject();
-    else
+        if (dialog->isVisible())  // a window with no way out but its buttons ignores reject()
+            dialog->done(QDialog::Rejected);
+    } else
         modal.close();
 }
 

@@ -39,6 +39,22 @@ TEST_F(ImporterJobsTest, WithoutItsDataSourceTheStartEndsRefusedAndNamesNoPasswo
                 HasSubstr("riga di comando \"/MANBIL f\""));
 }
 
+// Another station holding the database past the busy wait: the run says the archive is busy, not
+// that the database could not be opened.
+TEST_F(ImporterJobsTest, ADatabaseHeldByAnotherStationIsToldAsBusy)
+{
+    ShopAtGeneration(shop, kStepsAll, 42003);
+    manbilFile(1);
+    db::Connection other;
+    other.openFile(shop.databaseFile());
+    other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    const ImporterRun r = run({QStringLiteral("/MANBIL"), QStringLiteral("f")});
+    other.execute(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, QStringLiteral("Errore: Archivio in uso da un'altra postazione, riprovare\n"));
+    EXPECT_THAT(log().join(QLatin1Char(' ')).toStdString(), ::testing::Not(HasSubstr("Fallita")));
+}
+
 TEST_F(ImporterJobsTest, ASwitchWithoutItsFileIsRefused)
 {
     ShopAtGeneration(shop, kStepsAll, 42003);

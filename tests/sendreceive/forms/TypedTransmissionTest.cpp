@@ -189,24 +189,22 @@ TEST_F(TypedTransmission, ReceiveAllFromTheMenuReceivesTheArticlesTwiceAndStaysM
     EXPECT_FALSE(road.pending());
 }
 
-// Another station holding the database past the busy wait: "&Accetta" tells it in the road's own
+// Another station holding the database past the busy wait: "&Accetta" tells it as busy in the road's own
 // boxes (the builder's, the pending statements', the batch's failure and the answer step's), stores
 // nothing and clears no mark, and reaches no event guard; the window stays with its ticks, and
 // "&Accetta" again, the database free, sends or receives.
 TEST_F(TypedTransmission, UnderAHeldDatabaseTellsItAndRunsOnceFree)
 {
+    const QString kBusy = QStringLiteral("Archivio in uso da un'altra postazione, riprovare");
     const struct {
         const char *item, *name, *line;
         QStringList boxes;  // a part of each box's text, in order
         const char* held;  // a count the held run leaves as it was
         const char* free;  // a count the free run takes above 0
     } cases[] = {
-        {"mnuTrsInv", "SENDALL", "00215",
-         {"Command215_Error Nr.: -2147467259", "PendingCmd_Execute() err=", "Errore durante il colloquio con le bilance",
-          "(database is locked)"},
+        {"mnuTrsInv", "SENDALL", "00215", {kBusy, kBusy, "Errore durante il colloquio con le bilance", kBusy},
          "SELECT COUNT(*) FROM TARA WHERE FLAG <> 0", "SELECT COUNT(*) = 0 FROM TARA WHERE FLAG <> 0"},
-        {"mnuTrsRic", "RECEIVEALL", "00207",
-         {"PendingCmd_Execute() err=", "Errore durante il colloquio con le bilance", "(database is locked)"},
+        {"mnuTrsRic", "RECEIVEALL", "00207", {kBusy, "Errore durante il colloquio con le bilance", kBusy},
          "SELECT COUNT(*) FROM PLU", "SELECT COUNT(*) FROM PLU WHERE CODREP > 0 AND CODPLU > 0"},
     };
     // The scales hold the articles for the receive; the tares are marked for the send.

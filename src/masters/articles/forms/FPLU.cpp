@@ -579,6 +579,7 @@ void FPLU::ClearMask()
     setEntered(Discount1, false);
     setEntered(Discount2, false);
     ValoriEuro.fill(0.0);
+    loaded_.reset();
 }
 
 void FPLU::FieldAbled()
@@ -620,13 +621,22 @@ QString FPLU::DesRep(const QString& department, const QString& article)
 {
     ui::HourglassScope hourglass;
     std::optional<db::Recordset> row;
-    try {
-        db::Recordset rs =
-            db::Select(db::Sql("SELECT * FROM PLU WHERE CODREP = %1 AND CODPLU = %2").number(department).number(article));
-        if (!rs.eof())
-            row = std::move(rs);
-    } catch (const basic::BasicError&) {
-        // A failed query loads nothing: the article shows as a new one.
+    const bool read = common::ReadOrOfferAgain(common::ErrorBoxForm::QuietError(), QStringLiteral("DesRep"), [&] {
+        try {
+            db::Recordset rs = db::Select(
+                db::Sql("SELECT * FROM PLU WHERE CODREP = %1 AND CODPLU = %2").number(department).number(article));
+            if (!rs.eof())
+                row = std::move(rs);
+        } catch (const basic::BasicError& e) {
+            if (!common::PassedOverByLookup(e))  // the connection is gone: nothing to load
+                throw;
+        }
+    });
+    if (!read) {
+        // An article that could not be read is not shown as a new one: the code stays, nothing
+        // can be saved until it is read.
+        ClearMask();
+        return {};
     }
     Frame1->setEnabled(true);
     for (int i = 1; i <= 4; ++i)
@@ -651,6 +661,9 @@ QString FPLU::DesRep(const QString& department, const QString& article)
     setEntered(Discount2, false);
     // What was just loaded is no change of the user's.
     dataChanged_ = false;
+    loaded_.reset();
+    if (row)
+        loaded_ = input();
     return {};
 }
 
@@ -946,10 +959,11 @@ bool FPLU::save()
         return false;
     }
     ArticleInput a = input();
+    const ArticleInput* loaded = loaded_ ? &*loaded_ : nullptr;
     const bool lire = common::LireMode();
     const StoreResult result = !stored ? (lire ? SaveData(a) : SaveDataEuro(a))
-                                       : (lire ? ModifyData(a, stored->first, stored->second)
-                                               : ModifyDataEuro(a, stored->first, stored->second));
+                                       : (lire ? ModifyData(a, stored->first, stored->second, loaded)
+                                               : ModifyDataEuro(a, stored->first, stored->second, loaded));
     takeBack(a);
     if (result != StoreResult::Done)
         return false;  // the fields keep what was typed; nothing was stored

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -106,6 +107,8 @@ private:
     void showArticle(const db::Recordset& row);
 
     bool dataChanged_ = false;
+    // The fields as the article on display was loaded, for a save that writes what was changed.
+    std::optional<ArticleInput> loaded_;
     bool InCalcolo = false;
     bool InFiltro = false;
     bool RicaricaLista = true;

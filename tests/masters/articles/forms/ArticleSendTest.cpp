@@ -3,6 +3,7 @@
 #include "ScaleMemory.h"
 
 #include "answers/InterpretRCmd.h"
+#include "db/Database.h"
 #include "masters/articles/ArticleSubWindows.h"
 #include "masters/articles/forms/FPLU.h"
 #include "platform/ui/Ui.h"
@@ -13,6 +14,7 @@
 #include "state/NetworkState.h"
 #include "state/Setup.h"
 #include "support/ArticleFixture.h"
+#include "support/HeldDatabase.h"
 #include "support/QtPrint.h"
 #include "support/SimulatedNetwork.h"
 #include "support/WaitNotices.h"
@@ -305,6 +307,43 @@ TEST_F(ArticleSend, OneWaitNoticeWhileSendingAndNoneBehindTheFailureBox)
     EXPECT_EQ(watch.whileSending, 1);
     EXPECT_EQ(atTheBox, 0);
     EXPECT_EQ(WaitNoticesShown(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Another station holds the database as "&Trasmetti" reads the departments: the box says the
+// archive is busy and offers to read again. Annulla opens no window on an empty list and sends
+// nothing; Riprova, the database free, opens the window on its lines.
+TEST_F(ArticleSend, ADepartmentListThatCannotBeReadIsToldAndReadAgain)
+{
+    test::HeldDatabase other(db::DbConnection(), shop.databaseFile());
+    const QString busy = QStringLiteral("Archivio in uso da un'altra postazione, riprovare");
+    test::TypedRoad road;
+    masters::articles::FPLU window;
+    QStringList shown;
+    road.exec(window, [&](QWidget&) {
+        other.hold();
+        road.answer(ui::mb::Cancel, busy);
+        test::Click(*window.Command2[5]);  // "&Trasmetti"
+        road.answer(ui::mb::Retry, busy, [&](QWidget&) { other.release(); });
+        road.onWindow([&](QWidget& w) {
+            auto* send = dynamic_cast<sendreceive::SENDPLU*>(&w);
+            ASSERT_NE(send, nullptr);
+            for (int i = 0; i < send->List1->topLevelItemCount(); ++i)
+                shown << send->List1->topLevelItem(i)->text(0);
+            test::Click(*send->Command2[1]);  // "&Esci"
+        });
+        test::Click(*window.Command2[5]);  // "&Trasmetti"
+        test::Click(*window.Command2[3]);
+    });
+    EXPECT_EQ(road.boxes, (QStringList{QStringLiteral("DEBUG|") + busy, QStringLiteral("DEBUG|") + busy}));
+    EXPECT_THAT(shown, ElementsAre(QStringLiteral("0003 - MACELLERIA"), QStringLiteral("0005 - SALUMI"),
+                                   QStringLiteral("0007 - FORMAGGI")));
+    EXPECT_FALSE(QFile::exists(settings::setup().LockFile));
+    EXPECT_FALSE(QFile::exists(shop.file(QStringLiteral("LAVORO/CMD.TXT"))));
+    EXPECT_EQ(flags("PLU"), (QList<QStringList>{{"3", "1", "1"}, {"3", "4", "1"}, {"5", "2", "1"}, {"7", "3", "1"}}));
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 #include "common/forms/TypedRoad.h"
 #include "masters/articles/ArticleInput.h"
 #include "masters/articles/forms/FPLU.h"
+#include "state/ProgramState.h"
 #include "support/ArticleFixture.h"
+#include "support/BriefWriteLock.h"
+#include "support/HeldDatabase.h"
 #include "support/RawRows.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 
 using namespace talvero;
 using namespace talvero::masters::articles;
@@ -52,6 +56,84 @@ TEST_F(FPLUTyped, APriceTypedOverTheStoredOneIsSavedAndListed)
     });
     EXPECT_EQ(rows("SELECT PREZZO1E FROM PLU WHERE CODREP = 1 AND CODPLU = 1"), (QList<QStringList>{{"17.5"}}));
     EXPECT_EQ(rows("SELECT OLDPRZ1, NEWPRZ1 FROM RPMODIFICHE"), (QList<QStringList>{{"16.33", "17.5"}}));
+}
+
+// Another station writing for a moment: the save waits for it, as every statement does, and is
+// done (in euro the price-change row is read before the article is written).
+TEST_F(FPLUTyped, ASaveBesideAnotherWriterWaitsAndIsDone)
+{
+    const struct {
+        int16_t lire;
+        const char* typed;
+        const char* stored;
+        QList<QStringList> listed;  // the price-change list, which opening the window empties
+    } cases[] = {{0, "17,50", "17.5", {{"16.33", "17.5"}}}, {1, "35.000", "18.08", {}}};
+    for (const auto& c : cases) {
+        mainwin::ModoLire = c.lire;
+        FPLU window;
+        road.exec(window, [&](QWidget&) {
+            openArticle(window, QStringLiteral("1"));
+            talvero::test::Retype(*window.Msk1[f::Price1], QString::fromLatin1(c.typed));
+            talvero::test::Tab();
+            {
+                const talvero::test::BriefWriteLock other(shop.databaseFile(), std::chrono::milliseconds(300));
+                talvero::test::Click(*window.Command2[0]);
+            }
+            talvero::test::Click(*window.Command2[3]);
+        });
+        EXPECT_EQ(rows("SELECT PREZZO1E FROM PLU WHERE CODREP = 1 AND CODPLU = 1"),
+                  (QList<QStringList>{{QString::fromLatin1(c.stored)}}))
+            << c.lire;
+        EXPECT_EQ(rows("SELECT OLDPRZ1, NEWPRZ1 FROM RPMODIFICHE"), c.listed) << c.lire;
+    }
+}
+
+// Two stations on one article: each save writes what its user changed since the article was
+// loaded, so one's price and the other's description both stand, and the price-change list holds
+// the one change a clerk made.
+TEST_F(FPLUTyped, TwoStationsOnOneArticleKeepEachOthersChanges)
+{
+    exec("INSERT INTO PLU (CODREP, CODPLU, DESPLU, CODGM, CODPRE, CODIVA1, PREZZO1E, PREZZO2E, FLAG) "
+         "VALUES (1, 5, 'TALEGGIO', 1, 0, 1, 25.36, 0, 0)");
+    FPLU first, second;
+    first.show();
+    second.show();
+    openArticle(first, QStringLiteral("5"));
+    openArticle(second, QStringLiteral("5"));
+    talvero::test::Retype(*first.Msk1[f::Price1], QStringLiteral("26,00"));
+    talvero::test::Tab();
+    talvero::test::Click(*first.Command2[0]);
+    talvero::test::Retype(*second.Text1, QStringLiteral("TALEGGIO DOP"));
+    talvero::test::Click(*second.Command2[0]);
+    EXPECT_FALSE(road.pending());
+    EXPECT_EQ(road.boxes, QStringList());
+    EXPECT_EQ(rows("SELECT DESPLU, PREZZO1E, FLAG FROM PLU WHERE CODREP = 1 AND CODPLU = 5"),
+              (QList<QStringList>{{"TALEGGIO DOP", "26.0", "1"}}));
+    EXPECT_EQ(rows("SELECT TIPO, OLDPRZ1, NEWPRZ1, OLDPRZ2, NEWPRZ2 FROM RPMODIFICHE"),
+              (QList<QStringList>{{"MODIFICA", "25.36", "26.0", "0.0", "0.0"}}));
+}
+
+// "&Modifica" while another station holds the database past the busy wait: the box says the
+// archive is busy, the typed price stays, and the same button stores it once the database is free.
+TEST_F(FPLUTyped, ASaveUnderAHeldDatabaseIsToldAsBusyAndKeepsWhatWasTyped)
+{
+    talvero::test::HeldDatabase other(shop.connection(), shop.databaseFile());
+    FPLU window;
+    road.answer(ui::mb::OK, QStringLiteral("Archivio in uso da un'altra postazione, riprovare"));
+    road.exec(window, [&](QWidget&) {
+        openArticle(window, QStringLiteral("1"));
+        talvero::test::Retype(*window.Msk1[f::Price1], QStringLiteral("17,50"));
+        talvero::test::Tab();
+        other.hold();
+        talvero::test::Click(*window.Command2[0]);
+        EXPECT_EQ(window.text(f::Price1), QStringLiteral("17,50"));
+        EXPECT_EQ(window.text(f::Article), QStringLiteral("1"));
+        other.release();
+        talvero::test::Click(*window.Command2[0]);
+        talvero::test::Click(*window.Command2[3]);
+    });
+    EXPECT_EQ(road.boxes.size(), 1) << road.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(rows("SELECT PREZZO1E FROM PLU WHERE CODREP = 1 AND CODPLU = 1"), (QList<QStringList>{{"17.5"}}));
 }
 
 TEST_F(FPLUTyped, ANewArticleKeepsItsTypedPrice)

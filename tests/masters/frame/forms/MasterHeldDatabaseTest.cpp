@@ -1,6 +1,6 @@
 // Master windows' save button while another station holds the database past the busy wait: told in
-// the window's own box (nothing reaches the program's event guard), what was typed stays, and the
-// same button stores it once the database is free.
+// the window's own box in the words every window uses (nothing reaches the program's event guard),
+// what was typed stays, and the same button stores it once the database is free.
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
@@ -39,7 +39,7 @@ TEST_F(MasterHeldDatabase, SaveIsToldInTheWindowsBox)
     for (const auto& c : cases) {
         std::unique_ptr<masters::MasterWindow> window(c.open());
         TypedRoad road;
-        road.answer(ui::mb::OK, QStringLiteral("database is locked"));
+        road.answer(ui::mb::OK, QStringLiteral("Archivio in uso da un'altra postazione, riprovare"));
         QStringList shown;
         road.exec(*window, [&](QWidget&) {
             TypeMasterFields(*window, c.typed);
@@ -53,6 +53,7 @@ TEST_F(MasterHeldDatabase, SaveIsToldInTheWindowsBox)
         });
         const QString name = window->objectName();
         EXPECT_EQ(road.boxes.size(), 1) << name.toStdString() << ": " << road.boxes.join(u'\n').toStdString();
+        EXPECT_FALSE(road.boxes.join(u'\n').contains(QStringLiteral("locked"))) << name.toStdString();
         EXPECT_EQ(shown.mid(0, 2), c.typed.mid(0, 2)) << name.toStdString();
         EXPECT_EQ(shop.scalar(QString::fromUtf8(c.query)).toLong(), 1) << name.toStdString();
         EXPECT_EQ(TransferLogTexts().filter(QStringLiteral("Errore non gestito")), QStringList{}) << name.toStdString();
