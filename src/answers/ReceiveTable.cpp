@@ -147,7 +147,9 @@ const QList<ReceiveSpec>& ReceiveSpecs()
              + nums({"TF1", "TF2", "TF3", "TF4", "INGFONT", "ORGTEXT", "ADVTEXT", "PCKTEXT", "SELTEXT", "USETEXT"})
              + QList{txt("DFLAGS"), txt("DSFLAG"), num("SELOFF"), num("USEOFF"), fixed("FLAG", 0)},
          {"CODREP", "LABELT"},
-         {}},
+         {},
+         false,
+         true},
         {216,
          records::Layout216,
          "FISSI2",
@@ -161,7 +163,9 @@ const QList<ReceiveSpec>& ReceiveSpecs()
          "PKEY",
          nums({"CODREP", "BILANCIA", "KEYNUM", "KEYREP", "KEYPLU"}) + QList{fixed("CATEG", 0), fixed("FLAG", 0)},
          {"CODREP", "BILANCIA", "KEYNUM", "CATEG"},
-         {"PITTOGRAMMI", "PKEY"}},
+         {"PITTOGRAMMI", "PKEY"},
+         false,
+         true},
     };
     return specs;
 }
