@@ -41,12 +41,15 @@ void MasterController::keyLeft()
     }
     if (hooks.keyLeaving && !hooks.keyLeaving(keyText()))
         view_.focusKey();
-    // The row on display is that key's already: what was done to it since stays.
-    const bool reload = !shownKey_ || *shownKey_ != keyText();
-    if (reload && spec_.key.leave == KeyLeave::ClearsAndLooksUp)
-        ClearMask();
-    if (reload && spec_.key.leave != KeyLeave::LooksNothingUp)
-        showKey();
+    // A leave that empties the window first reloads nothing while the row on display is that
+    // key's already: what was done to it since stays.
+    const bool clears = spec_.key.leave == KeyLeave::ClearsAndLooksUp;
+    if (!clears || !shownKey_ || *shownKey_ != keyText()) {
+        if (clears)
+            ClearMask();
+        if (spec_.key.leave != KeyLeave::LooksNothingUp)
+            showKey();
+    }
     if (spec_.changes == DataChangedRule::KeyLeave && !keyText().isEmpty())
         setDataChanged(true);
 }
