@@ -1,6 +1,7 @@
 #include "mainwin/MenuTable.h"
 
 #include "platform/basic/StepRunner.h"
+#include "platform/ui/Ui.h"
 #include "state/ServiceMode.h"
 
 #include <QHash>
@@ -184,6 +185,7 @@ bool RunMenuItem(const QString& name)
     const MenuHandler handler = menuHandler(name);
     if (!handler)
         return false;
+    ui::ClearOutcomeStatus();
     basic::StepRunner().run(handler);
     return true;
 }

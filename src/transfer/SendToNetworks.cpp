@@ -404,6 +404,7 @@ bool SendToNetworks()
     BatchLogStart = -1;
     // Unattended runs show no status texts.
     if (!mainwin::Unattended) {
+        ui::ClearOutcomeStatus();
         ui::SetStatusText(3, QStringLiteral("Trasmissione da/per le bilance..."));
         ui::DoEvents();
     }

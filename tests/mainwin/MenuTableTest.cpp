@@ -102,5 +102,17 @@ TEST_F(MenuTableTest, EveryVerticalItemAndServiceItemIsInTheTables)
     }
 }
 
+// The file a report was saved to is told until the next work starts from a menu: then it is no
+// longer what the clerk is looking at.
+TEST_F(MenuTableTest, AMenuItemStartedEmptiesTheSavedReportStatus)
+{
+    QString seenByTheItem = QStringLiteral("not run");
+    InstallMenuHandler(QStringLiteral("mnuAnaBil"), [&] { seenByTheItem = ui->statusText(ui::kOutcomePanel); });
+    ui::SetStatusText(ui::kOutcomePanel, QStringLiteral("Rapporto salvato in C:\\STAMPE\\IVA.pdf"));
+    ASSERT_TRUE(RunMenuItem(QStringLiteral("mnuAnaBil")));
+    EXPECT_EQ(seenByTheItem, QString());
+    EXPECT_EQ(ui->statusText(ui::kOutcomePanel), QString());
+}
+
 }  // namespace
 }  // namespace talvero::mainwin

@@ -3,23 +3,67 @@
 #include "common/forms/SelectPrinter.h"
 #include "platform/files/NativePath.h"
 
+#include <algorithm>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QTreeView>
 
 namespace talvero::common {
 
 namespace {
 
+// The size, kind and date columns of the file list in Italian: the toolkit writes them in the
+// system's language and leaves "Folder" untranslated.
+class ItalianFileColumns final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files || role != Qt::DisplayRole || index.column() < 1 || index.column() > 3)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const bool folder = files->isDir(source);
+        switch (index.column()) {
+        case 1: return folder ? QString() : FileSizeText(files->size(source));
+        case 2: return folder ? QStringLiteral("Cartella") : QIdentityProxyModel::data(index, role);
+        default: return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+    }
+};
+
+int QtFileDialog(QFileDialog& dialog)
+{
+    PrepareFileDialog(dialog);
+    return dialog.exec();
+}
+
 QString qtFolderBrowser(QWidget* parent, const QString& start, const QString& title)
 {
-    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(parent, title, files::NativePath(start)));
+    QFileDialog dialog(parent, title, files::NativePath(start));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (QtFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 QString qtOpenFileChooser(QWidget* parent, const QString& title)
 {
-    return QDir::toNativeSeparators(QFileDialog::getOpenFileName(parent, title));
+    QFileDialog dialog(parent, title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (QtFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 std::optional<FontChoice> qtFontChooser(QWidget* parent, const FontChoice& preset)
@@ -66,6 +110,32 @@ PrinterChooser& printerChooser()
 }
 
 }  // namespace
+
+QString FileSizeText(qint64 bytes)
+{
+    if (bytes < 1024)
+        return QStringLiteral("%1 byte").arg(bytes);
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+void PrepareFileDialog(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setProxyModel(new ItalianFileColumns(&dialog));
+    // The name takes what the other columns leave; they are as wide as what they show.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    if (const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size();
+        dialog.resize(std::min(900, room.width()), std::min(560, room.height()));
+    }
+}
 
 QString BrwFld(QWidget* parent, const QString& start, const QString& title)
 {

@@ -3,11 +3,18 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace talvero::common {
 
 // The common dialogs (folder, file, font, printer), each behind a function that tests replace.
+
+// The toolkit's file dialog as the programs show it: its own widgets (labels in the language of
+// the installed translation), the detail view with the size, kind and date in Italian, columns as
+// wide as what they show, and a size the screen holds.
+void PrepareFileDialog(QFileDialog& dialog);
+QString FileSizeText(qint64 bytes);  // "353 byte", "1,5 kB"
 
 // The folder browser: a start folder and a title in, the chosen folder out, "" when cancelled.
 using FolderBrowser = std::function<QString(QWidget* parent, const QString& start, const QString& title)>;

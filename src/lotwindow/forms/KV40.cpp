@@ -243,6 +243,7 @@ void KV40::makeButtons()
         Command1[i] = row[i];
         place(*row[i], {lefts[i], 7410, 1280, 765});
     }
+    labelStep_ = lefts[7] - lefts[6];
     const std::tuple<int, const char*, QRect> side[] = {{8, "F9 - &Peso mezzena", {7800, 1080, 1155, 1065}},
                                                        {10, "F11 - P.Q.C.", {8950, 1080, 1305, 1065}},
                                                        {11, "F12 - Non P.Q.C.", {10280, 1090, 1305, 1050}}};

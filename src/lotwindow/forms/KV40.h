@@ -112,6 +112,7 @@ private:
     void listClick();
     void validateRow();
     void showColumns();
+    void placeLabelButton();  // F8 beside F7, or in its place while F7 is hidden
     void showHeaders();
     // The first visible column text of the page shown takes the focus, else txtDescrizione.
     void SSTab1_Click();
@@ -132,6 +133,7 @@ private:
     QHash<const QWidget*, QRect> twips_;
     int margineLista_ = 0;  // MargineLista, twips
     int altezzaIniziale_ = 0;  // AltezzaIniziale, twips
+    int labelStep_ = 0;  // twips from F7's left to F8's in the layout of the screen
     int grownBy_ = 0;  // twips the list and the buttons have been given below the design height
     bool syncing_ = false;  // the controls are being given the entry's values
     bool shiftFromKey_ = false;

@@ -140,7 +140,15 @@ void KV40::showColumns()
             w->setEnabled(entry_.fieldsEnabled && slot.definitionsEnabled);
     }
     Command1[6]->setVisible(settings::setup().EAN128 != 0);
+    placeLabelButton();
     showHeaders();
+}
+
+void KV40::placeLabelButton()
+{
+    QRect label = placed(*Command1[7]);
+    label.moveLeft(placed(*Command1[6]).x() + (Command1[6]->isHidden() ? 0 : labelStep_));
+    place(*Command1[7], label);
 }
 
 void KV40::showHeaders()

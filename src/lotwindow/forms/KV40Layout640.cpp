@@ -111,6 +111,8 @@ void KV40::SetForm_640x480()
             place(*Command1[i], {x, top, PixelToTwipX(80), PixelToTwipY(45)});
             x += placed(*Command1[i]).width();
         }
+        labelStep_ = placed(*Command1[7]).x() - placed(*Command1[6]).x();
+        placeLabelButton();
     } catch (const std::exception& e) {
         common::Show(common::ErrorBoxForm::Description().titled(QStringLiteral("Error in KV40.SetForm_640x480()")),
                      QString::fromUtf8(e.what()));

@@ -158,10 +158,16 @@ const MasterTableSpec& GroupsTable()
         .print = {.title = "Gruppi a seguire il cliente", .report = "\\ROVING.RPT"},
         .messages = {.deleteQuestion = "Si vuole cancellare il gruppo",
                      .question = {.title = "Messaggio di servizio", .buttons = ui::mb::OKCancel}},
-        .hooks = {.keyTyped = [](const QString& key) -> std::optional<QString> {
-            const double number = basic::Val(key);
-            return number > 0 ? lookups::GetDsGroup(int16_t(number)) : QString();
-        }},
+        .hooks = {.changed =
+                      [](masters::TableController& c, int index) {
+                          // A group number looked up as it is typed: the buttons as for a found row.
+                          if (index == c.spec().key.index && basic::Val(c.keyText()) > 0)
+                              c.showLookedUp(!c.field(c.spec().description.index).trimmed().isEmpty());
+                      },
+                  .keyTyped = [](const QString& key) -> std::optional<QString> {
+                      const double number = basic::Val(key);
+                      return number > 0 ? lookups::GetDsGroup(int16_t(number)) : QString();
+                  }},
     };
     return spec;
 }

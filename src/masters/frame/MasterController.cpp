@@ -13,8 +13,8 @@ namespace talvero::masters {
 
 namespace {
 
-const QString kInsert = QStringLiteral("&Inserisci");
-const QString kModify = QStringLiteral("&Modifica");
+const QString kInsert = InsertCaption();
+const QString kModify = ModifyCaption();
 
 }  // namespace
 
@@ -41,10 +41,15 @@ void MasterController::keyLeft()
     }
     if (hooks.keyLeaving && !hooks.keyLeaving(keyText()))
         view_.focusKey();
-    if (spec_.key.leave == KeyLeave::ClearsAndLooksUp)
-        ClearMask();
-    if (spec_.key.leave != KeyLeave::LooksNothingUp)
-        fillDescription();
+    // A leave that empties the window first reloads nothing while the row on display is that
+    // key's already: what was done to it since stays.
+    const bool clears = spec_.key.leave == KeyLeave::ClearsAndLooksUp;
+    if (!clears || !shownKey_ || *shownKey_ != keyText()) {
+        if (clears)
+            ClearMask();
+        if (spec_.key.leave != KeyLeave::LooksNothingUp)
+            showKey();
+    }
     if (spec_.changes == DataChangedRule::KeyLeave && !keyText().isEmpty())
         setDataChanged(true);
 }
@@ -61,6 +66,7 @@ void MasterController::edited(int index)
 void MasterController::emptyMask()
 {
     loaded_.reset();
+    shownKey_.reset();
     const DescriptionPart& description = spec_.description;
     for (int index = 1; index <= 99; ++index)
         if ((!description.clearKeeps || index != description.index) && index != spec_.key.scope.index)
@@ -98,6 +104,7 @@ QString MasterController::DesRep() { return lookUp().value_or(QString()); }
 std::optional<QString> MasterController::lookUp()
 {
     ui::HourglassScope hourglass;
+    lookupFailed_ = false;
     const QString key = keyText().trimmed();
     if (key.isEmpty() && !spec_.key.emptyLooksUp)
         return QString();
@@ -125,6 +132,7 @@ std::optional<QString> MasterController::lookUp()
             hooks.loaded(*this, rs);
         enableDelete(true);
     } catch (const basic::BasicError& e) {
+        lookupFailed_ = true;
         const QString& box = spec_.messages.boxes.desRep;
         if (!common::PassedOverByLookup(e) && !box.isEmpty())
             common::Show({.number = spec_.messages.errorForm}, box, e);
@@ -149,13 +157,22 @@ void MasterController::fillDescription()
         enableSave(false);
 }
 
+void MasterController::showKey()
+{
+    fillDescription();
+    if (lookupFailed_)
+        shownKey_.reset();
+    else
+        shownKey_ = keyText();
+}
+
 void MasterController::rowClicked(const QString& key)
 {
     try {
         ClearMask();
         setField(spec_.key.index, key);
         view_.setSaveCaption(kModify);
-        fillDescription();
+        showKey();
         if (hooks.listClicked)
             hooks.listClicked(*this);
     } catch (const basic::BasicError&) {  // the list click passes over a failing step

@@ -30,6 +30,7 @@ private:
     // The fields.
     void emptyFields();
     void fillDescription();  // the description field gets DesRep's result
+    void showKey();  // fillDescription, remembering the key shown
     std::optional<QString> lookUp();  // DesRep; nullopt when the key names no row
     // The save.
     bool checked();  // the save's checks in turn; false after the message of the first one failed
@@ -45,6 +46,9 @@ private:
     // The row of the fields as the key's row was loaded; none while no row is on display.
     std::optional<db::SqlRow> loaded_;
     bool rowShown_ = false;  // the last lookup put a stored row into the fields
+    // The key whose lookup the fields show, as typed; none after ClearMask or a failed lookup.
+    std::optional<QString> shownKey_;
+    bool lookupFailed_ = false;  // the last lookup stopped on an error
 };
 
 }  // namespace talvero::masters

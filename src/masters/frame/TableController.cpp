@@ -16,6 +16,9 @@ QString LeaveQuestion()
                           "Si desidera salvarle?");
 }
 
+QString InsertCaption() { return QStringLiteral("&Inserisci"); }
+QString ModifyCaption() { return QStringLiteral("&Modifica"); }
+
 TableController::TableController(const MasterTableSpec& spec, MasterView& view)
     : hooks(spec.hooks), spec_(spec), view_(view)
 {}
@@ -100,6 +103,13 @@ void TableController::fieldChanged(int index)
 
 void TableController::enableSave(bool enabled) { view_.setSaveEnabled(enabled && spec_.save); }
 void TableController::enableDelete(bool enabled) { view_.setDeleteEnabled(enabled && spec_.remove); }
+
+void TableController::showLookedUp(bool found)
+{
+    view_.setSaveCaption(found ? ModifyCaption() : InsertCaption());
+    enableSave(found);
+    enableDelete(found);
+}
 
 void TableController::changed(int index)
 {

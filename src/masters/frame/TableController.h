@@ -50,6 +50,9 @@ public:
     void setField(int index, const QString& text);  // with the change handling of the field
     void notice(const QString& text) const;
     void enableDelete(bool enabled);  // never in a table without a delete
+    // The save and delete buttons as a lookup of the key leaves them: a row found, "&Modifica" with
+    // both enabled; none, "&Inserisci" with both disabled.
+    void showLookedUp(bool found);
     // The department (when the key has two parts) and the key, for a WHERE; error 13 when a
     // number key is none.
     QString keyWhere() const;
@@ -101,5 +104,7 @@ private:
 
 // The frame's message texts.
 QString LeaveQuestion();
+QString InsertCaption();  // "&Inserisci"
+QString ModifyCaption();  // "&Modifica"
 
 }  // namespace talvero::masters

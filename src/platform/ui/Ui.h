@@ -70,6 +70,10 @@ inline std::optional<QString> InputBox(const QString& prompt, const QString& tit
 inline void Beep() { ui().Beep(); }
 inline void SetHourglass(bool on) { ui().setHourglass(on); }
 inline void SetStatusText(int panel, const QString& text) { ui().setStatusText(panel, text); }
+// The status panel that tells what the last work left behind (the file a report was saved to);
+// the next work empties it, as it is no longer true.
+constexpr int kOutcomePanel = 1;
+inline void ClearOutcomeStatus() { SetStatusText(kOutcomePanel, QString()); }
 inline void DoEvents() { ui().doEvents(); }
 inline int ShowModal(QWidget* window) { return ui().showModal(window); }
 

@@ -106,7 +106,7 @@ bool noPrinter() { return QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 void sayPdfWritten(const QString& path)
 {
-    ui::SetStatusText(1, QStringLiteral("Rapporto salvato in %1").arg(QDir::toNativeSeparators(path)));
+    ui::SetStatusText(ui::kOutcomePanel, QStringLiteral("Rapporto salvato in %1").arg(QDir::toNativeSeparators(path)));
 }
 
 // The preview window: modeless, owning its printer, gone when closed. Owned by the modal window

@@ -171,8 +171,10 @@ TEST_F(KV40Screen640, TheTerminalLayoutOncePerOpening)
         EXPECT_EQ(w.twipsOf(w.Frame2), QRect(6375, 2145, 3000, 2220));
         EXPECT_EQ(w.twipsOf(w.Frame1).y(), 3610);
         EXPECT_EQ(w.twipsOf(w.ListView1), QRect(0, 4350, 9600, 1740));
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 7; ++i)
             EXPECT_EQ(w.twipsOf(w.Command1[i]), QRect(1200 * i, 6120, 1200, 675)) << i;
+        ASSERT_TRUE(w.Command1[6]->isHidden());  // no scanner: F8 takes the place of F7
+        EXPECT_EQ(w.twipsOf(w.Command1[7]), QRect(1200 * 6, 6120, 1200, 675));
         EXPECT_EQ(w.twipsOf(w.Text1[13]), QRect(1600, 390 + 317 * 3, 3100, 315));
         EXPECT_EQ(w.Label1[37]->text(), QStringLiteral("C"));
         EXPECT_EQ(w.Label1[46]->text(), QStringLiteral("M"));

@@ -142,6 +142,8 @@ TEST_P(KV40Opening, FollowsTheSettingsAndTheProgramFolder)
         EXPECT_EQ(w.Msk1->Text(), c.ean128 ? QStringLiteral("6") : QStringLiteral("5"));
         EXPECT_EQ(w.Text1[0]->text(), c.ean128 ? QString() : QStringLiteral("L5"));
         EXPECT_EQ(w.Command1[6]->isVisible(), c.ean128 != 0);
+        // The row of keys has no gap: without the scanner F8 stands where F7 would.
+        EXPECT_EQ(w.twipsOf(w.Command1[7]).x(), c.ean128 ? 9040 : 7737);
         EXPECT_EQ(w.Msk3[0]->isVisible(), c.ean128 != 0);
         EXPECT_EQ(w.Check2[1]->isVisible(), c.ean128 != 0);
         EXPECT_EQ(w.CommandKb->isVisible(), c.terminalFiles);

@@ -226,6 +226,7 @@ void FPLU::buildControls()
     common::PlaceTwips(*Combo1, F, r0 + 3 * kRow, 3360, 315);
     Check1 = common::NamedCheck(this, QStringLiteral("Check1"), QStringLiteral("Carne bovina macinata"));
     common::PlaceTwips(*Check1, R, r0 + 3 * kRow, 2600, kFieldHeight);
+    Check1->hide();  // until a traced department is chosen
 
     // The two sale prices, each with its discounted price, markups and margins.
     const auto priceFrame = [&](const char* title, int top, int firstCaption, std::array<int, 9> f) {
@@ -554,7 +555,8 @@ void FPLU::setEntered(int index, bool entered)
 
 void FPLU::ClearMask()
 {
-    Check1->hide();
+    // The box follows the department (CheckTracc); a cleared form holds no minced-beef article.
+    Check1->setChecked(false);
     Combo1->setCurrentIndex(0);
     for (int index = 1; index <= 99; ++index) {
         if (index > 1 && Msk1.contains(index))
@@ -642,6 +644,7 @@ QString FPLU::DesRep(const QString& department, const QString& article)
     for (int i = 1; i <= 4; ++i)
         Command3[i]->setEnabled(true);
     Text1->clear();
+    Check1->setChecked(false);  // the tick is the loaded article's alone
     for (int index = 2; index <= 99; ++index) {
         if (Msk1.contains(index))
             setText(index, QString());

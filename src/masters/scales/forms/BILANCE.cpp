@@ -1,6 +1,7 @@
 #include "masters/scales/forms/BILANCE.h"
 
 #include "common/ErrorBox.h"
+#include "common/forms/CommonDialogs.h"
 #include "common/forms/Controls.h"
 #include "common/forms/FFind.h"
 #include "common/forms/ListInc.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -354,7 +354,7 @@ bool BILANCE::eventFilter(QObject* watched, QEvent* event)
 
 void BILANCE::Image1_DblClick()
 {
-    const QString file = QFileDialog::getOpenFileName(form, QStringLiteral("Apri un file immagine"));
+    const QString file = common::ChooseOpenFile(form, QStringLiteral("Apri un file immagine"));
     QPixmap picture;
     if (!file.trimmed().isEmpty() && !file.contains(QLatin1Char('*')) && picture.load(file))
         Image1->setPixmap(picture);  // only shown: the next type lookup replaces it

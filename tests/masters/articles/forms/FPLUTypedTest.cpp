@@ -8,6 +8,7 @@
 #include "support/HeldDatabase.h"
 #include "support/RawRows.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -195,6 +196,39 @@ TEST_F(FPLUTyped, TabMovesThroughEveryField)
         road.answer(ui::mb::No, QStringLiteral("Si desidera salvarle?"));
         talvero::test::Click(*window.Command2[3]);
     });
+}
+
+// The minced-beef box stands for a traced department all the time an article is typed there, and a
+// cleared form unticks it: a new article after a minced one is stored as not minced.
+TEST_F(FPLUTyped, TheMincedBeefBoxFollowsTheDepartmentAndAClearedFormUnticksIt)
+{
+    exec("INSERT INTO PLU (CODREP, CODPLU, DESPLU, CODGM, CODPRE, CODIVA1, PREZZO1E, FLAG, MAC) "
+         "VALUES (3, 2, 'Macinato', 1, 0, 1, 9.9, 0, 1)");
+    FPLU window;
+    road.exec(window, [&](QWidget&) {
+        talvero::test::Type(*window.Msk1[f::Department], QStringLiteral("5"));
+        talvero::test::Tab();
+        EXPECT_FALSE(window.Check1->isVisible()) << "a department without traceability";
+        talvero::test::Retype(*window.Msk1[f::Department], QStringLiteral("3"));
+        talvero::test::Tab();
+        EXPECT_TRUE(window.Check1->isVisible()) << "a traced department";
+        talvero::test::Type(*window.Msk1[f::Article], QStringLiteral("2"));
+        talvero::test::Tab();
+        EXPECT_TRUE(window.Check1->isVisible());
+        EXPECT_TRUE(window.Check1->isChecked());
+        talvero::test::Retype(*window.Msk1[f::Article], QStringLiteral("61"));
+        talvero::test::Tab();
+        EXPECT_EQ(window.Command2[0]->text(), QStringLiteral("&Inserisci"));
+        EXPECT_TRUE(window.Check1->isVisible());
+        EXPECT_FALSE(window.Check1->isChecked()) << "the tick of the article viewed before";
+        talvero::test::Type(*window.Text1, QStringLiteral("Spezzatino"));
+        talvero::test::Retype(*window.Msk1[f::Vat1], QStringLiteral("1"));
+        talvero::test::Tab();
+        talvero::test::Click(*window.Command2[0]);
+        talvero::test::Click(*window.Command2[3]);
+    });
+    EXPECT_EQ(rows("SELECT CODPLU, MAC FROM PLU WHERE CODREP = 3 ORDER BY CODPLU"),
+              (QList<QStringList>{{"2", "1"}, {"61", "0"}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/TypedRoad.h"
 #include "masters/departments/forms/IVA.h"
+#include "masters/codetables/forms/ServiceCodeWindows.h"
 #include "masters/departments/forms/REPARTI.h"
 #include "masters/frame/forms/MasterTyping.h"
 #include "masters/frame/forms/MasterWindow.h"
@@ -92,6 +93,31 @@ TEST_F(MasterRoads, AVatRateAndACustomerText)
         });
         EXPECT_EQ(row(QString::fromUtf8(c.query)), QString::fromUtf8(c.stored)) << window->objectName().toStdString();
     }
+}
+
+// "Gruppi a seguire il cliente": typing a group's number shows it as the other code tables show a
+// row found, "&Modifica" with the save and the delete open; a number without a group is a new one.
+TEST_F(MasterRoads, TheNumberOfAGroupTypedOpensItsSaveAndItsDelete)
+{
+    db().execute(QStringLiteral("INSERT INTO ROVING (CDGROUP, DSGROUP, FLAG) VALUES (3, 'GIRO NORD', 0)"));
+    std::unique_ptr<masters::MasterWindow> window(service::NewROVING(nullptr));
+    TypedRoad road;
+    road.answer(ui::mb::OK, QStringLiteral("Si vuole cancellare il gruppo"));
+    road.exec(*window, [&](QWidget&) {
+        Type(*window->Msk1.at(1), QStringLiteral("7"));
+        EXPECT_EQ(window->Msk1.at(2)->Text(), QString());
+        EXPECT_EQ(window->Command2[0]->text(), QStringLiteral("&Inserisci"));
+        EXPECT_FALSE(window->Command2[1]->isEnabled());
+        Retype(*window->Msk1.at(1), QStringLiteral("3"));
+        EXPECT_EQ(window->Msk1.at(2)->Text(), QStringLiteral("GIRO NORD"));
+        EXPECT_EQ(window->Command2[0]->text(), QStringLiteral("&Modifica"));
+        EXPECT_TRUE(window->Command2[0]->isEnabled());
+        EXPECT_TRUE(window->Command2[1]->isEnabled());
+        Click(*window->Command2[1]);
+        Click(*window->Command2[3]);
+    });
+    EXPECT_FALSE(road.pending());
+    EXPECT_EQ(row(QStringLiteral("SELECT DSGROUP, FLAG FROM ROVING WHERE CDGROUP = 3")), QStringLiteral("GIRO NORD|1"));
 }
 
 }  // namespace
