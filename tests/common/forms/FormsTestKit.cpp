@@ -67,7 +67,9 @@ const QWidget* fieldUnderCaption(QWidget& control)
         caption.setWidth(needed);
     for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (sibling != label && sibling->isVisible()
-            && (qobject_cast<QLineEdit*>(sibling) || qobject_cast<QComboBox*>(sibling)) && sibling->geometry().intersects(caption))
+            && (qobject_cast<QLineEdit*>(sibling) || qobject_cast<QComboBox*>(sibling))
+            && sibling->x() > label->x() && sibling->geometry().intersected(caption).width() > 3)
+            // (a field after the caption's start; a shared border is no overlap)
             return sibling;
     return nullptr;
 }
