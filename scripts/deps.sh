@@ -6,7 +6,7 @@ PKGS=(cmake ninja-build g++ ccache pkg-config
       libsqlite3-dev libcurl4-openssl-dev libssl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-dejavu-core fonts-liberation xauth
-      python3-pyftpdlib poppler-utils iso-codes)
+      python3-pyftpdlib poppler-utils iso-codes xvfb openbox)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -87,10 +87,11 @@ void Giustifica::makeControls()
         for (int row = 0; row < 10; ++row) {
             const int i = tab * 10 + row;
             Label1[i] = common::NamedLabel(page, common::ArrayName("Label1", i), columnTitle(i + 1));
-            common::PlaceTwipsInTabPage(*Label1[i], 100, 390 + 317 * row, 1450, 285);
+            // Room for a column's caption of 15 letters ("LOTTO FORNITORE") beside its field.
+            common::PlaceTwipsInTabPage(*Label1[i], 100, 390 + 317 * row, 1800, 285);
             Text1[i] = common::NamedField(page, common::ArrayName("Text1", i), 100);
             Text1[i]->setReadOnly(true);
-            common::PlaceTwipsInTabPage(*Text1[i], 1600, 360 + 317 * row, 5100, 285);
+            common::PlaceTwipsInTabPage(*Text1[i], 1950, 360 + 317 * row, 4750, 285);
             Text1[i]->installEventFilter(this);
         }
     }
@@ -452,7 +453,7 @@ void Giustifica::SetForm_640x480()
     using common::PixelToTwipY;
     common::PlaceTwips(*SSTab1, 30, 30, PixelToTwipX(320), PixelToTwipY(250));
     for (int i = 0; i < 30; ++i)
-        common::PlaceTwipsInTabPage(*Text1[i], 1600, 390 + 317 * (i % 10), 3100, common::ToTwips(Text1[i]->height()));
+        common::PlaceTwipsInTabPage(*Text1[i], 1950, 390 + 317 * (i % 10), 2750, common::ToTwips(Text1[i]->height()));
     SSTab1->setCurrentIndex(0);
     const int side = SSTab1->width() * 15 + 20;
     Label1[33]->move(Twips(side + PixelToTwipX(5)), Label1[33]->y());

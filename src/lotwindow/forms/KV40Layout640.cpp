@@ -42,7 +42,8 @@ void KV40::SetForm_640x480()
             int left;
             int width;  // 0: as it is
         };
-        const Kind kinds[] = {{[this](int i) -> QWidget& { return *Text1[i]; }, 1600, 3100},
+        // The fields start after their captions' 1695 twips, as at the larger screens.
+        const Kind kinds[] = {{[this](int i) -> QWidget& { return *Text1[i]; }, 1830, 2870},
                               {[this](int i) -> QWidget& { return *Msk3[i]; }, 4750, 0},
                               {[this](int i) -> QWidget& { return *Msk4[i]; }, 5150, 0},
                               {[this](int i) -> QWidget& { return *Check1[i]; }, 5550, 0},

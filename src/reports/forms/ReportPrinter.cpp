@@ -39,7 +39,12 @@ QString esc(const QString& text)
 
 QString windowTitleOf(const RenderedReport& r)
 {
-    return r.windowTitle.isEmpty() ? QStringLiteral("Talvero Report - ") + r.title : r.windowTitle;
+    if (r.windowTitle.isEmpty())
+        return QStringLiteral("Talvero Report - ") + r.title;
+    // A caller's "TALVERO - " with no title of its own after it: the report's.
+    if (r.windowTitle.trimmed().endsWith(u'-'))
+        return r.windowTitle.trimmed() + QLatin1Char(' ') + r.title;
+    return r.windowTitle;
 }
 
 void sectionHtml(QString& h, const RenderedSection& s)

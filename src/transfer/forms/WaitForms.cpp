@@ -6,6 +6,7 @@
 #include "common/forms/Twips.h"
 #include "platform/ui/Ui.h"
 #include "state/RunMode.h"
+#include "state/WinMainCaption.h"
 #include "transfer/forms/ViewLog.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ namespace {
 QLabel* setUpWaitWindow(QDialog& window, int widthTwips, int heightTwips, const QString& labelName, const QString& text)
 {
     window.setWindowFlags(common::NoControlBoxFlags);
+    window.setWindowTitle(mainwin::WinMainCaption);  // the program's title, not its file's name
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(15.75);
     window.setFont(font);

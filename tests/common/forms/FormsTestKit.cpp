@@ -51,6 +51,28 @@ int captionWidth(QWidget& control)
         return label->wordWrap() || label->text().isEmpty() ? 0 : label->minimumSizeHint().width();
     return 0;
 }
+// The field beside a label that its caption runs under (none when the caption stays clear).
+const QWidget* fieldUnderCaption(QWidget& control)
+{
+    auto* label = qobject_cast<QLabel*>(&control);
+    if (!label || label->wordWrap() || label->text().trimmed().isEmpty() || !label->parentWidget())
+        return nullptr;
+    const int needed = std::min(label->width(), label->minimumSizeHint().width());
+    QRect caption = label->geometry();
+    if (label->alignment() & Qt::AlignRight)
+        caption.setLeft(caption.right() - needed + 1);
+    else if (label->alignment() & Qt::AlignHCenter)
+        caption = QRect(caption.center().x() - needed / 2, caption.y(), needed, caption.height());
+    else
+        caption.setWidth(needed);
+    for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (sibling != label && sibling->isVisible()
+            && (qobject_cast<QLineEdit*>(sibling) || qobject_cast<QComboBox*>(sibling))
+            && sibling->x() > label->x() && sibling->geometry().intersected(caption).width() > 3)
+            // (a field after the caption's start; a shared border is no overlap)
+            return sibling;
+    return nullptr;
+}
 }  // namespace
 
 QStringList ControlsOutOfSight(QWidget& window)
@@ -78,6 +100,8 @@ QStringList ControlsOutOfSight(QWidget& window)
             faults << name + QStringLiteral(": outside the window");
         if (control->width() < captionWidth(*control))
             faults << name + QStringLiteral(": caption cut short");
+        if (const QWidget* under = fieldUnderCaption(*control))
+            faults << name + QStringLiteral(": caption under ") + under->objectName();
     }
     return faults;
 }
@@ -122,6 +146,11 @@ QStringList OffTheScreen(QWidget& window, const QSize& screen)
     }
     if (window.width() < ui::TitleBarWidth(window))
         faults << window.objectName() + QStringLiteral(": title cut");
+    // A window without a title shows the program file's name; a title that ends in its dash lost
+    // what follows it.
+    const QString title = window.windowTitle().trimmed();
+    if (title.isEmpty() || title.endsWith(u'-'))
+        faults << window.objectName() + QStringLiteral(": title \"") + window.windowTitle() + QLatin1Char('"');
     return faults;
 }
 

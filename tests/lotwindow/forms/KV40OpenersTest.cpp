@@ -175,7 +175,8 @@ TEST_F(KV40Screen640, TheTerminalLayoutOncePerOpening)
             EXPECT_EQ(w.twipsOf(w.Command1[i]), QRect(1200 * i, 6120, 1200, 675)) << i;
         ASSERT_TRUE(w.Command1[6]->isHidden());  // no scanner: F8 takes the place of F7
         EXPECT_EQ(w.twipsOf(w.Command1[7]), QRect(1200 * 6, 6120, 1200, 675));
-        EXPECT_EQ(w.twipsOf(w.Text1[13]), QRect(1600, 390 + 317 * 3, 3100, 315));
+        // The fields stand after their captions (1695 twips from the page edge).
+        EXPECT_EQ(w.twipsOf(w.Text1[13]), QRect(1830, 390 + 317 * 3, 2870, 315));
         EXPECT_EQ(w.Label1[37]->text(), QStringLiteral("C"));
         EXPECT_EQ(w.Label1[46]->text(), QStringLiteral("M"));
         EXPECT_TRUE(w.CommandKb->isHidden());

@@ -13,6 +13,10 @@
 #include "masters/articles/forms/SALDOMOV.h"
 #include "masters/departments/forms/EURO.h"
 #include "masters/departments/forms/REPARTI.h"
+#include "masters/frame/forms/MasterWindow.h"
+#include "mainwin/StartUp.h"
+#include "state/ReportRange.h"
+#include "state/WinMainCaption.h"
 #include "masters/tracetables/forms/PLUCOL.h"
 #include "masters/tracetables/forms/PLUCOLREP.h"
 #include "reports/forms/PLUPRT.h"
@@ -36,6 +40,7 @@
 #include "lotwindow/forms/KV40Fixture.h"
 #include "lotwindow/forms/AskRep.h"
 #include "justification/forms/Giustifica.h"
+#include "importer/shell/forms/TLVUtil.h"
 #include "lotwindow/forms/Kv40f2.h"
 #include "lotwindow/forms/NETIC.h"
 #include "platform/serial/SerialPort.h"
@@ -50,6 +55,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -66,9 +72,16 @@ protected:
     WindowsOnTheScreen()
     {
         columns(3);
+        // The longest caption a shop gives a column.
+        exec(QStringLiteral("UPDATE RTRC SET RIGA1 = 'LOTTO FORNITORE' WHERE RIGA = 0"));
+        mainwin::WinMainCaption = mainwin::MainCaption();  // as the start-up sets it
         lot(3, 5, 21, 0, 0, "MEZZENA", "L5");
     }
-    ~WindowsOnTheScreen() override { common::SetScreenSize(QSize(800, 600)); }
+    ~WindowsOnTheScreen() override
+    {
+        common::SetScreenSize(QSize(800, 600));
+        mainwin::ResetWinMainCaption();
+    }
 
     static QString sizeName(const QSize& s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
     // The window shown (its activation run) and looked at, then hidden.
@@ -142,7 +155,9 @@ TEST_F(WindowsOnTheScreen, TheWeighingStationWindows)
     SimulatedTerminal terminal{shop.path()};
     drivers::KdIoLibrary kd;
     each(QStringLiteral("WHINTER"), {k640, k800}, [&] { return std::make_unique<trace::WHINTER>(kd, nullptr); });
+    reports::RepartoLotti = QStringLiteral("3");  // its column captions
     each(QStringLiteral("Giustifica"), {k640, k800}, [] { return std::make_unique<trace::Giustifica>(); });
+    reports::RepartoLotti = QStringLiteral("0");
     each(QStringLiteral("AskRep"), {k640, k800}, [] { return std::make_unique<trace::AskRep>(); });
     each(QStringLiteral("NETIC"), {k640, k800}, [] { return std::make_unique<trace::NETIC>(); });
     settings::setup().TipoScanner = 0;
@@ -167,6 +182,11 @@ TEST_F(WindowsOnTheScreen, TheSelectionLoginLogAndWaitWindows)
         {"LOGIN", [] { return std::make_unique<settings::LOGIN>(); }},
         {"ViewLog", [] { return std::make_unique<transfer::ViewLog>(); }},
         {"WAITFORM", [] { return std::make_unique<transfer::WAITFORM>(); }},
+        {"TLVUtil", [] {
+             auto importer = std::make_unique<importer::TLVUtil>();
+             importer->Start();
+             return importer;
+         }},
     };
     eachAt800(windows);
 }
@@ -256,6 +276,35 @@ TEST_F(WindowsOnTheScreen, TheReportPreviewOfTheLotWindow)
             Click(*w.Command1[4]);
         });
     }
+    reports::setReportOutput(nullptr);
+}
+
+// The previews of the department list and of the article list, as their "Stampa" opens them.
+TEST_F(WindowsOnTheScreen, TheListPreviewsOfTheDepartmentAndArticleWindows)
+{
+    reports::InstallReportWindows();
+    for (const char* file : {"REPARTI.RPT", "PLUCOD.RPT"})
+        QFile::copy(QStringLiteral(TALVERO_SOURCE_DIR "/data/reports/") + QLatin1String(file), shop.file(QLatin1String(file)));
+    const auto preview = [](const char* name) {
+        QWidget* shown = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QLatin1String("ReportPreview"))
+                shown = top;
+        EXPECT_NE(shown, nullptr) << name;
+        if (shown) {
+            look(*shown, QString::fromLatin1(name), k800);
+            shown->close();
+        }
+    };
+    std::unique_ptr<masters::MasterWindow> departments(masters::departments::REPARTI::Open()->form);
+    departments->show();
+    Click(*departments->Command2[2]);
+    preview("ReportPreview-REPARTI");
+    departments->hide();
+    reports::PLUPRT articles(3);
+    articles.show();
+    Click(*articles.Command2[0]);
+    preview("ReportPreview-PLUPRT");
     reports::setReportOutput(nullptr);
 }
 

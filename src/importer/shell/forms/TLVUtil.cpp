@@ -1,5 +1,7 @@
 #include "importer/shell/forms/TLVUtil.h"
 
+#include "platform/ui/forms/WholeTitle.h"
+
 #include "common/forms/CenterForm.h"
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
@@ -10,6 +12,7 @@
 #include "importer/shell/ImporterStartUp.h"
 #include "importer/shell/LotLookups.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/forms/WholeTitle.h"
 #include "common/forms/CommonDialogs.h"
 #include "state/ImporterState.h"
 
@@ -70,6 +73,7 @@ TLVUtil::~TLVUtil() { SetImportView(nullptr); }
 void TLVUtil::Start()
 {
     setWindowTitle(TLVUtilCaption());
+    ui::KeepTitleWhole(*this);  // the caption names program, version and company: all of it seen
     setFileLabel(Importer().FileLabel);
     Label2[1]->clear();
     clearCounters();
