@@ -86,6 +86,8 @@ struct ImportCounts {
 
 // "<log word><file> Record importati = <imported> scartati = <rejected>".
 QString ResultLine(const ImportKind& kind, const QString& fileName, const ImportCounts& counts);
+// The counts of a result line; none for another line.
+std::optional<ImportCounts> CountsOf(const QString& resultLine);
 // "<log word><file> Record <n> <reason>", n right-aligned in five characters (a longer number
 // is written whole).
 QString RejectLine(const ImportKind& kind, const QString& fileName, int32_t number, const QString& reason);
