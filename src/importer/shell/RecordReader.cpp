@@ -146,12 +146,16 @@ public:
             view_->showFileRead();
     }
     ImportCounts counts;
+    int32_t unreadable = 0;  // records the reader rejected itself, never handed on
 
 private:
     const ImportKind& kind_;
     const QString& fileName_;
     ImportView* view_;
 };
+
+// The records of the file handed on and counted, to its end or to the record that stops it.
+void readAll(Chunks& in, const ImportFormat& format, const PerRecord& perRecord, Tally& tally);
 
 }  // namespace
 
@@ -189,11 +193,43 @@ QString RejectLine(const ImportKind& kind, const QString& fileName, int32_t numb
         + QLatin1Char(' ') + reason;
 }
 
+ImportCounts SettleAndTell(const std::function<void()>& read, const Settle& settle,
+                           const std::function<void(const ImportCounts&)>& tell)
+{
+    ImportCounts counts;
+    try {
+        read();
+        counts = settle(false);
+    } catch (...) {
+        tell(settle(true));
+        throw;
+    }
+    tell(counts);
+    return counts;
+}
+
 ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, const PerRecord& perRecord,
-                         ImportView* view)
+                         ImportView* view, const Settle& settle)
 {
     Chunks in(fileName);
     Tally tally(format, fileName, view);
+    const auto tell = [&](const ImportCounts& stored) {
+        tally.counts = {.imported = stored.imported, .rejected = stored.rejected + tally.unreadable};
+        tally.finish();
+    };
+    if (!settle) {
+        readAll(in, format, perRecord, tally);
+        tally.finish();
+        return tally.counts;
+    }
+    SettleAndTell([&] { readAll(in, format, perRecord, tally); }, settle, tell);
+    return tally.counts;
+}
+
+namespace {
+
+void readAll(Chunks& in, const ImportFormat& format, const PerRecord& perRecord, Tally& tally)
+{
     int32_t number = 0;
     if (format.kind->shape == RecordShape::Text) {
         // A line ahead, for the writers that store two lines together.
@@ -216,13 +252,15 @@ ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, co
             // too few costs that one record.
             const bool ends = FixedRecordEnds(QByteArrayView(in.data(), length));
             ends ? in.skip(length) : in.skipPastCrLf();
+            if (!ends)
+                ++tally.unreadable;
             if (!tally.count(ends ? perRecord(record) : RecordResult::rejected(QStringLiteral("formato del record non riconosciuto"))))
                 break;
         }
     }
-    tally.finish();
-    return tally.counts;
 }
+
+}  // namespace
 
 bool ReadRecordsToError(const ImportFormat& format, const QString& fileName, const QString& head,
                         const PerRecord& perRecord, ImportView* view)
