@@ -39,7 +39,10 @@ const QString kRowidColumn = QStringLiteral("talvero_rowid");
 
 // --- Statements ---------------------------------------------------------------------------
 
-void failOn(sqlite3* db) { throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))); }
+void failOn(sqlite3* db)
+{
+    throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_system_errno(db));
+}
 
 void prepareInto(sqlite3* db, const QString& sqliteText, PreparedStatement& statement)
 {
@@ -632,6 +635,8 @@ void Connection::rollbackTrans()
 }
 
 int Connection::transactionLevel() const { return impl_->level; }
+
+bool Connection::transactionLost() const { return impl_->level > 0 && impl_->db && sqlite3_get_autocommit(impl_->db); }
 
 void Connection::holdValueTriggers()
 {

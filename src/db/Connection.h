@@ -75,6 +75,9 @@ public:
     void commitTrans();
     void rollbackTrans();
     int transactionLevel() const;
+    // A transaction is open here but SQLite ended it itself (a full disk, an I/O error): only a
+    // rollback is left to do.
+    bool transactionLost() const;
     // For the set-up of a new shop (isNewShop), which nobody else uses yet: from now on the value
     // triggers of tables changed by definitions wait past the commits too, noted in the database,
     // and are made before a statement that needs them; those noted before (by the base database,

@@ -1,6 +1,7 @@
 #include "db/ErrorMap.h"
 
 #include <QRegularExpression>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace talvero::db {
@@ -49,6 +50,7 @@ constexpr ErrorEntry kErrors[] = {
     {DbFault::ColumnIndexed, err::CommandError, "Impossibile eliminare il campo '%1'. Fa parte di uno o più indici."},
     {DbFault::TwoCounters, err::CommandError, "Una tabella può avere un solo campo contatore ('%1')."},
     {DbFault::NoTransaction, err::NoTransaction, "Nessuna transazione attiva."},
+    {DbFault::DiskFull, err::Unspecified, "Impossibile scrivere nel database: disco pieno."},
     {DbFault::Other, err::Unspecified, "Errore non specificato."},
 };
 
@@ -105,9 +107,11 @@ QString BusyArchiveText() { return QStringLiteral("Archivio in uso da un'altra p
 
 bool isDuplicateKeyCode(int code) { return code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY; }
 
-DbError errorFromSqlite(int code, const QString& message)
+DbError errorFromSqlite(int code, const QString& message, int systemErrno)
 {
     const int primary = code & 0xff;
+    if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && (systemErrno == ENOSPC || systemErrno == EDQUOT)))
+        return makeError(DbFault::DiskFull, {}, message, code);
     if (isDuplicateKeyCode(code))
         return makeError(DbFault::DuplicateKey, {}, {}, code);
     if (code == SQLITE_CONSTRAINT_CHECK) {

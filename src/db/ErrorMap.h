@@ -55,6 +55,7 @@ enum class DbFault {
     ColumnIndexed,  // DROP COLUMN of a column an index uses
     TwoCounters,
     NoTransaction,
+    DiskFull,  // the engine or the system says the disk is full
     Other,
 };
 
@@ -70,8 +71,9 @@ bool IsBusyError(const basic::BasicError& error);
 // What every window and job says of such an error, in place of the database's own message.
 QString BusyArchiveText();
 
-// Turns a failed SQLite call into the old engine's error, by its result code and message.
-DbError errorFromSqlite(int code, const QString& message);
+// Turns a failed SQLite call into the old engine's error, by its result code and message; the
+// system's error number (sqlite3_system_errno) tells a full disk behind an I/O error.
+DbError errorFromSqlite(int code, const QString& message, int systemErrno = 0);
 // A row refused because a unique index or the primary key holds it already (an extended code).
 bool isDuplicateKeyCode(int code);
 

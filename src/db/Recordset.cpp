@@ -26,7 +26,8 @@ void Recordset::Impl::step()
     eof = true;
     if (rc != SQLITE_DONE) {
         sqlite3* db = sqlite3_db_handle(stmt);
-        const DbError error = errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+        const DbError error = errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
+                                                sqlite3_system_errno(db));
         release();
         throw error;
     }

@@ -83,6 +83,25 @@ void StepBatch::commit()
         if (beforeCommit_)
             beforeCommit_();
         connection_.commitTrans();
+        if (afterCommit_)
+            afterCommit_();
+    }
+    steps_ = 0;
+}
+
+void StepBatch::commitBeforeError() noexcept
+{
+    try {
+        if (!connection_.transactionLost()) {
+            commit();
+            return;
+        }
+    } catch (...) {  // not stored: rolled back below
+    }
+    try {
+        while (open())
+            connection_.rollbackTrans();
+    } catch (...) {  // the connection reports its own state
     }
     steps_ = 0;
 }

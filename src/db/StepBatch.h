@@ -29,9 +29,15 @@ public:
     // it runs without a savepoint of its own and counts as a step.
     void stepStored(const std::function<void()>& work);
     void commit();
+    // After an error: the steps before it are committed, unless SQLite ended the transaction
+    // itself (a full disk), which leaves nothing to commit. Raises nothing, so the error told is
+    // the first one; a commit that fails here rolls back.
+    void commitBeforeError() noexcept;
     // Work that runs inside each transaction just before it is committed (the mark of the last
     // record stored, written once a transaction rather than once a step).
     void beforeCommit(std::function<void()> work) { beforeCommit_ = std::move(work); }
+    // Work that runs once a transaction is committed (the counts it stored).
+    void afterCommit(std::function<void()> work) { afterCommit_ = std::move(work); }
 
     // The hold of the importers' batches, the least steps before it counts, and the moment left
     // to the other stations after a commit.
@@ -50,6 +56,7 @@ private:
     int steps_ = 0;  // steps in the open transaction
     std::chrono::steady_clock::time_point began_;  // of the open transaction
     std::function<void()> beforeCommit_;
+    std::function<void()> afterCommit_;
 };
 
 }  // namespace talvero::db

@@ -1,6 +1,7 @@
 #include "importer/foreign/Lista5Import400.h"
 
 #include "importer/foreign/ListaRecord.h"
+#include "importer/shell/ImportMark.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterSettings.h"
 #include "importer/shell/LotLookups.h"
@@ -115,9 +116,11 @@ bool getLista5_400(const QString& MyFileName, int16_t kind, ImportView* view)
         return false;
     }
     format.layout = Lista();
+    // Every record opens or refreshes a lot: a run stopped midway goes on after the last one stored.
+    ImportMark mark(MyFileName);
     const bool ranToEnd = ReadRecordsToError(
-        format, MyFileName, import.head(), [&](const ImportRecord& r) { return import.record(r); }, view);
-    return ranToEnd;
+        format, MyFileName, import.head(), Resumable(mark, [&](const ImportRecord& r) { return import.record(r); }), view);
+    return mark.ended(ranToEnd);
 }
 
 }  // namespace talvero::importer

@@ -2,6 +2,7 @@
 
 #include "db/StepBatch.h"
 #include "db/TempInMemory.h"
+#include "importer/shell/StoredCounts.h"
 
 #include <functional>
 #include <memory>
@@ -40,23 +41,21 @@ ImportCounts ReadInBatches(const ImportJob& job, const QStringList& indexedTable
     });
     const db::TempInMemory journals;  // a savepoint a record
     db::StepBatch batch(kRecordsPerCommit, db::StepBatch::kImportHold);
-    ImportCounts counts;
+    ImportCounts live;  // counted in each record's step, so a commit stores its count with it
+    StoredCounts stored(batch, live);
     bool taken = false;  // the record before took this one: it is stored already
-    try {
-        counts = job.read(
-            [&](const ImportRecord& r) {
-                RecordResult result;
-                const auto work = [&] { result = perRecord(r); };
-                std::exchange(taken, false) ? batch.stepStored(work) : batch.step(work);
-                taken = r.followingTaken();
-                return result;
-            },
-            std::move(layout));
-    } catch (...) {
-        batch.commit();
-        throw;
-    }
-    batch.commit();
+    const ImportCounts counts = job.read(
+        [&](const ImportRecord& r) {
+            RecordResult result;
+            const auto work = [&] {
+                result = perRecord(r);
+                Count(live, result);
+            };
+            std::exchange(taken, false) ? batch.stepStored(work) : batch.step(work);
+            taken = r.followingTaken();
+            return result;
+        },
+        std::move(layout), stored.settler());
     together([&] { indexes.clear(); });
     return counts;
 }

@@ -7,6 +7,7 @@
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/LotItems.h"
 #include "importer/shell/LotRowWriter.h"
+#include "importer/shell/StoredCounts.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
 #include "state/ImportStop.h"
@@ -164,26 +165,27 @@ public:
                                           QStringLiteral("0"), QString(), QString::number(idColumn),
                                           r.value(2) + QLatin1Char('0'), QString());
         if (answer.isEmpty())
-            ++imported_;
+            ++counts_.imported;
         else
             reject(n, answer);
     }
     void cutShort(int32_t n) { reject(n, QStringLiteral("Record incompleto, non acquisito")); }
-    void end() const
+    const ImportCounts& counts() const { return counts_; }
+    void end(const ImportCounts& stored) const
     {
-        WriteLOG(QStringLiteral("VDLOTTI ") + file_ + QStringLiteral(" Record importati = ") + QString::number(imported_)
-                 + QStringLiteral(" scartati = ") + QString::number(rejected_));
+        WriteLOG(QStringLiteral("VDLOTTI ") + file_ + QStringLiteral(" Record importati = ")
+                 + QString::number(stored.imported) + QStringLiteral(" scartati = ") + QString::number(stored.rejected));
     }
 
 private:
     void reject(int32_t n, const QString& reason)
     {
-        ++rejected_;
+        ++counts_.rejected;
         WriteLOG(QStringLiteral("VDLOTTI ") + file_ + QStringLiteral(" Record ")
                  + QString::number(n).rightJustified(5, QLatin1Char(' ')) + QLatin1Char(' ') + reason);
     }
     QString file_, pdv_;
-    int32_t imported_ = 0, rejected_ = 0;
+    ImportCounts counts_;
 };
 
 }  // namespace
@@ -206,25 +208,24 @@ LotFileOutcome InsVDLotti(const QString& FileName, const QString& NumeroPdv)
     ImportMark mark(FileName, bytes);
     LotFileRun run(FileName, NumeroPdv);
     db::StepBatch batch(kRecordsPerCommit);
-    try {
-        for (int32_t n = 1; !items.atEnd() && !ImportStopped(); ++n) {
-            const auto values = items.record(kValues);
-            if (n <= mark.stored())
-                continue;  // stored by a run that was stopped
-            batch.step([&] {
-                if (values)
-                    run.record(*values, n);
-                else
-                    run.cutShort(n);
-                mark.store(n);
-            });
-        }
-    } catch (...) {
-        batch.commit();  // the records before the failure stay, and so does their mark
-        throw;
-    }
-    batch.commit();
-    run.end();
+    StoredCounts stored(batch, run.counts());
+    // The records before a failure stay, and so does their mark; the line tells those stored.
+    SettleAndTell(
+        [&] {
+            for (int32_t n = 1; !items.atEnd() && !ImportStopped(); ++n) {
+                const auto values = items.record(kValues);
+                if (n <= mark.stored())
+                    continue;  // stored by a run that was stopped
+                batch.step([&] {
+                    if (values)
+                        run.record(*values, n);
+                    else
+                        run.cutShort(n);
+                    mark.store(n);
+                });
+            }
+        },
+        stored.settler(), [&](const ImportCounts& c) { run.end(c); });
     return LotFileOutcome::Read;
 }
 

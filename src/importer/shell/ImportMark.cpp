@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 #include "importer/shell/ImporterFiles.h"
+#include "state/ImportStop.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -63,6 +64,14 @@ ImportMark::ImportMark(const QString& file) : ImportMark(file, bytesOf(file)) {}
 void ImportMark::store(int32_t record)
 {
     db::Execute(db::Sql("UPDATE IMPORT_RIPRESA SET RECORD = %1 WHERE FILE = '%2'").number(qint64(record)).text(file_));
+}
+
+bool ImportMark::ended(bool ranToEnd) const
+{
+    if (!ranToEnd || ImportStopped())
+        return false;
+    Forget(file_);
+    return true;
 }
 
 void ImportMark::Forget(const QString& file)

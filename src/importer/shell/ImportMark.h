@@ -20,6 +20,9 @@ public:
     explicit ImportMark(const QString& file);  // over the input file's bytes
     int32_t stored() const { return stored_; }  // records stored by a run that did not end
     void store(int32_t record);  // inside the transaction that stores `record`
+    // The run's end: a run read to its end and not stopped forgets the mark and answers true; a
+    // stopped one, or one an error ended, keeps it for the next run and answers false.
+    bool ended(bool ranToEnd) const;
     static void Forget(const QString& file);
 
 private:

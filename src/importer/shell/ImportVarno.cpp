@@ -7,6 +7,8 @@
 #include "platform/ui/Ui.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <map>
 
 namespace talvero::importer {
@@ -34,8 +36,14 @@ void backUp(const QString& fileName)
     const QString backup = input + QStringLiteral(".old");
     if (QFile::exists(backup) && !QFile::remove(backup))
         basic::raiseError(basic::err::PathFileAccess);
-    if (!QFile::copy(input, backup))
-        basic::raiseError(basic::err::PathFileAccess);
+    if (QFile::copy(input, backup))
+        return;
+    QFile::remove(backup);  // a part written
+    // A copy that failed for want of room says so.
+    if (QStorageInfo(QFileInfo(backup).absolutePath()).bytesAvailable() < QFileInfo(input).size())
+        throw basic::BasicError(basic::err::DiskFull,
+                                QStringLiteral("Copia di riserva ") + backup + QStringLiteral(" non riuscita: disco pieno"));
+    basic::raiseError(basic::err::PathFileAccess);
 }
 
 // A fixed-length kind's file whose first record does not end as its records end is not of that
@@ -105,9 +113,10 @@ ImportFormat ImportJob::format(std::optional<records::RecordLayout> layout) cons
     return f;
 }
 
-ImportCounts ImportJob::read(const PerRecord& perRecord, std::optional<records::RecordLayout> layout) const
+ImportCounts ImportJob::read(const PerRecord& perRecord, std::optional<records::RecordLayout> layout,
+                             const Settle& settle) const
 {
-    return ReadRecords(format(std::move(layout)), fileName, perRecord, view);
+    return ReadRecords(format(std::move(layout)), fileName, perRecord, view, settle);
 }
 
 void SetKindReader(int16_t kind, KindReader reader) { readers()[kind] = std::move(reader); }

@@ -32,7 +32,8 @@ struct ImportJob {
     // The kind's format with the given layout (none: fields are not cut).
     ImportFormat format(std::optional<records::RecordLayout> layout = std::nullopt) const;
     // The frame's record loop over the file in the kind's format.
-    ImportCounts read(const PerRecord& perRecord, std::optional<records::RecordLayout> layout = std::nullopt) const;
+    ImportCounts read(const PerRecord& perRecord, std::optional<records::RecordLayout> layout = std::nullopt,
+                      const Settle& settle = {}) const;
 };
 
 // A kind's work after the gate: true when it ran to its end. An error it lets through ends the

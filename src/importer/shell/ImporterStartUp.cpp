@@ -18,7 +18,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 
 namespace talvero::importer {
@@ -74,13 +74,12 @@ int finish(ImportResult result)
 // "/VDLOTTI" reads every lot file of the folder: a line for each file, then the totals.
 int finishLotFiles(ImportResult result)
 {
-    static const QRegularExpression kCounts(QStringLiteral(" Record importati = (\\d+) scartati = (\\d+)$"));
     qint64 imported = 0, rejected = 0;
     for (const QString& line : Importer().CountLines) {
         say(line);
-        const QRegularExpressionMatch m = kCounts.match(line);
-        imported += m.captured(1).toLongLong();
-        rejected += m.captured(2).toLongLong();
+        const ImportCounts counts = CountsOf(line).value_or(ImportCounts{});
+        imported += counts.imported;
+        rejected += counts.rejected;
     }
     const qsizetype files = Importer().CountLines.size();
     QString totals = QStringLiteral("VDLOTTI: %1 file, record importati = %2 scartati = %3")
@@ -143,9 +142,19 @@ ImportResult importFile(const QString& file)
     return RunImportOperation();
 }
 
+// A record of this run's files was rejected: a reload without it would withdraw its lot.
+bool anyRejected()
+{
+    return std::ranges::any_of(Importer().CountLines, [](const QString& line) {
+        const auto counts = CountsOf(line);
+        return counts && counts->rejected > 0;
+    });
+}
+
 // The Corlina lot reload marks every lot deleted and reads them again from its two files. Without
 // the readers of both files, or without both files readable, nothing is touched; the marks and
-// both reloads are one transaction, so a reload that fails anywhere leaves every lot as it was.
+// both reloads are one transaction, so a reload that fails anywhere or rejects any record leaves
+// every lot as it was.
 int corlinaReload()
 {
     for (int16_t kind : {int16_t(2), int16_t(3)})
@@ -172,10 +181,12 @@ int corlinaReload()
         Importer().CorlinaModeText = QStringLiteral("1");
         Importer().CorlinaMode = true;
         for (const QString& file : files)
-            if ((result = importFile(file)) != ImportResult::Done)
+            if ((result = importFile(file)) != ImportResult::Done || anyRejected())
                 break;
-        if (result == ImportResult::Done)
+        if (result == ImportResult::Done && !anyRejected())
             reload.commit();
+        else
+            result = ImportResult::Failed;
     } catch (const basic::BasicError& e) {
         WriteLOG(QStringLiteral("Errore: ") + e.description());
         result = ImportResult::Failed;

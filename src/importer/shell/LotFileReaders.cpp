@@ -11,6 +11,7 @@
 #include "importer/shell/LotItems.h"
 #include "importer/shell/LotLookups.h"
 #include "importer/shell/LotRowWriter.h"
+#include "importer/shell/StoredCounts.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/Windows1252.h"
 #include "state/ImportStop.h"
@@ -107,7 +108,8 @@ std::vector<std::unique_ptr<db::WalkIndex>> serialIndexes()
     return indexes;
 }
 
-ImportCounts readQKLotti(const ImportJob& job, const QString& text)
+// Reads the lines and ends with the result line of the counts stored.
+void readQKLotti(const ImportJob& job, const QString& text)
 {
     ImportMark mark(job.fileName, text.toUtf8());
     const auto indexes = serialIndexes();
@@ -123,7 +125,8 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
             mark.store(unmarked);
         unmarked = 0;
     });
-    try {
+    StoredCounts stored(batch, counts);
+    const auto read = [&] {
         while (!items.atEnd() && !ImportStopped()) {
             ++number;
             const auto record = items.record(kQKLottiItems);
@@ -132,17 +135,13 @@ ImportCounts readQKLotti(const ImportJob& job, const QString& text)
             if (number <= mark.stored())
                 continue;  // stored by a run that was stopped
             batch.step([&] {
-                const RecordResult result = run.record(*record, number);
-                (result.end == RecordResult::End::Imported ? counts.imported : counts.rejected) += 1;
+                Count(counts, run.record(*record, number));
                 unmarked = number;
             });
         }
-    } catch (...) {
-        batch.commit();
-        throw;
-    }
-    batch.commit();
-    return counts;
+    };
+    SettleAndTell(read, stored.settler(),
+                  [&](const ImportCounts& c) { WriteLOG(ResultLine(job.kind, job.fileName, c)); });
 }
 
 // A lot file's name with its ending ".txt" (in any letter case) replaced.
@@ -212,7 +211,7 @@ bool ImportQKLotti(ImportJob& job)
         WriteLOG(ResultLine(job.kind, job.fileName, {}));
         return false;
     }
-    WriteLOG(ResultLine(job.kind, job.fileName, readQKLotti(job, text)));
+    readQKLotti(job, text);
     if (ImportStopped())
         return false;  // the mark stays: the next run goes on from it
     ImportMark::Forget(job.fileName);

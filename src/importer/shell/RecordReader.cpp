@@ -6,6 +6,8 @@
 #include "state/ImportStop.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 
 namespace talvero::importer {
@@ -37,6 +39,24 @@ public:
     bool atEnd() const { return atEnd_; }
     const char* data() const { return buffer_.constData() + pos_; }
     void skip(qsizetype n) { pos_ += n; }
+    // Past the next CR LF (or to the file's end when none follows): where the next record begins
+    // after one that did not end where its kind's records end.
+    void skipPastCrLf()
+    {
+        qsizetype searched = 0;
+        for (;;) {
+            const qsizetype at = QByteArrayView(data(), available()).indexOf("\r\n", searched);
+            if (at >= 0) {
+                skip(at + 2);
+                return;
+            }
+            searched = std::max<qsizetype>(0, available() - 1);
+            if (atEnd_ || !readMore()) {
+                skip(available());
+                return;
+            }
+        }
+    }
     // Pieces of kPiece after the current one, so a line longer than one piece is found too.
     bool readMore()
     {
@@ -126,12 +146,16 @@ public:
             view_->showFileRead();
     }
     ImportCounts counts;
+    int32_t unreadable = 0;  // records the reader rejected itself, never handed on
 
 private:
     const ImportKind& kind_;
     const QString& fileName_;
     ImportView* view_;
 };
+
+// The records of the file handed on and counted, to its end or to the record that stops it.
+void readAll(Chunks& in, const ImportFormat& format, const PerRecord& perRecord, Tally& tally);
 
 }  // namespace
 
@@ -154,17 +178,58 @@ QString ResultLine(const ImportKind& kind, const QString& fileName, const Import
         + QStringLiteral(" scartati = ") + QString::number(counts.rejected);
 }
 
+std::optional<ImportCounts> CountsOf(const QString& resultLine)
+{
+    static const QRegularExpression kCounts(QStringLiteral(" Record importati = (\\d+) scartati = (\\d+)$"));
+    const QRegularExpressionMatch m = kCounts.match(resultLine);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return ImportCounts{.imported = m.captured(1).toInt(), .rejected = m.captured(2).toInt()};
+}
+
 QString RejectLine(const ImportKind& kind, const QString& fileName, int32_t number, const QString& reason)
 {
     return kind.logWord() + fileName + QStringLiteral(" Record ") + QStringLiteral("%1").arg(number, 5)
         + QLatin1Char(' ') + reason;
 }
 
+ImportCounts SettleAndTell(const std::function<void()>& read, const Settle& settle,
+                           const std::function<void(const ImportCounts&)>& tell)
+{
+    ImportCounts counts;
+    try {
+        read();
+        counts = settle(false);
+    } catch (...) {
+        tell(settle(true));
+        throw;
+    }
+    tell(counts);
+    return counts;
+}
+
 ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, const PerRecord& perRecord,
-                         ImportView* view)
+                         ImportView* view, const Settle& settle)
 {
     Chunks in(fileName);
     Tally tally(format, fileName, view);
+    const auto tell = [&](const ImportCounts& stored) {
+        tally.counts = {.imported = stored.imported, .rejected = stored.rejected + tally.unreadable};
+        tally.finish();
+    };
+    if (!settle) {
+        readAll(in, format, perRecord, tally);
+        tally.finish();
+        return tally.counts;
+    }
+    SettleAndTell([&] { readAll(in, format, perRecord, tally); }, settle, tell);
+    return tally.counts;
+}
+
+namespace {
+
+void readAll(Chunks& in, const ImportFormat& format, const PerRecord& perRecord, Tally& tally)
+{
     int32_t number = 0;
     if (format.kind->shape == RecordShape::Text) {
         // A line ahead, for the writers that store two lines together.
@@ -181,17 +246,21 @@ ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, co
     } else {
         const qsizetype length = format.recordLength;
         while (length > 0 && !ImportStopped() && in.ensure(length) && in.available() >= length) {
-            const bool ends = FixedRecordEnds(QByteArrayView(in.data(), length));
             ImportRecord record(format, decode(in.data(), length), ++number);
-            in.skip(length);
-            // A record that does not end where its kind's records end is not one: rejected alone.
+            // A record that does not end where its kind's records end is not one: rejected alone,
+            // and the reading finds its place again after the next CR LF, so a byte too many or
+            // too few costs that one record.
+            const bool ends = FixedRecordEnds(QByteArrayView(in.data(), length));
+            ends ? in.skip(length) : in.skipPastCrLf();
+            if (!ends)
+                ++tally.unreadable;
             if (!tally.count(ends ? perRecord(record) : RecordResult::rejected(QStringLiteral("formato del record non riconosciuto"))))
                 break;
         }
     }
-    tally.finish();
-    return tally.counts;
 }
+
+}  // namespace
 
 bool ReadRecordsToError(const ImportFormat& format, const QString& fileName, const QString& head,
                         const PerRecord& perRecord, ImportView* view)

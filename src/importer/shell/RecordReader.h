@@ -86,6 +86,8 @@ struct ImportCounts {
 
 // "<log word><file> Record importati = <imported> scartati = <rejected>".
 QString ResultLine(const ImportKind& kind, const QString& fileName, const ImportCounts& counts);
+// The counts of a result line; none for another line.
+std::optional<ImportCounts> CountsOf(const QString& resultLine);
 // "<log word><file> Record <n> <reason>", n right-aligned in five characters (a longer number
 // is written whole).
 QString RejectLine(const ImportKind& kind, const QString& fileName, int32_t number, const QString& reason);
@@ -93,13 +95,23 @@ QString RejectLine(const ImportKind& kind, const QString& fileName, int32_t numb
 // A record of a fixed-length kind ends in CR LF at its last two bytes.
 inline bool FixedRecordEnds(QByteArrayView record) { return record.endsWith("\r\n"); }
 
+// The end of a reading that holds its records until it commits them: settle(false) once the file
+// is read (the last commit, which may raise), settle(true) after an error (raises nothing); each
+// gives the counts stored.
+using Settle = std::function<ImportCounts(bool failed)>;
+// Runs read, settles it and tells the counts settled, also when an error ends the reading; the
+// error goes on to the caller, which tells it after them.
+ImportCounts SettleAndTell(const std::function<void()>& read, const Settle& settle,
+                           const std::function<void(const ImportCounts&)>& tell);
+
 // Reads the file record by record (text lines ended by CR or CR LF, or whole fixed records of
 // the format's length; a shorter tail is never handed on), hands each to perRecord, counts,
 // writes the reject lines, shows the counters the kind's row names on the view (nullptr: silent)
 // and ends with the kind's result line. A file that cannot be opened, or an error a writer lets
-// through, raises; nothing of the result is written then.
+// through, raises; nothing of the result is written then, unless the reading is settled: then the
+// result line comes after the last commit and tells the counts stored, after an error too.
 ImportCounts ReadRecords(const ImportFormat& format, const QString& fileName, const PerRecord& perRecord,
-                         ImportView* view = nullptr);
+                         ImportView* view = nullptr, const Settle& settle = {});
 
 // ReadRecords for the whole-file readers of the 4.x database: an error a record raises ends the
 // file with "<head> Errore record: <n> - <description>" (the result line still follows). False

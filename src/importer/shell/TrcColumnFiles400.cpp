@@ -3,6 +3,7 @@
 #include "common/lists/ListQuery.h"
 #include "db/Sql.h"
 #include "importer/shell/ArticleValues.h"
+#include "importer/shell/ImportMark.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterSettings.h"
 #include "importer/shell/LotLookups.h"
@@ -13,6 +14,8 @@
 #include "platform/basic/Strings.h"
 #include "state/ImporterState.h"
 #include "state/Setup.h"
+
+#include <optional>
 
 namespace talvero::importer {
 
@@ -173,11 +176,17 @@ bool get4TRSeq_400(const QString& MyFileName, const QString& TheCmd, ImportView*
         WriteLOG(ResultLine(*format.kind, MyFileName, {}));
         return false;
     }
-    const bool ranToEnd = ReadRecordsToError(
-        format, MyFileName, import.head(), [&](const ImportRecord& r) { return import.record(r); }, view);
+    // Every record opens or refreshes a lot: a run stopped midway goes on after the last one
+    // stored. The Corlina reload is one transaction and fills the row cache from every record, so
+    // it reads its files whole.
+    std::optional<ImportMark> mark;
+    if (!Importer().CorlinaMode)
+        mark.emplace(MyFileName);
+    const PerRecord work = [&](const ImportRecord& r) { return import.record(r); };
+    const bool ranToEnd = ReadRecordsToError(format, MyFileName, import.head(), mark ? Resumable(*mark, work) : work, view);
     if (!Importer().CorlinaMode && import.trc() && CanOpenFile(ImporterFile(QStringLiteral("VORMEL"))))
         CheckShsLimit();
-    return ranToEnd;
+    return mark ? mark->ended(ranToEnd) : ranToEnd;
 }
 
 }  // namespace talvero::importer

@@ -73,5 +73,27 @@ TEST_F(ManBilJobsTest, ARefusedTareInAJobEndsItWithTheBoxTextLogged)
     EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM PLU")).isEmpty());
 }
 
+// A byte too many after the tenth record costs the eleventh alone: the reading finds its place
+// again after that record's CR LF.
+TEST_F(ManBilJobsTest, AStrayByteRejectsOneRecordAndTheFileGoesOn)
+{
+    at(kStepsAll, 31008);
+    QByteArray file;
+    for (int i = 1; i <= 3000; ++i) {
+        const int hundreds = i / 100;  // the code's first character: a digit, then A for 10 and on
+        const char first = char(hundreds < 10 ? '0' + hundreds : 'A' + hundreds - 10);
+        file += ManBilRecord(
+            {{"Reparto", "1"}, {"CodAlfa", first + QByteArray::number(i % 100).rightJustified(2, '0')}, {"Iva", "10"}});
+        if (i == 10)
+            file += ' ';
+    }
+    const ImporterRun r = import(file);
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_THAT(log(), ElementsAre("MANBIL f Record    11 formato del record non riconosciuto",
+                                   "MANBIL f Record importati = 2999 scartati = 1"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM PLU")), QStringList{"2999"});
+    EXPECT_TRUE(rows(QStringLiteral("SELECT CODPLU FROM PLU WHERE CODPLU = 11")).isEmpty());
+}
+
 }  // namespace
 }  // namespace talvero::test

@@ -1,6 +1,6 @@
 // "/IMPTRCCORLI" run by ImpVarno96 as a child process on a copy of the demo shop whose lot 7 is on
 // the simulated scales, and the "/SENDTRC" after it: a reload that cannot run whole (a file
-// missing, unreadable, or failing half-way) leaves every lot as it was and the scales keep the
+// missing, unreadable, failing half-way or with a record rejected) leaves every lot as it was and the scales keep the
 // lot; a whole reload replaces the lots and the send then deletes the old one.
 #include "importer/shell/DemoLots.h"
 #include "importer/shell/TrcSeqFiles.h"
@@ -69,6 +69,9 @@ TEST_F(CorlinaReloadToScales, AReloadThatCannotRunWholeLeavesEveryLot)
         {"4TRC-SEQ unreadable", lotRows, shortCodes, true, "4TRC-SEQ"},
         {"4TRB-SEQ failing after its first short code", lotRows,
          shortCodes + TrbRecord("05X", "MANZO", {"03"}, {"proprio"}), false, nullptr},
+        {"4TRB-SEQ shifted by a blank after its first short code", lotRows,
+         shortCodes + " " + TrbRecord("013", "MANZO", {"03"}, {"proprio"}) + TrbRecord("014", "VITELLO", {"03"}, {"proprio"}),
+         false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -159,7 +159,8 @@ TEST_F(ImportVarnoTest, TheImportOperationEndsWithItsBoxAndDeletesTheMarker)
 }
 
 // A fixed-length kind forced by its switch reads only records that end in CR LF: a file whose
-// first record does not is refused unread, a later record that does not is rejected alone.
+// first record does not is refused unread, a later record that does not is rejected alone and the
+// reading goes on after the next CR LF, so a byte too many or too few costs one record.
 TEST_F(ImportVarnoTest, AForcedFixedLengthFileIsReadOnlyWhereItsRecordsEndInCrLf)
 {
     Importer().SilentImport = true;
@@ -185,7 +186,13 @@ TEST_F(ImportVarnoTest, AForcedFixedLengthFileIsReadOnlyWhereItsRecordsEndInCrLf
              row.logWord() + file + QStringLiteral(" Errore: formato del file non riconosciuto")},
             {"LineFeedOnly", QByteArray(length - 1, 'A') + "\n" + good, ImportResult::Failed, {},
              row.logWord() + file + QStringLiteral(" Errore: formato del file non riconosciuto")},
-            {"ALaterRecordCut", good + QByteArray(length, 'B') + good, ImportResult::Done, {1, 3},
+            {"ALaterRecordWithoutItsEnd", good + QByteArray(length, 'B') + good + good, ImportResult::Done, {1, 3},
+             row.logWord() + file + QStringLiteral(" Record     2 formato del record non riconosciuto")},
+            {"AByteTooMany", good + " " + good + good + good, ImportResult::Done, {1, 3, 4},
+             row.logWord() + file + QStringLiteral(" Record     2 formato del record non riconosciuto")},
+            {"AByteTooFew", good + good.mid(1) + good + good, ImportResult::Done, {1, 3, 4},
+             row.logWord() + file + QStringLiteral(" Record     2 formato del record non riconosciuto")},
+            {"NoLineEndAfterTheBadOne", good + QByteArray(3 * length, 'B'), ImportResult::Done, {1},
              row.logWord() + file + QStringLiteral(" Record     2 formato del record non riconosciuto")},
             {"ShorterThanARecord", QByteArray(length - 1, '1'), ImportResult::Done, {}, QString()},
         };

@@ -1,6 +1,8 @@
 // An import killed at a statement and run again: for every lot file kind (and the article files)
 // the database ends as after one uninterrupted import, row by row, schema included.
 #include "db/Database.h"
+#include "importer/foreign/Lista5Import.h"
+#include "importer/foreign/ListaFiles.h"
 #include "importer/foreign/ManBilFiles.h"
 #include "importer/foreign/ManBilImport.h"
 #include "importer/shell/ImportVarno.h"
@@ -96,6 +98,25 @@ void lotShop(ShopDatabase& shop)
          "VALUES (3, 0, 0, 0, 0, 0, 0, '0101')");
 }
 
+void listaShop(ShopDatabase& shop)
+{
+    lotShop(shop);
+    importer::InstallLista5Reader();
+    exec("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, NORM) "
+         "VALUES (0, 0, 0, 0, 0, 0, 0, '0101')");
+}
+
+// LISTA5 texts whose short codes come round again: each record gives its code's lot new texts, so
+// a record stored twice shows as a lot more.
+void lista5(const ShopDatabase& shop)
+{
+    QByteArray records;
+    for (int i = 0; i < 600; ++i)
+        records += ListaRecord("00", QByteArray::number(1 + i % 20).rightJustified(3, ' ').constData(),
+                               {QStringLiteral("LOTTO %1").arg(i)});
+    WriteBytes(shop.file(QStringLiteral("l5.acq")), records);
+}
+
 // 4TRC-SEQ rows and 4TRB-SEQ short codes of a 3.x shop with lots of its own.
 void trcShop(ShopDatabase& shop)
 {
@@ -172,6 +193,7 @@ const Road kRoads[] = {
     {"TrbSeq", trcShop, trcFiles, [] { importer::ImportVarno(QStringLiteral("4TRB-SEQ"), 3); }},
     {"PluSeq", articleShop, pluSeq, [] { importer::ImportVarno(QStringLiteral("4PLU-SEQ"), 1); }},
     {"ManBil", manBilShop, manBil, [] { importer::ImportVarno(QStringLiteral("f"), 6); }},
+    {"Lista5", listaShop, lista5, [] { importer::ImportVarno(QStringLiteral("l5.acq"), 7); }},
 };
 
 const KillCase kKills[] = {
@@ -182,7 +204,7 @@ const KillCase kKills[] = {
 
 // The lot files that keep a mark of how far they got: at their write transactions' ends and
 // between the last of them and the file's end.
-const Road kMarkedRoads[] = {kRoads[0], kRoads[1], kRoads[2]};
+const Road kMarkedRoads[] = {kRoads[0], kRoads[1], kRoads[2], kRoads[6]};
 const KillCase kMarkKills[] = {
     {"BeforeTheFirstCommit", "COMMIT", 1, 0},
     {"BeforeTheSecondCommit", "COMMIT", 2, 0},
@@ -202,7 +224,7 @@ protected:
     }
     void TearDown() override
     {
-        for (int16_t kind : {1, 2, 3, 4, 5, 15, 16})
+        for (int16_t kind : {1, 2, 3, 4, 5, 7, 15, 16})
             importer::SetKindReader(kind, {});
         importer::ResetImporterState();
         settings::ResetSetup();
