@@ -371,6 +371,10 @@ TEST(StaleLockTest, ALockOfAnotherComputerHeldPastTheLongestWaitFailsTheJob)
     EXPECT_THAT(result.err.toStdString(),
                 HasSubstr("ERRORE Rete bilance occupata da altro utente (computer ALTRO-PC, processo 4242, dal "
                           "2026-12-27 22:00:00) da più di 0 minuti"));
+    // The job's line on standard output says it too.
+    EXPECT_THAT(result.out.toStdString(),
+                HasSubstr("SENDVAR: lavoro non eseguito, rete bilance occupata da altro utente (computer ALTRO-PC, "
+                          "processo 4242, dal 2026-12-27 22:00:00) da più di 0 minuti, esito ERRORE (SCALES.ERR)"));
     EXPECT_NE(demo.scalar(QStringLiteral("SELECT FLAG FROM PLU WHERE CODREP = 1 AND CODPLU = 4")).toLong(), 0);
 }
 
