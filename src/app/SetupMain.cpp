@@ -32,9 +32,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     for (const QString& file : outcome.made)
-        std::printf("Preparato %s\n", qPrintable(QDir::toNativeSeparators(file)));
+        std::fprintf(stderr, "Preparato %s\n", qPrintable(QDir::toNativeSeparators(file)));
     if (outcome.made.isEmpty())
-        std::printf("La cartella %s è già pronta.\n", qPrintable(QDir::toNativeSeparators(args.folder)));
-    std::printf("Database alla versione %d\n", talvero::db::upgrade::VersioneDB());
+        std::fprintf(stderr, "La cartella %s è già pronta.\n", qPrintable(QDir::toNativeSeparators(args.folder)));
+    std::fprintf(stderr, "Database alla versione %d\n", talvero::db::upgrade::VersioneDB());
     return 0;
 }

@@ -25,6 +25,14 @@ bool XmlOn(bool anyNonZero)
 
 void ExecuteNow(const QString& sql) { db::Select(sql); }
 
+long ColumnNumber(const Row& row, const QString& column)
+{
+    const basic::Variant value = row(column);
+    return value.isNull() ? 0 : basic::CLng(value);
+}
+
+long KeyNumber(const Row& row, const QString& column) { return basic::CLng(row(column)); }
+
 QString SqlNumber(const basic::Variant& value) { return QString::number(basic::CLng(value)); }
 
 Pass RunAtOnce(const QString& sql)

@@ -108,6 +108,12 @@ void QueueStatements(transfer::CommandSink& sink, int slot, const QStringList& s
 bool XmlOn(bool anyNonZero = false);
 // Runs one statement at once on the shared command, through the shared SQL text.
 void ExecuteNow(const QString& sql);
+// A column a builder reads as a number: a Null (a row written by another client or a repair
+// script; the program writes none) is the column's default 0, so that row goes, and so do the
+// rows after it. Keys and FLAG keep their own reading.
+long ColumnNumber(const Row& row, const QString& column);
+// A key column as a whole number; a Null raises error 94.
+long KeyNumber(const Row& row, const QString& column);
 // A column value as a whole number for a statement (decision: values go into SQL only as values).
 QString SqlNumber(const basic::Variant& value);
 // A row the builder sent in a corrected form: one transfer-log line, the work goes on.

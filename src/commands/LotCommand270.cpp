@@ -26,8 +26,6 @@ const QChar kSliceJoin(210);
 
 bool lotsServer() { return mainwin::BatchJob == QLatin1String("UPDATELOTTI"); }
 
-long number(const Row& row, const char* column) { return basic::CLng(row(QLatin1String(column))); }
-
 // A header record held until a lot of the same department claims it; dropped otherwise.
 class PendingHeader final {
 public:
@@ -120,9 +118,9 @@ public:
     // Selection A: the marks, and the deletion of the short code on the scales.
     QString deletion(const Row& row)
     {
-        stateChange_ = stateChange_ || number(row, "FLGUPD") > 0;
+        stateChange_ = stateChange_ || ColumnNumber(row, QStringLiteral("FLGUPD")) > 0;
         change_ = change_ || LotFlag(row) == 1;
-        if (number(row, "RIGA") > limit_ || !FitsRequest(row, 289))
+        if (KeyNumber(row, QStringLiteral("RIGA")) > limit_ || !FitsRequest(row, 289))
             return {};
         return Layout289Delete().record(row);
     }
@@ -135,7 +133,7 @@ public:
             deletionMark_ = true;
             return {};
         }
-        const long riga = number(row, "RIGA");
+        const long riga = KeyNumber(row, QStringLiteral("RIGA"));
         if (!(riga == 0 || LotFlag(row) == 1 || !onlyChanges_))
             return {};
         current_ = DeriveLot(row);
@@ -150,7 +148,7 @@ public:
             return longForm(row, riga, t);
         }
         const RecordLayout& layout = command_ == 270 ? Layout270Lot() : Layout301Short();
-        return texts_.take(number(row, "CODREP"), layout.record(withTexts(row)), riga == 0);
+        return texts_.take(KeyNumber(row, QStringLiteral("CODREP")), layout.record(withTexts(row)), riga == 0);
     }
 
     // Selection B: record 1301 of a processed row (mask 1), whatever the short-code limit.
@@ -158,14 +156,14 @@ public:
     {
         if (!current_)
             return {};
-        QString tail = QString::number(number(row, "RIGA")) + kFieldEnd + kFieldEnd;
+        QString tail = QString::number(KeyNumber(row, QStringLiteral("RIGA"))) + kFieldEnd + kFieldEnd;
         for (const QString& text : current_->texts)
             tail += ScaleLines(basic::RTrim(text)) + kFieldEnd;
         const QString limit = WeightLimitField(row, true);
         const Row source = Overlay(row, {{QStringLiteral("LIMITE"), basic::Variant(limit)},
                                          {QStringLiteral("FLAGLIMITE"), basic::Variant(WeightLimitFlag(limit))},
                                          {QStringLiteral("TESTI"), basic::Variant(tail)}});
-        return norva_.take(number(row, "CODREP"), Layout1301().record(source), number(row, "RIGA") == 0);
+        return norva_.take(KeyNumber(row, QStringLiteral("CODREP")), Layout1301().record(source), KeyNumber(row, QStringLiteral("RIGA")) == 0);
     }
 
     // Selection B: the XML of the row.
@@ -177,14 +175,14 @@ public:
         }
         if (!current_)
             return;
-        const long department = number(row, "CODREP");
+        const long department = KeyNumber(row, QStringLiteral("CODREP"));
         if (!pendingXml_.isEmpty() && department == xmlDepartment_) {
             piece.text() += pendingXml_;
             xmlWritten_ = true;
         }
         xmlDepartment_ = department;
         pendingXml_.clear();
-        if (number(row, "RIGA") == 0) {
+        if (KeyNumber(row, QStringLiteral("RIGA")) == 0) {
             setTitles(20);
             pendingXml_ = typeDefinitions();
         } else {

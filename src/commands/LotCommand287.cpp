@@ -17,8 +17,6 @@ namespace talvero::commands {
 
 namespace {
 
-long number(const Row& row, const char* column) { return basic::CLng(row(QLatin1String(column))); }
-
 class Lot287 final {
 public:
     Lot287()
@@ -43,7 +41,7 @@ public:
     // The 287/302 record of the lot (working folder's copy).
     QString record(const Row& row)
     {
-        if (number(row, "RIGA") > limit_)
+        if (KeyNumber(row, QStringLiteral("RIGA")) > limit_)
             return {};
         if (LotFlag(row) == 2)
             return LayoutLotShortcodeDelete(wide_).record(row);
@@ -59,8 +57,8 @@ public:
     QString norva(const Row& row) const
     {
         if (LotFlag(row) == 2)
-            return number(row, "RIGA") > 0 ? Layout1302Delete().record(row) : QString();
-        if (!(onlyChanges_ && number(row, "RIGA") > 0 && number(row, "FLGUPD") > 0 && LotFlag(row) == 0))
+            return KeyNumber(row, QStringLiteral("RIGA")) > 0 ? Layout1302Delete().record(row) : QString();
+        if (!(onlyChanges_ && KeyNumber(row, QStringLiteral("RIGA")) > 0 && ColumnNumber(row, QStringLiteral("FLGUPD")) > 0 && LotFlag(row) == 0))
             return {};
         const QString limit = WeightLimitField(row, false);
         return Layout1302Limit().record(Overlay(row, {{QStringLiteral("LIMITE"), basic::Variant(limit)},
@@ -70,8 +68,8 @@ public:
     // A withdrawn lot whose state changed leaves the XML scales.
     static void element(const Row& row, XmlPiece& piece)
     {
-        if (LotFlag(row) == 2 || number(row, "RIGA") <= 0 || number(row, "FLGUPD") <= 0
-            || number(row, "STATUS") < 4)
+        if (LotFlag(row) == 2 || KeyNumber(row, QStringLiteral("RIGA")) <= 0 || ColumnNumber(row, QStringLiteral("FLGUPD")) <= 0
+            || ColumnNumber(row, QStringLiteral("STATUS")) < 4)
             return;
         piece.text() += LotDeletionXml(records::LastDigits(row(QStringLiteral("RIGA")), 4));
     }
@@ -79,7 +77,7 @@ public:
 private:
     QStringList references(const Row& row)
     {
-        const long riga = number(row, "RIGA");
+        const long riga = KeyNumber(row, QStringLiteral("RIGA"));
         const int t = s_.TestiDirettiCompleti;
         QStringList refs;
         if (t > 0) {

@@ -71,7 +71,7 @@ QString WeightLimitField(const Row& row, bool zeroForRowZero)
     if ((zeroForRowZero && basic::CLng(row(QStringLiteral("RIGA"))) == 0) || limit.isNull() || basic::CLng(limit) == 0
         || settings::setup().LimitePeso == 0)
         return QStringLiteral("0000000");
-    if (basic::CLng(row(QStringLiteral("STATUS"))) >= 4)
+    if (ColumnNumber(row, QStringLiteral("STATUS")) >= 4)
         return QStringLiteral("0000001");
     return records::LastDigits(limit, 7);
 }

@@ -16,9 +16,15 @@ std::function<void()>& programEnd()
     static std::function<void()> end;
     return end;
 }
+std::function<void()>& abortNotice()
+{
+    static std::function<void()> notice;
+    return notice;
+}
 }  // namespace
 
 void SetProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
+void SetAbortNotice(std::function<void()> notice) { abortNotice() = std::move(notice); }
 
 void AbortProgram()
 {
@@ -26,6 +32,8 @@ void AbortProgram()
     QFile::remove(files::ProgramFile(QStringLiteral("$$EXEC")));
     QFile::remove(files::ProgramFile(QStringLiteral("SCALES.OK")));
     WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
+    if (abortNotice())
+        abortNotice()();
     if (programEnd())
         programEnd()();
     else

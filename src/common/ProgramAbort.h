@@ -8,5 +8,7 @@ namespace talvero::common {
 // written, so no other workstation is locked out and an outside scheduler sees the failure. The end itself is replaceable (tests).
 void AbortProgram();
 void SetProgramEnd(std::function<void()> end);  // empty: the process exits with code 1
+// Run once the markers are written, before the end: a job's last line on standard output.
+void SetAbortNotice(std::function<void()> notice);
 
 }  // namespace talvero::common

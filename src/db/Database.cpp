@@ -41,8 +41,19 @@ QString& ConnectString()
     return text;
 }
 
+namespace {
+bool& openDataBusy()
+{
+    static bool busy = false;
+    return busy;
+}
+}  // namespace
+
+bool OpenDataFoundBusy() { return openDataBusy(); }
+
 bool OpenData(const DataSourceLogin& source)
 {
+    openDataBusy() = false;
     // Object states are passed over (not set, no longer valid, already open): a second call on
     // the open connection binds the command again and succeeds.
     basic::StepRunner steps({err::ObjectNotSet, err::ObjectInvalid, err::ObjectOpen});
@@ -61,6 +72,7 @@ bool OpenData(const DataSourceLogin& source)
                 control->setConnect(ConnectString());
         });
     } catch (const basic::BasicError& e) {
+        openDataBusy() = IsBusyError(e);
         ErrorForm form = ErrorForm::Debug();
         form.title = QStringLiteral("ERROR");
         form.beep = true;

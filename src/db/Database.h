@@ -26,6 +26,8 @@ struct DataSourceLogin {
 
 // Opens DbConnection on the data source and binds DbCommand to it.
 bool OpenData(const DataSourceLogin& source);
+// Whether the last OpenData failed because another connection held the database.
+bool OpenDataFoundBusy();
 // The schema version stored in WINVERSION: 0 when the table is missing, has no row, or its first
 // row's VERSIONE is Null or no whole number. Any other failure of the read (the database busy or
 // locked past the wait, an I/O error, a file that is no database) raises the database's error:

@@ -77,13 +77,16 @@ bool chFaseJob()
 {
     const QString phase = CmdLine.mid(7, 1);
     if (!IsEuroPhaseText(phase)) {
-        WriteJobLog(QStringLiteral("Fase EURO \"%1\" non valida dopo /CHFASE: serve una cifra da 0 a 3, nessun invio")
-                        .arg(phase));
+        JobOutcome = QStringLiteral("fase EURO \"%1\" non valida dopo /CHFASE: serve una cifra da 0 a 3, nessun invio")
+                         .arg(phase);
+        WriteJobLog(JobOutcome);
         common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
+        JobRefused = true;
         return false;
     }
     const auto d = ChFaseDigits();
     ApplyPhaseToModoLire(d[0]);
+    JobOutcome = QStringLiteral("cambio della fase EURO (fase %1)").arg(d[0]);
     return sendAlone(kPhaseCommand, ChangePhaseRecord(d[0], d[1], d[2], d[3]));
 }
 
@@ -157,8 +160,10 @@ bool EuroCfgSend(const QString& phaseText, const std::array<int, 4>& checks)
 void InstallEuroPhaseSwitches()
 {
     InstallSwitchBody(QStringLiteral("CHFASE"), chFaseJob);
-    InstallSwitchBody(QStringLiteral("TSTFASE"),
-                      [] { return sendAlone(0, QString::fromLatin1(kPhaseRequestRecord)); });
+    InstallSwitchBody(QStringLiteral("TSTFASE"), [] {
+        JobOutcome = QStringLiteral("richiesta della fase EURO alle bilance");
+        return sendAlone(0, QString::fromLatin1(kPhaseRequestRecord));
+    });
 }
 
 }  // namespace talvero::mainwin

@@ -4,6 +4,7 @@
 #include "mainwin/Jobs.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/process/ProcessGroup.h"
 #include "state/RunningPrograms.h"
 #include "state/Setup.h"
 
@@ -27,19 +28,38 @@ SignalPaths paths;
 
 std::string native(const QString& path) { return QFile::encodeName(files::NativePath(path)).toStdString(); }
 
-// The transfer programs the job started end first: none writes to the scales once the lock is
-// given back.
-void endRunningPrograms()
+pid_t runningGroup(int place) { return static_cast<pid_t>(transfer::RunningPrograms[place]); }
+
+bool allGone()
 {
     for (int place = 0; place < transfer::kRunningProgramPlaces; ++place) {
-        const pid_t group = static_cast<pid_t>(transfer::RunningPrograms[place]);
-        if (group <= 0)
-            continue;
-        if (::kill(-group, SIGKILL) != 0)
-            ::kill(group, SIGKILL);  // not the leader of a group of its own
-        while (::waitpid(group, nullptr, 0) == -1 && errno == EINTR) {
-        }
+        // The leader is this process's child: collected here, so that it no longer counts.
+        if (runningGroup(place) > 0)
+            ::waitpid(runningGroup(place), nullptr, WNOHANG);
+        if (!process::GroupGone(runningGroup(place)))
+            return false;
     }
+    return true;
+}
+
+void signalAll(int signal)
+{
+    for (int place = 0; place < transfer::kRunningProgramPlaces; ++place)
+        process::SignalGroup(runningGroup(place), signal);
+}
+
+// The transfer programs the job started, with what they started in their groups, end first
+// (TERM, then KILL after the grace): none writes to the scales once the lock is given back.
+void endRunningPrograms()
+{
+    signalAll(SIGTERM);
+    for (int waited = 0; waited < process::kGroupGraceMs && !allGone(); waited += 50)
+        process::SleepMs(50);
+    signalAll(SIGKILL);
+    for (int place = 0; place < transfer::kRunningProgramPlaces; ++place)
+        if (runningGroup(place) > 0)
+            while (::waitpid(runningGroup(place), nullptr, 0) == -1 && errno == EINTR) {
+            }
 }
 
 void onSignal(int)

@@ -5,6 +5,7 @@
 #include "commands/TraceCommands.h"
 #include "common/FlagFilter.h"
 #include "common/MarkerFiles.h"
+#include "common/ProgramAbort.h"
 #include "db/Database.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
@@ -78,6 +79,7 @@ LogState logAtStart;
 // nothing to send), the networks, the outcome, and the log when there is one to read.
 void printSummary(const QString& job, const QString& what, bool transmits, bool ok)
 {
+    transmits = transmits && !JobRefused;
     QString line = job + QStringLiteral(": ") + (JobOutcome.isEmpty() ? what : JobOutcome);
     const int networks = networksRun();
     if (transmits && ok && networks == 0 && transfer::AnyNetworkEnabled())
@@ -117,9 +119,12 @@ int runJob(const SwitchTest& test, const JobSpec& job)
     Unattended = true;
     JobOutcome.clear();
     RetentionFailure.clear();
+    JobRefused = false;
     logAtStart = transferLogState();
     LogJobStart(BatchJob, CmdLine);
     InstallJobSignals();
+    // A job ended at once (a lock held past the longest wait, Abort in a box) says so too.
+    common::SetAbortNotice([what = QString::fromUtf8(job.what)] { printSummary(BatchJob, what, false, false); });
     if (job.before)
         job.before();
     CreateSemaphore();
@@ -137,7 +142,10 @@ int runJob(const SwitchTest& test, const JobSpec& job)
     if (job.after)
         job.after();
     ExitNoConfirm = true;
+    common::SetAbortNotice({});
     printSummary(BatchJob, QString::fromUtf8(job.what), job.transmits, ok);
+    if (JobRefused)
+        return kExitRefused;
     return ok ? kExitOk : kExitFailed;
 }
 
@@ -434,6 +442,22 @@ void applyModem()
 }
 
 }  // namespace
+
+int RefusedBeforeWork(const QString& commandLine, const QString& reason)
+{
+    const QString upper = commandLine.toUpper();
+    for (const SwitchTest& test : SwitchChain()) {
+        if (test.kind == SwitchKind::Modifier || !upper.contains(test.text))
+            continue;
+        if (test.kind == SwitchKind::Job || test.kind == SwitchKind::Server) {
+            writeFailureMarker();
+            PrintJobSummary(test.batchJob + QStringLiteral(": lavoro non eseguito, ") + reason
+                            + QStringLiteral(", esito ERRORE (SCALES.ERR)"));
+        }
+        break;
+    }
+    return kExitRefused;
+}
 
 int NotBuilt(const QString& batchJob)
 {

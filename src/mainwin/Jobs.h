@@ -18,6 +18,10 @@ std::optional<int> RunSwitchChain();
 // whole number, within the login's departments, of a department of the shop.
 QString RepartoRefusal(const QString& text);
 
+// A start that ends before the switch chain (settings, database): when the command line names a
+// job, "SCALES.ERR" and the job's line saying why; kExitRefused.
+int RefusedBeforeWork(const QString& commandLine, const QString& reason);
+
 // The switch's work is not part of this build: one line in LOG.APP, "SCALES.ERR", kExitNotBuilt.
 int NotBuilt(const QString& batchJob);
 

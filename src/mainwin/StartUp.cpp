@@ -1,6 +1,7 @@
 #include "mainwin/StartUp.h"
 
 #include "common/ErrorBox.h"
+#include "common/HandlerErrors.h"
 #include "common/LockFile.h"
 #include "common/MarkerFiles.h"
 #include "common/XmlEntities.h"
@@ -140,10 +141,11 @@ std::optional<int> RunStartUp(const QString& commandLine)
     QFile::remove(files::ProgramFile(QStringLiteral("SCALES.OK")));
     QFile::remove(files::ProgramFile(QStringLiteral("SCALES.ERR")));
     if (!settingsReadable())
-        return kExitRefused;
+        return RefusedBeforeWork(commandLine, QStringLiteral("file delle impostazioni non leggibile"));
     steps.run([] { settings::MigrateSetup(); });
     if (!openDatabase())
-        return kExitRefused;
+        return RefusedBeforeWork(commandLine, db::OpenDataFoundBusy() ? common::BusyArchiveText()
+                                                                      : QStringLiteral("database di Talvero non aperto"));
     transfer::AppendCommandLog(QStringLiteral(" Apertura sessione Talvero"));
     loadEntityTable();
     // An upgrade held by another station, a read-only database or a failing disk has said so in
@@ -151,7 +153,7 @@ std::optional<int> RunStartUp(const QString& commandLine)
     bool upgraded = true;
     steps.run([&] { upgraded = db::upgrade::UpgradeDatabase(); });
     if (!upgraded)
-        return kExitRefused;
+        return RefusedBeforeWork(commandLine, QStringLiteral("aggiornamento del database di Talvero non riuscito"));
     steps.run([] { accounts::WidenPasswordColumn(); });
     const bool interactive = IsInteractiveStart(commandLine);
     steps.run([] { settings::LoadSetup(); });

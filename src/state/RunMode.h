@@ -46,6 +46,9 @@ inline bool NothingToReport = false;
 // sales data did not run through (set by the retention; empty when it did).
 inline QString JobOutcome;
 inline QString RetentionFailure;
+// Set by a job body that refused its work before doing any (a bad argument): the job ends with
+// the refusal's exit code and its line says no network was run.
+inline bool JobRefused = false;
 
 // Back to the program-start values (tests).
 inline void ResetRunMode()
@@ -58,6 +61,7 @@ inline void ResetRunMode()
     CmdLine.clear();
     JobOutcome.clear();
     RetentionFailure.clear();
+    JobRefused = false;
 }
 
 }  // namespace talvero::mainwin

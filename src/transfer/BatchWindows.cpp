@@ -4,6 +4,7 @@
 #include "common/ProgramAbort.h"
 #include "platform/clock/Clock.h"
 #include "platform/files/TransferLog.h"
+#include "state/RunMode.h"
 #include "state/Setup.h"
 #include "platform/ui/Ui.h"
 
@@ -55,6 +56,9 @@ void WaitForLockQuietly(const std::function<bool()>& tryTake, const std::functio
                                 "esito ERRORE (SCALES.ERR)")
                      .arg(holder)
                      .arg(minutes));
+            mainwin::JobOutcome = QStringLiteral("lavoro non eseguito, rete bilance occupata da altro utente%1 da più di %2 minuti")
+                                      .arg(holder)
+                                      .arg(minutes);
             common::AbortProgram();
             return;
         }

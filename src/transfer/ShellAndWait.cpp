@@ -6,6 +6,7 @@
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
+#include "platform/process/ProcessGroup.h"
 #include "platform/ui/Ui.h"
 #include "state/RunMode.h"
 #include "state/RunningPrograms.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QProcess>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace talvero::transfer {
@@ -62,6 +64,25 @@ ProgramEnd startAndWait(const QString& path, const QStringList& arguments)
     return WaitProcess(process);
 }
 
+// Ends the program and whatever it started in its group: TERM, then KILL for what is left after
+// the grace, so that nothing writes to the scales once the lock is given back.
+void endGroup(QProcess& process)
+{
+    const auto group = static_cast<pid_t>(process.processId());
+    process::SignalGroup(group, SIGTERM);
+    const QDeadlineTimer grace(process::kGroupGraceMs);
+    while (!grace.hasExpired()) {
+        if (process.state() != QProcess::NotRunning)
+            process.waitForFinished(50);
+        else if (process::GroupGone(group))
+            break;
+        else
+            process::SleepMs(50);
+    }
+    process::SignalGroup(group, SIGKILL);
+    process.waitForFinished(-1);
+}
+
 QString yesNo(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 void writeDebugLines(int lastWait)
@@ -101,8 +122,7 @@ ProgramEnd WaitProcess(QProcess& process)
     // waitForFinished is false for a program that has already ended, so ask the state too.
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(100)) {
         if (deadline.hasExpired()) {
-            process.kill();
-            process.waitForFinished(-1);
+            endGroup(process);
             end = ProgramEnd::Stopped;
             break;
         }

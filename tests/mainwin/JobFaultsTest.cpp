@@ -278,6 +278,35 @@ bool running(pid_t pid)
     return end >= 0 && text.mid(end + 2, 1) != "Z";
 }
 
+// TRANSRX5.EXE as a wrapper that starts a child of its own and waits for it; both write their
+// process numbers to running.pid.
+void transferProgramWithAChild(DemoProgram& demo)
+{
+    const QString program = demo.file(QStringLiteral("RETE106/TRANSRX5.EXE"));
+    QFile::remove(program);
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsleep 600 &\necho $$ $! > \"$(dirname \"$0\")/running.pid\"\nwait\n");
+    script.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+}
+
+QStringList transferPids(const DemoProgram& demo)
+{
+    return ReadTextLines(demo.file(QStringLiteral("RETE106/running.pid"))).value(0).split(QLatin1Char(' '));
+}
+
+// Every process of the list has ended (the ones left are killed, so the next test starts clean).
+void expectEnded(const QStringList& pids)
+{
+    for (const QString& pid : pids) {
+        const bool ended = WaitUntil([&] { return !running(static_cast<pid_t>(pid.toLongLong())); });
+        if (!ended)
+            ::kill(static_cast<pid_t>(pid.toLongLong()), SIGKILL);
+        EXPECT_TRUE(ended) << "process " << pid.toStdString() << " still runs";
+    }
+}
+
 // A job stopped by a signal (a hang-up and a quit as a termination) while a network's transfer
 // program runs ends that program, and what the program started in turn, before it gives the
 // lock back.
@@ -286,19 +315,10 @@ TEST(SignalledJobTest, TheTransferProgramItStartedEndsWithIt)
     for (const int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
         DemoProgram demo;
         useLockFile(demo);
-        const QString program = demo.file(QStringLiteral("RETE106/TRANSRX5.EXE"));
-        QFile::remove(program);
-        QFile script(program);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nsleep 600 &\necho $$ $! > \"$(dirname \"$0\")/running.pid\"\nwait\n");
-        script.close();
-        ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+        ASSERT_NO_FATAL_FAILURE(transferProgramWithAChild(demo));
         const auto job = demo.start({QStringLiteral("/SENDVAR")});
         QStringList pids;
-        ASSERT_TRUE(WaitUntil([&] {
-            pids = ReadTextLines(demo.file(QStringLiteral("RETE106/running.pid"))).value(0).split(QLatin1Char(' '));
-            return pids.size() == 2;
-        }));
+        ASSERT_TRUE(WaitUntil([&] { return (pids = transferPids(demo)).size() == 2; }));
         ::kill(static_cast<pid_t>(job->processId()), signal);
         ASSERT_TRUE(job->waitForFinished(-1));
         EXPECT_EQ(job->exitStatus(), QProcess::NormalExit) << signal;
@@ -306,13 +326,31 @@ TEST(SignalledJobTest, TheTransferProgramItStartedEndsWithIt)
         EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR"))) << signal;
         EXPECT_FALSE(demo.exists(QStringLiteral("TALVERO.LCK"))) << signal;
         EXPECT_FALSE(demo.exists(QStringLiteral("$$EXEC"))) << signal;
-        for (const QString& pid : pids) {
-            const bool ended = WaitUntil([&] { return !running(static_cast<pid_t>(pid.toLongLong())); });
-            if (!ended)
-                ::kill(static_cast<pid_t>(pid.toLongLong()), SIGKILL);
-            EXPECT_TRUE(ended) << "process " << pid.toStdString() << " still runs after signal " << signal;
-        }
+        expectEnded(pids);
     }
+}
+
+// A transfer program that hangs past AttesaMassimaDriver is ended with its group: nothing it
+// started runs on, and a caller reading the job's output through a pipe reads to its end.
+TEST(BoundedDriverWaitTest, TheTransferProgramAndItsChildEndWithTheJob)
+{
+    DemoProgram demo;
+    ASSERT_NO_FATAL_FAILURE(transferProgramWithAChild(demo));
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("AttesaMassimaDriver"), QStringLiteral("2"));
+    QProcess reader;
+    reader.setProcessEnvironment(demo.environment());
+    reader.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" /SENDVAR | cat"),
+                                             QStringLiteral(TALVERO_CLIENT)});
+    ASSERT_TRUE(reader.waitForStarted());
+    QStringList pids;
+    ASSERT_TRUE(WaitUntil([&] { return (pids = transferPids(demo)).size() == 2; }));
+    const bool eof = reader.waitForFinished(60000);
+    if (!eof)
+        reader.kill();
+    EXPECT_TRUE(eof) << "the output pipe stayed open";
+    EXPECT_THAT(QString::fromLocal8Bit(reader.readAllStandardOutput()).toStdString(), HasSubstr("esito ERRORE"));
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
+    expectEnded(pids);
 }
 
 // Another computer's lock that stays past AttesaBloccoMinuti fails the job: one line names the
@@ -333,6 +371,10 @@ TEST(StaleLockTest, ALockOfAnotherComputerHeldPastTheLongestWaitFailsTheJob)
     EXPECT_THAT(result.err.toStdString(),
                 HasSubstr("ERRORE Rete bilance occupata da altro utente (computer ALTRO-PC, processo 4242, dal "
                           "2026-12-27 22:00:00) da più di 0 minuti"));
+    // The job's line on standard output says it too.
+    EXPECT_THAT(result.out.toStdString(),
+                HasSubstr("SENDVAR: lavoro non eseguito, rete bilance occupata da altro utente (computer ALTRO-PC, "
+                          "processo 4242, dal 2026-12-27 22:00:00) da più di 0 minuti, esito ERRORE (SCALES.ERR)"));
     EXPECT_NE(demo.scalar(QStringLiteral("SELECT FLAG FROM PLU WHERE CODREP = 1 AND CODPLU = 4")).toLong(), 0);
 }
 

@@ -1,5 +1,6 @@
 // The command-line jobs as a scheduler starts them: TalveroClient on a copy of the demo shop,
 // against its two simulated scale networks.
+#include "db/Connection.h"
 #include "mainwin/DemoProgram.h"
 #include "support/SimulatedNetwork.h"
 
@@ -7,6 +8,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
+#include <memory>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -138,10 +141,18 @@ TEST_F(JobsTest, EuroPhaseJobsAgainstTheSimulator)
     const auto asked = demo.run({QStringLiteral("/TSTFASE")});
     EXPECT_EQ(asked.exitCode, 0) << qPrintable(asked.err);
     EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.OK")));
+    EXPECT_THAT(asked.out.toStdString(), HasSubstr("TSTFASE: richiesta della fase EURO alle bilance a 1 rete, esito OK"));
+    const auto changed = demo.run({QStringLiteral("/CHFASE2101")});
+    EXPECT_THAT(changed.out.toStdString(), HasSubstr("CHFASE: cambio della fase EURO (fase 2) a 1 rete, esito OK"));
     for (const char* refused : {"/CHFASE4101", "/CHFASEX101", "/CHFASE"}) {
         DemoProgram fresh;
         const auto result = fresh.run({QString::fromLatin1(refused)});
-        EXPECT_NE(result.exitCode, 0) << refused;
+        // Refused before any work, as a bad "/REPARTO" is.
+        EXPECT_EQ(result.exitCode, 2) << refused;
+        EXPECT_THAT(result.out.trimmed().split(QLatin1Char('\n')).last().toStdString(),
+                    ::testing::StartsWith("CHFASE: fase EURO \""))
+            << refused;
+        EXPECT_THAT(result.out.toStdString(), HasSubstr("nessun invio, esito ERRORE (SCALES.ERR)")) << refused;
         EXPECT_TRUE(fresh.exists(QStringLiteral("SCALES.ERR"))) << refused;
         EXPECT_FALSE(fresh.exists(QStringLiteral("SCALES.OK"))) << refused;
         EXPECT_FALSE(fresh.logTexts().contains(QStringLiteral("INIZIO TRANSAZIONE"))) << refused;
@@ -256,24 +267,64 @@ TEST_F(JobsTest, AnUnknownTextIsNamedAndTheJobRuns)
     EXPECT_THAT(demo.logTexts(QStringLiteral("JOBS.LOG")).join('\n').toStdString(), HasSubstr("\"/FOO\""));
 }
 
-TEST_F(JobsTest, ADatabaseThatCannotBeOpenedEndsWithoutMarkers)
+// A job that cannot begin its work (its settings or its database) says so in its line on
+// standard output and leaves SCALES.ERR for the scheduler; the box's text stays on standard error.
+struct RefusedStart {
+    const char* name;
+    std::function<std::shared_ptr<void>(DemoProgram&)> play;  // what it gives is held while the job runs
+    const char* err;
+    const char* line;
+};
+
+void PrintTo(const RefusedStart& row, std::ostream* os) { *os << row.name; }
+
+class RefusedStartTest : public ::testing::TestWithParam<RefusedStart> {};
+
+TEST_P(RefusedStartTest, TheJobSaysWhyAndLeavesTheFailureMarker)
 {
-    demo.setIni(QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("nessuno"));
+    const RefusedStart& row = GetParam();
+    DemoProgram demo;
+    const std::shared_ptr<void> held = row.play(demo);
     const auto result = demo.run({QStringLiteral("/SENDVAR")});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_THAT(result.err.toStdString(), HasSubstr("Non è stato possibile aprire il database di Talvero"));
+    EXPECT_THAT(result.err.toStdString(), HasSubstr(row.err));
+    EXPECT_EQ(result.out.trimmed().split(QLatin1Char('\n')).last(), QString::fromUtf8(row.line));
     EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.OK")));
-    EXPECT_FALSE(demo.exists(QStringLiteral("SCALES.ERR")));
+    EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
+    // Each entry of the log is a line of its own.
+    for (const QString& line : demo.logTexts())
+        EXPECT_FALSE(line.contains(QLatin1Char('\r'))) << qPrintable(line);
 }
 
-TEST_F(JobsTest, ASettingsFileThatCannotBeReadEndsTheJob)
-{
-    QFile::remove(demo.file(QStringLiteral("TALVERO.INI")));
-    QDir(demo.path()).mkdir(QStringLiteral("TALVERO.INI"));  // exists, cannot be read as a file
-    const auto result = demo.run({QStringLiteral("/SENDVAR")});
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_THAT(result.err.toStdString(), HasSubstr("Impossibile leggere il file delle impostazioni"));
-}
+const RefusedStart kRefusedStarts[] = {
+    {"NoDataSource",
+     [](DemoProgram& demo) {
+         demo.setIni(QStringLiteral("Setup"), QStringLiteral("DSN"), QStringLiteral("nessuno"));
+         return std::shared_ptr<void>();
+     },
+     "Non è stato possibile aprire il database di Talvero",
+     "SENDVAR: lavoro non eseguito, database di Talvero non aperto, esito ERRORE (SCALES.ERR)"},
+    {"HeldDatabase",
+     [](DemoProgram& demo) {
+         // Another client keeps the database to itself for longer than the job waits.
+         auto other = std::make_shared<db::Connection>();
+         other->openFile(demo.file(QStringLiteral("talvero.db")));
+         other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+         return std::shared_ptr<void>(other);
+     },
+     "database is locked", "SENDVAR: lavoro non eseguito, Archivio in uso da un'altra postazione, riprovare, esito ERRORE (SCALES.ERR)"},
+    {"UnreadableSettings",
+     [](DemoProgram& demo) {
+         QFile::remove(demo.file(QStringLiteral("TALVERO.INI")));
+         QDir(demo.path()).mkdir(QStringLiteral("TALVERO.INI"));  // exists, cannot be read as a file
+         return std::shared_ptr<void>();
+     },
+     "Impossibile leggere il file delle impostazioni",
+     "SENDVAR: lavoro non eseguito, file delle impostazioni non leggibile, esito ERRORE (SCALES.ERR)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Starts, RefusedStartTest, ::testing::ValuesIn(kRefusedStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JobsTest, AJobWaitsForALockHeldElsewhereAndRunsOnceItIsFree)
 {

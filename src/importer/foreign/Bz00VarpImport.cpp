@@ -17,6 +17,7 @@
 #include "platform/basic/Strings.h"
 #include "state/ImporterState.h"
 
+#include <limits>
 #include <optional>
 
 namespace talvero::importer {
@@ -36,6 +37,14 @@ QString xelField(const QString& name) { return cut(Bz00VarpXEL(), Importer().Bz0
 
 // The number a field begins with, blanks removed; 0 when it begins with none.
 double numeric(const QString& name) { return basic::Val(Variant(field(name))); }
+// The whole part of the number a field begins with; error 6 for one beyond an int ("1e99").
+int wholePart(const QString& name)
+{
+    const double value = numeric(name);
+    if (!(value > double(std::numeric_limits<int>::min()) - 1 && value < double(std::numeric_limits<int>::max()) + 1))
+        basic::raiseError(basic::err::Overflow);
+    return int(value);
+}
 // A whole number with blanks around it; anything else raises error 13.
 int32_t wholeNumber(const QString& text) { return basic::CLng(Variant(text.trimmed())); }
 
@@ -68,7 +77,7 @@ Values values(const Bz00Article& a)
         v.prefix = int16_t(p == QLatin1String("0") || p == QLatin1String(" ") ? 0 : 1);
     }
     if (Bz00On(F::Group))
-        v.group = ConvGruppoOf(int(numeric(bz00::Gruppo)));
+        v.group = ConvGruppoOf(wholePart(bz00::Gruppo));
     if (Bz00On(F::Price))
         v.price = CentsPrice(field(bz00::Prezzo));
     if (Bz00On(F::Tare))

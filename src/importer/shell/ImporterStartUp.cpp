@@ -14,6 +14,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
+#include "state/ImportStop.h"
 #include "state/ImporterState.h"
 
 #include <QDir>
@@ -51,6 +52,11 @@ int finish(ImportResult result)
 {
     const QString& last = Importer().LastLogLine;
     const QString& counts = Importer().JobLine.isEmpty() ? last : Importer().JobLine;
+    // Stopped by a signal at a commit: the line says so, with what was stored up to it.
+    if (ImportStopped() && result != ImportResult::NotBuilt) {
+        say(QStringLiteral("Importazione interrotta da un segnale: ") + (counts.isEmpty() ? QStringLiteral("nessun record") : counts));
+        return kExitFailed;
+    }
     switch (result) {
     case ImportResult::Done:
         if (counts != last) {

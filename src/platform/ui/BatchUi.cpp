@@ -21,10 +21,13 @@ int BatchUi::MsgBox(const QString& text, int buttonsAndIcon, const QString& titl
 {
     const QString line = title.isEmpty() ? text : title + QStringLiteral(": ") + text;
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    // One entry, one line of the log: the box's line breaks (the DEBUG form's CR) become blanks.
+    QString entry = text;
+    entry.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (lineSink())
-        lineSink()(text);
+        lineSink()(entry);
     else
-        files::AppendTransferLog(text);
+        files::AppendTransferLog(entry);
     return UnattendedAnswer(buttonsAndIcon);
 }
 

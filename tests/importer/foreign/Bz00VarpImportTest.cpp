@@ -90,6 +90,19 @@ TEST_F(Bz00VarpImportTest, ArticleNumbersPricesAndEanCodes)
                                    "12|346||0.75|012345678901|0|0|0|0|0|1"));
 }
 
+// A group in exponent form is a number beyond any group: its record ends with an overflow, the
+// next record goes on.
+TEST_F(Bz00VarpImportTest, AGroupInExponentFormEndsItsRecordAsAnOverflow)
+{
+    ASSERT_EQ(import({Varp("012345", {{kGroup, "1e99"}}), Varp("012346", {{kGroup, "9e09"}}), Varp("012347")}),
+              ImportResult::Done);
+    const QStringList lines = log();
+    ASSERT_EQ(lines.size(), 3) << qPrintable(lines.join(QLatin1Char('\n')));
+    for (const QString& line : lines.mid(0, 2))
+        EXPECT_TRUE(line.contains(QStringLiteral("ERROR: ")) && line.contains(QStringLiteral("Overflow"))) << qPrintable(line);
+    EXPECT_EQ(lines[2], "BZ00VARP f Record importati = 1 scartati = 2");
+}
+
 TEST_F(Bz00VarpImportTest, DescriptionLinesBySettingsAndLayout)
 {
     struct Case {

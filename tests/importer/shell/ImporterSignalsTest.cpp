@@ -62,6 +62,9 @@ TEST(StoppedImporterJob, EndsAtACommitAndTheNextRunStoresTheRest)
         EXPECT_LT(stored, kLines);
         EXPECT_EQ(log[0], QStringLiteral("QKLOTTI qk.csv Record importati = %1 scartati = 0").arg(stored));
         EXPECT_EQ(log[1], QStringLiteral("Importazione interrotta da un segnale (%1): esito ERRORE").arg(signal));
+        // The console line says it was stopped, with the records stored.
+        EXPECT_EQ(QString::fromLocal8Bit(job->readAllStandardOutput()).trimmed(),
+                  QStringLiteral("Importazione interrotta da un segnale: QKLOTTI qk.csv Record importati = %1 scartati = 0").arg(stored));
 
         const ImporterRun rest = RunImporter(shop, args);
         EXPECT_EQ(rest.exitCode, 0) << rest.out.toStdString();

@@ -49,12 +49,15 @@ TEST(BatchUi, IsTheDefaultServiceAndLogsEveryBoxToLogApp)
               mb::OK);
     clock.advanceSeconds(61);
     EXPECT_EQ(MsgBox(QStringLiteral("Riga 1\r\nRiga 2 è"), mb::YesNo), mb::No);
+    EXPECT_EQ(MsgBox(QStringLiteral("OpenData Error: 5\rdatabase is locked")), mb::OK);
 
     QFile log(folder.file(QStringLiteral("LOG.APP")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(),
               QByteArray("20-12-2026 07:05:09 Errore durante il colloquio con le bilance\r\n"
-                         "20-12-2026 07:06:10 Riga 1\r\nRiga 2 \xE8\r\n"));
+                         // A box of several lines is one entry, one line of the log.
+                         "20-12-2026 07:06:10 Riga 1 Riga 2 \xE8\r\n"
+                         "20-12-2026 07:06:10 OpenData Error: 5 database is locked\r\n"));
 }
 
 TEST(BatchUi, AnUnwritableLogDoesNotStopTheBox)
