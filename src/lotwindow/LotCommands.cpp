@@ -281,10 +281,12 @@ void LotCommands::send()
     {
         SendScope scope(view_, sending_);
         {
-            transfer::TransferBatch batch;
+            // The closures may ask the user: the work folder is taken after them.
+            transfer::TransferBatch batch(transfer::WorkFolder::Later);
             view_.refresh();
             ui::HourglassScope hourglass;
             view_.openSubWindow(sub::Closures);
+            batch.takeWorkFolder();
             commands::UpdateLotti(0, batch);
             commands::Command288(batch);
             batch.run(270);

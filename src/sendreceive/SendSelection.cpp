@@ -4,6 +4,7 @@
 #include "commands/LotCommands.h"
 #include "commands/TraceCommands.h"
 #include "common/FlagFilter.h"
+#include "state/FlagFilterState.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/StepRunner.h"
@@ -19,6 +20,8 @@ namespace {
 
 using transfer::CommandSink;
 using Action = std::function<void(CommandSink&)>;
+
+constexpr int kArticles = 207;  // the line of the article send window
 
 Action builder(bool (*command)(CommandSink&))
 {
@@ -43,10 +46,26 @@ Action unfiltered(bool (*command)(CommandSink&))
     };
 }
 
-void sendArticles(CommandSink& batch)
+// The article send window's answer, asked before the batch takes the work folder (no other send
+// waits while it is open): its choice and the filter it left, which its line puts back.
+struct ArticleChoice {
+    bool send = false;
+    QString filter;
+};
+
+ArticleChoice askArticles()
 {
-    // The article send window (unset, the articles are not sent).
-    if (transfer::ShowSendPlu(nullptr) != 1)
+    ArticleChoice choice;
+    choice.send = transfer::ShowSendPlu(nullptr) == 1;  // unset: the articles are not sent
+    choice.filter = common::FlagFilter;
+    common::SetFlagFilter(1);  // the lines before the articles read the changed rows
+    return choice;
+}
+
+void sendArticles(CommandSink& batch, const ArticleChoice& choice)
+{
+    common::FlagFilter = choice.filter;
+    if (!choice.send)
         return;
     commands::Command207(batch);
     commands::Command208(batch);
@@ -98,7 +117,8 @@ const std::vector<SendLine>& sendLines()
         {"00229-Testi descrittivi per reparto", builder(Command229)},
         {"00243-Dati etichetta reparto", builder(Command243)},
         {"---<ARTICOLI>---", {}},
-        {"00207-PLU (e tabelle accessorie)", sendArticles},
+        // Bound to the answer of the article send window when the batch begins (SendAllTrans).
+        {"00207-PLU (e tabelle accessorie)", {}},
         {"00208-Dati Etichetta PLU", unfiltered(Command208)},
         {"00209-Ingredienti PLU", unfiltered(Command209)},
         {"---<TESTI DIRETTI E CODICI BREVI>---", {}},
@@ -133,7 +153,13 @@ void SendAllTrans(const transfer::SelectionList& list, const std::function<void(
         if (line.action)
             byCommand[transfer::LineCommand(QString::fromUtf8(line.text))] = &line.action;
     basic::StepRunner steps;
-    transfer::TransferBatch batch;
+    transfer::TransferBatch batch(transfer::WorkFolder::Later);
+    bool articlesTicked = false;
+    transfer::WalkTickedCommands(list, {}, [&](int command) { articlesTicked = articlesTicked || command == kArticles; });
+    const ArticleChoice articles = articlesTicked ? askArticles() : ArticleChoice{};
+    const Action articleLine = [&articles](CommandSink& sink) { sendArticles(sink, articles); };
+    byCommand[kArticles] = &articleLine;
+    batch.takeWorkFolder();
     transfer::WalkTickedCommands(list, current, [&](int command) {
         if (const auto it = byCommand.find(command); it != byCommand.end())
             steps.run([&] { (*it->second)(batch); });

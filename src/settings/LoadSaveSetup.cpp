@@ -1,10 +1,12 @@
 #include "settings/LoadSaveSetup.h"
 
+#include "common/IniAccess.h"
 #include "common/XmlEntities.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Variant.h"
 #include "state/Setup.h"
+#include "settings/SettingsFile.h"
 #include "settings/SetupKeys.h"
 #include "settings/ValueForms.h"
 #include "state/LotState.h"
@@ -42,6 +44,19 @@ const AfterKey kAfterKeys[] = {
      }},
     {"talvero_time_server_sem",
      [](Setup& s) { s.talvero_time_server_sem = std::max<int16_t>(s.talvero_time_server_sem, 1); }},
+    // A wait that is no number ("abc", which the number form reads as 0) is the key's default,
+    // and its text is kept for the batch's log.
+    {"AttesaBloccoMinuti",
+     [](Setup& s) {
+         const SetupKey& key = *FindSetupKey(QStringLiteral("AttesaBloccoMinuti"));
+         const QString text = common::ReadIni(SettingsFilePath(), QString::fromLatin1(key.section),
+                                              QString::fromLatin1(key.key), QString::fromLatin1(key.defaultValue));
+         bool number = false;
+         text.trimmed().toDouble(&number);
+         s.AttesaBloccoMinutiRefused = number ? QString() : text;
+         if (!number)
+             StoreKeyText(key, s, QString::fromLatin1(key.defaultValue));
+     }},
     {"TovaEncode",
      [](Setup& s) {
          if (s.TovaEncode.isEmpty())

@@ -68,6 +68,8 @@ struct Setup {
     int32_t AttesaMassimaDriver = 3600;
     // The longest wait, in minutes, of an unattended job for a lock another computer holds.
     int32_t AttesaBloccoMinuti = 60;
+    // The text of AttesaBloccoMinuti when it was no number (the default taken); null otherwise.
+    QString AttesaBloccoMinutiRefused;
 
     // [Talvero]
     int16_t NoDeclassamentoPQC = 0;

@@ -32,6 +32,9 @@ inline int16_t XmlDocState = 0;
 inline bool ModemPreambleWritten = false;
 inline bool CommandWriteFailed = false;
 inline bool BuilderFailed = false;
+// The batch did not get the work folder (another program's send holds it, the wait was left or
+// ran out): it writes, deletes and sends nothing there and fails. Batch start clears it.
+inline bool WorkFolderRefused = false;
 
 // Font-code maps of CONVFONT.CSV (owner: LoadConvFont at start-up); index 0 holds 0 at start.
 inline std::vector<int16_t> FontMapB{0};
@@ -60,6 +63,7 @@ inline void ResetTransferState()
     ModemPreambleWritten = false;
     CommandWriteFailed = false;
     BuilderFailed = false;
+    WorkFolderRefused = false;
     FontMapB = {0};
     FontMapU = {0};
     PendingSql.fill(QString());

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
@@ -15,6 +16,10 @@ public:
     // Returns once tryTake() has returned true; unattended at most AttesaBloccoMinuti, after
     // which the job fails (AbortProgram), with a window without a time limit.
     virtual void waitForLock(const std::function<bool()>& tryTake);
+    // The wait for the work folder another program's send holds (`holder` names it where its
+    // lock says so): true once tryTake() has returned true; false when the user left the wait
+    // ("Esci") or, unattended, after AttesaBloccoMinuti. The window never blocks its program.
+    virtual bool waitForWorkFolder(const std::function<bool()>& tryTake, const QString& holder);
     virtual void showTransferLog() {}
 };
 
@@ -25,6 +30,9 @@ void setBatchWindows(BatchWindows* windows);  // nullptr restores the quiet serv
 // `sleep`, which by default sleeps and lets the event loop run); past AttesaBloccoMinuti (by the
 // program clock) it tells so in one line naming the holder and fails the job (AbortProgram).
 void WaitForLockQuietly(const std::function<bool()>& tryTake, const std::function<void()>& sleep = {});
+// The same wait for the work folder: false, told in one line, past AttesaBloccoMinuti.
+bool WaitForWorkFolderQuietly(const std::function<bool()>& tryTake, const QString& holder,
+                              const std::function<void()>& sleep = {});
 // How long a job waits for a lock another program holds: AttesaBloccoMinuti, never below 0.
 qint32 LockWaitMinutes();
 

@@ -1,6 +1,7 @@
 #include "transfer/CommandFiles.h"
 
 #include "platform/basic/BasicError.h"
+#include "platform/basic/StepRunner.h"
 #include "platform/files/Utf16File.h"
 #include "platform/files/AppendFile.h"
 #include "platform/files/NativePath.h"
@@ -11,11 +12,15 @@
 #include "state/RunMode.h"
 #include "state/TransferState.h"
 #include "common/ErrorBox.h"
+#include "common/LockFile.h"
 #include "common/TransferLogs.h"
 #include "common/ProgramAbort.h"
 #include "transfer/BatchWindows.h"
+#include "transfer/PendingSql.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <algorithm>
 #include <memory>
@@ -42,6 +47,21 @@ std::unique_ptr<QLockFile>& workFolderLock()
 {
     static std::unique_ptr<QLockFile> lock;
     return lock;
+}
+
+// The batch has taken the work folder (its lock, or none where no lock can be made there).
+bool& workFolderHeld()
+{
+    static bool held = false;
+    return held;
+}
+
+// The bytes this batch put into each command file (by path): the file the network run reads
+// must hold these and nothing else.
+QHash<QString, qint64>& writtenBytes()
+{
+    static QHash<QString, qint64> written;
+    return written;
 }
 
 // Runs `attempt` until it succeeds; after a failure the user chooses: Retry runs it again (it
@@ -77,14 +97,18 @@ bool appendTo(const char* procedure, files::AppendFile& file, const QString& pat
     return untilWritten(procedure, file, [&] {
         if (file.isOpen() && file.path() != path)
             file.close();
-        if (!file.isOpen())
+        if (!file.isOpen()) {
             file.open(path, truncate && !queued);
+            if (truncate && !queued)
+                writtenBytes()[path] = 0;
+        }
         if (queued) {
             file.flush();
             return;
         }
         queued = true;
         file.append(bytes);
+        writtenBytes()[path] += bytes.size();
     });
 }
 
@@ -180,6 +204,8 @@ bool WriteCommand(int16_t command, const QString& text, int16_t mask)
     const bool toNorva = (bits & 1u) != 0 && settings::setup().Norva != 0;
     const bool toWork = (bits & ~1u) != 0;
     if (toNorva || toWork) {
+        if (!HoldWorkFolder())
+            return false;
         const QByteArray lines = preamble ? modemPreamble() + commandLines(text) : commandLines(text);
         auto& open = openFiles();
         if (toNorva && !appendTo("WriteCommand", open.norva, NorvaCommandFile(), lines))
@@ -197,6 +223,8 @@ bool WriteXMLCommand(int16_t command, QString& xml)
     if (!mainwin::Unattended && command > 0)
         ui::SetStatusText(3, QStringLiteral("Elabora comando ") + QString::number(command) + QStringLiteral(" XML"));
     const QString text = std::exchange(xml, QString());
+    if (!HoldWorkFolder())
+        return false;
     auto& file = openFiles().xml;
     switch (XmlDocState) {
     case 0: {
@@ -219,14 +247,23 @@ bool WriteXMLCommand(int16_t command, QString& xml)
 
 // A command file this batch wrote that is no longer there (removed by anyone but the batch):
 // the scales would get nothing of it, so the batch fails (decision: OK only when it reached them).
+// One that holds other bytes than the batch wrote (another program's records) fails it the same way.
 bool stillThere(const QStringList& paths)
 {
     bool all = true;
     for (const QString& path : paths) {
-        if (QFile::exists(path))
-            continue;
-        common::WriteLogApp(QStringLiteral("ERRORE: il file comandi %1 scritto da questo invio non c'è più").arg(path));
-        all = false;
+        const QFileInfo file(path);
+        if (!file.exists()) {
+            common::WriteLogApp(QStringLiteral("ERRORE: il file comandi %1 scritto da questo invio non c'è più").arg(path));
+            all = false;
+        } else if (file.size() != writtenBytes().value(path)) {
+            common::WriteLogApp(QStringLiteral("ERRORE: il file comandi %1 non è quello scritto da questo invio (%2 byte "
+                                               "scritti, %3 nel file)")
+                                    .arg(path)
+                                    .arg(writtenBytes().value(path))
+                                    .arg(file.size()));
+            all = false;
+        }
     }
     return all;
 }
@@ -234,10 +271,7 @@ bool stillThere(const QStringList& paths)
 bool CloseCommandFiles()
 {
     auto& open = openFiles();
-    QStringList ours;
-    for (const auto* file : {&open.norva, &open.work, &open.xml})
-        if (file->isOpen() || file->hasPending())
-            ours << file->path();
+    const QStringList ours = writtenBytes().keys();
     bool written = true;
     for (auto* file : {&open.norva, &open.work}) {
         if (file->isOpen() || file->hasPending())
@@ -260,25 +294,76 @@ bool CloseCommandFiles()
     return stillThere(ours) && written;
 }
 
+namespace {
+
+// Who holds the work folder, as its lock says it: " (computer X, processo N, dal ...)".
+QString workFolderHolder(const QLockFile& lock, const QString& path)
+{
+    qint64 pid = 0;
+    QString computer, program;
+    if (!lock.getLockInfo(&pid, &computer, &program))
+        return {};
+    const QString since = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return common::LockHolderText(common::LockOwner{computer, pid, since});
+}
+
+}  // namespace
+
 bool TakeWorkFolder()
 {
     ReleaseWorkFolder();
     auto& lock = workFolderLock();
-    lock = std::make_unique<QLockFile>(WorkFile(QStringLiteral("INVIO.LCK")));
+    const QString path = WorkFile(QStringLiteral("INVIO.LCK"));
+    lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
     if (lock->tryLock(0))
         return true;
-    common::WriteLogApp(QStringLiteral("Cartella di lavoro in uso da un altro invio: attesa"));
-    // As long as a job waits for another computer's shared lock; a day at most keeps the wait in an int.
-    const int minutes = std::min<qint32>(LockWaitMinutes(), 24 * 60);
-    if (lock->tryLock(minutes * 60 * 1000))
+    // A lock that cannot be made (no work folder, no right to write there) is no other send: the
+    // batch goes on, and its writes fail with their own box.
+    if (lock->error() != QLockFile::LockFailedError) {
+        lock.reset();
+        return true;
+    }
+    // The wait lets the program's windows (and the other program) go on: one look at a time.
+    if (batchWindows().waitForWorkFolder([&lock] { return lock->tryLock(0); }, workFolderHolder(*lock, path)))
         return true;
     common::WriteLogApp(QStringLiteral("ERRORE: cartella di lavoro in uso da un altro invio, invio non eseguito"));
     lock.reset();
     return false;
 }
 
-void ReleaseWorkFolder() { workFolderLock().reset(); }
+bool HoldWorkFolder()
+{
+    if (workFolderHeld())
+        return true;
+    if (WorkFolderRefused)
+        return false;
+    if (!TakeWorkFolder()) {
+        WorkFolderRefused = true;
+        CommandWriteFailed = true;
+        return false;
+    }
+    workFolderHeld() = true;
+    // The folder is this batch's: the previous batch's command files and retry marks go.
+    DiscardCommandFiles();
+    writtenBytes().clear();
+    if (settings::setup().Norva > 0)
+        QFile::remove(NorvaCommandFile());
+    QFile::remove(WorkFile(QStringLiteral("CMD.TXT")));
+    QFile::remove(WorkFile(QStringLiteral("xmlcmd.xml")));
+    // A run that ended before the XML network left the document open: the next write must start
+    // a new one with its byte-order mark, declaration and root.
+    XmlDocState = 0;
+    // A table that cannot be reset stops the reset; the batch goes on.
+    basic::StepRunner().run([] { PendingCmd_ResetMarks(); });
+    return true;
+}
+
+void ReleaseWorkFolder()
+{
+    workFolderLock().reset();
+    workFolderHeld() = false;
+}
 
 void DiscardCommandFiles()
 {

@@ -26,10 +26,15 @@ bool CloseCommandFiles();
 // Closes the open command files without writing what they still hold (batch start).
 void DiscardCommandFiles();
 // The batch's own lock on the work folder (INVIO.LCK), whether the shared lock is set or not: the
-// command files of LAVORO are one batch's from its start to its deferred SQL. Another program's
-// batch waits for it (at most AttesaBloccoMinuti: then false, told in LOG.APP); a lock left by a program that
-// died is taken over. A lock this program still holds is given back first.
+// command files of LAVORO are one batch's from the take to its deferred SQL. While another
+// program's send holds it the batch waits in the wait window (leavable with "Esci"; unattended at
+// most AttesaBloccoMinuti): false when it did not get it, told in LOG.APP. A lock left by a program
+// that died is taken over. A lock this program still holds is given back first.
 bool TakeWorkFolder();
+// The batch's hold on the work folder, taken once (at batch start, after the caller's dialog, at
+// its first write or at its run): taking it removes the previous batch's command files and retry
+// marks. False when the batch did not get it (WorkFolderRefused): it then writes nothing.
+bool HoldWorkFolder();
 void ReleaseWorkFolder();
 
 // Paths of the command files from the settings.

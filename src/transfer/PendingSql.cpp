@@ -167,15 +167,25 @@ QString PendingTableName(int32_t slot)
     }
 }
 
-void PendingCmd_Reset(int16_t mode)
+void PendingCmd_Clear(int16_t mode)
 {
     PendingMode = mode;
     for (QString& slot : PendingSql)
         slot.clear();
+}
+
+void PendingCmd_ResetMarks()
+{
     db::RunCommand(QStringLiteral("UPDATE PLU SET FLAG = 1 WHERE FLAG = 103"));
     for (const char* table : {"PLU", "INGREDIENTI", "ETIPLU", "SHCODE", "RTRC"})
         db::RunCommand(QStringLiteral("UPDATE ") + QLatin1String(table)
                        + QStringLiteral(" SET FLAG = FLAG - 100 WHERE FLAG >= 100"));
+}
+
+void PendingCmd_Reset(int16_t mode)
+{
+    PendingCmd_Clear(mode);
+    PendingCmd_ResetMarks();
 }
 
 void PendingCmd_Add(int32_t slot, const QString& sql)

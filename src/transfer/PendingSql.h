@@ -14,6 +14,11 @@ namespace talvero::transfer {
 // PLU, INGREDIENTI, ETIPLU, SHCODE, RTRC lose 100 where FLAG >= 100). A failing statement stops
 // it and reaches the caller.
 void PendingCmd_Reset(int16_t mode);
+// Its two halves: this program's queue (PendingMode set, every slot emptied), and the retry marks
+// of the tables, which only the batch holding the work folder may take off (they may be another
+// program's batch's while it runs).
+void PendingCmd_Clear(int16_t mode);
+void PendingCmd_ResetMarks();
 // Appends one statement to slot 1..19 (joined by ";"); other slots are ignored.
 void PendingCmd_Add(int32_t slot, const QString& sql);
 // One answer line of a text network: error digit (character 7) 1-9 or A-E and operation digit

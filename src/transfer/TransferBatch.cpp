@@ -83,36 +83,62 @@ void AppendCommandLog(const QString& text)
     });
 }
 
-void InitCommand()
+namespace {
+
+// A value of AttesaBloccoMinuti that is no number was read as its default; the batch's log says so.
+void noteLockWaitSetting()
+{
+    const QString& text = settings::setup().AttesaBloccoMinutiRefused;
+    if (!text.isNull())
+        common::WriteLogApp(QStringLiteral("AttesaBloccoMinuti=%1 in TALVERO.INI non è un numero: attesa di %2 minuti")
+                                .arg(text)
+                                .arg(settings::setup().AttesaBloccoMinuti));
+}
+
+void beginBatch(WorkFolder folder)
 {
     const auto& s = settings::setup();
     takeLock();
     BatchLogStart = files::TransferLogSize();
+    ReleaseWorkFolder();  // a hold left by a batch that never ended
     DiscardCommandFiles();
     CommandWriteFailed = false;
-    if (!TakeWorkFolder()) {
-        CommandWriteFailed = true;  // the batch fails: the other batch's files stay as they are
-        return;
-    }
-    if (s.Norva > 0)
-        removeFile(NorvaCommandFile());
-    removeFile(WorkFile(QStringLiteral("CMD.TXT")));
-    removeFile(WorkFile(QStringLiteral("xmlcmd.xml")));
-    // A run that ended before the XML network left the document open: the next write must start
-    // a new one with its byte-order mark, declaration and root.
-    XmlDocState = 0;
-    CommandWriteFailed = false;
     BuilderFailed = false;
+    WorkFolderRefused = false;
+    noteLockWaitSetting();
     // The tables that the receive requests of a batch left unemptied are not this batch's.
     ResetReceiveState();
-    // A table that cannot be reset stops the reset; the batch goes on.
-    basic::StepRunner().run([&] { PendingCmd_Reset(s.AlwaysResetFlag ? 1 : 0); });
+    PendingCmd_Clear(s.AlwaysResetFlag ? 1 : 0);
     common::SetFlagFilter(1);
+    if (folder == WorkFolder::AtStart)
+        HoldWorkFolder();
 }
+
+// A batch that did not get the work folder ends at once as a failed run and says why: the other
+// send's command and answer files and its retry marks stay as they are.
+bool refusedRun()
+{
+    DiscardCommandFiles();
+    releaseLock();
+    PendingCmd_Clear(0);
+    removeFile(files::ProgramFile(QStringLiteral("SCALES.OK")));
+    common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
+    ui::SetHourglass(false);
+    ui::MsgBox(QStringLiteral("Invio in corso da un'altra postazione, riprovare"), ui::mb::OKOnly | ui::mb::Critical,
+               QStringLiteral("ERRORE"));
+    endOfRunFlags();
+    return false;
+}
+
+}  // namespace
+
+void InitCommand() { beginBatch(WorkFolder::AtStart); }
 
 bool ExecCommand(int16_t command)
 {
     LinkErrorFlag = 0;
+    if (!HoldWorkFolder())
+        return refusedRun();
     // The wait window goes when the batch ends, an error that ends it included.
     struct WaitFormShown {
         bool shown = !SilentMode;
@@ -181,7 +207,9 @@ void SQLCall(const QString& sql)
     ui::SetHourglass(false);
 }
 
-TransferBatch::TransferBatch() { InitCommand(); }
+TransferBatch::TransferBatch(WorkFolder folder) { beginBatch(folder); }
+
+bool TransferBatch::takeWorkFolder() { return HoldWorkFolder(); }
 
 TransferBatch::~TransferBatch()
 {

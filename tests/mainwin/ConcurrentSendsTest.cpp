@@ -37,6 +37,28 @@ QHash<int, QString> storedArticles(const QString& folder)
     return records;
 }
 
+// The prices in cents the simulated XML network holds for department 1, by article number.
+QHash<int, long> xmlPrices(const QString& folder)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((folder + QStringLiteral("/scalesim.db")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    QHash<int, long> prices;
+    if (sqlite3_prepare_v2(db, "SELECT CHIAVE, FIGLI FROM MEMORIAXML WHERE ELEMENTO = 'article' AND REPARTO = '1'", -1,
+                           &statement, nullptr)
+        == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const QString key = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            const QString children = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+            const qsizetype from = children.indexOf(QStringLiteral("<price1>")) + 8;
+            prices[key.section(QLatin1Char('/'), 1).toInt()] =
+                children.mid(from, children.indexOf(QStringLiteral("</price1>")) - from).toLong();
+        }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return prices;
+}
+
 QString price(int plu, int base) { return QStringLiteral("%1").arg(base + plu, 8, 10, QLatin1Char('0')); }
 
 // Waits the delay: it orders nothing, it only moves the second start against the first.
@@ -80,6 +102,25 @@ protected:
     {
         process.waitForFinished(-1);
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    // The new articles in step (FLAG 0) whose price is not the database's on one of the two
+    // networks: changes set in step behind an OK that never reached the scales.
+    int inStepButNotOnTheScales()
+    {
+        const QHash<int, QString> text = storedArticles(demo.file(QStringLiteral("RETE104")));
+        const QHash<int, long> xml = xmlPrices(demo.file(QStringLiteral("RETE106")));
+        int missing = 0;
+        for (int plu = kFirst; plu < kFirst + kArticles; ++plu) {
+            const basic::Variant cents = demo.scalar(
+                QStringLiteral("SELECT ROUND(PREZZO1E * 100) FROM PLU WHERE CODREP = 1 AND CODPLU = %1 AND FLAG = 0")
+                    .arg(plu));
+            if (cents.isNull())
+                continue;
+            const long c = std::lround(cents.toDouble());
+            if (!text.value(plu).contains(price(static_cast<int>(c), 0)) || xml.value(plu, -1) != c)
+                ++missing;
+        }
+        return missing;
     }
     // Every new article in step, its price on the scales the database's.
     void expectTheScalesHoldTheDatabasesPrices()
@@ -140,6 +181,56 @@ TEST_P(ConcurrentSends, TwoSendsTogetherLoseNoChange)
     EXPECT_EQ(finished(*second), 0) << second->readAllStandardError().toStdString();
     expectTheScalesHoldTheDatabasesPrices();
 }
+
+// The wait for another send's work folder, as TALVERO.INI gives it, and the second start's delay.
+struct WaitCase {
+    const char* minutes;  // "abc" is no number: the default wait
+    int delay;
+};
+constexpr WaitCase kWaits[] = {{"0", 0}, {"0", 100}, {"0", 300}, {"abc", 0}, {"abc", 300}};
+
+class ConcurrentSendsWaits : public ConcurrentSends {};
+
+// Two "/SENDVAR" at once, the one that does not get the work folder failing at once (0) or
+// waiting for it: one of them says OK, neither says OK with a change missing on a network, the
+// one that failed said why; a send after them puts every change on both networks.
+TEST_P(ConcurrentSendsWaits, NoOkWithAChangeMissing)
+{
+    const WaitCase c = kWaits[GetParam()];
+    demo.setIni(QStringLiteral("Setup"), QStringLiteral("AttesaBloccoMinuti"), QString::fromLatin1(c.minutes));
+    writeImport(5000, true);
+    auto import = startImport();
+    ASSERT_EQ(finished(*import), 0);
+    auto first = demo.start({QStringLiteral("/SENDVAR")});
+    pause(c.delay);
+    auto second = demo.start({QStringLiteral("/SENDVAR")});
+    int good = 0;
+    for (QProcess* send : {first.get(), second.get()}) {
+        const int code = finished(*send);
+        const QString err = QString::fromLocal8Bit(send->readAllStandardError());
+        if (code == 0)
+            ++good;
+        else
+            EXPECT_TRUE(err.contains(QStringLiteral("Invio in corso da un'altra postazione, riprovare"))) << err.toStdString();
+    }
+    EXPECT_GE(good, 1);
+    EXPECT_EQ(inStepButNotOnTheScales(), 0);
+    ASSERT_EQ(demo.run({QStringLiteral("/SENDVAR")}).exitCode, 0);
+    expectTheScalesHoldTheDatabasesPrices();
+    EXPECT_EQ(inStepButNotOnTheScales(), 0);
+    if (QByteArray(c.minutes) == "abc") {
+        EXPECT_TRUE(demo.logTexts().join(QLatin1Char('\n')).contains(QStringLiteral("AttesaBloccoMinuti=abc")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, ConcurrentSendsWaits, ::testing::Range(0, int(std::size(kWaits))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             const WaitCase c = kWaits[info.param];
+                             return QStringLiteral("Wait%1After%2ms")
+                                 .arg(QString::fromLatin1(c.minutes))
+                                 .arg(c.delay)
+                                 .toStdString();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Delays, ConcurrentSends, ::testing::Values(0, 100, 300, 600),
                          [](const ::testing::TestParamInfo<int>& info) {

@@ -156,7 +156,9 @@ TEST_F(CommandFilesTest, UnwritableCopyAsksAndIgnoreFailsTheBatch)
 
 TEST_F(CommandFilesTest, RetryWritesEveryRecordOnceInOrder)
 {
-    // CMD.TXT leads to a full disk; before Retry the user frees the way.
+    // The batch holds the work folder; its CMD.TXT leads to a full disk; before Retry the user
+    // frees the way.
+    ASSERT_TRUE(HoldWorkFolder());
     const QString path = workFile(QStringLiteral("CMD.TXT"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
     MendingUi mending(*ui, [&] { QFile::remove(path); });

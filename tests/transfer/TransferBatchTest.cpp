@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 using namespace talvero;
 using namespace talvero::transfer;
@@ -316,6 +317,53 @@ TEST_F(BatchTest, ALockHeldElsewhereIsWaitedFor)
     EXPECT_NE(common::LockHandle, -1);
     batch.run(207);
     EXPECT_FALSE(QFile::exists(lock));
+}
+
+// Another program's send holds the work folder past the wait (0 minutes): the batch writes,
+// deletes and marks nothing there, runs no network and fails at once, saying why.
+TEST_F(BatchTest, ABatchThatDidNotGetTheWorkFolderTouchesNothingOfTheOtherSend)
+{
+    settings::setup().AttesaBloccoMinuti = 0;
+    QLockFile other(workFile(QStringLiteral("INVIO.LCK")));
+    ASSERT_TRUE(other.tryLock(0));
+    const QStringList theirs = {QStringLiteral("CMD.TXT"), QStringLiteral("xmlcmd.xml"), QStringLiteral("RCMD.TXT"),
+                                QStringLiteral("xmlcmd_rd.xml")};
+    for (const QString& name : theirs)
+        files::WriteLines(workFile(name), {QStringLiteral("theirs ") + name});
+    exec(QStringLiteral("UPDATE PLU SET FLAG = 101 WHERE CODPLU = 35"));  // their retry mark
+    ui->answer(ui::mb::OK);
+    {
+        TransferBatch batch;
+        EXPECT_FALSE(batch.WriteCommand(207, QStringLiteral("0002070000001200000034|"), 4095));
+        QString xml = QStringLiteral("<article mode=\"write\"/>");
+        EXPECT_FALSE(batch.WriteXMLCommand(207, xml));
+        batch.PendingCmd_Add(1, QStringLiteral("UPDATE PLU SET FLAG = 0 WHERE Nz(FLAG, 1) < 100"));
+        EXPECT_FALSE(batch.run(207));
+    }
+    EXPECT_EQ(network.calls, 0);
+    for (const QString& name : theirs)
+        EXPECT_EQ(bytes(workFile(name)), (QStringLiteral("theirs ") + name + QStringLiteral("\r\n")).toLatin1()) << name.toStdString();
+    EXPECT_EQ(flags(QStringLiteral("PLU")), "12,34=1;12,35=101;12,36=2");
+    EXPECT_TRUE(marker("SCALES.ERR"));
+    EXPECT_FALSE(marker("SCALES.OK"));
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_EQ(ui->boxes()[0].text, "Invio in corso da un'altra postazione, riprovare");
+    EXPECT_TRUE(other.isLocked());
+}
+
+// Another program's records appended to this batch's command file: the scales would get them
+// with this batch's, so the run fails and every row stays marked.
+TEST_F(BatchTest, ACommandFileHoldingMoreThanTheBatchWroteFailsIt)
+{
+    ui->answer(ui::mb::OK);
+    TransferBatch batch;
+    buildArticles(batch);
+    ASSERT_TRUE(CloseCommandFiles());
+    files::AppendLine(workFile(QStringLiteral("CMD.TXT")), QStringLiteral("0002070000001200000099"));
+    EXPECT_FALSE(batch.run(207));
+    EXPECT_EQ(network.calls, 0);
+    EXPECT_EQ(flags(QStringLiteral("PLU")), "12,34=1;12,35=1;12,36=2");
+    EXPECT_TRUE(bytes(shop.file(QStringLiteral("LOG.APP"))).contains("quello scritto da questo invio (72 byte scritti, 96 nel file)"));
 }
 
 // Another batch (or anyone) removed the command file this batch wrote: the scales would get

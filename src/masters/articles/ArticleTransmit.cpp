@@ -20,9 +20,12 @@ void queueArticleRecords(transfer::TransferBatch& batch)
 
 bool TransmitArticles(QWidget* owner)
 {
-    transfer::TransferBatch batch;  // InitCommand; the lock goes back on every way out
+    // InitCommand; the lock goes back on every way out. The work folder is taken once the user
+    // has chosen, so no other send waits on this window.
+    transfer::TransferBatch batch(transfer::WorkFolder::Later);
     if (transfer::ShowSendPlu(owner) != 1)
         return false;
+    batch.takeWorkFolder();
     transfer::WriteToPendingLogFile(QStringLiteral("SENDPLU"));
     queueArticleRecords(batch);
     commands::Command269(batch);
@@ -31,9 +34,10 @@ bool TransmitArticles(QWidget* owner)
 
 bool TransmitPrices(QWidget* owner)
 {
-    transfer::TransferBatch batch;
+    transfer::TransferBatch batch(transfer::WorkFolder::Later);
     if (transfer::ShowSendPlu(owner) != 1)
         return false;
+    batch.takeWorkFolder();
     queueArticleRecords(batch);
     return batch.run(0);
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTimer>
 
 namespace talvero::transfer {
@@ -56,6 +57,26 @@ WAITFORM2::WAITFORM2(std::function<bool()> tryTake, QWidget* owner) : QDialog(ow
     poll_ = new QTimer(this);
     poll_->setInterval(500);
     connect(poll_, &QTimer::timeout, this, &WAITFORM2::poll);
+}
+
+WAITFORM2::WAITFORM2(std::function<bool()> tryTake, const QString& holder, QWidget* owner)
+    : WAITFORM2(std::move(tryTake), owner)
+{
+    const int button = common::Twips(375);
+    const int margin = common::Twips(120);
+    Label1->setGeometry(0, 0, width(), height() - 2 * button - 2 * margin);
+    Label2 = new QLabel(QStringLiteral("Invio in corso da un'altra postazione") + holder, this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    Label2->setGeometry(margin, Label1->height(), width() - 2 * margin, button + margin);
+    Command1 = new QPushButton(QStringLiteral("&Esci"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry((width() - common::Twips(1215)) / 2, height() - button - margin, common::Twips(1215), button);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        poll_->stop();
+        done(QDialog::Rejected);
+    });
 }
 
 void WAITFORM2::showEvent(QShowEvent* event)
@@ -120,6 +141,18 @@ void QtBatchWindows::waitForLock(const std::function<bool()>& tryTake)
         main->setEnabled(true);
         main->repaint();
     }
+}
+
+bool QtBatchWindows::waitForWorkFolder(const std::function<bool()>& tryTake, const QString& holder)
+{
+    if (mainwin::Unattended)
+        return WaitForWorkFolderQuietly(tryTake, holder);
+    // Over the window the user works in (the article send window may still be closing).
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    WAITFORM2 window(tryTake, holder, owner);
+    return ui::ShowModal(&window) == QDialog::Accepted;
 }
 
 void QtBatchWindows::showTransferLog()

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace talvero::transfer {
@@ -22,14 +23,20 @@ public:
 };
 
 // Shown modally while another workstation holds the lock: from its activation it tries the lock
-// every 500 ms and closes itself once it has it. It cannot be cancelled.
+// every 500 ms and closes itself (accepted) once it has it. The shared lock's wait cannot be
+// cancelled; the wait for the work folder names its holder (Label2) and "&Esci" leaves it
+// (rejected).
 class WAITFORM2 final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WAITFORM2)
 
 public:
     WAITFORM2(std::function<bool()> tryTake, QWidget* owner = nullptr);
+    // The work folder's wait: `holder` as LockHolderText gives it (may be empty).
+    WAITFORM2(std::function<bool()> tryTake, const QString& holder, QWidget* owner);
     QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;  // the work folder's wait only
+    QPushButton* Command1 = nullptr;  // "&Esci", the work folder's wait only
     // One look at the lock; closes the window when it was taken.
     void poll();
 
@@ -50,6 +57,7 @@ public:
     void showWaitForm() override;
     void hideWaitForm() override;
     void waitForLock(const std::function<bool()>& tryTake) override;
+    bool waitForWorkFolder(const std::function<bool()>& tryTake, const QString& holder) override;
     void showTransferLog() override;  // ViewLog, modal
 
 private:

@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "masters/articles/ArticleSubWindows.h"
 #include "masters/articles/forms/FPLU.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/Ui.h"
 #include "masters/tracetables/forms/PLUCOL.h"
 #include "masters/tracetables/forms/TraceColumnFields.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -277,6 +279,69 @@ TEST_F(ArticleSend, APriceTypedInTheWindowReachesTheScales)
 }
 
 using test::WaitNoticesShown;
+
+// Another station's send takes the work folder while this one's send window is open (the window
+// holds none of it): "&Trasmetti" then waits in the wait window naming the other station, never
+// frozen. "&Esci" leaves it with the reason, nothing of the other send's touched; tried again
+// once the other send is over, the articles go out, each once.
+TEST_F(ArticleSend, AnotherSendOnTheWorkFolderIsWaitedForInAWindowThatCanBeLeft)
+{
+    ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Reparti=3,5,7")});
+    settings::setup().LockFile.clear();  // the demo's set-up: the work folder is the only lock
+    test::WaitNoticeWatch watch;
+    QLockFile other(shop.file(QStringLiteral("LAVORO/INVIO.LCK")));
+    const QString theirs = shop.file(QStringLiteral("LAVORO/CMD.TXT"));
+    QStringList waits;
+    test::TypedRoad road;
+    const auto send = [&](masters::articles::FPLU& window, bool leave) {
+        road.onWindow([&](QWidget& w) {
+            // The other station's send starts now, and finds the work folder free.
+            EXPECT_TRUE(other.tryLock(0)) << "the send window holds the work folder";
+            files::WriteLines(theirs, {QStringLiteral("0002070000000300000001")});
+            test::Click(*dynamic_cast<sendreceive::SENDPLU&>(w).Command2[0]);  // "&Trasmetti"
+        });
+        road.onWindow([&](QWidget& w) {
+            auto& wait = dynamic_cast<transfer::WAITFORM2&>(w);
+            waits << wait.Label2->text();
+            if (leave) {
+                test::Click(*wait.Command1);  // "&Esci"
+                return;
+            }
+            other.unlock();  // the other send is over
+            wait.poll();
+        });
+        if (leave)
+            road.answer(ui::mb::OK, QStringLiteral("Invio in corso da un'altra postazione, riprovare"));
+        else
+            road.onWindow([](QWidget& log) { test::Click(*dynamic_cast<transfer::ViewLog&>(log).Command1); });
+        test::Click(*window.Command2[5]);  // "&Trasmetti"
+    };
+    masters::articles::FPLU window;
+    road.exec(window, [&](QWidget&) {
+        send(window, true);
+        EXPECT_EQ(test::ReadTextLines(theirs), QStringList{QStringLiteral("0002070000000300000001")});
+        EXPECT_THAT(held(207), IsEmpty());
+        EXPECT_EQ(flags("PLU"), (QList<QStringList>{{"3", "1", "1"}, {"3", "4", "1"}, {"5", "2", "1"}, {"7", "3", "1"}}));
+        EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("SCALES.ERR"))));
+        other.unlock();
+        send(window, false);
+        test::Click(*window.Command2[3]);  // "&Esci"
+    });
+    ASSERT_EQ(waits.size(), 2);
+    EXPECT_TRUE(waits[0].startsWith(QStringLiteral("Invio in corso da un'altra postazione (computer ")))
+        << waits[0].toStdString();
+    EXPECT_THAT(held(207), ElementsAre(QStringLiteral("0003 000001"), QStringLiteral("0003 000004"),
+                                       QStringLiteral("0005 000002"), QStringLiteral("0007 000003")));
+    QStringList sent;
+    for (const QString& line : test::ReadTextLines(theirs))
+        if (line.startsWith(QStringLiteral("000207")))
+            sent << line.mid(10, 12);
+    // Each article once, and nothing of the other send's.
+    EXPECT_EQ(sent.size(), 4) << sent.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(sent.size(), QSet<QString>(sent.begin(), sent.end()).size());
+    EXPECT_EQ(flags("PLU"), (QList<QStringList>{{"3", "1", "0"}, {"3", "4", "0"}, {"5", "2", "0"}, {"7", "3", "0"}}));
+    EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("SCALES.OK"))));
+}
 
 // One wait window while the articles go out, none left standing behind the failure box.
 TEST_F(ArticleSend, OneWaitNoticeWhileSendingAndNoneBehindTheFailureBox)
