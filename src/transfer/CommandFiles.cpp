@@ -13,11 +13,14 @@
 #include "common/ErrorBox.h"
 #include "common/TransferLogs.h"
 #include "common/ProgramAbort.h"
+#include "common/LockFile.h"
 #include "transfer/BatchWindows.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLockFile>
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -42,6 +45,30 @@ std::unique_ptr<QLockFile>& workFolderLock()
 {
     static std::unique_ptr<QLockFile> lock;
     return lock;
+}
+
+constexpr qint64 kWorkFolderTryMs = 1000;
+
+// What QLockFile writes first: its holder's process id on a line of its own.
+bool namesHolder(const QByteArray& text)
+{
+    const qsizetype end = text.indexOf('\n');
+    bool number = false;
+    return end > 0 && text.left(end).trimmed().toLongLong(&number) > 0 && number;
+}
+
+// One try at the work folder's lock. QLockFile never takes over a lock whose holder it cannot
+// read: one left empty or cut short by a send stopped between the create and the write is taken
+// over once it is older than that write takes.
+bool tryTakeWorkFolder(QLockFile& lock, const QString& path)
+{
+    if (lock.tryLock(0))
+        return true;
+    return lock.error() == QLockFile::LockFailedError
+        && common::RemoveOwnerlessLock(
+            path, namesHolder,
+            QStringLiteral("Cartella di lavoro: ripreso il blocco vuoto o illeggibile lasciato da un invio interrotto"))
+        && lock.tryLock(0);
 }
 
 // Runs `attempt` until it succeeds; after a failure the user chooses: Retry runs it again (it
@@ -264,15 +291,18 @@ bool TakeWorkFolder()
 {
     ReleaseWorkFolder();
     auto& lock = workFolderLock();
-    lock = std::make_unique<QLockFile>(WorkFile(QStringLiteral("INVIO.LCK")));
+    const QString path = WorkFile(QStringLiteral("INVIO.LCK"));
+    lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0))
+    if (tryTakeWorkFolder(*lock, path))
         return true;
     common::WriteLogApp(QStringLiteral("Cartella di lavoro in uso da un altro invio: attesa"));
-    // As long as a job waits for another computer's shared lock; a day at most keeps the wait in an int.
-    const int minutes = std::min<qint32>(LockWaitMinutes(), 24 * 60);
-    if (lock->tryLock(minutes * 60 * 1000))
-        return true;
+    // As long as a job waits for another computer's shared lock; a day at most.
+    const QDeadlineTimer deadline(std::chrono::minutes(std::min<qint32>(LockWaitMinutes(), 24 * 60)));
+    while (!deadline.hasExpired())
+        if (lock->tryLock(std::chrono::milliseconds(std::min<qint64>(deadline.remainingTime(), kWorkFolderTryMs)))
+            || tryTakeWorkFolder(*lock, path))
+            return true;
     common::WriteLogApp(QStringLiteral("ERRORE: cartella di lavoro in uso da un altro invio, invio non eseguito"));
     lock.reset();
     return false;
