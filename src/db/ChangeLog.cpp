@@ -83,11 +83,20 @@ QStringList missing(Connection& connection)
     for (const QString& table : ChangeLogTables()) {
         if (!connection.tableExists(table) || !hasFlag(connection, table))
             continue;
+        const QString base = QString::number(tableBase(table));
         for (const auto& [event, body] : events) {
             const QString name = triggerName(table, event);
-            if (!stored(db, name))
-                out << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN %4 END")
-                           .arg(name, QLatin1String(event), table, body->arg(kLog, QString::number(tableBase(table))));
+            if (stored(db, name))
+                continue;
+            out << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN %4 END")
+                       .arg(name, QLatin1String(event), table, body->arg(kLog, base));
+            // A log of before the delete trigger keeps the notes of rows deleted since: they go once.
+            if (body == &forget)
+                out << QStringLiteral("INSERT OR REPLACE INTO %1 (K, N) SELECT 0, MAX(N) FROM %1 HAVING COUNT(*) > 0")
+                           .arg(kLog)
+                    << QStringLiteral("DELETE FROM %1 WHERE K >= %2 AND K < %2 + %3 AND K - %2 NOT IN "
+                                      "(SELECT rowid FROM %4)")
+                           .arg(kLog, base, QString::number(qint64(1) << 40), table);
         }
     }
     return out;

@@ -3,6 +3,7 @@
 // unchanged since it.
 #include "db/ChangeLog.h"
 #include "db/Connection.h"
+#include "support/RawRows.h"
 #include "support/ShopDatabase.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,24 @@ TEST_F(ChangeLogTest, ADeletedRowTakesItsNoteAndTheCounterNeverGoesBack)
     remove(9003);
     EXPECT_LE(keys(), before + 1);  // at most the counter's own key
     EXPECT_EQ(db::ChangeMark(), mark + 1);
+}
+
+// A log made before the delete trigger: the trigger's making removes the notes of the rows gone.
+TEST_F(ChangeLogTest, TheDeleteTriggerAddedToAnOlderLogTakesTheNotesOfTheRowsGone)
+{
+    db().execute(QStringLiteral("DELETE FROM PLU"));
+    const long before = keys();
+    test::RawExecUnchecked(db().handle(), QStringLiteral("DROP TRIGGER \"talvero$changelog$PLU$DELETE\""));
+    for (int plu : {9001, 9002, 9003})
+        insert(plu);
+    const qint64 mark = value(QStringLiteral("SELECT MAX(N) FROM talvero$changelog"));  // 9003's
+    remove(9001);
+    remove(9003);
+    EXPECT_EQ(keys(), before + 3);
+    db::EnsureChangeLog(db());
+    EXPECT_LE(keys(), before + 2);  // 9002's and at most the counter's own
+    EXPECT_FALSE(unchangedSince(9002, mark - 2));  // its note kept
+    EXPECT_EQ(db::ChangeMark(), mark);
 }
 
 }  // namespace
