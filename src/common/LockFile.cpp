@@ -6,6 +6,7 @@
 #include "state/NetworkState.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -110,31 +111,41 @@ bool deadHere(const LockOwner& owner)
     return olderThanItsProcess(owner);
 }
 
+// A lock file older than an owner line takes to be written.
+bool oldEnough(const QByteArray& path)
+{
+    const QFileInfo info(QFile::decodeName(path));
+    return info.exists() && info.lastModified().secsTo(QDateTime::currentDateTime()) > kEmptyLockSeconds;
+}
+
 // An empty lock file: its taker was stopped between the create and the owner line (a program
 // that writes the line apart from the create), and it is older than that takes.
 bool emptyAndOld(const QByteArray& path, const QByteArray& seen)
 {
-    if (!seen.isEmpty())
-        return false;
-    const QFileInfo info(QFile::decodeName(path));
-    return info.exists() && info.size() == 0
-        && info.lastModified().secsTo(QDateTime::currentDateTime()) > kEmptyLockSeconds;
+    return seen.isEmpty() && QFileInfo(QFile::decodeName(path)).size() == 0 && oldEnough(path);
 }
 
-// A lock left by a process of this computer that no longer runs is taken away. It is first moved
-// aside, so that of two takers only one removes it; a lock that changed meanwhile goes back.
-bool removeStale(const QByteArray& path, const QByteArray& seen, const LockOwner& owner)
+// A stale lock is taken away. It is first moved aside, so that of two takers only one removes it;
+// a lock that changed meanwhile (or, without owner, is a new one) goes back.
+bool removeStale(const QByteArray& path, const QByteArray& seen, bool withOwner)
 {
     const QByteArray aside = path + ".stale." + QByteArray::number(::getpid());
     if (::rename(path.constData(), aside.constData()) != 0)
         return false;
-    if (readAll(aside) != seen) {
+    if (readAll(aside) != seen || (!withOwner && !oldEnough(aside))) {
         if (::link(aside.constData(), path.constData()) != 0 && errno != EEXIST)
             return false;
         ::unlink(aside.constData());
         return false;
     }
     ::unlink(aside.constData());
+    return true;
+}
+
+bool removeStale(const QByteArray& path, const QByteArray& seen, const LockOwner& owner)
+{
+    if (!removeStale(path, seen, !owner.computer.isEmpty()))
+        return false;
     const QString line = owner.computer.isEmpty()
         ? QStringLiteral("Rete bilance: ripreso il blocco vuoto lasciato da un programma interrotto")
         : QStringLiteral("Rete bilance: ripreso il blocco lasciato dal processo %1 del computer %2 (dal %3), "
@@ -144,6 +155,28 @@ bool removeStale(const QByteArray& path, const QByteArray& seen, const LockOwner
     WriteLogApp(line);
     transfer::LogLinesForNextRun << line;
     return true;
+}
+
+// The owner's file that createWithOwner writes before the link: "<lock>.new.<computer>.<pid>".
+QByteArray ownFile(const QByteArray& path, const QString& computer, qint64 pid)
+{
+    return path + ".new." + QFile::encodeName(computer) + '.' + QByteArray::number(pid);
+}
+
+// A taker killed before it removed its own file leaves it beside the lock: the files of this
+// computer's processes that are gone are removed (another computer's cannot be judged).
+void removeLeftOwnFiles(const QByteArray& path)
+{
+    const QFileInfo lock(QFile::decodeName(path));
+    const QString prefix = lock.fileName() + QStringLiteral(".new.") + thisComputer() + QLatin1Char('.');
+    const QDir folder = lock.dir();
+    for (const QFileInfo& left : folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        bool number = false;
+        LockOwner owner{thisComputer(), left.fileName().mid(prefix.size()).toLongLong(&number),
+                        left.lastModified().toString(kOwnerTime)};
+        if (number && left.fileName().startsWith(prefix) && deadHere(owner))
+            ::unlink(ownFile(path, owner.computer, owner.processId).constData());
+    }
 }
 
 bool writeAllSynced(int fd, const QByteArray& bytes)
@@ -159,7 +192,7 @@ bool writeAllSynced(int fd, const QByteArray& bytes)
 bool createWithOwner(const QByteArray& path)
 {
     const QByteArray line = ownerLine();
-    const QByteArray own = path + ".new." + QFile::encodeName(thisComputer()) + '.' + QByteArray::number(::getpid());
+    const QByteArray own = ownFile(path, thisComputer(), ::getpid());
     const int fd = ::open(own.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd >= 0) {
         const bool written = writeAllSynced(fd, line);
@@ -211,8 +244,19 @@ int32_t AcquireLockFile(const QString& path)
         if ((deadHere(owner) || emptyAndOld(file, seen)) && removeStale(file, seen, owner))
             taken = createWithOwner(file);
     }
+    removeLeftOwnFiles(file);
     LockHandle = taken ? ++lockMarks : -1;
     return LockHandle;
+}
+
+bool RemoveOwnerlessLock(const QString& path, bool (*namesOwner)(const QByteArray&), const QString& line)
+{
+    const QByteArray file = lockPath(path);
+    const QByteArray seen = readAll(file);
+    if (namesOwner(seen) || !oldEnough(file) || !removeStale(file, seen, false))
+        return false;
+    WriteLogApp(line);
+    return true;
 }
 
 int32_t ReleaseLockFile(const QString& path)

@@ -22,8 +22,13 @@ QString LockHolderText(const LockOwner& owner);
 // this computer that no longer runs is taken over, with one LOG.APP line naming it: its process
 // is gone, or the process that has its pid now started after the lock (or the computer started
 // after it). So is an empty lock older than a few seconds (its taker stopped before the owner
-// line). A process that holds the lock gets its mark back at once.
+// line). A process that holds the lock gets its mark back at once. A taker's own file
+// ("<lock>.new.<computer>.<pid>") left by a process of this computer that is gone is removed.
 int32_t AcquireLockFile(const QString& path);
+// A lock file of another kind whose text names no holder (`namesOwner` false on it: empty, or cut
+// short) and that is older than a few seconds was left by a taker stopped before it wrote it: it
+// is removed, with `line` in LOG.APP. True when it was removed.
+bool RemoveOwnerlessLock(const QString& path, bool (*namesOwner)(const QByteArray&), const QString& line);
 // Deletes the lock file if this process holds the lock; nonzero when it was deleted.
 int32_t ReleaseLockFile(const QString& path);
 

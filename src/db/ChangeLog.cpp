@@ -7,6 +7,7 @@
 #include "platform/basic/Conversions.h"
 
 #include <sqlite3.h>
+#include <utility>
 
 namespace talvero::db {
 
@@ -63,7 +64,7 @@ bool hasFlag(const Connection& connection, const QString& table)
     return false;
 }
 
-// The statements still missing: the log, its index, two triggers a table.
+// The statements still missing: the log, its index, three triggers a table.
 QStringList missing(Connection& connection)
 {
     sqlite3* db = connection.handle();
@@ -71,16 +72,31 @@ QStringList missing(Connection& connection)
     if (!stored(db, kLog))
         out << QStringLiteral("CREATE TABLE %1 (K INTEGER PRIMARY KEY, N INTEGER NOT NULL)").arg(kLog)
             << QStringLiteral("CREATE INDEX %1$n ON %1 (N)").arg(kLog);
+    // A written row is noted; a deleted row's note goes with it, so the log holds no more keys
+    // than the tables hold rows. The counter never goes back: the highest note, when its row goes,
+    // leaves its number to the key 0, which is no row's.
     const QString note = QStringLiteral("INSERT OR REPLACE INTO %1 (K, N) VALUES (%2 + NEW.rowid, "
                                         "(SELECT IFNULL(MAX(N), 0) + 1 FROM %1));");
+    const QString forget = QStringLiteral("INSERT OR REPLACE INTO %1 (K, N) SELECT 0, N FROM %1 WHERE K = %2 + OLD.rowid "
+                                          "AND N = (SELECT MAX(N) FROM %1); DELETE FROM %1 WHERE K = %2 + OLD.rowid;");
+    const std::pair<const char*, const QString*> events[] = {{"INSERT", &note}, {"UPDATE", &note}, {"DELETE", &forget}};
     for (const QString& table : ChangeLogTables()) {
         if (!connection.tableExists(table) || !hasFlag(connection, table))
             continue;
-        for (const char* event : {"INSERT", "UPDATE"}) {
+        const QString base = QString::number(tableBase(table));
+        for (const auto& [event, body] : events) {
             const QString name = triggerName(table, event);
-            if (!stored(db, name))
-                out << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN %4 END")
-                           .arg(name, QLatin1String(event), table, note.arg(kLog, QString::number(tableBase(table))));
+            if (stored(db, name))
+                continue;
+            out << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN %4 END")
+                       .arg(name, QLatin1String(event), table, body->arg(kLog, base));
+            // A log of before the delete trigger keeps the notes of rows deleted since: they go once.
+            if (body == &forget)
+                out << QStringLiteral("INSERT OR REPLACE INTO %1 (K, N) SELECT 0, MAX(N) FROM %1 HAVING COUNT(*) > 0")
+                           .arg(kLog)
+                    << QStringLiteral("DELETE FROM %1 WHERE K >= %2 AND K < %2 + %3 AND K - %2 NOT IN "
+                                      "(SELECT rowid FROM %4)")
+                           .arg(kLog, base, QString::number(qint64(1) << 40), table);
         }
     }
     return out;

@@ -12,7 +12,7 @@ class Connection;
 // builders read (ChangeMark) and its deferred resets and deletes touch only the rows noted at or
 // below it (UnchangedSince). A row written by an import or another station while the send runs
 // keeps its FLAG for the next send. FLAG itself keeps its values. A note costs a write of the
-// log a row written (a few microseconds).
+// log a row written (a few microseconds); a deleted row's note is removed with it.
 
 // The tables whose rows are noted; a table's place is part of the stored keys: new tables go at
 // the end.

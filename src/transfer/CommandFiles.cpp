@@ -64,6 +64,28 @@ QHash<QString, qint64>& writtenBytes()
     return written;
 }
 
+// What QLockFile writes first: its holder's process id on a line of its own.
+bool namesHolder(const QByteArray& text)
+{
+    const qsizetype end = text.indexOf('\n');
+    bool number = false;
+    return end > 0 && text.left(end).trimmed().toLongLong(&number) > 0 && number;
+}
+
+// One try at the work folder's lock. QLockFile never takes over a lock whose holder it cannot
+// read: one left empty or cut short by a send stopped between the create and the write is taken
+// over once it is older than that write takes.
+bool tryTakeWorkFolder(QLockFile& lock, const QString& path)
+{
+    if (lock.tryLock(0))
+        return true;
+    return lock.error() == QLockFile::LockFailedError
+        && common::RemoveOwnerlessLock(
+            path, namesHolder,
+            QStringLiteral("Cartella di lavoro: ripreso il blocco vuoto o illeggibile lasciato da un invio interrotto"))
+        && lock.tryLock(0);
+}
+
 // Runs `attempt` until it succeeds; after a failure the user chooses: Retry runs it again (it
 // goes on from where it stopped), Abort ends the program (in unattended runs it gives up),
 // Ignore gives up. Giving up drops what the file still held and fails the batch.
@@ -316,7 +338,7 @@ bool TakeWorkFolder()
     const QString path = WorkFile(QStringLiteral("INVIO.LCK"));
     lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0))
+    if (tryTakeWorkFolder(*lock, path))
         return true;
     // A lock that cannot be made (no work folder, no right to write there) is no other send: the
     // batch goes on, and its writes fail with their own box.
@@ -325,7 +347,7 @@ bool TakeWorkFolder()
         return true;
     }
     // The wait lets the program's windows (and the other program) go on: one look at a time.
-    if (batchWindows().waitForWorkFolder([&lock] { return lock->tryLock(0); }, workFolderHolder(*lock, path)))
+    if (batchWindows().waitForWorkFolder([&lock, &path] { return tryTakeWorkFolder(*lock, path); }, workFolderHolder(*lock, path)))
         return true;
     common::WriteLogApp(QStringLiteral("ERRORE: cartella di lavoro in uso da un altro invio, invio non eseguito"));
     lock.reset();

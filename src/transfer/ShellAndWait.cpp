@@ -18,6 +18,8 @@
 #include <QProcess>
 
 #include <csignal>
+#include <optional>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace talvero::transfer {
@@ -55,12 +57,27 @@ ProgramEnd startAndWait(const QString& path, const QStringList& arguments)
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    // A stop signal of the job waits until the program has its place in RunningPrograms: one
+    // that came between the start and then would leave the program running. The program starts
+    // with the signals as they were.
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        sigaddset(&stops, signal);
+    ::pthread_sigmask(SIG_BLOCK, &stops, &before);
     // Its own process group, so that what it starts in turn ends with it.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.setChildProcessModifier([before] {
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        ::setpgid(0, 0);
+    });
     process.start();
-    if (!process.waitForStarted(-1))
+    const bool started = process.waitForStarted(-1);
+    std::optional<RunningProgram> running;
+    if (started)
+        running.emplace(process.processId());
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (!started)
         return ProgramEnd::NotStarted;
-    const RunningProgram running(process.processId());
     return WaitProcess(process);
 }
 

@@ -49,15 +49,24 @@ TEST(IsNotFunctionKey, Codes)
 TEST(WaitProcessEnd, ReturnsTheExitCodeWhileEventsRun)
 {
     test::ScriptedUiScope ui;
-    bool handled = false;
-    QTimer::singleShot(0, [&] { handled = true; });
+    // The process ends once an event of the wait's loop has let it: the wait returns only if it
+    // ran the loop.
+    int release[2];
+    ASSERT_EQ(::pipe(release), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::usleep(100 * 1000);
-        ::_exit(7);
+        char byte;
+        ::close(release[1]);
+        ::_exit(::read(release[0], &byte, 1) == 0 ? 7 : 1);
     }
+    ::close(release[0]);
+    bool handled = false;
+    QTimer::singleShot(0, [&] {
+        handled = true;
+        ::close(release[1]);
+    });
     EXPECT_EQ(WaitProcessEnd(pid), 7);
-    EXPECT_TRUE(handled);  // the event loop ran during the wait
+    EXPECT_TRUE(handled);
 }
 
 TEST(WaitProcessEnd, NoSuchProcessGivesZero)

@@ -108,27 +108,42 @@ TEST_F(LockFileTest, ALockOfALiveProcessOrAnotherComputerIsNeverTaken)
     }
 }
 
+// A process of this computer that runs until the test ends.
+struct AliveChild {
+    int release[2] = {-1, -1};
+    pid_t pid = -1;
+    AliveChild()
+    {
+        if (::pipe(release) != 0)
+            return;
+        pid = ::fork();
+        if (pid == 0) {
+            char byte;
+            ::close(release[1]);
+            ::_exit(::read(release[0], &byte, 1) == 0 ? 0 : 1);
+        }
+        ::close(release[0]);
+    }
+    ~AliveChild()
+    {
+        ::close(release[1]);
+        ::waitpid(pid, nullptr, 0);
+    }
+};
+
 // After a restart low pids come back at once: a lock older than the process that has its pid now,
 // or older than the computer's start, is stale; so is an empty lock left by a taker stopped
 // before its owner line.
 TEST_F(LockFileTest, ALockOlderThanItsPidsProcessOrTheBootOrEmptyIsTakenOver)
 {
-    int release[2];
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t alive = ::fork();
-    if (alive == 0) {
-        char byte;
-        ::close(release[1]);
-        ::_exit(::read(release[0], &byte, 1) == 0 ? 0 : 1);
-    }
-    ::close(release[0]);
+    const AliveChild alive;
     const QDateTime now = QDateTime::currentDateTime();
     struct Case {
         QString owner;
         const char* logged;
     };
     const Case cases[] = {
-        {ownerLine(alive, now.addSecs(-120)), "ripreso il blocco lasciato dal processo"},
+        {ownerLine(alive.pid, now.addSecs(-120)), "ripreso il blocco lasciato dal processo"},
         {ownerLine(::getppid(), QDateTime(QDate(2000, 1, 1), QTime(0, 0))), "ripreso il blocco lasciato dal processo"},
         {QString(), "ripreso il blocco vuoto lasciato da un programma interrotto"},
     };
@@ -149,8 +164,6 @@ TEST_F(LockFileTest, ALockOlderThanItsPidsProcessOrTheBootOrEmptyIsTakenOver)
         EXPECT_EQ(log.filter(QString::fromUtf8(c.logged)).size(), 1) << qPrintable(c.owner);
         EXPECT_NE(ReleaseLockFile(lock), 0);
     }
-    ::close(release[1]);
-    ::waitpid(alive, nullptr, 0);
 }
 
 // The owner line is in the lock from its first moment: no file of its making is left beside it.
@@ -160,6 +173,33 @@ TEST_F(LockFileTest, TheLockAppearsWithItsOwnerLineAndNothingBesideIt)
     EXPECT_EQ(ReadLockOwner(lock).processId, ::getpid());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("TALVERO.LCK")});
     EXPECT_NE(ReleaseLockFile(lock), 0);
+}
+
+// A taker killed between writing its own file and removing it leaves "<lock>.new.<computer>.<pid>":
+// the next taker removes those of this computer's processes that are gone, and no other.
+TEST_F(LockFileTest, TheOwnFileOfATakerThatDiedHereIsRemovedByTheNext)
+{
+    const AliveChild alive;
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const QString here = QStringLiteral("TALVERO.LCK.new.") + QSysInfo::machineHostName() + QLatin1Char('.');
+    const QString left = here + QString::number(dead);
+    const QStringList kept{here + QString::number(alive.pid), QStringLiteral("TALVERO.LCK.new.ALTRO-PC.%1").arg(dead)};
+    for (const QString& name : kept + QStringList{left})
+        test::WriteTextLines(folder.file(name), {ownerLine(dead, QDateTime::currentDateTime())});
+    for (bool held : {true, false}) {  // a taker that gets the lock, one that finds it held
+        ASSERT_EQ(AcquireLockFile(lock) != -1, held);
+        EXPECT_FALSE(QFile::exists(folder.file(left)));
+        for (const QString& name : kept)
+            EXPECT_TRUE(QFile::exists(folder.file(name))) << qPrintable(name);
+        if (held) {
+            test::WriteTextLines(folder.file(left), {});
+            LockHandle = -1;  // the next taker is another process, which finds the lock held
+        }
+    }
+    QFile::remove(lock);
 }
 
 TEST_F(LockFileTest, ALockOfAProcessThatDiedHereIsTakenOver)

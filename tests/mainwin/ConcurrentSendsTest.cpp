@@ -2,6 +2,7 @@
 // demo shop: nothing the other wrote is set in step unsent, and two sends keep their command
 // files to themselves. The second program starts after each delay of a small table; whatever the
 // interleaving, the outcome checked is the same.
+#include "db/ChangeLog.h"
 #include "importer/shell/NativeArticleFiles.h"
 #include "mainwin/DemoProgram.h"
 
@@ -231,6 +232,29 @@ INSTANTIATE_TEST_SUITE_P(Waits, ConcurrentSendsWaits, ::testing::Range(0, int(st
                                  .arg(c.delay)
                                  .toStdString();
                          });
+
+// Kind 01 lines replace their articles' rows: three imports of one file and a send leave the
+// change log no more keys than its tables hold rows.
+class ImportsAndASend : public ConcurrentSends {};
+
+TEST_F(ImportsAndASend, TheChangeLogKeepsNoKeyOfARowThatIsGone)
+{
+    writeImport(3000, true);
+    for (int run = 0; run < 3; ++run) {
+        auto import = startImport();
+        ASSERT_EQ(finished(*import), 0) << import->readAllStandardOutput().toStdString();
+    }
+    ASSERT_EQ(demo.run({QStringLiteral("/SENDVAR")}).exitCode, 0);
+    QStringList rows;
+    for (const QString& table : db::ChangeLogTables())
+        if (demo.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table))
+                .toLong())
+            rows << QStringLiteral("(SELECT COUNT(*) FROM %1)").arg(table);
+    const long keys = demo.scalar(QStringLiteral("SELECT COUNT(*) FROM talvero$changelog")).toLong();
+    EXPECT_GE(keys, kArticles);
+    EXPECT_LE(keys, demo.scalar(QStringLiteral("SELECT ") + rows.join(QStringLiteral(" + "))).toLong());
+    expectTheScalesHoldTheDatabasesPrices();
+}
 
 INSTANTIATE_TEST_SUITE_P(Delays, ConcurrentSends, ::testing::Values(0, 100, 300, 600),
                          [](const ::testing::TestParamInfo<int>& info) {

@@ -312,7 +312,8 @@ const RefusedStart kRefusedStarts[] = {
          other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
          return std::shared_ptr<void>(other);
      },
-     "database is locked", "SENDVAR: lavoro non eseguito, Archivio in uso da un'altra postazione, riprovare, esito ERRORE (SCALES.ERR)"},
+     "ERROR: Archivio in uso da un'altra postazione, riprovare",
+     "SENDVAR: lavoro non eseguito, Archivio in uso da un'altra postazione, riprovare, esito ERRORE (SCALES.ERR)"},
     {"UnreadableSettings",
      [](DemoProgram& demo) {
          QFile::remove(demo.file(QStringLiteral("TALVERO.INI")));

@@ -26,14 +26,22 @@ protected:
     QStringList log() const { return demo.logTexts(QStringLiteral("UPDATELOTTI.LOG")); }
     bool logHas(const QString& text) const { return log().contains(text); }
 
-    // Stops the server with `signal` once its first round is done: its lot batch has run to the
-    // end (the command log's last line of a run) and the round has given the lock back. Its exit code.
+    // Whether the server's main thread sleeps: after its round it does so only in the wait for
+    // the next one (200 ms slices).
+    static bool sleepsInItsWait(qint64 pid)
+    {
+        QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+        return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("nanosleep");
+    }
+    // Stops the server with `signal` once its first round is done and it waits for the next: its
+    // lot batch has run to the end (the command log's last line of a run), the round has given
+    // the lock back, and the server sleeps. Its exit code.
     int stopAfterFirstRound(int signal)
     {
         auto server = demo.start({QStringLiteral("/UPDATELOTTI")});
         EXPECT_TRUE(WaitUntil([&] {
             return demo.logTexts(QStringLiteral("CMLOG.TXT"), 19).contains(QStringLiteral(" Fine esecuzione Comando 270"))
-                   && !QFile::exists(lock);
+                   && !QFile::exists(lock) && sleepsInItsWait(server->processId());
         }));
         ::kill(static_cast<pid_t>(server->processId()), signal);
         EXPECT_TRUE(server->waitForFinished(60000));

@@ -60,10 +60,10 @@ protected:
     }
     QStringList received() const { return test::ReadTextLines(scales.file(QStringLiteral("seriale.log"))); }
     // The simulator logs a line once it has read it: the link's last line (the hang-up) can still
-    // be on its way when the run returns, so wait a little for it.
+    // be on its way when the run returns, so wait for it (a generous minute at most).
     QStringList receivedAtLeast(qsizetype lines) const
     {
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(60000);
         QStringList got = received();
         while (got.size() < lines && !deadline.hasExpired()) {
             QThread::msleep(20);

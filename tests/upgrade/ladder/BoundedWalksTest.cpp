@@ -37,7 +37,7 @@ TEST_F(BoundedWalks, AnOldHistoryUpgradesToTheRowsOfTheWholeWalks)
     upgrade();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RTRC")), "428");
     EXPECT_EQ(QCryptographicHash::hash(dump().toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(),
-              "8377d914c561a8f20890141243139562ef570e53");
+              "9004bf59d053371718ba52f0fb169d0b2b775b92");
 }
 
 }  // namespace
