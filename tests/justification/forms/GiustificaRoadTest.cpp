@@ -164,7 +164,7 @@ TEST_F(GiustificaRoad, ListsThisComputersRowsWithTheLotsState)
         EXPECT_EQ(closed->icon(0).cacheKey(), common::LotImages().value(QStringLiteral("3")).cacheKey());
         EXPECT_TRUE(w.Command1[1]->isHidden());
         EXPECT_FALSE(w.ListView1->GridLines());
-        SaveScreen(w, QStringLiteral("Giustifica-800x600"));
+        SaveScreen(w, QStringLiteral("Giustifica-list"));
         QTest::keyClick(Focused(), Qt::Key_F3);  // nothing loaded yet
         // An empty weight reads 0.000; a lot gone from the register clears without a word.
         ClickRow(*w.ListView1, 3);
