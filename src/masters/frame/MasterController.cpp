@@ -7,6 +7,7 @@
 #include "common/ErrorBox.h"
 #include "state/CurrentUser.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "masters/frame/KeyLeaveStep.h"
 #include "masters/frame/RowSave.h"
 
 namespace talvero::masters {
@@ -41,15 +42,11 @@ void MasterController::keyLeft()
     }
     if (hooks.keyLeaving && !hooks.keyLeaving(keyText()))
         view_.focusKey();
-    // A leave that empties the window first reloads nothing while the row on display is that
-    // key's already: what was done to it since stays.
-    const bool clears = spec_.key.leave == KeyLeave::ClearsAndLooksUp;
-    if (!clears || !shownKey_ || *shownKey_ != keyText()) {
-        if (clears)
-            ClearMask();
-        if (spec_.key.leave != KeyLeave::LooksNothingUp)
-            showKey();
-    }
+    const KeyLeaveStep step = StepOnKeyLeave(spec_.key.leave, shownKey_, keyText());
+    if (step.clear)
+        ClearMask();
+    if (step.lookUp)
+        showKey();
     if (spec_.changes == DataChangedRule::KeyLeave && !keyText().isEmpty())
         setDataChanged(true);
 }
@@ -65,7 +62,7 @@ void MasterController::edited(int index)
 
 void MasterController::emptyMask()
 {
-    loaded_.reset();
+    loaded_.forget();
     shownKey_.reset();
     const DescriptionPart& description = spec_.description;
     for (int index = 1; index <= 99; ++index)
@@ -145,10 +142,10 @@ void MasterController::fillDescription()
     const std::optional<QString> found = lookUp();
     if (found || spec_.key.leave != KeyLeave::LooksUpKeepingTyped)
         setField(spec_.description.index, found.value_or(QString()));
-    loaded_.reset();
+    loaded_.forget();
     if (found && rowShown_ && spec_.save) {  // not after a lookup that failed
         try {
-            loaded_ = rowOfFields(spec_.save->flag, RowWrite::Update);
+            loaded_.keep(rowOfFields(spec_.save->flag, RowWrite::Update));
         } catch (const basic::BasicError&) {  // a loaded value that is no number: the save writes the whole row
         }
     }
@@ -204,19 +201,6 @@ bool MasterController::checked()
     return keyAllowed() && (!hooks.saving || hooks.saving(*this));
 }
 
-QString MasterController::saveStatement(bool exists) const
-{
-    const db::SqlRow row = rowOfFields(spec_.save->flag, exists ? RowWrite::Update : RowWrite::Insert);
-    if (!exists)
-        return row.insert();
-    if (!loaded_)
-        return row.update();
-    // The columns left as loaded keep what another station may have stored meanwhile; FLAG marks
-    // the row changed on every save.
-    const db::SqlRow changed = row.changedSince(*loaded_, {QStringLiteral("FLAG")});
-    return changed.hasValues() ? changed.update() : QString();
-}
-
 void MasterController::afterSave(bool inserted)
 {
     ClearMask();
@@ -241,7 +225,11 @@ SaveOutcome MasterController::saveRow()
             // A refused statement keeps what was typed and the changed-data flag.
             const RowSaved saved = SaveRow({
                 .query = [this] { return loadStatement(); },
-                .statement = [this](bool exists) { return saveStatement(exists); },
+                .statement =
+                    [this](bool exists) {
+                        return loaded_.saveStatement(
+                            rowOfFields(spec_.save->flag, exists ? RowWrite::Update : RowWrite::Insert), exists);
+                    },
                 .queryFailed = [this](const basic::BasicError& e) { clickError(e); },
                 .writeFailed =
                     [&](bool exists, const basic::BasicError& e) {

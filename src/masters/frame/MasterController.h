@@ -1,4 +1,5 @@
 #pragma once
+#include "masters/frame/LoadedRow.h"
 #include "masters/frame/TableController.h"
 
 #include <QString>
@@ -40,11 +41,8 @@ private:
     void emptyKeyAndDescription();
     // The messages.
     void clickError(const basic::BasicError& error) const;  // the button handler's box, no beep
-    // The statement of a save: an update sets only what changed since the row was loaded.
-    QString saveStatement(bool exists) const;
 
-    // The row of the fields as the key's row was loaded; none while no row is on display.
-    std::optional<db::SqlRow> loaded_;
+    LoadedRow loaded_;  // none while no row is on display
     bool rowShown_ = false;  // the last lookup put a stored row into the fields
     // The key whose lookup the fields show, as typed; none after ClearMask or a failed lookup.
     std::optional<QString> shownKey_;

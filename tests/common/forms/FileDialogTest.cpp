@@ -1,15 +1,20 @@
 // The file dialog of the programs: Italian words in its list, and columns as wide as what they show.
 #include "common/forms/CommonDialogs.h"
+#include "common/forms/FormsTestKit.h"
+#include "common/forms/TypedRoad.h"
 #include "platform/ui/forms/Application.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -60,6 +65,33 @@ TEST(FileDialog, ListsSizeKindAndDateInItalianInColumnsThatFit)
         labels << label->text();
     EXPECT_TRUE(labels.contains(QStringLiteral("Cerca in:"))) << labels.join(u'|').toStdString();
     EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
+}
+
+// The Open dialog as a user meets it: the name typed and Enter, under the dialog's own loop.
+TEST(FileDialog, AFileNameTypedAndEnterChoosesIt)
+{
+    ASSERT_TRUE(ui::LoadItalianTranslation(*QCoreApplication::instance()));
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("MANBIL.DAT")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());  // the dialog opens on the current folder
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        QCoreApplication::processEvents();
+        test::SaveScreen(*dialog, QStringLiteral("FileDialog-800x600"));
+        QTest::keyClicks(test::Focused(), QStringLiteral("MANBIL.DAT"));
+        test::Enter();
+    });
+    const QString chosen = ChooseOpenFile(nullptr, QStringLiteral("Seleziona un file da importare"));
+    QDir::setCurrent(before);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QFileInfo(chosen).fileName(), QStringLiteral("MANBIL.DAT"));
 }
 
 TEST(FileDialog, SizesReadTheItalianWay)

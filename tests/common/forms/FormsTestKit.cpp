@@ -20,13 +20,18 @@
 
 namespace talvero::test {
 
-void SaveScreen(QWidget& window, const QString& name)
+void SaveScreenImage(const QImage& picture, const QString& name)
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     QDir().mkpath(folder);
+    picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void SaveScreen(QWidget& window, const QString& name)
+{
     // Pending layouts (a page just switched to, a list just filled) are done before the picture.
     QCoreApplication::sendPostedEvents();
-    window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    SaveScreenImage(window.grab().toImage(), name);
 }
 
 namespace {

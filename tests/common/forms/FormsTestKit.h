@@ -9,12 +9,15 @@
 #include <deque>
 #include <functional>
 
+class QImage;
 class QWidget;
 
 namespace talvero::test {
 
 // Saves what the user sees of a window as screens/<name>.png beside the test program.
 void SaveScreen(QWidget& window, const QString& name);
+// Saves a picture taken otherwise (a grab of the screen) the same way.
+void SaveScreenImage(const QImage& picture, const QString& name);
 // The controls of the shown window the user cannot see whole, as "name: why": outside the
 // window, of no size, a caption cut short, or the window drawn in one colour only.
 QStringList ControlsOutOfSight(QWidget& window);

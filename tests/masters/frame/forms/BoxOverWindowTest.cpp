@@ -2,6 +2,7 @@
 // openbox, started here on a free display), the window behind keeps its pixels while the box is up.
 // The windows run in a child run of this program on that display; the tests of the child run are
 // disabled in the usual offscreen run.
+#include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
 #include "masters/departments/forms/REPARTI.h"
@@ -63,7 +64,7 @@ double changedOutsideBox(const QImage& before, const QImage& during, const QRect
 
 // The window shown on the screen, then `raise` brings up a box over it: the part of the window that
 // the box leaves free is compared with the window's picture before the box.
-void expectWindowKeptBehindBox(QWidget& window, const std::function<void()>& raise)
+void expectWindowKeptBehindBox(QWidget& window, const QString& shot, const std::function<void()>& raise)
 {
     ui::QtUi dialogs;
     ui::setUi(&dialogs);
@@ -88,7 +89,9 @@ void expectWindowKeptBehindBox(QWidget& window, const std::function<void()>& rai
             return;
         poll->stop();
         seen = true;
-        changed = changedOutsideBox(before, screenArea(area), area, box->frameGeometry().adjusted(-8, -8, 8, 8));
+        const QImage during = screenArea(area);
+        test::SaveScreenImage(during, shot);
+        changed = changedOutsideBox(before, during, area, box->frameGeometry().adjusted(-8, -8, 8, 8));
         box->accept();
     });
     poll->start(50);
@@ -113,7 +116,7 @@ protected:
 TEST_F(BoxOverWindowOnScreen, DISABLED_TheDepartmentWindowBehindALookupError)
 {
     std::unique_ptr<masters::MasterWindow> window(masters::departments::REPARTI::Open()->form);
-    expectWindowKeptBehindBox(*window, [&] {
+    expectWindowKeptBehindBox(*window, QStringLiteral("REPARTI-behind-lookup-box"), [&] {
         test::Type(*window->Msk1.at(0), QStringLiteral("9"));
         test::Tab();
         test::Type(*window->Msk1.at(1), QStringLiteral("PANE"));
@@ -127,7 +130,7 @@ TEST_F(BoxOverWindowOnScreen, DISABLED_TheDepartmentWindowBehindALookupError)
 TEST_F(BoxOverWindowOnScreen, DISABLED_TheDepartmentWindowBehindTheSendErrorBox)
 {
     std::unique_ptr<masters::MasterWindow> window(masters::departments::REPARTI::Open()->form);
-    expectWindowKeptBehindBox(*window, [] {
+    expectWindowKeptBehindBox(*window, QStringLiteral("REPARTI-behind-send-error-box"), [] {
         ui::MsgBox(QStringLiteral("Errore durante il colloquio con le bilance"), ui::mb::OKOnly | ui::mb::Critical,
                    QStringLiteral("ERRORE"));
     });

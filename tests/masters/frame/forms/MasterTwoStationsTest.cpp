@@ -38,6 +38,7 @@ TEST_F(MasterTwoStations, EachSaveWritesWhatItsUserChanged)
     Retype(*second->Msk1.at(2), QStringLiteral("5"));
     Tab();
     Click(*second->Command2[0]);
+    SaveScreen(*second, QStringLiteral("IVA-two-stations"));
     EXPECT_EQ(road.boxes, QStringList());
     EXPECT_EQ(RawRows(db().handle(), QStringLiteral("SELECT DESIVA, PERIVA FROM IVA WHERE CODIVA = 4")),
               (QList<QStringList>{{"Ridotta 4%", "5"}}));

@@ -1,4 +1,5 @@
 // The departments of a scale as a user adds and takes them off: typed codes, Tab, clicks.
+#include "common/forms/FormsTestKit.h"
 #include "common/forms/ListView.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
@@ -56,13 +58,17 @@ TEST_F(ScaleDepartmentsRoad, ADepartmentJustAddedIsTakenOffFromItsRow)
             EXPECT_EQ(parts.Label2[1]->text(), QStringLiteral("MACELLERIA"));
             t::Click(*parts.Command3[0]);
             ASSERT_EQ(parts.ListView2->itemCount(), 1);
+            if (!focusOnScale)
+                t::SaveScreen(window, QStringLiteral("BILANCE-department-added"));
             if (focusOnScale)
-                window.Msk1.at(0)->setFocus();
+                QTest::mouseClick(window.Msk1.at(0), Qt::LeftButton);  // the user clicks the scale number
             t::ClickRow(*parts.ListView2, 0);
             EXPECT_EQ(window.Msk1.at(3)->Text(), QStringLiteral("3"));
             EXPECT_TRUE(parts.Command3[1]->isEnabled());
             t::Click(*parts.Command3[1]);
             EXPECT_EQ(parts.ListView2->itemCount(), 0);
+            if (!focusOnScale)
+                t::SaveScreen(window, QStringLiteral("BILANCE-department-taken-off"));
             t::Click(*window.Command2[3]);
         });
         EXPECT_FALSE(road.pending()) << "no question for the department, focus on the scale " << focusOnScale;
