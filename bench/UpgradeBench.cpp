@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include "BuildPaths.h"
 
 namespace db = talvero::db;
 namespace upgrade = talvero::db::upgrade;

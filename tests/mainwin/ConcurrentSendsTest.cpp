@@ -12,6 +12,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 namespace {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 

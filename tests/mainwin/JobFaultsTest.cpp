@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 namespace {

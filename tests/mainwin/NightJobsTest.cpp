@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <string>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 namespace {

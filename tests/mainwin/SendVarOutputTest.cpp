@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 namespace talvero::test {
 namespace {

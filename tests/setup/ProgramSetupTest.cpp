@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include "SourceDir.h"
 
 using namespace talvero;
 

@@ -1,4 +1,5 @@
 #include "support/LocalFtpServer.h"
+#include "SourceDir.h"
 
 namespace talvero::test {
 

@@ -1,4 +1,5 @@
 #include "support/SerialScaleSim.h"
+#include "BuildPaths.h"
 
 namespace talvero::test {
 

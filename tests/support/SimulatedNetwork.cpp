@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 

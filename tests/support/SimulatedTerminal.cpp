@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <sqlite3.h>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 

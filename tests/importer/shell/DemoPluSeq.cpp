@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 namespace {

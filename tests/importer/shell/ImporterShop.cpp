@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <map>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include "BuildPaths.h"
 
 namespace talvero::test {
 namespace {

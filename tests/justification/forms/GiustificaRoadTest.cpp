@@ -34,6 +34,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 namespace talvero::test {
 namespace {

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "SourceDir.h"
 
 namespace talvero::test {
 

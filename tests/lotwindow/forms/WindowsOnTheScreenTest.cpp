@@ -61,6 +61,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include "SourceDir.h"
 
 namespace talvero::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "support/ShopDatabase.h"
 
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 namespace talvero::masters::articles {
 namespace {

@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 namespace talvero::reports {
 namespace {

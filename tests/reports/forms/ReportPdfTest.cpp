@@ -71,6 +71,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 namespace talvero::reports {
 namespace {
