@@ -5,10 +5,13 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
+#include "lotwindow/forms/KV40.h"
+#include "lotwindow/forms/KV40Fixture.h"
 #include "masters/departments/forms/REPARTI.h"
 #include "masters/frame/forms/MasterWindow.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/forms/QtUi.h"
+#include "support/HeldDatabase.h"
 #include "support/ShopDatabase.h"
 
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <functional>
@@ -136,6 +140,38 @@ TEST_F(BoxOverWindowOnScreen, DISABLED_TheDepartmentWindowBehindTheSendErrorBox)
     });
 }
 
+// The maximised lot window behind the busy box of F1 while another station holds the database.
+class BoxOverLotWindowOnScreen : public test::KV40Test {};
+
+TEST_F(BoxOverLotWindowOnScreen, DISABLED_TheMaximisedLotWindowBehindTheBusyBox)
+{
+    columns(3);
+    test::HeldDatabase other{db(), shop.databaseFile()};
+    QRect area;
+    QImage before;
+    double changed = -1;
+    road.answer(ui::mb::OK, QStringLiteral("Archivio in uso"), [&](QWidget& box) {
+        runEventsFor(1500);  // the window manager's frame and the expose of what it covers
+        const QImage during = screenArea(area);
+        test::SaveScreenImage(during, QStringLiteral("KV40-behind-busy-box"));
+        changed = changedOutsideBox(before, during, area, box.frameGeometry().adjusted(-8, -8, 8, 8));
+    });
+    drive(QStringLiteral("3"), [&](lots::KV40& w) {
+        w.showMaximized();
+        runEventsFor(1500);
+        area = QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+        before = screenArea(area);
+        test::Retype(*w.Msk1, QStringLiteral("7"));
+        test::Retype(*w.txtDescrizione, QStringLiteral("BOVINO"));
+        other.hold();
+        QTest::keyClick(w.txtDescrizione, Qt::Key_F1);
+        other.release();
+        test::Click(*w.Command1[4]);
+    });
+    EXPECT_GE(changed, 0.0) << "no busy box came up";
+    EXPECT_LT(changed, 0.05) << "share of the window's pixels changed behind the box: " << changed;
+}
+
 // An X server and a window manager of the test's own, on a display no one uses.
 class ScreenWithWindowManager {
 public:
@@ -193,11 +229,11 @@ TEST(BoxOverWindow, TheWindowBehindABoxKeepsItsPixelsUnderAWindowManager)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=BoxOverWindowOnScreen.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+                {QStringLiteral("--gtest_filter=BoxOverWindowOnScreen.*:BoxOverLotWindowOnScreen.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(child.waitForFinished(120000)) << "the windows' run did not end";
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 2 tests"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 3 tests"))) << output.toStdString();
 }
 
 }  // namespace
