@@ -313,8 +313,11 @@ bool deleteTotals(bool shortCodes)
 
 int deletionJob(const SwitchTest& test, bool shortCodes)
 {
-    JobSpec job{shortCodes ? "cancellazione dei totali lotti" : "cancellazione dei totali", false,
-                [shortCodes] { return deleteTotals(shortCodes); }};
+    // The line says which totals went: "/DELGENDAY" and "/DELSHSDAY" delete only today's.
+    const bool today = HasSwitch(shortCodes ? QStringLiteral("/DELSHSDAY") : QStringLiteral("/DELGENDAY"));
+    const char* what = shortCodes ? (today ? "cancellazione dei totali lotti odierni" : "cancellazione dei totali lotti")
+                                  : (today ? "cancellazione dei totali odierni" : "cancellazione dei totali");
+    JobSpec job{what, false, [shortCodes] { return deleteTotals(shortCodes); }};
     job.waitForJobRunning = false;
     return runJob(test, job);
 }

@@ -42,14 +42,17 @@ void onSignal(int signal)
     RequestServerClose(signal == SIGTERM ? 2 : 0);
 }
 
-// The server's one line on the console as it ends, as every job has.
+// The server's one line on the console as it ends, as every job has; it names its log only
+// when the run wrote one (server_log).
 void printServerLine(const QString& how)
 {
-    PrintJobSummary(QStringLiteral("UPDATELOTTI: server lotti %1, %2 cicl%3. Registro: %4")
-                        .arg(how)
-                        .arg(ServerCycles)
-                        .arg(ServerCycles == 1 ? "o" : "i")
-                        .arg(files::ProgramFile(QStringLiteral("UPDATELOTTI.LOG"))));
+    QString line = QStringLiteral("UPDATELOTTI: server lotti %1, %2 cicl%3")
+                       .arg(how)
+                       .arg(ServerCycles)
+                       .arg(ServerCycles == 1 ? "o" : "i");
+    if (settings::setup().server_log >= 2)
+        line += QStringLiteral(". Registro: ") + files::ProgramFile(QStringLiteral("UPDATELOTTI.LOG"));
+    PrintJobSummary(line);
 }
 
 QString versionText()

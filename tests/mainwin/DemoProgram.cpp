@@ -64,6 +64,14 @@ QProcessEnvironment DemoProgram::environment() const
     return env;
 }
 
+QProcessEnvironment DemoProgram::nightEnvironment() const
+{
+    QProcessEnvironment env = environment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
 DemoProgram::Result DemoProgram::run(const QStringList& args, const QProcessEnvironment& env)
 {
     QProcess process;
@@ -80,10 +88,10 @@ DemoProgram::Result DemoProgram::run(const QStringList& args, const QProcessEnvi
     return result;
 }
 
-std::unique_ptr<QProcess> DemoProgram::start(const QStringList& args)
+std::unique_ptr<QProcess> DemoProgram::start(const QStringList& args, const QProcessEnvironment& env)
 {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment());
+    process->setProcessEnvironment(env.isEmpty() ? environment() : env);
     process->setWorkingDirectory(path());
     if (bound_)
         BindByPermissions(*process);

@@ -33,8 +33,10 @@ public:
     // Runs TalveroClient with these arguments and waits for its end.
     Result run(const QStringList& args, const QProcessEnvironment& env = {});
     // Starts it and returns at once (a server, a job that waits for the lock).
-    std::unique_ptr<QProcess> start(const QStringList& args);
+    std::unique_ptr<QProcess> start(const QStringList& args, const QProcessEnvironment& env = {});
     QProcessEnvironment environment() const;
+    // No display and no Qt platform named: as cron or a service manager starts a job.
+    QProcessEnvironment nightEnvironment() const;
     // The runs that follow are bound by file permissions, also as root.
     void bindByPermissions() { bound_ = true; }
 

@@ -350,10 +350,7 @@ TEST_F(JobsTest, AJobWaitsForALockHeldElsewhereAndRunsOnceItIsFree)
 
 TEST_F(JobsTest, AnInteractiveStartWithoutADisplaySaysSo)
 {
-    QProcessEnvironment env = demo.environment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(name));
-    const auto result = demo.run({}, env);
+    const auto result = demo.run({}, demo.nightEnvironment());
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_THAT(result.err.toStdString(), HasSubstr("Nessun display"));
 }

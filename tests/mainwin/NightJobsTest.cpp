@@ -36,14 +36,7 @@ struct NightJob {
 
 void PrintTo(const NightJob& row, std::ostream* os) { *os << row.name; }
 
-// No display, no platform: as cron or a service manager starts a job.
-QProcessEnvironment nightEnvironment(const DemoProgram& demo)
-{
-    QProcessEnvironment env = demo.environment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(name));
-    return env;
-}
+QProcessEnvironment nightEnvironment(const DemoProgram& demo) { return demo.nightEnvironment(); }
 
 void runBefore(DemoProgram& demo, const char* job)
 {
@@ -143,9 +136,9 @@ const NightJob kJobs[] = {
      OK, false, [](DemoProgram& d) { d.exec(QStringLiteral("DROP TABLE TRCREAD")); }},
     {"SENDTRC", "/SENDTRC", 0, "^SENDTRC: invio dei lotti.* esito OK \\(SCALES\\.OK\\)", OK},
     {"DELGEN", "/DELGEN", 0, "^DELGEN: cancellazione dei totali, esito OK", NONE},
-    {"DELGENDAY", "/DELGENDAY", 0, "^DELGEN: cancellazione dei totali, esito OK", NONE},
+    {"DELGENDAY", "/DELGENDAY", 0, "^DELGEN: cancellazione dei totali odierni, esito OK", NONE},
     {"DELSHS", "/DELSHS", 0, "^DELSHS: cancellazione dei totali lotti, esito OK", NONE},
-    {"DELSHSDAY", "/DELSHSDAY", 0, "^DELSHS: cancellazione dei totali lotti, esito OK", NONE},
+    {"DELSHSDAY", "/DELSHSDAY", 0, "^DELSHS: cancellazione dei totali lotti odierni, esito OK", NONE},
     {"CHFASE", "/CHFASE1000", 0, "^CHFASE: .* a 1 rete, esito OK \\(SCALES\\.OK\\)", OK},
     {"TSTFASE", "/TSTFASE", 0, "^TSTFASE: .* a 1 rete, esito OK \\(SCALES\\.OK\\)", OK},
     {"EXPALL_Nothing", "/EXPALL", 0, "^EXPALL: nessun dato da esportare, 4VPLU-SQ vuoto, esito OK", NONE},
