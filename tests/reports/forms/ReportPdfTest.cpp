@@ -836,6 +836,32 @@ TEST_F(SimulatedDayReportTest, DepartmentsBuiltFromTheReceivedReceipts)
     EXPECT_TRUE(all.endsWith(euro(sum(QStringLiteral("SELECT SUM(S.TOTALE)") + sales)))) << all.toStdString();
 }
 
+// The demo's two networks, their scales numbered apart, on one day: the department report built
+// from the receipts and the receipt report give one general total; the VAT report the part of it
+// sold on the text network's scales, since the touch-screen scales carry their VAT only inside
+// each receipt, where the reader passes over it.
+TEST_F(SimulatedDayReportTest, TheDaysDepartmentVatAndReceiptReportsGiveOneTotal)
+{
+    // The scales' clock set to the day, as the shop's time job does: their totals are of their day.
+    transfer::TransferBatch time;
+    commands::Command238(time);
+    ASSERT_TRUE(time.run(238));
+    settings::setup().TipoRapporti = 1;
+    const auto total = [&](void (*report)(), int download) {
+        ui->answer(download);
+        report();
+        const QStringList words = line(printedText(), QStringLiteral("Totale generale")).split(u' ');
+        return words.last();
+    };
+    const QString departments = total(mainwin::mnuRapBilRep_Click, ui::mb::OK);
+    const QString vat = total(mainwin::mnuRapBilIVA_Click, ui::mb::OK);
+    EXPECT_EQ(total(mainwin::mnuRapBilScn_Click, ui::mb::Yes), departments);
+    const QString sold = QStringLiteral("SELECT SUM(TOTALE) FROM SCONTRINO WHERE substr(DATA,1,10) = '2026-12-26' AND TIPOTRAN < 2");
+    EXPECT_EQ(departments, euro(sum(sold)));
+    EXPECT_EQ(vat, euro(sum(sold + QStringLiteral(" AND BILANCIA IN (1, 2)"))));
+    EXPECT_GT(sum(sold + QStringLiteral(" AND BILANCIA = 3")), 0) << "the touch-screen scale sold";
+}
+
 TEST_F(SimulatedDayReportTest, ArticleTotalsAsTheScalesSentThem)
 {
     settings::setup().TipoRapporti = 0;
