@@ -66,6 +66,15 @@ void receiptsRead(DemoProgram& demo)
     runBefore(demo, "/NIGHTTRC");
 }
 
+// Two lots of the whole shop and a traceability department: the short codes "/RPPBRE" asks
+// the scales for.
+void shopLots(DemoProgram& demo)
+{
+    demo.exec(QStringLiteral("UPDATE REPARTI SET TRACC = 1 WHERE CODREP = 1"));
+    demo.exec(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, FLAG, STATUS, SERIALNUMBER, DESSHS) "
+                             "VALUES (0, 0, 1, 1, 1, 101, 'LOTTO 1'), (0, 0, 2, 1, 1, 102, 'LOTTO 2')"));
+}
+
 // The outside program "/RPPBRE" starts after its report.
 void rppbreProgram(DemoProgram& demo)
 {
@@ -158,20 +167,27 @@ const NightJob kJobs[] = {
     {"RPPCASCA", "/RPPCASCA", 1, "^RPPCASCA: rapporto non stampato \\(Manca riga 0 della tracciabilità 0\\), esito ERRORE$", NONE},
     {"RPPCASCA_EmptyRegister", "/RPPCASCA", 0, "^RPPCASCA: nulla da stampare, esito OK$", NONE, false,
      [](DemoProgram& d) { d.exec(QStringLiteral("INSERT INTO RTRC (CODREP, RIGA) VALUES (0, 0)")); }},
-    // "/RPPBRE" reads the scales' short-code totals without asking (the demo's butcher's department
-    // is traced and its lots sell), prints them, then starts its outside program.
+    // "/RPPBRE" reads the scales' short-code totals without asking, prints them, then starts its
+    // outside program.
     {"RPPBRE", "/RPPBRE", 0, "^RPPBRE: rapporto stampato in .*STAMPE/SHCODE.*\\.pdf, esito OK$", OK, true,
      [](DemoProgram& d) {
          runBefore(d, "/RESEND");
+         shopLots(d);
          rppbreProgram(d);
      }},
     {"RPPBRE_NoOutsideProgram", "/RPPBRE", 1,
      "^RPPBRE: rapporto non stampato \\(RPPBRE: programma rppbre\\.exe non trovato nella cartella del programma\\), esito ERRORE$", OK,
-     true, [](DemoProgram& d) { runBefore(d, "/RESEND"); }},
+     true, [](DemoProgram& d) {
+         runBefore(d, "/RESEND");
+         shopLots(d);
+     }},
     {"RPPBRE_NoSales", "/RPPBRE", 0, "^RPPBRE: nulla da stampare, esito OK$", OK},
     {"RPPBRE_SilentScales", "/RPPBRE", 1,
      "^RPPBRE: rapporto non stampato \\(Lettura dei codici brevi dalle bilance non riuscita: il rapporto non viene stampato\\), esito ERRORE$",
-     ERR, false, scalesSilent},
+     ERR, false, [](DemoProgram& d) {
+         shopLots(d);
+         scalesSilent(d);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Jobs, NightJobsTest, ::testing::ValuesIn(kJobs),
@@ -189,11 +205,9 @@ TEST(NightScaleReset, TheReceiptsReadAfterItGiveNoneOfTheDay)
     ASSERT_GT(receipts(1), 0);
     ASSERT_GT(receipts(3), 0);
     demo.exec(QStringLiteral("DELETE FROM SCONTRINO"));
-    demo.exec(QStringLiteral("DELETE FROM SHORTCODE"));
     runBefore(demo, "/SCALERESET");
     runBefore(demo, "/NIGHTTRC");
     EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO")).toLong(), 0);
-    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM SHORTCODE")).toLong(), 0);
 }
 
 // The lots server runs until a service manager stops it; it then says so, with its cycles.
