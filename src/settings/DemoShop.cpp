@@ -96,7 +96,8 @@ QStringList MakeDemoShop(const QString& programFolder, const QString& toolsFolde
          "RETE106",
          "talvero-scalesim",
          "TRANSRX5.EXE",
-         {"[Rete]", "Bilance=1", "[Guasti]", "NessunaRisposta=0", "Ritardo=0", "RifiutiXml="}}};
+         // Scale 3: the scales of a shop are numbered apart across its networks.
+         {"[Rete]", "Bilance=3", "[Guasti]", "NessunaRisposta=0", "Ritardo=0", "RifiutiXml="}}};
     QStringList made;
     QDir(programFolder).mkpath(QStringLiteral("LAVORO"));
     inifile::writeValue(ini, QStringLiteral("Setup"), QStringLiteral("CartellaLavoro"), QStringLiteral("C:\\LAVORO\\"));

@@ -186,6 +186,23 @@ const NightJob kJobs[] = {
 INSTANTIATE_TEST_SUITE_P(Jobs, NightJobsTest, ::testing::ValuesIn(kJobs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The memory clear empties what the scales sold: read again, both networks give no receipt of
+// the day (and the day is not drawn again).
+TEST(NightScaleReset, TheReceiptsReadAfterItGiveNoneOfTheDay)
+{
+    DemoProgram demo;
+    receiptsRead(demo);
+    const auto receipts = [&](int scale) {
+        return demo.scalar(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO WHERE BILANCIA = %1").arg(scale)).toLong();
+    };
+    ASSERT_GT(receipts(1), 0);
+    ASSERT_GT(receipts(3), 0);
+    demo.exec(QStringLiteral("DELETE FROM SCONTRINO"));
+    runBefore(demo, "/SCALERESET");
+    runBefore(demo, "/NIGHTTRC");
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO")).toLong(), 0);
+}
+
 // The lots server runs until a service manager stops it; it then says so, with its cycles.
 TEST(NightLotsServer, StoppedByASignalItSaysSo)
 {

@@ -78,12 +78,13 @@ QDate askedDay(const RecordFields& request, const ScaleMemory& memory)
     return day.isValid() ? day : ScalesDay(memory);
 }
 
-QStringList receiptLines(const QList<GeneratedReceipt>& receipts)
+QStringList receiptLines(const QList<GeneratedReceipt>& receipts, int scale)
 {
     QStringList lines;
     for (const GeneratedReceipt& r : receipts) {
+        // Operator 01.
         const QString common = digits(r.number, 4) + r.day.toString(QStringLiteral("ddMMyy")) + r.time + r.department
-            + QStringLiteral("0101") + QLatin1Char('0');
+            + digits(scale, 2) + QStringLiteral("01") + QLatin1Char('0');
         for (const SoldLine& l : r.lines) {
             // Sale kind 0 (a weighed article), price type 0.
             lines << header(512, r.department) + QStringLiteral("001") + common + QStringLiteral("00") + digits(l.plu, 6)
@@ -191,6 +192,8 @@ QList<GeneratedReceipt> keptReceipts(const QString& text, const QDate& day)
 
 QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, const SalesSeed& sales, const QDate& day)
 {
+    if (const QDate cleared = memory.salesClearedThrough(); cleared.isValid() && day <= cleared)
+        return {};  // the memory clear took them
     // Another seed or pack rule is another day of sales.
     const QString key = QStringLiteral("%1 %2 %3").arg(day.toString(Qt::ISODate)).arg(sales.seed).arg(sales.equalPacks);
     if (QString kept = memory.daySales(key); !kept.isEmpty())
@@ -276,7 +279,7 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
         }
         break;
     }
-    case 512: lines << receiptLines(GeneratedReceipts(memory, sales, askedDay(request, memory))); break;
+    case 512: lines << receiptLines(GeneratedReceipts(memory, sales, askedDay(request, memory)), sales.scale); break;
     default: break;
     }
     return lines;
@@ -313,7 +316,7 @@ QStringList XmlReceipts(const ScaleMemory& memory, const SalesSeed& sales)
         const QString department = QString::number(r.department.toInt());
         xml << QStringLiteral("<taf mode=\"readall\">") << tag("receipt_no", QString::number(r.number))
             << tag("booking_department_no", department) << tag("department_no", department)
-            << tag("device_no", QStringLiteral("1")) << tag("operator_no", QStringLiteral("1"))
+            << tag("device_no", QString::number(sales.scale)) << tag("operator_no", QStringLiteral("1"))
             << tag("receipt_date", r.day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') + r.time.left(2)
                                        + QLatin1Char(':') + r.time.right(2) + QStringLiteral(":00"))
             << tag("sales_type", QStringLiteral("0"));
@@ -329,7 +332,14 @@ QStringList XmlReceipts(const ScaleMemory& memory, const SalesSeed& sales)
         }
         xml << QStringLiteral("<taf_total>") << tag("weight", QString::number(r.weight()))
             << tag("number_of_items", QString::number(r.lines.size())) << tag("amount", QString::number(r.amount()))
-            << QStringLiteral("</taf_total>") << tag("error_no", QStringLiteral("0")) << QStringLiteral("</taf>");
+            << QStringLiteral("</taf_total>");
+        std::map<int, qint64> byVat;
+        for (const SoldLine& l : r.lines)
+            byVat[l.vat] += l.amount;
+        for (const auto& [vat, amount] : byVat)
+            xml << QStringLiteral("<taf_vat>") << tag("vat_no", QString::number(vat)) << tag("amount", QString::number(amount))
+                << QStringLiteral("</taf_vat>");
+        xml << tag("error_no", QStringLiteral("0")) << QStringLiteral("</taf>");
     }
     return xml;
 }

@@ -24,7 +24,8 @@ struct SoldLine {
     int vat = 0;  // the article's VAT code
 };
 
-// One receipt of the day: number, sending department, time hhmm, scale 01, operator 01.
+// One receipt of the day: number, sending department, time hhmm; rung up by operator 01 on the
+// network's first scale (SalesSeed::scale).
 struct GeneratedReceipt {
     int number = 0;
     QString department;
@@ -59,7 +60,8 @@ QString ShortCodeTotals(const QString& department, const QString& shortCode, con
 
 // The receipts of the scales' day as the touch-screen scales answer a read-all of "taf": one taf
 // element per receipt, a taf_registration per line (lot_id "X:<short code>" for a lot sale), the
-// taf_total.
+// taf_total and a taf_vat for each VAT code of its lines (code and amount): the only VAT totals
+// the touch-screen answers carry.
 QStringList XmlReceipts(const ScaleMemory& memory, const SalesSeed& sales);
 
 }  // namespace talvero::scalesim

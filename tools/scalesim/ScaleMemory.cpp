@@ -69,6 +69,7 @@ ScaleMemory::ScaleMemory(const QString& folder)
     exec("CREATE TABLE IF NOT EXISTS MEMORIAXML (ELEMENTO TEXT NOT NULL, CHIAVE TEXT NOT NULL, "
          "REPARTO TEXT NOT NULL, FIGLI TEXT NOT NULL, PRIMARY KEY (ELEMENTO, CHIAVE))");
     exec("CREATE TABLE IF NOT EXISTS VENDITE (GIORNO TEXT NOT NULL PRIMARY KEY, SCONTRINI TEXT NOT NULL)");
+    exec("CREATE TABLE IF NOT EXISTS AZZERAMENTO (FINO TEXT NOT NULL)");
 }
 
 ScaleMemory::~ScaleMemory() = default;
@@ -177,6 +178,19 @@ void ScaleMemory::keepDaySales(const QString& day, const QString& sales) const
 {
     // A day already kept stays as it was (two programs of one network may draw it at once).
     Statement(db_.get(), "INSERT OR IGNORE INTO VENDITE VALUES (?, ?)").bind(1, day).bind(2, sales).step();
+}
+
+void ScaleMemory::clearSales(const QDate& through)
+{
+    exec("DELETE FROM VENDITE");
+    exec("DELETE FROM AZZERAMENTO");
+    Statement(db_.get(), "INSERT INTO AZZERAMENTO VALUES (?)").bind(1, through.toString(Qt::ISODate)).step();
+}
+
+QDate ScaleMemory::salesClearedThrough() const
+{
+    Statement s(db_.get(), "SELECT FINO FROM AZZERAMENTO");
+    return s.step() ? QDate::fromString(s.text(0), Qt::ISODate) : QDate();
 }
 
 }  // namespace talvero::scalesim

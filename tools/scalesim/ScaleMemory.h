@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -48,6 +49,12 @@ public:
     // happened, so reading and keeping it leaves the memory of records unchanged.
     QString daySales(const QString& day) const;
     void keepDaySales(const QString& day, const QString& sales) const;
+    // The memory clear (text command 236, the touch-screen deleteall of taf): the scales forget
+    // every sale they hold, of their day and the days before, and those days stay without sales
+    // (none is drawn again). Their articles, lots and settings stay.
+    void clearSales(const QDate& through);
+    // The last day cleared; invalid when the memory was never cleared.
+    QDate salesClearedThrough() const;
 
     void begin();
     void commit();

@@ -65,6 +65,8 @@ SimConfig LoadSimConfig(const QString& folder)
     if (const QString seed = value("Vendite", "Seme"); !seed.isEmpty())
         config.sales.seed = seed.toInt();
     config.sales.equalPacks = value("Vendite", "ConfezioniUguali").toInt() != 0;
+    if (!config.scales.isEmpty())
+        config.sales.scale = config.scales.first().number;
     config.refusals = parseRefusals(value("Guasti", "Rifiuti"));
     config.xmlRefusals = parseRefusals(value("Guasti", "RifiutiXml"));
     return config;

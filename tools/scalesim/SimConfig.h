@@ -14,10 +14,12 @@ struct Refusal {
 };
 
 // What a day of sales is drawn from: the seed, and whether the first receipt sells an article
-// not from a lot twice (two equal packs, of the same weight and amount).
+// not from a lot twice (two equal packs, of the same weight and amount); and the scale that rings
+// the receipts up, the network's first (two networks of one shop number their scales apart).
 struct SalesSeed {
     int seed = 1;
     bool equalPacks = false;
+    int scale = 1;
 };
 
 struct SimScale {

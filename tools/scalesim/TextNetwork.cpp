@@ -89,6 +89,10 @@ QStringList AnswerTextRecords(const QStringList& records, const SimConfig& confi
             answer << SalesAnswer(f, memory, config.sales);
         } else if (f.isReadAll()) {
             answer << readAll(f, config, memory);
+        } else if (f.command == 236) {
+            sent = true;
+            memory.clearSales(ScalesDay(memory));
+            answer << acknowledgement(record, f, {});
         } else {
             sent = true;
             if (f.isDelete())

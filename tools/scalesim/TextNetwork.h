@@ -13,7 +13,8 @@ class ScaleMemory;
 // the network state for request 5, the sales totals of the sale generator for the totals
 // requests, and the rows it holds for a read-all request (operation 0007), or an error 2 line when
 // it holds none. Written records are kept in the memory, deleted ones
-// removed; refused ones change nothing.
+// removed; refused ones change nothing. The memory clear (236) empties the scales' sales
+// (ScaleMemory::clearSales).
 QStringList AnswerTextRecords(const QStringList& records, const SimConfig& config, ScaleMemory& memory);
 
 // The whole run of a text driver in `folder`: reads `commandFile`, waits the configured delay,

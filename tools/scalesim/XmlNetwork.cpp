@@ -58,6 +58,8 @@ QStringList remember(const OpenElement& e, ScaleMemory& memory, const SalesSeed&
                             e.name == QStringLiteral("date_time") ? KeptClockElement(e.children) : e.children);
     else if (e.mode == QStringLiteral("delete"))
         memory.removeElement(e.name, key);
+    else if (e.mode == QStringLiteral("deleteall") && e.name == QStringLiteral("taf"))
+        memory.clearSales(ScalesDay(memory));
     else if (e.mode == QStringLiteral("deleteall"))
         memory.removeElements(e.name);
     if (e.mode != QStringLiteral("readall"))

@@ -13,7 +13,8 @@ class ScaleMemory;
 // with an error_info), and the network map request answered with one device_map per scale. The
 // memory keeps the elements written (and forgets those deleted); a read-all element is followed
 // by the elements of its name the scales hold, of its department_no (0: all); a read-all of
-// taf by the generated receipts of today (XmlReceipts).
+// taf by the generated receipts of today (XmlReceipts); a deleteall of taf is the memory clear
+// (ScaleMemory::clearSales).
 QStringList AnswerXmlLines(const QStringList& lines, const SimConfig& config, ScaleMemory& memory);
 
 // The whole run of the transfer program in `folder`: reads xmlcmd.xml (UTF-16 with a byte-order

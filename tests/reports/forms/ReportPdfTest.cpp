@@ -358,8 +358,10 @@ TEST_F(ReportPdfTest, WorkTableReportsShowAUserOnlyTheirDepartments)
 TEST_F(ReportPdfTest, VatTotalsOfTheDay)
 {
     settings::setup().TipoRapporti = 0;
+    // As the VAT totals store them: code and amount; the rate's name is the VAT table's.
+    exec(QStringLiteral("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (1, 'IVA 10%', 10), (2, 'IVA 22%', 22)"));
     exec(QStringLiteral("INSERT INTO RP_VAT (VAT_CODE, VAT_DESC, NITEMS, WEIGHT, AMOUNT, DATANR) VALUES "
-                        "(1, 'IVA 10%', 4, 1590, 3900, 46382), (2, 'IVA 22%', 1, 0, 500, 46381)"));
+                        "(1, '', 0, 0, 3900, 46382), (2, '', 0, 0, 500, 46381)"));
     ui->answer(ui::mb::Cancel);  // the VAT report always offers the download
     mainwin::mnuRapBilIVA_Click();
     const QString text = printedText(QStringLiteral("report-erpiva"));
@@ -836,6 +838,32 @@ TEST_F(SimulatedDayReportTest, DepartmentsBuiltFromTheReceivedReceipts)
     EXPECT_TRUE(all.endsWith(euro(sum(QStringLiteral("SELECT SUM(S.TOTALE)") + sales)))) << all.toStdString();
 }
 
+// The demo's two networks, their scales numbered apart, on one day: the department report built
+// from the receipts and the receipt report give one general total; the VAT report the part of it
+// sold on the text network's scales, since the touch-screen scales carry their VAT only inside
+// each receipt, where the reader passes over it.
+TEST_F(SimulatedDayReportTest, TheDaysDepartmentVatAndReceiptReportsGiveOneTotal)
+{
+    // The scales' clock set to the day, as the shop's time job does: their totals are of their day.
+    transfer::TransferBatch time;
+    commands::Command238(time);
+    ASSERT_TRUE(time.run(238));
+    settings::setup().TipoRapporti = 1;
+    const auto total = [&](void (*report)(), int download) {
+        ui->answer(download);
+        report();
+        const QStringList words = line(printedText(), QStringLiteral("Totale generale")).split(u' ');
+        return words.last();
+    };
+    const QString departments = total(mainwin::mnuRapBilRep_Click, ui::mb::OK);
+    const QString vat = total(mainwin::mnuRapBilIVA_Click, ui::mb::OK);
+    EXPECT_EQ(total(mainwin::mnuRapBilScn_Click, ui::mb::Yes), departments);
+    const QString sold = QStringLiteral("SELECT SUM(TOTALE) FROM SCONTRINO WHERE substr(DATA,1,10) = '2026-12-26' AND TIPOTRAN < 2");
+    EXPECT_EQ(departments, euro(sum(sold)));
+    EXPECT_EQ(vat, euro(sum(sold + QStringLiteral(" AND BILANCIA IN (1, 2)"))));
+    EXPECT_GT(sum(sold + QStringLiteral(" AND BILANCIA = 3")), 0) << "the touch-screen scale sold";
+}
+
 TEST_F(SimulatedDayReportTest, ArticleTotalsAsTheScalesSentThem)
 {
     settings::setup().TipoRapporti = 0;
@@ -902,6 +930,7 @@ struct SalesReportCase {
     const char* group;  // the caption that starts one group's lines, or its subtotal line
     std::string groupTotals;  // SQL: their weight W and amount A
     const char* screen = nullptr;
+    bool weighed = true;  // the report has a weight column (the VAT totals carry no weight)
 };
 
 // A totals table of the scales, as the day's answers filled it.
@@ -941,7 +970,8 @@ TEST_P(SalesReportOfADay, PrintsTheReceivedDay)
     const auto [weight, amount] = weightAndAmount(c.totals);
     ASSERT_GT(amount, 0) << "nothing received";
     const QString all = line(text, QStringLiteral("Totale generale"));
-    EXPECT_TRUE(all.endsWith(u' ' + kg(weight) + u' ' + euro(amount))) << all.toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(all.endsWith(u' ' + (c.weighed ? kg(weight) + u' ' : QString()) + euro(amount)) && all.count(u',') == (c.weighed ? 2 : 1))
+        << all.toStdString() << "\n" << text.toStdString();
     const auto [groupWeight, groupAmount] = weightAndAmount(c.groupTotals);
     EXPECT_GT(groupAmount, 0) << c.groupTotals;
     EXPECT_EQ(columnSum(text, QString::fromUtf8(c.group), 2), groupWeight) << c.group;
@@ -956,7 +986,7 @@ INSTANTIATE_TEST_SUITE_P(
         SalesReportCase{"ArticlesHidden", mainwin::mnuRapBilArt_Click, 1, ui::mb::OK, false, "Rapporto articoli",
                         scaleTotals("RP_PLU"), "Totale Reparto: 1", scaleTotals("RP_PLU WHERE DEP_CODE = 1")},
         SalesReportCase{"VatTotals", mainwin::mnuRapBilIVA_Click, 1, ui::mb::OK, false, "Rapporto aliquote IVA",
-                        scaleTotals("RP_VAT"), "2", scaleTotals("RP_VAT WHERE VAT_CODE = 2")},  // every demo article's code
+                        scaleTotals("RP_VAT"), "2", scaleTotals("RP_VAT WHERE VAT_CODE = 2"), nullptr, false},  // every demo article's code
         SalesReportCase{"PluTotals", mainwin::mnuRapBilGen_Click, 0, ui::mb::OK, true, "Rapporto PLU",
                         scaleTotals("RP_GEN"), "Totale Reparto: 1", scaleTotals("RP_GEN WHERE DEP_CODE = 1")},
         SalesReportCase{"PluReceipts", mainwin::mnuRapBilGen_Click, 1, ui::mb::OK, true, "Rapporto PLU", sold(),
