@@ -1,11 +1,14 @@
 #include "answers/sales/LotSale512.h"
 
 #include "answers/AnswerLine.h"
+#include "answers/sales/ReceiptLookups.h"
 #include "answers/sales/SalesFields.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "common/lookups/ReferenceLookups.h"
 #include "lots/TraceLookups.h"
 #include "db/Sql.h"
+
+#include <algorithm>
 
 namespace talvero::answers::sales {
 
@@ -79,17 +82,33 @@ db::SqlRow oldRow(const SaleRow& row)
     return r;
 }
 
+// From 40000: the first written open lot of the short code in the first of its department and
+// group pairs that has one, in the order of CODREP and then CODGM descending (the department and
+// group, the department's, the group's, the general one). Each pair is the smallest rowid of a
+// range of RTRC$DUE (RIGA, CODREP, CODGM, STATUS) that holds its open lots alone: no closed lot
+// is visited and no row is sorted.
+db::Sql firstOpenLot(qint64 shortCode, qint64 department, qint64 group)
+{
+    const qint64 departments[] = {std::max<qint64>(department, 0), std::min<qint64>(department, 0)};
+    const qint64 groups[] = {std::max<qint64>(group, 0), std::min<qint64>(group, 0)};
+    QStringList pairs;
+    for (const qint64 d : departments)
+        for (const qint64 g : groups)
+            pairs << QStringLiteral("(SELECT MIN(rowid) FROM RTRC WHERE RIGA = %1 AND CODREP = %2 AND CODGM = %3"
+                                    " AND STATUS < 10)")
+                         .arg(shortCode)
+                         .arg(d)
+                         .arg(g);
+    return db::Sql("SELECT IDKEY, SERIALNUMBER FROM RTRC WHERE rowid = COALESCE(" + pairs.join(QStringLiteral(", "))
+                   + QLatin1Char(')'));
+}
+
 }  // namespace
 
 SaleLot FindSaleLot(qint64 shortCode, qint64 department, qint64 group, Generation g)
 {
-    const db::Sql query =
-        g == Generation::From40000
-        ? db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND (CODREP = 0 OR CODREP = %2) AND (CODGM = 0 OR CODGM = %3)"
-                  " AND STATUS < 10 ORDER BY CODREP DESC, CODGM DESC, rowid")
-              .number(shortCode)
-              .number(department)
-              .number(group)
+    const db::Sql query = g == Generation::From40000
+        ? firstOpenLot(shortCode, department, group)
         : db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 ORDER BY rowid").number(shortCode);
     db::Recordset rs = db::Select(query);
     SaleLot lot;
@@ -119,8 +138,9 @@ void LotSaleLine(const QString& line, SaleRow row, Generation g)
     row.article = FieldNumber(Cols(line, 46, 51));
     row.items = FieldNumber(Cols(line, 59, 65));
     row.shortCodeText = line.mid(65);
-    row.group = lookups::GetCodGMPlu(QString::number(row.department), QString::number(row.article));
-    row.articleName = lookups::GetDesPlu(int32_t(row.department), int32_t(row.article));
+    const LotSaleArticle article = LotSaleArticleOf(row.department, row.article);
+    row.group = article.group;
+    row.articleName = article.name;
     if (g == Generation::Before31005) {
         InsertSaleRow(oldRow(row));
         return;

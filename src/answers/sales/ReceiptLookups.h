@@ -11,6 +11,10 @@ namespace talvero::answers::sales {
 int16_t DepartmentLot(int16_t department);
 // ReadSaleArticle of the department's article.
 SaleArticle SaleArticleOf(qint64 department, qint64 article);
+// ReadLotSaleArticle of the department's article.
+LotSaleArticle LotSaleArticleOf(qint64 department, qint64 article);
+// Whether the marker file NOINDEX stands in the program folder (a folder of that name is none).
+bool NoIndexMarked();
 // GetPerIva of the VAT code.
 float SaleVatRate(const QString& vatCode);
 // Forgets what was looked up (a new answer file, a line of another command).

@@ -1,11 +1,9 @@
 #include "answers/sales/ReceiptRows.h"
 
+#include "answers/sales/ReceiptLookups.h"
 #include "answers/sales/SalesFields.h"
 #include "platform/basic/BasicError.h"
-#include "platform/files/ProgramFolder.h"
 #include "state/ProgramVersion.h"
-
-#include <QFileInfo>
 
 namespace talvero::answers::sales {
 
@@ -182,7 +180,7 @@ bool InsertSaleRow(const db::SqlRow& row)
 bool TotalStored(const SaleRow& row)
 {
     // NOINDEX in the program folder drops the index at start: duplicates are then stored again.
-    if (QFileInfo::exists(files::ProgramFile(QStringLiteral("NOINDEX"))))
+    if (NoIndexMarked())
         return false;
     const auto found = db::SelectField(
         db::Sql("SELECT COUNT(*) AS N FROM SCONTRINO WHERE SCONTRINO = %1 AND DATA = %2 AND ORA = %3 AND REPARTO = %4"
