@@ -86,31 +86,33 @@ db::SqlRow oldRow(const SaleRow& row)
 // group pairs that has one, in the order of CODREP and then CODGM descending (the department and
 // group, the department's, the group's, the general one). Each pair is the smallest rowid of a
 // range of RTRC$DUE (RIGA, CODREP, CODGM, STATUS) that holds its open lots alone: no closed lot
-// is visited and no row is sorted.
-db::Sql firstOpenLot(qint64 shortCode, qint64 department, qint64 group)
+// is visited and no row is sorted. The text holds no value, so it is prepared once and run as it
+// stands.
+db::Recordset firstOpenLot(qint64 shortCode, qint64 department, qint64 group)
 {
-    const qint64 departments[] = {std::max<qint64>(department, 0), std::min<qint64>(department, 0)};
-    const qint64 groups[] = {std::max<qint64>(group, 0), std::min<qint64>(group, 0)};
-    QStringList pairs;
-    for (const qint64 d : departments)
-        for (const qint64 g : groups)
-            pairs << QStringLiteral("(SELECT MIN(rowid) FROM RTRC WHERE RIGA = %1 AND CODREP = %2 AND CODGM = %3"
-                                    " AND STATUS < 10)")
-                         .arg(shortCode)
-                         .arg(d)
-                         .arg(g);
-    return db::Sql("SELECT IDKEY, SERIALNUMBER FROM RTRC WHERE rowid = COALESCE(" + pairs.join(QStringLiteral(", "))
-                   + QLatin1Char(')'));
+    static const QString text = [] {
+        QStringList pairs;
+        for (int pair = 0; pair < 4; ++pair)
+            pairs << QStringLiteral("(SELECT MIN(rowid) FROM RTRC WHERE RIGA = ? AND CODREP = ? AND CODGM = ?"
+                                    " AND STATUS < ?)");
+        return "SELECT IDKEY, SERIALNUMBER FROM RTRC WHERE rowid = COALESCE(" + pairs.join(QStringLiteral(", "))
+            + QLatin1Char(')');
+    }();
+    constexpr qint64 kClosed = 10;  // a lot's state from its close on
+    QList<basic::Variant> values;
+    for (const qint64 d : {std::max<qint64>(department, 0), std::min<qint64>(department, 0)})
+        for (const qint64 g : {std::max<qint64>(group, 0), std::min<qint64>(group, 0)})
+            values << basic::Variant(shortCode) << basic::Variant(d) << basic::Variant(g) << basic::Variant(kClosed);
+    return db::Select(text, values);
 }
 
 }  // namespace
 
 SaleLot FindSaleLot(qint64 shortCode, qint64 department, qint64 group, Generation g)
 {
-    const db::Sql query = g == Generation::From40000
+    db::Recordset rs = g == Generation::From40000
         ? firstOpenLot(shortCode, department, group)
-        : db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 ORDER BY rowid").number(shortCode);
-    db::Recordset rs = db::Select(query);
+        : db::Select(db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 ORDER BY rowid").number(shortCode));
     SaleLot lot;
     if (rs.eof())
         return lot;
