@@ -9,6 +9,8 @@
 #include "db/Sql.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace talvero::answers::sales {
 
@@ -84,26 +86,34 @@ db::SqlRow oldRow(const SaleRow& row)
 
 // From 40000: the first written open lot of the short code in the first of its department and
 // group pairs that has one, in the order of CODREP and then CODGM descending (the department and
-// group, the department's, the group's, the general one). Each pair is the smallest rowid of a
-// range of RTRC$DUE (RIGA, CODREP, CODGM, STATUS) that holds its open lots alone: no closed lot
-// is visited and no row is sorted. The text holds no value, so it is prepared once and run as it
-// stands.
+// group, the department's, the group's, the general one; a department or group 0 makes fewer
+// pairs). Each pair is the smallest rowid of a range of RTRC$DUE (RIGA, CODREP, CODGM, STATUS)
+// that holds its open lots alone: no closed lot is visited and no row is sorted. The texts hold
+// no value, so each is prepared once and run as it stands.
 db::Recordset firstOpenLot(qint64 shortCode, qint64 department, qint64 group)
 {
-    static const QString text = [] {
-        QStringList pairs;
-        for (int pair = 0; pair < 4; ++pair)
-            pairs << QStringLiteral("(SELECT MIN(rowid) FROM RTRC WHERE RIGA = ? AND CODREP = ? AND CODGM = ?"
-                                    " AND STATUS < ?)");
-        return "SELECT IDKEY, SERIALNUMBER FROM RTRC WHERE rowid = COALESCE(" + pairs.join(QStringLiteral(", "))
-            + QLatin1Char(')');
-    }();
     constexpr qint64 kClosed = 10;  // a lot's state from its close on
-    QList<basic::Variant> values;
+    QList<std::pair<qint64, qint64>> pairs;
     for (const qint64 d : {std::max<qint64>(department, 0), std::min<qint64>(department, 0)})
         for (const qint64 g : {std::max<qint64>(group, 0), std::min<qint64>(group, 0)})
-            values << basic::Variant(shortCode) << basic::Variant(d) << basic::Variant(g) << basic::Variant(kClosed);
-    return db::Select(text, values);
+            if (!pairs.contains(std::pair{d, g}))
+                pairs.append({d, g});
+    static const auto texts = [] {
+        std::array<QString, 5> byPairs;
+        QStringList probes;
+        for (qsizetype n = 1; n < qsizetype(byPairs.size()); ++n) {
+            probes << QStringLiteral("(SELECT MIN(rowid) FROM RTRC WHERE RIGA = ? AND CODREP = ? AND CODGM = ?"
+                                     " AND STATUS < ?)");
+            byPairs[n] = "SELECT IDKEY, SERIALNUMBER FROM RTRC WHERE rowid = COALESCE("
+                + probes.join(QStringLiteral(", "))
+                + (n == 1 ? QStringLiteral(", NULL)") : QStringLiteral(")"));  // two at least
+        }
+        return byPairs;
+    }();
+    QList<basic::Variant> values;
+    for (const auto& [d, g] : pairs)
+        values << basic::Variant(shortCode) << basic::Variant(d) << basic::Variant(g) << basic::Variant(kClosed);
+    return db::Select(texts[pairs.size()], values);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "answers/AnswerFixture.h"
 #include "answers/AnswerTransactions.h"
 #include "answers/InterpretRCmd.h"
+#include "answers/sales/LotSale512.h"
 #include "answers/xml/XmlAnswerReader.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
@@ -147,6 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
         LotCase{"OtherDepartmentOrGroupNotTaken", {"2, 4, 0, 'X'", "1, 5, 0, 'Y'"}, 11, {"IT-7", "700", "PANE", "4"}},
         LotCase{"ArticleNotInPluHasGroup0", {"0, 4, 0, 'G'", "1, 0, 0, 'D'"}, 99, {"D", "802", "", "0"}}),
     talvero::test::CaseName{});
+
+// The general department and group have one place to look in.
+TEST_F(SalesAnswersTest, LotOfTheGeneralDepartmentAndGroup)
+{
+    exec("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, FLAG) VALUES (7, 1, 0, 0, 'IT-1', 701, 0)");
+    const sales::SaleLot lot = sales::FindSaleLot(7, 0, 0, sales::Generation::From40000);
+    EXPECT_TRUE(lot.found);
+    EXPECT_EQ(lot.idKey, QStringLiteral("IT-7"));
+    EXPECT_EQ(lot.serialNumber, 700);
+}
 
 TEST_F(SalesAnswersTest, LotSaleWithoutAnOpenLotIsNotStored)
 {
