@@ -157,7 +157,7 @@ void LotSaleLine(const QString& line, SaleRow row, Generation g)
         InsertSaleRow(oldRow(row));
         return;
     }
-    const SaleLot lot = FindSaleLot(row.lot, row.department, row.group, g);
+    const SaleLot lot = SaleLotOf(row.lot, row.department, row.group, g);
     if (!lot.found)
         return;
     row.idKey = lot.idKey;

@@ -13,10 +13,21 @@ namespace talvero::answers::sales {
 
 namespace {
 
+struct LotKey {
+    qint64 shortCode, department, group;
+    Generation generation;
+    bool operator==(const LotKey&) const = default;
+};
+size_t qHash(const LotKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.shortCode, key.department, key.group, int(key.generation));
+}
+
 struct Lookups {
     QHash<int16_t, int16_t> lots;
     QHash<std::pair<qint64, qint64>, SaleArticle> articles;
     QHash<std::pair<qint64, qint64>, LotSaleArticle> lotArticles;
+    QHash<LotKey, SaleLot> saleLots;
     std::optional<bool> noIndex;
     QHash<QString, float> vatRates;
 };
@@ -53,6 +64,12 @@ LotSaleArticle LotSaleArticleOf(qint64 department, qint64 article)
 {
     return readOnce(lookups().lotArticles, std::pair{department, article},
                     [&] { return ReadLotSaleArticle(department, article); });
+}
+
+SaleLot SaleLotOf(qint64 shortCode, qint64 department, qint64 group, Generation generation)
+{
+    return readOnce(lookups().saleLots, LotKey{shortCode, department, group, generation},
+                    [&] { return FindSaleLot(shortCode, department, group, generation); });
 }
 
 bool NoIndexMarked()

@@ -159,6 +159,18 @@ TEST_F(SalesAnswersTest, LotOfTheGeneralDepartmentAndGroup)
     EXPECT_EQ(lot.serialNumber, 700);
 }
 
+// The lots looked up are kept for the lines of one answer: the next answer sees a lot closed and
+// another opened in between.
+TEST_F(SalesAnswersTest, NextAnswerTakesTheLotOpenedSince)
+{
+    ASSERT_TRUE(answer({lot512(7, 11, 500, 1), lot512(7, 11, 500, 2)}, 512));
+    exec("UPDATE RTRC SET STATUS = 10");
+    exec("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, FLAG) VALUES (7, 0, 0, 0, 'IT-N', 701, 0)");
+    ASSERT_TRUE(answer({lot512(7, 11, 500, 3)}, 512));
+    EXPECT_EQ(rows("SELECT SCONTRINO, IDKEY FROM SHORTCODE ORDER BY SCONTRINO"),
+              (QList<QStringList>{{"1", "IT-7"}, {"2", "IT-7"}, {"3", "IT-N"}}));
+}
+
 TEST_F(SalesAnswersTest, LotSaleWithoutAnOpenLotIsNotStored)
 {
     exec("UPDATE RTRC SET STATUS = 10");
