@@ -182,6 +182,7 @@ struct RawRatio {
     std::function<void()> start;
     std::function<double()> import;
     std::function<bool()> complete;
+    double goal = 3;  // the ratio the road must stay within
 };
 
 // Rounds of the import on a fresh copy of the starting database, each followed by the floor
@@ -221,9 +222,9 @@ inline void RunRawRatio(benchmark::State& state, const DemoCopy& copy, const Raw
     state.counters["import_ms"] = p;
     state.counters["floor_ms"] = f;
     state.counters["ratio"] = p / f;
-    std::printf("%s %d: %.0f ms (%.1f us a record), raw floor %.0f ms (%.1f us a record), ratio %.2f (goal <= 3); "
+    std::printf("%s %d: %.0f ms (%.1f us a record), raw floor %.0f ms (%.1f us a record), ratio %.2f (goal <= %g); "
                 "medians of %d rounds; floor: %s\n",
-                what, records, p, p * 1000 / records, f, f * 1000 / records, p / f, rounds,
+                what, records, p, p * 1000 / records, f, f * 1000 / records, p / f, r.goal, rounds,
                 qPrintable(end ? end->summary() : QString()));
 }
 

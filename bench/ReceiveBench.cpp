@@ -1,190 +1,161 @@
-// Receiving a day of receipts: an RCMD.TXT of n article lines of command 512 read into the demo
-// shop by InterpretRCmd, against its floor, the same rows inserted with raw SQLite into a plain
-// table of SCONTRINO's columns in one transaction, prepared once, values bound. Prints the ratio at
-// each size, the growth of the time per line, and checks that a second read adds nothing. Beside
-// it, the same raw insert into the shop's own SCONTRINO (its CHECKs, indexes and value trigger):
-// what the table alone costs, before the program does anything.
+// Receiving a day of receipts: an RCMD.TXT of command 512 as the simulated scales write it (each
+// receipt's article lines, the lot line after each article sold from a lot, its total line; three
+// articles a receipt, the first and the third sold from short code 1 or 2: six lines a receipt)
+// read into the demo shop by InterpretRCmd, against its floor: the end state the read leaves (the
+// SCONTRINO and SHORTCODE rows) written into a fresh copy of the starting database by raw SQLite,
+// one statement a table prepared once, values bound, one transaction, each statement's journal
+// in memory. The shop holds the lots the lines sell from, each short code's open lot of its
+// department beside the general one and the closed lots before them. Each round also reads the
+// file a second time, which must add no row.
+// Goal: a ratio of at most 2, the time a line flat over the sizes.
+#include "DemoShop.h"
+#include "ImportTiming.h"
+#include "RawEndState.h"
+#include "SaleGenerator.h"
 #include "answers/InterpretRCmd.h"
-#include "db/Database.h"
-#include "settings/LoadSaveSetup.h"
+#include "db/Sql.h"
+#include "state/ProgramVersion.h"
 #include "state/RunMode.h"
-#include "state/Setup.h"
 #include "state/TransferState.h"
 
-#include "BenchApp.h"
-#include "DemoCopy.h"
-#include "Rounds.h"
-
 #include <QFile>
-#include <QStringList>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
-#include <sqlite3.h>
-#include <vector>
+
+namespace db = talvero::db;
+namespace scalesim = talvero::scalesim;
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kDepartments = 4, kArticles = 12;  // the demo's, 12 articles at least in each
+constexpr int kClosedLots = 20;  // closed lots of each short code in each department
 
-using Clock = std::chrono::steady_clock;
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+QString digits(qint64 value, int width) { return QString::number(value).rightJustified(width, QLatin1Char('0')); }
 
-QString n(qint64 v, int w) { return QString::number(v).rightJustified(w, QLatin1Char('0')); }
-
-// Line i: receipt 1 + i % 9999 of day 1 + i / 9999 of May 2026, department 1, article 11.
-struct Line {
-    int receipt, day;
-    qint64 weight, amount;
-};
-Line lineOf(int i) { return {1 + i % 9999, 1 + i / 9999, 100 + i % 900, 250 + i % 1000}; }
-
-QString textOf(const Line& l)
+// Receipt n: number 1 + n % 9999 of day 1 + n / 9999 from 1 May 2026, department 1 + n % 4, three
+// articles of it in turn; weights and amounts as the simulated scales draw them.
+scalesim::GeneratedReceipt receiptOf(int n)
 {
-    return QStringLiteral("00051200000001") + QStringLiteral("00001") + n(l.receipt, 4) + n(l.day, 2)
-        + QStringLiteral("0526") + QStringLiteral("1020") + QStringLiteral("0001") + QStringLiteral("02")
-        + QStringLiteral("03") + QStringLiteral("0") + QStringLiteral("10") + n(11, 6) + n(l.weight, 11) + n(l.amount, 11);
-}
-
-void writeAnswer(const QString& path, int lines)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    QByteArray bytes;
-    for (int i = 0; i < lines; ++i)
-        bytes += textOf(lineOf(i)).toLatin1() + "\r\n";
-    file.write(bytes);
-}
-
-qint64 count(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-    const qint64 rows = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
-    sqlite3_finalize(s);
-    return rows;
-}
-
-constexpr const char* kInsertColumns =
-    " (SCONTRINO, DATA, ORA, REPARTOSCO, REPARTO, BILANCIA, OPERATORE, TRANSAZIONE,"
-    " TIPOTRAN, TIPOPREZZO, PLU, PESOPEZZO, COSTO, MARGINE, TOTALEARTICOLI, TOTALEPESO, TOTALE,"
-    " LOTTO, ORANR, GMERCE, COSTOPLU, IMPORTO_NETTO, FLGEXP, OCCORRENZA)"
-    " VALUES (?, ?, '1899-12-30 10:20:00', 1, 1, 2, 3, 0, 1, 0, 11, 1, 0, 0, 1, ?, ?, 0, 1020, 1, 0, ?, 0, 1)";
-
-// The lines inserted into `table` of `db` in one transaction, one statement prepared once, the
-// values bound as the program stores them.
-double insertLines(sqlite3* db, const char* table, int lines)
-{
-    const auto start = Clock::now();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, (QByteArray("INSERT INTO ") + table + kInsertColumns).constData(), -1, &ins, nullptr);
-    for (int i = 0; i < lines; ++i) {
-        const Line l = lineOf(i);
-        const QByteArray date = QStringLiteral("2026-05-%1 00:00:00").arg(l.day, 2, 10, QLatin1Char('0')).toLatin1();
-        sqlite3_bind_int(ins, 1, l.receipt);
-        sqlite3_bind_text(ins, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(ins, 3, l.weight);
-        sqlite3_bind_int64(ins, 4, l.amount);
-        sqlite3_bind_int64(ins, 5, l.amount * 100 / 122);
-        sqlite3_step(ins);
-        sqlite3_reset(ins);
+    scalesim::GeneratedReceipt r;
+    r.number = 1 + n % 9999;
+    r.department = digits(1 + n % kDepartments, 4);
+    r.day = QDate(2026, 5, 1).addDays(n / 9999);
+    r.time = digits(9 + r.number % 10, 2) + digits((r.number * 7) % 60, 2);
+    for (int i = 0; i < 3; ++i) {
+        scalesim::SoldLine l;
+        l.department = r.department;
+        l.plu = 1 + (n + i) % kArticles;
+        l.description = QStringLiteral("ARTICOLO %1").arg(l.plu).leftJustified(20, QLatin1Char(' '));
+        l.weight = 200 + (n * 37 + i * 101) % 19800;
+        l.amount = l.weight * (5 + (n + i) % 35) / 10;
+        l.shortCode = i % 2 == 0 ? 1 + r.number % 2 : 0;
+        r.lines << l;
     }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    return secondsSince(start);
+    return r;
 }
 
-// The floor: a plain table with SCONTRINO's columns in a database file of its own beside the
-// shop's, the same rows in one transaction.
-double rawFloor(sqlite3* shop, const QString& file, int lines)
+// The answer file of about `lines` lines; the numbers of article, lot and total lines it holds.
+struct Answer {
+    QString path;
+    int articles = 0, lots = 0, totals = 0;
+};
+Answer writeAnswer(const QString& folder, int lines)
 {
-    QStringList columns;
-    sqlite3_stmt* info = nullptr;
-    sqlite3_prepare_v2(shop, "PRAGMA table_info(SCONTRINO)", -1, &info, nullptr);
-    while (sqlite3_step(info) == SQLITE_ROW)
-        columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
-    sqlite3_finalize(info);
-    sqlite3* db = nullptr;
-    sqlite3_open(file.toUtf8().constData(), &db);
-    sqlite3_exec(db, ("CREATE TABLE RAW (" + columns.join(QLatin1Char(',')).toUtf8() + ")").constData(), nullptr,
-                 nullptr, nullptr);
-    const double seconds = insertLines(db, "RAW", lines);
-    sqlite3_close(db);
-    return seconds;
+    QList<scalesim::GeneratedReceipt> receipts;
+    Answer a;
+    a.path = folder + QStringLiteral("/RCMD.TXT");
+    for (int n = 0; a.articles + a.lots + a.totals < lines; ++n) {
+        receipts << receiptOf(n);
+        a.articles += 3;
+        a.lots += 2;
+        ++a.totals;
+    }
+    QFile file(a.path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(
+        (scalesim::ReceiptAnswerLines(receipts, 1).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    return a;
+}
+
+// The lot register: for short codes 1 and 2, in the general department and in each department,
+// kClosedLots closed lots and then the open one.
+void writeLots()
+{
+    db::Transaction t;
+    int serial = 0;
+    for (int code = 1; code <= 2; ++code)
+        for (int department = 0; department <= kDepartments; ++department)
+            for (int k = 0; k <= kClosedLots; ++k)
+                db::Execute(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, FLAG) "
+                                           "VALUES (%1, %2, 0, %3, 'IT%4', %4, 0)")
+                                .arg(code)
+                                .arg(department)
+                                .arg(k < kClosedLots ? 10 : 0)
+                                .arg(++serial));
+    t.commit();
+}
+
+long rows(const char* table)
+{
+    return db::SelectField(QStringLiteral("SELECT COUNT(*) AS N FROM ") + QLatin1String(table), QStringLiteral("N"))
+        ->toLong();
+}
+
+double readAnswer(const QString& path)
+{
+    talvero::mainwin::Unattended = true;
+    talvero::transfer::CurrentCommand = 512;
+    db::upgrade::VersioneDB() = db::GetVersion();  // as a start leaves it
+    const auto start = bench::Clock::now();
+    talvero::answers::InterpretRCmd(path);
+    const double ms = bench::msSince(start);
+    talvero::mainwin::Unattended = false;
+    talvero::transfer::CurrentCommand = 0;
+    db::upgrade::ResetVersioneDB();
+    return ms;
 }
 
 void ReceiveReceiptLines(benchmark::State& state)
 {
-    bench::EnsureApplication();
     const int lines = int(state.range(0));
-    std::vector<double> programs, floors, tables, agains;
-    qint64 stored = 0, storedAgain = 0;
-    for (auto _ : state) {
-        // Rounds of the program, the plain floor and the shop's own table, one after the other.
-        for (int round = 0; round < kRounds; ++round) {
-            bench::DemoCopy demo;
-            if (!demo.open()) {
-                state.SkipWithError("the demo shop's database does not open");
-                return;
-            }
-            talvero::mainwin::Unattended = true;
-            talvero::transfer::CurrentCommand = 512;
-            sqlite3* db = talvero::db::DbConnection().handle();
-            sqlite3_exec(db, "DELETE FROM SCONTRINO", nullptr, nullptr, nullptr);
-            const QString answer = demo.dir.filePath(QStringLiteral("RCMD.TXT"));
-            writeAnswer(answer, lines);
-            auto start = Clock::now();
-            talvero::answers::InterpretRCmd(answer);
-            programs.push_back(secondsSince(start));
-            stored = count(db, "SELECT COUNT(*) FROM SCONTRINO");
-            start = Clock::now();
-            talvero::answers::InterpretRCmd(answer);
-            agains.push_back(secondsSince(start));
-            storedAgain = count(db, "SELECT COUNT(*) FROM SCONTRINO");
-            floors.push_back(rawFloor(db, demo.dir.filePath(QStringLiteral("raw.db")), lines));
-            sqlite3_exec(db, "DELETE FROM SCONTRINO", nullptr, nullptr, nullptr);
-            // The statement journal of each INSERT (the table's trigger asks for one) in memory: in a
-            // file it costs a write a page. The program leaves temp_store as it is; its journals stay
-            // small, each line in a savepoint of its own, released after it.
-            const qint64 tempStore = count(db, "PRAGMA temp_store");
-            sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
-            tables.push_back(insertLines(db, "SCONTRINO", lines));
-            sqlite3_exec(db, QByteArray("PRAGMA temp_store=" + QByteArray::number(tempStore)).constData(), nullptr,
-                         nullptr, nullptr);
-            talvero::db::DbConnection().close();
-            talvero::mainwin::Unattended = false;
-            talvero::transfer::CurrentCommand = 0;
-            if (stored != lines || storedAgain != stored)
-                break;
-        }
-    }
-    const double program = bench::Median(programs), floor = bench::Median(floors), table = bench::Median(tables),
-                 again = bench::Median(agains);
-    state.counters["us_per_line"] = program / lines * 1e6;
-    state.counters["floor_us_per_line"] = floor / lines * 1e6;
-    state.counters["ratio"] = program / floor;
-    state.counters["table_ratio"] = program / table;
-    std::printf("receive %d receipt lines (medians of %d rounds): %.3f s (%.1f us a line); second read %.3f s,"
-                " rows %lld then %lld\n",
-                lines, kRounds, program, program / lines * 1e6, again, static_cast<long long>(stored),
-                static_cast<long long>(storedAgain));
-    std::printf("  the same raw insert into the shop's own SCONTRINO, its journal in memory: %.3f s; the program"
-                " %.2fx that (goal <= 2)\n",
-                table, program / table);
-    std::printf("  a plain table of its columns: %.3f s; the program %.2fx that, the shop's table %.2fx\n", floor,
-                program / floor, table / floor);
-    // The time a line takes against the smallest size run before it: 1 is linear.
+    bench::DemoShop shop(state);
+    if (!shop.open)
+        return;
+    const Answer answer = writeAnswer(shop.copy.dir.path(), lines);
+    std::vector<double> again;
+    const auto complete = [&] {
+        // Every article and total line a SCONTRINO row, every lot line a SHORTCODE row; a second
+        // read adds none.
+        const auto stored = [&] {
+            return rows("SCONTRINO") == answer.articles + answer.totals && rows("SHORTCODE") == answer.lots;
+        };
+        const bool first = stored();
+        again.push_back(readAnswer(answer.path));
+        return first && stored();
+    };
+    bench::RunRawRatio(state, shop.copy,
+                       {.start =
+                            [] {
+                                db::Execute(QStringLiteral("DELETE FROM SCONTRINO"));
+                                db::Execute(QStringLiteral("DELETE FROM SHORTCODE"));
+                                writeLots();
+                            },
+                        .import = [&] { return readAnswer(answer.path); },
+                        .complete = complete,
+                        .goal = 2},
+                       "receive receipt lines (article, lot and total)", answer.articles + answer.lots + answer.totals);
+    const double perLine = state.counters["import_ms"] / lines;
+    // The time a line against the smallest size run before it: 1 is linear.
     static double smallest = 0;
     static int smallestLines = 0;
     if (smallest == 0) {
-        smallest = program / lines;
+        smallest = perLine;
         smallestLines = lines;
     }
-    state.counters["growth"] = program / lines / smallest;
-    std::printf("  growth of the time a line against %d lines: %.2f\n", smallestLines, program / lines / smallest);
-    if (stored != lines || storedAgain != stored)
-        state.SkipWithError("the read did not store each line once");
+    state.counters["growth"] = perLine / smallest;
+    std::printf("  %d article, %d lot, %d total lines; second read %.0f ms; growth of the time a line against %d"
+                " lines: %.2f\n",
+                answer.articles, answer.lots, answer.totals, bench::Median(again), smallestLines, perLine / smallest);
 }
 
 }  // namespace

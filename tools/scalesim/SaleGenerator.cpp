@@ -78,27 +78,6 @@ QDate askedDay(const RecordFields& request, const ScaleMemory& memory)
     return day.isValid() ? day : ScalesDay(memory);
 }
 
-QStringList receiptLines(const QList<GeneratedReceipt>& receipts, int scale)
-{
-    QStringList lines;
-    for (const GeneratedReceipt& r : receipts) {
-        // Operator 01.
-        const QString common = digits(r.number, 4) + r.day.toString(QStringLiteral("ddMMyy")) + r.time + r.department
-            + digits(scale, 2) + QStringLiteral("01") + QLatin1Char('0');
-        for (const SoldLine& l : r.lines) {
-            // Sale kind 0 (a weighed article), price type 0.
-            lines << header(512, r.department) + QStringLiteral("001") + common + QStringLiteral("00") + digits(l.plu, 6)
-                    + digits(l.weight, 11) + digits(l.amount, 11);
-            if (l.shortCode > 0)
-                lines << header(512, r.department) + QStringLiteral("012") + common + digits(l.shortCode, 3)
-                        + digits(l.plu, 6) + digits(l.weight, 7) + digits(1, 7) + l.description.trimmed();
-        }
-        lines << header(512, r.department) + QStringLiteral("003") + common + QLatin1Char('1')
-                + digits(r.lines.size(), 11) + digits(r.weight(), 11) + digits(r.amount(), 11);
-    }
-    return lines;
-}
-
 QList<SoldLine> soldToday(const ScaleMemory& memory, const SalesSeed& sales)
 {
     QList<SoldLine> sold;
@@ -205,6 +184,27 @@ QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, const Sales
     return keptReceipts(memory.daySales(key), day);
 }
 
+QStringList ReceiptAnswerLines(const QList<GeneratedReceipt>& receipts, int scale)
+{
+    QStringList lines;
+    for (const GeneratedReceipt& r : receipts) {
+        // Operator 01.
+        const QString common = digits(r.number, 4) + r.day.toString(QStringLiteral("ddMMyy")) + r.time + r.department
+            + digits(scale, 2) + QStringLiteral("01") + QLatin1Char('0');
+        for (const SoldLine& l : r.lines) {
+            // Sale kind 0 (a weighed article), price type 0.
+            lines << header(512, r.department) + QStringLiteral("001") + common + QStringLiteral("00")
+                    + digits(l.plu, 6) + digits(l.weight, 11) + digits(l.amount, 11);
+            if (l.shortCode > 0)
+                lines << header(512, r.department) + QStringLiteral("012") + common + digits(l.shortCode, 3)
+                        + digits(l.plu, 6) + digits(l.weight, 7) + digits(1, 7) + l.description.trimmed();
+        }
+        lines << header(512, r.department) + QStringLiteral("003") + common + QLatin1Char('1')
+                + digits(r.lines.size(), 11) + digits(r.weight(), 11) + digits(r.amount(), 11);
+    }
+    return lines;
+}
+
 QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, const SalesSeed& sales)
 {
     const QList<SoldLine> sold = request.command == 512 ? QList<SoldLine>() : soldToday(memory, sales);
@@ -279,7 +279,7 @@ QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, 
         }
         break;
     }
-    case 512: lines << receiptLines(GeneratedReceipts(memory, sales, askedDay(request, memory)), sales.scale); break;
+    case 512: lines << ReceiptAnswerLines(GeneratedReceipts(memory, sales, askedDay(request, memory)), sales.scale); break;
     default: break;
     }
     return lines;

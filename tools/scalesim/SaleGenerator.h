@@ -53,6 +53,11 @@ QList<GeneratedReceipt> GeneratedReceipts(const ScaleMemory& memory, const Sales
 // request gets no line.
 QStringList SalesAnswer(const RecordFields& request, const ScaleMemory& memory, const SalesSeed& sales);
 
+// The lines of command 512 the scales write for the receipts: each receipt's article lines (type
+// 001), each followed by its lot line (type 012) when sold from a lot, then its total line (003),
+// all on `scale`.
+QStringList ReceiptAnswerLines(const QList<GeneratedReceipt>& receipts, int scale);
+
 // The answer to request 289 (operation 0002) of a short code: weight and units the day's receipts
 // sold under it, first and last sale (all zeros when none).
 QString ShortCodeTotals(const QString& department, const QString& shortCode, const ScaleMemory& memory,

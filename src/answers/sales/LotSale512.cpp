@@ -1,11 +1,16 @@
 #include "answers/sales/LotSale512.h"
 
 #include "answers/AnswerLine.h"
+#include "answers/sales/ReceiptLookups.h"
 #include "answers/sales/SalesFields.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "common/lookups/ReferenceLookups.h"
 #include "lots/TraceLookups.h"
 #include "db/Sql.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace talvero::answers::sales {
 
@@ -79,19 +84,45 @@ db::SqlRow oldRow(const SaleRow& row)
     return r;
 }
 
+// From 40000: the first written open lot of the short code in the first of its department and
+// group pairs that has one, in the order of CODREP and then CODGM descending (the department and
+// group, the department's, the group's, the general one; a department or group 0 makes fewer
+// pairs). Each pair is the smallest rowid of a range of RTRC$DUE (RIGA, CODREP, CODGM, STATUS)
+// that holds its open lots alone: no closed lot is visited and no row is sorted. The texts hold
+// no value, so each is prepared once and run as it stands.
+db::Recordset firstOpenLot(qint64 shortCode, qint64 department, qint64 group)
+{
+    constexpr qint64 kClosed = 10;  // a lot's state from its close on
+    QList<std::pair<qint64, qint64>> pairs;
+    for (const qint64 d : {std::max<qint64>(department, 0), std::min<qint64>(department, 0)})
+        for (const qint64 g : {std::max<qint64>(group, 0), std::min<qint64>(group, 0)})
+            if (!pairs.contains(std::pair{d, g}))
+                pairs.append({d, g});
+    static const auto texts = [] {
+        std::array<QString, 5> byPairs;
+        QStringList probes;
+        for (qsizetype n = 1; n < qsizetype(byPairs.size()); ++n) {
+            probes << QStringLiteral("(SELECT MIN(rowid) FROM RTRC WHERE RIGA = ? AND CODREP = ? AND CODGM = ?"
+                                     " AND STATUS < ?)");
+            byPairs[n] = "SELECT IDKEY, SERIALNUMBER FROM RTRC WHERE rowid = COALESCE("
+                + probes.join(QStringLiteral(", "))
+                + (n == 1 ? QStringLiteral(", NULL)") : QStringLiteral(")"));  // two at least
+        }
+        return byPairs;
+    }();
+    QList<basic::Variant> values;
+    for (const auto& [d, g] : pairs)
+        values << basic::Variant(shortCode) << basic::Variant(d) << basic::Variant(g) << basic::Variant(kClosed);
+    return db::Select(texts[pairs.size()], values);
+}
+
 }  // namespace
 
 SaleLot FindSaleLot(qint64 shortCode, qint64 department, qint64 group, Generation g)
 {
-    const db::Sql query =
-        g == Generation::From40000
-        ? db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND (CODREP = 0 OR CODREP = %2) AND (CODGM = 0 OR CODGM = %3)"
-                  " AND STATUS < 10 ORDER BY CODREP DESC, CODGM DESC, rowid")
-              .number(shortCode)
-              .number(department)
-              .number(group)
-        : db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 ORDER BY rowid").number(shortCode);
-    db::Recordset rs = db::Select(query);
+    db::Recordset rs = g == Generation::From40000
+        ? firstOpenLot(shortCode, department, group)
+        : db::Select(db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 ORDER BY rowid").number(shortCode));
     SaleLot lot;
     if (rs.eof())
         return lot;
@@ -119,13 +150,14 @@ void LotSaleLine(const QString& line, SaleRow row, Generation g)
     row.article = FieldNumber(Cols(line, 46, 51));
     row.items = FieldNumber(Cols(line, 59, 65));
     row.shortCodeText = line.mid(65);
-    row.group = lookups::GetCodGMPlu(QString::number(row.department), QString::number(row.article));
-    row.articleName = lookups::GetDesPlu(int32_t(row.department), int32_t(row.article));
+    const LotSaleArticle article = LotSaleArticleOf(row.department, row.article);
+    row.group = article.group;
+    row.articleName = article.name;
     if (g == Generation::Before31005) {
         InsertSaleRow(oldRow(row));
         return;
     }
-    const SaleLot lot = FindSaleLot(row.lot, row.department, row.group, g);
+    const SaleLot lot = SaleLotOf(row.lot, row.department, row.group, g);
     if (!lot.found)
         return;
     row.idKey = lot.idKey;

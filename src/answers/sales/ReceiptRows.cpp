@@ -1,11 +1,9 @@
 #include "answers/sales/ReceiptRows.h"
 
+#include "answers/sales/ReceiptLookups.h"
 #include "answers/sales/SalesFields.h"
 #include "platform/basic/BasicError.h"
-#include "platform/files/ProgramFolder.h"
 #include "state/ProgramVersion.h"
-
-#include <QFileInfo>
 
 namespace talvero::answers::sales {
 
@@ -182,21 +180,20 @@ bool InsertSaleRow(const db::SqlRow& row)
 bool TotalStored(const SaleRow& row)
 {
     // NOINDEX in the program folder drops the index at start: duplicates are then stored again.
-    if (QFileInfo::exists(files::ProgramFile(QStringLiteral("NOINDEX"))))
+    if (NoIndexMarked())
         return false;
-    const auto found = db::SelectField(
-        db::Sql("SELECT COUNT(*) AS N FROM SCONTRINO WHERE SCONTRINO = %1 AND DATA = %2 AND ORA = %3 AND REPARTO = %4"
-                " AND BILANCIA = %5 AND TIPOTRAN = %6 AND PLU IS NULL AND TOTALEPESO = %7 AND TOTALE = %8")
-            .number(row.key.receipt)
-            .date(DateValue(row.key.date))
-            .date(TimeValue(row.key.time))
-            .number(row.department)
-            .number(row.scale)
-            .number(row.tipoTran)
-            .number(row.weight)
-            .number(row.amount),
-        QStringLiteral("N"));
-    return found && found->toLong() > 0;
+    // No value in the text: prepared once, run as it stands, the values bound as the composed
+    // statement's literals would be.
+    static const QString text = QStringLiteral(
+        "SELECT COUNT(*) AS N FROM SCONTRINO WHERE SCONTRINO = ? AND DATA = ? AND ORA = ? AND REPARTO = ?"
+        " AND BILANCIA = ? AND TIPOTRAN = ? AND PLU IS NULL AND TOTALEPESO = ? AND TOTALE = ?");
+    using basic::Variant;
+    db::Recordset rs =
+        db::Select(text,
+                   {Variant(row.key.receipt), db::BoundDate(DateValue(row.key.date)).value_or(Variant()),
+                    db::BoundDate(TimeValue(row.key.time)).value_or(Variant()), Variant(row.department),
+                    Variant(row.scale), Variant(row.tipoTran), Variant(row.weight), Variant(row.amount)});
+    return rs.isOpen() && !rs.eof() && rs.field(QStringLiteral("N")).toLong() > 0;
 }
 
 }  // namespace talvero::answers::sales

@@ -3,12 +3,14 @@
 #include "common/Prices.h"
 #include "common/TransferLogs.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "common/lookups/LookupQuery.h"
 #include "db/DbError.h"
 #include "db/ErrorMap.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
+#include "platform/basic/Strings.h"
 #include "platform/ui/Ui.h"
 #include "common/ErrorBox.h"
 
@@ -85,6 +87,24 @@ SaleArticle ReadSaleArticle(qint64 department, qint64 article)
     if (!group.isNull())
         a.group = group.toLong();
     return a;
+}
+
+LotSaleArticle ReadLotSaleArticle(qint64 department, qint64 article)
+{
+    using lookups::lookup;
+    using lookups::Pointer;
+    return lookup<LotSaleArticle>(Pointer::Busy, {}, [&] {
+        LotSaleArticle a;
+        db::Recordset rs = db::Select(
+            db::Sql("SELECT * FROM PLU WHERE CODREP = %1 AND CODPLU = %2").number(department).number(article));
+        if (rs.eof())
+            return a;
+        // Each field as its own look-up reads it: a Null fails that field alone.
+        a.group = lookup<int16_t>(Pointer::Untouched, 0, [&] { return rs.field(QStringLiteral("CODGM")).toInt(); });
+        a.name = basic::Trim(
+            lookup<QString>(Pointer::Untouched, {}, [&] { return rs.field(QStringLiteral("DESPLU")).toString(); }));
+        return a;
+    });
 }
 
 qint64 SaleMargin(qint64 weight, qint64 amount, const QString& cost)

@@ -34,6 +34,14 @@ struct SaleArticle {
     qint64 group = 1;  // CODGM
 };
 SaleArticle ReadSaleArticle(qint64 department, qint64 article);
+// What a lot sale takes from its article row, read once: the group (CODGM; 0 without a row, for
+// a Null or when the read fails) and the description (DESPLU without blanks around; empty
+// without a row, for a Null or when the read fails).
+struct LotSaleArticle {
+    int16_t group = 0;
+    QString name;
+};
+LotSaleArticle ReadLotSaleArticle(qint64 department, qint64 article);
 // Margin in cents (CalcMargine) of a sale; 0 without a cost price. Error 13 when it cannot be
 // worked out.
 qint64 SaleMargin(qint64 weight, qint64 amount, const QString& cost);

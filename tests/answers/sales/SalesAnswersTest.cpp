@@ -3,9 +3,11 @@
 #include "answers/AnswerFixture.h"
 #include "answers/AnswerTransactions.h"
 #include "answers/InterpretRCmd.h"
+#include "answers/sales/LotSale512.h"
 #include "answers/xml/XmlAnswerReader.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
+#include "support/CaseName.h"
 #include "support/CommitCounter.h"
 #include "support/KillAtStatement.h"
 #include "platform/files/ProgramFolder.h"
@@ -15,6 +17,8 @@
 #include "state/RunMode.h"
 #include "state/Setup.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -78,6 +82,100 @@ TEST_F(SalesAnswersTest, ReadTwiceAddsNothingAndVoidedTotalRemovesTheReceipt)
               (QStringList{"IT-7", "700", "LOTTO D'OC"}));
     ASSERT_TRUE(answer({total512(1, 500, 1250, 7, '1')}, 512));
     EXPECT_EQ(count("SCONTRINO"), 0);
+    EXPECT_EQ(count("SHORTCODE"), 0);
+}
+
+// A receipt total has no article, which the unique index compares: read again it is passed over
+// unless the marker file NOINDEX stands in the program folder; a folder of that name is no marker.
+struct MarkerCase {
+    const char* name;
+    bool folder;  // NOINDEX made as a folder, else as a file
+    qint64 totals;  // total rows after two reads
+};
+
+class NoIndexMarker : public SalesAnswersTest, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(NoIndexMarker, DecidesWhetherATotalReadAgainIsStoredAgain)
+{
+    const QString marker = QDir(shop.path()).filePath(QStringLiteral("NOINDEX"));
+    ASSERT_TRUE(GetParam().folder ? QDir().mkpath(marker) : QFile(marker).open(QIODevice::WriteOnly));
+    const QStringList day{article512('1', 11, 500, 1250), total512(1, 500, 1250)};
+    ASSERT_TRUE(answer(day, 512));
+    ASSERT_TRUE(answer(day, 512));
+    EXPECT_EQ(shop.scalar("SELECT COUNT(*) FROM SCONTRINO WHERE PLU IS NULL").toLong(), GetParam().totals);
+    EXPECT_EQ(shop.scalar("SELECT COUNT(*) FROM SCONTRINO WHERE PLU = 11").toLong(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NoIndexMarker,
+                         ::testing::Values(MarkerCase{"FileStoresItAgain", false, 2},
+                                           MarkerCase{"FolderIsNoMarker", true, 1}),
+                         talvero::test::CaseName{});
+
+// The lot a lot sale line is stored with: the open lot (state below 10) of the short code of the
+// department and the article's group, else of the department, else of the group, else the general
+// one; of two in one place the one written first. The article's group and description come from
+// its PLU row (none: group 0, no description).
+struct LotCase {
+    const char* name;
+    QList<const char*> lots;  // RTRC rows of short code 7 added after the general open lot IT-7
+    int plu;
+    QStringList stored;  // IDKEY, SERIALNUMBER, DESPLU, GMERCE of the SHORTCODE row; empty: none
+};
+
+class LotOfASale : public SalesAnswersTest, public ::testing::WithParamInterface<LotCase> {};
+
+TEST_P(LotOfASale, IsTheFirstWrittenOpenLotOfTheClosestPlace)
+{
+    int serial = 800;
+    for (const char* lot : GetParam().lots)
+        exec(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, FLAG) VALUES (7, %1, %2, 0)")
+                 .arg(QLatin1String(lot))
+                 .arg(++serial));
+    ASSERT_TRUE(answer({lot512(7, GetParam().plu, 500)}, 512));
+    const auto stored = rows("SELECT IDKEY, SERIALNUMBER, DESPLU, GMERCE FROM SHORTCODE");
+    EXPECT_EQ(stored, GetParam().stored.isEmpty() ? QList<QStringList>{} : QList<QStringList>{GetParam().stored});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LotOfASale,
+    ::testing::Values(
+        LotCase{"General", {}, 11, {"IT-7", "700", "PANE", "4"}},
+        LotCase{"DepartmentAndGroup", {"0, 4, 0, 'G'", "1, 0, 0, 'D'", "1, 4, 0, 'DG'"}, 11, {"DG", "803", "PANE", "4"}},
+        LotCase{"DepartmentOverGroup", {"0, 4, 0, 'G'", "1, 0, 0, 'D'"}, 11, {"D", "802", "PANE", "4"}},
+        LotCase{"GroupOverGeneral", {"0, 4, 0, 'G'"}, 11, {"G", "801", "PANE", "4"}},
+        LotCase{"FirstWrittenThoughInALaterState", {"1, 4, 5, 'A'", "1, 4, 0, 'B'"}, 11, {"A", "801", "PANE", "4"}},
+        LotCase{"ClosedPassedOver", {"1, 4, 10, 'C'", "1, 0, 12, 'C'"}, 11, {"IT-7", "700", "PANE", "4"}},
+        LotCase{"OtherDepartmentOrGroupNotTaken", {"2, 4, 0, 'X'", "1, 5, 0, 'Y'"}, 11, {"IT-7", "700", "PANE", "4"}},
+        LotCase{"ArticleNotInPluHasGroup0", {"0, 4, 0, 'G'", "1, 0, 0, 'D'"}, 99, {"D", "802", "", "0"}}),
+    talvero::test::CaseName{});
+
+// The general department and group have one place to look in.
+TEST_F(SalesAnswersTest, LotOfTheGeneralDepartmentAndGroup)
+{
+    exec("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, FLAG) VALUES (7, 1, 0, 0, 'IT-1', 701, 0)");
+    const sales::SaleLot lot = sales::FindSaleLot(7, 0, 0, sales::Generation::From40000);
+    EXPECT_TRUE(lot.found);
+    EXPECT_EQ(lot.idKey, QStringLiteral("IT-7"));
+    EXPECT_EQ(lot.serialNumber, 700);
+}
+
+// The lots looked up are kept for the lines of one answer: the next answer sees a lot closed and
+// another opened in between.
+TEST_F(SalesAnswersTest, NextAnswerTakesTheLotOpenedSince)
+{
+    ASSERT_TRUE(answer({lot512(7, 11, 500, 1), lot512(7, 11, 500, 2)}, 512));
+    exec("UPDATE RTRC SET STATUS = 10");
+    exec("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, FLAG) VALUES (7, 0, 0, 0, 'IT-N', 701, 0)");
+    ASSERT_TRUE(answer({lot512(7, 11, 500, 3)}, 512));
+    EXPECT_EQ(rows("SELECT SCONTRINO, IDKEY FROM SHORTCODE ORDER BY SCONTRINO"),
+              (QList<QStringList>{{"1", "IT-7"}, {"2", "IT-7"}, {"3", "IT-N"}}));
+}
+
+TEST_F(SalesAnswersTest, LotSaleWithoutAnOpenLotIsNotStored)
+{
+    exec("UPDATE RTRC SET STATUS = 10");
+    exec("INSERT INTO RTRC (RIGA, CODREP, CODGM, STATUS, IDKEY, SERIALNUMBER, FLAG) VALUES (8, 1, 4, 0, 'IT-8', 800, 0)");
+    ASSERT_TRUE(answer({lot512(7, 11, 500)}, 512));
     EXPECT_EQ(count("SHORTCODE"), 0);
 }
 
