@@ -64,22 +64,24 @@ QStringList printedFiles()
     return QDir(files::ProgramFile(QStringLiteral("STAMPE"))).entryList(QDir::Files, QDir::Name);
 }
 
-// The switch's line: what went out and where, or why nothing did.
+// The switch's line: what went out and where, or why nothing did. A report that went out before
+// the work failed (the outside program of "/RPPBRE") is named with the reason of the failure.
 void printReportLine(bool ran, bool printed, const QString& fault, const QStringList& documents)
 {
+    const QString reason = QStringLiteral(" (%1), esito ERRORE")
+                               .arg(fault.isEmpty() ? QStringLiteral("motivo in ") + files::ProgramFile(QStringLiteral("LOG.APP"))
+                                                    : fault);
     QString line = BatchJob + QStringLiteral(": ");
-    if (ran && printed && NothingToReport)
-        line += QStringLiteral("nulla da stampare, esito OK");
-    else if (ran && printed)
+    if (printed && NothingToReport)
+        line += QStringLiteral("nulla da stampare") + (ran ? QStringLiteral(", esito OK") : reason);
+    else if (printed)
         line += (documents.isEmpty()
                      ? QStringLiteral("rapporto stampato")
                      : QStringLiteral("rapporto stampato in ")
                            + files::ProgramFile(QStringLiteral("STAMPE/") + documents.last()))
-            + QStringLiteral(", esito OK");
+            + (ran ? QStringLiteral(", esito OK") : reason);
     else
-        line += QStringLiteral("rapporto non stampato (%1), esito ERRORE")
-                    .arg(fault.isEmpty() ? QStringLiteral("motivo in ") + files::ProgramFile(QStringLiteral("LOG.APP"))
-                                         : fault);
+        line += QStringLiteral("rapporto non stampato") + reason;
     PrintJobSummary(line);
 }
 

@@ -48,6 +48,12 @@ void DemoProgram::exec(const QString& sql)
     connection.execute(sql);
 }
 
+void DemoProgram::emptyLotRegister(int department)
+{
+    exec(QStringLiteral("DELETE FROM RTRC_REG WHERE CODREP = %1").arg(department));
+    exec(QStringLiteral("DELETE FROM RTRC WHERE CODREP = %1").arg(department));
+}
+
 basic::Variant DemoProgram::scalar(const QString& sql)
 {
     db::Connection connection;

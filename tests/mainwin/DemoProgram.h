@@ -24,6 +24,9 @@ public:
     // Runs one statement or reads one value on the shop database, outside the program.
     void exec(const QString& sql);
     basic::Variant scalar(const QString& sql);
+    // Empties a department's lot register (its titles row, its lots and their weighings) for a
+    // test that builds its own; the demo's general lots are those of department 0.
+    void emptyLotRegister(int department);
 
     struct Result {
         int exitCode = -1;

@@ -59,15 +59,6 @@ void receiptsRead(DemoProgram& demo)
     runBefore(demo, "/NIGHTTRC");
 }
 
-// Two lots of the whole shop and a traceability department: the short codes "/RPPBRE" asks
-// the scales for.
-void shopLots(DemoProgram& demo)
-{
-    demo.exec(QStringLiteral("UPDATE REPARTI SET TRACC = 1 WHERE CODREP = 1"));
-    demo.exec(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, FLAG, STATUS, SERIALNUMBER, DESSHS) "
-                             "VALUES (0, 0, 1, 1, 1, 101, 'LOTTO 1'), (0, 0, 2, 1, 1, 102, 'LOTTO 2')"));
-}
-
 // The outside program "/RPPBRE" starts after its report.
 void rppbreProgram(DemoProgram& demo)
 {
@@ -150,37 +141,44 @@ const NightJob kJobs[] = {
      receiptsRead},
     {"EXPMOVP", "/EXPMOVP", 0, "^EXPMOVP: esportati [1-9]\\d* movimenti in WINMOVP\\.dat, esito OK", NONE, false,
      receiptsRead},
-    {"EXPTRC", "/EXPTRC", 0, "^EXPTRC: nessun dato da esportare, 4VTRC-SQ\\.DAY vuoto, esito OK", NONE},
-    {"EXPTRALL", "/EXPTRALL", 0, "^EXPTRALL: nessun dato da esportare, 4VTRC-SQ vuoto, esito OK", NONE},
+    {"EXPTRC_Nothing", "/EXPTRC", 0, "^EXPTRC: nessun dato da esportare, 4VTRC-SQ\\.DAY vuoto, esito OK", NONE},
+    {"EXPTRALL_Nothing", "/EXPTRALL", 0, "^EXPTRALL: nessun dato da esportare, 4VTRC-SQ vuoto, esito OK", NONE},
+    // The receipts' lines of the demo's lots.
+    {"EXPTRC", "/EXPTRC", 0, "^EXPTRC: esportati [1-9]\\d* righe di codici brevi in 4VTRC-SQ\\.DAY, esito OK", NONE, false,
+     receiptsRead},
+    {"EXPTRALL", "/EXPTRALL", 0, "^EXPTRALL: esportati [1-9]\\d* righe di codici brevi in 4VTRC-SQ, esito OK", NONE, false,
+     receiptsRead},
     {"EXPTRALL_BadLayout", "/EXPTRALL", 1,
      "^EXPTRALL: impostazione Formato4VTRC = 2 non valida \\(ammessi 0, 1\\): nessuna esportazione eseguita, esito ERRORE \\(SCALES\\.ERR\\)",
      ERR, false, [](DemoProgram& d) { d.setIni(QStringLiteral("VarnoExp"), QStringLiteral("Formato4VTRC"), QStringLiteral("2")); }},
     {"RPPLOG", "/RPPLOG", 0, "^RPPLOG: rapporto stampato in .*STAMPE/LOGTRCM-.*\\.pdf, esito OK$", NONE, true},
     {"RPPTRCVAR", "/RPPTRCVAR", 0, "^RPPTRCVAR: rapporto stampato in .*STAMPE/.*\\.pdf, esito OK$", NONE, true},
-    {"RPPCASCA", "/RPPCASCA", 1, "^RPPCASCA: rapporto non stampato \\(Manca riga 0 della tracciabilità 0\\), esito ERRORE$", NONE},
-    {"RPPCASCA_EmptyRegister", "/RPPCASCA", 0, "^RPPCASCA: nulla da stampare, esito OK$", NONE, false,
-     [](DemoProgram& d) { d.exec(QStringLiteral("INSERT INTO RTRC (CODREP, RIGA) VALUES (0, 0)")); }},
-    // "/RPPBRE" reads the scales' short-code totals without asking, prints them, then starts its
-    // outside program.
+    // The demo's general lots have their titles row and a load each; they sell once the scales hold
+    // the articles and their receipts are read.
+    {"RPPCASCA_NoSales", "/RPPCASCA", 0, "^RPPCASCA: nulla da stampare, esito OK$", NONE},
+    {"RPPCASCA", "/RPPCASCA", 0, "^RPPCASCA: rapporto stampato in .*STAMPE/TrcRegCaSca-.*\\.pdf, esito OK$", NONE, true,
+     receiptsRead},
+    {"RPPCASCA_NoTitlesRow", "/RPPCASCA", 1, "^RPPCASCA: rapporto non stampato \\(Manca riga 0 della tracciabilità 0\\), esito ERRORE$",
+     NONE, false, [](DemoProgram& d) {
+         receiptsRead(d);
+         d.exec(QStringLiteral("DELETE FROM RTRC WHERE RIGA = 0 AND CODREP = 0"));
+     }},
+    // "/RPPBRE" reads the scales' short-code totals without asking (the demo's butcher's department
+    // is traced and its lots sell), prints them, then starts its outside program.
     {"RPPBRE", "/RPPBRE", 0, "^RPPBRE: rapporto stampato in .*STAMPE/SHCODE.*\\.pdf, esito OK$", OK, true,
      [](DemoProgram& d) {
          runBefore(d, "/RESEND");
-         shopLots(d);
          rppbreProgram(d);
      }},
+    // The report went out; the outside program did not start: the line names both.
     {"RPPBRE_NoOutsideProgram", "/RPPBRE", 1,
-     "^RPPBRE: rapporto non stampato \\(RPPBRE: programma rppbre\\.exe non trovato nella cartella del programma\\), esito ERRORE$", OK,
-     true, [](DemoProgram& d) {
-         runBefore(d, "/RESEND");
-         shopLots(d);
-     }},
+     "^RPPBRE: rapporto stampato in .*STAMPE/SHCODE-.*\\.pdf \\(RPPBRE: programma rppbre\\.exe non trovato nella cartella del "
+     "programma\\), esito ERRORE$",
+     OK, true, [](DemoProgram& d) { runBefore(d, "/RESEND"); }},
     {"RPPBRE_NoSales", "/RPPBRE", 0, "^RPPBRE: nulla da stampare, esito OK$", OK},
     {"RPPBRE_SilentScales", "/RPPBRE", 1,
      "^RPPBRE: rapporto non stampato \\(Lettura dei codici brevi dalle bilance non riuscita: il rapporto non viene stampato\\), esito ERRORE$",
-     ERR, false, [](DemoProgram& d) {
-         shopLots(d);
-         scalesSilent(d);
-     }},
+     ERR, false, scalesSilent},
 };
 
 INSTANTIATE_TEST_SUITE_P(Jobs, NightJobsTest, ::testing::ValuesIn(kJobs),
@@ -197,10 +195,13 @@ TEST(NightScaleReset, TheReceiptsReadAfterItGiveNoneOfTheDay)
     };
     ASSERT_GT(receipts(1), 0);
     ASSERT_GT(receipts(3), 0);
+    ASSERT_GT(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM SHORTCODE")).toLong(), 0);
     demo.exec(QStringLiteral("DELETE FROM SCONTRINO"));
+    demo.exec(QStringLiteral("DELETE FROM SHORTCODE"));
     runBefore(demo, "/SCALERESET");
     runBefore(demo, "/NIGHTTRC");
     EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO")).toLong(), 0);
+    EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM SHORTCODE")).toLong(), 0);
 }
 
 // The lots server runs until a service manager stops it; it then says so, with its cycles.

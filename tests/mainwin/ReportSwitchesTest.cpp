@@ -53,21 +53,27 @@ TEST_P(ReportSwitchesTest, WithoutAScreenTheReportPrintsAndTheJobEnds)
         EXPECT_THAT(log, HasSubstr(box));
 }
 
-// "/RPPLOG" takes its date window as it opens: today. The demo shop has no title row of the lots:
-// "/RPPCASCA" stops at its box and prints nothing, a failure; with the row, today's register is
-// empty, which is nothing to print. A report that cannot go out fails its switch.
+// "/RPPLOG" takes its date window as it opens: today. "/RPPCASCA" prints today's register of the
+// demo's general lots once their sales are read; before, it is empty, which is nothing to print;
+// without the lots' title row it stops at its box and prints nothing, a failure. A report that
+// cannot go out fails its switch.
 const SwitchRow kRows[] = {
     {.name = "RPPLOG", .switchText = "/RPPLOG", .printed = "Periodo: DAL %1 AL %1", .logged = {"Scaricare i dati dalle bilance?"}},
     {.name = "RPPTRCVAR", .switchText = "/RPPTRCVAR", .printed = "Anagrafica lotti variati"},
     {.name = "RPPCASCA",
      .switchText = "/RPPCASCA",
-     .printed = "",
-     .logged = {"Manca riga 0 della tracciabilità 0", "Il rapporto non è stato stampato"},
-     .exitCode = 1},
-    {.name = "RPPCASCA_EmptyRegister",
+     .printed = "Registro del: %1",
+     .play = [](DemoProgram& demo) {
+         for (const char* job : {"/RESEND", "/NIGHTTRC"})
+             ASSERT_EQ(demo.run({QString::fromLatin1(job)}).exitCode, 0) << job;
+     }},
+    {.name = "RPPCASCA_NoTitlesRow",
      .switchText = "/RPPCASCA",
      .printed = "",
-     .play = [](DemoProgram& demo) { demo.exec(QStringLiteral("INSERT INTO RTRC (CODREP, RIGA) VALUES (0, 0)")); }},
+     .logged = {"Manca riga 0 della tracciabilità 0", "Il rapporto non è stato stampato"},
+     .exitCode = 1,
+     .play = [](DemoProgram& demo) { demo.exec(QStringLiteral("DELETE FROM RTRC WHERE RIGA = 0 AND CODREP = 0")); }},
+    {.name = "RPPCASCA_EmptyRegister", .switchText = "/RPPCASCA", .printed = ""},
     {.name = "RPPTRCVAR_TemplateMissing",
      .switchText = "/RPPTRCVAR",
      .printed = "",

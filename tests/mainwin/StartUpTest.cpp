@@ -56,6 +56,7 @@ protected:
     void lotsToUpkeep()
     {
         demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("LimitePeso"), QStringLiteral("1"));
+        demo.emptyLotRegister(0);
         demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("PrimaSogliaGiorni"), QStringLiteral("1"));
         const QString tomorrow = clock::Today().addDays(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
         for (int lot : {1, 2})

@@ -11,6 +11,7 @@ namespace talvero::test {
 void PrepareDemoLots(DemoProgram& demo)
 {
     demo.setIni(QStringLiteral("Setup"), QStringLiteral("LivelloTracciabilita"), QStringLiteral("1"));
+    demo.emptyLotRegister(0);
     demo.exec(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, NORM, RIGA1, "
                              "RIGA2) VALUES (0, 0, 0, 0, 0, 0, 0, '0101', 'NATO IN', 'MACELLATO IN')"));
     files::WriteLines(demo.file(QStringLiteral("Impvarno.ini")), {QStringLiteral("[TALVERO]"), QStringLiteral("DSN=talvero")});

@@ -8,9 +8,9 @@ namespace talvero::test {
 
 class DemoProgram;
 
-// The demo shop at the general traceability level, its row 0 titled "NATO IN" and "MACELLATO IN",
-// an Impvarno.ini naming its data source, and QKLOTTI.CSV holding lot 7 "VITELLONE" (ITALIA,
-// IT123) for "/QKLOTTI".
+// The demo shop at the general traceability level, its own lots taken away and its row 0 titled
+// "NATO IN" and "MACELLATO IN", an Impvarno.ini naming its data source, and QKLOTTI.CSV holding
+// lot 7 "VITELLONE" (ITALIA, IT123) for "/QKLOTTI".
 void PrepareDemoLots(DemoProgram& demo);
 
 // ImpVarno96 run as a child process in the demo's folder; bound by file permissions, also as root,

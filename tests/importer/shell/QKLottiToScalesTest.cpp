@@ -20,8 +20,8 @@ QStringList stored(const QString& folder, int command)
 TEST(QKLottiToScales, AnImportedLotIsOnTheScalesUnderItsShortCode)
 {
     DemoProgram demo;
-    ASSERT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM RTRC")).toInt(), 0);
     PrepareDemoLots(demo);
+    ASSERT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM RTRC")).toInt(), 1);  // its row 0 only
     const ImporterRun imported = RunDemoImporter(demo, {QStringLiteral("/QKLOTTI"), QStringLiteral("QKLOTTI.CSV")});
     ASSERT_EQ(imported.exitCode, 0) << imported.out.toStdString();
     ASSERT_EQ(demo.scalar(QStringLiteral("SELECT FLAG FROM RTRC WHERE RIGA = 7")).toInt(), 1);

@@ -34,6 +34,7 @@ protected:
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("EAN128"), QStringLiteral("1"));
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("TipoScanner"), QStringLiteral("0"));
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("LabelQty"), QStringLiteral("1"));
+        demo.emptyLotRegister(0);
         // The technician's column definitions of the general lot table: the lot code and the
         // country of slaughter come from the label.
         demo.exec(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, SERIALNUMBER, STATUS, FLAG, RIGA1, RIGA2, "

@@ -30,6 +30,7 @@ protected:
         qputenv("TALVERO_HOME", demo.path().toLocal8Bit());
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("SorgentePeso"), QStringLiteral("1"));
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("EAN128"), QStringLiteral("1"));
+        demo.emptyLotRegister(0);
         demo.exec(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, SERIALNUMBER, STATUS, FLAG, RIGA1, "
                                  "CODICE1, NORM, MACI) VALUES (0, 0, 0, 0, 0, 0, 'LOTTO', '1', '', '')"));
         settings::setup() = settings::Setup{};
