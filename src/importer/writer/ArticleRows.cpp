@@ -88,26 +88,36 @@ std::optional<StoredRow> StoredArticleColumns(const SqlRow& row, const QStringLi
 
 StoredArticleRows ReadStoredArticleRows(const SqlRow& row, const QStringList& columns)
 {
-    // One row whether the article is stored or not: its columns Null without it.
+    // One row whether the article is stored or not: its columns Null without it. The text is made
+    // once for the columns and the key's WHERE it was last made for (an import asks with the same).
+    thread_local struct {
+        QStringList columns;
+        QString where, text;
+    } last;
     const auto compose = [&](const QString& where) {
-        const QString exists = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE ") + where + QLatin1Char(')');
-        return QStringLiteral("SELECT ") + (columns.isEmpty() ? QString() : columns.join(QLatin1Char(',')) + QLatin1Char(','))
-            + QStringLiteral("PLU.rowid IS NOT NULL AS TALVERO_ARTICLE, ") + exists.arg(QStringLiteral("GLEAM"))
-            + QStringLiteral(" AS TALVERO_MARGINS, ") + exists.arg(QStringLiteral("ETIPLU"))
-            + QStringLiteral(" AS TALVERO_LABEL FROM (SELECT 1) LEFT JOIN PLU ON ") + where;
+        if (last.text.isEmpty() || last.where != where || last.columns != columns) {
+            const QString exists = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE ") + where + QLatin1Char(')');
+            last = {columns, where,
+                    QStringLiteral("SELECT ")
+                        + (columns.isEmpty() ? QString() : columns.join(QLatin1Char(',')) + QLatin1Char(','))
+                        + QStringLiteral("PLU.rowid IS NOT NULL, ") + exists.arg(QStringLiteral("GLEAM"))
+                        + QStringLiteral(", ") + exists.arg(QStringLiteral("ETIPLU"))
+                        + QStringLiteral(" FROM (SELECT 1) LEFT JOIN PLU ON ") + where};
+        }
+        return last.text;
     };
     return readByKey(row, compose, 3, [&](const db::Recordset& rows) {
-        StoredArticleRows stored;
-        const auto read = FirstRow(rows);
-        if (!read)  // a statement of one row that gives none: no answer to go on with
+        if (!rows.isOpen() || rows.eof())  // a statement of one row that gives none: no answer to go on with
             throw std::runtime_error("articolo non letto");
-        const auto flag = [&](const char* name) { return StoredValue(read, QString::fromLatin1(name)).toLong() != 0; };
-        stored.margins = flag("TALVERO_MARGINS");
-        stored.label = flag("TALVERO_LABEL");
-        if (!columns.isEmpty() && flag("TALVERO_ARTICLE")) {
+        // The named columns, then whether the article, its margins and its label are stored.
+        const int n = int(columns.size());
+        StoredArticleRows stored;
+        stored.margins = rows.field(n + 1).toLong() != 0;
+        stored.label = rows.field(n + 2).toLong() != 0;
+        if (n > 0 && rows.field(n).toLong() != 0) {
             stored.article = StoredRow();
-            for (const QString& column : columns)
-                stored.article->insert(column.toUpper(), StoredValue(read, column));
+            for (int i = 0; i < n; ++i)
+                stored.article->insert(columns[i].toUpper(), rows.field(i));
         }
         return stored;
     });
