@@ -25,7 +25,7 @@ inline void RunNewArticles(benchmark::State& state, const DemoCopy& copy, int16_
 {
     RunRawRatio(state, copy,
                 {.start = [] { talvero::db::Execute(QStringLiteral("DELETE FROM PLU")); },
-                 .import = [&] { return TimedImport(path, kind, 31008); },
+                 .import = [&] { return TimedImport(path, kind); },
                  .complete = [count] { return PricedArticles() == count; }},
                 what, count);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Timing of the importer benchmarks: a steady clock in milliseconds, and one silent import by the
-// dispatcher on a fresh run state.
-#include "importer/shell/ImportVarno.h"
-#include "state/ImporterState.h"
+// Timing of the importer benchmarks: a steady clock in milliseconds, and one import as a shop runs
+// it: ImpVarno96 started on the file, start and end of the program included.
+#include "BuildPaths.h"
+#include "importer/shell/ImportKinds.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <chrono>
 #include <cstdio>
 
@@ -15,17 +18,25 @@ inline double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The milliseconds of ImportVarno(path, kind) as a job runs it on a database of that version.
-inline double TimedImport(const QString& path, int16_t kind, int32_t dbVersion)
+// The milliseconds of ImpVarno96 importing the file as its kind (its switch, when the kind has one)
+// in the program folder TALVERO_HOME names, from its start to its end.
+inline double TimedImport(const QString& path, int16_t kind)
 {
-    namespace importer = talvero::importer;
-    importer::ResetImporterState();
-    importer::Importer().DbVersion = dbVersion;
-    importer::Importer().SilentImport = true;
+    const talvero::importer::ImportKind* k = talvero::importer::KindOf(kind);
+    QStringList arguments;
+    if (k && !k->switchWord.isEmpty())
+        arguments << k->switchWord;
+    arguments << QFileInfo(path).fileName();
+    QProcess importer;
+    importer.setWorkingDirectory(QFileInfo(path).absolutePath());
+    importer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const auto start = Clock::now();
-    if (importer::ImportVarno(path, kind) != importer::ImportResult::Done)
-        std::fputs("the import failed\n", stderr);
-    return msSince(start);
+    importer.start(QStringLiteral(IMPVARNO96), arguments);
+    importer.waitForFinished(-1);
+    const double ms = msSince(start);
+    if (importer.exitStatus() != QProcess::NormalExit || importer.exitCode() != 0)
+        std::fprintf(stderr, "the import failed (exit %d)\n", importer.exitCode());
+    return ms;
 }
 
 }  // namespace bench

@@ -131,10 +131,10 @@ void ManBil100kBesideAStation(benchmark::State& state)
     const QString database = shop.copy.dir.filePath(QStringLiteral("talvero.db"));
     for (auto _ : state) {
         db::Execute(QStringLiteral("DELETE FROM PLU"));
-        const double alone = bench::TimedImport(path, 6, 31008);
+        const double alone = bench::TimedImport(path, 6);
         db::Execute(QStringLiteral("DELETE FROM PLU"));
         StationWriter station(database);
-        const double beside = bench::TimedImport(path, 6, 31008);
+        const double beside = bench::TimedImport(path, 6);
         station.stop();
         if (bench::PricedArticles() != kArticles)
             state.SkipWithError("the import did not write every row");

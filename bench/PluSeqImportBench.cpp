@@ -52,7 +52,7 @@ void PluSeqArticles(benchmark::State& state)
     const QString path = pluSeqFile(shop.copy.dir.path(), count);
     bench::RunRawRatio(state, shop.copy,
                        {.start = noArticles,
-                        .import = [&] { return bench::TimedImport(path, 1, 31008); },
+                        .import = [&] { return bench::TimedImport(path, 1); },
                         .complete = [count] { return bench::PricedArticles() == count; }},
                        "4PLU-SEQ import of kinds 01 and 02 of articles", count);
 }

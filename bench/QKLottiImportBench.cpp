@@ -58,7 +58,7 @@ void QKLottiNewLots(benchmark::State& state)
     };
     bench::RunRawRatio(state, shop.copy,
                        {.start = rowZero,
-                        .import = [&] { return bench::TimedImport(path, 15, 42004); },
+                        .import = [&] { return bench::TimedImport(path, 15); },
                         .complete = [lines] { return lots() == lines; }},
                        "QKLOTTI import of new lots", lines);
 }

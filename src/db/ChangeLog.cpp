@@ -6,6 +6,9 @@
 #include "db/ErrorMap.h"
 #include "platform/basic/Conversions.h"
 
+#include <QSet>
+#include <algorithm>
+#include <iterator>
 #include <sqlite3.h>
 #include <utility>
 
@@ -28,22 +31,22 @@ QString triggerName(const QString& table, const char* event)
     return kLog + QLatin1Char('$') + table + QLatin1Char('$') + QLatin1String(event);
 }
 
-// Whether sqlite_master holds an object of that name.
-bool stored(sqlite3* db, const QString& name)
+// The names of the objects sqlite_master holds, lower-cased (names match without regard to case).
+QSet<QString> storedNames(sqlite3* db)
 {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ?1 COLLATE NOCASE", -1, &stmt, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master", -1, &stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
         throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
     }
-    const QByteArray utf8 = name.toUtf8();
-    sqlite3_bind_text(stmt, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(stmt);
+    QSet<QString> names;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        names.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower());
     sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE)
         throw errorFromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
-    return rc == SQLITE_ROW;
+    return names;
 }
 
 void exec(sqlite3* db, const QString& sql)
@@ -67,9 +70,12 @@ bool hasFlag(const Connection& connection, const QString& table)
 // The statements still missing: the log, its index, three triggers a table.
 QStringList missing(Connection& connection)
 {
-    sqlite3* db = connection.handle();
+    // One read of the names at every start: the log and its triggers are there, and only a table
+    // that lacks one is read further.
+    const QSet<QString> names = storedNames(connection.handle());
+    const auto stored = [&](const QString& name) { return names.contains(name.toLower()); };
     QStringList out;
-    if (!stored(db, kLog))
+    if (!stored(kLog))
         out << QStringLiteral("CREATE TABLE %1 (K INTEGER PRIMARY KEY, N INTEGER NOT NULL)").arg(kLog)
             << QStringLiteral("CREATE INDEX %1$n ON %1 (N)").arg(kLog);
     // A written row is noted; a deleted row's note goes with it, so the log holds no more keys
@@ -81,12 +87,14 @@ QStringList missing(Connection& connection)
                                           "AND N = (SELECT MAX(N) FROM %1); DELETE FROM %1 WHERE K = %2 + OLD.rowid;");
     const std::pair<const char*, const QString*> events[] = {{"INSERT", &note}, {"UPDATE", &note}, {"DELETE", &forget}};
     for (const QString& table : ChangeLogTables()) {
-        if (!connection.tableExists(table) || !hasFlag(connection, table))
+        const bool complete = std::all_of(std::begin(events), std::end(events),
+                                          [&](const auto& e) { return stored(triggerName(table, e.first)); });
+        if (complete || !connection.tableExists(table) || !hasFlag(connection, table))
             continue;
         const QString base = QString::number(tableBase(table));
         for (const auto& [event, body] : events) {
             const QString name = triggerName(table, event);
-            if (stored(db, name))
+            if (stored(name))
                 continue;
             out << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN %4 END")
                        .arg(name, QLatin1String(event), table, body->arg(kLog, base));

@@ -37,9 +37,6 @@ QString BoundDeleteText(const QString& table, const QStringList& keys)
     return QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, bound(keys, QStringLiteral(" AND ")));
 }
 
-QString BoundSelectText(const QString& columns, const QString& table, const QStringList& keys)
-{
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, table, bound(keys, QStringLiteral(" AND ")));
-}
+QString BoundWhereText(const QStringList& keys) { return bound(keys, QStringLiteral(" AND ")); }
 
 }  // namespace talvero::db

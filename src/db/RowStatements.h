@@ -13,7 +13,7 @@ QString BoundInsertText(const QString& table, const QStringList& columns);
 QString BoundUpdateText(const QString& table, const QStringList& columns, const QStringList& keys);
 // DELETE FROM t WHERE k = ? AND l = ?
 QString BoundDeleteText(const QString& table, const QStringList& keys);
-// SELECT <columns> FROM t WHERE k = ? AND l = ?
-QString BoundSelectText(const QString& columns, const QString& table, const QStringList& keys);
+// k = ? AND l = ?
+QString BoundWhereText(const QStringList& keys);
 
 }  // namespace talvero::db

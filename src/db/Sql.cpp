@@ -436,16 +436,24 @@ std::optional<BoundStatement> SqlRow::boundInsert() const { return bound(Shape::
 std::optional<BoundStatement> SqlRow::boundUpdate() const { return bound(Shape::Update); }
 std::optional<BoundStatement> SqlRow::boundRemove() const { return bound(Shape::Remove); }
 
-std::optional<BoundStatement> SqlRow::boundSelect(const QString& columns) const
+std::optional<BoundStatement> SqlRow::boundWhere() const
 {
-    std::optional<BoundStatement> select = bound(Shape::Remove);  // the keys' values, in order
-    if (select) {
+    std::optional<BoundStatement> where = bound(Shape::Remove);  // the keys' values, in order
+    if (where) {
         QStringList keys;
         for (const Column& c : columns_)
             if (c.key)
                 keys << c.name;
-        select->sql = BoundSelectText(columns, table_, keys);
+        where->sql = BoundWhereText(keys);
     }
+    return where;
+}
+
+std::optional<BoundStatement> SqlRow::boundSelect(const QString& columns) const
+{
+    std::optional<BoundStatement> select = boundWhere();
+    if (select)
+        select->sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, table_, select->sql);
     return select;
 }
 

@@ -128,6 +128,8 @@ public:
     std::optional<BoundStatement> boundRemove() const;
     // SELECT <columns> FROM t WHERE a = ? AND c = ?: the row's stored columns read by its keys.
     std::optional<BoundStatement> boundSelect(const QString& columns) const;
+    // a = ? AND c = ?: the WHERE of the keys, their values bound.
+    std::optional<BoundStatement> boundWhere() const;
     QString where() const;  // a = 1 AND c = 'y'
     QString remove() const;  // DELETE FROM t WHERE a = 1
     // What changed since `before` (the same table's row composed when its values were loaded): the

@@ -120,6 +120,23 @@ void pricesOnto(SqlRow& row, const QString& desPlu, const std::optional<StoredRo
         .number(QStringLiteral("PREACQ"), price("Price5"));
 }
 
+// The article's margin row from the record's thresholds, unless one is stored (`stored`, when the
+// caller already knows; else it is looked up): the shop's own thresholds stay.
+bool insertMargins(const QString& codRep, const QString& codPlu, const QString& margins, std::optional<bool> stored)
+{
+    return Runs([&] {
+        if (stored ? *stored : ArticleRowStored(QStringLiteral("GLEAM"), codRep, codPlu))
+            throw std::runtime_error("margin row kept");
+        const QString m = margins.leftJustified(7, QLatin1Char(' '));
+        db::InsertRow(SqlRow(QStringLiteral("GLEAM"))
+                          .number(QStringLiteral("CODREP"), codRep)
+                          .number(QStringLiteral("CODPLU"), codPlu)
+                          .text(QStringLiteral("CODCOL"), m.mid(0, 1))
+                          .text(QStringLiteral("MARGI1"), m.mid(1, 3))
+                          .text(QStringLiteral("MARGI2"), m.mid(4, 3)));
+    });
+}
+
 }  // namespace
 
 bool InsPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)
@@ -135,44 +152,32 @@ std::optional<bool> InsPLUWithPrices(const QString& codRep, const QString& codPl
                                      const QString& prices)
 {
     Fields f;
+    StoredArticleRows stored;
     try {
         f = Cut(PluSeqArticle(), desPlu);
         SqlRow row = articleRow(codRep, codPlu, f);
         // What ModPLU reads of the kind-01 row: the higher prices it kept (its FLAG 1 it keeps).
+        // The article's margin and label rows are read by the same statement.
         const QStringList& kept = higherPrices();
-        std::optional<StoredRow> storedPrices;
+        stored = ReadStoredArticleRows(row, kept);
         StoredRow written;
-        bool stored = true;  // not looked for below the version that keeps the prices
-        if (!kept.isEmpty()) {
-            storedPrices = StoredArticleColumns(row, kept);
-            stored = storedPrices.has_value();
-            for (const QString& column : kept)
-                written.insert(column, StoredValue(storedPrices, column));
-        }
+        for (const QString& column : kept)
+            written.insert(column, StoredValue(stored.article, column));
         QStringList left;  // of the kept prices, those the kind-02 record leaves as they stand
         pricesOnto(row, prices, written, &left);
-        KeepStored(row, left, storedPrices);
-        StoreArticle(row, stored);
+        KeepStored(row, left, stored.article);
+        // Not looked for below the version that keeps the prices: replaced as a stored one.
+        StoreArticle(row, kept.isEmpty() || stored.article.has_value());
     } catch (const std::exception&) {
         return std::nullopt;  // nothing of the pair stayed: the lines are written one by one
     }
-    InsGleam(codRep, codPlu, f[QStringLiteral("Gleam")]);
-    return Runs([&] { MarkLabelForScales(codRep, codPlu); });
+    insertMargins(codRep, codPlu, f[QStringLiteral("Gleam")], stored.margins);
+    return Runs([&] { MarkLabelForScales(codRep, codPlu, stored.label); });
 }
 
 bool InsGleam(const QString& codRep, const QString& codPlu, const QString& margins)
 {
-    return Runs([&] {
-        if (ArticleRowStored(QStringLiteral("GLEAM"), codRep, codPlu))
-            throw std::runtime_error("margin row kept");  // the shop's own thresholds stay
-        const QString m = margins.leftJustified(7, QLatin1Char(' '));
-        db::InsertRow(SqlRow(QStringLiteral("GLEAM"))
-                          .number(QStringLiteral("CODREP"), codRep)
-                          .number(QStringLiteral("CODPLU"), codPlu)
-                          .text(QStringLiteral("CODCOL"), m.mid(0, 1))
-                          .text(QStringLiteral("MARGI1"), m.mid(1, 3))
-                          .text(QStringLiteral("MARGI2"), m.mid(4, 3)));
-    });
+    return insertMargins(codRep, codPlu, margins, std::nullopt);
 }
 
 bool ModPLU(const QString& codRep, const QString& codPlu, const QString& desPlu)

@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 
+#include <stdexcept>
+
 namespace talvero::importer {
 
 namespace {
@@ -25,24 +27,36 @@ db::KeyKind keyKind(const QString& value, bool forLog)
 }
 
 // The statement's rows read with the row's key bound: one text prepared once for every article
-// of the table, the values as the composed WHERE gives them (`read` takes the row set). When the
-// read fails SqlText holds the composed text, as a read of that text leaves it.
+// of the table, the values as the composed WHERE gives them (`read` takes the row set). `compose`
+// writes the statement around a WHERE of the key, `wheres` times (the keys' values bound as often).
+// When the read fails SqlText holds the composed text, as a read of that text leaves it.
+template <typename Compose, typename Read>
+auto readByKey(const SqlRow& key, const Compose& compose, int wheres, const Read& read)
+{
+    const auto bound = key.boundWhere();
+    if (!bound)
+        return read(db::Select(compose(key.where())));
+    QList<basic::Variant> values;
+    for (int i = 0; i < wheres; ++i)
+        values << bound->values;
+    try {
+        return read(db::Select(compose(bound->sql), values));
+    } catch (...) {
+        db::SqlText() = compose(key.where());
+        throw;
+    }
+}
+
 template <typename Read>
 auto readByKey(const QString& columns, const SqlRow& key, const Read& read)
 {
-    const auto composed = [&] {
-        return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + key.table() + QStringLiteral(" WHERE ")
-            + key.where();
-    };
-    const auto bound = key.boundSelect(columns);
-    if (!bound)
-        return read(db::Select(composed()));
-    try {
-        return read(db::Select(bound->sql, bound->values));
-    } catch (...) {
-        db::SqlText() = composed();
-        throw;
-    }
+    return readByKey(
+        key,
+        [&](const QString& where) {
+            return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + key.table()
+                + QStringLiteral(" WHERE ") + where;
+        },
+        1, read);
 }
 
 bool anyRow(const db::Recordset& rows) { return rows.isOpen() && !rows.eof(); }
@@ -70,6 +84,43 @@ bool ArticleRowStored(const QString& table, const QString& codRep, const QString
 std::optional<StoredRow> StoredArticleColumns(const SqlRow& row, const QStringList& columns)
 {
     return readByKey(columns.join(QLatin1Char(',')), row, FirstRow);
+}
+
+StoredArticleRows ReadStoredArticleRows(const SqlRow& row, const QStringList& columns)
+{
+    // One row whether the article is stored or not: its columns Null without it. The text is made
+    // once for the columns and the key's WHERE it was last made for (an import asks with the same).
+    thread_local struct {
+        QStringList columns;
+        QString where, text;
+    } last;
+    const auto compose = [&](const QString& where) {
+        if (last.text.isEmpty() || last.where != where || last.columns != columns) {
+            const QString exists = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE ") + where + QLatin1Char(')');
+            last = {columns, where,
+                    QStringLiteral("SELECT ")
+                        + (columns.isEmpty() ? QString() : columns.join(QLatin1Char(',')) + QLatin1Char(','))
+                        + QStringLiteral("PLU.rowid IS NOT NULL, ") + exists.arg(QStringLiteral("GLEAM"))
+                        + QStringLiteral(", ") + exists.arg(QStringLiteral("ETIPLU"))
+                        + QStringLiteral(" FROM (SELECT 1) LEFT JOIN PLU ON ") + where};
+        }
+        return last.text;
+    };
+    return readByKey(row, compose, 3, [&](const db::Recordset& rows) {
+        if (!rows.isOpen() || rows.eof())  // a statement of one row that gives none: no answer to go on with
+            throw std::runtime_error("articolo non letto");
+        // The named columns, then whether the article, its margins and its label are stored.
+        const int n = int(columns.size());
+        StoredArticleRows stored;
+        stored.margins = rows.field(n + 1).toLong() != 0;
+        stored.label = rows.field(n + 2).toLong() != 0;
+        if (n > 0 && rows.field(n).toLong() != 0) {
+            stored.article = StoredRow();
+            for (int i = 0; i < n; ++i)
+                stored.article->insert(columns[i].toUpper(), rows.field(i));
+        }
+        return stored;
+    });
 }
 
 void ReplaceArticle(SqlRow row, const QStringList& kept)
@@ -108,13 +159,13 @@ void UpdateArticle(const SqlRow& row, const QString& codRep, const QString& codP
     MarkLabelForScales(codRep, codPlu);
 }
 
-void MarkLabelForScales(const QString& codRep, const QString& codPlu)
+void MarkLabelForScales(const QString& codRep, const QString& codPlu, std::optional<bool> stored)
 {
     SqlRow row = ArticleRowKey(QStringLiteral("ETIPLU"), codRep, codPlu);
     row.number(kFlag, 1);
     // Most articles of an import have no label row yet: a look-up costs less than the UPDATE,
     // which the table's triggers make collect its rows first.
-    if (readByKey(QStringLiteral("1"), row, anyRow))
+    if (stored ? *stored : readByKey(QStringLiteral("1"), row, anyRow))
         db::UpdateRow(row);
     else
         db::SqlText().clear();  // as the UPDATE that ran leaves it

@@ -22,6 +22,16 @@ std::optional<StoredRow> StoredArticleRow(const QString& table, const QString& c
 // Whether the table holds a row of the article.
 bool ArticleRowStored(const QString& table, const QString& codRep, const QString& codPlu);
 
+// What a new article's pair of lines needs of its stored rows, read by one statement: the named
+// PLU columns (none when the article is missing; not read without columns), and whether a margin
+// row (GLEAM) and a label row (ETIPLU) of the article are stored.
+struct StoredArticleRows {
+    std::optional<StoredRow> article;
+    bool margins = false;
+    bool label = false;
+};
+StoredArticleRows ReadStoredArticleRows(const db::SqlRow& row, const QStringList& columns);
+
 // Replaces the article row (delete, then insert, one transaction); the columns named in `kept`
 // keep what the stored row holds (Null without one).
 void ReplaceArticle(db::SqlRow row, const QStringList& kept = {});
@@ -37,8 +47,9 @@ bool ReplaceArticleLogged(const std::function<db::SqlRow(bool forLog)>& makeRow)
 // Writes the row's columns on the stored article (keyed by codRep and codPlu), then marks its
 // label row for the scales again.
 void UpdateArticle(const db::SqlRow& row, const QString& codRep, const QString& codPlu);
-// FLAG 1 on the article's label row: it goes to the scales again.
-void MarkLabelForScales(const QString& codRep, const QString& codPlu);
+// FLAG 1 on the article's label row: it goes to the scales again. `stored`: whether the row is
+// there, when the caller already knows (no look-up then).
+void MarkLabelForScales(const QString& codRep, const QString& codPlu, std::optional<bool> stored = std::nullopt);
 // The stored article's description, cut to its column.
 void SetArticleDescription(const QString& codRep, const QString& codPlu, const QString& description);
 // FLAG 2 on the article's PLU, ETIPLU, SHCODE and INGREDIENTI rows; missing rows are not made.

@@ -1,26 +1,21 @@
 #include "platform/ftp/FtpClient.h"
 
 #include "platform/files/NativePath.h"
+#include "platform/ftp/CurlLibrary.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
 #include <QUrl>
 #include <cstdio>
-#include <curl/curl.h>
-#include <mutex>
 
 namespace talvero::ftp {
 
 namespace {
-// Our own code for a local file that cannot be read (libcurl's codes are below 100).
+// Our own codes for a local file that cannot be read and for a libcurl that cannot be loaded
+// (libcurl's codes are below 100).
 constexpr int kLocalFileError = 1001;
-
-void globalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+constexpr int kLibraryError = 1002;
 
 // "\A\B\" -> "A/B": the folder as a path below the login folder, each part escaped.
 QString remotePath(const QString& folder)
@@ -47,22 +42,26 @@ size_t readFile(char* buffer, size_t size, size_t count, void* file)
 }  // namespace
 
 struct FtpClient::Handle {
+    const CurlLibrary* api = nullptr;  // loaded by the first connect
+    QString loadError;
     CURL* curl = nullptr;
     ~Handle()
     {
         if (curl)
-            curl_easy_cleanup(curl);
+            api->easyCleanup(curl);
     }
 };
 
-FtpClient::FtpClient() : handle_(std::make_unique<Handle>()) { globalInit(); }
+FtpClient::FtpClient() : handle_(std::make_unique<Handle>()) {}
 FtpClient::~FtpClient() = default;
 
 QString FtpClient::lastErrorText() const
 {
     if (lastError_ == kLocalFileError)
         return QStringLiteral("File locale non leggibile");
-    return QString::fromLatin1(curl_easy_strerror(static_cast<CURLcode>(lastError_)));
+    if (lastError_ == kLibraryError)
+        return handle_->loadError;
+    return QString::fromLatin1(handle_->api->easyStrerror(static_cast<CURLcode>(lastError_)));
 }
 
 QString FtpClient::url(const QString& path) const { return QStringLiteral("ftp://") + host_ + QLatin1Char('/') + path; }
@@ -70,24 +69,25 @@ QString FtpClient::url(const QString& path) const { return QStringLiteral("ftp:/
 // One libcurl transfer on the session's handle (the control connection stays open between them).
 bool FtpClient::perform(const QString& path, bool upload, const QString& quote, const QString& localPath)
 {
+    const CurlLibrary& api = *handle_->api;
     CURL* curl = handle_->curl;
-    curl_easy_reset(curl);
+    api.easyReset(curl);
     const QByteArray address = url(path).toUtf8();
     const QByteArray user = user_.toLatin1();
     const QByteArray password = password_.toLatin1();
-    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
-    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");  // active transfers
-    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);  // binary
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &keepReply);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &lastResponse_);
+    api.easySetopt(curl, CURLOPT_URL, address.constData());
+    api.easySetopt(curl, CURLOPT_USERNAME, user.constData());
+    api.easySetopt(curl, CURLOPT_PASSWORD, password.constData());
+    api.easySetopt(curl, CURLOPT_FTPPORT, "-");  // active transfers
+    api.easySetopt(curl, CURLOPT_TRANSFERTEXT, 0L);  // binary
+    api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(curl, CURLOPT_HEADERFUNCTION, &keepReply);
+    api.easySetopt(curl, CURLOPT_HEADERDATA, &lastResponse_);
     curl_slist* commands = nullptr;
     if (!quote.isEmpty()) {
         const QByteArray command = quote.toLatin1();
-        commands = curl_slist_append(commands, command.constData());
-        curl_easy_setopt(curl, CURLOPT_QUOTE, commands);
+        commands = api.slistAppend(commands, command.constData());
+        api.easySetopt(curl, CURLOPT_QUOTE, commands);
     }
     std::FILE* file = nullptr;
     if (upload) {
@@ -97,18 +97,18 @@ bool FtpClient::perform(const QString& path, bool upload, const QString& quote, 
             serverRefused_ = false;
             return false;
         }
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &readFile);
-        curl_easy_setopt(curl, CURLOPT_READDATA, file);
+        api.easySetopt(curl, CURLOPT_UPLOAD, 1L);
+        api.easySetopt(curl, CURLOPT_READFUNCTION, &readFile);
+        api.easySetopt(curl, CURLOPT_READDATA, file);
     } else {
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        api.easySetopt(curl, CURLOPT_NOBODY, 1L);
     }
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = api.easyPerform(curl);
     if (file)
         std::fclose(file);
-    curl_slist_free_all(commands);
+    api.slistFreeAll(commands);
     long reply = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
+    api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
     lastError_ = code;
     serverRefused_ = code != CURLE_OK && reply >= 400;
     return code == CURLE_OK;
@@ -116,8 +116,13 @@ bool FtpClient::perform(const QString& path, bool upload, const QString& quote, 
 
 bool FtpClient::connect(const QString& host, const QString& user, const QString& password)
 {
+    if (!handle_->api && !(handle_->api = LoadCurl(handle_->loadError))) {
+        lastError_ = kLibraryError;
+        serverRefused_ = false;
+        return false;
+    }
     if (!handle_->curl)
-        handle_->curl = curl_easy_init();
+        handle_->curl = handle_->api->easyInit();
     host_ = host.trimmed();
     user_ = user;
     password_ = password;
@@ -126,7 +131,7 @@ bool FtpClient::connect(const QString& host, const QString& user, const QString&
     if (!handle_->curl || !perform({}, false, {}, {}))
         return false;
     char* entry = nullptr;
-    if (curl_easy_getinfo(handle_->curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry)
+    if (handle_->api->easyGetinfo(handle_->curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry)
         entryPath_ = QString::fromLatin1(entry);
     return true;
 }
