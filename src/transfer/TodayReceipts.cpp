@@ -72,10 +72,24 @@ void putBack(const std::optional<QString>& day)
     transaction.commit();
 }
 
-void dropAside()
+// After a good read: a scale of which the read stored no receipt row of the day (its memory
+// cleared by the evening's reset, or nothing read from it) gets back the rows set aside for it,
+// and the work tables go, in one transaction. The scales that answered keep what they gave.
+void keepUnansweredAndDropAside(const QString& day)
 {
+    db::Transaction transaction;
+    const QString answered =
+        QStringLiteral("SELECT DISTINCT BILANCIA FROM SCONTRINO WHERE %1 AND BILANCIA IS NOT NULL").arg(dayCondition(day));
+    // SHORTCODE first: SCONTRINO's rows of the day tell which scales answered.
+    for (const char* table : {"SHORTCODE", "SCONTRINO"}) {
+        const QString aside = asideOf(table);
+        const QString list = columnsOf(aside).second;
+        db::Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BILANCIA IS NULL OR BILANCIA NOT IN (%4)")
+                        .arg(QLatin1String(table), list, aside, answered));
+    }
     for (const char* table : kDayTables)
         db::Execute(QStringLiteral("DROP TABLE %1").arg(asideOf(table)));
+    transaction.commit();
 }
 
 }  // namespace
@@ -96,7 +110,7 @@ bool RereadTodayReceipts(int16_t command, const std::function<void(CommandSink& 
     const bool good = batch.run(command);
     try {
         if (good)
-            dropAside();
+            keepUnansweredAndDropAside(today);
         else
             putBack(today);
     } catch (const basic::BasicError&) {

@@ -12,7 +12,8 @@ class CommandSink;
 // SHORTCODE_RILETTURA) in one transaction, `requests` queue their read requests (request 512 and
 // whatever else the caller reads) and the batch runs with `command`, storing the answers as every
 // batch does, with no transaction held open across it. When ExecCommand returns true the work
-// tables are dropped; otherwise, in one transaction, what the run stored for today goes and the
+// tables are dropped, after giving back the rows of every scale the read stored no receipt row of
+// the day for (a memory cleared at the evening's reset must not empty the day); otherwise, in one transaction, what the run stored for today goes and the
 // rows set aside come back, so a failed read leaves the rows that were there. Rows a re-read left
 // aside (the program ended during it) are put back first. Returns ExecCommand's result (false too
 // when the rows could not be set aside or put back).

@@ -65,15 +65,59 @@ protected:
     test::SimulatedNetwork ethernet{shop.path(), QStringLiteral("ETH")};
 };
 
-TEST_F(TodayReceiptsTest, AGoodRunReplacesTodaysRowsOnly)
+// Scale 1 answers one receipt row of today (in both tables); scale 2 answers nothing of the day.
+void answerForScaleOne(test::SimulatedNetwork& ethernet, db::Connection& connection)
 {
     ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"), QStringLiteral("Reparti=1")});
+    SetAnswerInterpreter({[&connection](const QString& path) {
+                              for (const char* table : {"SCONTRINO", "SHORTCODE"})
+                                  connection.execute(QStringLiteral("INSERT INTO %1 (SCONTRINO, DATA, REPARTO, BILANCIA, PLU, TOTALEPESO) "
+                                                                    "VALUES (8, '2026-12-26 00:00:00', 1, 1, 11, 600)")
+                                                         .arg(QLatin1String(table)));
+                              return answers::InterpretRCmd(path);
+                          },
+                          {}});
+}
+
+TEST_F(TodayReceiptsTest, AGoodRunReplacesTodaysRowsOnly)
+{
+    answerForScaleOne(ethernet, shop.connection());
     ASSERT_TRUE(RereadTodayReceipts());
     for (const char* table : {"SCONTRINO", "SHORTCODE"}) {
-        EXPECT_EQ(rows(table, "2026-12-26"), shop.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE substr(DATA,1,10) = '2026-12-26' AND NOT (SCONTRINO = 7 AND PLU = 10 AND TOTALEPESO = 500)").arg(QLatin1String(table))).toLong())
-            << table << ": the old row of today is gone, what the scales sent stays";
+        EXPECT_EQ(rows(table, "2026-12-26"), 1) << table << ": the old row of today is gone, what the scales sent stays";
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT SCONTRINO FROM %1 WHERE substr(DATA,1,10) = '2026-12-26'").arg(QLatin1String(table))).toLong(), 8)
+            << table;
         EXPECT_EQ(rows(table, "2026-12-25"), 1) << table;
     }
+    EXPECT_FALSE(aside());
+}
+
+// A scale whose memory the evening's reset cleared answers nothing of the day: its rows stay, where
+// the scale that answered has its rows replaced.
+TEST_F(TodayReceiptsTest, AScaleThatGaveNothingOfTheDayKeepsItsRows)
+{
+    for (const char* table : {"SCONTRINO", "SHORTCODE"})
+        exec(QStringLiteral("INSERT INTO %1 (SCONTRINO, DATA, REPARTO, BILANCIA, PLU, TOTALEPESO) "
+                            "VALUES (3, '2026-12-26 00:00:00', 1, 2, 12, 700)")
+                 .arg(QLatin1String(table)));
+    answerForScaleOne(ethernet, shop.connection());
+    ASSERT_TRUE(RereadTodayReceipts());
+    for (const char* table : {"SCONTRINO", "SHORTCODE"})
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT group_concat(BILANCIA || ':' || SCONTRINO, ' ') FROM "
+                                             "(SELECT * FROM %1 WHERE substr(DATA,1,10) = '2026-12-26' ORDER BY BILANCIA)")
+                                  .arg(QLatin1String(table)))
+                      .toString(),
+                  QStringLiteral("1:8 2:3"))
+            << table;
+    // The plain network gives no receipt at all (no articles, nothing sold): every row stays.
+    SetAnswerInterpreter({});
+    answers::InstallAnswerInterpreter();
+    ASSERT_TRUE(RereadTodayReceipts());
+    for (const char* table : {"SCONTRINO", "SHORTCODE"}) {
+        EXPECT_EQ(rows(table, "2026-12-26"), 2) << table;
+        EXPECT_EQ(rows(table, "2026-12-25"), 1) << table;
+    }
+    EXPECT_FALSE(aside());
 }
 
 TEST_F(TodayReceiptsTest, AFailedRunLeavesTodaysRows) { failedRunLeavesTheRowsThatWereThere(); }
