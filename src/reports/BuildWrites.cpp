@@ -2,7 +2,7 @@
 
 namespace talvero::reports {
 
-BuildWrites::BuildWrites() : journals_(), batch_(kRowsPerCommit, db::StepBatch::kImportHold) {}
+BuildWrites::BuildWrites() : journals_(), batch_(kRowsPerCommit) {}
 
 BuildWrites::~BuildWrites() { batch_.commitBeforeError(); }
 

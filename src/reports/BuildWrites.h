@@ -8,9 +8,9 @@
 
 namespace talvero::reports {
 
-// The writes of one work-table build, stored a few thousand to a transaction (or as many as the
-// write lock may be held for) on the shared connection: another station waiting for the lock gets
-// it between two transactions, as between an import's. What the build wrote is committed when it
+// The writes of one work-table build, stored a few thousand to a transaction on the shared
+// connection: another station waiting for the lock gets it between two transactions, as between
+// an import's (StepBatch's pause). What the build wrote is committed when it
 // ends, also when it ends by an error, so a failed build leaves in its table the rows written so
 // far, as when each statement stood alone.
 class BuildWrites final {
@@ -26,7 +26,7 @@ public:
     // transaction) and at the end of a build that ran through, where a failed commit is its error.
     void commit();
 
-    static constexpr int kRowsPerCommit = 2000;
+    static constexpr int kRowsPerCommit = 5000;
 
 private:
     // The statement journals of the many writes of one transaction (and the build's sorts) in

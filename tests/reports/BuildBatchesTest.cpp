@@ -3,10 +3,10 @@
 // two batches gets it, told as busy when it holds it past the wait, with nothing lost or doubled.
 #include "db/Database.h"
 #include "db/ErrorMap.h"
-#include "db/StepBatch.h"
 #include "mainwin/ShortCodeReport.h"
 #include "platform/basic/Dates.h"
 #include "reports/BuildOutcome.h"
+#include "reports/BuildWrites.h"
 #include "reports/DepartmentSlots.h"
 #include "reports/OperatorAnalysis.h"
 #include "reports/SalesWorkTables.h"
@@ -30,7 +30,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kLines = 3000;  // more than a batch holds
+constexpr int kLines = 6000;  // more than a batch holds, and a refusal at line 5500 past the first
+static_assert(kLines > BuildWrites::kRowsPerCommit + 500);
 const QDate kDay(2026, 12, 26);
 int32_t day() { return int32_t(basic::DayNumber(kDay)); }
 
@@ -77,8 +78,8 @@ const BuildCase kBuilds[] = {
 
 class BuildCommits : public BuildBatchesBase, public ::testing::WithParamInterface<BuildCase> {};
 
-// A commit every few thousand writes, or every 200 ms of the write lock from 100 writes on: far
-// fewer than the rows written, where a statement standing alone committed each.
+// A commit every few thousand writes: far fewer than the rows written, where a statement standing
+// alone committed each.
 TEST_P(BuildCommits, AreFewForTheRowsWritten)
 {
     const long before = db().totalChanges();
@@ -86,7 +87,7 @@ TEST_P(BuildCommits, AreFewForTheRowsWritten)
     ASSERT_TRUE(GetParam().build()) << LastBuildError().toStdString();
     const long changed = db().totalChanges() - before;
     EXPECT_GT(changed, 50);
-    EXPECT_LE(commits.commits(), changed / db::StepBatch::kLeastSteps + 3) << changed << " rows written";
+    EXPECT_LE(commits.commits(), changed / BuildWrites::kRowsPerCommit + 3) << changed << " rows written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, BuildCommits, ::testing::ValuesIn(kBuilds), test::CaseName{});
@@ -102,21 +103,21 @@ struct FailureCase {
 
 const FailureCase kFailures[] = {
     {"AnaOpeKeepsTheLinesBeforeTheRefusedOne",
-     "CREATE TRIGGER REFUSE BEFORE INSERT ON OPESISA WHEN NEW.SCONTRINO = 2500 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END",
+     "CREATE TRIGGER REFUSE BEFORE INSERT ON OPESISA WHEN NEW.SCONTRINO = 5500 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END",
      [] { return AnaOpe({}); }, "SELECT COUNT(*) || ' ' || COUNT(DISTINCT SCONTRINO) || ' ' || MAX(SCONTRINO) FROM OPESISA",
-     "2499 2499 2499", true},
+     "5499 5499 5499", true},
     {"AnaOpeTotKeepsItsLinesAndTheirTotals",
      "CREATE TRIGGER REFUSE BEFORE UPDATE OF PERTOT ON OPESISAT WHEN OLD.SCONTRINO = 2500 BEGIN SELECT RAISE(ABORT, "
      "'rifiutata'); END",
      [] { return AnaOpeTot({}); }, "SELECT COUNT(*) || ' ' || COUNT(TOTALE) || ' ' || COUNT(DISTINCT SCONTRINO) FROM OPESISAT",
-     "3000 3000 3000", true},
+     "6000 6000 6000", true},
     {"FillRPGeneraleKeepsTheRowsBeforeTheRefusedOne",
-     "CREATE TRIGGER REFUSE BEFORE INSERT ON RPGENERALE WHEN NEW.PLU = 2999 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END",
+     "CREATE TRIGGER REFUSE BEFORE INSERT ON RPGENERALE WHEN NEW.PLU = 5999 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END",
      [] {
          return FillRPGenerale(day(), day(), QStringLiteral("0000"), QStringLiteral("9999"), QStringLiteral("000000"),
                                QStringLiteral("999999"));
      },
-     "SELECT COUNT(*) > 2000 AND COUNT(*) < 3000 AND COUNT(*) = COUNT(DISTINCT PLU) AND MAX(PLU = 2999) = 0 FROM RPGENERALE",
+     "SELECT COUNT(*) > 5000 AND COUNT(*) < 6000 AND COUNT(*) = COUNT(DISTINCT PLU) AND MAX(PLU = 5999) = 0 FROM RPGENERALE",
      "1"},
 };
 
@@ -187,7 +188,7 @@ protected:
 TEST_F(BuildBatches, AStationWritesBetweenTwoBatchesAndTheBuildGoesOn)
 {
     stationBetweenBatches(20ms, true);
-    EXPECT_EQ(text("SELECT COUNT(*) || ' ' || COUNT(DISTINCT SCONTRINO) FROM OPESISA"), QStringLiteral("3000 3000"));
+    EXPECT_EQ(text("SELECT COUNT(*) || ' ' || COUNT(DISTINCT SCONTRINO) FROM OPESISA"), QStringLiteral("6000 6000"));
     EXPECT_EQ(text("SELECT DESOPE FROM OPER WHERE CODOPE = 77"), QStringLiteral("ALTRA POSTAZIONE"));
 }
 
@@ -196,7 +197,7 @@ TEST_F(BuildBatches, AStationHoldingTheDatabasePastTheWaitIsToldAsBusyWithNothin
     stationBetweenBatches(1000ms, false);
     // The batches before the station came are kept, each line once; none after it.
     const long kept = shop.scalar(QStringLiteral("SELECT COUNT(*) FROM OPESISA")).toLong();
-    EXPECT_GE(kept, db::StepBatch::kLeastSteps);
+    EXPECT_GT(kept, 0);
     EXPECT_LT(kept, kLines);
     EXPECT_EQ(text("SELECT COUNT(DISTINCT SCONTRINO) || ' ' || MAX(SCONTRINO) FROM OPESISA"),
               QStringLiteral("%1 %1").arg(kept));
