@@ -8,6 +8,7 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Dates.h"
 #include "platform/files/ProgramFolder.h"
+#include "reports/BuildWrites.h"
 #include "reports/ReportControl.h"
 #include "platform/ui/Ui.h"
 #include "reports/ParameterWindows.h"
@@ -30,18 +31,20 @@ using basic::Variant;
 void CompleteShortCodeBookings()
 {
     const int limit = qMin<int>(common::GetMaxShortcodeLimit(), 99);
+    reports::BuildWrites writes;
     for (int n = 0; n <= limit; ++n) {
         const QDateTime first = reports::FirstBookDate[size_t(n)];
         const QDateTime last = reports::LastBookDate[size_t(n)];
         if (!first.isValid() || first.date().year() <= 2000)
             continue;
-        db::Execute(QStringLiteral("UPDATE RPSHS SET DFBOOK = ?, DLBOOK = ?, TFBOOK = ?, TLBOOK = ?, DATAPR = ?, DATAER = ? "
+        writes.execute(QStringLiteral("UPDATE RPSHS SET DFBOOK = ?, DLBOOK = ?, TFBOOK = ?, TLBOOK = ?, DATAPR = ?, DATAER = ? "
                                    "WHERE SHCODE = ?"),
                     {Variant(first.toString(QStringLiteral("dd/MM/yy"))), Variant(last.toString(QStringLiteral("dd/MM/yy"))),
                      Variant(first.toString(QStringLiteral("hh:mm"))), Variant(last.toString(QStringLiteral("hh:mm"))),
                      Variant(int64_t(basic::DayNumber(first.date()))), Variant(int64_t(basic::DayNumber(last.date()))),
                      Variant(int64_t(n))});
     }
+    writes.commit();
 }
 
 QString ShortCodeFormula(long fromDay, long toDay)

@@ -1,6 +1,7 @@
 #include "reports/BuildOutcome.h"
 
 #include "common/ErrorBox.h"
+#include "db/ErrorMap.h"
 #include "platform/basic/BasicError.h"
 
 namespace talvero::reports {
@@ -18,7 +19,11 @@ QString LastBuildError() { return lastError(); }
 void NoteBuildError(const std::exception& error)
 {
     const auto* basicError = dynamic_cast<const basic::BasicError*>(&error);
-    lastError() = basicError ? basicError->description() : QString::fromUtf8(error.what());
+    // Another station holding the database is told in the same words everywhere.
+    if (basicError && db::IsBusyError(*basicError))
+        lastError() = db::BusyArchiveText();
+    else
+        lastError() = basicError ? basicError->description() : QString::fromUtf8(error.what());
 }
 
 void SayBuildFailed()

@@ -5,6 +5,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "reports/BuildOutcome.h"
+#include "reports/BuildWrites.h"
 
 namespace talvero::reports {
 
@@ -81,7 +82,8 @@ bool buildSlots(const SlotTable& t, const QDate& day, const QString& fromHour, c
     try {
         const int first = hourOf(fromHour, QStringLiteral("Da ora")), last = hourOf(toHour, QStringLiteral("A ora"));
         const int64_t depFrom = NumberOfField(repDa, t.fromDepartment), depTo = NumberOfField(repA, t.toDepartment);
-        db::Execute(QStringLiteral("DELETE FROM ") + t.table);
+        BuildWrites writes;
+        writes.execute(QStringLiteral("DELETE FROM ") + t.table);
         const QDate d = day.isValid() ? day : QDate(1899, 12, 30);
         const QString iso = d.toString(QStringLiteral("yyyy-MM-dd"));
         for (const Slot& s : slotsOfDay(first, last, halfHours)) {
@@ -118,9 +120,10 @@ bool buildSlots(const SlotTable& t, const QDate& day, const QString& fromHour, c
                 QStringList marks;
                 for (int i = 0; i < values.size(); ++i)
                     marks << QStringLiteral("?");
-                db::Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.table, columns, marks.join(u',')), values);
+                writes.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.table, columns, marks.join(u',')), values);
             }
         }
+        writes.commit();
         return true;
     } catch (const std::exception& e) {
         NoteBuildError(e);

@@ -2,13 +2,15 @@
 
 #include "common/ErrorBox.h"
 #include "state/CurrentUser.h"
-#include "common/lookups/DescriptionLookups.h"
+#include "db/ErrorMap.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
+#include "platform/basic/Strings.h"
 #include "platform/ui/Ui.h"
 #include "reports/BuildOutcome.h"
+#include "reports/BuildWrites.h"
 #include "state/ReportRange.h"
 
 #include <QDateTime>
@@ -77,21 +79,29 @@ struct Article {
     int64_t cents = 0;
 };
 
+// The article's prices, description and list price in hundredths, read in one look-up of its row.
 Article articleOf(int64_t dep, int64_t plu)
 {
     Article a;
     try {
-        db::Recordset rs = db::Select(QStringLiteral("SELECT PREZZO1E, PREZZO5E FROM PLU WHERE CODREP = ? AND CODPLU = ?"),
+        db::Recordset rs = db::Select(QStringLiteral("SELECT PREZZO1E, PREZZO5E, DESPLU FROM PLU WHERE CODREP = ? AND CODPLU = ?"),
                                       {Variant(dep), Variant(plu)});
-        if (!rs.eof()) {
-            a.list = num(rs.field(QStringLiteral("PREZZO1E")));
-            a.cost = num(rs.field(QStringLiteral("PREZZO5E")));
-        }
+        if (rs.eof())
+            return a;
+        a.list = num(rs.field(QStringLiteral("PREZZO1E")));
+        a.cost = num(rs.field(QStringLiteral("PREZZO5E")));
+        const Variant description = rs.field(QStringLiteral("DESPLU"));
+        a.description = description.isNull() ? QString() : basic::Trim(description.toString());
+        a.cents = Variant(a.list * 100).toLong();
+    } catch (const basic::BasicError& e) {
+        // A lookup error counts as a missing article; a database held by another station is the
+        // build's error: a missing article would be a made-up price.
+        if (db::IsBusyError(e))
+            throw;
+        a = Article();
     } catch (const std::exception&) {
-        // a lookup error counts as a missing article
+        a = Article();
     }
-    a.description = lookups::GetDesPlu(int32_t(dep), int32_t(plu));
-    a.cents = lookups::GetPrezzoCent(int16_t(dep), int32_t(plu));
     return a;
 }
 
@@ -107,7 +117,7 @@ QString dateText(const Variant& v)
 }
 
 // One sale line made into its row; with `margins` it follows the grouped build's rules.
-void insertLine(const QString& table, const db::Recordset& line, const Margins* margins)
+void insertLine(BuildWrites& writes, const QString& table, const db::Recordset& line, const Margins* margins)
 {
     const bool grouped = margins != nullptr;
     const int64_t dep = int64_t(num(line.field(QStringLiteral("REPARTO"))));
@@ -140,7 +150,7 @@ void insertLine(const QString& table, const db::Recordset& line, const Margins* 
         utile = margins->value({oper, dep, plu}, 0.0);
     const double costo = c * 100.0;
     const double marper = hasValue && c > 0 ? round2((grouped ? costo : c) / v * 100.0) : 0.0;
-    db::Execute(QStringLiteral("INSERT INTO %1 (SCONTRINO,OPERATORE,DATA,ORA,REPARTO,PLU,PESO,PREVEN,IMPORTO,SCOST,UTILE,"
+    writes.execute(QStringLiteral("INSERT INTO %1 (SCONTRINO,OPERATORE,DATA,ORA,REPARTO,PLU,PESO,PREVEN,IMPORTO,SCOST,UTILE,"
                                "COSTO,MARPER,PEZZI,IMPORTO_NETTO,DESPLU,PLISTINO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
                     .arg(table),
                 {line.field(QStringLiteral("SCONTRINO")), Variant(oper), Variant(dateText(line.field(QStringLiteral("DATA")))),
@@ -150,13 +160,13 @@ void insertLine(const QString& table, const db::Recordset& line, const Margins* 
                  Variant(a.cents)});
 }
 
-void buildLines(const QString& table, const OperatorRange& range, bool grouped)
+void buildLines(BuildWrites& writes, const QString& table, const OperatorRange& range, bool grouped)
 {
-    db::Execute(QStringLiteral("DELETE FROM ") + table);
+    writes.execute(QStringLiteral("DELETE FROM ") + table);
     db::Recordset rs = db::Select(linesQuery(grouped), selectionValues(range));
     const Margins margins = grouped ? marginsOfPeriod() : Margins();
     for (; !rs.eof(); rs.moveNext())
-        insertLine(table, rs, grouped ? &margins : nullptr);
+        insertLine(writes, table, rs, grouped ? &margins : nullptr);
 }
 
 // Each department's articles, for the averages of the grouped build.
@@ -169,43 +179,43 @@ QList<std::pair<int64_t, int64_t>> departmentArticles()
     return keys;
 }
 
-void average(const QString& column)
+void average(BuildWrites& writes, const QString& column)
 {
     for (const auto& [dep, plu] : departmentArticles()) {
         const auto mean = db::SelectField(
             QStringLiteral("SELECT AVG(%1) AS MEDIA FROM OPESISAT WHERE REPARTO = %2 AND PLU = %3").arg(column).arg(dep).arg(plu),
             QStringLiteral("MEDIA"));
         if (mean && !mean->isNull())
-            db::Execute(QStringLiteral("UPDATE OPESISAT SET %1 = ? WHERE REPARTO = ? AND PLU = ?").arg(column),
+            writes.execute(QStringLiteral("UPDATE OPESISAT SET %1 = ? WHERE REPARTO = ? AND PLU = ?").arg(column),
                         {Variant(round2(num(*mean))), Variant(dep), Variant(plu)});
     }
 }
 
-void totalsAndShares()
+void totalsAndShares(BuildWrites& writes)
 {
     // Department and article (averages), and with the receipt each row's shares: looked up per key.
     const db::WalkIndex byKey(QStringLiteral("OPESISAT"),
                               QStringList{QStringLiteral("REPARTO"), QStringLiteral("PLU"), QStringLiteral("SCONTRINO")});
     const auto grand = db::SelectField(QStringLiteral("SELECT SUM(IMPORTO) AS TOTALEN FROM OPESISAT"), QStringLiteral("TOTALEN"));
-    average(QStringLiteral("SCOST"));
-    db::Execute(QStringLiteral("UPDATE OPESISAT SET TOTALE = ?"), {Variant(grand ? num(*grand) : 0.0)});
+    average(writes, QStringLiteral("SCOST"));
+    writes.execute(QStringLiteral("UPDATE OPESISAT SET TOTALE = ?"), {Variant(grand ? num(*grand) : 0.0)});
     QList<int64_t> departments;
     for (db::Recordset rs = db::Select(QStringLiteral("SELECT DISTINCT REPARTO AS MREP FROM OPESISAT")); !rs.eof(); rs.moveNext())
         departments << int64_t(num(rs.field(QStringLiteral("MREP"))));
     for (int64_t dep : departments) {
         const auto sum = db::SelectField(QStringLiteral("SELECT SUM(IMPORTO) AS TOTALEN FROM OPESISAT WHERE REPARTO = %1").arg(dep),
                                          QStringLiteral("TOTALEN"));
-        db::Execute(QStringLiteral("UPDATE OPESISAT SET TOTREP = ? WHERE REPARTO = ?"), {Variant(sum ? num(*sum) : 0.0), Variant(dep)});
+        writes.execute(QStringLiteral("UPDATE OPESISAT SET TOTREP = ? WHERE REPARTO = ?"), {Variant(sum ? num(*sum) : 0.0), Variant(dep)});
     }
     for (db::Recordset rs = db::Select(QStringLiteral("SELECT * FROM OPESISAT")); !rs.eof(); rs.moveNext()) {
         const double amount = num(rs.field(QStringLiteral("IMPORTO")));
         const double total = num(rs.field(QStringLiteral("TOTALE"))), dep = num(rs.field(QStringLiteral("TOTREP")));
-        db::Execute(QStringLiteral("UPDATE OPESISAT SET PERTOT = ?, PERREP = ? WHERE REPARTO = ? AND PLU = ? AND SCONTRINO = ?"),
+        writes.execute(QStringLiteral("UPDATE OPESISAT SET PERTOT = ?, PERREP = ? WHERE REPARTO = ? AND PLU = ? AND SCONTRINO = ?"),
                     {Variant(round2(Share(amount, total))), Variant(round2(Share(amount, dep))),
                      rs.field(QStringLiteral("REPARTO")), rs.field(QStringLiteral("PLU")), rs.field(QStringLiteral("SCONTRINO"))});
     }
-    average(QStringLiteral("PERTOT"));
-    average(QStringLiteral("PERREP"));
+    average(writes, QStringLiteral("PERTOT"));
+    average(writes, QStringLiteral("PERREP"));
 }
 
 template <typename Steps>
@@ -213,7 +223,9 @@ bool run(Steps steps)
 {
     ui::HourglassScope hourglass;
     try {
-        steps();
+        BuildWrites writes;
+        steps(writes);
+        writes.commit();
         return true;
     } catch (const std::exception& e) {
         NoteBuildError(e);
@@ -226,14 +238,14 @@ bool run(Steps steps)
 
 bool AnaOpe(const OperatorRange& range)
 {
-    return run([&] { buildLines(QStringLiteral("OPESISA"), range, false); });
+    return run([&](BuildWrites& writes) { buildLines(writes, QStringLiteral("OPESISA"), range, false); });
 }
 
 bool AnaOpeTot(const OperatorRange& range)
 {
-    return run([&] {
-        buildLines(QStringLiteral("OPESISAT"), range, true);
-        totalsAndShares();
+    return run([&](BuildWrites& writes) {
+        buildLines(writes, QStringLiteral("OPESISAT"), range, true);
+        totalsAndShares(writes);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/basic/Dates.h"
 #include "platform/ui/Ui.h"
 #include "reports/BuildOutcome.h"
+#include "reports/BuildWrites.h"
 
 #include <array>
 #include <cmath>
@@ -56,7 +57,7 @@ QString shown(int32_t n) { return basic::DateFromDayNumber(n).toString(QStringLi
 QString cut(const QString& text, int width) { return text.left(width); }
 
 // One grouped row of a code and kind, turned into the work table's insert.
-void insertRow(const WorkTable& t, const Range& r, int code, int kind, const db::Recordset& rs)
+void insertRow(BuildWrites& writes, const WorkTable& t, const Range& r, int code, int kind, const db::Recordset& rs)
 {
     const int64_t lines = num(rs.field(QStringLiteral("ARTICOLI")));
     const int64_t pieces = num(rs.field(QStringLiteral("PEZZI_S")));
@@ -134,12 +135,12 @@ void insertRow(const WorkTable& t, const Range& r, int code, int kind, const db:
     QStringList marks;
     for (int i = 0; i < values.size(); ++i)
         marks << QStringLiteral("?");
-    db::Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.name, columns, marks.join(u',')), values);
+    writes.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.name, columns, marks.join(u',')), values);
 }
 
-void fillRows(const WorkTable& t, const Range& r)
+void fillRows(BuildWrites& writes, const WorkTable& t, const Range& r)
 {
-    db::Execute(QStringLiteral("DELETE FROM ") + t.name);
+    writes.execute(QStringLiteral("DELETE FROM ") + t.name);
     QString where = QStringLiteral("substr(DATA,1,10) >= ? AND substr(DATA,1,10) <= ?");
     QList<Variant> bounds{Variant(r.from), Variant(r.to)};
     if (r.generale) {
@@ -161,7 +162,7 @@ void fillRows(const WorkTable& t, const Range& r)
             QList<Variant> values = bounds;
             values << Variant(int64_t(kind)) << Variant(int64_t(code));
             for (db::Recordset rs = db::Select(select, values); !rs.eof(); rs.moveNext())
-                insertRow(t, r, code, kind, rs);
+                insertRow(writes, t, r, code, kind, rs);
         }
     }
 }
@@ -178,7 +179,7 @@ int64_t share(int64_t part, int64_t whole)
     return int64_t(std::llround(basic::Round(Variant(Share(double(part), double(whole))), 2) * 100.0));
 }
 
-void departmentShares()
+void departmentShares(BuildWrites& writes)
 {
     const int64_t grand = sumOf(QStringLiteral("SELECT SUM(TOTALE) AS S FROM RPREPARTI"));
     QList<int64_t> departments;
@@ -186,9 +187,10 @@ void departmentShares()
         departments << num(rs.field(QStringLiteral("R")));
     for (int64_t dep : departments) {
         const int64_t total = sumOf(QStringLiteral("SELECT SUM(TOTALE) AS S FROM RPREPARTI WHERE REPARTO = %1").arg(dep));
-        db::Execute(QStringLiteral("UPDATE RPREPARTI SET TOTREPARTO = ?, INCREPARTO = ? WHERE REPARTO = ?"),
+        writes.execute(QStringLiteral("UPDATE RPREPARTI SET TOTREPARTO = ?, INCREPARTO = ? WHERE REPARTO = ?"),
                     {Variant(total), Variant(share(total, grand)), Variant(dep)});
     }
+    writes.commit();
     ui::DoEvents();
     ui::DoEvents();
     for (int64_t dep : departments) {
@@ -201,19 +203,19 @@ void departmentShares()
         for (int64_t kind : kinds) {
             const int64_t part = sumOf(
                 QStringLiteral("SELECT SUM(TOTALE) AS S FROM RPREPARTI WHERE REPARTO = %1 AND OPERAZIONE = %2").arg(dep).arg(kind));
-            db::Execute(QStringLiteral("UPDATE RPREPARTI SET INCREPOPR = ? WHERE REPARTO = ? AND OPERAZIONE = ?"),
+            writes.execute(QStringLiteral("UPDATE RPREPARTI SET INCREPOPR = ? WHERE REPARTO = ? AND OPERAZIONE = ?"),
                         {Variant(share(part, total)), Variant(dep), Variant(kind)});
         }
     }
 }
 
-void operatorTotals()
+void operatorTotals(BuildWrites& writes)
 {
     QList<int64_t> operators;
     for (db::Recordset rs = db::Select(QStringLiteral("SELECT DISTINCT OPERATORE AS O FROM RPOPERATORI")); !rs.eof(); rs.moveNext())
         operators << num(rs.field(QStringLiteral("O")));
     for (int64_t oper : operators)
-        db::Execute(QStringLiteral("UPDATE RPOPERATORI SET TOTOPERATORE = ? WHERE OPERATORE = ?"),
+        writes.execute(QStringLiteral("UPDATE RPOPERATORI SET TOTOPERATORE = ? WHERE OPERATORE = ?"),
                     {Variant(sumOf(QStringLiteral("SELECT SUM(TOTALE) AS S FROM RPOPERATORI WHERE OPERATORE = %1").arg(oper))),
                      Variant(oper)});
 }
@@ -223,11 +225,13 @@ bool build(Table kind, int32_t from, int32_t to, std::optional<std::array<int64_
     const WorkTable& t = spec(kind);
     const Range r{day(from), day(to), shown(from), shown(to), generale};
     try {
-        fillRows(t, r);
+        BuildWrites writes;
+        fillRows(writes, t, r);
         if (kind == Table::Reparti)
-            departmentShares();
+            departmentShares(writes);
         else if (kind == Table::Operatori)
-            operatorTotals();
+            operatorTotals(writes);
+        writes.commit();
         return true;
     } catch (const std::exception& e) {
         NoteBuildError(e);
