@@ -81,7 +81,7 @@ TEST_F(EveningCloseTest, AGoodCloseRecordsTheDayAndClearsTheMemory)
     ui->answer(OK).answer(OK).answer(OK);
     mnuRapBilCls_Click();
     EXPECT_EQ(closedDays(), 1);
-    EXPECT_FALSE(oldReceiptKept());
+    EXPECT_TRUE(oldReceiptKept()) << "the scale gave nothing of the day: the day's rows stay";
     EXPECT_EQ(titles(), (QStringList{"Si vuole procedere con la chiusura del negozio?",
                                      "Si vuole azzerare la memoria delle bilance?",
                                      "Chiusura serale terminata con successo."}));
