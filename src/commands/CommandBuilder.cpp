@@ -183,12 +183,8 @@ private:
             throw WriteStopped{};
     }
 
-    // A row that gives no record (a titles row held for its lots, a lot over the limit) writes
-    // nothing: an empty text would still open the command file, and a network would run for it.
     void write(const QString& text, int16_t mask)
     {
-        if (text.isEmpty())
-            return;
         if (!sink_.WriteCommand(spec_.number, text, mask))
             throw WriteStopped{};
     }
