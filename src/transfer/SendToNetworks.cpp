@@ -53,6 +53,10 @@ void copyForUpdateLotti(const QString& path)
 
 void changeInto(const QString& folder) { QDir::setCurrent(folder); }
 
+// A command file without a record is nothing to send: a builder whose rows gave no record (the
+// lots' titles row, read at every send) still opens it, and no network runs for it.
+bool HoldsRecords(const QString& path) { return QFileInfo(path).size() > 0; }
+
 // The box is shown in every run mode (the batch ui logs it); the run then ends.
 void checkCurrent(const QString& folder, const QString& message)
 {
@@ -89,6 +93,7 @@ private:
     bool runProgram(const QString& program, const QString& header, const QString& arguments = {});
     QString work(const QString& name) const { return FileIn(work_, name); }
     bool workHas(const QString& name) const { return FileExists(work(name)); }
+    bool workHasRecords() const { return HoldsRecords(work(kCmdTxt)); }
 
     QString work_ = WorkFolder();
     bool result_ = true;
@@ -171,7 +176,7 @@ void NetworkRun::runNorva()
 {
     const QString folder = NetworkFolder(setup().NorvaPercorso, false);
     const QString converter = FileIn(folder, QStringLiteral("W6TONORVA.EXE"));
-    if (setup().Norva <= 0 || !FileExists(converter) || !FileExists(FileIn(folder, kCmdTxt)))
+    if (setup().Norva <= 0 || !FileExists(converter) || !HoldsRecords(FileIn(folder, kCmdTxt)))
         return;
     copyForUpdateLotti(FileIn(folder, kCmdTxt));
     CurrentNetworkCode = QStringLiteral("107");
@@ -334,19 +339,19 @@ bool NetworkRun::run()
     }
     runNorva();
     runLusmer();
-    if (s.TovaW6_1 > 0 && workHas(kCmdTxt))
+    if (s.TovaW6_1 > 0 && workHasRecords())
         runSerial(QStringLiteral("101"), false, s.TovaW6_1Percorso, QStringLiteral("Rete W6 "));
-    if (s.TovaW6_2 == 1 && workHas(kCmdTxt))
+    if (s.TovaW6_2 == 1 && workHasRecords())
         runSerial(QStringLiteral("102"), true, s.TovaW6_2Percorso, QStringLiteral("Rete W6 connessione secondaria "));
-    if (s.TovaArc > 0 && workHas(kCmdTxt))
+    if (s.TovaArc > 0 && workHasRecords())
         runLibrary(QStringLiteral("103"), s.TovaArcPercorso, QStringLiteral("Rete Arcnet "),
                    QStringLiteral("Driver Arcnet non trovato"), QStringLiteral("Murvalt"), "MURVALT",
                    QStringLiteral("-ICMD.TXT -ORCMD.TXT -r1"));
-    if (s.TovaDvo > 0 && workHas(kCmdTxt))
+    if (s.TovaDvo > 0 && workHasRecords())
         runLibrary(QStringLiteral("104"), s.TovaDvoPercorso, QStringLiteral("Rete Ethernet "),
                    QStringLiteral("Driver Ethernet non trovato"), QStringLiteral("Pelnix"), "PELNIX",
                    QStringLiteral("-ICMD.TXT -ORCMD.TXT"));
-    if (s.JN > 0 && workHas(kCmdTxt))
+    if (s.JN > 0 && workHasRecords())
         runLibrary(QStringLiteral("105"), s.JNPercorso, QStringLiteral("Rete JN "),
                    QStringLiteral("Driver JN non trovato"), QStringLiteral("Murvalt"), "MURVALT",
                    QStringLiteral("-ICMD.TXT -ORCMD.TXT"));

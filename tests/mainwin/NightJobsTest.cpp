@@ -125,7 +125,14 @@ const NightJob kJobs[] = {
      "^SCALERESET: azzeramento della memoria delle bilance a 2 reti, esito OK \\(SCALES\\.OK\\); conservazione dei dati "
      "di vendita non riuscita: .*TRCREAD",
      OK, false, [](DemoProgram& d) { d.exec(QStringLiteral("DROP TABLE TRCREAD")); }},
-    {"SENDTRC", "/SENDTRC", 0, "^SENDTRC: invio dei lotti.* esito OK \\(SCALES\\.OK\\)", OK},
+    {"SENDTRC", "/SENDTRC", 0, "^SENDTRC: invio dei lotti a 2 reti, esito OK \\(SCALES\\.OK\\)", OK},
+    // The titles row is read at every send, for the lots that claim it: alone it sends nothing.
+    {"SENDTRC_NothingToSend", "/SENDTRC", 0,
+     "^SENDTRC: invio dei lotti: nessuna modifica da inviare, esito OK \\(SCALES\\.OK\\)$", OK, false,
+     [](DemoProgram& d) {
+         runBefore(d, "/SENDTRC");
+         QFile::remove(d.file(QStringLiteral("LOG.APP")));
+     }},
     {"DELGEN", "/DELGEN", 0, "^DELGEN: cancellazione dei totali, esito OK", NONE},
     {"DELGENDAY", "/DELGENDAY", 0, "^DELGEN: cancellazione dei totali odierni, esito OK", NONE},
     {"DELSHS", "/DELSHS", 0, "^DELSHS: cancellazione dei totali lotti, esito OK", NONE},

@@ -22,6 +22,8 @@ struct SwitchRow {
     std::vector<std::string> logged = {};  // boxes the batch ui answered, as LOG.APP keeps them
     int exitCode = 0;  // 1: nothing printed where something was to print
     std::function<void(DemoProgram&)> play = {};  // before the job
+    std::vector<std::string> printedToo = {};  // more texts of the PDF
+    const char* notPrinted = nullptr;  // a text the PDF must not hold
 };
 
 void PrintTo(const SwitchRow& row, std::ostream* os) { *os << row.name; }
@@ -45,6 +47,11 @@ TEST_P(ReportSwitchesTest, WithoutAScreenTheReportPrintsAndTheJobEnds)
     if (QString printed = QString::fromUtf8(row.printed); !printed.isEmpty()) {
         printed.replace(QStringLiteral("%1"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_THAT(text.toStdString(), HasSubstr(printed.toStdString()));
+        for (const std::string& more : row.printedToo)
+            EXPECT_THAT(text.toStdString(), HasSubstr(more));
+        if (row.notPrinted) {
+            EXPECT_THAT(text.toStdString(), ::testing::Not(HasSubstr(row.notPrinted)));
+        }
     } else {
         EXPECT_EQ(text, QStringLiteral("(nessun PDF)"));
     }
@@ -73,6 +80,15 @@ const SwitchRow kRows[] = {
      .logged = {"Manca riga 0 della tracciabilità 0", "Il rapporto non è stato stampato"},
      .exitCode = 1,
      .play = [](DemoProgram& demo) { demo.exec(QStringLiteral("DELETE FROM RTRC WHERE RIGA = 0 AND CODREP = 0")); }},
+    // The short codes' lot texts (the lots' column coded 1) as their description; the total line
+    // keeps the pieces (16) apart from the weight.
+    {.name = "RPPBRE",
+     .switchText = "/RPPBRE",
+     .printed = "Totale generale",
+     .exitCode = 1,  // the demo has no rppbre.exe
+     .play = [](DemoProgram& demo) { ASSERT_EQ(demo.run({QStringLiteral("/RESEND")}).exitCode, 0); },
+     .printedToo = {"BA2601", "VI2602"},
+     .notPrinted = "16145"},
     {.name = "RPPCASCA_EmptyRegister", .switchText = "/RPPCASCA", .printed = ""},
     {.name = "RPPTRCVAR_TemplateMissing",
      .switchText = "/RPPTRCVAR",
