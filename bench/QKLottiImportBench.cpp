@@ -52,7 +52,10 @@ void QKLottiNewLots(benchmark::State& state)
         return;
     importer::InstallLotFileReaders();
     const QString path = qklottiFile(shop.copy.dir.path(), lines);
+    // The demo's own general lots go first: the import starts from an empty register with its row 0.
     const auto rowZero = [] {
+        db::Execute(QStringLiteral("DELETE FROM RTRC_REG WHERE CODREP = 0"));
+        db::Execute(QStringLiteral("DELETE FROM RTRC WHERE CODREP = 0"));
         db::Execute(QStringLiteral("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, NORM) "
                                    "VALUES (0, 0, 0, 0, 0, 0, 0, '0101')"));
     };

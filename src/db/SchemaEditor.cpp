@@ -857,10 +857,12 @@ bool layerFormatCurrent(sqlite3* db)
 bool earlierTriggers(sqlite3* db)
 {
     return !query(db,
+                  // instr over lower(): SQLite's own functions, ASCII case folding as its LIKE, not the
+                  // program's Unicode LIKE, which costs milliseconds at every start over the triggers' texts.
                   QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='trigger' AND (name GLOB '*$values$upd' "
-                                 "OR (name GLOB '*$values$ins' AND (sql LIKE '%round(%' OR sql LIKE '%printf(%' "
-                                 "OR sql LIKE '%typeof(NEW.%')) OR (name GLOB '*$values$upd$*' AND "
-                                 "tbl_name NOT GLOB 'talvero$*' AND sql LIKE '%printf(%')) LIMIT 1"))
+                                 "OR (name GLOB '*$values$ins' AND (instr(lower(sql), 'round(') OR instr(lower(sql), 'printf(') "
+                                 "OR instr(lower(sql), 'typeof(new.'))) OR (name GLOB '*$values$upd$*' AND "
+                                 "tbl_name NOT GLOB 'talvero$*' AND instr(lower(sql), 'printf('))) LIMIT 1"))
                 .isEmpty();
 }
 QList<QStringList> layerTables(sqlite3* db)

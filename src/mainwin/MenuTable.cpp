@@ -145,10 +145,17 @@ const std::vector<MenuItemDef>& MenuItems() { return kMenu; }
 
 const MenuItemDef* FindMenuItem(const QString& name)
 {
-    for (const auto& item : kMenu)
-        if (name == QLatin1String(item.name))
-            return &item;
-    return nullptr;
+    // Every menu refresh looks up each item by name: an index built once, not a walk of the table.
+    static const QHash<QString, const MenuItemDef*> byName = [] {
+        QHash<QString, const MenuItemDef*> index;
+        for (const auto& item : kMenu) {
+            const QString key = QString::fromLatin1(item.name);
+            if (!index.contains(key))  // the first of a name, as a walk of the table finds it
+                index.insert(key, &item);
+        }
+        return index;
+    }();
+    return byName.value(name, nullptr);
 }
 
 const std::vector<const char*>& VerticalGroups() { return kGroups; }
