@@ -93,9 +93,12 @@ void carryExportMarks(const char* table, const QString& day, const QString& name
 {
     if (!names.split(QLatin1Char(',')).contains(QStringLiteral("FLGEXP")))
         return;  // a schema before the export mark
+    const QStringList key = lineKeyOf(table, names);
     QStringList same;
-    for (const QString& column : lineKeyOf(table, names))
+    for (const QString& column : key)
         same << QStringLiteral("A.%1 IS %2.%1").arg(column, QLatin1String(table));
+    // Each line of the day looks up its own: by an index, not a scan of the whole day.
+    db::Execute(QStringLiteral("CREATE INDEX %1_RIGA ON %1 (%2)").arg(asideOf(table), key.join(QLatin1Char(','))));
     const QString marked = QStringLiteral(" FROM %1 A WHERE COALESCE(A.FLGEXP, 0) <> 0 AND %2")
                                .arg(asideOf(table), same.join(QStringLiteral(" AND ")));
     db::Execute(QStringLiteral("UPDATE %1 SET FLGEXP = (SELECT A.FLGEXP%2 LIMIT 1) WHERE %3 AND EXISTS (SELECT 1%2)")
