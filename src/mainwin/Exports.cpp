@@ -1,6 +1,7 @@
 #include "mainwin/Exports.h"
 
 #include "records/RecordLayout.h"
+#include "common/ExportMark.h"
 #include "common/MarkerFiles.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
@@ -120,6 +121,13 @@ bool refuse(const QString& key, int value, const QString& allowed)
                      .arg(allowed);
     WriteJobLog(JobOutcome);
     return false;
+}
+
+// Moves the export mark of `table`'s rows (those `also` narrows) from one state to the next.
+void moveMark(const char* table, int from, int to, const QString& also = {})
+{
+    db::Execute(QStringLiteral("UPDATE %1 SET FLGEXP = %2 WHERE FLGEXP = %3").arg(QLatin1String(table)).arg(to).arg(from)
+                + also);
 }
 
 // "#mm/dd/yyyy#" of a day number.
@@ -262,7 +270,7 @@ bool VarnoExp(int32_t CGDate)
         long totals = 0;
         if (receipts) {
             if (pending)
-                db::Execute(QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 10 WHERE FLGEXP = 1"));
+                moveMark("SCONTRINO", common::kExportWaiting, common::kExportTaken);
             const QString where = pending ? QStringLiteral(" WHERE FLGEXP = 10")
                                           : QStringLiteral(" WHERE DATA = ") + dayLiteral(CGDate);
             totals = whole(db::Select(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO") + where
@@ -288,13 +296,13 @@ bool VarnoExp(int32_t CGDate)
         rs.close();
         files::WriteLines(file, lines);
         if (receipts && pending && read + totals > 0)
-            db::Execute(QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0 WHERE FLGEXP = 10"));
+            moveMark("SCONTRINO", common::kExportTaken, common::kExportDone);
         QString done = exported(lines.size(), "articolo", "articoli", file);
         // Nothing waiting while the day's receipts are there: they went out with an earlier export.
         if (receipts && pending && read + totals == 0) {
             const long exportedToday =
                 whole(db::Select(QStringLiteral("SELECT COUNT(*) FROM SCONTRINO WHERE DATA = ") + dayLiteral(today())
-                                 + QStringLiteral(" AND FLGEXP = 0") + kNoReceiptTotal)
+                                 + QStringLiteral(" AND FLGEXP = %1").arg(common::kExportDone) + kNoReceiptTotal)
                           .field(0));
             if (exportedToday > 0)
                 done = QStringLiteral("nessuna riga in attesa di esportazione: %1 degli scontrini di oggi %2 già "
@@ -315,7 +323,7 @@ bool VarnoMovP()
 {
     JobRunningClear clear;
     return runExport([] {
-        db::Execute(QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 10 WHERE FLGEXP = 1"));
+        moveMark("SCONTRINO", common::kExportWaiting, common::kExportTaken);
         db::Recordset rs = db::Select(QStringLiteral(
             "SELECT REPARTO, PLU, DATA, GMERCE, TIPOTRAN, SUM(TOTALE) AS TOTALE1, SUM(TOTALEPESO) AS TOTALEPESO1, "
             "SUM(TOTALEARTICOLI) AS TOTALEARTICOLI1 FROM SCONTRINO WHERE FLGEXP = 10 AND (TIPOTRAN = 0 OR TIPOTRAN = 1) "
@@ -341,7 +349,7 @@ bool VarnoMovP()
             return QStringLiteral("nessun movimento da esportare, WINMOVP.dat non toccato");
         // The lines go in whole, with the marks (the run's transaction): a failure leaves neither, so
         // a rerun adds no copy.
-        db::Execute(QStringLiteral("UPDATE SCONTRINO SET FLGEXP = 0 WHERE FLGEXP = 10"));
+        moveMark("SCONTRINO", common::kExportTaken, common::kExportDone);
         files::AppendLines(file, lines);
         return exported(lines.size(), "movimento", "movimenti", file);
     });
@@ -364,8 +372,9 @@ bool VarnoExpTrc(int32_t CGDate)
     const QString file = programFile(pending ? "4VTRC-SQ" : "4VTRC-SQ.DAY");
     return runExport([&] {
         if (pending)
-            db::Execute(QStringLiteral("UPDATE SHORTCODE SET FLGEXP = 10 WHERE FLGEXP = 1 AND EXISTS( SELECT * FROM RTRC")
-                        + condition + QStringLiteral(" AND SHORTCODE.SERIALNUMBER = RTRC.SERIALNUMBER)"));
+            moveMark("SHORTCODE", common::kExportWaiting, common::kExportTaken,
+                     QStringLiteral(" AND EXISTS( SELECT * FROM RTRC") + condition
+                         + QStringLiteral(" AND SHORTCODE.SERIALNUMBER = RTRC.SERIALNUMBER)"));
         files::WriteLines(file, {});
         db::Recordset rs = db::Select(
             QStringLiteral("SELECT SH.LOTTO, SH.REPARTO, SH.PLU, SH.GMERCE, SH.DATANR, COUNT(*) AS CONTEGGIO, "
@@ -389,7 +398,7 @@ bool VarnoExpTrc(int32_t CGDate)
         rs.close();
         files::WriteLines(file, lines);
         if (pending && read > 0)
-            db::Execute(QStringLiteral("UPDATE SHORTCODE SET FLGEXP = 0 WHERE FLGEXP = 10"));
+            moveMark("SHORTCODE", common::kExportTaken, common::kExportDone);
         return exported(lines.size(), "riga di codici brevi", "righe di codici brevi", file);
     });
 }

@@ -31,7 +31,7 @@ struct ShortCodeTotal {
 // The record of 4VTRC-SQ in layout 0 (64 characters) or 1 (62); empty for any other layout.
 QString ShortCodeRecord(int16_t layout, const ShortCodeTotal& row);
 
-// The three exports; `CGDate` 0 takes the rows not yet exported (FLGEXP 1 -> 10 -> 0), any other
+// The three exports; `CGDate` 0 takes the rows not yet exported (FLGEXP 1 -> 10 -> 2), any other
 // day number that day's rows, marks untouched. False when the run stopped on an error or refused
 // its layout setting (nothing marked then); JobRunning is cleared on every way out.
 bool VarnoExp(int32_t CGDate);

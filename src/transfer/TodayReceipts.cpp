@@ -72,9 +72,43 @@ void putBack(const std::optional<QString>& day)
     transaction.commit();
 }
 
-// After a good read: a scale of which the read stored no receipt row of the day (its memory
-// cleared by the evening's reset, or nothing read from it) gets back the rows set aside for it,
-// and the work tables go, in one transaction. The scales that answered keep what they gave.
+// The columns that tell one line of a table from another (its unique index UNO).
+QStringList lineKeyOf(const char* table, const QString& names)
+{
+    const QStringList present = names.split(QLatin1Char(','));
+    QStringList key = QLatin1String(table) == QLatin1String("SCONTRINO")
+        ? QStringList{QStringLiteral("SCONTRINO"), QStringLiteral("DATA"), QStringLiteral("ORA"), QStringLiteral("REPARTO"),
+                      QStringLiteral("BILANCIA"), QStringLiteral("TIPOTRAN"), QStringLiteral("PLU"),
+                      QStringLiteral("TOTALEPESO"), QStringLiteral("TOTALE"), QStringLiteral("OCCORRENZA")}
+        : QStringList{QStringLiteral("SCONTRINO"), QStringLiteral("DATA"), QStringLiteral("ORA"), QStringLiteral("REPARTO"),
+                      QStringLiteral("BILANCIA"), QStringLiteral("PLU"), QStringLiteral("LOTTO")};
+    key.removeIf([&](const QString& column) { return !present.contains(column); });
+    return key;
+}
+
+// A line read again keeps the export mark it had: waiting, taken or gone out. Only a line that
+// was stored not for export (0, by a read outside the evening close) takes this read's mark, so
+// an exported line is not exported again and a waiting one is not dropped by a report's read.
+void carryExportMarks(const char* table, const QString& day, const QString& names)
+{
+    if (!names.split(QLatin1Char(',')).contains(QStringLiteral("FLGEXP")))
+        return;  // a schema before the export mark
+    const QStringList key = lineKeyOf(table, names);
+    QStringList same;
+    for (const QString& column : key)
+        same << QStringLiteral("A.%1 IS %2.%1").arg(column, QLatin1String(table));
+    // Each line of the day looks up its own: by an index, not a scan of the whole day.
+    db::Execute(QStringLiteral("CREATE INDEX %1_RIGA ON %1 (%2)").arg(asideOf(table), key.join(QLatin1Char(','))));
+    const QString marked = QStringLiteral(" FROM %1 A WHERE COALESCE(A.FLGEXP, 0) <> 0 AND %2")
+                               .arg(asideOf(table), same.join(QStringLiteral(" AND ")));
+    db::Execute(QStringLiteral("UPDATE %1 SET FLGEXP = (SELECT A.FLGEXP%2 LIMIT 1) WHERE %3 AND EXISTS (SELECT 1%2)")
+                    .arg(QLatin1String(table), marked, dayCondition(day)));
+}
+
+// After a good read: the lines read again keep their export marks; a scale of which the read
+// stored no receipt row of the day (its memory cleared by the evening's reset, or nothing read
+// from it) gets back the rows set aside for it, and the work tables go, in one transaction. The
+// scales that answered keep what they gave.
 void keepUnansweredAndDropAside(const QString& day)
 {
     db::Transaction transaction;
@@ -84,6 +118,7 @@ void keepUnansweredAndDropAside(const QString& day)
     for (const char* table : {"SHORTCODE", "SCONTRINO"}) {
         const QString aside = asideOf(table);
         const QString list = columnsOf(aside).second;
+        carryExportMarks(table, day, list);
         db::Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BILANCIA IS NULL OR BILANCIA NOT IN (%4)")
                         .arg(QLatin1String(table), list, aside, answered));
     }

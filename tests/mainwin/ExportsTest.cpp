@@ -103,12 +103,12 @@ TEST_F(ExportsTest, ExpAllWritesThePositiveGroupsAndMarksEveryWaitingRow)
     receipt(3, 12, 100, 1);
     receipt(3, 12, 25, 1);
     receipt(4, 1, 0, 1);  // summed amount 0: not written, still marked
-    receipt(5, 1, 90, 0);  // already exported
+    receipt(5, 1, 90, 2);  // already exported
     ASSERT_TRUE(VarnoExp(0));
     const QStringList out = lines("4VPLU-SQ");
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0].left(43), QStringLiteral("000300001220240307000000000000000000000125+"));
-    EXPECT_EQ(marks(), QStringLiteral("0,0,0,0"));
+    EXPECT_EQ(marks(), QStringLiteral("2,2,2,2"));
     // Nothing waits now: the file is emptied, no mark changes.
     ASSERT_TRUE(VarnoExp(0));
     EXPECT_TRUE(lines("4VPLU-SQ").isEmpty());
@@ -130,7 +130,7 @@ TEST_F(ExportsTest, ReceiptTotalLinesAreLeftOutAndCounted)
     EXPECT_EQ(out[0].left(10), QStringLiteral("0003000012"));
     EXPECT_EQ(out[1].left(10), QStringLiteral("0003000013"));
     EXPECT_EQ(JobOutcome, QStringLiteral("esportati 2 articoli in 4VPLU-SQ (2 righe di totale scontrino non esportate)"));
-    EXPECT_EQ(marks(), QStringLiteral("0,0,0,0"));
+    EXPECT_EQ(marks(), QStringLiteral("2,2,2,2"));
     ASSERT_TRUE(VarnoExp(kDayNumber));
     EXPECT_EQ(lines("4VPLU-SQ.DAY"), out);
 }
@@ -141,7 +141,7 @@ TEST_F(ExportsTest, AFailedSalesExportSaysWhyAndLeavesNoRowTaken)
 {
     receipt(3, 12, 100, 1);
     RawExecUnchecked(shop.connection().handle(),
-                     QStringLiteral("CREATE TRIGGER refuse_mark BEFORE UPDATE OF FLGEXP ON SCONTRINO WHEN NEW.FLGEXP = 0 "
+                     QStringLiteral("CREATE TRIGGER refuse_mark BEFORE UPDATE OF FLGEXP ON SCONTRINO WHEN NEW.FLGEXP = 2 "
                                     "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
     EXPECT_FALSE(VarnoExp(0));
     EXPECT_EQ(marks(), QStringLiteral("1"));
@@ -201,7 +201,7 @@ TEST_F(ExportsTest, MovementsAppendAndMark)
     ASSERT_EQ(out.size(), 2);
     EXPECT_EQ(out[0].mid(8, 6), QStringLiteral("015234"));
     EXPECT_EQ(out[1].mid(8, 6), QStringLiteral("016001"));
-    EXPECT_EQ(marks(), QStringLiteral("0,0,0,0"));
+    EXPECT_EQ(marks(), QStringLiteral("2,2,2,2"));
 }
 
 TEST_F(ExportsTest, AFailedMovementRunAddsNoLineAndTheRerunNoCopy)
@@ -209,7 +209,7 @@ TEST_F(ExportsTest, AFailedMovementRunAddsNoLineAndTheRerunNoCopy)
     receipt(15, 1234, 300, 1);
     // The final mark fails, as a full disk or a lock would make it.
     RawExecUnchecked(shop.connection().handle(),
-                     QStringLiteral("CREATE TRIGGER refuse_mark BEFORE UPDATE OF FLGEXP ON SCONTRINO WHEN NEW.FLGEXP = 0 "
+                     QStringLiteral("CREATE TRIGGER refuse_mark BEFORE UPDATE OF FLGEXP ON SCONTRINO WHEN NEW.FLGEXP = 2 "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     EXPECT_FALSE(VarnoMovP());
     EXPECT_TRUE(lines("WINMOVP.dat").isEmpty());
@@ -217,7 +217,7 @@ TEST_F(ExportsTest, AFailedMovementRunAddsNoLineAndTheRerunNoCopy)
     RawExecUnchecked(shop.connection().handle(), QStringLiteral("DROP TRIGGER refuse_mark"));
     ASSERT_TRUE(VarnoMovP());
     EXPECT_EQ(lines("WINMOVP.dat").size(), 1);
-    EXPECT_EQ(marks(), QStringLiteral("0"));
+    EXPECT_EQ(marks(), QStringLiteral("2"));
 }
 
 TEST_F(ExportsTest, ShortCodesOfTheShopLotsGoOutOnceAndAreMarked)
@@ -231,7 +231,7 @@ TEST_F(ExportsTest, ShortCodesOfTheShopLotsGoOutOnceAndAreMarked)
     EXPECT_EQ(marks(QStringLiteral("SHORTCODE")), QStringLiteral("1,1"));
     ASSERT_TRUE(VarnoExpTrc(0));
     EXPECT_EQ(lines("4VTRC-SQ"), QStringList{ShortCodeRecord(0, {5, 3, 12, 500, 2, kDay})});
-    EXPECT_EQ(marks(QStringLiteral("SHORTCODE")), QStringLiteral("0,0"));
+    EXPECT_EQ(marks(QStringLiteral("SHORTCODE")), QStringLiteral("2,2"));
 }
 
 }  // namespace

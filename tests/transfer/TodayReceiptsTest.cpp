@@ -12,6 +12,8 @@
 #include "transfer/AnswerInterpreter.h"
 
 #include <QDir>
+#include <ostream>
+#include <string>
 #include <sqlite3.h>
 
 namespace talvero::transfer {
@@ -65,15 +67,17 @@ protected:
     test::SimulatedNetwork ethernet{shop.path(), QStringLiteral("ETH")};
 };
 
-// Scale 1 answers one receipt row of today (in both tables); scale 2 answers nothing of the day.
-void answerForScaleOne(test::SimulatedNetwork& ethernet, db::Connection& connection)
+// Scale 1 answers one receipt row of today (in both tables), with the export mark of its read
+// when given; scale 2 answers nothing of the day.
+void answerForScaleOne(test::SimulatedNetwork& ethernet, db::Connection& connection, int mark = -1)
 {
     ethernet.withConfig({QStringLiteral("[Rete]"), QStringLiteral("Bilance=1"), QStringLiteral("Reparti=1")});
-    SetAnswerInterpreter({[&connection](const QString& path) {
+    SetAnswerInterpreter({[&connection, mark](const QString& path) {
                               for (const char* table : {"SCONTRINO", "SHORTCODE"})
-                                  connection.execute(QStringLiteral("INSERT INTO %1 (SCONTRINO, DATA, REPARTO, BILANCIA, PLU, TOTALEPESO) "
-                                                                    "VALUES (8, '2026-12-26 00:00:00', 1, 1, 11, 600)")
-                                                         .arg(QLatin1String(table)));
+                                  connection.execute(QStringLiteral("INSERT INTO %1 (SCONTRINO, DATA, REPARTO, BILANCIA, PLU, TOTALEPESO%2) "
+                                                                    "VALUES (8, '2026-12-26 00:00:00', 1, 1, 11, 600%3)")
+                                                         .arg(QLatin1String(table), mark < 0 ? QString() : QStringLiteral(", FLGEXP"),
+                                                              mark < 0 ? QString() : QStringLiteral(", %1").arg(mark)));
                               return answers::InterpretRCmd(path);
                           },
                           {}});
@@ -119,6 +123,49 @@ TEST_F(TodayReceiptsTest, AScaleThatGaveNothingOfTheDayKeepsItsRows)
     }
     EXPECT_FALSE(aside());
 }
+
+// A line read again keeps its export mark, gone out (2) or waiting (1); a line a report's read
+// stored (0) and a new line take the mark of this read (1 at the evening close, 0 otherwise).
+struct MarkCase {
+    const char* name;
+    int before;  // the mark of the line today holds; -1: the read brings a new line
+    int read;
+    int after;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
+class RereadMarksTest : public TodayReceiptsTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(RereadMarksTest, ALineReadAgainKeepsItsExportMark)
+{
+    const MarkCase& c = GetParam();
+    if (c.before >= 0)
+        for (const char* table : {"SCONTRINO", "SHORTCODE"})
+            exec(QStringLiteral("INSERT INTO %1 (SCONTRINO, DATA, REPARTO, BILANCIA, PLU, TOTALEPESO, FLGEXP) "
+                                "VALUES (8, '2026-12-26 00:00:00', 1, 1, 11, 600, %2)")
+                     .arg(QLatin1String(table))
+                     .arg(c.before));
+    answerForScaleOne(ethernet, shop.connection(), c.read);
+    ASSERT_TRUE(RereadTodayReceipts());
+    for (const char* table : {"SCONTRINO", "SHORTCODE"})
+        EXPECT_EQ(shop.scalar(QStringLiteral("SELECT group_concat(FLGEXP) FROM %1 WHERE substr(DATA,1,10) = '2026-12-26'")
+                                  .arg(QLatin1String(table)))
+                      .toString(),
+                  QString::number(c.after))
+            << table;
+    EXPECT_FALSE(aside());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, RereadMarksTest,
+                         ::testing::Values(MarkCase{"ExportedReadAtTheClose", 2, 1, 2},
+                                           MarkCase{"ExportedReadByAReport", 2, 0, 2},
+                                           MarkCase{"WaitingReadByAReport", 1, 0, 1},
+                                           MarkCase{"ReportsLineReadAtTheClose", 0, 1, 1},
+                                           MarkCase{"ReportsLineReadByAReport", 0, 0, 0},
+                                           MarkCase{"NewLineAtTheClose", -1, 1, 1},
+                                           MarkCase{"NewLineByAReport", -1, 0, 0}),
+                         [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TodayReceiptsTest, AFailedRunLeavesTodaysRows) { failedRunLeavesTheRowsThatWereThere(); }
 

@@ -58,8 +58,39 @@ protected:
         return nullptr;
     }
 
+    // The clerk opens the department report, has the day downloaded and prints nothing.
+    static void downloadByTheReport()
+    {
+        answers::InstallAnswerInterpreter();
+        TypedRoad road;
+        road.answer(ui::mb::OK, QStringLiteral("scaricare i dati"));
+        road.onWindow([](QWidget& dates) {
+            EXPECT_EQ(dates.objectName(), QStringLiteral("SELDATE1"));
+            Accelerator(dates, 'E');  // downloaded, nothing printed
+        });
+        mainwin::mnuRapBilRep_Click();
+        transfer::SetAnswerInterpreter({});
+    }
+    // The export of the rows not yet exported, as a child process; its console line.
+    QString exportAll()
+    {
+        const auto run = demo.run({QStringLiteral("/EXPALL")});
+        EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out + run.err);
+        return run.out;
+    }
+    long count(const QString& sql) { return demo.scalar(sql).toLong(); }
+    // The records a whole day's export holds: today's articles sold for more than nothing.
+    long articlesToday()
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM (SELECT REPARTO, PLU") + todayLines
+                     + QStringLiteral(" GROUP BY REPARTO, PLU HAVING SUM(TOTALE) > 0)"));
+    }
+
     QByteArray previousHome = qgetenv("TALVERO_HOME");
     DemoProgram demo;
+    // Today's article lines of SCONTRINO.
+    const QString todayLines = QStringLiteral(" FROM SCONTRINO WHERE substr(DATA, 1, 10) = '%1' AND COALESCE(TIPOTRAN, 0) NOT IN (3, 103)")
+                              .arg(clock::Today().toString(QStringLiteral("yyyy-MM-dd")));
 };
 
 TEST_F(DemoShopReportRoad, TheVatReportPrintsToPdfInStampe)
@@ -107,38 +138,44 @@ TEST_F(DemoShopReportRoad, TheNightExportHasTheDayAReportRead)
 {
     ASSERT_EQ(demo.run({QStringLiteral("/RESEND")}).exitCode, 0);  // the scales hold the articles and sell
     db::upgrade::UpgradeDatabase();  // as the start does: the schema version the receipts are stored by
-    answers::InstallAnswerInterpreter();
-    TypedRoad road;
-    road.answer(ui::mb::OK, QStringLiteral("scaricare i dati"));
-    road.onWindow([](QWidget& dates) {
-        EXPECT_EQ(dates.objectName(), QStringLiteral("SELDATE1"));
-        Accelerator(dates, 'E');  // downloaded, nothing printed
-    });
-    mainwin::mnuRapBilRep_Click();
-    transfer::SetAnswerInterpreter({});
-    const QString today = QStringLiteral(" FROM SCONTRINO WHERE substr(DATA, 1, 10) = '%1' AND COALESCE(TIPOTRAN, 0) NOT IN (3, 103)")
-                              .arg(clock::Today().toString(QStringLiteral("yyyy-MM-dd")));
-    const auto count = [&](const QString& sql) { return demo.scalar(sql).toLong(); };
-    const long articles = count(QStringLiteral("SELECT COUNT(*) FROM (SELECT REPARTO, PLU") + today
-                                + QStringLiteral(" GROUP BY REPARTO, PLU HAVING SUM(TOTALE) > 0)"));
+    downloadByTheReport();
+    const long articles = articlesToday();
     ASSERT_GT(articles, 0) << "the download read the day";
-    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*)") + today + QStringLiteral(" AND FLGEXP <> 0")), 0);
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*)") + todayLines + QStringLiteral(" AND FLGEXP <> 0")), 0);
 
     const auto night = demo.run({QStringLiteral("/NIGHTTRC")});
     EXPECT_EQ(night.exitCode, 0) << qPrintable(night.out + night.err);
-    const auto exported = demo.run({QStringLiteral("/EXPALL")});
-    EXPECT_EQ(exported.exitCode, 0) << qPrintable(exported.out + exported.err);
-    EXPECT_EQ(ReadTextLines(demo.file(QStringLiteral("4VPLU-SQ"))).size(), articles) << qPrintable(exported.out);
-    EXPECT_TRUE(exported.out.contains(QStringLiteral("esportati %1 articoli in 4VPLU-SQ").arg(articles)))
-        << qPrintable(exported.out);
+    const QString exported = exportAll();
+    EXPECT_EQ(ReadTextLines(demo.file(QStringLiteral("4VPLU-SQ"))).size(), articles) << qPrintable(exported);
+    EXPECT_TRUE(exported.contains(QStringLiteral("esportati %1 articoli in 4VPLU-SQ").arg(articles))) << qPrintable(exported);
     // The day gone out, the next export says so, and how many lines it holds.
-    const long lines = count(QStringLiteral("SELECT COUNT(*)") + today);
-    const auto again = demo.run({QStringLiteral("/EXPALL")});
-    EXPECT_TRUE(again.out.contains(
+    const long lines = count(QStringLiteral("SELECT COUNT(*)") + todayLines);
+    const QString again = exportAll();
+    EXPECT_TRUE(again.contains(
         QStringLiteral("EXPALL: nessuna riga in attesa di esportazione: le %1 righe degli scontrini di oggi risultano "
                        "già esportate, 4VPLU-SQ vuoto, esito OK")
             .arg(lines)))
-        << qPrintable(again.out);
+        << qPrintable(again);
+}
+
+// The report's download after the night receipt job leaves the day waiting for its export; once
+// exported, a download and another night job read it again and it does not go out a second time.
+TEST_F(DemoShopReportRoad, ADownloadKeepsTheDayWaitingOrExported)
+{
+    ASSERT_EQ(demo.run({QStringLiteral("/RESEND")}).exitCode, 0);
+    db::upgrade::UpgradeDatabase();
+    ASSERT_EQ(demo.run({QStringLiteral("/NIGHTTRC")}).exitCode, 0);
+    const long articles = articlesToday();
+    ASSERT_GT(articles, 0);
+    downloadByTheReport();
+    const QString exported = exportAll();
+    EXPECT_TRUE(exported.contains(QStringLiteral("esportati %1 articoli in 4VPLU-SQ").arg(articles))) << qPrintable(exported);
+
+    downloadByTheReport();
+    ASSERT_EQ(demo.run({QStringLiteral("/NIGHTTRC")}).exitCode, 0);
+    const QString again = exportAll();
+    EXPECT_TRUE(again.contains(QStringLiteral("nessuna riga in attesa di esportazione"))) << qPrintable(again);
+    EXPECT_TRUE(ReadTextLines(demo.file(QStringLiteral("4VPLU-SQ"))).isEmpty());
 }
 
 }  // namespace
