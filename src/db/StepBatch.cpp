@@ -64,13 +64,21 @@ void StepBatch::begin()
     connection_.beginWriteTrans();
     steps_ = 0;
     began_ = std::chrono::steady_clock::now();
+    beganWork_ = std::clock();
+}
+
+bool StepBatch::heldLong() const
+{
+    if (hold_.count() <= 0 || steps_ < kLeastSteps)
+        return false;
+    const std::chrono::duration<double> work(double(std::clock() - beganWork_) / CLOCKS_PER_SEC);
+    return work >= hold_ || std::chrono::steady_clock::now() - began_ >= kHoldCeiling;
 }
 
 void StepBatch::counted()
 {
     ++steps_;
-    if (steps_ >= perCommit_
-        || (hold_.count() > 0 && steps_ >= kLeastSteps && std::chrono::steady_clock::now() - began_ >= hold_)) {
+    if (steps_ >= perCommit_ || heldLong()) {
         commit();
         if (base_ == 0)  // the write lock is free now (not inside a transaction of the caller)
             std::this_thread::sleep_for(kLetIn);

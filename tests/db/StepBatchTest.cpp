@@ -4,6 +4,10 @@
 #include "db/StepBatch.h"
 #include "support/ShopDatabase.h"
 
+#include <chrono>
+#include <ctime>
+#include <thread>
+
 using namespace talvero;
 
 namespace {
@@ -32,5 +36,45 @@ TEST_F(StepBatches, AStoredStepFirstBeginsTheTransactionAsAStepWould)
     batch.step([] {});
     EXPECT_EQ(connection.transactionLevel(), 0);
 }
+
+// A held batch ends its transaction on the program's own work, or on the ceiling of the lock: time
+// the program spends waiting (a busy machine, here a sleep) does not end it early.
+struct HoldCase {
+    const char* name;
+    int waitMs;  // slept in one step
+    int workMs;  // processor time spent in one step
+    int commits;  // before the batch's last commit
+};
+
+class HeldBatches : public test::ShopDatabaseTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HeldBatches, EndATransactionOnTheWorkDoneOrTheCeiling)
+{
+    const HoldCase c = GetParam();
+    db::StepBatch batch(100000, db::StepBatch::kImportHold);
+    int commits = 0;
+    batch.afterCommit([&] { ++commits; });
+    const auto work = [](int ms) {
+        const std::clock_t start = std::clock();
+        while (double(std::clock() - start) * 1000 / CLOCKS_PER_SEC < ms) {
+        }
+    };
+    for (int i = 0; i < db::StepBatch::kLeastSteps + 10; ++i)
+        batch.step([&] {
+            if (i == 10) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.waitMs));
+                work(c.workMs);
+            }
+        });
+    EXPECT_EQ(commits, c.commits);
+    batch.commit();
+    EXPECT_EQ(commits, c.commits + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldBatches,
+                         ::testing::Values(HoldCase{"WaitPastTheHold", 300, 0, 0},
+                                           HoldCase{"WaitPastTheCeiling", 600, 0, 1},
+                                           HoldCase{"WorkPastTheHold", 0, 250, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
