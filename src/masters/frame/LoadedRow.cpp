@@ -2,10 +2,8 @@
 
 namespace talvero::masters {
 
-QString LoadedRow::saveStatement(const db::SqlRow& row, bool exists) const
+QString LoadedRow::updateStatement(const db::SqlRow& row) const
 {
-    if (!exists)
-        return row.insert();
     if (!row_)
         return row.update();
     // FLAG marks the row changed on every save.

@@ -12,9 +12,9 @@ class LoadedRow final {
 public:
     void keep(db::SqlRow row) { row_ = std::move(row); }
     void forget() { row_.reset(); }
-    // The statement that saves `row`: an insert for a new key; an update of what changed since the
-    // load (FLAG always, nothing at all when nothing changed), or of every column with no row kept.
-    QString saveStatement(const db::SqlRow& row, bool exists) const;
+    // The update that saves `row` over the stored one: what changed since the load (FLAG always,
+    // nothing at all when nothing changed), or every column with no row kept.
+    QString updateStatement(const db::SqlRow& row) const;
 
 private:
     std::optional<db::SqlRow> row_;

@@ -7,7 +7,6 @@
 #include "common/ErrorBox.h"
 #include "state/CurrentUser.h"
 #include "common/lookups/DescriptionLookups.h"
-#include "masters/frame/KeyLeaveStep.h"
 #include "masters/frame/RowSave.h"
 
 namespace talvero::masters {
@@ -42,11 +41,21 @@ void MasterController::keyLeft()
     }
     if (hooks.keyLeaving && !hooks.keyLeaving(keyText()))
         view_.focusKey();
-    const KeyLeaveStep step = StepOnKeyLeave(spec_.key.leave, shownKey_, keyText());
-    if (step.clear)
+    switch (spec_.key.leave) {
+    case KeyLeave::LooksNothingUp:
+        break;
+    case KeyLeave::ClearsAndLooksUp:
+        // The row on display is that key's already: what was done to it since stays.
+        if (shownKey_ == keyText())
+            break;
         ClearMask();
-    if (step.lookUp)
         showKey();
+        break;
+    case KeyLeave::LooksUp:
+    case KeyLeave::LooksUpKeepingTyped:
+        showKey();
+        break;
+    }
     if (spec_.changes == DataChangedRule::KeyLeave && !keyText().isEmpty())
         setDataChanged(true);
 }
@@ -227,8 +236,8 @@ SaveOutcome MasterController::saveRow()
                 .query = [this] { return loadStatement(); },
                 .statement =
                     [this](bool exists) {
-                        return loaded_.saveStatement(
-                            rowOfFields(spec_.save->flag, exists ? RowWrite::Update : RowWrite::Insert), exists);
+                        return exists ? loaded_.updateStatement(rowOfFields(spec_.save->flag, RowWrite::Update))
+                                      : rowOfFields(spec_.save->flag, RowWrite::Insert).insert();
                     },
                 .queryFailed = [this](const basic::BasicError& e) { clickError(e); },
                 .writeFailed =

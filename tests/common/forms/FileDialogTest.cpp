@@ -85,7 +85,8 @@ TEST(FileDialog, AFileNameTypedAndEnterChoosesIt)
         seen = true;
         QCoreApplication::processEvents();
         test::SaveScreen(*dialog, QStringLiteral("FileDialog-800x600"));
-        QTest::keyClicks(test::Focused(), QStringLiteral("MANBIL.DAT"));
+        // The whole path: the dialog may open on the folder Qt remembers from an earlier run.
+        QTest::keyClicks(test::Focused(), folder.filePath(QStringLiteral("MANBIL.DAT")));
         test::Enter();
     });
     const QString chosen = ChooseOpenFile(nullptr, QStringLiteral("Seleziona un file da importare"));

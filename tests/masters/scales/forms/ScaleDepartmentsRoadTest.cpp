@@ -28,7 +28,8 @@ protected:
     {
         exec("DELETE FROM REPARTI");
         exec("INSERT INTO REPARTI (CODREP, DESREP) VALUES (3, 'MACELLERIA'), (5, 'SALUMI')");
-        exec("INSERT INTO BILANCE (CODBIL, DESBIL, CODTIP, DESTIP, STSETI) VALUES (1, 'BANCO CARNI', '104', '', 0)");
+        exec("INSERT INTO TIPOBILANCIA (CODICE, DESCOD) VALUES ('104', 'Tova Dvo')");
+        exec("INSERT INTO BILANCE (CODBIL, DESBIL, CODTIP, DESTIP, STSETI) VALUES (1, 'BANCO CARNI', '104', 'Tova Dvo', 0)");
     }
     // Opens the window, types the scale's number and leaves it, then `act`.
     void onScale(const QString& number, const std::function<void(BILANCE&, masters::MasterWindow&)>& act)
