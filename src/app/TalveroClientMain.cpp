@@ -40,6 +40,7 @@ int main(int argc, char* argv[])
                              interactive && mainwin::IsReportStart()))
         return 2;
     const auto app = ui::CreateApplication(argc, argv, interactive, QStringLiteral("Talvero"));
+    mainwin::OpenDatabaseAhead();
     common::InstallEventGuard();
     mainwin::NoScreen = interactive && ui::ScreenlessPlatform();
     answers::InstallAnswerInterpreter();

@@ -1,6 +1,7 @@
 #include "db/Connection.h"
 
 #include "db/ConnectionImpl.h"
+#include "db/OpenAhead.h"
 #include "db/DataSources.h"
 #include "db/ErrorMap.h"
 #include "db/SchemaEditor.h"
@@ -312,29 +313,29 @@ void Connection::openDatabaseFile(const QString& file, bool create)
 {
     if (!create && !QFileInfo(file).isFile())
         throw makeError(DbFault::DatabaseUnreadable, file, QStringLiteral("file mancante"));
-    sqlite3* db = nullptr;
-    // One thread at a time uses a connection (the program's own thread): SQLite need not lock the
-    // connection's mutex at every call on it (each column read of each row).
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
-        sqlite3_close(db);
-        throw makeError(DbFault::DatabaseUnreadable, file, message, rc);
+    sqlite3* db = create ? nullptr : TakeOpenedAhead(file);
+    const bool firstReadDone = db != nullptr;
+    if (!db) {
+        const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db,
+                                       kSharedFileFlags | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
+        if (rc != SQLITE_OK) {
+            const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+            sqlite3_close(db);
+            throw makeError(DbFault::DatabaseUnreadable, file, message, rc);
+        }
     }
     // Other workstations and the importer share the file: wait for their commits, the first read
     // included.
     impl_->busyWaitMs = kBusyWaitMs;
     sqlite3_busy_handler(db, busyWait, impl_.get());
     sqlite3_extended_result_codes(db, 1);
-    // A file that is not a database shows itself on the first read.
-    if (const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        probe != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-        const int code = sqlite3_extended_errcode(db);
-        sqlite3_close(db);
-        throw makeError(DbFault::DatabaseUnreadable, file, message, code);
-    }
+    if (!firstReadDone)
+        if (const int probe = sqlite3_exec(db, kFirstRead, nullptr, nullptr, nullptr); probe != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+            const int code = sqlite3_extended_errcode(db);
+            sqlite3_close(db);
+            throw makeError(DbFault::DatabaseUnreadable, file, message, code);
+        }
     registerSqlFunctions(db);
     impl_->db = db;
     if (impl_->connectString.isEmpty())

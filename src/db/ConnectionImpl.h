@@ -27,6 +27,12 @@ struct FieldNames {
     std::vector<std::pair<QString, int>> readOrder;
 };
 
+// How the shop's database file is opened: one thread at a time uses a connection, so SQLite need
+// not lock the connection's mutex at every call on it (each column read of each row).
+constexpr int kSharedFileFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+// The first read of a connection, which reads the schema: a file that is no database shows itself.
+constexpr const char* kFirstRead = "SELECT count(*) FROM sqlite_master";
+
 // A prepared statement, shared by the cache and the row set reading it.
 struct PreparedStatement {
     sqlite3_stmt* stmt = nullptr;

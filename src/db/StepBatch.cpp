@@ -71,8 +71,14 @@ bool StepBatch::heldLong() const
 {
     if (hold_.count() <= 0 || steps_ < kLeastSteps)
         return false;
-    const std::chrono::duration<double> work(double(std::clock() - beganWork_) / CLOCKS_PER_SEC);
-    return work >= hold_ || std::chrono::steady_clock::now() - began_ >= kHoldCeiling;
+    // The program's processor time cannot pass the time on the clock: it is read (a call into the
+    // system, unlike the clock) only once the clock has passed the hold.
+    const auto held = std::chrono::steady_clock::now() - began_;
+    if (held < hold_)
+        return false;
+    if (held >= kHoldCeiling)
+        return true;
+    return std::chrono::duration<double>(double(std::clock() - beganWork_) / CLOCKS_PER_SEC) >= hold_;
 }
 
 void StepBatch::counted()

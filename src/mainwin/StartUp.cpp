@@ -5,7 +5,9 @@
 #include "common/LockFile.h"
 #include "common/MarkerFiles.h"
 #include "common/XmlEntities.h"
+#include "db/DataSources.h"
 #include "db/Database.h"
+#include "db/OpenAhead.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/JobLog.h"
 #include "mainwin/Jobs.h"
@@ -21,6 +23,7 @@
 #include "settings/LoadSaveSetup.h"
 #include "settings/MigrateSetup.h"
 #include "settings/SettingsFile.h"
+#include "settings/SetupDataSource.h"
 #include "settings/accounts/Accounts.h"
 #include "settings/accounts/PasswordColumn.h"
 #include "settings/dialogs/TraceMenu.h"
@@ -122,6 +125,15 @@ void InteractiveTail()
                                        + QString::number(basic::DayNumber(clock::Today())));
         });
     steps.run([] { settings::UpdateTraceMenu(); });
+}
+
+void OpenDatabaseAhead()
+{
+    try {
+        db::OpenAhead(db::resolveDataSource(settings::DataSourceNameInFile()));
+    } catch (const std::exception&) {
+        // the start opens the database itself, and says what is wrong
+    }
 }
 
 std::optional<int> RunStartUp(const QString& commandLine)

@@ -15,6 +15,11 @@ QString MainCaption();
 // user in UtenteCorrente, or the empty text.
 inline std::function<void()> ShowLoginWindow;
 
+// Starts opening the database the settings file names, while the program builds its window
+// (db::OpenAhead); the start's own open takes it. Nothing is shown: a settings file or data source
+// that cannot be read is told by the start.
+void OpenDatabaseAhead();
+
 // The start of the main program (the main window's load step), given the command line after
 // the program's path. The exit code when the start ended the program (a job, a window or report
 // switch, a failed login, settings or database that cannot be read); nothing when the main
