@@ -3,6 +3,9 @@
 #include "db/ConnectionImpl.h"
 
 #include <QByteArray>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <thread>
 #include <utility>
@@ -44,6 +47,11 @@ sqlite3* openWithSchema(const QByteArray& path)
 
 void OpenAhead(const QString& file)
 {
+#ifdef __GLIBC__
+    // The thread's own heap would grow page by page while the schema is read, each step a call
+    // that holds up the page faults of the program's main thread: it grows 8 MB at a time.
+    mallopt(M_TOP_PAD, 8 << 20);
+#endif
     pending().reset();
     auto opening = std::make_unique<Opening>();
     opening->file = file;
