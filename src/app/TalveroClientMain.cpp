@@ -13,6 +13,7 @@
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
 #include "masters/tracetables/forms/PLUCOL.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/forms/Application.h"
 #include "reports/SalesRetention.h"
 #include "reports/forms/PLUPRT.h"
@@ -43,6 +44,11 @@ int main(int argc, char* argv[])
     mainwin::OpenDatabaseAhead();
     common::InstallEventGuard();
     mainwin::NoScreen = interactive && ui::ScreenlessPlatform();
+    // A report switch with no screen runs unattended from its first step: a box of the start (a
+    // database held past the wait, settings that cannot be read) goes to the log, not to a window
+    // nobody can answer.
+    if (mainwin::NoScreen)
+        ui::setUi(nullptr);
     answers::InstallAnswerInterpreter();
     commands::SetApplRetention(reports::ApplRetention);
     transfer::InstallSerialLink();

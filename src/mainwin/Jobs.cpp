@@ -456,6 +456,9 @@ int RefusedBeforeWork(const QString& commandLine, const QString& reason)
             writeFailureMarker();
             PrintJobSummary(test.batchJob + QStringLiteral(": lavoro non eseguito, ") + reason
                             + QStringLiteral(", esito ERRORE (SCALES.ERR)"));
+        } else if (test.kind == SwitchKind::Report) {
+            PrintJobSummary(test.batchJob + QStringLiteral(": rapporto non stampato (") + reason
+                            + QStringLiteral("), esito ERRORE"));
         }
         break;
     }

@@ -1,5 +1,6 @@
 // The report switches run on a copy of the demo shop under the offscreen platform, the reports
 // set to open in a window: nobody can close a preview there, so each job must print instead and end.
+#include "db/Connection.h"
 #include "mainwin/DemoProgram.h"
 #include "support/PdfText.h"
 
@@ -102,6 +103,27 @@ const SwitchRow kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Switches, ReportSwitchesTest, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another station holds the database past the wait as a report switch starts with no screen: the
+// start's box goes to the log (nobody could answer it), and the switch says why it printed nothing.
+TEST(ReportSwitchStart, UnderAHeldDatabaseTheSwitchSaysBusyAndEnds)
+{
+    DemoProgram demo;
+    db::Connection other;
+    other.openFile(demo.file(QStringLiteral("talvero.db")));
+    other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    auto job = demo.start({QStringLiteral("/RPPTRCVAR")}, demo.nightEnvironment());
+    const bool ended = job->waitForFinished(60000);
+    if (!ended)
+        job->kill(), job->waitForFinished();
+    ASSERT_TRUE(ended) << "the switch waits for a box nobody sees";
+    EXPECT_EQ(job->exitCode(), 2);
+    EXPECT_EQ(QString::fromLocal8Bit(job->readAllStandardOutput()).trimmed(),
+              QStringLiteral("RPPTRCVAR: rapporto non stampato (Archivio in uso da un'altra postazione, riprovare), "
+                             "esito ERRORE"));
+    EXPECT_THAT(QString::fromLocal8Bit(job->readAllStandardError()).toStdString(),
+                HasSubstr("Archivio in uso da un'altra postazione, riprovare"));
+}
 
 }  // namespace
 }  // namespace talvero::test
