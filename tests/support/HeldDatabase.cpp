@@ -1,5 +1,7 @@
 #include "support/HeldDatabase.h"
 
+#include "db/ErrorMap.h"
+
 #include <utility>
 
 namespace talvero::test {
@@ -22,6 +24,20 @@ void HeldDatabase::release()
 {
     if (std::exchange(held_, false))
         other_.execute(QStringLiteral("ROLLBACK"));
+}
+
+::testing::AssertionResult HeldDatabase::raisesBusy(const std::function<void()>& call)
+{
+    hold();
+    ::testing::AssertionResult result = ::testing::AssertionFailure() << "answered under a held database";
+    try {
+        call();
+    } catch (const basic::BasicError& error) {
+        result = db::IsBusyError(error) ? ::testing::AssertionSuccess()
+                                        : ::testing::AssertionFailure() << error.description().toStdString();
+    }
+    release();
+    return result;
 }
 
 }  // namespace talvero::test

@@ -2,6 +2,8 @@
 #include "db/Connection.h"
 
 #include <QString>
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace talvero::test {
 
@@ -16,6 +18,8 @@ public:
 
     void hold();
     void release();  // nothing when not held
+    // Holds the database for one call and lets it go: success when the call raised the busy error.
+    ::testing::AssertionResult raisesBusy(const std::function<void()>& call);
 
 private:
     db::Connection other_;
