@@ -1,6 +1,8 @@
 #include "lots/LotDuplicates.h"
 
 #include "common/RowValues.h"
+#include "common/lookups/LookupQuery.h"
+#include "db/ErrorMap.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
@@ -8,7 +10,6 @@
 #include "platform/basic/Dates.h"
 #include "platform/basic/Strings.h"
 #include "platform/clock/Clock.h"
-#include "platform/ui/Ui.h"
 #include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "lots/LotChecksums.h"
@@ -75,7 +76,10 @@ bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumb
                 .text(checksum));
         if (!rs.eof())
             return true;
-    } catch (const basic::BasicError&) {}
+    } catch (const basic::BasicError& error) {
+        if (db::IsBusyError(error))  // held by another station: "not found" would let a duplicate in
+            throw;
+    }
     rs.close();
     return false;
 }
@@ -89,13 +93,10 @@ bool CheckExist(const LotEntry& entry, const QString& label)
     const QString text = StoredLabelText(label);
     if (text.isEmpty())
         return false;
-    ui::SetHourglass(true);
-    bool found = false;
-    try {
-        found = !db::Select(labelQuery(text)).eof();
-    } catch (const basic::BasicError&) {}
-    ui::SetHourglass(false);
-    return found;
+    // Held by another station it raises: "not found" would let a label acquired twice in.
+    return lookups::lookup<bool>(
+        lookups::Pointer::Busy, false, [&] { return !db::Select(labelQuery(text)).eof(); },
+        lookups::WhenBusy::Raise);
 }
 
 void SalvaLettura(const QString& label)

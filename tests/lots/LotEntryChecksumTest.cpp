@@ -6,6 +6,7 @@
 #include "lots/LotDuplicates.h"
 #include "lots/LotTables.h"
 
+#include "support/HeldDatabase.h"
 #include "support/QtPrint.h"
 
 using namespace talvero;
@@ -144,6 +145,28 @@ TEST_F(LotEntryChecksum, LabelReadsAreRecordedTrimmedCutAndQuoted)
     LotEntry zero = e;
     zero.row = "0";
     EXPECT_FALSE(CheckExist(zero, label));
+}
+
+// Another station holding the database: neither check answers "not found" (a duplicate lot or a
+// label acquired twice would get in); each raises the busy error for its caller to tell.
+TEST_F(LotEntryChecksum, HeldDatabaseRaisesInPlaceOfNotFound)
+{
+    exec("INSERT INTO RTRC (RIGA, STATUS, FLAG, SERIALNUMBER, CODREP, CODGM, CHECKSUM) VALUES (3, 0, 1, 7, 5, 0, "
+         "'6447E04B')");
+    SalvaLettura("L1");
+    talvero::test::HeldDatabase other(db(), shop.databaseFile());
+    db::Recordset rs;
+    const std::pair<const char*, std::function<bool()>> checks[] = {
+        {"CheckExistRTRC", [&] { return CheckExistRTRC(example(), rs, 0); }},
+        {"CheckExistRTRCBySerial", [&] { return CheckExistRTRC(example(), rs, 7); }},
+        {"CheckExist", [&] { return CheckExist(example(), "L1"); }},
+    };
+    for (const auto& [name, check] : checks) {
+        EXPECT_TRUE(other.raisesBusy(check)) << name;
+        EXPECT_FALSE(ui->hourglass()) << name;
+        EXPECT_TRUE(check()) << name;
+        rs.close();
+    }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "lots/LotNumbering.h"
 #include "lots/LotTables.h"
 #include "common/ProgramAbort.h"
-#include "db/ErrorMap.h"
 #include "lots/LotClosures.h"
 #include "lots/TraceLookups.h"
 #include "platform/basic/BasicError.h"
@@ -88,14 +87,7 @@ TEST_F(LotNumbering, ReadsAnsweringANumberRaiseTheDatabaseHeld)
     talvero::test::HeldDatabase other(db(), shop.databaseFile());
     int i = 0;
     for (const auto& [name, read] : reads) {
-        other.hold();
-        try {
-            read();
-            ADD_FAILURE() << name << " answered under a held database";
-        } catch (const basic::BasicError& error) {
-            EXPECT_TRUE(db::IsBusyError(error)) << name;
-        }
-        other.release();
+        EXPECT_TRUE(other.raisesBusy(read)) << name;
         EXPECT_EQ(read(), expected[i++]) << name;
     }
 }

@@ -2,6 +2,7 @@
 // reaches the command, and the command does with it what the lot window does.
 #include "lotwindow/LotCommands.h"
 
+#include "lots/LotDuplicates.h"
 #include "lots/LotEngine.h"
 #include "lots/LotLabels.h"
 #include "lots/LotSave.h"
@@ -10,6 +11,7 @@
 #include "state/LotState.h"
 #include "state/Setup.h"
 #include "support/CaseName.h"
+#include "support/HeldDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +195,36 @@ TEST_F(LotWindowCommands, F7TheScannedLabelReachesTheStore)
     EXPECT_TRUE(commands.Command1_Click(kF7));
     EXPECT_EQ(lastBox(), "Etichetta gia' acquisita, Vuoi continuare ? ");
     EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC WHERE RIGA = 6"), "1");
+}
+
+// The scanned label's duplicate check while another station holds the database: "not acquired"
+// would store a label read twice; the window's box says the archive is busy and neither the lot nor
+// the label is stored, and once the database is free the same label is told as acquired.
+TEST_F(LotWindowCommands, TheLabelCheckUnderAHeldDatabaseIsToldAndStoresNothing)
+{
+    SalvaLettura(QStringLiteral("CODICE LOTTO: L6"));
+    talvero::test::HeldDatabase other(db(), shop.databaseFile());
+    view.setRow("6");
+    view.dialogs[sub::Scanner] = [this](talvero::test::FakeLotWindowView& v) {
+        v.lot.columns[0].text = QStringLiteral("L6");
+        v.lot.setLabelWeight(QStringLiteral("1500"));
+        v.lot.scannedLabel = QStringLiteral("CODICE LOTTO: L6");
+        commands.Command1_Click(kScannerStore);
+        return DialogAnswer{};
+    };
+    other.holdDuring("FROM TRCREAD");
+    ui->answer(mb::OK);
+    EXPECT_TRUE(commands.Command1_Click(kF7));
+    ASSERT_TRUE(other.wasHeld());
+    EXPECT_EQ(lastBox(), "Archivio in uso da un'altra postazione, riprovare");
+    const auto stored = [this] {
+        return value("SELECT COUNT(*) FROM RTRC WHERE RIGA = 6") + "|" + value("SELECT COUNT(*) FROM TRCREAD");
+    };
+    EXPECT_EQ(stored(), "0|1");
+    ui->answer(mb::Cancel);
+    EXPECT_TRUE(commands.Command1_Click(kF7));
+    EXPECT_EQ(lastBox(), "Etichetta gia' acquisita, Vuoi continuare ? ");
+    EXPECT_EQ(stored(), "0|1");
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <QStringList>
 #include <exception>
 #include <optional>
+#include <utility>
 
 // The pattern every lookup by code follows: compose one statement, run it with db::SelectField,
-// read one field of the first row, never let an error reach the caller.
+// read one field of the first row, let no error but a held database (as WhenBusy says) reach the
+// caller.
 namespace talvero::lookups {
 
 // What a lookup does with the mouse pointer.
@@ -57,6 +59,15 @@ T lookup(Pointer pointer, T none, Body body, WhenBusy busy = WhenBusy::GiveNone)
             throw;
         return none;
     }
+}
+
+// A lookup of the shop's master tables (DescriptionLookups, ReferenceLookups): a missing row or
+// any other error gives the none result, a database held by another station reaches the caller,
+// whose failure road tells it, so no window or job goes on as if the row were missing.
+template <class T, class Body>
+T tableLookup(Pointer pointer, T none, Body body)
+{
+    return lookup<T>(pointer, std::move(none), body, WhenBusy::Raise);
 }
 
 }  // namespace talvero::lookups

@@ -4,7 +4,7 @@
 
 // Lookups of the traceability reference tables, direct texts, short codes and user rights. A key
 // given as text that stands for a number is used as a number; a missing row, a Null field or any
-// failure gives the empty text or 0.
+// failure gives the empty text or 0; a database held by another station raises the busy error.
 namespace talvero::lookups {
 
 // TESTO of a direct-text cell not deleted (db::FlagLive); row 0 holds the column titles.

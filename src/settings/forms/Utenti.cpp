@@ -238,9 +238,12 @@ void Utenti::ListView1_Click()
     if (!item)
         return;
     const QString userId = item->text(0);
+    // Read before the fields change: a right that cannot be read leaves the form as it was, not
+    // showing this user with another's box (or an unticked one) a save would store.
+    const bool weight = lookups::GetPQCPeso(userId) != 0;
     Msk1[0]->setText(userId);
     Msk1[1]->setText(QString());
-    Check1->setChecked(lookups::GetPQCPeso(userId) != 0);
+    Check1->setChecked(weight);
     ShowRepartiUtente(userId);
 }
 

@@ -6,6 +6,7 @@
 #include "importer/shell/NativeArticleFiles.h"
 #include "importer/shell/PluSeqLayouts.h"
 #include "state/ImporterState.h"
+#include "support/HeldDatabase.h"
 #include "support/ShopDatabase.h"
 
 #include <QString>
@@ -64,6 +65,24 @@ TEST_F(PluSeqPairReads, OneStatementReadsTheArticleItsMarginsAndItsLabel)
                                    "(SELECT * FROM GLEAM ORDER BY CODPLU)")),
               QStringLiteral("1A5,2B7"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CODPLU || ':' || FLAG) FROM ETIPLU")), QStringLiteral("2:1"));
+}
+
+// Another station holding the database while the pair reads its VAT rate: a rate of 0 would be
+// stored (and kept for every later article of the code); nothing of the pair is written, the lines
+// go on one by one, and the rate read once the database is free is the one stored.
+TEST_F(PluSeqPairReads, AVatRateThatCannotBeReadStoresNothingOfThePair)
+{
+    db().execute(QStringLiteral("DELETE FROM IVA"));
+    db().execute(QStringLiteral("INSERT INTO IVA (CODIVA, DESIVA, PERIVA) VALUES (1, 'IVA 4%', 4), (2, 'IVA 10%', 10)"));
+    HeldDatabase other(db(), shop.databaseFile());
+    other.holdDuring("FROM IVA");
+    const auto held =
+        importer::InsPLUWithPrices(QStringLiteral("1"), QStringLiteral("1"), Article01{}.data(), Prices02{}.data());
+    ASSERT_TRUE(other.wasHeld());
+    EXPECT_EQ(held, std::nullopt);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM PLU")), QStringLiteral("0"));
+    storePair(1);
+    EXPECT_EQ(value(QStringLiteral("SELECT PERIVA1 || '/' || PERIVA2 FROM PLU WHERE CODPLU = 1")), QStringLiteral("4/10"));
 }
 
 }  // namespace

@@ -69,6 +69,34 @@ TEST_F(KV40HeldDatabase, F1StoresNothingAndSaysTheArchiveIsInUse)
               QStringLiteral("1|BOVINO"));
 }
 
+// The duplicate lot check (loading bound to the day) while another station holds the database:
+// "no such lot" would store the lot of row 7 again on row 8; the window's box says the archive is
+// in use, nothing is stored and what was typed stays; once free the same F1 asks about the copy.
+TEST_F(KV40HeldDatabase, F1sDuplicateCheckUnderAHeldDatabaseStoresNothing)
+{
+    settings::setup().IngresVincoloData = 1;
+    road.answer(mb::OK, QStringLiteral("Archivio in uso"));
+    road.answer(mb::Cancel, QStringLiteral("gia' presenti"));
+    drive("3", [&](KV40& w) {
+        typeLot(w);
+        QTest::keyClick(w.txtDescrizione, Qt::Key_F1);
+        Retype(*w.Msk1, QStringLiteral("8"));
+        Retype(*w.Text1[0], QStringLiteral("L7"));
+        Retype(*w.txtDescrizione, QStringLiteral("BOVINO"));
+        Retype(*w.MskPesoKB, QStringLiteral("1000"));
+        other.holdDuring("AND CHECKSUM = ");
+        QTest::keyClick(w.txtDescrizione, Qt::Key_F1);
+        EXPECT_TRUE(other.wasHeld());
+        EXPECT_EQ(w.Msk1->Text(), QStringLiteral("8"));
+        EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("L7"));
+        QTest::keyClick(w.txtDescrizione, Qt::Key_F1);  // again, the database free
+        Click(*w.Command1[4]);
+    });
+    EXPECT_EQ(road.boxes.size(), 2) << road.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(road.boxes.value(0), kBusyBox);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC WHERE CODREP = 3 AND RIGA > 0"), QStringLiteral("1"));
+}
+
 class KV40HeldSend : public KV40HeldDatabase {
 protected:
     LotSendScope send;

@@ -6,6 +6,7 @@
 #include "settings/accounts/AccountsFixture.h"
 #include "settings/accounts/PasswordHash.h"
 #include "settings/forms/Utenti.h"
+#include "support/HeldDatabase.h"
 #include "support/ScriptedUiScope.h"
 
 #include <QCheckBox>
@@ -123,6 +124,27 @@ TEST_F(UtentiWindow, InsertingANewUserStoresAHashFormAndClearsTheFields)
     EXPECT_FALSE(accounts::IsClearTextForm(storedPassword(QStringLiteral("Luigi"))));
     EXPECT_EQ(count(QStringLiteral("SELECT PQCPESO FROM UTENTI WHERE USERID = 'Luigi'")), 1);
     EXPECT_TRUE(accounts::CheckLogin(QStringLiteral("luigi"), QStringLiteral("Verde")));
+}
+
+// Picking a user while another station holds the database: its right cannot be read, so the box
+// says the archive is busy and the form still shows the user picked before (not the new one with
+// an unticked box a save would store); once free the same click shows it.
+TEST_F(UtentiWindow, PickingAUserUnderAHeldDatabaseLeavesTheFormAsItWas)
+{
+    test::HeldDatabase other(db(), shop.databaseFile());
+    Utenti& w = open();
+    click(*w.ListView1, 0);
+    other.hold();
+    ui->answer(ui::mb::OK);
+    click(*w.ListView1, 1);
+    other.release();
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_EQ(ui->boxes().back().text, QStringLiteral("Archivio in uso da un'altra postazione, riprovare"));
+    EXPECT_EQ(w.Msk1[0]->Text(), QStringLiteral("Mario"));
+    EXPECT_FALSE(w.Check1->isChecked());
+    click(*w.ListView1, 1);
+    EXPECT_EQ(w.Msk1[0]->Text(), QStringLiteral("Anna"));
+    EXPECT_TRUE(w.Check1->isChecked());
 }
 
 TEST_F(UtentiWindow, SavingWithTheEmptyPasswordChangesOnlyTheRight)

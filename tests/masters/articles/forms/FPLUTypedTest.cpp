@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -135,6 +136,42 @@ TEST_F(FPLUTyped, ASaveUnderAHeldDatabaseIsToldAsBusyAndKeepsWhatWasTyped)
     });
     EXPECT_EQ(road.boxes.size(), 1) << road.boxes.join(u'\n').toStdString();
     EXPECT_EQ(rows("SELECT PREZZO1E FROM PLU WHERE CODREP = 1 AND CODPLU = 1"), (QList<QStringList>{{"17.5"}}));
+}
+
+// A VAT code typed while another station holds the database: its rate cannot be read, so the box
+// says the archive is busy and the rate beside it and the prices worked from it stay as they were
+// (a rate of 0 would reprice the article); once the database is free the same keys read it.
+TEST_F(FPLUTyped, AVatCodeTypedUnderAHeldDatabaseIsToldAndRepricesNothing)
+{
+    talvero::test::HeldDatabase other(shop.connection(), shop.databaseFile());
+    FPLU window;
+    road.answer(ui::mb::OK, QStringLiteral("Archivio in uso da un'altra postazione, riprovare"));
+    QStringList before, held;
+    const auto shown = [&] {
+        QStringList texts{window.Label2[6]->text()};
+        for (int index : {f::Markup1, f::Price1, f::DiscountMarkup1, f::Discount1})
+            texts << window.text(index);
+        return texts;
+    };
+    road.exec(window, [&](QWidget&) {
+        openArticle(window, QStringLiteral("1"));
+        talvero::test::Retype(*window.Msk1[f::Vat1], QStringLiteral("1"));
+        before = shown();
+        other.hold();
+        talvero::test::Retype(*window.Msk1[f::Vat1], QStringLiteral("2"));
+        held = shown();
+        EXPECT_EQ(window.text(f::Vat1), QStringLiteral("2"));
+        other.release();
+        talvero::test::Retype(*window.Msk1[f::Vat1], QStringLiteral("2"));
+        EXPECT_EQ(window.Label2[6]->text(), QStringLiteral("22"));
+        talvero::test::Click(*window.Command2[0]);
+        talvero::test::Click(*window.Command2[3]);
+    });
+    EXPECT_EQ(road.boxes.size(), 1) << road.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(held, before);
+    EXPECT_EQ(before.first(), QStringLiteral("10"));
+    EXPECT_EQ(rows("SELECT CODIVA1, PREZZO1E FROM PLU WHERE CODREP = 1 AND CODPLU = 1"),
+              (QList<QStringList>{{"2", "16.33"}}));
 }
 
 TEST_F(FPLUTyped, ANewArticleKeepsItsTypedPrice)
