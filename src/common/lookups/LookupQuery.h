@@ -61,6 +61,20 @@ T lookup(Pointer pointer, T none, Body body, WhenBusy busy = WhenBusy::GiveNone)
     }
 }
 
+// Runs a window's read whose other errors its form passes over (a list filled as far as it came):
+// a database held by another station reaches the caller, which tells it, so the list or the
+// fields are never shown as empty because of it.
+template <class Body>
+void PassOverAllButBusy(Body body)
+{
+    try {
+        body();
+    } catch (const std::exception& error) {
+        if (HeldByAnotherStation(error))
+            throw;
+    }
+}
+
 // A lookup of the shop's master tables (DescriptionLookups, ReferenceLookups): a missing row or
 // any other error gives the none result, a database held by another station reaches the caller,
 // whose failure road tells it, so no window or job goes on as if the row were missing.

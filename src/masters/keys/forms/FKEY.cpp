@@ -8,6 +8,7 @@
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/ScreenUnits.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "common/lookups/LookupQuery.h"
 #include "db/Sql.h"
 #include "masters/keys/FixedKeyStore.h"
 #include "masters/keys/KeyReports.h"
@@ -150,14 +151,14 @@ void FKEY::changed(int index)
     case 2: {
         for (int i = 3; i <= 6; ++i)
             Msk1[i]->setText(QString());
-        try {
+        lookups::PassOverAllButBusy([&] {
             if (const auto key = LoadFixedKey(Msk1[0]->Text(), Msk1[1]->Text(), Msk1[2]->Text())) {
                 Msk1[3]->setText(key->normalDepartment);
                 Msk1[4]->setText(key->normalPlu);
                 Msk1[5]->setText(key->shiftDepartment);
                 Msk1[6]->setText(key->shiftPlu);
             }
-        } catch (const std::exception&) {}
+        });
         break;
     }
     case 3: Label2[2]->setText(lookups::GetDesRep(Msk1[3]->Text(), 0)); break;
@@ -174,7 +175,7 @@ void FKEY::ShowData()
     ListView1->clearColumns();
     for (const char* caption : {"TASTO", "REPARTO", "PLU", "REPARTO", "PLU"})
         ListView1->addColumn(QString::fromLatin1(caption));
-    try {
+    lookups::PassOverAllButBusy([&] {
         for (db::Recordset rs =
                  db::Select(db::Sql("SELECT * FROM FISSI2 WHERE CODREPARTO = %1 AND CODBILANCIA = %2 ORDER BY COD ASC")
                                 .number(Msk1[0]->Text())
@@ -187,7 +188,7 @@ void FKEY::ShowData()
             item->setText(3, lookups::GetDesRep(QString::number(n("CODREP2")), 0));
             item->setText(4, lookups::GetDesPlu(n("CODREP2"), n("CODPLU2")));
         }
-    } catch (const std::exception&) {}
+    });
     ListView1->fitColumns();
 }
 

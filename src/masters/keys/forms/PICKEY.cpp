@@ -10,6 +10,7 @@
 #include "common/forms/Trova.h"
 #include "common/lists/ListFilter.h"
 #include "common/lookups/DescriptionLookups.h"
+#include "common/lookups/LookupQuery.h"
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "masters/keys/ImageCommandFile.h"
@@ -244,7 +245,7 @@ int PICKEY::CaricaListaProdotti()
     headers << QStringLiteral("IMMAGINE") << QStringLiteral("TESTO") << QStringLiteral("DESCRIZIONE");
     for (const QString& h : headers)
         ListView1->addColumn(h);
-    try {
+    lookups::PassOverAllButBusy([&] {
         // The filter holds only conditions made by the list filters (quoted values).
         const QString sql = db::Sql("SELECT PKEY.* FROM PKEY INNER JOIN PLU ON PKEY.KEYREP = PLU.CODREP AND "
                                     "PKEY.KEYPLU = PLU.CODPLU WHERE PKEY.CODREP = %1 AND PKEY.BILANCIA = %2 AND "
@@ -272,7 +273,7 @@ int PICKEY::CaricaListaProdotti()
                 for (int c = 0; c < cells.size(); ++c)
                     item->setForeground(c, palette().color(QPalette::Dark));
         }
-    } catch (const std::exception&) {}
+    });
     ListView1->fitColumns();
     empty(2);
     empty(3);

@@ -14,6 +14,7 @@
 #include "state/PictureKeyState.h"
 #include "state/Setup.h"
 #include "support/DepartmentNetwork.h"
+#include "support/HeldDatabase.h"
 #include "support/RawRows.h"
 #include "support/ScriptedUiScope.h"
 #include "support/ShopDatabase.h"
@@ -180,6 +181,33 @@ TEST_F(KeyWindows, FixedKeysAndTheirCopy)
     pictures.Command1_Click(0);
     EXPECT_EQ(box(2), "E' accaduto un'errore durante la copia delle bilance");
     SaveScreen(pictures, QStringLiteral("CPKEY"));
+}
+
+// Another station holds the database as the fixed keys of a scale are listed: the window says the
+// archive is in use, never shows the scale as having no keys; once free the same keys list them.
+TEST_F(KeyWindows, FixedKeysListedUnderAHeldDatabaseAreToldAsBusy)
+{
+    exec(QStringLiteral("INSERT INTO FISSI2 (CODREPARTO, CODBILANCIA, COD, CODREP1, CODPLU1, CODREP2, CODPLU2) "
+                        "VALUES (3, 1, 7, 3, 10, 0, 0)"));
+    HeldDatabase other(db(), shop.databaseFile());
+    keys::FKEY w;
+    TypedRoad road;
+    road.answer(ui::mb::OK, QStringLiteral("Archivio in uso da un'altra postazione, riprovare"));
+    road.exec(w, [&](QWidget&) {
+        Type(*w.Msk1[0], QStringLiteral("3"));
+        Tab();
+        Type(*w.Msk1[1], QStringLiteral("1"));
+        other.holdDuring("FROM FISSI2 WHERE CODREPARTO");
+        Tab();
+        EXPECT_TRUE(other.wasHeld());
+        EXPECT_EQ(w.ListView1->itemCount(), 0);
+        Retype(*w.Msk1[1], QStringLiteral("1"));
+        Tab();
+        EXPECT_EQ(w.ListView1->itemCount(), 1);
+        Click(*w.Command1[4]);
+    });
+    EXPECT_FALSE(road.pending());
+    EXPECT_EQ(road.boxes.size(), 1) << road.boxes.join(u'\n').toStdString();
 }
 
 // Keys read back from the scales (FLAG Null) are live keys: the list shows them and the copy
