@@ -65,14 +65,14 @@ QString columnName(int16_t column) { return lots::LotRow::textColumn(column); }
 
 QString GetTestoRTRC(const QString& row, int16_t column)
 {
-    return lookup<QString>(Pointer::Untouched, {}, [&] {
+    return tableLookup<QString>(Pointer::Untouched, {}, [&] {
         return textOf(db::SelectField(selectRtrc(requireWholeNumber(row)), columnName(column)));
     });
 }
 
 QString GetTestoRTRCGenerale(const QString& row, int16_t column)
 {
-    return lookup<QString>(Pointer::Untouched, {}, [&] {
+    return tableLookup<QString>(Pointer::Untouched, {}, [&] {
         const QString sql =
             selectRtrc(requireWholeNumber(row), QStringLiteral(" AND STATUS < 10 AND CODREP = 0 AND CODGM = 0"));
         return textOf(db::SelectField(sql, columnName(column)));
@@ -81,7 +81,7 @@ QString GetTestoRTRCGenerale(const QString& row, int16_t column)
 
 QString GetCampoRTRC(const QString& row, int16_t selector)
 {
-    return lookup<QString>(Pointer::Untouched, {}, [&] {
+    return tableLookup<QString>(Pointer::Untouched, {}, [&] {
         db::Recordset rows = db::Select(selectRtrc(requireWholeNumber(row)));
         if (rows.eof())
             return QString();
@@ -95,7 +95,7 @@ QString GetCampoRTRC(const QString& row, int16_t selector)
 
 QString GetLottoRTRC(const QString& row, const QString& department)
 {
-    return lookup<QString>(Pointer::Busy, {}, [&] {
+    return tableLookup<QString>(Pointer::Busy, {}, [&] {
         const QString owner =
             settings::setup().LivelloTracciabilita == 2 ? requireWholeNumber(department) : QStringLiteral("0");
         db::Recordset rows =
@@ -112,19 +112,15 @@ QString GetLottoRTRC(const QString& row, const QString& department)
 
 int16_t GetColonnaLotto()
 {
-    return lookup<int16_t>(Pointer::Busy, 0, [] { return lotColumnOf(selectRtrc(QStringLiteral("0"))); });
+    return tableLookup<int16_t>(Pointer::Busy, 0, [] { return lotColumnOf(selectRtrc(QStringLiteral("0"))); });
 }
 
 int16_t GetColonnaLottoRep(const QString& department, const QString& group)
 {
-    return lookup<int16_t>(
-        Pointer::Untouched, 0,
-        [&] {
-            return lotColumnOf(selectRtrc(QStringLiteral("0"),
-                                          QStringLiteral(" AND CODREP = ") + requireWholeNumber(department)
-                                              + QStringLiteral(" AND CODGM = ") + requireWholeNumber(group)));
-        },
-        WhenBusy::Raise);
+    return tableLookup<int16_t>(Pointer::Untouched, 0, [&] {
+        return lotColumnOf(selectRtrc(QStringLiteral("0"), QStringLiteral(" AND CODREP = ") + requireWholeNumber(department)
+                                                               + QStringLiteral(" AND CODGM = ") + requireWholeNumber(group)));
+    });
 }
 
 }  // namespace talvero::lookups

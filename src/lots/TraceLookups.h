@@ -3,8 +3,9 @@
 #include <cstdint>
 
 // Lookups in the traceability lot register RTRC. A row number or department given as text is used
-// as a number; a text that is no whole number, a missing row, a Null field or any failure gives
-// the empty text or 0.
+// as a number; a text that is no whole number, a missing row, a Null field or any other failure
+// gives the empty text or 0. The database held by another station is raised (tableLookup): a lot
+// stored without its key column would lose its key, a text read as empty would be taken as none.
 namespace talvero::lookups {
 
 // Column n (1..30) of the RTRC row(s) numbered `row`; row "0" gives a column title.
@@ -18,8 +19,7 @@ QString GetCampoRTRC(const QString& row, int16_t selector);
 QString GetLottoRTRC(const QString& row, const QString& department);
 // The lot column (1..30) of the first header row found, of any department and group; 0 when none.
 int16_t GetColonnaLotto();
-// The lot column of the header row of one department and group; 0 when none. The database held
-// by another station is raised: a lot stored without its key column would lose its key.
+// The lot column of the header row of one department and group; 0 when none.
 int16_t GetColonnaLottoRep(const QString& department, const QString& group);
 
 }  // namespace talvero::lookups

@@ -1,8 +1,9 @@
-// The master-table lookups while another station holds the database past the busy wait: each
+// The master-table and lot-register lookups while another station holds the database past the busy wait: each
 // raises the busy error for its caller to tell (the empty text or 0 would read as "no such row");
 // with the database free, a missing row still gives the empty text or 0.
 #include "common/lookups/DescriptionLookups.h"
 #include "common/lookups/ReferenceLookups.h"
+#include "lots/TraceLookups.h"
 
 #include "LookupFixture.h"
 #include "support/CaseName.h"
@@ -72,6 +73,12 @@ const Case kCases[] = {
     {"DesReparto", [] { return GetDesReparto(98); }, ""},
     {"PQCPeso", [] { return n(GetPQCPeso(s("nessuno"))); }, "0"},
     {"DesShs", [] { return GetDesShs(98, 1); }, ""},
+    {"TestoRTRC", [] { return GetTestoRTRC(s("98"), 1); }, ""},
+    {"TestoRTRCGenerale", [] { return GetTestoRTRCGenerale(s("98"), 1); }, ""},
+    {"CampoRTRC", [] { return GetCampoRTRC(s("98"), 11); }, ""},
+    {"LottoRTRC", [] { return GetLottoRTRC(s("98"), s("1")); }, ""},
+    {"ColonnaLotto", [] { return n(GetColonnaLotto()); }, "0"},
+    {"ColonnaLottoRep", [] { return n(GetColonnaLottoRep(s("98"), s("1"))); }, "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeldLookups, ::testing::ValuesIn(kCases), test::CaseName{});
