@@ -281,6 +281,11 @@ SqlRow& SqlRow::date(const QString& column, const QString& value)
 
 SqlRow& SqlRow::key(const QString& column, const QString& value, KeyKind kind, int width)
 {
+    if (kind == KeyKind::Number) {
+        bool ok = false;
+        if (const qint64 whole = value.trimmed().toLongLong(&ok); ok)  // as NumberText writes it
+            return addWhole(column, whole, true);
+    }
     return add(column, keyLiteral(value, kind, width), true);
 }
 SqlRow& SqlRow::key(const QString& column, qint64 value) { return addWhole(column, value, true); }
@@ -341,6 +346,7 @@ struct LastBoundText {
     QStringList names;
     std::vector<bool> keys;
     QString sql;
+    QString where;  // the WHERE of the keys alone, made when first asked for
 };
 }  // namespace
 
@@ -370,7 +376,9 @@ std::optional<Variant> SqlRow::Column::bound() const
     return date ? boundDate(literal) : boundValue(literal);
 }
 
-std::optional<BoundStatement> SqlRow::bound(Shape shape) const
+std::optional<BoundStatement> SqlRow::bound(Shape shape) const { return bound(shape, nullptr); }
+
+std::optional<BoundStatement> SqlRow::bound(Shape shape, QString* where) const
 {
     BoundStatement bound;
     bound.values.reserve(qsizetype(columns_.size()));
@@ -421,6 +429,7 @@ std::optional<BoundStatement> SqlRow::bound(Shape shape) const
             text.keys.push_back(c.key);
             (c.key ? keys : others) << c.name;
         }
+        text.where.clear();
         if (shape == Shape::Insert)
             text.sql = BoundInsertText(table_, text.names);
         else if (shape == Shape::Update)
@@ -429,6 +438,16 @@ std::optional<BoundStatement> SqlRow::bound(Shape shape) const
             text.sql = BoundDeleteText(table_, keys);
     }
     bound.sql = found->sql;
+    if (where) {
+        if (found->where.isEmpty()) {
+            QStringList keys;
+            for (const Column& c : columns_)
+                if (c.key)
+                    keys << c.name;
+            found->where = BoundWhereText(keys);
+        }
+        *where = found->where;
+    }
     return bound;
 }
 
@@ -438,14 +457,10 @@ std::optional<BoundStatement> SqlRow::boundRemove() const { return bound(Shape::
 
 std::optional<BoundStatement> SqlRow::boundWhere() const
 {
-    std::optional<BoundStatement> where = bound(Shape::Remove);  // the keys' values, in order
-    if (where) {
-        QStringList keys;
-        for (const Column& c : columns_)
-            if (c.key)
-                keys << c.name;
-        where->sql = BoundWhereText(keys);
-    }
+    QString text;
+    std::optional<BoundStatement> where = bound(Shape::Remove, &text);  // the keys' values, in order
+    if (where)
+        where->sql = std::move(text);
     return where;
 }
 

@@ -28,18 +28,31 @@ QString ValueText(double value)
 
 QString Amount(const QString& cents)
 {
-    return cents.size() < 2 ? cents : cents.left(cents.size() - 2) + QLatin1Char('.') + cents.right(2);
+    const qsizetype n = cents.size();
+    if (n < 2)
+        return cents;
+    QString amount;  // one allocation: an import writes a few of them a record
+    amount.reserve(n + 1);
+    amount.append(QStringView(cents).first(n - 2)).append(QLatin1Char('.')).append(QStringView(cents).last(2));
+    return amount;
 }
 
 QString LireAmount(const QString& euro)
 {
-    return IsNumber(euro) ? QString::number(common::PriceLire(db::NumberValue(euro))) : euro;
+    double value = 0;
+    try {
+        value = db::NumberValue(euro);
+    } catch (const basic::BasicError&) {
+        return euro;  // no number: as it stands
+    }
+    return QString::number(common::PriceLire(value));
 }
 
 bool IsNumber(const QString& text)
 {
+    // Read, not written back: NumberText takes the same texts.
     try {
-        db::NumberText(text);
+        db::NumberValue(text);
         return true;
     } catch (const basic::BasicError&) {
         return false;
