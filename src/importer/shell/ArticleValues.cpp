@@ -1,5 +1,6 @@
 #include "importer/shell/ArticleValues.h"
 
+#include "answers/AnswerLine.h"
 #include "common/Prices.h"
 #include "db/Database.h"
 #include "importer/shell/ImporterFiles.h"
@@ -10,8 +11,17 @@
 
 namespace talvero::importer {
 
+std::optional<qint64> DigitsValue(const QString& text)
+{
+    // Up to 15 digits: exact as a double too.
+    return text.size() > 15 ? std::nullopt : answers::DigitsValue(text);
+}
+
 double ValueOf(const QString& text)
 {
+    // Most fields are digits alone, which Val reads exactly as they stand.
+    if (const auto digits = DigitsValue(text))
+        return double(*digits);
     try {
         return basic::Val(basic::Variant(text));
     } catch (const basic::BasicError&) {
@@ -19,10 +29,17 @@ double ValueOf(const QString& text)
     }
 }
 
-QString ValueText(double value)
+std::optional<qint64> WholeValue(double value)
 {
     if (std::floor(value) == value && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
+        return qint64(value);
+    return std::nullopt;
+}
+
+QString ValueText(double value)
+{
+    if (const auto whole = WholeValue(value))
+        return QString::number(*whole);
     return QString::number(value, 'g', 15);
 }
 

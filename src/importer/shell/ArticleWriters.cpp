@@ -56,13 +56,22 @@ void vat(SqlRow& row, const QString& codeColumn, const QString& percentColumn, c
     row.number(percentColumn, percent.value());
 }
 
+// The field's value on the row as its ValueText: a whole number as it is, without the text.
+SqlRow& valueOnto(SqlRow& row, const QString& column, const QString& field)
+{
+    const double value = ValueOf(field);
+    if (const auto whole = WholeValue(value))
+        return row.number(column, *whole);
+    return row.number(column, ValueText(value));
+}
+
 // The kind-01 row: the record's columns and FLAG 1.
 SqlRow articleRow(const QString& codRep, const QString& codPlu, const Fields& f)
 {
     SqlRow row = ArticleRowKey(QStringLiteral("PLU"), codRep, codPlu);
-    row.text(QStringLiteral("DESPLU"), description(f[QStringLiteral("DesPlu")]), 100)
-        .number(QStringLiteral("CODPRE"), ValueText(ValueOf(f[QStringLiteral("CodPre")])))
-        .number(QStringLiteral("CODGM"), ValueText(ValueOf(f[QStringLiteral("CodGm")])));
+    row.text(QStringLiteral("DESPLU"), description(f[QStringLiteral("DesPlu")]), 100);
+    valueOnto(row, QStringLiteral("CODPRE"), f[QStringLiteral("CodPre")]);
+    valueOnto(row, QStringLiteral("CODGM"), f[QStringLiteral("CodGm")]);
     vat(row, QStringLiteral("CODIVA1"), QStringLiteral("PERIVA1"), f[QStringLiteral("CodIva1")]);
     vat(row, QStringLiteral("CODIVA2"), QStringLiteral("PERIVA2"), f[QStringLiteral("CodIva2")]);
     row.number(QStringLiteral("PREFIS"), prefix(f[QStringLiteral("Prefis")])).number(QStringLiteral("FLAG"), 1);
@@ -98,15 +107,7 @@ RecordPrice recordPrice(QString amount)
 // is the value the amount's decimal text reads as); none for any other text.
 std::optional<qint64> wholeCents(const QString& field)
 {
-    if (field.size() < 3 || field.size() > 15)
-        return std::nullopt;
-    qint64 cents = 0;
-    for (const QChar c : field) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        cents = cents * 10 + (c.unicode() - u'0');
-    }
-    return cents;
+    return field.size() < 3 ? std::nullopt : DigitsValue(field);
 }
 
 // The kind-02 columns on the row, as ModPLU writes them over the stored article (none: missing);
