@@ -66,9 +66,8 @@ namespace {
 // separator, no blanks inside) the way the C locale reads it; error 13 for any other text.
 double decimalValue(const QString& trimmed)
 {
-    static const QString allowed = QStringLiteral("+-.0123456789");
     for (const QChar c : trimmed)
-        if (!allowed.contains(c))
+        if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.'))
             basic::raiseError(basic::err::TypeMismatch);
     // Read as the C locale reads it, without a locale's cost: one sign, then digits with one point.
     const QByteArray latin = trimmed.toLatin1();
@@ -249,9 +248,13 @@ SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
 }
 SqlRow& SqlRow::number(const QString& column, const QString& value)
 {
+    // Most values of a record are digits alone: read as toLongLong reads them.
+    if (const auto digits = basic::DigitsNumber(value))
+        return addWhole(column, *digits, false);
     const QString trimmed = value.trimmed();
     bool ok = false;
-    if (const qint64 whole = trimmed.toLongLong(&ok); ok)  // as NumberText writes it
+    // A point is never a whole number's.
+    if (const qint64 whole = trimmed.contains(QLatin1Char('.')) ? 0 : trimmed.toLongLong(&ok); ok)  // as NumberText writes it
         return addWhole(column, whole, false);
     const double decimal = decimalValue(trimmed);
     // A decimal of up to 15 digits reads back from its literal (NumberText's) as it was read: the

@@ -1,6 +1,5 @@
 #include "importer/shell/ArticleValues.h"
 
-#include "answers/AnswerLine.h"
 #include "common/Prices.h"
 #include "db/Database.h"
 #include "importer/shell/ImporterFiles.h"
@@ -13,8 +12,7 @@ namespace talvero::importer {
 
 std::optional<qint64> DigitsValue(const QString& text)
 {
-    // Up to 15 digits: exact as a double too.
-    return text.size() > 15 ? std::nullopt : answers::DigitsValue(text);
+    return basic::DigitsNumber(text, 15);  // up to 15 digits: exact as a double too
 }
 
 double ValueOf(const QString& text)
