@@ -275,6 +275,8 @@ void Connection::Impl::forget(Recordset::Impl* set)
 
 // --- Connection -----------------------------------------------------------------------------
 
+void LeaveSqliteMemoryUncounted() { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
+
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
 
 Connection::~Connection() { close(); }

@@ -111,4 +111,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// For a program to call before its first database: SQLite then keeps no count of the memory it
+// takes (a lock and its counters around every allocation), which nothing of the system reads.
+// After SQLite has started it changes nothing.
+void LeaveSqliteMemoryUncounted();
+
 }  // namespace talvero::db

@@ -66,9 +66,8 @@ namespace {
 // separator, no blanks inside) the way the C locale reads it; error 13 for any other text.
 double decimalValue(const QString& trimmed)
 {
-    static const QString allowed = QStringLiteral("+-.0123456789");
     for (const QChar c : trimmed)
-        if (!allowed.contains(c))
+        if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.'))
             basic::raiseError(basic::err::TypeMismatch);
     // Read as the C locale reads it, without a locale's cost: one sign, then digits with one point.
     const QByteArray latin = trimmed.toLatin1();
@@ -249,9 +248,13 @@ SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
 }
 SqlRow& SqlRow::number(const QString& column, const QString& value)
 {
+    // Most values of a record are digits alone: read as toLongLong reads them.
+    if (const auto digits = basic::DigitsNumber(value))
+        return addWhole(column, *digits, false);
     const QString trimmed = value.trimmed();
     bool ok = false;
-    if (const qint64 whole = trimmed.toLongLong(&ok); ok)  // as NumberText writes it
+    // A point is never a whole number's.
+    if (const qint64 whole = trimmed.contains(QLatin1Char('.')) ? 0 : trimmed.toLongLong(&ok); ok)  // as NumberText writes it
         return addWhole(column, whole, false);
     const double decimal = decimalValue(trimmed);
     // A decimal of up to 15 digits reads back from its literal (NumberText's) as it was read: the
@@ -281,6 +284,11 @@ SqlRow& SqlRow::date(const QString& column, const QString& value)
 
 SqlRow& SqlRow::key(const QString& column, const QString& value, KeyKind kind, int width)
 {
+    if (kind == KeyKind::Number) {
+        bool ok = false;
+        if (const qint64 whole = value.trimmed().toLongLong(&ok); ok)  // as NumberText writes it
+            return addWhole(column, whole, true);
+    }
     return add(column, keyLiteral(value, kind, width), true);
 }
 SqlRow& SqlRow::key(const QString& column, qint64 value) { return addWhole(column, value, true); }
@@ -341,6 +349,7 @@ struct LastBoundText {
     QStringList names;
     std::vector<bool> keys;
     QString sql;
+    QString where;  // the WHERE of the keys alone, made when first asked for
 };
 }  // namespace
 
@@ -370,7 +379,9 @@ std::optional<Variant> SqlRow::Column::bound() const
     return date ? boundDate(literal) : boundValue(literal);
 }
 
-std::optional<BoundStatement> SqlRow::bound(Shape shape) const
+std::optional<BoundStatement> SqlRow::bound(Shape shape) const { return bound(shape, nullptr); }
+
+std::optional<BoundStatement> SqlRow::bound(Shape shape, QString* where) const
 {
     BoundStatement bound;
     bound.values.reserve(qsizetype(columns_.size()));
@@ -421,6 +432,7 @@ std::optional<BoundStatement> SqlRow::bound(Shape shape) const
             text.keys.push_back(c.key);
             (c.key ? keys : others) << c.name;
         }
+        text.where.clear();
         if (shape == Shape::Insert)
             text.sql = BoundInsertText(table_, text.names);
         else if (shape == Shape::Update)
@@ -429,6 +441,16 @@ std::optional<BoundStatement> SqlRow::bound(Shape shape) const
             text.sql = BoundDeleteText(table_, keys);
     }
     bound.sql = found->sql;
+    if (where) {
+        if (found->where.isEmpty()) {
+            QStringList keys;
+            for (const Column& c : columns_)
+                if (c.key)
+                    keys << c.name;
+            found->where = BoundWhereText(keys);
+        }
+        *where = found->where;
+    }
     return bound;
 }
 
@@ -438,14 +460,10 @@ std::optional<BoundStatement> SqlRow::boundRemove() const { return bound(Shape::
 
 std::optional<BoundStatement> SqlRow::boundWhere() const
 {
-    std::optional<BoundStatement> where = bound(Shape::Remove);  // the keys' values, in order
-    if (where) {
-        QStringList keys;
-        for (const Column& c : columns_)
-            if (c.key)
-                keys << c.name;
-        where->sql = BoundWhereText(keys);
-    }
+    QString text;
+    std::optional<BoundStatement> where = bound(Shape::Remove, &text);  // the keys' values, in order
+    if (where)
+        where->sql = std::move(text);
     return where;
 }
 

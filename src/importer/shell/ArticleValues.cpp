@@ -10,8 +10,16 @@
 
 namespace talvero::importer {
 
+std::optional<qint64> DigitsValue(const QString& text)
+{
+    return basic::DigitsNumber(text, 15);  // up to 15 digits: exact as a double too
+}
+
 double ValueOf(const QString& text)
 {
+    // Most fields are digits alone, which Val reads exactly as they stand.
+    if (const auto digits = DigitsValue(text))
+        return double(*digits);
     try {
         return basic::Val(basic::Variant(text));
     } catch (const basic::BasicError&) {
@@ -19,27 +27,47 @@ double ValueOf(const QString& text)
     }
 }
 
-QString ValueText(double value)
+std::optional<qint64> WholeValue(double value)
 {
     if (std::floor(value) == value && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
+        return qint64(value);
+    return std::nullopt;
+}
+
+QString ValueText(double value)
+{
+    if (const auto whole = WholeValue(value))
+        return QString::number(*whole);
     return QString::number(value, 'g', 15);
 }
 
 QString Amount(const QString& cents)
 {
-    return cents.size() < 2 ? cents : cents.left(cents.size() - 2) + QLatin1Char('.') + cents.right(2);
+    const qsizetype n = cents.size();
+    if (n < 2)
+        return cents;
+    QString amount;  // one allocation: an import writes a few of them a record
+    amount.reserve(n + 1);
+    amount.append(QStringView(cents).first(n - 2)).append(QLatin1Char('.')).append(QStringView(cents).last(2));
+    return amount;
 }
 
 QString LireAmount(const QString& euro)
 {
-    return IsNumber(euro) ? QString::number(common::PriceLire(db::NumberValue(euro))) : euro;
+    double value = 0;
+    try {
+        value = db::NumberValue(euro);
+    } catch (const basic::BasicError&) {
+        return euro;  // no number: as it stands
+    }
+    return QString::number(common::PriceLire(value));
 }
 
 bool IsNumber(const QString& text)
 {
+    // Read, not written back: NumberText takes the same texts.
     try {
-        db::NumberText(text);
+        db::NumberValue(text);
         return true;
     } catch (const basic::BasicError&) {
         return false;

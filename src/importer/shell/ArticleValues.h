@@ -12,8 +12,12 @@ namespace talvero::importer {
 
 // The leading decimal number of the text, blanks skipped; 0 when there is none.
 double ValueOf(const QString& text);
+// The value of a text of 1 to 15 digits alone, exact; none for any other text (ValueOf reads it).
+std::optional<qint64> DigitsValue(const QString& text);
 // The value as a decimal text without exponent ("12", "2.5").
 QString ValueText(double value);
+// The whole number ValueText writes for the value; none where it writes other digits.
+std::optional<qint64> WholeValue(double value);
 // The cents field as an amount: a decimal point before its last two characters ("00001250" is
 // "000012.50"); still to be parsed as a number.
 QString Amount(const QString& cents);

@@ -1,11 +1,13 @@
 #include "importer/shell/ArticleWriters.h"
 
 #include "common/ArticlePrices.h"
+#include "common/Prices.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
 #include "importer/shell/ArticleValues.h"
 #include "importer/shell/PluSeqLayouts.h"
 #include "importer/writer/ArticleRows.h"
+#include "platform/basic/BasicError.h"
 #include "state/ImporterState.h"
 
 #include <optional>
@@ -54,13 +56,22 @@ void vat(SqlRow& row, const QString& codeColumn, const QString& percentColumn, c
     row.number(percentColumn, percent.value());
 }
 
+// The field's value on the row as its ValueText: a whole number as it is, without the text.
+SqlRow& valueOnto(SqlRow& row, const QString& column, const QString& field)
+{
+    const double value = ValueOf(field);
+    if (const auto whole = WholeValue(value))
+        return row.number(column, *whole);
+    return row.number(column, ValueText(value));
+}
+
 // The kind-01 row: the record's columns and FLAG 1.
 SqlRow articleRow(const QString& codRep, const QString& codPlu, const Fields& f)
 {
     SqlRow row = ArticleRowKey(QStringLiteral("PLU"), codRep, codPlu);
-    row.text(QStringLiteral("DESPLU"), description(f[QStringLiteral("DesPlu")]), 100)
-        .number(QStringLiteral("CODPRE"), ValueText(ValueOf(f[QStringLiteral("CodPre")])))
-        .number(QStringLiteral("CODGM"), ValueText(ValueOf(f[QStringLiteral("CodGm")])));
+    row.text(QStringLiteral("DESPLU"), description(f[QStringLiteral("DesPlu")]), 100);
+    valueOnto(row, QStringLiteral("CODPRE"), f[QStringLiteral("CodPre")]);
+    valueOnto(row, QStringLiteral("CODGM"), f[QStringLiteral("CodGm")]);
     vat(row, QStringLiteral("CODIVA1"), QStringLiteral("PERIVA1"), f[QStringLiteral("CodIva1")]);
     vat(row, QStringLiteral("CODIVA2"), QStringLiteral("PERIVA2"), f[QStringLiteral("CodIva2")]);
     row.number(QStringLiteral("PREFIS"), prefix(f[QStringLiteral("Prefis")])).number(QStringLiteral("FLAG"), 1);
@@ -75,6 +86,30 @@ const QStringList& higherPrices()
     return Importer().DbVersion >= kKeepsHigherPrices ? kept : none;
 }
 
+// A price of the record as its columns take it: the amount's text and, when it is a number, its
+// value, read once for the euro column, the lire one and the test for zero.
+struct RecordPrice {
+    QString amount;
+    std::optional<double> value;
+};
+
+RecordPrice recordPrice(QString amount)
+{
+    try {
+        const double value = db::NumberValue(amount);
+        return {std::move(amount), value};
+    } catch (const basic::BasicError&) {
+        return {std::move(amount), std::nullopt};  // the column refuses it as it refused the text
+    }
+}
+
+// The cents of a field of digits alone, 3 to 15 of them (exact as a double, so their hundredth
+// is the value the amount's decimal text reads as); none for any other text.
+std::optional<qint64> wholeCents(const QString& field)
+{
+    return field.size() < 3 ? std::nullopt : DigitsValue(field);
+}
+
 // The kind-02 columns on the row, as ModPLU writes them over the stored article (none: missing);
 // `skipped`, when given, gets the higher prices the record leaves as they stand.
 void pricesOnto(SqlRow& row, const QString& desPlu, const std::optional<StoredRow>& stored,
@@ -82,13 +117,15 @@ void pricesOnto(SqlRow& row, const QString& desPlu, const std::optional<StoredRo
 {
     const Fields f = Cut(PluSeqPrices(), desPlu);
     const bool noControl = Importer().NoControl;
-    const auto field = [&](const char* name) {
-        const QString v = f[QString::fromLatin1(name)];
+    const auto field = [&](const QString& name) {
+        const QString v = f[name];
         return noControl && v.trimmed().isEmpty() ? QStringLiteral("0") : v;
     };
-    const auto price = [&](const char* name) {
+    const auto price = [&](const QString& name) {
         const QString v = field(name);
-        return v == QLatin1String("0") ? v : Amount(v);
+        if (const auto cents = wholeCents(v))
+            return RecordPrice{Amount(v), double(*cents) / 100};  // the value the amount's text reads as
+        return recordPrice(v == QLatin1String("0") ? v : Amount(v));
     };
     const QStringList& kept = higherPrices();
     const auto storedEmpty = [&](const QString& column) {
@@ -96,28 +133,32 @@ void pricesOnto(SqlRow& row, const QString& desPlu, const std::optional<StoredRo
     };
     // A sale price goes to its euro column and, as the article window's save converts it, to
     // its lire one: the scales read that one in lire mode.
-    const auto salePrice = [&](common::ArticlePrice which, const QString& amount) {
+    const auto salePrice = [&](common::ArticlePrice which, const RecordPrice& p) {
         const common::PriceColumns& columns = common::ColumnsOf(which);
-        row.number(columns.euro, amount).number(columns.lire, LireAmount(amount));
+        row.number(columns.euro, p.amount);
+        p.value ? row.number(columns.lire, qint64(common::PriceLire(*p.value))) : row.number(columns.lire, p.amount);
     };
     const double san = ValueOf(f[QStringLiteral("San")]);
     row.text(QStringLiteral("SAN"), san == 0 ? QString() : ValueText(san))
         .number(QStringLiteral("CODTARA"), f[QStringLiteral("CodTara")]);
-    salePrice(common::ArticlePrice::First, price("Price1"));
-    salePrice(common::ArticlePrice::Second, price("Price2"));
-    for (const auto& [name, which] : {std::pair{"Price3", common::ArticlePrice::FirstDiscounted},
-                                      std::pair{"Price4", common::ArticlePrice::SecondDiscounted}}) {
-        const QString amount = price(name);
+    salePrice(common::ArticlePrice::First, price(QStringLiteral("Price1")));
+    salePrice(common::ArticlePrice::Second, price(QStringLiteral("Price2")));
+    for (const auto& [name, which] : {std::pair{QStringLiteral("Price3"), common::ArticlePrice::FirstDiscounted},
+                                      std::pair{QStringLiteral("Price4"), common::ArticlePrice::SecondDiscounted}}) {
+        const RecordPrice p = price(name);
         const common::PriceColumns& columns = common::ColumnsOf(which);
-        if (db::NumberValue(amount) != 0 || !storedEmpty(columns.euro))
-            salePrice(which, amount);
+        if (!p.value)
+            basic::raiseError(basic::err::TypeMismatch);  // as reading it for the test raised
+        if (*p.value != 0 || !storedEmpty(columns.euro))
+            salePrice(which, p);
         else if (skipped)
             *skipped << columns.euro << columns.lire;
     }
-    row.number(QStringLiteral("QTALI1"), field("QtaLi1"))
-        .number(QStringLiteral("QTALI2"), field("QtaLi2"))
-        .number(QStringLiteral("PREZZO5E"), price("Price5"))
-        .number(QStringLiteral("PREACQ"), price("Price5"));
+    const RecordPrice cost = price(QStringLiteral("Price5"));
+    row.number(QStringLiteral("QTALI1"), field(QStringLiteral("QtaLi1")))
+        .number(QStringLiteral("QTALI2"), field(QStringLiteral("QtaLi2")))
+        .number(QStringLiteral("PREZZO5E"), cost.amount)
+        .number(QStringLiteral("PREACQ"), cost.amount);
 }
 
 // The article's margin row from the record's thresholds, unless one is stored (`stored`, when the
@@ -160,11 +201,8 @@ std::optional<bool> InsPLUWithPrices(const QString& codRep, const QString& codPl
         // The article's margin and label rows are read by the same statement.
         const QStringList& kept = higherPrices();
         stored = ReadStoredArticleRows(row, kept);
-        StoredRow written;
-        for (const QString& column : kept)
-            written.insert(column, StoredValue(stored.article, column));
         QStringList left;  // of the kept prices, those the kind-02 record leaves as they stand
-        pricesOnto(row, prices, written, &left);
+        pricesOnto(row, prices, stored.article, &left);
         KeepStored(row, left, stored.article);
         // Not looked for below the version that keeps the prices: replaced as a stored one.
         StoreArticle(row, kept.isEmpty() || stored.article.has_value());

@@ -92,20 +92,32 @@ ImportCounts readInBatches(const ImportJob& job, const PerRecord& perRecord,
 }
 
 // The line's result, `written` being what its writer answered.
-RecordResult lineResult(const Fields& f, bool written, const QString& line)
+RecordResult lineResult(const QString& codRep, bool written, const QString& line)
 {
     // A blank department is written by its writer and still counts as rejected.
-    if (written && !f[QStringLiteral("CodRep")].trimmed().isEmpty())
+    if (written && !codRep.trimmed().isEmpty())
         return RecordResult::imported();
     return RecordResult::rejected({}, line);
 }
 
+// The frame's fields of a line, each cut once.
+struct FramedLine {
+    explicit FramedLine(const QString& line)
+    {
+        const Fields f = Cut(PluSeqFrame(), line);
+        codRep = f[QStringLiteral("CodRep")];
+        codPlu = f[QStringLiteral("CodPlu")];
+        kind = f[QStringLiteral("Kind")];
+        data = f[QStringLiteral("Data")];
+    }
+    QString codRep, codPlu, kind, data;
+};
+
 // A line of the article's kind `code` that its writer takes (past the pre-check, no deletion).
-bool writesArticle(const Fields& f, const char* code)
+bool writesArticle(const FramedLine& f, const char* code)
 {
-    const QString data = f[QStringLiteral("Data")];
-    return f[QStringLiteral("Kind")] == QLatin1String(code) && ValueOf(f[QStringLiteral("CodPlu")]) > 0
-           && !data.isEmpty() && data.back() != QLatin1Char('A');
+    return f.kind == QLatin1String(code) && ValueOf(f.codPlu) > 0 && !f.data.isEmpty()
+           && f.data.back() != QLatin1Char('A');
 }
 
 // A kind-01 line followed by the kind-02 line of the same article: both stored as one row. The
@@ -116,19 +128,18 @@ std::optional<RecordResult> pairedLines(const ImportRecord& record, RecordResult
     const QString* following = record.following();
     if (!following || following->trimmed().isEmpty())
         return std::nullopt;
-    const Fields f = Cut(PluSeqFrame(), record.raw());
+    const FramedLine f(record.raw());
     if (!writesArticle(f, "01"))
         return std::nullopt;
-    const Fields g = Cut(PluSeqFrame(), *following);
-    const QString codRep = f[QStringLiteral("CodRep")], codPlu = f[QStringLiteral("CodPlu")];
-    if (!writesArticle(g, "02") || g[QStringLiteral("CodRep")] != codRep || g[QStringLiteral("CodPlu")] != codPlu)
+    const FramedLine g(*following);
+    if (!writesArticle(g, "02") || g.codRep != f.codRep || g.codPlu != f.codPlu)
         return std::nullopt;
-    const auto prices = InsPLUWithPrices(codRep, codPlu, f[QStringLiteral("Data")], g[QStringLiteral("Data")]);
+    const auto prices = InsPLUWithPrices(f.codRep, f.codPlu, f.data, g.data);
     if (!prices)
         return std::nullopt;
     record.takeFollowing();
-    second = lineResult(g, *prices, *following);
-    return lineResult(f, true, record.raw());
+    second = lineResult(g.codRep, *prices, *following);
+    return lineResult(f.codRep, true, record.raw());
 }
 
 bool readPluSeq(ImportJob& job)
@@ -176,7 +187,8 @@ RecordResult ImportPluSeqLine(const QString& line)
     const bool dateText = ValueOf(f[QStringLiteral("Kind")]) == 20;
     if (ValueOf(f[QStringLiteral("CodPlu")]) <= 0 && !dateText)
         return RecordResult::rejected({}, line);
-    return lineResult(f, write(f), line);
+    const bool written = write(f);
+    return lineResult(f[QStringLiteral("CodRep")], written, line);
 }
 
 RecordResult ImportPluCorlRecord(const ImportRecord& record)

@@ -73,6 +73,19 @@ double valOfText(const QString& text)
 
 }  // namespace
 
+std::optional<qint64> DigitsNumber(QStringView text, int most)
+{
+    if (text.isEmpty() || text.size() > most)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
 double Val(const Variant& v)
 {
     if (v.isNull())

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace talvero::basic {
 
@@ -21,6 +22,9 @@ QDateTime CDate(const Variant& v);
 // octal. A number is first turned into its text with CStr, as the old Val did: Val(2.5) reads
 // "2,5" and gives 2. Null raises error 94, digits beyond the range of a Double error 6.
 double Val(const Variant& v);
+// The number a text of digits alone spells (1 to `most` of them, no blank, sign or point), as Val
+// reads it; none for any other text: the short way for the fields of a record.
+std::optional<qint64> DigitsNumber(QStringView text, int most = 18);
 
 // Str: the text of a number with "." as decimal point, a leading blank when it is not negative,
 // no zero before the point (Str(0.5) is " .5"); 7 significant digits for a Single, 15 otherwise.
