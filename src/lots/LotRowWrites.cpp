@@ -15,27 +15,18 @@ namespace talvero::lots {
 void CloseOpenLots(double department, double group, qint64 riga, const QDate& day)
 {
     // Written with their values bound, as composing them and reading their literals back would
-    // bind them: an import closes lots line after line, and the statements are prepared once. The
-    // open rows are found first and each is then updated by its rowid, in the order one UPDATE of
-    // them all takes them: an UPDATE of its rowid changes one row in one pass, where one over the
-    // index it moves them in (STATUS) gathers them in a table of its own first. One UPDATE a row,
-    // not one for the validity and another for the rest: each writes the whole row again and
-    // enters its triggers.
+    // bind them: an import closes lots line after line, and the statement is prepared once. One
+    // UPDATE, not one for the validity and another for the rest: each writes the whole row again
+    // and enters its triggers.
     thread_local std::pair<QDate, basic::Variant> today;  // the day's stored text, made once a day
     if (today.first != day)
         today = {day, db::BoundDate(SqlDay(day)).value()};
     const basic::Variant code{int64_t(riga)}, closed{int32_t(10)};
     const basic::Variant rep = db::BoundNumber(department), gm = db::BoundNumber(group);
-    static const QString open = QStringLiteral(
-        "SELECT rowid FROM RTRC WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ? ORDER BY rowid");
     static const QString close = QStringLiteral(
         "UPDATE RTRC SET DATA_VALID = CASE WHEN DATA_VALID IS NULL OR DATA_VALID > ? THEN ? ELSE DATA_VALID END, "
-        "DATA_REPAC = ?, STATUS = ? WHERE rowid = ?");
-    QList<basic::Variant> rows;
-    for (db::Recordset found = db::Select(open, {code, closed, rep, gm}); !found.eof(); found.moveNext())
-        rows << found.field(0);
-    for (const basic::Variant& row : std::as_const(rows))
-        db::Execute(close, {today.second, today.second, today.second, closed, row});
+        "DATA_REPAC = ?, STATUS = ? WHERE RIGA = ? AND STATUS < ? AND CODREP = ? AND CODGM = ?");
+    db::Execute(close, {today.second, today.second, today.second, closed, code, closed, rep, gm});
 }
 
 namespace {
