@@ -1,4 +1,5 @@
 #include "common/forms/EventGuard.h"
+#include "db/Connection.h"
 #include "importer/ImportReaders.h"
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/ImporterSignals.h"
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[])
 {
     using namespace talvero;
+    db::ConfigureSqlite();
     const QString commandLine = ui::CommandLineText(argc, argv);
     // Without a job the importer is its window; a job needs no display and shows no box: the
     // boxes' texts go to standard error and IMPORT.LOG.

@@ -34,14 +34,16 @@ int busyWait(void* impl, int tries)
     return 1;
 }
 
-// SQLite counts the memory it takes, under a lock of its own at every allocation and release (a
-// statement makes many), unless told before it starts: nothing here reads the counts. Set while
-// the program loads, before any thread opens a database.
-[[maybe_unused]] const int kMemoryUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-
 constexpr qsizetype kCacheLimit = 200;  // prepared statements kept, by shape (StatementShape.h)
 const QString kRowidColumn = QStringLiteral("talvero_rowid");
 }  // namespace
+
+void ConfigureSqlite()
+{
+    // SQLite counts the memory it takes, under a lock of its own at every allocation and release
+    // (a statement makes many), unless told before it starts; nothing here reads the counts.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
 
 // --- Statements ---------------------------------------------------------------------------
 
