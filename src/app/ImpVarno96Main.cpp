@@ -15,7 +15,7 @@
 int main(int argc, char* argv[])
 {
     using namespace talvero;
-    db::LeaveSqliteMemoryUncounted();  // an import allocates for every statement of every record
+    db::ConfigureSqlite();
     const QString commandLine = ui::CommandLineText(argc, argv);
     // Without a job the importer is its window; a job needs no display and shows no box: the
     // boxes' texts go to standard error and IMPORT.LOG.

@@ -2,6 +2,7 @@
 #include "app/MenuRooms.h"
 #include "commands/Commands.h"
 #include "common/forms/EventGuard.h"
+#include "db/Connection.h"
 #include "lotwindow/forms/LotWindowDialogs.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/EuroPhase.h"
@@ -32,6 +33,7 @@
 int main(int argc, char* argv[])
 {
     using namespace talvero;
+    db::ConfigureSqlite();
     const QString commandLine = ui::CommandLineText(argc, argv);
     // A job needs no display: it runs on the offscreen platform with the batch ui (no box); so
     // does a report switch where no display exists, and its report prints.

@@ -38,6 +38,13 @@ constexpr qsizetype kCacheLimit = 200;  // prepared statements kept, by shape (S
 const QString kRowidColumn = QStringLiteral("talvero_rowid");
 }  // namespace
 
+void ConfigureSqlite()
+{
+    // SQLite counts the memory it takes, under a lock of its own at every allocation and release
+    // (a statement makes many), unless told before it starts; nothing here reads the counts.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 // --- Statements ---------------------------------------------------------------------------
 
 void failOn(sqlite3* db)
@@ -274,8 +281,6 @@ void Connection::Impl::forget(Recordset::Impl* set)
 }
 
 // --- Connection -----------------------------------------------------------------------------
-
-void LeaveSqliteMemoryUncounted() { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
 
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
 

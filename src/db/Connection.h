@@ -25,6 +25,10 @@ namespace talvero::db {
 // Prepared statements are kept by their shape: the values written in a statement's text are bound
 // as parameters (StatementShape.h), so statements that differ only in their values, or that are
 // run again with bound values, are translated and prepared once.
+// SQLite's own settings for the whole process, which it takes only before it starts: a program
+// calls this first, before any thread opens a database.
+void ConfigureSqlite();
+
 // What Connection::executeEach does with a whole-number UPDATE: runs it with the table's triggers,
 // or, for work that writes defaults over whole tables, with them all off when the table's only
 // triggers are its value triggers (TriggersSkipped, ChangeLog::Kept: a table with change-log
@@ -110,10 +114,5 @@ private:
     void begin(const QString& outer);
     std::unique_ptr<Impl> impl_;
 };
-
-// For a program to call before its first database: SQLite then keeps no count of the memory it
-// takes (a lock and its counters around every allocation), which nothing of the system reads.
-// After SQLite has started it changes nothing.
-void LeaveSqliteMemoryUncounted();
 
 }  // namespace talvero::db

@@ -277,4 +277,24 @@ bool shapeOf(const QString& statement, const QList<Variant>& params, StatementSh
     return ShapeScan(statement, params).run(out);
 }
 
+RepeatedStatement::RepeatedStatement(const QString& statement, qsizetype params) : statement_(statement)
+{
+    // The caller's places hold Null: a literal taken out never reads as Null.
+    if (!shapeOf(statement, QList<Variant>(params, Variant::null()), shape_))
+        return;
+    for (qsizetype i = 0; i < shape_.values.size(); ++i)
+        if (shape_.values[i].isNull())
+            places_ << i;
+}
+
+StatementShape RepeatedStatement::with(const QList<Variant>& params) const
+{
+    if (shape_.text.isEmpty() || params.size() != places_.size())
+        return {statement_, params};
+    StatementShape shaped = shape_;
+    for (qsizetype k = 0; k < places_.size(); ++k)
+        shaped.values[places_[k]] = params[k];
+    return shaped;
+}
+
 }  // namespace talvero::db

@@ -21,4 +21,19 @@ struct StatementShape {
 // literal to take out. A text the scan cannot read is left to the translator, which reports it.
 bool shapeOf(const QString& statement, const QList<basic::Variant>& params, StatementShape& out);
 
+// A row statement run again and again with other values in its "?" (a look-up a line): its
+// literals taken out once, so that it is not scanned at every run. with() gives the shape's text
+// and its values, the caller's in their places; a text with no literal to take out, or given
+// another number of values, runs as it stands.
+class RepeatedStatement final {
+public:
+    RepeatedStatement(const QString& statement, qsizetype params);
+    StatementShape with(const QList<basic::Variant>& params) const;
+
+private:
+    QString statement_;
+    StatementShape shape_;
+    QList<qsizetype> places_;  // of the caller's values among the shape's
+};
+
 }  // namespace talvero::db

@@ -2,6 +2,7 @@
 
 #include "db/FlagRule.h"
 #include "db/Sql.h"
+#include "db/StatementShape.h"
 #include "importer/shell/ImporterFiles.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
@@ -86,10 +87,12 @@ std::optional<db::Recordset> CheckExistRTRC_400(const QString& shortcode, const 
                                   "CODGM = ? AND CHECKSUM = ? ORDER BY SERIALNUMBER DESC")
                 .arg(QLatin1String(row), db::FlagLive());
         };
-        static const QString ofCode = statement("= ?"), ofAnyCode = statement("> ?");
-        db::Recordset rs = db::Select(code != 0 ? ofCode : ofAnyCode,
-                                      {basic::Variant(int64_t(code != 0 ? code : 0)), db::BoundNumber(CodRep),
-                                       db::BoundNumber(CodGm), basic::Variant(MyCheck)});
+        static const db::RepeatedStatement ofCode(statement("= ?"), 4), ofAnyCode(statement("> ?"), 4);
+        const db::StatementShape shaped =
+            (code != 0 ? ofCode : ofAnyCode)
+                .with({basic::Variant(int64_t(code != 0 ? code : 0)), db::BoundNumber(CodRep), db::BoundNumber(CodGm),
+                       basic::Variant(MyCheck)});
+        db::Recordset rs = db::Select(shaped.text, shaped.values);
         if (!rs.eof())
             return rs;
     } catch (const basic::BasicError&) {

@@ -14,6 +14,7 @@
 #include "lots/LotRowWrites.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace talvero::importer {
 
@@ -215,6 +216,11 @@ QString InsQKLotti(const QString& MyFileName, const QString& TV, const QString& 
 
 QString GetDataQKLotti(const QString& DateCsv)
 {
+    // The lines of a file mostly carry one date: the last date read is kept (not the day it
+    // stands for when it reads as none, which the clock gives).
+    thread_local std::pair<QString, QString> last;
+    if (!last.first.isEmpty() && DateCsv == last.first)
+        return last.second;
     const QString t = DateCsv.size() < 9 ? DateCsv : DateCsv.left(4) + DateCsv.mid(5, 2) + DateCsv.mid(8, 2);
     if (!t.isEmpty()) {
         const QString year = t.left(4), month = t.mid(4, 2), day = t.right(2);
@@ -224,8 +230,10 @@ QString GetDataQKLotti(const QString& DateCsv)
             });
         };
         if (digits(year) && digits(month) && digits(day) && year.toInt() >= 2008
-            && QDate::isValid(year.toInt(), month.toInt(), day.toInt()))
-            return year + QLatin1Char('/') + month + QLatin1Char('/') + day;
+            && QDate::isValid(year.toInt(), month.toInt(), day.toInt())) {
+            last = {DateCsv, year + QLatin1Char('/') + month + QLatin1Char('/') + day};
+            return last.second;
+        }
     }
     return today();
 }
