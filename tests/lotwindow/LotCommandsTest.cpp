@@ -47,6 +47,17 @@ protected:
     {
         view.dialogs[name] = [answer](talvero::test::FakeLotWindowView&) { return answer; };
     }
+    // The scanner dialog reads the label of lot L6 of 1500 g and stores it through command 100.
+    void scannerReadsL6()
+    {
+        view.dialogs[sub::Scanner] = [this](talvero::test::FakeLotWindowView& v) {
+            v.lot.columns[0].text = QStringLiteral("L6");
+            v.lot.setLabelWeight(QStringLiteral("1500"));
+            v.lot.scannedLabel = QStringLiteral("CODICE LOTTO: L6");
+            commands.Command1_Click(kScannerStore);
+            return DialogAnswer{};
+        };
+    }
     // FLAG/STATUS of the lot typed on row 5.
     QString lotFlagAndStatus() { return value("SELECT FLAG & '/' & STATUS FROM RTRC WHERE RIGA = 5"); }
 
@@ -178,13 +189,7 @@ TEST_F(LotWindowCommands, F8PrintsTheCopiesTheCountAnswers)
 TEST_F(LotWindowCommands, F7TheScannedLabelReachesTheStore)
 {
     view.setRow("6");
-    view.dialogs[sub::Scanner] = [this](talvero::test::FakeLotWindowView& v) {
-        v.lot.columns[0].text = QStringLiteral("L6");
-        v.lot.setLabelWeight(QStringLiteral("1500"));
-        v.lot.scannedLabel = QStringLiteral("CODICE LOTTO: L6");
-        commands.Command1_Click(kScannerStore);
-        return DialogAnswer{};
-    };
+    scannerReadsL6();
     view.lot.scannedLabel = QStringLiteral("an earlier label");  // F7 starts from no label
     EXPECT_TRUE(commands.Command1_Click(kF7));
     EXPECT_EQ(value("SELECT RIGA1 & '|' & INSMAN FROM RTRC WHERE RIGA = 6"), "L6|0");
@@ -205,13 +210,7 @@ TEST_F(LotWindowCommands, TheLabelCheckUnderAHeldDatabaseIsToldAndStoresNothing)
     SalvaLettura(QStringLiteral("CODICE LOTTO: L6"));
     talvero::test::HeldDatabase other(db(), shop.databaseFile());
     view.setRow("6");
-    view.dialogs[sub::Scanner] = [this](talvero::test::FakeLotWindowView& v) {
-        v.lot.columns[0].text = QStringLiteral("L6");
-        v.lot.setLabelWeight(QStringLiteral("1500"));
-        v.lot.scannedLabel = QStringLiteral("CODICE LOTTO: L6");
-        commands.Command1_Click(kScannerStore);
-        return DialogAnswer{};
-    };
+    scannerReadsL6();
     other.holdDuring("FROM TRCREAD");
     ui->answer(mb::OK);
     EXPECT_TRUE(commands.Command1_Click(kF7));
