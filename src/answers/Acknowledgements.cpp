@@ -3,6 +3,7 @@
 #include "answers/AnswerLine.h"
 #include "answers/AnswerTables.h"
 #include "common/TransferLogs.h"
+#include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "records/AnswerKeys.h"
 #include "transfer/PendingSql.h"
@@ -207,7 +208,7 @@ bool markable(int slot, const QString& line)
     const auto key = markKey(slot, line);
     if (!key)
         return true;
-    return DigitsValue(departmentOf(line)) && DigitsValue(ColsView(line, key->first, key->second));
+    return basic::DigitsNumber(departmentOf(line)) && basic::DigitsNumber(ColsView(line, key->first, key->second));
 }
 
 void acknowledge(const AckSpec& spec, const QString& line)

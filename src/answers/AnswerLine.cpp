@@ -11,19 +11,6 @@ QStringView ColsView(const QString& line, int first, int last)
     return QStringView(line).mid(first - 1, last - first + 1);
 }
 
-std::optional<qint64> DigitsValue(QStringView field)
-{
-    if (field.isEmpty() || field.size() > 18)
-        return std::nullopt;
-    qint64 value = 0;
-    for (const QChar c : field) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
-}
-
 qint64 LeadingValue(QStringView field)
 {
     qint64 value = 0;

@@ -8,9 +8,8 @@ namespace talvero::answers {
 QString Cols(const QString& line, int first, int last);
 // The same columns read in place, for a field that is only read.
 QStringView ColsView(const QString& line, int first, int last);
-// The number a field of digits spells; nullopt when the field is empty or holds anything but
+// A field of digits is read by basic::DigitsNumber: nullopt when it is empty or holds anything but
 // the digits 0-9 (blanks, signs, letters), so only checked numbers reach a statement.
-std::optional<qint64> DigitsValue(QStringView field);
 // The old numeric reading of a field: the value of its leading digits after leading blanks,
 // 0 when there are none.
 qint64 LeadingValue(QStringView field);

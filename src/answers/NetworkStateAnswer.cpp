@@ -3,6 +3,7 @@
 #include "answers/AnswerTables.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
+#include "platform/basic/Conversions.h"
 #include "state/NetworkState.h"
 #include "state/TransferState.h"
 
@@ -43,10 +44,10 @@ QString outcomeLine(qint64 outcome)
 void reportEntry(const QString& entry)
 {
     const QString number = entry.left(2);
-    const QString description = scaleDescription(*DigitsValue(number));
+    const QString description = scaleDescription(*basic::DigitsNumber(number));
     const QString scaleText = QStringLiteral("BILANCIA ") + number
         + (description.isEmpty() ? QString() : QStringLiteral(" - ") + description);
-    const qint64 state = *DigitsValue(entry.mid(2, 1));
+    const qint64 state = *basic::DigitsNumber(entry.mid(2, 1));
     const QString status = state == 0 ? QStringLiteral(" ATTIVA")
         : state == 1                  ? QStringLiteral(" NON ATTIVA")
                                       : QStringLiteral(" DISABILITATA");
@@ -70,7 +71,7 @@ void Answer5(const QString& line)
     // Every one of the 22 entries is looked at: the scale numbers need not follow each other.
     for (int n = 0; n < kEntries; ++n) {
         const QString entry = line.mid(18 + 3 * n, 3);
-        const auto value = DigitsValue(entry);
+        const auto value = basic::DigitsNumber(entry);
         if (entry.size() != 3 || !value || *value == 0)
             continue;
         reportEntry(entry);

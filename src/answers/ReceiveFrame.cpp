@@ -6,6 +6,7 @@
 #include "common/TransferLogs.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
 #include "state/ReceiveState.h"
 
 #include <exception>
@@ -18,7 +19,7 @@ ReceivedFields::ReceivedFields(const QString& line, const records::RecordLayout&
 
 qint64 ReceivedFields::number(const QString& field)
 {
-    const auto value = DigitsValue(raw(field));
+    const auto value = basic::DigitsNumber(raw(field));
     if (!value) {
         fail(field + QStringLiteral(" non numerico"));
         return 0;

@@ -8,6 +8,7 @@
 #include "common/TransferLogs.h"
 #include "db/Database.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 
 #include <exception>
@@ -90,7 +91,7 @@ void Receive200(const QString& line)
     const QString departments = f.text(QStringLiteral("departments"));
     for (qint64 n = 0; f.ok() && n < count; ++n) {
         const QString digits = departments.mid(static_cast<int>(4 * n), 4);
-        const auto department = DigitsValue(digits);
+        const auto department = basic::DigitsNumber(digits);
         if (!department) {
             ++failed;
             continue;

@@ -14,6 +14,20 @@ namespace talvero::db {
 
 namespace {
 
+// How far the heaps grow at each step: while the schema is read on the thread, its own heap would
+// grow page by page, each step a call that holds up the page faults of the program's main thread;
+// once it is read, the library's own step again (and its trimming of what is freed).
+void heapSteps(int bytes)
+{
+#ifdef __GLIBC__
+    mallopt(M_TOP_PAD, bytes);
+#else
+    (void)bytes;
+#endif
+}
+constexpr int kReadingStep = 8 << 20;
+constexpr int kLibraryStep = 128 << 10;
+
 struct Opening {
     QString file;
     sqlite3* db = nullptr;  // set by the thread, read once it has been joined
@@ -22,6 +36,7 @@ struct Opening {
     {
         if (thread.joinable())
             thread.join();
+        heapSteps(kLibraryStep);
         sqlite3_close(db);
     }
 };
@@ -47,12 +62,8 @@ sqlite3* openWithSchema(const QByteArray& path)
 
 void OpenAhead(const QString& file)
 {
-#ifdef __GLIBC__
-    // The thread's own heap would grow page by page while the schema is read, each step a call
-    // that holds up the page faults of the program's main thread: it grows 8 MB at a time.
-    mallopt(M_TOP_PAD, 8 << 20);
-#endif
     pending().reset();
+    heapSteps(kReadingStep);
     auto opening = std::make_unique<Opening>();
     opening->file = file;
     Opening* target = opening.get();

@@ -379,8 +379,6 @@ std::optional<Variant> SqlRow::Column::bound() const
     return date ? boundDate(literal) : boundValue(literal);
 }
 
-std::optional<BoundStatement> SqlRow::bound(Shape shape) const { return bound(shape, nullptr); }
-
 std::optional<BoundStatement> SqlRow::bound(Shape shape, QString* where) const
 {
     BoundStatement bound;

@@ -141,9 +141,8 @@ public:
 private:
     static constexpr size_t kColumnsReserved = 32;  // a row of the widest sales table, one allocation
     enum class Shape { Update, Remove, Insert };
-    std::optional<BoundStatement> bound(Shape shape) const;
-    // The same; `where`, when given, gets the WHERE of the keys, kept with the statement's text.
-    std::optional<BoundStatement> bound(Shape shape, QString* where) const;
+    // `where`, when given, gets the WHERE of the keys, kept with the statement's text.
+    std::optional<BoundStatement> bound(Shape shape, QString* where = nullptr) const;
     SqlRow& add(const QString& column, QString literal, bool isKey);
     SqlRow& addWhole(const QString& column, qint64 value, bool isKey);
     struct Column {

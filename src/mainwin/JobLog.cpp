@@ -45,4 +45,9 @@ void LogJobStart(const QString& job, const QString& commandLine)
                          departments));
 }
 
+QString ReportFailedOutcome(const QString& outcome, const QString& why)
+{
+    return outcome + QStringLiteral(" (") + why + QStringLiteral("), esito ERRORE");
+}
+
 }  // namespace talvero::mainwin

@@ -15,4 +15,8 @@ void LogJobStart(const QString& job, const QString& commandLine);
 // The job's one summary line on standard output, so whoever started the job sees what happened.
 void PrintJobSummary(const QString& line);
 
+// The end of a report job's line when it failed: what went out (or "rapporto non stampato") and
+// why, "<outcome> (<why>), esito ERRORE".
+QString ReportFailedOutcome(const QString& outcome, const QString& why);
+
 }  // namespace talvero::mainwin

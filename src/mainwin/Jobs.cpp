@@ -457,8 +457,8 @@ int RefusedBeforeWork(const QString& commandLine, const QString& reason)
             PrintJobSummary(test.batchJob + QStringLiteral(": lavoro non eseguito, ") + reason
                             + QStringLiteral(", esito ERRORE (SCALES.ERR)"));
         } else if (test.kind == SwitchKind::Report) {
-            PrintJobSummary(test.batchJob + QStringLiteral(": rapporto non stampato (") + reason
-                            + QStringLiteral("), esito ERRORE"));
+            PrintJobSummary(test.batchJob + QStringLiteral(": ")
+                            + ReportFailedOutcome(QStringLiteral("rapporto non stampato"), reason));
         }
         break;
     }

@@ -68,20 +68,20 @@ QStringList printedFiles()
 // the work failed (the outside program of "/RPPBRE") is named with the reason of the failure.
 void printReportLine(bool ran, bool printed, const QString& fault, const QStringList& documents)
 {
-    const QString reason = QStringLiteral(" (%1), esito ERRORE")
-                               .arg(fault.isEmpty() ? QStringLiteral("motivo in ") + files::ProgramFile(QStringLiteral("LOG.APP"))
-                                                    : fault);
+    const QString why =
+        fault.isEmpty() ? QStringLiteral("motivo in ") + files::ProgramFile(QStringLiteral("LOG.APP")) : fault;
+    const auto ended = [&](const QString& outcome) {
+        return ran ? outcome + QStringLiteral(", esito OK") : ReportFailedOutcome(outcome, why);
+    };
     QString line = BatchJob + QStringLiteral(": ");
     if (printed && NothingToReport)
-        line += QStringLiteral("nulla da stampare") + (ran ? QStringLiteral(", esito OK") : reason);
+        line += ended(QStringLiteral("nulla da stampare"));
     else if (printed)
-        line += (documents.isEmpty()
-                     ? QStringLiteral("rapporto stampato")
-                     : QStringLiteral("rapporto stampato in ")
-                           + files::ProgramFile(QStringLiteral("STAMPE/") + documents.last()))
-            + (ran ? QStringLiteral(", esito OK") : reason);
+        line += ended(documents.isEmpty() ? QStringLiteral("rapporto stampato")
+                                          : QStringLiteral("rapporto stampato in ")
+                                                + files::ProgramFile(QStringLiteral("STAMPE/") + documents.last()));
     else
-        line += QStringLiteral("rapporto non stampato") + reason;
+        line += ReportFailedOutcome(QStringLiteral("rapporto non stampato"), why);
     PrintJobSummary(line);
 }
 

@@ -6,6 +6,7 @@
 #include "lots/TraceLookups.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
+#include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/clock/Clock.h"
 #include "state/AnswerState.h"
@@ -203,7 +204,7 @@ void updateRow(const Record& r, qint64 today, qint64 weight, qint64 units)
 void StoreShortCodeTotals(const QString& line)
 {
     try {
-        if (DigitsValue(Cols(line, 11, 14)) && DigitsValue(Cols(line, 17, 19))) {
+        if (basic::DigitsNumber(Cols(line, 11, 14)) && basic::DigitsNumber(Cols(line, 17, 19))) {
             int32_t slot = 6;
             transfer::PendingCmd_MarkLine(slot, Cols(line, 7, 7), Cols(line, 10, 10), line);
         }
@@ -227,7 +228,7 @@ void StoreShortCodeTotals(const QString& line)
         const qint64 today = DayNumberOf(clock::Today());
         // At level 2 the lot is the department's: a department that is no number loses the lot
         // data only, the totals are stored all the same.
-        const std::optional<qint64> department = level == 2 ? DigitsValue(r.department) : qint64(0);
+        const std::optional<qint64> department = level == 2 ? basic::DigitsNumber(r.department) : qint64(0);
         const LotData lot = department ? readLot(r.shortCode, *department) : LotData{};
         const auto stored = db::SelectField(
             db::Sql("SELECT * FROM RPSHS WHERE SHCODE = %1 AND DATANR = %2").number(r.shortCode).number(today),

@@ -67,12 +67,7 @@ T lookup(Pointer pointer, T none, Body body, WhenBusy busy = WhenBusy::GiveNone)
 template <class Body>
 void PassOverAllButBusy(Body body)
 {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        if (HeldByAnotherStation(error))
-            throw;
-    }
+    lookup<bool>(Pointer::Untouched, false, [&] { return body(), true; }, WhenBusy::Raise);
 }
 
 // A lookup of the shop's master tables (DescriptionLookups, ReferenceLookups): a missing row or
