@@ -157,7 +157,7 @@ TEST_F(WindowsOnTheScreen, TheWeighingStationWindows)
     drivers::KdIoLibrary kd;
     each(QStringLiteral("WHINTER"), {k640, k800}, [&] { return std::make_unique<trace::WHINTER>(kd, nullptr); });
     reports::RepartoLotti = QStringLiteral("3");  // its column captions
-    each(QStringLiteral("Giustifica"), {k640, k800}, [] { return std::make_unique<trace::Giustifica>(); });
+    each(QStringLiteral("Giustifica"), {k640, k800}, [] { return std::make_unique<justification::Giustifica>(); });
     reports::RepartoLotti = QStringLiteral("0");
     each(QStringLiteral("AskRep"), {k640, k800}, [] { return std::make_unique<trace::AskRep>(); });
     each(QStringLiteral("NETIC"), {k640, k800}, [] { return std::make_unique<trace::NETIC>(); });
