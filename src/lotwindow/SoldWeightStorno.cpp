@@ -16,7 +16,7 @@
 
 #include <optional>
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 
 namespace {
 
@@ -282,4 +282,4 @@ bool SoldWeightStorno::SalvaStorno()
     }
 }
 
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow
