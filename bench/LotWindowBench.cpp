@@ -149,7 +149,7 @@ void LotListShown(benchmark::State& state)
         return;
     std::vector<double> shown;
     for (auto _ : state) {
-        lots::KV40 window;
+        lotwindow::KV40 window;
         window.show();
         for (int i = 0; i < 7; ++i) {
             const auto start = Clock::now();

@@ -14,12 +14,12 @@ void BM_TerminalPollTick(benchmark::State& state)
 {
     bench::DemoCopy demo;
     talvero::drivers::KdIoLibrary kd;
-    talvero::station::TerminalWeighing weighing(kd, {});
+    talvero::lotwindow::TerminalWeighing weighing(kd, {});
     weighing.load();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         weighing.tick();
-        benchmark::DoNotOptimize(weighing.text(talvero::station::field::Net));
+        benchmark::DoNotOptimize(weighing.text(talvero::lotwindow::field::Net));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["period_share"] = seconds / double(state.iterations()) / 0.1;

@@ -17,7 +17,7 @@ void InstallMenuRooms(mainwin::WINMAIN& window)
     settings::InstallMenuWindows(window);
     sendreceive::InstallMenuWindows(window);
     lotwindow::InstallMenuWindows(window);
-    trace::InstallMenuWindows(window);  // the justification register
+    justification::InstallMenuWindows(window);
 }
 
 }  // namespace talvero::app

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace talvero::trace {
+namespace talvero::justification {
 
 namespace {
 
@@ -177,4 +177,4 @@ QString ReminderFormula(int32_t serial, int16_t movement, const QDate& day)
         .arg(day.day());
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::justification

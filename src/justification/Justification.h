@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace talvero::trace {
+namespace talvero::justification {
 
 // One work row of the lot load and unload register as the justification list shows it.
 struct JustificationRow {
@@ -66,4 +66,4 @@ void SaveJustification(const Justification& j);
 // doubled), the serial number, the movement and the day.
 QString ReminderFormula(int32_t serial, int16_t movement, const QDate& day);
 
-}  // namespace talvero::trace
+}  // namespace talvero::justification

@@ -5,7 +5,7 @@
 #include "reports/ReportControl.h"
 #include "state/ReportRange.h"
 
-namespace talvero::trace {
+namespace talvero::justification {
 
 void StampaPromemoria(int32_t serial, int16_t movement, const QDate& day)
 {
@@ -22,4 +22,4 @@ void StampaPromemoria(int32_t serial, int16_t movement, const QDate& day)
     mainwin::PrintAndCheck(QStringLiteral("StampaPromemoria RPT"));
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::justification

@@ -250,7 +250,7 @@ int16_t store(LotEntry& entry, int16_t riga, Kind kind)
         row.columns[size_t(n - 1)] = {orBlank(column.text.left(kColumnTextWidth)), orBlank(column.code), orBlank(column.bcode)};
     }
     const bool lot = kind != Kind::RowZero;
-    const int16_t keyColumn = lot ? lookups::GetColonnaLottoRep(reports::RepartoLotti, reports::GruppoLotti) : 0;
+    const int16_t keyColumn = lot ? GetColonnaLottoRep(reports::RepartoLotti, reports::GruppoLotti) : 0;
     const QString idKey = lot ? idKeyOf(entry, riga, keyColumn) : QStringLiteral("0");
     const int pqcCol = lot && entry.pqc ? 1 : 0;
     if (!basic::Trim(s.Descrizione_Lotto_Auto).isEmpty())

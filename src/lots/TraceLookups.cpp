@@ -6,9 +6,13 @@
 #include "platform/basic/BasicError.h"
 #include "state/Setup.h"
 
-namespace talvero::lookups {
+namespace talvero::lots {
 
 using basic::Variant;
+using lookups::Pointer;
+using lookups::requireWholeNumber;
+using lookups::tableLookup;
+using lookups::textOf;
 
 namespace {
 
@@ -123,4 +127,4 @@ int16_t GetColonnaLottoRep(const QString& department, const QString& group)
     });
 }
 
-}  // namespace talvero::lookups
+}  // namespace talvero::lots

@@ -6,7 +6,7 @@
 // as a number; a text that is no whole number, a missing row, a Null field or any other failure
 // gives the empty text or 0. The database held by another station is raised (tableLookup): a lot
 // stored without its key column would lose its key, a text read as empty would be taken as none.
-namespace talvero::lookups {
+namespace talvero::lots {
 
 // Column n (1..30) of the RTRC row(s) numbered `row`; row "0" gives a column title.
 QString GetTestoRTRC(const QString& row, int16_t column);
@@ -22,4 +22,4 @@ int16_t GetColonnaLotto();
 // The lot column of the header row of one department and group; 0 when none.
 int16_t GetColonnaLottoRep(const QString& department, const QString& group);
 
-}  // namespace talvero::lookups
+}  // namespace talvero::lots

@@ -9,7 +9,7 @@
 #include <QChar>
 #include <vector>
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 namespace {
 
@@ -335,4 +335,4 @@ ParsedBarcode ElaboraEAN(const QString& barcode, LabelFields& fields, const Labe
     return result;
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 // The label field table of one beef label: per field 0 to 99 its value (what a lot column takes)
 // and its display text (what the panel shows; empty for value-only fields). Barcodes of the same
@@ -45,4 +45,4 @@ QString AllTrim2(const QString& text);
 // Without its last character when that one is a control character (code below 30).
 QString AllTrim3(const QString& text);
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

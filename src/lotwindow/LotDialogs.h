@@ -32,7 +32,7 @@ struct WeighingAnswer {
 // its own part; a dialog that answers nothing (the labels, the closures, the scanner, which
 // stores through the window's command 100) leaves it as it is here.
 struct DialogAnswer {
-    int16_t operation = station::lotop::None;  // the special operation done
+    int16_t operation = lotop::None;  // the special operation done
     WeighingAnswer weighing;
 };
 

@@ -15,7 +15,7 @@
 
 #include <QFile>
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 namespace {
 
@@ -185,4 +185,4 @@ std::optional<serial::PortSettings> ScannerPortSettings()
                                      .stopBit = s.ScannerStopBit});
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

@@ -13,7 +13,7 @@ namespace talvero::serial {
 struct PortSettings;
 }
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 // What the scanner window needs of the lot window it serves.
 class LotWindowLink {
@@ -74,4 +74,4 @@ private:
 // The scanner port settings of the stored indexes; nullopt for an index outside its list.
 std::optional<serial::PortSettings> ScannerPortSettings();
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

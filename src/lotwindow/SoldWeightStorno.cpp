@@ -16,7 +16,7 @@
 
 #include <optional>
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 
 namespace {
 
@@ -52,7 +52,7 @@ bool blank(const QString& text) { return text.trimmed().isEmpty(); }
 StornoLot StornoLot::of(const QString& row, const QString& description, const QString& loaded, int32_t serial,
                         const std::function<QString(int)>& columnText)
 {
-    const int16_t n = lookups::GetColonnaLottoRep(reports::RepartoLotti, reports::GruppoLotti);
+    const int16_t n = lots::GetColonnaLottoRep(reports::RepartoLotti, reports::GruppoLotti);
     const QString code = n < 1 ? QStringLiteral("LOTTO: ") + row : columnText(n - 1);
     return {.row = row,
             .lotCode = code,
@@ -282,4 +282,4 @@ bool SoldWeightStorno::SalvaStorno()
     }
 }
 
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

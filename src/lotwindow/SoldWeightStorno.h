@@ -7,7 +7,7 @@ namespace talvero::db {
 class Sql;
 }
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 
 // The lot a storno works on, as the lot window shows it.
 struct StornoLot {
@@ -93,4 +93,4 @@ private:
     QString refusal_;
 };
 
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

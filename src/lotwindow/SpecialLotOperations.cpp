@@ -6,7 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "state/Setup.h"
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 
 bool ChiediCodiceConferma(const QString& message)
 {
@@ -28,4 +28,4 @@ bool ExhaustionAllowed(const QString& serialNumber)
 QString DeletionMessage(const QString& row) { return QStringLiteral("IL LOTTO %1 SARA' CANCELLATO!!!").arg(row); }
 QString ExhaustionMessage(const QString& row) { return QStringLiteral("IL LOTTO %1 SARA' ESAURITO!!!").arg(row); }
 
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

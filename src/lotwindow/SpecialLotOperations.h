@@ -2,7 +2,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 
 // The choices of the special lot operations dialog, its answer to the lot window.
 namespace lotop {
@@ -21,4 +21,4 @@ bool ExhaustionAllowed(const QString& serialNumber);
 QString DeletionMessage(const QString& row);
 QString ExhaustionMessage(const QString& row);
 
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

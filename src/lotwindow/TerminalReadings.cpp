@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 
 namespace {
 using records::Fixed;
@@ -127,4 +127,4 @@ QString TerminalIdentity(const QString& answer)
     return answer.trimmed().isEmpty() ? QStringLiteral("P.C.") : answer;
 }
 
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 
 // The weight record of the terminal's routine 32: status at 1, unit at 3, then gross, net, tare
 // and high-resolution weight of nine characters each, one blank between fields.
@@ -49,4 +49,4 @@ bool SelectionSucceeded(const QString& answer);
 // The identity to show: "P.C." for a blank answer.
 QString TerminalIdentity(const QString& answer);
 
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

@@ -5,7 +5,7 @@
 #include "platform/drivers/KdIo.h"
 #include "platform/ui/Ui.h"
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 
 namespace {
 const QString kNotAvailable = QStringLiteral("N/A");
@@ -125,4 +125,4 @@ bool TerminalWeighing::run(WeighCommand command)
     return false;
 }
 
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

@@ -10,7 +10,7 @@ namespace talvero::drivers {
 class KdIo;
 }
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 
 // The fields of the weighing window, by their number.
 namespace field {
@@ -45,7 +45,7 @@ public:
     // The accept button follows the status.
     bool acceptEnabled() const { return reading_.acceptable(); }
     // The weight accepted last and its authentication; none before an accept and after Exit.
-    const lotwindow::WeighingAnswer& answer() const { return answer_; }
+    const WeighingAnswer& answer() const { return answer_; }
 
 private:
     void ScalesActive();
@@ -59,7 +59,7 @@ private:
     AskText ask_;
     std::array<QString, field::Count> fields_;
     WeightReading reading_;
-    lotwindow::WeighingAnswer answer_;
+    WeighingAnswer answer_;
 };
 
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

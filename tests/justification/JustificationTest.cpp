@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace talvero::trace {
+namespace talvero::justification {
 namespace {
 
 class JustificationTest : public test::ShopDatabaseTest {
@@ -144,4 +144,4 @@ TEST_F(JustificationTest, ReminderSelectsTheLoadedRow)
 }
 
 }  // namespace
-}  // namespace talvero::trace
+}  // namespace talvero::justification

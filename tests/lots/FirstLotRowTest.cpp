@@ -66,11 +66,11 @@ QString saleLot(qint64 department, qint64 group)
 INSTANTIATE_TEST_SUITE_P(
     , FirstLotRow,
     ::testing::Values(
-        FirstRowCase{"AnyLotOfTheCode", [] { return lookups::GetTestoRTRC(QStringLiteral("7"), 1); }, "G-A"},
-        FirstRowCase{"LoadDateOfTheCode", [] { return lookups::GetCampoRTRC(QStringLiteral("7"), 12); }, "G-A"},
-        FirstRowCase{"GeneralLot", [] { return lookups::GetTestoRTRCGenerale(QStringLiteral("7"), 1); }, "G-A"},
+        FirstRowCase{"AnyLotOfTheCode", [] { return lots::GetTestoRTRC(QStringLiteral("7"), 1); }, "G-A"},
+        FirstRowCase{"LoadDateOfTheCode", [] { return lots::GetCampoRTRC(QStringLiteral("7"), 12); }, "G-A"},
+        FirstRowCase{"GeneralLot", [] { return lots::GetTestoRTRCGenerale(QStringLiteral("7"), 1); }, "G-A"},
         FirstRowCase{"LotOfTheDepartment",
-                     [] { return lookups::GetLottoRTRC(QStringLiteral("7"), QStringLiteral("1")); }, "D-A"},
+                     [] { return lots::GetLottoRTRC(QStringLiteral("7"), QStringLiteral("1")); }, "D-A"},
         FirstRowCase{"LotWindowsLot", loaded, "D-B"},
         FirstRowCase{"SaleInTheDepartmentsGroup", [] { return saleLot(1, 0); }, "D-B"},
         FirstRowCase{"SaleOfAnotherDepartment", [] { return saleLot(2, 0); }, "G-A"}),

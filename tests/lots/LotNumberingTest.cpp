@@ -80,7 +80,7 @@ TEST_F(LotNumbering, ReadsAnsweringANumberRaiseTheDatabaseHeld)
         {"GetNextRTRCShortcode", [] { return int(GetNextRTRCShortcode("1", "0")); }},
         {"GetLastRTRCShortcode", [] { return int(GetLastRTRCShortcode("1", "0")); }},
         {"isRigaZero", [] { return int(isRigaZero("1", "0")); }},
-        {"GetColonnaLottoRep", [] { return int(lookups::GetColonnaLottoRep("1", "0")); }},
+        {"GetColonnaLottoRep", [] { return int(lots::GetColonnaLottoRep("1", "0")); }},
         {"numtxlotto", [] { return int(numtxlotto()); }},
     };
     const int expected[] = {4, 3, 1, 1, 1};

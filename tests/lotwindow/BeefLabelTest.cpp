@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 using namespace talvero;
-using trace::ElaboraEAN;
-using trace::LabelFields;
+using lotwindow::ElaboraEAN;
+using lotwindow::LabelFields;
 
 namespace {
 
 // Countries as TRCISO would give them: 999 is missing ("------").
-trace::LabelLookups FakeLookups()
+lotwindow::LabelLookups FakeLookups()
 {
     static const QHash<QString, QStringList> countries{
         {QStringLiteral("380"), {QStringLiteral("IT"), QStringLiteral("ITA"), QStringLiteral("ITALIA")}},
@@ -52,7 +52,7 @@ TEST_P(BeefLabelParse, FillsTheFieldOfItsIdentifier)
 {
     const ParseCase& c = GetParam();
     LabelFields fields;
-    const trace::ParsedBarcode parsed = ElaboraEAN(c.barcode, fields, FakeLookups());
+    const lotwindow::ParsedBarcode parsed = ElaboraEAN(c.barcode, fields, FakeLookups());
     EXPECT_EQ(parsed.error, QString());
     EXPECT_EQ(fields.ValoreCampo[c.field], QString::fromUtf8(c.value));
     if (c.shown) {
@@ -117,7 +117,7 @@ protected:
 TEST_F(BeefLabel, AFourteenDigitProductCodeFailsAtThirteenKeepingWhatCameBefore)
 {
     const QString barcode = QStringLiteral("11240105") + QStringLiteral("0180012345678901") + QStringLiteral("3102001250");
-    const trace::ParsedBarcode parsed = ElaboraEAN(barcode, fields, FakeLookups());
+    const lotwindow::ParsedBarcode parsed = ElaboraEAN(barcode, fields, FakeLookups());
     EXPECT_EQ(parsed.error, QStringLiteral("Codice a barre non codificabile o errato\r\n\r\n") + barcode
                                 + QStringLiteral("\r\n") + QString(23, QLatin1Char('_')) + QStringLiteral("13102001250\r\n"));
     EXPECT_EQ(fields.ValoreCampo[0], QStringLiteral("8001234567890"));
@@ -129,7 +129,7 @@ TEST_F(BeefLabel, AFourteenDigitProductCodeFailsAtThirteenKeepingWhatCameBefore)
 TEST_F(BeefLabel, BarcodesOfOneLabelAddUpAndARepeatedIdentifierOverwrites)
 {
     ElaboraEAN(QStringLiteral("3102001250") + QStringLiteral("422380\r"), fields, FakeLookups());
-    const trace::ParsedBarcode second = ElaboraEAN(QStringLiteral("426250"), fields, FakeLookups());
+    const lotwindow::ParsedBarcode second = ElaboraEAN(QStringLiteral("426250"), fields, FakeLookups());
     EXPECT_EQ(fields.ValoreCampo[4], QStringLiteral("12500"));
     EXPECT_EQ(fields.ValoreCampo[5], QStringLiteral("FRANCIA"));  // 426 writes the birth value too
     EXPECT_EQ(second.panel, QStringLiteral("PESO NETTO IN KG: 0012,50\rNATO IN: 380-ITALIA\r"
@@ -139,7 +139,7 @@ TEST_F(BeefLabel, BarcodesOfOneLabelAddUpAndARepeatedIdentifierOverwrites)
 TEST_F(BeefLabel, ABlankBarcodeChangesNothingAndShowsAnEmptyPanel)
 {
     fields.TestoCampo[1] = QStringLiteral("CODICE LOTTO: X");
-    const trace::ParsedBarcode parsed = ElaboraEAN(QStringLiteral("]C1  \r"), fields, FakeLookups());
+    const lotwindow::ParsedBarcode parsed = ElaboraEAN(QStringLiteral("]C1  \r"), fields, FakeLookups());
     EXPECT_EQ(parsed.panel, QString());
     EXPECT_EQ(parsed.error, QString());
     EXPECT_EQ(fields.TestoCampo[1], QStringLiteral("CODICE LOTTO: X"));

@@ -97,14 +97,14 @@ TEST_P(F2Operation, TheDialogsAnswerIsDone)
 
 INSTANTIATE_TEST_SUITE_P(
     , F2Operation,
-    ::testing::Values(OperationCase{"NoneIsCancelled", "5", station::lotop::None, "Operazione annullata", "1/0", true},
-                      OperationCase{"Deleted", "5", station::lotop::Delete, "Il lotto 5 è stato eliminato manualmente",
+    ::testing::Values(OperationCase{"NoneIsCancelled", "5", lotwindow::lotop::None, "Operazione annullata", "1/0", true},
+                      OperationCase{"Deleted", "5", lotwindow::lotop::Delete, "Il lotto 5 è stato eliminato manualmente",
                                     "2/4", true},
-                      OperationCase{"Exhausted", "5", station::lotop::Exhaust,
+                      OperationCase{"Exhausted", "5", lotwindow::lotop::Exhaust,
                                     "Lotto 5 è esaurito\rverrà eliminato fra 5 giorni", "1/4", true},
-                      OperationCase{"StornoOnlyRefreshes", "5", station::lotop::Storno, "", "1/0", true},
+                      OperationCase{"StornoOnlyRefreshes", "5", lotwindow::lotop::Storno, "", "1/0", true},
                       OperationCase{"NoDialogDoesNothing", "5", std::nullopt, "", "1/0", true},
-                      OperationCase{"NoLotInHandAsksNothing", "6", station::lotop::Delete, "Nessun lotto sulla riga 6",
+                      OperationCase{"NoLotInHandAsksNothing", "6", lotwindow::lotop::Delete, "Nessun lotto sulla riga 6",
                                     "1/0", false}),
     talvero::test::CaseName{});
 

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 namespace {
 
 class StandInLotWindow final : public LotWindowLink {
@@ -145,4 +145,4 @@ TEST_F(ScannerAcquisitionTest, ABarcodeThatCannotBeParsedIsToldAndKeepsWhatCameB
 }
 
 }  // namespace
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

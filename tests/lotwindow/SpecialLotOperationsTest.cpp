@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 namespace {
 
 TEST(ChiediCodiceConferma, PromptOfCarriageReturnsAndTheCodeTypedExactly)
@@ -24,4 +24,4 @@ TEST(ChiediCodiceConferma, PromptOfCarriageReturnsAndTheCodeTypedExactly)
 }
 
 }  // namespace
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 namespace {
 
 const QString kStable = QStringLiteral("0 1     1.234     1.234     1.234          ");
@@ -115,4 +115,4 @@ TEST(TerminalAnswers, SelectionAndIdentity)
 }
 
 }  // namespace
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace talvero::station {
+namespace talvero::lotwindow {
 namespace {
 
 class TerminalWeighingTest : public testing::Test {
@@ -149,4 +149,4 @@ TEST_F(TerminalWeighingTest, ChangeOfScaleTriesTheOthersFirstAndTheCurrentLast)
 }
 
 }  // namespace
-}  // namespace talvero::station
+}  // namespace talvero::lotwindow

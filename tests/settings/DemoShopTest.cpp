@@ -116,8 +116,8 @@ TEST(DemoShopTest, SimulatedWeighingTerminalInTheProgramFolder)
     settings::MakeDemoShop(shop.path(), BuiltToolsFolder());
     drivers::KdIoLibrary kd;
     EXPECT_GT(kd.memTrace(), 0);
-    EXPECT_EQ(station::CurrentScale(kd.getActiveScales()), 1);
-    const station::WeightReading weight = station::ReadWeightRecord(kd.getWeight());
+    EXPECT_EQ(lotwindow::CurrentScale(kd.getActiveScales()), 1);
+    const lotwindow::WeightReading weight = lotwindow::ReadWeightRecord(kd.getWeight());
     EXPECT_TRUE(weight.acceptable());
     EXPECT_EQ(weight.net, QStringLiteral("  112.450"));
     EXPECT_TRUE(QFileInfo::exists(shop.file(QStringLiteral("kdsim.log"))));

@@ -76,13 +76,13 @@ QString weightRecord()
     const auto put = [&](const QString& field, const char* key, int width) {
         fields.insert(field, basic::Variant(scaleValue(key).rightJustified(width)));
     };
-    put(station::weight::Status, "Stato", 1);
-    put(station::weight::Unit, "Unita", 1);
-    put(station::weight::Gross, "Lordo", 9);
-    put(station::weight::Net, "Netto", 9);
-    put(station::weight::Tare, "Tara", 9);
-    put(station::weight::Hires, "AltaRisoluzione", 9);
-    return station::TerminalWeightRecord().compose(records::MapSource(fields));
+    put(lotwindow::weight::Status, "Stato", 1);
+    put(lotwindow::weight::Unit, "Unita", 1);
+    put(lotwindow::weight::Gross, "Lordo", 9);
+    put(lotwindow::weight::Net, "Netto", 9);
+    put(lotwindow::weight::Tare, "Tara", 9);
+    put(lotwindow::weight::Hires, "AltaRisoluzione", 9);
+    return lotwindow::TerminalWeightRecord().compose(records::MapSource(fields));
 }
 
 bool refused(int scale)

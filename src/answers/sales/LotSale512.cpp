@@ -27,12 +27,12 @@ void oldShortCodeColumns(db::SqlRow& r, qint64 shortCode)
     db::Recordset rs = db::Select(db::Sql("SELECT * FROM SHCODET WHERE CODSHS = %1").number(shortCode));
     if (!rs.eof()) {
         for (int n = 1; n <= 10; ++n)
-            titles[n - 1] = lookups::GetTestoRTRC(QStringLiteral("0"), int16_t(n));
-        const int16_t k = lookups::GetColonnaLotto();
+            titles[n - 1] = lots::GetTestoRTRC(QStringLiteral("0"), int16_t(n));
+        const int16_t k = lots::GetColonnaLotto();
         if (k > 0) {
             const QString lotRow = textOrEmpty(rs.field(QStringLiteral("COL%1").arg(k)));
-            dataCarico = lookups::GetCampoRTRC(lotRow, 11);
-            idKey = lookups::GetCampoRTRC(lotRow, 12);
+            dataCarico = lots::GetCampoRTRC(lotRow, 11);
+            idKey = lots::GetCampoRTRC(lotRow, 12);
             db::Recordset lot =
                 db::Select(db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 ORDER BY rowid").number(shortCode));
             if (!lot.eof()) {
@@ -44,7 +44,7 @@ void oldShortCodeColumns(db::SqlRow& r, qint64 shortCode)
         for (int n = 1; n <= 10; ++n) {
             const auto v = rs.field(QStringLiteral("COL%1").arg(n));
             if (!v.isNull() && v.toDouble() > 0)
-                cols[n - 1] = lookups::GetTestoRTRC(v.toString(), int16_t(n));
+                cols[n - 1] = lots::GetTestoRTRC(v.toString(), int16_t(n));
         }
         limit1 = textOrEmpty(rs.field(QStringLiteral("LIMIT1")));
         limit2 = textOrEmpty(rs.field(QStringLiteral("LIMIT2")));

@@ -123,7 +123,7 @@ void insertRow(const Record& r, const LotData& lot, qint64 today)
         dataPr = 99999;
     if (dataEr == kNoDate)
         dataEr = 0;
-    const QString lotText = lookups::GetLottoRTRC(QString::number(r.shortCode), r.department);
+    const QString lotText = lots::GetLottoRTRC(QString::number(r.shortCode), r.department);
     db::Execute(db::SqlRow(QStringLiteral("RPSHS"))
                     .date(QStringLiteral("DATA_ACQUIS"), DateValue(clock::Today()))
                     .number(QStringLiteral("SHCODE"), r.shortCode)

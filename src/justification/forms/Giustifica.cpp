@@ -33,7 +33,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-namespace talvero::trace {
+namespace talvero::justification {
 
 namespace {
 
@@ -431,7 +431,7 @@ void Giustifica::StampaPromemoria()
         ui::MsgBox(QStringLiteral("Selezionare un lotto"), mb::Exclamation, kService);
         return;
     }
-    trace::StampaPromemoria(serialTag_.toInt(), int16_t(movementTag_.toInt()), dataRiga_);
+    justification::StampaPromemoria(serialTag_.toInt(), int16_t(movementTag_.toInt()), dataRiga_);
 }
 
 void Giustifica::endOfWork()
@@ -549,4 +549,4 @@ bool ShowGiustifica(QWidget* owner)
     return rows >= 0;
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::justification

@@ -15,7 +15,7 @@ namespace talvero::common {
 class ListView;
 }
 
-namespace talvero::trace {
+namespace talvero::justification {
 
 // "Tabella Giustificativi": the rows of the lot load and unload register that FiltroData built
 // for this computer; for the row picked, the lot's trace columns, a cause and a note, stored in
@@ -81,4 +81,4 @@ private:
 // `owner` when the filter built rows. False after the filter's error or without the filter.
 bool ShowGiustifica(QWidget* owner);
 
-}  // namespace talvero::trace
+}  // namespace talvero::justification

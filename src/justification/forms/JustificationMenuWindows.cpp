@@ -5,7 +5,7 @@
 #include "mainwin/SwitchBodies.h"
 #include "state/RunMode.h"
 
-namespace talvero::trace {
+namespace talvero::justification {
 
 void InstallMenuWindows(QWidget& main)
 {
@@ -16,4 +16,4 @@ void InstallMenuWindows(QWidget& main)
     });
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::justification

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 AskRep::AskRep(QWidget* owner)
     : QDialog(owner, common::NoControlBoxFlags)
@@ -92,4 +92,4 @@ int16_t ChooseTracedDepartment(QWidget* owner, const QString& preselect)
     return window.chosen();
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

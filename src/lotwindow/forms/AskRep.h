@@ -6,7 +6,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 // "Selezione Tracciabilità": the choice of a traced department, its answer (-1 after "&Esci").
 // The caller fills cboRepRTRC with the user's traced departments.
@@ -37,4 +37,4 @@ private:
 // listed gives -1 without a window, one is taken without a window, more show AskRep.
 int16_t ChooseTracedDepartment(QWidget* owner, const QString& preselect);
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

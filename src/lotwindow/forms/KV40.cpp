@@ -39,7 +39,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-namespace talvero::lots {
+namespace talvero::lotwindow {
 
 namespace {
 
@@ -273,8 +273,8 @@ void KV40::Form_Load()
     entry_.print.Reparto = int16_t(reports::RepartoLotti.toInt());
     if (entry_.print.Reparto > 0)
         setWindowTitle(QStringLiteral("Tabella dati tracciabilità reparto: ") + reports::RepartoLotti);
-    UpdateRTRCDates(0, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni, 1);
-    InvioLottiInCorso = false;
+    lots::UpdateRTRCDates(0, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni, 1);
+    lots::InvioLottiInCorso = false;
     margineLista_ = kDesignWidth - placed(*ListView1).width() + placed(*ListView1).x();
     altezzaIniziale_ = kDesignHeight;
     common::Maximize(*this);
@@ -343,7 +343,7 @@ void KV40::offerReadAgain()
             != ui::mb::Retry) {
             // Given up: the window closes as F5 leaves it, and opens anew another time.
             entry_.scannedLabel.clear();
-            FormAttivato = false;
+            lots::FormAttivato = false;
             closeWindow(false);
             return;
         }
@@ -360,10 +360,10 @@ void KV40::showEvent(QShowEvent* event)
 
 void KV40::Form_Activate()
 {
-    LoadPQCText();
-    if (FormAttivato)
+    lots::LoadPQCText();
+    if (lots::FormAttivato)
         return;
-    FormAttivato = true;
+    lots::FormAttivato = true;
     const auto& s = settings::setup();
     const bool wasteTyped = settings::UtenteCorrente.isEmpty()
                                 ? s.PesoDaTastiera != 0
@@ -403,7 +403,7 @@ void KV40::fitToScreen()
 void KV40::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (FormAttivato && !common::IsScreen640())
+    if (lots::FormAttivato && !common::IsScreen640())
         fitToScreen();
 }
 
@@ -453,4 +453,4 @@ void KV40::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::lotwindow

@@ -23,12 +23,12 @@ class ListView;
 class MaskEdBox;
 }  // namespace talvero::common
 
-namespace talvero::lots {
+namespace talvero::lotwindow {
 
 // "Tabella dati tracciabilità": the lot register of the lot table's department and group, worked
 // through twelve function keys. The controls show the window's entry; what the keys do is
-// lotwindow::LotCommands. At a weighing terminal this window is the whole program.
-class KV40 final : public QDialog, public lotwindow::LotWindowView {
+// LotCommands. At a weighing terminal this window is the whole program.
+class KV40 final : public QDialog, public LotWindowView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(KV40)
 
@@ -48,17 +48,17 @@ public:
     bool programEnded() const { return programEnded_; }
     // The place of a control in twips, as the window last placed it.
     QRect twipsOf(const QWidget* control) const { return twips_.value(control); }
-    lotwindow::LotCommands& commands() { return commands_; }
+    LotCommands& commands() { return commands_; }
 
     // LotWindowView
-    LotEntry& entry() override { return entry_; }
+    lots::LotEntry& entry() override { return entry_; }
     void focusRow() override;
     void setRow(const QString& row) override;
     void showList() override { ShowDataInListView(true); }
     void clearEntry() override { ClearMask(false); }
     void refresh() override;
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
-    std::optional<lotwindow::DialogAnswer> openSubWindow(const QString& name) override;
+    std::optional<DialogAnswer> openSubWindow(const QString& name) override;
     int16_t chooseDepartment(const QString& preselect) override;
     bool shiftHeld() override;
     void closeWindow(bool endProgram) override;
@@ -123,8 +123,8 @@ private:
     void placeInPage(QWidget& control, const QRect& twips);
     QRect placed(const QWidget& control) const { return twips_.value(&control); }
 
-    LotEntry entry_;
-    lotwindow::LotCommands commands_{*this};
+    lots::LotEntry entry_;
+    LotCommands commands_{*this};
     // The set headers of the column pages (Label1), one a page: the packaged column's and the
     // minced column's.
     static constexpr int kPqcHeaders[3] = {37, 38, 45};
@@ -142,10 +142,10 @@ private:
     bool registerRead_ = false;  // the list and the first row were read at the opening
 };
 
-// The dialogs the lot window opens by name (lotwindow::sub): each is given the window and hands
-// back its answer. lotwindow::InstallLotWindowDialogs registers them all; a name nobody
+// The dialogs the lot window opens by name (sub): each is given the window and hands
+// back its answer. InstallLotWindowDialogs registers them all; a name nobody
 // registered does nothing.
-using LotSubWindow = std::function<lotwindow::DialogAnswer(KV40& window)>;
+using LotSubWindow = std::function<DialogAnswer(KV40& window)>;
 void RegisterLotSubWindow(const QString& name, LotSubWindow opener);
 // A dialog that answers nothing (the labels, the closures, the scanner).
 template <class Opener>
@@ -154,11 +154,11 @@ void RegisterLotSubWindow(const QString& name, Opener opener)
 {
     RegisterLotSubWindow(name, LotSubWindow([opener = std::move(opener)](KV40& window) mutable {
         opener(window);
-        return lotwindow::DialogAnswer{};
+        return DialogAnswer{};
     }));
 }
 // The dialog registered under the name; empty when none is.
 LotSubWindow RegisteredLotSubWindow(const QString& name);
 void ClearLotSubWindows();  // tests
 
-}  // namespace talvero::lots
+}  // namespace talvero::lotwindow

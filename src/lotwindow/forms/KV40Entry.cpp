@@ -29,7 +29,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-namespace talvero::lots {
+namespace talvero::lotwindow {
 
 namespace {
 
@@ -52,12 +52,12 @@ void setText(QLineEdit& field, const QString& text)
         field.setText(text);
 }
 
-QColor colourOf(LotListLook::Colour colour)
+QColor colourOf(lots::LotListLook::Colour colour)
 {
     switch (colour) {
-    case LotListLook::Black: return Qt::black;
-    case LotListLook::Green: return QColor(0, 255, 0);
-    case LotListLook::Red: return QColor(255, 0, 0);
+    case lots::LotListLook::Black: return Qt::black;
+    case lots::LotListLook::Green: return QColor(0, 255, 0);
+    case lots::LotListLook::Red: return QColor(255, 0, 0);
     default: return {};
     }
 }
@@ -76,12 +76,12 @@ LotSubWindow RegisteredLotSubWindow(const QString& name) { return openers().find
 
 void ClearLotSubWindows() { openers().clear(); }
 
-std::optional<lotwindow::DialogAnswer> KV40::openSubWindow(const QString& name)
+std::optional<DialogAnswer> KV40::openSubWindow(const QString& name)
 {
     const LotSubWindow opener = openers().find(name);
     if (!opener)
         return std::nullopt;
-    const lotwindow::DialogAnswer answer = opener(*this);
+    const DialogAnswer answer = opener(*this);
     refresh();
     Form_Activate();
     return answer;
@@ -89,7 +89,7 @@ std::optional<lotwindow::DialogAnswer> KV40::openSubWindow(const QString& name)
 
 int16_t KV40::chooseDepartment(const QString& preselect)
 {
-    const int16_t chosen = trace::ChooseTracedDepartment(this, preselect);
+    const int16_t chosen = ChooseTracedDepartment(this, preselect);
     Form_Activate();
     return chosen;
 }
@@ -121,8 +121,8 @@ void KV40::showColumns()
 {
     const bool definitions = codesShown();
     for (int i = 0; i < 30; ++i) {
-        const LotSlotLayout& slot = entry_.layout[i];
-        const LotColumn& column = entry_.columns[i];
+        const lots::LotSlotLayout& slot = entry_.layout[i];
+        const lots::LotColumn& column = entry_.columns[i];
         Label1[i]->setText(slot.title);
         paintRed(*Label1[i], slot.missing);
         setText(*Text1[i], column.text);
@@ -191,7 +191,7 @@ void KV40::listClick()
 
 void KV40::validateRow()
 {
-    const bool above = RowAboveMaximum(Msk1->Text());
+    const bool above = lots::RowAboveMaximum(Msk1->Text());
     paintRed(*Msk1, above);
     if (above)
         QTimer::singleShot(0, Msk1, [field = Msk1] { field->setFocus(); });
@@ -202,9 +202,9 @@ void KV40::ShowDataInListView(bool selectLastSaved)
     ui::HourglassScope hourglass;
     // Read before the list is cleared: a database held by another station from the first read on
     // leaves the list as it was, and the caller tells it.
-    const int16_t target = selectLastSaved ? GetLastRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti)
+    const int16_t target = selectLastSaved ? lots::GetLastRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti)
                                            : int16_t(Msk1->Text().toInt());
-    const LotListing listing = LotListRows(reports::RepartoLotti, reports::GruppoLotti);
+    const lots::LotListing listing = lots::LotListRows(reports::RepartoLotti, reports::GruppoLotti);
     if (listing.busy && !listing.anyRow)
         std::rethrow_exception(listing.busy);
     ListView1->clearItems();
@@ -213,7 +213,7 @@ void KV40::ShowDataInListView(bool selectLastSaved)
     for (const QString& heading : listing.headings)
         ListView1->addColumn(heading);
     const common::ImageList& images = common::LotImages();
-    for (const LotListRow& row : listing.rows) {
+    for (const lots::LotListRow& row : listing.rows) {
         QTreeWidgetItem* item = ListView1->addItem(row.riga);
         item->setText(1, row.description);
         for (int c = 0; c < row.texts.size(); ++c)
@@ -245,16 +245,16 @@ void KV40::ShowDataInListView(bool selectLastSaved)
 
 bool KV40::checkKeyCode(QObject* watched, const QKeyEvent& key)
 {
-    const lotwindow::LotKey action = lotwindow::CheckKeyCode(common::VirtualKeyCode(key), key.modifiers() & Qt::AltModifier,
+    const LotKey action = CheckKeyCode(common::VirtualKeyCode(key), key.modifiers() & Qt::AltModifier,
                                                              watched == ListView1);
     switch (action.action) {
-    case lotwindow::LotKey::Command:
+    case LotKey::Command:
         shiftFromKey_ = key.modifiers() & Qt::ShiftModifier;
         Command1_Click(action.index);
         return true;
-    case lotwindow::LotKey::OpenSelected: listClick(); return true;
-    case lotwindow::LotKey::FocusRow: Msk1->setFocus(); return true;
-    case lotwindow::LotKey::FocusTypedWeight: MskPesoKB->setFocus(); return true;
+    case LotKey::OpenSelected: listClick(); return true;
+    case LotKey::FocusRow: Msk1->setFocus(); return true;
+    case LotKey::FocusTypedWeight: MskPesoKB->setFocus(); return true;
     default: return false;
     }
 }
@@ -279,4 +279,4 @@ bool KV40::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::lotwindow

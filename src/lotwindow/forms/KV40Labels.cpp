@@ -11,7 +11,7 @@
 
 #include <QThread>
 
-namespace talvero::lots {
+namespace talvero::lotwindow {
 
 namespace {
 
@@ -21,12 +21,12 @@ common::QtLinePrinter& printer()
     return labels;
 }
 
-LabelDevices devicesOver(KV40& window, const std::function<void(int)>& wait)
+lots::LabelDevices devicesOver(KV40& window, const std::function<void(int)>& wait)
 {
-    LabelDevices d;
+    lots::LabelDevices d;
     d.port = [] { return std::make_unique<serial::QtSerialPort>(); };
     d.printer = &printer();
-    d.askQuantity = [&window] { return trace::AskLabelCount(&window); };
+    d.askQuantity = [&window] { return AskLabelCount(&window); };
     d.wait = wait ? wait : [](int ms) { QThread::msleep(ulong(ms)); };
     return d;
 }
@@ -44,22 +44,22 @@ void clearEntry(KV40& window)
 
 void RegisterLotLabels(std::function<void(int ms)> wait)
 {
-    RegisterLotSubWindow(lotwindow::sub::WeighingLabel, [wait](KV40& window) {
-        LabelDevices d = devicesOver(window, wait);
+    RegisterLotSubWindow(sub::WeighingLabel, [wait](KV40& window) {
+        lots::LabelDevices d = devicesOver(window, wait);
         StampaLabel(window.entry(), d, true, true);
     });
-    RegisterLotSubWindow(lotwindow::sub::LotLabel, [wait](KV40& window) {
-        LabelDevices d = devicesOver(window, wait);
+    RegisterLotSubWindow(sub::LotLabel, [wait](KV40& window) {
+        lots::LabelDevices d = devicesOver(window, wait);
         // Lots waiting for the scales print their label at once; otherwise marked lots are
         // offered for closure first.
-        if (numtxlotto() > 0
+        if (lots::numtxlotto() > 0
             || !ischiusurelotto(window.entry(), d, [&window] { clearEntry(window); }))
             StampaLabel(window.entry(), d, false, true);
     });
-    RegisterLotSubWindow(lotwindow::sub::Closures, [wait](KV40& window) {
-        LabelDevices d = devicesOver(window, wait);
+    RegisterLotSubWindow(sub::Closures, [wait](KV40& window) {
+        lots::LabelDevices d = devicesOver(window, wait);
         chiusurelotto(window.entry(), d, [&window] { clearEntry(window); });
     });
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::lotwindow

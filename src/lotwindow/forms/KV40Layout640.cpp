@@ -18,7 +18,7 @@
 #include <exception>
 #include <functional>
 
-namespace talvero::lots {
+namespace talvero::lotwindow {
 
 namespace {
 
@@ -120,4 +120,4 @@ void KV40::SetForm_640x480()
     }
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::lotwindow

@@ -8,7 +8,7 @@
 #include "lotwindow/forms/KV40.h"
 #include "lotwindow/forms/AskRep.h"
 
-namespace talvero::lots {
+namespace talvero::lotwindow {
 
 namespace {
 
@@ -25,7 +25,7 @@ bool showWindow(QWidget* owner)
 // The department of the window at level 2: the one chosen, else none.
 bool chooseDepartment(QWidget* owner)
 {
-    const int16_t chosen = trace::ChooseTracedDepartment(owner, reports::RepartoLotti);
+    const int16_t chosen = ChooseTracedDepartment(owner, reports::RepartoLotti);
     if (chosen < 1)
         return false;
     reports::RepartoLotti = QString::number(chosen);
@@ -89,4 +89,4 @@ bool OpenKV40(QWidget* owner, KV40Opener how)
     return true;
 }
 
-}  // namespace talvero::lots
+}  // namespace talvero::lotwindow

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace talvero::lots {
+namespace talvero::lotwindow {
 
 // The four ways to the lot window: the menu item, the vertical menu's item (which keeps a
 // department already chosen), the switch "/TRACC" and the weighing terminal's "/KV40".
@@ -16,4 +16,4 @@ enum class KV40Opener { Menu, VerticalMenu, Tracc, Terminal };
 // not open.
 bool OpenKV40(QWidget* owner, KV40Opener how);
 
-}  // namespace talvero::lots
+}  // namespace talvero::lotwindow

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <exception>
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 namespace {
 using common::PlaceTwips;
@@ -48,9 +48,9 @@ Kv40f2::Kv40f2(QWidget* owner) : QDialog(owner)
     Command1->hide();
     setTabOrder(AnnullaOperInCorso, Command1);
     connect(EsaurisciButton, &QPushButton::clicked, this,
-            [this] { confirmed(station::ExhaustionMessage(NumLotto), station::lotop::Exhaust); });
+            [this] { confirmed(ExhaustionMessage(NumLotto), lotop::Exhaust); });
     connect(EliminaButton, &QPushButton::clicked, this,
-            [this] { confirmed(station::DeletionMessage(NumLotto), station::lotop::Delete); });
+            [this] { confirmed(DeletionMessage(NumLotto), lotop::Delete); });
     connect(AnnullaOperInCorso, &QPushButton::clicked, this, [this] { Esci(); });
     connect(Command1, &QPushButton::clicked, this, [this] { storno(); });
 }
@@ -64,13 +64,13 @@ bool Kv40f2::SetNumLotto(const QString& numLotto, const QString& serialNumber)
 
 bool Kv40f2::Form_Load()
 {
-    operation_ = station::lotop::None;
+    operation_ = lotop::None;
     if (!aboveZero(NumLotto)) {
         Esci();
         return false;
     }
     try {
-        EsaurisciButton->setEnabled(station::ExhaustionAllowed(SerialNumberLotto));
+        EsaurisciButton->setEnabled(ExhaustionAllowed(SerialNumberLotto));
     } catch (const std::exception&) {
         Esci();  // a lot that cannot be read is not offered
         return false;
@@ -81,7 +81,7 @@ bool Kv40f2::Form_Load()
 
 void Kv40f2::confirmed(const QString& message, int16_t choice)
 {
-    if (station::ChiediCodiceConferma(message))
+    if (ChiediCodiceConferma(message))
         operation_ = choice;
     NumLotto = QStringLiteral("0");
     accept();
@@ -89,31 +89,31 @@ void Kv40f2::confirmed(const QString& message, int16_t choice)
 
 void Kv40f2::storno()
 {
-    if (auto* lotWindow = qobject_cast<lots::KV40*>(parentWidget()))
+    if (auto* lotWindow = qobject_cast<KV40*>(parentWidget()))
         ShowStorno(*lotWindow, this);
-    operation_ = station::lotop::Storno;
+    operation_ = lotop::Storno;
     NumLotto = QStringLiteral("0");
     accept();
 }
 
 void Kv40f2::Esci()
 {
-    operation_ = station::lotop::None;
+    operation_ = lotop::None;
     NumLotto = QStringLiteral("0");
     reject();
 }
 
 void RegisterSpecialOperationsWindow()
 {
-    lots::RegisterLotSubWindow(lotwindow::sub::SpecialOperations, [](lots::KV40& window) {
+    RegisterLotSubWindow(sub::SpecialOperations, [](KV40& window) {
         Kv40f2 dialog(&window);
         dialog.SetNumLotto(window.Msk1->Text(), QString::number(lots::SerialNumberCorrente));
         if (dialog.Form_Load())
             ui::ShowModal(&dialog);
-        lotwindow::DialogAnswer answer;
+        DialogAnswer answer;
         answer.operation = dialog.operation();
         return answer;
     });
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

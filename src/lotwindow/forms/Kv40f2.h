@@ -7,7 +7,7 @@
 class QGroupBox;
 class QPushButton;
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 // "LOTTO RIGA: n": the special operations on one lot. Exhaustion and deletion are confirmed by a
 // typed-back code; the choice is the dialog's answer to the lot window. The storno of sold weight
@@ -23,7 +23,7 @@ public:
     bool SetNumLotto(const QString& numLotto, const QString& serialNumber);
     // Form_Load: false when the dialog closes before it is seen (no row, a failing read).
     bool Form_Load();
-    // The operation chosen (station::lotop), None until one is confirmed.
+    // The operation chosen (lotop), None until one is confirmed.
     int16_t operation() const { return operation_; }
 
     QGroupBox* FrameAskSpecialiLotto = nullptr;
@@ -39,10 +39,10 @@ private:
 
     QString NumLotto;
     QString SerialNumberLotto;
-    int16_t operation_ = station::lotop::None;
+    int16_t operation_ = lotop::None;
 };
 
 // Registers F2 of the lot window: this dialog on the lot shown, answering the operation.
 void RegisterSpecialOperationsWindow();
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

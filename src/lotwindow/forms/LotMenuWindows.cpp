@@ -15,12 +15,12 @@ void InstallMenuWindows(QWidget& main)
 {
     using mainwin::InstallMenuHandler;
     using mainwin::InstallSwitchBody;
-    InstallMenuHandler(QStringLiteral("mnuTabTrc"), [&main] { lots::OpenKV40(&main, lots::KV40Opener::Menu); });
-    InstallMenuHandler(QStringLiteral("vmnuTabTrc"), [&main] { lots::OpenKV40(&main, lots::KV40Opener::VerticalMenu); });
-    InstallSwitchBody(QStringLiteral("TRACC"), [&main] { return lots::OpenKV40(&main, lots::KV40Opener::Tracc); });
-    InstallSwitchBody(QStringLiteral("KV40"), [&main] { return lots::OpenKV40(&main, lots::KV40Opener::Terminal); });
+    InstallMenuHandler(QStringLiteral("mnuTabTrc"), [&main] { OpenKV40(&main, KV40Opener::Menu); });
+    InstallMenuHandler(QStringLiteral("vmnuTabTrc"), [&main] { OpenKV40(&main, KV40Opener::VerticalMenu); });
+    InstallSwitchBody(QStringLiteral("TRACC"), [&main] { return OpenKV40(&main, KV40Opener::Tracc); });
+    InstallSwitchBody(QStringLiteral("KV40"), [&main] { return OpenKV40(&main, KV40Opener::Terminal); });
     reports::parameterWindows().AskRep = [over = QPointer<QWidget>(&main)] {
-        return trace::ChooseTracedDepartment(over.data(), reports::RepartoLotti);
+        return ChooseTracedDepartment(over.data(), reports::RepartoLotti);
     };
 }
 

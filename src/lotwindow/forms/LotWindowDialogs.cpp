@@ -9,10 +9,10 @@ namespace talvero::lotwindow {
 
 void InstallLotWindowDialogs()
 {
-    lots::RegisterLotLabels();
-    trace::RegisterScannerWindow();
-    trace::RegisterWeighingWindow();
-    trace::RegisterSpecialOperationsWindow();
+    RegisterLotLabels();
+    RegisterScannerWindow();
+    RegisterWeighingWindow();
+    RegisterSpecialOperationsWindow();
 }
 
 }  // namespace talvero::lotwindow

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 NETIC::NETIC(QWidget* owner) : QDialog(owner, common::NoControlBoxFlags)
 {
@@ -86,4 +86,4 @@ int16_t AskLabelCount(QWidget* owner)
     return window.count();
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

@@ -9,7 +9,7 @@ namespace talvero::common {
 class MaskEdBox;
 }
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 // "Stampa label": how many labels to print, its answer (0: none). The field opens
 // on LabelQty (1 when that is 0); "&OK" or Enter take the number typed, "&Esci" or Esc give 0.
@@ -38,4 +38,4 @@ private:
 // NETIC modally over `owner`; the labels to print.
 int16_t AskLabelCount(QWidget* owner);
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 namespace {
 
@@ -32,7 +32,7 @@ using common::PlaceTwips;
 
 }  // namespace
 
-PQCScn::PQCScn(lots::KV40& lotWindow, std::unique_ptr<serial::SerialPort> port)
+PQCScn::PQCScn(KV40& lotWindow, std::unique_ptr<serial::SerialPort> port)
     : QDialog(&lotWindow, common::NoControlBoxFlags), lot_(lotWindow), port_(std::move(port)), work_(*this)
 {
     setObjectName(QStringLiteral("PQCScn"));
@@ -206,10 +206,10 @@ bool PQCScn::eventFilter(QObject* watched, QEvent* event)
 
 void RegisterScannerWindow()
 {
-    lots::RegisterLotSubWindow(lotwindow::sub::Scanner, [](lots::KV40& window) {
+    RegisterLotSubWindow(sub::Scanner, [](KV40& window) {
         PQCScn scanner(window);
         ui::ShowModal(&scanner);
     });
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

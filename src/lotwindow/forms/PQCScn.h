@@ -9,14 +9,13 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace talvero::lots {
-class KV40;
-}
 namespace talvero::serial {
 class SerialPort;
 }
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
+
+class KV40;
 
 // "PQC Acquisizione da Scanner": the barcodes of a beef label from a scanner on the keyboard or
 // on a serial port, parsed into the label panel and handed to the lot window (F1 Accetta, or at
@@ -26,7 +25,7 @@ class PQCScn final : public QDialog, private LotWindowLink {
     Q_DISABLE_COPY_MOVE(PQCScn)
 
 public:
-    explicit PQCScn(lots::KV40& lotWindow, std::unique_ptr<serial::SerialPort> port = {});
+    explicit PQCScn(KV40& lotWindow, std::unique_ptr<serial::SerialPort> port = {});
     ~PQCScn() override;
 
     void Command1_Click(int index);
@@ -57,7 +56,7 @@ private:
     void MSComm1_OnComm();
     void showPanel();
 
-    lots::KV40& lot_;
+    KV40& lot_;
     std::unique_ptr<serial::SerialPort> port_;
     ScannerAcquisition work_;
     bool activated_ = false;
@@ -66,4 +65,4 @@ private:
 // Registers F7 of the lot window: the scanner window over it, the serial scanner on a Qt port.
 void RegisterScannerWindow();
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

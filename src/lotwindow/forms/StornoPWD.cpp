@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 namespace {
 using common::PlaceTwips;
@@ -47,7 +47,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QRect& twips, bool loc
 }
 }  // namespace
 
-StornoPWD::StornoPWD(station::StornoLot lot, QWidget* owner)
+StornoPWD::StornoPWD(StornoLot lot, QWidget* owner)
     : QDialog(owner, common::NoControlBoxFlags), work_(std::move(lot))
 {
     setObjectName(QStringLiteral("StornoPWD"));
@@ -126,7 +126,7 @@ void StornoPWD::makeArticleFrame()
 
 bool StornoPWD::Form_Load()
 {
-    const station::StornoLot& lot = work_.lot();
+    const StornoLot& lot = work_.lot();
     RigaDiIngresso->setText(lot.row);
     TextCodeLotto->setText(lot.lotCode);
     IngressoTotale->setText(lot.loaded);
@@ -181,7 +181,7 @@ void StornoPWD::handle(const std::function<void()>& step)
 
 void StornoPWD::showFields()
 {
-    const station::StornoFields& f = work_.fields();
+    const StornoFields& f = work_.fields();
     showText(*InputBanco, f.department);
     showText(*InputPLU, f.article);
     showText(*ValoreDaStornare, f.value);
@@ -198,10 +198,10 @@ void StornoPWD::showFields()
     Command1[0]->setEnabled(work_.confirmEnabled());
 }
 
-void ShowStorno(lots::KV40& lotWindow, QWidget* owner)
+void ShowStorno(KV40& lotWindow, QWidget* owner)
 {
     try {
-        StornoPWD storno(station::StornoLot::of(lotWindow.Msk1->Text(), lotWindow.txtDescrizione->text(),
+        StornoPWD storno(StornoLot::of(lotWindow.Msk1->Text(), lotWindow.txtDescrizione->text(),
                                                 lotWindow.Label8->text(), lots::SerialNumberCorrente,
                                                 [&](int i) { return lotWindow.Text1[i]->text(); }),
                          owner);
@@ -213,4 +213,4 @@ void ShowStorno(lots::KV40& lotWindow, QWidget* owner)
     }
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

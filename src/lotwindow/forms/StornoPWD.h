@@ -8,20 +8,19 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace talvero::lots {
-class KV40;
-}
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
+
+class KV40;
 
 // "Storno Etichette Venduto": reverses part of the weight sold from the lot the lot window shows.
-// The rules are station::SoldWeightStorno; this window shows its fields and passes on the typing.
+// The rules are SoldWeightStorno; this window shows its fields and passes on the typing.
 class StornoPWD final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StornoPWD)
 
 public:
-    StornoPWD(station::StornoLot lot, QWidget* owner);
+    StornoPWD(StornoLot lot, QWidget* owner);
 
     // Form_Load; false when the lot's sums cannot be read (the window is not shown).
     bool Form_Load();
@@ -52,10 +51,10 @@ private:
     void handle(const std::function<void()>& step);
     void showFields();
 
-    station::SoldWeightStorno work_;
+    SoldWeightStorno work_;
 };
 
 // The storno over `owner` on the lot the lot window shows.
-void ShowStorno(lots::KV40& lotWindow, QWidget* owner);
+void ShowStorno(KV40& lotWindow, QWidget* owner);
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

@@ -19,10 +19,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 namespace {
-namespace f = station::field;
+namespace f = field;
 
 // Field, caption, large display.
 struct FieldRow {
@@ -167,7 +167,7 @@ void WHINTER::Timer1_Timer()
 
 void WHINTER::Command1_Click(int index)
 {
-    if (work_.run(station::WeighCommand(index))) {
+    if (work_.run(WeighCommand(index))) {
         done(Accepted);
         return;
     }
@@ -201,8 +201,8 @@ void WHINTER::done(int result)
 
 void RegisterWeighingWindow()
 {
-    lots::RegisterLotSubWindow(lotwindow::sub::Weighing, [](lots::KV40& window) {
-        lotwindow::DialogAnswer answer;
+    RegisterLotSubWindow(sub::Weighing, [](KV40& window) {
+        DialogAnswer answer;
         drivers::KdIoLibrary kd;
         try {
             WHINTER weighing(kd, &window, WHINTER::Opener::LotWindow);
@@ -217,4 +217,4 @@ void RegisterWeighingWindow()
     });
 }
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

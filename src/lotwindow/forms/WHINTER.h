@@ -11,10 +11,10 @@ namespace talvero::drivers {
 class KdIo;
 }
 
-namespace talvero::trace {
+namespace talvero::lotwindow {
 
 // "Misurazione peso": the live weight of the terminal's current scale, with zero, tares, change
-// of scale, accept (F7) and exit (F8). The work is station::TerminalWeighing; this window shows
+// of scale, accept (F7) and exit (F8). The work is TerminalWeighing; this window shows
 // its fields, polls every 100 ms and maps the keys. The driver is loaded before the window is
 // made: a failing load raises its BasicError and the window does not open. Opened by other than
 // the lot window it shows the banner "PESO LIBERO".
@@ -31,7 +31,7 @@ public:
     void Command1_Click(int index);
     bool CheckKeyCode(int key);
     // What the window hands back once closed: the weight accepted, or none after F8.
-    const lotwindow::WeighingAnswer& answer() const { return work_.answer(); }
+    const WeighingAnswer& answer() const { return work_.answer(); }
 
     QLabel* Label1[16] = {};  // captions
     QLabel* Label2[16] = {};  // fields
@@ -48,7 +48,7 @@ private:
     void Timer1_Timer();
     void showFields();
 
-    station::TerminalWeighing work_;
+    TerminalWeighing work_;
     Opener opener_;
 };
 
@@ -56,4 +56,4 @@ private:
 // weighing. A window that cannot open says why and hands back no weight.
 void RegisterWeighingWindow();
 
-}  // namespace talvero::trace
+}  // namespace talvero::lotwindow

@@ -60,17 +60,17 @@ QString unnumberedKeyTerms()
 }
 
 // Whether a batch code column (the heading row's or the configured one) gives the keys.
-bool keysFromAColumn() { return settings::setup().RigaCodiceLotto > 0 || lookups::GetColonnaLotto() > 0; }
+bool keysFromAColumn() { return settings::setup().RigaCodiceLotto > 0 || lots::GetColonnaLotto() > 0; }
 
 // `unnumberedDone`: the keys of the batches without a column went already in a pass.
 void assignBatchKeys(UpgradeRun& run, bool unnumberedDone)
 {
     const int configured = settings::setup().RigaCodiceLotto;
-    if (const int column = lookups::GetColonnaLotto(); column > 0)
+    if (const int column = lots::GetColonnaLotto(); column > 0)
         run.connection(keyStatement(column));
     if (configured > 0)
         run.connection(keyStatement(configured));
-    if (const int column = lookups::GetColonnaLotto(); column > 0)
+    if (const int column = lots::GetColonnaLotto(); column > 0)
         run.connection(markStatement(column));
     if (configured > 0) {
         run.connection(markStatement(configured));

@@ -73,12 +73,12 @@ const Case kCases[] = {
     {"DesReparto", [] { return GetDesReparto(98); }, ""},
     {"PQCPeso", [] { return n(GetPQCPeso(s("nessuno"))); }, "0"},
     {"DesShs", [] { return GetDesShs(98, 1); }, ""},
-    {"TestoRTRC", [] { return GetTestoRTRC(s("98"), 1); }, ""},
-    {"TestoRTRCGenerale", [] { return GetTestoRTRCGenerale(s("98"), 1); }, ""},
-    {"CampoRTRC", [] { return GetCampoRTRC(s("98"), 11); }, ""},
-    {"LottoRTRC", [] { return GetLottoRTRC(s("98"), s("1")); }, ""},
-    {"ColonnaLotto", [] { return n(GetColonnaLotto()); }, "0"},
-    {"ColonnaLottoRep", [] { return n(GetColonnaLottoRep(s("98"), s("1"))); }, "0"},
+    {"TestoRTRC", [] { return lots::GetTestoRTRC(s("98"), 1); }, ""},
+    {"TestoRTRCGenerale", [] { return lots::GetTestoRTRCGenerale(s("98"), 1); }, ""},
+    {"CampoRTRC", [] { return lots::GetCampoRTRC(s("98"), 11); }, ""},
+    {"LottoRTRC", [] { return lots::GetLottoRTRC(s("98"), s("1")); }, ""},
+    {"ColonnaLotto", [] { return n(lots::GetColonnaLotto()); }, "0"},
+    {"ColonnaLottoRep", [] { return n(lots::GetColonnaLottoRep(s("98"), s("1"))); }, "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeldLookups, ::testing::ValuesIn(kCases), test::CaseName{});

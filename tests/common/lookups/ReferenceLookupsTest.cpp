@@ -77,25 +77,25 @@ QString n(qint64 v) { return QString::number(v); }
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 const Case kCases[] = {
-    {"TestoTitle", [] { return GetTestoRTRC(s("0"), 1); }, "LOTTO", kUntouched},
-    {"TestoReplacedLot", [] { return GetTestoRTRC(s("8"), 1); }, "VECCHIO", kUntouched},
-    {"TestoRowNotANumber", [] { return GetTestoRTRC(s("x"), 1); }, "", kUntouched},
-    {"TestoNoColumn", [] { return GetTestoRTRC(s("8"), 31); }, "", kUntouched},
-    {"GeneraleTitle", [] { return GetTestoRTRCGenerale(s("0"), 2); }, "ORIGINE", kUntouched},
-    {"GeneraleSkipsReplaced", [] { return GetTestoRTRCGenerale(s("8"), 1); }, "", kUntouched},
-    {"CampoLoadDate", [] { return GetCampoRTRC(s("8"), 11); }, "07/03/2024 10:30:00", kUntouched},
-    {"CampoIdKey", [] { return GetCampoRTRC(s("8"), 12); }, "K8", kUntouched},
-    {"CampoOtherSelector", [] { return GetCampoRTRC(s("8"), 13); }, "", kUntouched},
+    {"TestoTitle", [] { return lots::GetTestoRTRC(s("0"), 1); }, "LOTTO", kUntouched},
+    {"TestoReplacedLot", [] { return lots::GetTestoRTRC(s("8"), 1); }, "VECCHIO", kUntouched},
+    {"TestoRowNotANumber", [] { return lots::GetTestoRTRC(s("x"), 1); }, "", kUntouched},
+    {"TestoNoColumn", [] { return lots::GetTestoRTRC(s("8"), 31); }, "", kUntouched},
+    {"GeneraleTitle", [] { return lots::GetTestoRTRCGenerale(s("0"), 2); }, "ORIGINE", kUntouched},
+    {"GeneraleSkipsReplaced", [] { return lots::GetTestoRTRCGenerale(s("8"), 1); }, "", kUntouched},
+    {"CampoLoadDate", [] { return lots::GetCampoRTRC(s("8"), 11); }, "07/03/2024 10:30:00", kUntouched},
+    {"CampoIdKey", [] { return lots::GetCampoRTRC(s("8"), 12); }, "K8", kUntouched},
+    {"CampoOtherSelector", [] { return lots::GetCampoRTRC(s("8"), 13); }, "", kUntouched},
     // The lot column: CODICEn, else BCODICEn; a Null code goes on, 1 or 3 (as numbers) match.
-    {"LottoGeneralAtLevel1", [] { return GetLottoRTRC(s("7"), s("3")); }, "L-2024-7", kBusy, 1},
-    {"LottoDepartmentAtLevel2", [] { return GetLottoRTRC(s("7"), s("3")); }, "L'REP3", kBusy, 2},
-    {"LottoReplacedNotFound", [] { return GetLottoRTRC(s("8"), s("0")); }, "", kBusy, 1},
-    {"LottoNullText", [] { return GetLottoRTRC(s("9"), s("0")); }, "", kBusy, 1},
-    {"LottoMissingRow", [] { return GetLottoRTRC(s("70"), s("0")); }, "", kBusy, 1},
-    {"ColonnaLottoFirstHeader", [] { return n(GetColonnaLotto()); }, "1", kBusy},
-    {"ColonnaLottoRepBlankStops", [] { return n(GetColonnaLottoRep(s("3"), s("5"))); }, "0", kUntouched},
-    {"ColonnaLottoRepTrailingBlanks", [] { return n(GetColonnaLottoRep(s("4"), s("0"))); }, "1", kUntouched},
-    {"ColonnaLottoRepNoHeader", [] { return n(GetColonnaLottoRep(s("9"), s("0"))); }, "0", kUntouched},
+    {"LottoGeneralAtLevel1", [] { return lots::GetLottoRTRC(s("7"), s("3")); }, "L-2024-7", kBusy, 1},
+    {"LottoDepartmentAtLevel2", [] { return lots::GetLottoRTRC(s("7"), s("3")); }, "L'REP3", kBusy, 2},
+    {"LottoReplacedNotFound", [] { return lots::GetLottoRTRC(s("8"), s("0")); }, "", kBusy, 1},
+    {"LottoNullText", [] { return lots::GetLottoRTRC(s("9"), s("0")); }, "", kBusy, 1},
+    {"LottoMissingRow", [] { return lots::GetLottoRTRC(s("70"), s("0")); }, "", kBusy, 1},
+    {"ColonnaLottoFirstHeader", [] { return n(lots::GetColonnaLotto()); }, "1", kBusy},
+    {"ColonnaLottoRepBlankStops", [] { return n(lots::GetColonnaLottoRep(s("3"), s("5"))); }, "0", kUntouched},
+    {"ColonnaLottoRepTrailingBlanks", [] { return n(lots::GetColonnaLottoRep(s("4"), s("0"))); }, "1", kUntouched},
+    {"ColonnaLottoRepNoHeader", [] { return n(lots::GetColonnaLottoRep(s("9"), s("0"))); }, "0", kUntouched},
     {"TxtDirTitle", [] { return GetTestoTxtDir(3, 0, 1); }, "TAGLIO", kUntouched},
     {"TxtDirDeleted", [] { return GetTestoTxtDir(3, 2, 1); }, "", kUntouched},
     {"IsoName", [] { return GetIso(s("380"), 2); }, "ITALIA", kArrow},
@@ -129,12 +129,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReferenceLookups, ::testing::ValuesIn(kCases), t
 TEST_F(ReferenceLookups, NoHeaderRowOrNoTableGivesNoLotColumn)
 {
     run("DELETE FROM RTRC WHERE RIGA = 0");
-    EXPECT_EQ(GetColonnaLotto(), 0);
+    EXPECT_EQ(lots::GetColonnaLotto(), 0);
     run("DROP TABLE RTRC");
     ui->setHourglass(true);
-    EXPECT_EQ(GetColonnaLotto(), 0);
+    EXPECT_EQ(lots::GetColonnaLotto(), 0);
     EXPECT_FALSE(ui->hourglass());
-    EXPECT_EQ(GetLottoRTRC(QStringLiteral("7"), QStringLiteral("0")), QString());
+    EXPECT_EQ(lots::GetLottoRTRC(QStringLiteral("7"), QStringLiteral("0")), QString());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ namespace talvero::test {
 namespace {
 
 namespace mb = ui::mb;
-using trace::Giustifica;
+using justification::Giustifica;
 
 class GiustificaRoad : public ShopDatabaseTest {
 protected:
@@ -400,7 +400,7 @@ TEST_F(GiustificaRoad, TheTerminalEndsItsWorkThroughF5)
         });
         road.answer(mb::Cancel, QStringLiteral("Siete sicuri di voler terminare il lavoro"));
         road.answer(mb::OK, QStringLiteral("Siete sicuri di voler terminare il lavoro"));
-        EXPECT_TRUE(trace::ShowGiustifica(nullptr));
+        EXPECT_TRUE(justification::ShowGiustifica(nullptr));
         EXPECT_FALSE(road.pending());
         EXPECT_TRUE(mainwin::ExitNoConfirm);
         EXPECT_EQ(logOffs_, scanner == 0 ? 1 : 0);
@@ -413,9 +413,9 @@ TEST_F(GiustificaRoad, NoRowsNoWindow)
     reports::parameterWindows().FiltroData = [](bool dateOrderBox) {
         return reports::FiltroData(dateOrderBox, [](bool) { reports::DataInizio = reports::DataFine = QDate(2020, 1, 1); });
     };
-    EXPECT_TRUE(trace::ShowGiustifica(nullptr));
+    EXPECT_TRUE(justification::ShowGiustifica(nullptr));
     reports::parameterWindows().FiltroData = [](bool) { return 0; };  // the filter left
-    EXPECT_TRUE(trace::ShowGiustifica(nullptr));
+    EXPECT_TRUE(justification::ShowGiustifica(nullptr));
 }
 
 }  // namespace

@@ -45,12 +45,12 @@ protected:
         settings::LoadSetup();
         EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
         settings::LoadSetup();
-        lots::RegisterLotLabels([](int) {});
-        trace::RegisterScannerWindow();
+        lotwindow::RegisterLotLabels([](int) {});
+        lotwindow::RegisterScannerWindow();
     }
     ~DemoScannerLabelRoad() override
     {
-        lots::ClearLotSubWindows();
+        lotwindow::ClearLotSubWindows();
         db::DbConnection().close();
         settings::setup() = settings::Setup{};
         lots::ResetLotState();
@@ -68,7 +68,7 @@ TEST_F(DemoScannerLabelRoad, ALabelScannedStoredAndPrinted)
         GTEST_SKIP() << "a printer is installed";
     TypedRoad road;
     road.onWindow([](QWidget& window) {
-        auto& scanner = static_cast<trace::PQCScn&>(window);
+        auto& scanner = static_cast<lotwindow::PQCScn&>(window);
         QTest::keyClicks(scanner.Text1, QStringLiteral("10L100"));
         QTest::keyClick(scanner.Text1, Qt::Key_Return);
         QTest::keyClicks(scanner.Text1, QStringLiteral("3102001500424380"));
@@ -76,10 +76,10 @@ TEST_F(DemoScannerLabelRoad, ALabelScannedStoredAndPrinted)
         QTest::keyClick(scanner.Text1, Qt::Key_F1);
     });
     road.onWindow([](QWidget& window) {  // the label count, opened on LabelQty
-        QTest::keyClick(static_cast<trace::NETIC&>(window).Msk1, Qt::Key_Return);
+        QTest::keyClick(static_cast<lotwindow::NETIC&>(window).Msk1, Qt::Key_Return);
     });
     reports::RepartoLotti = QStringLiteral("0");
-    lots::KV40 window;
+    lotwindow::KV40 window;
     QString shortCode;
     road.exec(window, [&](QWidget&) {
         shortCode = window.Msk1->Text();

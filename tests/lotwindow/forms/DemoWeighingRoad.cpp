@@ -37,11 +37,11 @@ protected:
         settings::LoadSetup();
         EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
         settings::LoadSetup();
-        trace::RegisterWeighingWindow();
+        lotwindow::RegisterWeighingWindow();
     }
     ~DemoWeighingRoad() override
     {
-        lots::ClearLotSubWindows();
+        lotwindow::ClearLotSubWindows();
         db::DbConnection().close();
         settings::setup() = settings::Setup{};
         lots::ResetLotState();
@@ -54,10 +54,10 @@ protected:
 
 TEST_F(DemoWeighingRoad, AHalfCarcassWeighedAndStored)
 {
-    namespace f = station::field;
+    namespace f = lotwindow::field;
     TypedRoad road;
     road.onWindow([](QWidget& window) {
-        auto& w = static_cast<trace::WHINTER&>(window);
+        auto& w = static_cast<lotwindow::WHINTER&>(window);
         QTest::qWait(250);
         EXPECT_EQ(w.Label2[f::Net]->text(), "  112.450");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);  // tare
@@ -73,7 +73,7 @@ TEST_F(DemoWeighingRoad, AHalfCarcassWeighedAndStored)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
     });
     reports::RepartoLotti = QStringLiteral("0");
-    lots::KV40 window;
+    lotwindow::KV40 window;
     road.exec(window, [&](QWidget&) {
         ASSERT_TRUE(window.Command1[8]->isEnabled());
         QTest::keyClicks(window.Text1[0], QStringLiteral("L200"));

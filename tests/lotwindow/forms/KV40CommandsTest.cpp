@@ -33,7 +33,7 @@ namespace talvero::test {
 namespace {
 
 namespace mb = ui::mb;
-using lots::KV40;
+using lotwindow::KV40;
 
 class KV40Send : public KV40Test {
 protected:
@@ -66,7 +66,7 @@ TEST_F(KV40Send, ALotTypedStoredAndSentReachesTheScales)
 {
     int pressedMeanwhile = 0;
     // A second F6 while the first one runs does nothing.
-    lots::RegisterLotSubWindow(QStringLiteral("chiusurelotto"), [&](KV40& w) {
+    lotwindow::RegisterLotSubWindow(QStringLiteral("chiusurelotto"), [&](KV40& w) {
         EXPECT_TRUE(lots::InvioLottiInCorso);
         EXPECT_FALSE(w.Command1[5]->isEnabled());
         QTest::keyClick(w.Msk1, Qt::Key_F6);
@@ -221,7 +221,7 @@ TEST_F(KV40Kinds, APackagedLotWithAColumnOfItsSetEmptyIsNotStored)
 // the real one does) still stores, as not typed by hand.
 TEST_F(KV40Kinds, TheScannerStoresWhereF1IsOff)
 {
-    lots::RegisterLotSubWindow(QStringLiteral("PQCScn"), [](KV40& w) {
+    lotwindow::RegisterLotSubWindow(QStringLiteral("PQCScn"), [](KV40& w) {
         w.entry().columns[0].text = QStringLiteral("L5");
         w.entry().columns[1].text = QStringLiteral("IRLANDA");
         w.entry().setLabelWeight(QStringLiteral("1500"));
@@ -320,7 +320,7 @@ protected:
 TEST_F(KV40Dialogs, TheSpecialOperationsAnswer)
 {
     int16_t answer = 0;
-    lots::RegisterLotSubWindow(QStringLiteral("Kv40f2"), [&](KV40&) {
+    lotwindow::RegisterLotSubWindow(QStringLiteral("Kv40f2"), [&](KV40&) {
         lotwindow::DialogAnswer given;
         given.operation = answer;
         return given;
@@ -348,7 +348,7 @@ TEST_F(KV40Dialogs, TheTerminalWeighing)
     QFile(shop.file(QStringLiteral("KD_IO.DLL"))).open(QIODevice::WriteOnly);
     settings::setup().SorgentePeso = 1;
     QString weighed;
-    lots::RegisterLotSubWindow(QStringLiteral("WHINTER"), [&](KV40&) {
+    lotwindow::RegisterLotSubWindow(QStringLiteral("WHINTER"), [&](KV40&) {
         lotwindow::DialogAnswer answer;
         answer.weighing.grams = weighed;
         return answer;

@@ -42,7 +42,7 @@ KV40Test::KV40Test() : previousEnd_(account::LogOffAndRestart())
 KV40Test::~KV40Test()
 {
     account::LogOffAndRestart() = previousEnd_;
-    lots::ClearLotSubWindows();
+    lotwindow::ClearLotSubWindows();
     common::SetScreenSize({});
     reports::SPOOL().Reset();
 }
@@ -87,10 +87,10 @@ void KV40Test::lot(int department, int riga, int serial, int status, int flag, c
              .arg(description, text1, text2));
 }
 
-void KV40Test::drive(const QString& department, const std::function<void(lots::KV40&)>& act)
+void KV40Test::drive(const QString& department, const std::function<void(lotwindow::KV40&)>& act)
 {
     reports::RepartoLotti = department;
-    lots::KV40 window;
+    lotwindow::KV40 window;
     road.exec(window, [&](QWidget&) { act(window); });
 }
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace talvero::lots {
+namespace talvero::lotwindow {
 class KV40;
 }
 
@@ -30,7 +30,7 @@ protected:
     void lot(int department, int riga, int serial, int status, int flag, const QString& description,
              const QString& text1 = {}, const QString& text2 = {});
     // The lot window on `department`, driven by `act` (the window as it opens).
-    void drive(const QString& department, const std::function<void(lots::KV40&)>& act);
+    void drive(const QString& department, const std::function<void(lotwindow::KV40&)>& act);
 
     TypedRoad road;
     int logOffs = 0;

@@ -24,7 +24,7 @@ namespace talvero::test {
 namespace {
 
 namespace mb = ui::mb;
-using lots::KV40;
+using lotwindow::KV40;
 
 const QString kBusyBox = QStringLiteral("Errore|Archivio in uso da un'altra postazione, riprovare");
 
@@ -237,7 +237,7 @@ TEST_F(KV40HeldRegister, ARowOrF4UnderAHeldDatabaseNeverLeavesF1OnAnUnreadLayout
 // Failure box; the window goes on taking keys.
 TEST_F(KV40HeldDatabase, AnErrorNoCommandCatchesStopsAtTheEventGuard)
 {
-    lots::RegisterLotSubWindow(QStringLiteral("PQCScn"), [](KV40&) { throw std::runtime_error("lettore guasto"); });
+    lotwindow::RegisterLotSubWindow(QStringLiteral("PQCScn"), [](KV40&) { throw std::runtime_error("lettore guasto"); });
     road.answer(mb::OK, QStringLiteral("lettore guasto"));
     bool stillRunning = false;
     drive("3", [&](KV40& w) {

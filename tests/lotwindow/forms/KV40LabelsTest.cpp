@@ -24,7 +24,7 @@ namespace talvero::test {
 namespace {
 
 namespace mb = ui::mb;
-using lots::KV40;
+using lotwindow::KV40;
 
 const QString kOffer = QStringLiteral("Sono stati trovati uno o più lotti non chiusi,\rVuoi effettuare la stampa con le chiusure ?");
 
@@ -40,7 +40,7 @@ protected:
         s.LabelPrinterHeaderFontSize = QStringLiteral("14");
         s.LabelPrinterFooterFontSize = QStringLiteral("12");
         s.LabelPrinterDetailFontSize = QStringLiteral("9");
-        lots::RegisterLotLabels([](int) {});
+        lotwindow::RegisterLotLabels([](int) {});
         columns(3);
         lot(3, 12, 112, 0, 0, QStringLiteral("BOVINO"), QStringLiteral("L12"), QStringLiteral("IRLANDA"));
         lot(3, 13, 113, 0, 0, QStringLiteral("SUINO"), QStringLiteral("L13"), QStringLiteral("ITALIA"));
@@ -60,7 +60,7 @@ protected:
     void copies(const QString& count)
     {
         road.onWindow([count](QWidget& w) {
-            auto& dialog = static_cast<trace::NETIC&>(w);
+            auto& dialog = static_cast<lotwindow::NETIC&>(w);
             Retype(*dialog.Msk1, count);
             QTest::keyClick(dialog.Msk1, Qt::Key_Return);
         });

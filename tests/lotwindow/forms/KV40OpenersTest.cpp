@@ -29,8 +29,8 @@ namespace talvero::test {
 namespace {
 
 namespace mb = ui::mb;
-using lots::KV40;
-using lots::KV40Opener;
+using lotwindow::KV40;
+using lotwindow::KV40Opener;
 
 class KV40Openers : public KV40Test {
 protected:
@@ -41,7 +41,7 @@ protected:
         QDialog host;
         bool result = false;
         road.exec(host, [&](QWidget&) {
-            result = lots::OpenKV40(&host, how);
+            result = lotwindow::OpenKV40(&host, how);
             host.accept();
         });
         return result;
@@ -50,7 +50,7 @@ protected:
     void onAskRep(QString* offered, int down, int button)
     {
         road.onWindow([=](QWidget& w) {
-            auto& ask = dynamic_cast<trace::AskRep&>(w);
+            auto& ask = dynamic_cast<lotwindow::AskRep&>(w);
             *offered = ask.cboRepRTRC->currentText();
             for (int i = 0; i < down; ++i)
                 QTest::keyClick(ask.cboRepRTRC, Qt::Key_Down);
@@ -158,7 +158,7 @@ TEST_F(KV40Screen640, TheTerminalLayoutOncePerOpening)
 {
     common::SetScreenSize(QSize(640, 480));
     QFile(shop.file(QStringLiteral("oskey.cmd"))).open(QIODevice::WriteOnly);
-    lots::RegisterLotSubWindow(QStringLiteral("PQCScn"), [](KV40&) {});
+    lotwindow::RegisterLotSubWindow(QStringLiteral("PQCScn"), [](KV40&) {});
     columns(3);
     lot(3, 1, 11, 0, 1, "VITELLO", "L1");
     drive("3", [&](KV40& w) {

@@ -28,7 +28,7 @@ namespace talvero::test {
 namespace {
 
 namespace mb = ui::mb;
-using lots::KV40;
+using lotwindow::KV40;
 
 QStringList headings(const common::ListView& list)
 {
@@ -307,7 +307,7 @@ TEST_P(KV40NetWeight, FollowsTheWeightSourceAndTheWaste)
     const WeightCase& c = GetParam();
     settings::setup().SorgentePeso = c.source;
     settings::setup().PesoDaTastiera = 1;
-    lots::RegisterLotSubWindow(QStringLiteral("PQCScn"), [&](KV40& w) { w.entry().setLabelWeight(QString::fromLatin1(c.label)); });
+    lotwindow::RegisterLotSubWindow(QStringLiteral("PQCScn"), [&](KV40& w) { w.entry().setLabelWeight(QString::fromLatin1(c.label)); });
     columns(3);
     drive("3", [&](KV40& w) {
         QTest::keyClick(w.Msk1, Qt::Key_F7);

@@ -21,8 +21,8 @@ namespace talvero::test {
 namespace {
 
 namespace mb = ui::mb;
-using lots::KV40;
-using trace::Kv40f2;
+using lotwindow::KV40;
+using lotwindow::Kv40f2;
 
 class Kv40f2Road : public KV40Test {
 protected:
@@ -33,7 +33,7 @@ protected:
         settings::setup().SecondaSogliaGiorni = 2;
         columns(3);
         lot(3, 12, 21, 0, 0, "MEZZENA", "L12");
-        trace::RegisterSpecialOperationsWindow();
+        lotwindow::RegisterSpecialOperationsWindow();
     }
     ~Kv40f2Road() override { draw::setFractionSource(previous_); }
 

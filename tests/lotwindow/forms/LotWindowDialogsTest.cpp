@@ -22,11 +22,11 @@ namespace {
 
 TEST(LotWindowDialogs, EveryNameTheCommandsOpenHasItsDialog)
 {
-    lots::ClearLotSubWindows();
+    lotwindow::ClearLotSubWindows();
     lotwindow::InstallLotWindowDialogs();
     for (const QString& name : lotwindow::sub::Names())
-        EXPECT_TRUE(lots::RegisteredLotSubWindow(name)) << name.toStdString();
-    lots::ClearLotSubWindows();
+        EXPECT_TRUE(lotwindow::RegisteredLotSubWindow(name)) << name.toStdString();
+    lotwindow::ClearLotSubWindows();
 }
 
 class LotWindowDialogsRoad : public KV40Test {
@@ -35,10 +35,10 @@ protected:
     {
         columns(3);
         lot(3, 12, 21, 0, 0, "MEZZENA", "L12");
-        lots::ClearLotSubWindows();
+        lotwindow::ClearLotSubWindows();
         lotwindow::InstallLotWindowDialogs();
     }
-    ~LotWindowDialogsRoad() override { lots::ClearLotSubWindows(); }
+    ~LotWindowDialogsRoad() override { lotwindow::ClearLotSubWindows(); }
 };
 
 // F7 and F2 on a typed lot open the scanner window and the special operations the wiring put in;
@@ -48,19 +48,19 @@ TEST_F(LotWindowDialogsRoad, TheLotWindowsKeysOpenTheInstalledDialogs)
     settings::setup().TipoScanner = 0;
     QStringList opened;
     road.onWindow([&](QWidget& window) {
-        auto* scanner = qobject_cast<trace::PQCScn*>(&window);
+        auto* scanner = qobject_cast<lotwindow::PQCScn*>(&window);
         ASSERT_NE(scanner, nullptr);
         opened << scanner->windowTitle();
         Click(*scanner->Command1[1]);
     });
     road.onWindow([&](QWidget& window) {
-        auto* operations = qobject_cast<trace::Kv40f2*>(&window);
+        auto* operations = qobject_cast<lotwindow::Kv40f2*>(&window);
         ASSERT_NE(operations, nullptr);
         opened << QStringLiteral("Kv40f2");
         Click(*operations->AnnullaOperInCorso);
     });
     road.answer(ui::mb::OK, QStringLiteral("Operazione annullata"));
-    drive("3", [&](lots::KV40& w) {
+    drive("3", [&](lotwindow::KV40& w) {
         QTest::keyClick(Focused(), Qt::Key_F7);
         Retype(*w.Msk1, "12");
         Tab();

@@ -29,7 +29,7 @@ TEST_P(NETICCount, AnswersTheNumberOfLabels)
 {
     const CountCase& c = GetParam();
     settings::setup().LabelQty = c.labelQty;
-    trace::NETIC window;
+    lotwindow::NETIC window;
     TypedRoad road;
     road.exec(window, [&](QWidget&) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Stampa label"));

@@ -29,8 +29,8 @@ namespace talvero::test {
 namespace {
 
 namespace mb = ui::mb;
-using lots::KV40;
-using trace::PQCScn;
+using lotwindow::KV40;
+using lotwindow::PQCScn;
 
 class PQCScnRoad : public KV40Test {
 protected:
@@ -44,7 +44,7 @@ protected:
         // Column 1 takes the lot code; column 2 the country of cutting, else the slaughter date.
         exec(QStringLiteral("UPDATE RTRC SET CODICE2 = '8', BCODICE2 = '2' WHERE RIGA = 0"));
         exec(QStringLiteral("INSERT INTO TRCISO VALUES ('380', 'IT', 'ITA', 'ITALIA')"));
-        trace::RegisterScannerWindow();
+        lotwindow::RegisterScannerWindow();
         transfer::InstallViewLogOpener();
     }
     ~PQCScnRoad() override { common::ResetTraceLogState(); }

@@ -24,7 +24,7 @@ namespace talvero::test {
 namespace {
 
 namespace mb = ui::mb;
-using trace::StornoPWD;
+using lotwindow::StornoPWD;
 
 // Lot 12 (serial 21) of department 3, loaded with 50000 g, sold 42000 g: 12000 of article 5
 // "FESA" and 8000 without article in department 3, 17000 in department 4, 5000 in department
@@ -48,12 +48,12 @@ protected:
                      .arg(QLatin1String(sale)));
     }
 
-    static station::StornoLot lot21(int32_t serial = 21)
+    static lotwindow::StornoLot lot21(int32_t serial = 21)
     {
         return {.row = "12", .lotCode = "L12  ", .idKey = "L12", .description = "MEZZANA ", .loaded = "50000", .serial = serial};
     }
     // The storno window on the lot, driven by `act`.
-    void drive(const station::StornoLot& lot, const std::function<void(StornoPWD&)>& act)
+    void drive(const lotwindow::StornoLot& lot, const std::function<void(StornoPWD&)>& act)
     {
         StornoPWD window(lot, nullptr);
         ASSERT_TRUE(window.Form_Load());
@@ -287,17 +287,17 @@ TEST_F(StornoRoad, StornosInOneMinuteTakeItsNextFreeSecond)
 // the lot window shows, and the lot window then only refreshes.
 TEST_F(StornoRoad, TheHiddenButtonOfTheSpecialOperationsOpensIt)
 {
-    trace::RegisterSpecialOperationsWindow();
+    lotwindow::RegisterSpecialOperationsWindow();
     // The dialog's answer as the lot window receives it.
     int16_t operation = -1;
-    const lots::LotSubWindow specialOperations = lots::RegisteredLotSubWindow(QStringLiteral("Kv40f2"));
-    lots::RegisterLotSubWindow(QStringLiteral("Kv40f2"), [&](lots::KV40& w) {
+    const lotwindow::LotSubWindow specialOperations = lotwindow::RegisteredLotSubWindow(QStringLiteral("Kv40f2"));
+    lotwindow::RegisterLotSubWindow(QStringLiteral("Kv40f2"), [&](lotwindow::KV40& w) {
         const lotwindow::DialogAnswer answer = specialOperations(w);
         operation = answer.operation;
         return answer;
     });
     road.onWindow([&](QWidget& window) {
-        auto& dialog = static_cast<trace::Kv40f2&>(window);
+        auto& dialog = static_cast<lotwindow::Kv40f2&>(window);
         EXPECT_TRUE(dialog.Command1->isHidden());
         EXPECT_EQ(dialog.Command1->text(), "STORNO VENDUTO");
         dialog.Command1->click();
@@ -309,7 +309,7 @@ TEST_F(StornoRoad, TheHiddenButtonOfTheSpecialOperationsOpensIt)
         EXPECT_EQ(storno.TotaleVenduto->text(), "42000");
         Click(*storno.Command1[1]);
     });
-    KV40Test::drive("3", [&](lots::KV40& w) {
+    KV40Test::drive("3", [&](lotwindow::KV40& w) {
         Retype(*w.Msk1, "12");
         Tab();
         QTest::keyClick(Focused(), Qt::Key_F2);

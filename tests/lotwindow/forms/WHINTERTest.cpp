@@ -20,9 +20,9 @@ namespace talvero::test {
 namespace {
 
 namespace mb = ui::mb;
-using lots::KV40;
-using trace::WHINTER;
-namespace f = station::field;
+using lotwindow::KV40;
+using lotwindow::WHINTER;
+namespace f = lotwindow::field;
 
 class WHINTERRoad : public KV40Test {
 protected:
@@ -31,7 +31,7 @@ protected:
         columns(3);
         lot(3, 5, 21, 0, 0, "MEZZENA", "L5");
         settings::setup().SorgentePeso = 1;
-        trace::RegisterWeighingWindow();
+        lotwindow::RegisterWeighingWindow();
     }
     SimulatedTerminal terminal{shop.path()};
     drivers::KdIoLibrary kd;

@@ -117,7 +117,7 @@ protected:
     void lotWindow(const QSize& screen, const QString& name)
     {
         common::SetScreenSize(screen);
-        drive("3", [&](lots::KV40& w) {
+        drive("3", [&](lotwindow::KV40& w) {
             SaveScreen(w, name + QLatin1Char('-') + sizeName(screen));
             EXPECT_EQ(OffTheScreen(w, screen), QStringList()) << sizeName(screen).toStdString();
             // Row 0 shows each column's two codes and its two set boxes.
@@ -139,7 +139,7 @@ TEST_F(WindowsOnTheScreen, TheLotWindowAtEveryScreenAndInPqcMode)
     // A window manager maximises the window after it has shown, under its title bar: the list
     // and the buttons follow the height it ends with.
     common::SetScreenSize(k1280);
-    drive("3", [&](lots::KV40& w) {
+    drive("3", [&](lotwindow::KV40& w) {
         const QSize underTheTitle(1280, 994);
         w.resize(underTheTitle);
         QCoreApplication::processEvents();
@@ -155,19 +155,19 @@ TEST_F(WindowsOnTheScreen, TheWeighingStationWindows)
 {
     SimulatedTerminal terminal{shop.path()};
     drivers::KdIoLibrary kd;
-    each(QStringLiteral("WHINTER"), {k640, k800}, [&] { return std::make_unique<trace::WHINTER>(kd, nullptr); });
+    each(QStringLiteral("WHINTER"), {k640, k800}, [&] { return std::make_unique<lotwindow::WHINTER>(kd, nullptr); });
     reports::RepartoLotti = QStringLiteral("3");  // its column captions
-    each(QStringLiteral("Giustifica"), {k640, k800}, [] { return std::make_unique<trace::Giustifica>(); });
+    each(QStringLiteral("Giustifica"), {k640, k800}, [] { return std::make_unique<justification::Giustifica>(); });
     reports::RepartoLotti = QStringLiteral("0");
-    each(QStringLiteral("AskRep"), {k640, k800}, [] { return std::make_unique<trace::AskRep>(); });
-    each(QStringLiteral("NETIC"), {k640, k800}, [] { return std::make_unique<trace::NETIC>(); });
+    each(QStringLiteral("AskRep"), {k640, k800}, [] { return std::make_unique<lotwindow::AskRep>(); });
+    each(QStringLiteral("NETIC"), {k640, k800}, [] { return std::make_unique<lotwindow::NETIC>(); });
     settings::setup().TipoScanner = 0;
     for (const QSize& screen : {k640, k800}) {
         common::SetScreenSize(screen);
-        drive("3", [&](lots::KV40& w) {
-            trace::Kv40f2 operations(&w);
+        drive("3", [&](lotwindow::KV40& w) {
+            lotwindow::Kv40f2 operations(&w);
             look(operations, QStringLiteral("Kv40f2"), screen);
-            trace::PQCScn scanner(w);
+            lotwindow::PQCScn scanner(w);
             look(scanner, QStringLiteral("PQCScn"), screen);
             Click(*w.Command1[4]);
         });
@@ -263,7 +263,7 @@ TEST_F(WindowsOnTheScreen, TheReportPreviewOfTheLotWindow)
     reports::InstallReportWindows();
     for (const QSize& screen : {k640, k800}) {
         common::SetScreenSize(screen);
-        drive("3", [&](lots::KV40& w) {
+        drive("3", [&](lotwindow::KV40& w) {
             QTest::keyClick(w.Msk1, Qt::Key_F3);
             QWidget* preview = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets())

@@ -59,7 +59,7 @@ protected:
     }
     static void choose(QWidget& w, QString* offered, int button)
     {
-        auto& ask = dynamic_cast<trace::AskRep&>(w);
+        auto& ask = dynamic_cast<lotwindow::AskRep&>(w);
         *offered = ask.cboRepRTRC->currentText();
         Click(*ask.Command2[button]);
     }
@@ -75,7 +75,7 @@ TEST_F(DemoShopLotRoad, ALotTypedAndSentFromTheMenu)
     TypedRoad road;
     road.onWindow([&](QWidget& w) { choose(w, &offered, 0); });
     road.onWindow([&](QWidget& window) {
-        auto& w = static_cast<lots::KV40&>(window);
+        auto& w = static_cast<lotwindow::KV40&>(window);
         caption = w.windowTitle();
         Retype(*w.Msk1, QStringLiteral("0"));
         Retype(*w.Text1[0], QStringLiteral("LOTTO"));

@@ -122,7 +122,7 @@ TEST_F(ReportParameterWindowsTest, FilterStoresNumericRangesAsTyped)
 TEST_F(ReportParameterWindowsTest, AskRepPreselectsAndTakesOnlyTheUsersDepartments)
 {
     settings::setup().LivelloTracciabilita = 2;
-    trace::AskRep window;
+    lotwindow::AskRep window;
     test::SaveScreen(window, QStringLiteral("AskRep"));
     ASSERT_EQ(window.cboRepRTRC->count(), 2);
     window.Form_Activate(QStringLiteral("7"));
@@ -152,7 +152,7 @@ TEST_F(ReportParameterWindowsTest, EscInTheDepartmentChoiceChoosesNone)
         QTest::keyClick(test::Focused(), Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
     });
-    EXPECT_EQ(trace::ChooseTracedDepartment(nullptr, QStringLiteral("7")), -1);
+    EXPECT_EQ(lotwindow::ChooseTracedDepartment(nullptr, QStringLiteral("7")), -1);
     settings::setup().LivelloTracciabilita = 0;
 }
 

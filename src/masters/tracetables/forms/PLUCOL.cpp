@@ -29,8 +29,8 @@ const ReplacePart& Boxes()
 
 TraceColumnFields::Sources GeneralLotColumns()
 {
-    return {.title = [](int k) { return lookups::GetTestoRTRCGenerale(QStringLiteral("0"), int16_t(k)); },
-            .text = [](const QString& row, int k) { return lookups::GetTestoRTRCGenerale(row, int16_t(k)); },
+    return {.title = [](int k) { return lots::GetTestoRTRCGenerale(QStringLiteral("0"), int16_t(k)); },
+            .text = [](const QString& row, int k) { return lots::GetTestoRTRCGenerale(row, int16_t(k)); },
             .fillList = [](common::ListView& list, int k) { common::FillListView(list, lots::CaricaListaLotti(int16_t(k))); }};
 }
 

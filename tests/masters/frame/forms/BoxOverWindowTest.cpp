@@ -156,7 +156,7 @@ TEST_F(BoxOverLotWindowOnScreen, DISABLED_TheMaximisedLotWindowBehindTheBusyBox)
         test::SaveScreenImage(during, QStringLiteral("KV40-behind-busy-box"));
         changed = changedOutsideBox(before, during, area, box.frameGeometry().adjusted(-8, -8, 8, 8));
     });
-    drive(QStringLiteral("3"), [&](lots::KV40& w) {
+    drive(QStringLiteral("3"), [&](lotwindow::KV40& w) {
         w.showMaximized();
         runEventsFor(1500);
         area = QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
