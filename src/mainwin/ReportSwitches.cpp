@@ -1,13 +1,13 @@
 #include "mainwin/ReportSwitches.h"
 
-#include "mainwin/JobLog.h"
 #include "mainwin/LoadRegister.h"
 #include "mainwin/ShortCodeReport.h"
-#include "mainwin/SwitchBodies.h"
 #include "mainwin/TraceReports.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportControl.h"
+#include "rooms/JobLog.h"
+#include "rooms/SwitchBodies.h"
 #include "settings/ReportWindowWait.h"
 #include "state/RunMode.h"
 
@@ -82,10 +82,10 @@ void printReportLine(bool ran, bool printed, const QString& fault, const QString
             + (ran ? QStringLiteral(", esito OK") : reason);
     else
         line += QStringLiteral("rapporto non stampato") + reason;
-    PrintJobSummary(line);
+    rooms::PrintJobSummary(line);
 }
 
-SwitchBody reportSwitch(std::function<bool()> handler, bool wait)
+rooms::SwitchBody reportSwitch(std::function<bool()> handler, bool wait)
 {
     return [handler = std::move(handler), wait] {
         if (wait)
@@ -118,10 +118,10 @@ SwitchBody reportSwitch(std::function<bool()> handler, bool wait)
 
 void InstallReportSwitches()
 {
-    InstallSwitchBody(QStringLiteral("RPPLOG"), reportSwitch([] { return mnuRapCodIdn_Click(), true; }, true));
-    InstallSwitchBody(QStringLiteral("RPPTRCVAR"), reportSwitch([] { return mnuRapTrcVar_Click(), true; }, true));
-    InstallSwitchBody(QStringLiteral("RPPCASCA"), reportSwitch([] { return mnuRapCaSca_Click(), true; }, true));
-    InstallSwitchBody(QStringLiteral("RPPBRE"), reportSwitch([] {
+    rooms::InstallSwitchBody(QStringLiteral("RPPLOG"), reportSwitch([] { return mnuRapCodIdn_Click(), true; }, true));
+    rooms::InstallSwitchBody(QStringLiteral("RPPTRCVAR"), reportSwitch([] { return mnuRapTrcVar_Click(), true; }, true));
+    rooms::InstallSwitchBody(QStringLiteral("RPPCASCA"), reportSwitch([] { return mnuRapCaSca_Click(), true; }, true));
+    rooms::InstallSwitchBody(QStringLiteral("RPPBRE"), reportSwitch([] {
                           RunRppBre = true;
                           const bool ok = mnuRapCodBrv_Click();
                           RunRppBre = false;

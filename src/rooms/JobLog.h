@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace talvero::mainwin {
+namespace talvero::rooms {
 
 // Appends "yyyy-mm-dd hh:mm:ss " and the text to JOBS.LOG in the program folder and repeats the
 // text on standard error. Jobs run without a login, so this log (which nothing deletes) keeps
@@ -15,4 +15,4 @@ void LogJobStart(const QString& job, const QString& commandLine);
 // The job's one summary line on standard output, so whoever started the job sees what happened.
 void PrintJobSummary(const QString& line);
 
-}  // namespace talvero::mainwin
+}  // namespace talvero::rooms

@@ -1,4 +1,4 @@
-#include "mainwin/JobLog.h"
+#include "rooms/JobLog.h"
 
 #include "platform/basic/StepRunner.h"
 #include "platform/clock/Clock.h"
@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace talvero::mainwin {
+namespace talvero::rooms {
 
 namespace {
 void appendJobLog(const QString& text)
@@ -45,4 +45,4 @@ void LogJobStart(const QString& job, const QString& commandLine)
                          departments));
 }
 
-}  // namespace talvero::mainwin
+}  // namespace talvero::rooms
