@@ -7,9 +7,11 @@
 #include "platform/clock/Clock.h"
 #include "platform/files/NativePath.h"
 #include "platform/ui/Ui.h"
+#include "reports/LotTableReport.h"
 #include "reports/ParameterWindows.h"
 #include "reports/ReportControl.h"
 #include "reports/ReportSteps.h"
+#include "reports/TraceParams.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
@@ -45,17 +47,6 @@ void downloadStep()
 QString formulaDate(const QDate& d) { return QStringLiteral("Date(%1,%2,%3)").arg(d.year()).arg(d.month()).arg(d.day()); }
 
 QString quoted(const QString& text) { return QStringLiteral("'") + QString(text).replace(u'\'', QStringLiteral("''")) + u'\''; }
-
-void traceParams(int count)
-{
-    const auto& s = settings::setup();
-    auto& spool = SPOOL();
-    spool.setParameterField(0, QStringLiteral("DescrTracVolontaria; ") + s.Confezionato + QStringLiteral(";TRUE"));
-    spool.setParameterField(1, QStringLiteral("DescrTracObbligatoria; ") + s.Macinato + QStringLiteral(";TRUE"));
-    if (count > 2)
-        spool.setParameterField(2, s.ViewRiconf != 0 ? QStringLiteral("ViewRiconf; TRUE ;TRUE")
-                                                     : QStringLiteral("ViewRiconf; FALSE ;TRUE"));
-}
 
 QString intervalParam()
 {
@@ -116,7 +107,7 @@ void mnuRapCodIdn_Click()
     if (s.ViewRiconf == 0)
         f += QStringLiteral(" AND {SHORTCODE.TIPOTRAN} < 100");
     f += settings::userDepartments().reportClause(QStringLiteral("SHORTCODE.REPARTO"));
-    traceParams(3);
+    reports::SetTraceParams(3);
     spool.setParameterField(3, intervalParam());
     spool.setParameterField(4, SubtotaleGiornaliero ? QStringLiteral("SubtotaleGiornaliero; TRUE ;TRUE")
                                                     : QStringLiteral("SubtotaleGiornaliero; FALSE ;TRUE"));
@@ -151,7 +142,7 @@ void mnuRapBilTrc_Click()
     if (SoloLottiAttivi == 1)
         f += QStringLiteral(" AND {R1.STATUS} < 10");
     f += settings::userDepartments().reportClause(QStringLiteral("SHORTCODE.REPARTO"));
-    traceParams(3);
+    reports::SetTraceParams(3);
     spool.SelectionFormula = f;
     spool.Destination = reports::TraceDestination();
     reports::PrintAndCheck(QStringLiteral("mnuRapBilTrc RPT"));
@@ -195,26 +186,7 @@ void mnuRapTrcVar_Click()
     } else {
         RepartoLotti = GruppoLotti = QStringLiteral("0");
     }
-    PrintLotTable(true, ShiftKeyHeld() && ShiftKeyHeld()(), QStringLiteral("mnuRapTrcVar_Click RPT"));
-}
-
-void PrintLotTable(bool changedOnly, bool everyState, const QString& procedure)
-{
-    reports::ResetSpool();
-    auto& spool = SPOOL();
-    spool.ReportFileName = reports::ReportPath(QStringLiteral("TRCCOL.RPT"));
-    traceParams(2);
-    QString f = QStringLiteral("{R1.CODREP} = %1 AND {R1.CODGM}  = %2").arg(RepartoLotti.toLong()).arg(GruppoLotti.toLong());
-    if (everyState)
-        spool.ReportTitle = QStringLiteral("DEBUG: Lista completa");
-    else
-        f += QStringLiteral(" AND {R1.STATUS} < 10");
-    if (changedOnly) {
-        f += QStringLiteral(" AND {R1.FLAG} = 1 ");
-        spool.WindowTitle = QStringLiteral("Talvero Report - Anagrafica lotti");
-    }
-    spool.SelectionFormula = f;
-    reports::PrintAndCheck(procedure);
+    reports::PrintLotTable(true, ShiftKeyHeld() && ShiftKeyHeld()(), QStringLiteral("mnuRapTrcVar_Click RPT"));
 }
 
 }  // namespace talvero::mainwin
