@@ -13,11 +13,11 @@
 #include "mainwin/WindowSwitches.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
+#include "masters/articles/forms/PLUPRT.h"
 #include "masters/tracetables/forms/PLUCOL.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/forms/Application.h"
 #include "reports/SalesRetention.h"
-#include "reports/forms/PLUPRT.h"
 #include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
 #include "settings/forms/LOGIN.h"
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
         transfer::InstallBatchWindows();
         masters::articles::RegisterArticleSideWindows();
         masters::tracetables::RegisterArticleTraceColumns();
-        reports::RegisterPluPrint();
+        masters::articles::RegisterPluPrint();
         reports::InstallReportWindows();
         lotwindow::InstallLotWindowDialogs();
         mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };

@@ -6,12 +6,12 @@
 #include "common/SettingDerived.h"
 #include "common/TraceLog.h"
 #include "lotwindow/LotWindowView.h"
-#include "mainwin/TraceReports.h"
 #include "platform/account/SessionEnd.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/ui/Ui.h"
+#include "reports/LotTableReport.h"
 #include "state/LotState.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
@@ -221,7 +221,7 @@ void LotCommands::specialOperations()
 
 void LotCommands::print()
 {
-    mainwin::PrintLotTable(false, view_.shiftHeld(), QStringLiteral("KV40.Command1 RPT"));
+    reports::PrintLotTable(false, view_.shiftHeld(), QStringLiteral("KV40.Command1 RPT"));
     view_.entry().scannedLabel.clear();
 }
 

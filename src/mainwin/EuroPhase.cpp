@@ -4,9 +4,9 @@
 #include "records/RecordLayout.h"
 #include "common/MarkerFiles.h"
 #include "mainwin/CommandLine.h"
-#include "mainwin/JobLog.h"
-#include "mainwin/SwitchBodies.h"
 #include "platform/files/ProgramFolder.h"
+#include "rooms/JobLog.h"
+#include "rooms/SwitchBodies.h"
 #include "state/ProgramState.h"
 #include "state/RunMode.h"
 #include "state/TransferState.h"
@@ -79,7 +79,7 @@ bool chFaseJob()
     if (!IsEuroPhaseText(phase)) {
         JobOutcome = QStringLiteral("fase EURO \"%1\" non valida dopo /CHFASE: serve una cifra da 0 a 3, nessun invio")
                          .arg(phase);
-        WriteJobLog(JobOutcome);
+        rooms::WriteJobLog(JobOutcome);
         common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
         JobRefused = true;
         return false;
@@ -159,8 +159,8 @@ bool EuroCfgSend(const QString& phaseText, const std::array<int, 4>& checks)
 
 void InstallEuroPhaseSwitches()
 {
-    InstallSwitchBody(QStringLiteral("CHFASE"), chFaseJob);
-    InstallSwitchBody(QStringLiteral("TSTFASE"), [] {
+    rooms::InstallSwitchBody(QStringLiteral("CHFASE"), chFaseJob);
+    rooms::InstallSwitchBody(QStringLiteral("TSTFASE"), [] {
         JobOutcome = QStringLiteral("richiesta della fase EURO alle bilance");
         return sendAlone(0, QString::fromLatin1(kPhaseRequestRecord));
     });

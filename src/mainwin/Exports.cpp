@@ -5,8 +5,6 @@
 #include "common/MarkerFiles.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "db/Sql.h"
-#include "mainwin/JobLog.h"
-#include "mainwin/SwitchBodies.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
@@ -15,6 +13,8 @@
 #include "platform/files/TextFile.h"
 #include "platform/files/TransferLog.h"
 #include "platform/ui/Ui.h"
+#include "rooms/JobLog.h"
+#include "rooms/SwitchBodies.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
 #include "records/RecordFields.h"
@@ -119,7 +119,7 @@ bool refuse(const QString& key, int value, const QString& allowed)
                      .arg(key)
                      .arg(value)
                      .arg(allowed);
-    WriteJobLog(JobOutcome);
+    rooms::WriteJobLog(JobOutcome);
     return false;
 }
 
@@ -192,7 +192,7 @@ QString exported(long count, const char* singular, const char* plural, const QSt
 }
 
 // A job over one export: a false run writes "SCALES.ERR" and ends the job non-zero.
-SwitchBody exportJob(std::function<bool()> run)
+rooms::SwitchBody exportJob(std::function<bool()> run)
 {
     return [run = std::move(run)] {
         const bool ok = run();
@@ -405,11 +405,11 @@ bool VarnoExpTrc(int32_t CGDate)
 
 void InstallExportSwitches()
 {
-    InstallSwitchBody(QStringLiteral("EXPALL"), exportJob([] { return VarnoExp(0); }));
-    InstallSwitchBody(QStringLiteral("EXPDAY"), exportJob([] { return VarnoExp(today()); }));
-    InstallSwitchBody(QStringLiteral("EXPMOVP"), exportJob(VarnoMovP));
-    InstallSwitchBody(QStringLiteral("EXPTRC"), exportJob([] { return VarnoExpTrc(today()); }));
-    InstallSwitchBody(QStringLiteral("EXPTRALL"), exportJob([] { return VarnoExpTrc(0); }));
+    rooms::InstallSwitchBody(QStringLiteral("EXPALL"), exportJob([] { return VarnoExp(0); }));
+    rooms::InstallSwitchBody(QStringLiteral("EXPDAY"), exportJob([] { return VarnoExp(today()); }));
+    rooms::InstallSwitchBody(QStringLiteral("EXPMOVP"), exportJob(VarnoMovP));
+    rooms::InstallSwitchBody(QStringLiteral("EXPTRC"), exportJob([] { return VarnoExpTrc(today()); }));
+    rooms::InstallSwitchBody(QStringLiteral("EXPTRALL"), exportJob([] { return VarnoExpTrc(0); }));
 }
 
 }  // namespace talvero::mainwin

@@ -1,10 +1,10 @@
 #include "mainwin/JobSignals.h"
 
 #include "common/LockFile.h"
-#include "mainwin/Jobs.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/ProcessGroup.h"
+#include "rooms/ExitCodes.h"
 #include "state/RunningPrograms.h"
 #include "state/Setup.h"
 
@@ -75,7 +75,7 @@ void onSignal(int)
     if (::write(STDERR_FILENO, paths.message.data(), paths.message.size()) < 0) {
         // nobody left to tell
     }
-    ::_exit(kExitFailed);
+    ::_exit(rooms::kExitFailed);
 }
 }  // namespace
 

@@ -10,11 +10,9 @@
 #include "db/FlagRule.h"
 #include "db/Sql.h"
 #include "mainwin/CommandLine.h"
-#include "mainwin/JobLog.h"
 #include "mainwin/JobSignals.h"
 #include "mainwin/LotsServer.h"
 #include "mainwin/Semaphore.h"
-#include "mainwin/SwitchBodies.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
@@ -23,6 +21,9 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TransferLog.h"
 #include "platform/ui/Ui.h"
+#include "rooms/ExitCodes.h"
+#include "rooms/JobLog.h"
+#include "rooms/SwitchBodies.h"
 #include "state/AnswerState.h"
 #include "state/CurrentUser.h"
 #include "state/EveningClose.h"
@@ -98,7 +99,7 @@ void printSummary(const QString& job, const QString& what, bool transmits, bool 
         line += QStringLiteral("; conservazione dei dati di vendita non riuscita: ") + RetentionFailure;
     if (const LogState now = transferLogState(); now && now != logAtStart)
         line += QStringLiteral(". Registro: ") + programFile("LOG.APP");
-    PrintJobSummary(line);
+    rooms::PrintJobSummary(line);
 }
 
 struct JobSpec {
@@ -121,7 +122,7 @@ int runJob(const SwitchTest& test, const JobSpec& job)
     RetentionFailure.clear();
     JobRefused = false;
     logAtStart = transferLogState();
-    LogJobStart(BatchJob, CmdLine);
+    rooms::LogJobStart(BatchJob, CmdLine);
     InstallJobSignals();
     // A job ended at once (a lock held past the longest wait, Abort in a box) says so too.
     common::SetAbortNotice([what = QString::fromUtf8(job.what)] { printSummary(BatchJob, what, false, false); });
@@ -145,8 +146,8 @@ int runJob(const SwitchTest& test, const JobSpec& job)
     common::SetAbortNotice({});
     printSummary(BatchJob, QString::fromUtf8(job.what), job.transmits, ok);
     if (JobRefused)
-        return kExitRefused;
-    return ok ? kExitOk : kExitFailed;
+        return rooms::kExitRefused;
+    return ok ? rooms::kExitOk : rooms::kExitFailed;
 }
 
 bool sendArticles(int32_t filterMode, const QString& operation)
@@ -370,10 +371,10 @@ std::optional<JobSpec> builtJob(const QString& name)
 // their own.
 int runInstalled(const SwitchTest& test)
 {
-    const SwitchBody body = switchBody(test.batchJob);
+    const rooms::SwitchBody body = rooms::switchBody(test.batchJob);
     if (!body) {
         BatchJob = test.batchJob;
-        LogJobStart(BatchJob, CmdLine);
+        rooms::LogJobStart(BatchJob, CmdLine);
         return NotBuilt(test.batchJob);
     }
     // The exports write files for the older software: no network runs, the body says what it
@@ -382,10 +383,10 @@ int runInstalled(const SwitchTest& test)
         return runJob(test, JobSpec{"lavoro", !test.batchJob.startsWith(QLatin1String("EXP")), body});
     BatchJob = test.batchJob;
     if (test.kind == SwitchKind::Report)
-        LogJobStart(BatchJob, CmdLine);
+        rooms::LogJobStart(BatchJob, CmdLine);
     const bool ok = body();
     ExitNoConfirm = true;
-    return ok ? kExitOk : kExitFailed;
+    return ok ? rooms::kExitOk : rooms::kExitFailed;
 }
 
 bool departmentExists(const QString& code)
@@ -425,9 +426,9 @@ std::optional<int> applyReparto()
     BatchJob = QStringLiteral("REPARTO");
     const QString text = RepartoText();
     if (const QString refusal = RepartoRefusal(text); !refusal.isEmpty()) {
-        WriteJobLog(refusal + QStringLiteral(": nessun lavoro eseguito"));
+        rooms::WriteJobLog(refusal + QStringLiteral(": nessun lavoro eseguito"));
         writeFailureMarker();
-        return kExitRefused;
+        return rooms::kExitRefused;
     }
     settings::RepartiUtente = QStringList{QString::number(*settings::UserDepartments::code(text))};
     return std::nullopt;
@@ -454,15 +455,15 @@ int RefusedBeforeWork(const QString& commandLine, const QString& reason)
             continue;
         if (test.kind == SwitchKind::Job || test.kind == SwitchKind::Server) {
             writeFailureMarker();
-            PrintJobSummary(test.batchJob + QStringLiteral(": lavoro non eseguito, ") + reason
-                            + QStringLiteral(", esito ERRORE (SCALES.ERR)"));
+            rooms::PrintJobSummary(test.batchJob + QStringLiteral(": lavoro non eseguito, ") + reason
+                                   + QStringLiteral(", esito ERRORE (SCALES.ERR)"));
         } else if (test.kind == SwitchKind::Report) {
-            PrintJobSummary(test.batchJob + QStringLiteral(": ")
-                            + ReportFailedOutcome(QStringLiteral("rapporto non stampato"), reason));
+            rooms::PrintJobSummary(test.batchJob + QStringLiteral(": ")
+                                   + rooms::ReportFailedOutcome(QStringLiteral("rapporto non stampato"), reason));
         }
         break;
     }
-    return kExitRefused;
+    return rooms::kExitRefused;
 }
 
 int NotBuilt(const QString& batchJob)
@@ -473,14 +474,14 @@ int NotBuilt(const QString& batchJob)
     std::printf("%s: non disponibile in questa versione del programma (SCALES.ERR). Registro: %s\n",
                 batchJob.toLocal8Bit().constData(), programFile("LOG.APP").toLocal8Bit().constData());
     std::fflush(stdout);
-    return kExitNotBuilt;
+    return rooms::kExitNotBuilt;
 }
 
 std::optional<int> RunSwitchChain()
 {
     const QString unknown = UnrecognisedText(CmdLine);
     if (!unknown.isEmpty())
-        WriteJobLog(QStringLiteral("Riga di comando: testo non riconosciuto \"%1\"").arg(unknown));
+        rooms::WriteJobLog(QStringLiteral("Riga di comando: testo non riconosciuto \"%1\"").arg(unknown));
     for (const SwitchTest& test : SwitchChain()) {
         if (!HasSwitch(test.text))
             continue;
@@ -492,7 +493,7 @@ std::optional<int> RunSwitchChain()
         } else if (test.text == QLatin1String("/MODEM")) {
             applyModem();
         } else if (test.kind == SwitchKind::Server) {
-            LogJobStart(test.batchJob, CmdLine);
+            rooms::LogJobStart(test.batchJob, CmdLine);
             WinMainCaption = QStringLiteral("TALVERO UPDATELOTTI");
             BatchJob = test.batchJob;
             SilentMode = true;

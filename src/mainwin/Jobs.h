@@ -4,14 +4,9 @@
 
 namespace talvero::mainwin {
 
-// Exit codes of a run: 0 a good run; 1 a failed run ("SCALES.ERR"); 2 the run was refused
-// before any work (a bad "/REPARTO", a failed login, settings or database that cannot be read);
-// 3 the switch's work is not part of this build.
-inline constexpr int kExitOk = 0, kExitFailed = 1, kExitRefused = 2, kExitNotBuilt = 3;
-
-// The command-line switch chain on CmdLine: the 42 tests in their order. The exit code when a
-// job, window or report switch ended the run; nothing when the start goes on interactively
-// (only modifiers, or text that names no switch).
+// The command-line switch chain on CmdLine: the 42 tests in their order. The exit code
+// (rooms/ExitCodes.h) when a job, window or report switch ended the run; nothing when the start
+// goes on interactively (only modifiers, or text that names no switch).
 std::optional<int> RunSwitchChain();
 
 // Why "/REPARTO" followed by `text` refuses the run, "" when it may go on: the text is one

@@ -5,12 +5,12 @@
 #include "common/NumberText.h"
 #include "db/Sql.h"
 #include "lots/LotRow.h"
-#include "mainwin/ReportSteps.h"
 #include "platform/basic/BasicError.h"
 #include "platform/clock/Clock.h"
-#include "reports/ReportControl.h"
 #include "platform/ui/Ui.h"
 #include "reports/ParameterWindows.h"
+#include "reports/ReportControl.h"
+#include "reports/ReportSteps.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
@@ -30,7 +30,7 @@ QString dayOfStored(const Variant& v)
     QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid())
         d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? ShortDate(d) : QString();
+    return d.isValid() ? reports::ShortDate(d) : QString();
 }
 
 QString grams(const Variant& v) { return common::FormatPeso(QString::number(v.isNull() ? 0 : qint64(v.toDouble()))); }
@@ -91,7 +91,7 @@ int32_t BuildLoadRegister(const QDate& day, int32_t department)
         ++count;
         if (!BatchReport)
             ui::ui().setStatusText(3, QStringLiteral("Recupero dati %1 ...").arg(count));
-        LetEventsRun();
+        reports::LetEventsRun();
         const int status = lot.field(QStringLiteral("STATUS")).isNull() ? 0 : lot.field(QStringLiteral("STATUS")).toLong();
         const Variant valid = lot.field(QStringLiteral("DATA_VALID"));
         const QString validity = status < 4 ? QStringLiteral(" ")
@@ -111,16 +111,16 @@ void mnuRapCaSca_Click()
 {
     using namespace reports;
     const QString name = common::ComputerName();
-    ResetSpool();
+    reports::ResetSpool();
     auto& spool = SPOOL();
-    spool.ReportFileName = ReportPath(QStringLiteral("TrcRegCaSca.RPT"));
+    spool.ReportFileName = reports::ReportPath(QStringLiteral("TrcRegCaSca.RPT"));
     QDate day;
     int32_t department = 0;
     if (BatchReport) {
         day = clock::Today();
     } else {
         DataInizio = QDate();
-        if (!WindowAvailable(bool(parameterWindows().SELDATE1), QStringLiteral("SELDATE1")))
+        if (!reports::WindowAvailable(bool(parameterWindows().SELDATE1), QStringLiteral("SELDATE1")))
             return;
         parameterWindows().SELDATE1({QStringLiteral("Selezione data"), true, true, false});
         department = RepartoTracciabilita < 0 ? 0 : RepartoTracciabilita;
@@ -145,25 +145,25 @@ void mnuRapCaSca_Click()
         common::Show(common::ErrorBoxForm::Description().titled(QStringLiteral("Error in mnuRapCaSca_Click")), {}, e);
         return;
     }
-    LetEventsRun();
+    reports::LetEventsRun();
     if (!BatchReport)
         ui::ui().setStatusText(3, QString());
     if (count == 0) {
         NothingToReport = true;
         if (!BatchReport)
-            ui::MsgBox(s.TitoloTrcRegCaSca + QStringLiteral("\r\n\r\nIl registro del ") + ShortDate(day)
+            ui::MsgBox(s.TitoloTrcRegCaSca + QStringLiteral("\r\n\r\nIl registro del ") + reports::ShortDate(day)
                            + QStringLiteral(" è vuoto."),
                        mb::Information, QStringLiteral("REPORT"));
         return;
     }
     // The computer name goes into the formula as a text the parser binds, its apostrophes doubled.
     spool.SelectionFormula = QStringLiteral(" {RP_HALVO.COMPUTERNAME} = '%1'").arg(QString(name).replace(u'\'', QStringLiteral("''")));
-    spool.setParameterField(0, QStringLiteral("DataRegistro; ") + ShortDate(day) + QStringLiteral(";TRUE"));
+    spool.setParameterField(0, QStringLiteral("DataRegistro; ") + reports::ShortDate(day) + QStringLiteral(";TRUE"));
     spool.WindowTitle = QStringLiteral("Talvero Report - Registro carico/scarico");
     spool.ReportTitle = s.TitoloTrcRegCaSca + QStringLiteral("        Nome Pdv: ") + s.PuntoVendita;
-    spool.Destination = TraceDestination();
-    LetEventsRun(2);
-    PrintAndCheck(QStringLiteral("mnuRapCaSca RPT"));
+    spool.Destination = reports::TraceDestination();
+    reports::LetEventsRun(2);
+    reports::PrintAndCheck(QStringLiteral("mnuRapCaSca RPT"));
 }
 
 }  // namespace talvero::mainwin

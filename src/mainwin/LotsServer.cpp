@@ -4,7 +4,6 @@
 #include "common/LockFile.h"
 #include "common/TransferLogs.h"
 #include "db/Database.h"
-#include "mainwin/JobLog.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/StepRunner.h"
 #include "platform/clock/Clock.h"
@@ -12,6 +11,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextFile.h"
 #include "platform/ui/Ui.h"
+#include "rooms/JobLog.h"
 #include "state/LotState.h"
 #include "state/RunMode.h"
 #include "state/ServerState.h"
@@ -52,7 +52,7 @@ void printServerLine(const QString& how)
                        .arg(ServerCycles == 1 ? "o" : "i");
     if (settings::setup().server_log >= 2)
         line += QStringLiteral(". Registro: ") + files::ProgramFile(QStringLiteral("UPDATELOTTI.LOG"));
-    PrintJobSummary(line);
+    rooms::PrintJobSummary(line);
 }
 
 QString versionText()

@@ -6,11 +6,11 @@
 #include "db/Sql.h"
 #include "mainwin/EuroPhase.h"
 #include "mainwin/EveningClose.h"
-#include "mainwin/MenuTable.h"
 #include "mainwin/ReportMenuHandlers.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
+#include "rooms/MenuTable.h"
 #include "state/ServiceMode.h"
 #include "transfer/ReadRequests.h"
 #include "transfer/TransferBatch.h"
@@ -83,19 +83,19 @@ void AlignReceiptGroups()
     ui::MsgBox(QStringLiteral("Allineamento terminato"), Information, kServiceTitle);
 }
 
-void EndServiceMode() { SetServiceMode(false); }
+void EndServiceMode() { rooms::SetServiceMode(false); }
 
 void InstallCoreMenuHandlers()
 {
-    InstallMenuHandler(QStringLiteral("mnuUtlBlk"), LockScales);
-    InstallMenuHandler(QStringLiteral("vmnuUtlBlk"), VerticalLockScales);
-    InstallMenuHandler(QStringLiteral("mnuUtlSbl"), UnlockScales);
-    InstallMenuHandler(QStringLiteral("mnuUtlTim"), SendDateTime);
-    InstallMenuHandler(QStringLiteral("mnuUtlSts"), LinkStatus);
-    InstallMenuHandler(QStringLiteral("mnuUtlAllGrp"), AlignReceiptGroups);
-    InstallMenuHandler(QStringLiteral("mnuUtlSrvEnd"), EndServiceMode);
-    InstallMenuHandler(QStringLiteral("mnuUtlSrvM(7)"), TestEuro);
-    InstallMenuHandler(QStringLiteral("mnuRapBilCls"), mnuRapBilCls_Click);
+    rooms::InstallMenuHandler(QStringLiteral("mnuUtlBlk"), LockScales);
+    rooms::InstallMenuHandler(QStringLiteral("vmnuUtlBlk"), VerticalLockScales);
+    rooms::InstallMenuHandler(QStringLiteral("mnuUtlSbl"), UnlockScales);
+    rooms::InstallMenuHandler(QStringLiteral("mnuUtlTim"), SendDateTime);
+    rooms::InstallMenuHandler(QStringLiteral("mnuUtlSts"), LinkStatus);
+    rooms::InstallMenuHandler(QStringLiteral("mnuUtlAllGrp"), AlignReceiptGroups);
+    rooms::InstallMenuHandler(QStringLiteral("mnuUtlSrvEnd"), EndServiceMode);
+    rooms::InstallMenuHandler(QStringLiteral("mnuUtlSrvM(7)"), TestEuro);
+    rooms::InstallMenuHandler(QStringLiteral("mnuRapBilCls"), mnuRapBilCls_Click);
     InstallReportMenuHandlers();
 }
 

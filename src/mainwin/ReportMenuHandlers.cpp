@@ -1,10 +1,10 @@
 #include "mainwin/ReportMenuHandlers.h"
 
 #include "mainwin/LoadRegister.h"
-#include "mainwin/MenuTable.h"
 #include "mainwin/SalesReports.h"
 #include "mainwin/ShortCodeReport.h"
 #include "mainwin/TraceReports.h"
+#include "rooms/MenuTable.h"
 
 namespace talvero::mainwin {
 
@@ -25,8 +25,8 @@ void InstallReportMenuHandlers()
         {"mnuBilRapRep", mnuBilRapRep_Click},
     };
     for (const auto& i : items)
-        InstallMenuHandler(QString::fromLatin1(i.item), i.handler);
-    InstallMenuHandler(QStringLiteral("mnuRapCodBrv"), [] { mnuRapCodBrv_Click(); });
+        rooms::InstallMenuHandler(QString::fromLatin1(i.item), i.handler);
+    rooms::InstallMenuHandler(QStringLiteral("mnuRapCodBrv"), [] { mnuRapCodBrv_Click(); });
 }
 
 }  // namespace talvero::mainwin

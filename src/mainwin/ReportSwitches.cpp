@@ -1,13 +1,13 @@
 #include "mainwin/ReportSwitches.h"
 
-#include "mainwin/JobLog.h"
 #include "mainwin/LoadRegister.h"
 #include "mainwin/ShortCodeReport.h"
-#include "mainwin/SwitchBodies.h"
 #include "mainwin/TraceReports.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportControl.h"
+#include "rooms/JobLog.h"
+#include "rooms/SwitchBodies.h"
 #include "settings/ReportWindowWait.h"
 #include "state/RunMode.h"
 
@@ -71,7 +71,7 @@ void printReportLine(bool ran, bool printed, const QString& fault, const QString
     const QString why =
         fault.isEmpty() ? QStringLiteral("motivo in ") + files::ProgramFile(QStringLiteral("LOG.APP")) : fault;
     const auto ended = [&](const QString& outcome) {
-        return ran ? outcome + QStringLiteral(", esito OK") : ReportFailedOutcome(outcome, why);
+        return ran ? outcome + QStringLiteral(", esito OK") : rooms::ReportFailedOutcome(outcome, why);
     };
     QString line = BatchJob + QStringLiteral(": ");
     if (printed && NothingToReport)
@@ -81,11 +81,11 @@ void printReportLine(bool ran, bool printed, const QString& fault, const QString
                                           : QStringLiteral("rapporto stampato in ")
                                                 + files::ProgramFile(QStringLiteral("STAMPE/") + documents.last()));
     else
-        line += ReportFailedOutcome(QStringLiteral("rapporto non stampato"), why);
-    PrintJobSummary(line);
+        line += rooms::ReportFailedOutcome(QStringLiteral("rapporto non stampato"), why);
+    rooms::PrintJobSummary(line);
 }
 
-SwitchBody reportSwitch(std::function<bool()> handler, bool wait)
+rooms::SwitchBody reportSwitch(std::function<bool()> handler, bool wait)
 {
     return [handler = std::move(handler), wait] {
         if (wait)
@@ -118,10 +118,10 @@ SwitchBody reportSwitch(std::function<bool()> handler, bool wait)
 
 void InstallReportSwitches()
 {
-    InstallSwitchBody(QStringLiteral("RPPLOG"), reportSwitch([] { return mnuRapCodIdn_Click(), true; }, true));
-    InstallSwitchBody(QStringLiteral("RPPTRCVAR"), reportSwitch([] { return mnuRapTrcVar_Click(), true; }, true));
-    InstallSwitchBody(QStringLiteral("RPPCASCA"), reportSwitch([] { return mnuRapCaSca_Click(), true; }, true));
-    InstallSwitchBody(QStringLiteral("RPPBRE"), reportSwitch([] {
+    rooms::InstallSwitchBody(QStringLiteral("RPPLOG"), reportSwitch([] { return mnuRapCodIdn_Click(), true; }, true));
+    rooms::InstallSwitchBody(QStringLiteral("RPPTRCVAR"), reportSwitch([] { return mnuRapTrcVar_Click(), true; }, true));
+    rooms::InstallSwitchBody(QStringLiteral("RPPCASCA"), reportSwitch([] { return mnuRapCaSca_Click(), true; }, true));
+    rooms::InstallSwitchBody(QStringLiteral("RPPBRE"), reportSwitch([] {
                           RunRppBre = true;
                           const bool ok = mnuRapCodBrv_Click();
                           RunRppBre = false;

@@ -2,15 +2,15 @@
 #include "common/ErrorBox.h"
 
 #include "mainwin/CheckSerale.h"
-#include "mainwin/ReportSteps.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Dates.h"
 #include "platform/clock/Clock.h"
-#include "reports/BuildOutcome.h"
-#include "reports/ReportControl.h"
 #include "platform/ui/Ui.h"
+#include "reports/BuildOutcome.h"
 #include "reports/ParameterWindows.h"
+#include "reports/ReportControl.h"
+#include "reports/ReportSteps.h"
 #include "state/ProgramState.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
@@ -62,7 +62,7 @@ bool offerDownload(const Download& d)
 {
     if (d.skipWhenOnline && online())
         return true;
-    const auto closed = [&] { return d.close != Close::None && CheckSerale(DayText(clock::Today())); };
+    const auto closed = [&] { return d.close != Close::None && CheckSerale(reports::DayText(clock::Today())); };
     if (d.receipt) {
         if (ui::MsgBox(QStringLiteral("Scaricare i dati dalle bilance?"), mb::YesNo | mb::Question | mb::DefaultButton2,
                        QStringLiteral("Attenzione"))
@@ -102,7 +102,7 @@ void param(int n, const QString& name, const QString& value)
     SPOOL().setParameterField(n, name + QStringLiteral("; ") + value + QStringLiteral(";TRUE"));
 }
 
-QString dateText(const QDate& d) { return d.isValid() ? ShortDate(d) : QString(); }
+QString dateText(const QDate& d) { return d.isValid() ? reports::ShortDate(d) : QString(); }
 
 void periodParams()
 {
@@ -125,9 +125,9 @@ QString pair(const QString& file) { return lireMode() ? file : QStringLiteral("E
 void print(const QString& file, const QString& formula = {}, bool display = true)
 {
     auto& spool = SPOOL();
-    spool.ReportFileName = ReportPath(file);
+    spool.ReportFileName = reports::ReportPath(file);
     spool.SelectionFormula = formula;
-    spool.Destination = SalesDestination();
+    spool.Destination = reports::SalesDestination();
     if (display) {
         spool.setDisplayOption(125, basic::Variant(true));
         spool.setDisplayOption(67, basic::Variant(int64_t(2)));
@@ -157,7 +157,7 @@ bool showSeldate1()
 {
     DataInizio = DataFine = QDate();
     auto& w = parameterWindows();
-    if (!WindowAvailable(bool(w.SELDATE1), QStringLiteral("SELDATE1")))
+    if (!reports::WindowAvailable(bool(w.SELDATE1), QStringLiteral("SELDATE1")))
         return false;
     w.SELDATE1({});
     return true;
@@ -165,7 +165,7 @@ bool showSeldate1()
 
 bool show(const std::function<void()>& window, const QString& name)
 {
-    if (!WindowAvailable(bool(window), name))
+    if (!reports::WindowAvailable(bool(window), name))
         return false;
     window();
     return true;
@@ -213,7 +213,7 @@ void mnuRapBilArt_Click()
 void mnuRapBilGen_Click()
 {
     offerDownload({true, Close::Ask, 505});
-    ResetSpool();
+    reports::ResetSpool();
     DataInizio = DataFine = QDate();
     RepartoDa.clear(), RepartoA.clear(), PluDa.clear(), PluA.clear();
     if (!show(parameterWindows().frmFiltroRptPLU, QStringLiteral("frmFiltroRptPLU")) || DataInizio.isNull())
@@ -242,7 +242,7 @@ void mnuRapBilGen_Click()
 void mnuRapBilGrp_Click()
 {
     offerDownload({true, Close::Ask, 504});
-    ResetSpool();
+    reports::ResetSpool();
     if (!showSeldate1() || DataInizio.isNull())
         return;
     if (tipo1()) {
@@ -258,11 +258,11 @@ void mnuRapBilGrp_Click()
 void mnuRapBilIVA_Click()
 {
     offerDownload({false, Close::Ask, 411, true});
-    ResetSpool();
+    reports::ResetSpool();
     if (!showSeldate1() || DataInizio.isNull() || DataFine.isNull())
         return;
     if (!settings::userDepartments().isEmpty())
-        return SayNotByDepartment(QStringLiteral("delle aliquote IVA"));
+        return reports::SayNotByDepartment(QStringLiteral("delle aliquote IVA"));
     print(QStringLiteral("ERPIVA.RPT"), periodFormula(QStringLiteral("RP_VAT")));
 }
 
@@ -270,11 +270,11 @@ void mnuRapBilOpe_Click()
 {
     if (!offerDownload({true, Close::AskEnds, 404}))
         return;
-    ResetSpool();
+    reports::ResetSpool();
     if (!showSeldate1() || DataInizio.isNull())
         return;
     if (!settings::userDepartments().isEmpty())
-        return SayNotByDepartment(QStringLiteral("degli operatori"));
+        return reports::SayNotByDepartment(QStringLiteral("degli operatori"));
     if (tipo1()) {
         if (!built(parameterWindows().FillRPOperatori, dayOf(DataInizio), dayOf(DataFine)))
             return;
@@ -287,7 +287,7 @@ void mnuRapBilOpe_Click()
 void mnuRapBilOpeAna_Click()
 {
     offerDownload({true, Close::Ask, 0});
-    ResetSpool();
+    reports::ResetSpool();
     DataInizio = DataFine = QDate();
     TipoAnalisi = false;
     if (!show(parameterWindows().SELDATE2, QStringLiteral("SELDATE2")) || DataInizio.isNull())
@@ -298,7 +298,7 @@ void mnuRapBilOpeAna_Click()
 void mnuRapBilOpeRgp_Click()
 {
     offerDownload({true, Close::Ask, 0});
-    ResetSpool();
+    reports::ResetSpool();
     DataInizio = DataFine = QDate();
     TipoAnalisi = true;
     if (!show(parameterWindows().SELDATE2, QStringLiteral("SELDATE2")) || DataInizio.isNull())
@@ -311,14 +311,14 @@ void mnuBilRapRep_Click() { show(parameterWindows().RPREP, QStringLiteral("RPREP
 void mnuRapBilOpeFas_Click()
 {
     offerDownload({true, Close::Ask, 0});
-    ResetSpool();
+    reports::ResetSpool();
     DataInizio = DataFine = QDate();
     RepartoDa.clear(), RepartoA.clear(), OraDa.clear(), OraA.clear();
     TipoAnalisi = false;
     if (!show(parameterWindows().SELDATE3, QStringLiteral("SELDATE3")) || DataInizio.isNull())
         return;
     if (!settings::userDepartments().isEmpty())
-        return SayNotByDepartment(QStringLiteral("degli operatori per fascia oraria"));
+        return reports::SayNotByDepartment(QStringLiteral("degli operatori per fascia oraria"));
     param(0, QStringLiteral("data_in"), dateText(DataInizio));
     param(1, QStringLiteral("rep_in"), RepartoDa);
     param(2, QStringLiteral("rep_out"), RepartoA);
@@ -330,13 +330,13 @@ void mnuRapBilOpeFas_Click()
 void mnuRapBilRep_Click()
 {
     offerDownload({true, Close::Ask, 502});
-    ResetSpool();
+    reports::ResetSpool();
     if (!showSeldate1() || DataInizio.isNull() || DataFine.isNull())
         return;
     if (tipo1()) {
         if (!built(parameterWindows().FillRPReparti, dayOf(DataInizio), dayOf(DataFine)))
             return;
-        LetEventsRun(2);
+        reports::LetEventsRun(2);
         QThread::msleep(1500);
         print(QStringLiteral("RPREPARTI.RPT"), departmentsOnly(QStringLiteral("RPREPARTI.REPARTO")));
     } else {
@@ -348,7 +348,7 @@ void mnuRapBilRep_Click()
 void mnuRapBilRepFas_Click()
 {
     offerDownload({true, Close::Ask, 0});
-    ResetSpool();
+    reports::ResetSpool();
     DataInizio = DataFine = QDate();
     TipoAnalisi = false;
     if (!show(parameterWindows().SELDATE5, QStringLiteral("SELDATE5")) || DataInizio.isNull())
@@ -363,7 +363,7 @@ void mnuRapBilScn_Click()
         ~Back() { Unattended = false; }
     } back;
     offerDownload({true, Close::Ask, 0, false, true});
-    ResetSpool();
+    reports::ResetSpool();
     if (!show(parameterWindows().SELSCON, QStringLiteral("SELSCON")) || DataInizio.isNull())
         return;
     QString formula = QStringLiteral("{SCONTRINO.DATA} = Date(%1,%2,%3) ")

@@ -4,14 +4,14 @@
 #include "common/SettingDerived.h"
 #include "platform/files/TransferLog.h"
 #include "db/Sql.h"
-#include "mainwin/ReportSteps.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Dates.h"
 #include "platform/files/ProgramFolder.h"
-#include "reports/BuildWrites.h"
-#include "reports/ReportControl.h"
 #include "platform/ui/Ui.h"
+#include "reports/BuildWrites.h"
 #include "reports/ParameterWindows.h"
+#include "reports/ReportControl.h"
+#include "reports/ReportSteps.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
@@ -73,7 +73,7 @@ bool mnuRapCodBrv_Click()
     }
     FirstBookDate.fill(QDateTime());
     LastBookDate.fill(QDateTime());
-    ResetSpool();
+    reports::ResetSpool();
     // Totals that did not all come back are no report: nothing is printed from them. The switch
     // nobody watches exists to print the scales' totals: it reads them without asking.
     const bool unseen = RunRppBre && NoScreen;
@@ -95,7 +95,7 @@ bool mnuRapCodBrv_Click()
         // passed over: the report goes on with what RPSHS holds
     }
     DataInizio = DataFine = QDate();
-    if (!WindowAvailable(bool(parameterWindows().SELDATE1), QStringLiteral("SELDATE1")))
+    if (!reports::WindowAvailable(bool(parameterWindows().SELDATE1), QStringLiteral("SELDATE1")))
         return true;
     parameterWindows().SELDATE1({});
     if (!DataInizio.isValid() || !DataFine.isValid())
@@ -112,15 +112,15 @@ bool mnuRapCodBrv_Click()
     if (common::IsPQC()) {
         spool.setParameterField(0, QStringLiteral("DescrTracVolontaria; ") + s.Confezionato + QStringLiteral(";TRUE"));
         spool.setParameterField(1, QStringLiteral("DescrTracObbligatoria; ") + s.Macinato + QStringLiteral(";TRUE"));
-        spool.ReportFileName = ReportPath(QStringLiteral("SHCODE2.RPT"));
+        spool.ReportFileName = reports::ReportPath(QStringLiteral("SHCODE2.RPT"));
     } else {
-        spool.ReportFileName = ReportPath(QStringLiteral("SHCODE.RPT"));
+        spool.ReportFileName = reports::ReportPath(QStringLiteral("SHCODE.RPT"));
     }
-    spool.Destination = TraceDestination();
+    spool.Destination = reports::TraceDestination();
     if (RunRppBre)
         spool.setDisplayOption(9, Variant(false));
     // A report that could not be built is told: a box in a window, the job's line unattended.
-    PrintAndCheck(QStringLiteral("mnuRapCodBrv_Click"));
+    reports::PrintAndCheck(QStringLiteral("mnuRapCodBrv_Click"));
     if (spool.LastErrorNumber > 0)
         return false;
     if (!RunRppBre)
@@ -135,7 +135,7 @@ bool mnuRapCodBrv_Click()
     QProcess process;
     process.start(program, {});
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(200))
-        LetEventsRun();
+        reports::LetEventsRun();
     return true;
 }
 

@@ -9,9 +9,7 @@
 #include "db/Database.h"
 #include "db/OpenAhead.h"
 #include "mainwin/CommandLine.h"
-#include "mainwin/JobLog.h"
 #include "mainwin/Jobs.h"
-#include "mainwin/MenuTable.h"
 #include "platform/account/Administrator.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Dates.h"
@@ -19,6 +17,10 @@
 #include "platform/clock/Clock.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
+#include "rooms/ExitCodes.h"
+#include "rooms/JobLog.h"
+#include "rooms/LoginWindow.h"
+#include "rooms/MenuTable.h"
 #include "settings/ConverterVersion.h"
 #include "settings/LoadSaveSetup.h"
 #include "settings/MigrateSetup.h"
@@ -101,8 +103,8 @@ bool CheckUserLoginAdvanced(bool interactive)
         if (!accounts::EsistonoUtenti())
             return true;
         settings::UtenteCorrente.clear();
-        if (ShowLoginWindow)
-            ShowLoginWindow();
+        if (rooms::ShowLoginWindow)
+            rooms::ShowLoginWindow();
         if (settings::UtenteCorrente.isEmpty())
             return false;
         if (accounts::LoadRepartiUtente(settings::UtenteCorrente))
@@ -143,9 +145,9 @@ std::optional<int> RunStartUp(const QString& commandLine)
     common::LockHandle = -1;
     WinMainCaption = MainCaption();
     // "Ut&enti" only for an administrator of the machine; the short-code report replaces the lot one.
-    SetMenuItemVisible(QStringLiteral("mnuUsr"), account::IsAdministrator());
-    SetMenuItemVisible(QStringLiteral("mnuRapBilTrc"), false);
-    SetMenuItemVisible(QStringLiteral("mnuRapCodIdn"), true);
+    rooms::SetMenuItemVisible(QStringLiteral("mnuUsr"), account::IsAdministrator());
+    rooms::SetMenuItemVisible(QStringLiteral("mnuRapBilTrc"), false);
+    rooms::SetMenuItemVisible(QStringLiteral("mnuRapCodIdn"), true);
     transfer::NetworkRunList = QStringList{QString()};
     settings::RepartiUtente.clear();
     steps.run([] { records::LoadConvFont(); });
@@ -173,7 +175,7 @@ std::optional<int> RunStartUp(const QString& commandLine)
     CmdLine = commandLine.toUpper();
     if (!CheckUserLoginAdvanced(interactive)) {
         common::WriteBlankFile(files::ProgramFile(QStringLiteral("SCALES.ERR")));
-        return kExitRefused;
+        return rooms::kExitRefused;
     }
     const QString trimmed = CmdLine.trimmed();
     if (!trimmed.isEmpty() && trimmed != QLatin1String("/NOSELECT"))

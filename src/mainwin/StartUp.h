@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace talvero::mainwin {
@@ -10,10 +9,6 @@ inline constexpr const char* kCompanyName = "Talvero Sistemi";
 
 // "TALVERO 4.2.4 - <company>": product, version without leading zeros, company.
 QString MainCaption();
-
-// Shows the login window modally (installed by the windows layer); it leaves the identified
-// user in UtenteCorrente, or the empty text.
-inline std::function<void()> ShowLoginWindow;
 
 // Starts opening the database the settings file names, while the program builds its window
 // (db::OpenAhead); the start's own open takes it. Nothing is shown: a settings file or data source

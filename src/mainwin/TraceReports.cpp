@@ -3,13 +3,15 @@
 #include "common/ComputerName.h"
 #include "common/lookups/ReferenceLookups.h"
 #include "mainwin/CheckSerale.h"
-#include "mainwin/ReportSteps.h"
 #include "platform/basic/Conversions.h"
 #include "platform/clock/Clock.h"
 #include "platform/files/NativePath.h"
-#include "reports/ReportControl.h"
 #include "platform/ui/Ui.h"
+#include "reports/LotTableReport.h"
 #include "reports/ParameterWindows.h"
+#include "reports/ReportControl.h"
+#include "reports/ReportSteps.h"
+#include "reports/TraceParams.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
 #include "state/Setup.h"
@@ -33,7 +35,7 @@ void downloadStep()
     const int ask = mb::YesNo | mb::Question | mb::DefaultButton2;
     if (ui::MsgBox(QStringLiteral("Scaricare i dati dalle bilance?"), ask, QStringLiteral("Attenzione")) != mb::Yes)
         return;
-    if (CheckSerale(DayText(clock::Today()))
+    if (CheckSerale(reports::DayText(clock::Today()))
         && ui::MsgBox(QStringLiteral("La chiusura serale risulta essere già stata effettuata. \rRipeterla?"), ask,
                       QStringLiteral("Attenzione"))
             != mb::Yes)
@@ -46,21 +48,10 @@ QString formulaDate(const QDate& d) { return QStringLiteral("Date(%1,%2,%3)").ar
 
 QString quoted(const QString& text) { return QStringLiteral("'") + QString(text).replace(u'\'', QStringLiteral("''")) + u'\''; }
 
-void traceParams(int count)
-{
-    const auto& s = settings::setup();
-    auto& spool = SPOOL();
-    spool.setParameterField(0, QStringLiteral("DescrTracVolontaria; ") + s.Confezionato + QStringLiteral(";TRUE"));
-    spool.setParameterField(1, QStringLiteral("DescrTracObbligatoria; ") + s.Macinato + QStringLiteral(";TRUE"));
-    if (count > 2)
-        spool.setParameterField(2, s.ViewRiconf != 0 ? QStringLiteral("ViewRiconf; TRUE ;TRUE")
-                                                     : QStringLiteral("ViewRiconf; FALSE ;TRUE"));
-}
-
 QString intervalParam()
 {
     return IntervalloGlobale ? QStringLiteral("DateInterval; GLOBALE ;TRUE")
-                             : QStringLiteral("DateInterval; DAL %1 AL %2 ;TRUE").arg(ShortDate(DataInizio), ShortDate(DataFine));
+                             : QStringLiteral("DateInterval; DAL %1 AL %2 ;TRUE").arg(reports::ShortDate(DataInizio), reports::ShortDate(DataFine));
 }
 
 }  // namespace
@@ -74,25 +65,25 @@ std::function<bool()>& ShiftKeyHeld()
 void mnuRapCodIdn_Click()
 {
     const auto& s = settings::setup();
-    ResetSpool();
+    reports::ResetSpool();
     downloadStep();
     auto& spool = SPOOL();
     if (!s.LotRptName.isEmpty()) {
-        const QString path = ReportPath(s.LotRptName);
+        const QString path = reports::ReportPath(s.LotRptName);
         if (!QFileInfo(files::NativePath(path)).isFile()) {
             ui::MsgBox(QStringLiteral("Report non trovato: ") + path, mb::Critical, QStringLiteral(" ERRORE"));
             return;
         }
         spool.ReportFileName = path;
     } else {
-        spool.ReportFileName = ReportPath(QStringLiteral("LOGTRCM.RPT"));
+        spool.ReportFileName = reports::ReportPath(QStringLiteral("LOGTRCM.RPT"));
         for (const QString& sub : {QStringLiteral("registro_ingressi"), QStringLiteral("totali_generali"), QString()}) {
             spool.setSubreportToChange(sub);
             spool.setConnect(spool.Connect);
         }
     }
     DataInizio = DataFine = QDate();
-    if (!WindowAvailable(bool(parameterWindows().SELDATE4), QStringLiteral("SELDATE4")))
+    if (!reports::WindowAvailable(bool(parameterWindows().SELDATE4), QStringLiteral("SELDATE4")))
         return;
     parameterWindows().SELDATE4(true);
     if (!DataInizio.isValid() || !DataFine.isValid())
@@ -116,27 +107,27 @@ void mnuRapCodIdn_Click()
     if (s.ViewRiconf == 0)
         f += QStringLiteral(" AND {SHORTCODE.TIPOTRAN} < 100");
     f += settings::userDepartments().reportClause(QStringLiteral("SHORTCODE.REPARTO"));
-    traceParams(3);
+    reports::SetTraceParams(3);
     spool.setParameterField(3, intervalParam());
     spool.setParameterField(4, SubtotaleGiornaliero ? QStringLiteral("SubtotaleGiornaliero; TRUE ;TRUE")
                                                     : QStringLiteral("SubtotaleGiornaliero; FALSE ;TRUE"));
     spool.SelectionFormula = f;
     spool.WindowTitle = QStringLiteral("Talvero Report - Marca Auricolare/Codice Breve");
-    spool.Destination = TraceDestination();
-    LetEventsRun(2);
-    PrintAndCheck(QStringLiteral("mnuRapCodIdn RPT"));
+    spool.Destination = reports::TraceDestination();
+    reports::LetEventsRun(2);
+    reports::PrintAndCheck(QStringLiteral("mnuRapCodIdn RPT"));
 }
 
 void mnuRapBilTrc_Click()
 {
     const auto& s = settings::setup();
-    ResetSpool();
+    reports::ResetSpool();
     downloadStep();
     auto& spool = SPOOL();
     const bool standard = s.LotRptName.isEmpty();
-    spool.ReportFileName = ReportPath(standard ? QStringLiteral("LOGTRCM.RPT") : s.LotRptName);
+    spool.ReportFileName = reports::ReportPath(standard ? QStringLiteral("LOGTRCM.RPT") : s.LotRptName);
     DataInizio = DataFine = QDate();
-    if (!WindowAvailable(bool(parameterWindows().SELDATE1), QStringLiteral("SELDATE1")))
+    if (!reports::WindowAvailable(bool(parameterWindows().SELDATE1), QStringLiteral("SELDATE1")))
         return;
     parameterWindows().SELDATE1({QString(), false, true, standard});
     if (!DataInizio.isValid() || !DataFine.isValid())
@@ -151,20 +142,20 @@ void mnuRapBilTrc_Click()
     if (SoloLottiAttivi == 1)
         f += QStringLiteral(" AND {R1.STATUS} < 10");
     f += settings::userDepartments().reportClause(QStringLiteral("SHORTCODE.REPARTO"));
-    traceParams(3);
+    reports::SetTraceParams(3);
     spool.SelectionFormula = f;
-    spool.Destination = TraceDestination();
-    PrintAndCheck(QStringLiteral("mnuRapBilTrc RPT"));
+    spool.Destination = reports::TraceDestination();
+    reports::PrintAndCheck(QStringLiteral("mnuRapBilTrc RPT"));
 }
 
 void mnuTrcGiornale_Click()
 {
     const QString name = common::ComputerName();
-    ResetSpool();
+    reports::ResetSpool();
     auto& spool = SPOOL();
-    spool.ReportFileName = ReportPath(QStringLiteral("TRCGIORNALE.RPT"));
+    spool.ReportFileName = reports::ReportPath(QStringLiteral("TRCGIORNALE.RPT"));
     RepartoLotti = GruppoLotti = QStringLiteral("0");
-    if (!WindowAvailable(bool(parameterWindows().FiltroData), QStringLiteral("SELDATE4")))
+    if (!reports::WindowAvailable(bool(parameterWindows().FiltroData), QStringLiteral("SELDATE4")))
         return;
     if (parameterWindows().FiltroData(true) < 1)
         return;
@@ -177,9 +168,9 @@ void mnuTrcGiornale_Click()
     spool.setSortField(3, QStringLiteral("+{RP_HALVO.VAL2}"));
     spool.ReportTitle = QStringLiteral("Giornale di fondo");
     spool.WindowTitle = QStringLiteral("Talvero Report - Giornale di fondo");
-    spool.Destination = TraceDestination();
-    LetEventsRun(2);
-    PrintAndCheck(QStringLiteral("mnuTrcGiornale RPT"));
+    spool.Destination = reports::TraceDestination();
+    reports::LetEventsRun(2);
+    reports::PrintAndCheck(QStringLiteral("mnuTrcGiornale RPT"));
 }
 
 void mnuRapTrcVar_Click()
@@ -195,26 +186,7 @@ void mnuRapTrcVar_Click()
     } else {
         RepartoLotti = GruppoLotti = QStringLiteral("0");
     }
-    PrintLotTable(true, ShiftKeyHeld() && ShiftKeyHeld()(), QStringLiteral("mnuRapTrcVar_Click RPT"));
-}
-
-void PrintLotTable(bool changedOnly, bool everyState, const QString& procedure)
-{
-    ResetSpool();
-    auto& spool = SPOOL();
-    spool.ReportFileName = ReportPath(QStringLiteral("TRCCOL.RPT"));
-    traceParams(2);
-    QString f = QStringLiteral("{R1.CODREP} = %1 AND {R1.CODGM}  = %2").arg(RepartoLotti.toLong()).arg(GruppoLotti.toLong());
-    if (everyState)
-        spool.ReportTitle = QStringLiteral("DEBUG: Lista completa");
-    else
-        f += QStringLiteral(" AND {R1.STATUS} < 10");
-    if (changedOnly) {
-        f += QStringLiteral(" AND {R1.FLAG} = 1 ");
-        spool.WindowTitle = QStringLiteral("Talvero Report - Anagrafica lotti");
-    }
-    spool.SelectionFormula = f;
-    PrintAndCheck(procedure);
+    reports::PrintLotTable(true, ShiftKeyHeld() && ShiftKeyHeld()(), QStringLiteral("mnuRapTrcVar_Click RPT"));
 }
 
 }  // namespace talvero::mainwin

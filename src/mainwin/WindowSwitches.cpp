@@ -1,7 +1,7 @@
 #include "mainwin/WindowSwitches.h"
+#include "rooms/MenuTable.h"
+#include "rooms/SwitchBodies.h"
 
-#include "mainwin/MenuTable.h"
-#include "mainwin/SwitchBodies.h"
 
 namespace talvero::mainwin {
 
@@ -13,7 +13,7 @@ void InstallWindowSwitches()
         {"OPER", "mnuTabOpe"},    {"PICKEY", "mnuTabPit"}, {"PVENDITA", "mnuAnaVen"}, {"REPARTI", "mnuAnaVen"},
         {"PLU", "mnuAnaPLU"},     {"FIXED", "mnuTabKey"}};
     for (const auto& [word, item] : windows)
-        InstallSwitchBody(QString::fromLatin1(word), [item = QString::fromLatin1(item)] { return RunMenuItem(item); });
+        rooms::InstallSwitchBody(QString::fromLatin1(word), [item = QString::fromLatin1(item)] { return rooms::RunMenuItem(item); });
 }
 
 }  // namespace talvero::mainwin

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Checks the include rules of src/: quoted includes run one way
-#   platform -> db -> state -> common -> records -> lots -> the subsystems -> forms -> app
+#   platform -> db -> state -> common -> records -> lots -> rooms -> the subsystems -> forms -> app
 # (records/, the record layouts and their fields, sits below the builders in commands/ and the
 # answer handlers in answers/, which both read the layouts; lots/, the lot register, below the
 # lot window, the builders, the importer, the settings and the upgrade, which all open and close
-# lots), the subsystem folders include each
-# other without a loop, a room's windows include no other room's windows, and code outside forms/
-# and app/ includes no Qt header beyond Qt Core (so batch jobs build without a display).
+# lots; rooms/, the registry every room plugs into (menu table, switch bodies, job log, exit
+# codes, login hook), below every room that installs into it), the subsystem folders include each
+# other without a loop, no two top folders include each other, no folder but app/ includes
+# mainwin/ (the main window and the jobs, which call every room), a room's windows include no other
+# room's windows, and code outside forms/ and app/ includes no Qt header beyond Qt Core (so batch
+# jobs build without a display).
 # A room is a top folder of src/ (masters/frame, masters/articles ... are one room, masters/): its
 # forms/ folders include the room's own core and windows, common/ and platform/ (their forms/
 # too) and other rooms' cores; another room's window is reached through that room's core (a
@@ -22,7 +25,7 @@ status=0
 # (common/forms stays below the subsystems), the subsystems' windows above every subsystem
 level() {
     case "$1" in
-        app/*) echo 13 ;;
+        app/*) echo 14 ;;
         platform/*/forms/* | platform/forms/*) echo 1 ;;
         platform/*) echo 0 ;;
         db/*) echo 2 ;;
@@ -31,13 +34,15 @@ level() {
         common/*) echo 6 ;;
         records/*) echo 8 ;;
         lots/*) echo 9 ;;
-        */forms/*) echo 11 ;;
-        *) echo 10 ;;
+        rooms/*) echo 10 ;;
+        */forms/*) echo 12 ;;
+        *) echo 11 ;;
     esac
 }
 
 edges=$(mktemp)
-trap 'rm -f "$edges"' EXIT
+folders=$(mktemp)
+trap 'rm -f "$edges" "$folders"' EXIT
 while IFS= read -r file; do
     from=$(level "$file")
     while IFS= read -r inc; do
@@ -48,6 +53,11 @@ while IFS= read -r file; do
             status=1
         fi
         a=${file%%/*}; b=${inc%%/*}
+        if [ "$b" = mainwin ] && [ "$a" != mainwin ] && [ "$a" != app ]; then
+            echo "$file includes $inc: only app/ includes mainwin/; reach the registry in rooms/ instead"
+            status=1
+        fi
+        if [ "$a" != "$b" ]; then echo "$a $b" >> "$folders"; fi
         case "$file" in */forms/*)
             case "$inc" in */forms/*)
                 if [ "$a" != "$b" ] && [ "$b" != common ] && [ "$b" != platform ]; then
@@ -56,7 +66,7 @@ while IFS= read -r file; do
                 fi ;;
             esac ;;
         esac
-        if [ "$from" -eq 10 ] && [ "$to" -eq 10 ] && [ "$a" != "$b" ]; then echo "$a $b" >> "$edges"; fi
+        if [ "$from" -eq 11 ] && [ "$to" -eq 11 ] && [ "$a" != "$b" ]; then echo "$a $b" >> "$edges"; fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
 
@@ -65,6 +75,12 @@ if ! sort -u "$edges" | tsort >/dev/null 2>"$edges.err"; then
     echo "subsystem folders include each other in a loop:"; cat "$edges.err"; status=1
 fi
 rm -f "$edges.err"
+
+# No two top folders include each other, whatever the level of the files (a window of one and
+# the core of the other count too).
+while read -r a b; do
+    echo "$a/ and $b/ include each other"; status=1
+done < <(sort -u "$folders" | awk '{ if (($2 " " $1) in seen) print $2, $1; seen[$1 " " $2] = 1 }')
 
 # Outside forms/ and app/ only Qt Core headers.
 if [ -n "$qtcore" ]; then

@@ -1,6 +1,6 @@
 // Command 274 as the three entry points write it: the batch's CMD.TXT as the network finds it.
 #include "mainwin/EuroPhase.h"
-#include "mainwin/SwitchBodies.h"
+#include "rooms/SwitchBodies.h"
 #include "state/RunMode.h"
 #include "state/ProgramState.h"
 #include "state/TransferState.h"
@@ -98,16 +98,16 @@ TEST_F(EuroPhaseTest, ChFaseReadsItsFourDigitsAndRefusesAnyOtherPhase)
 {
     InstallEuroPhaseSwitches();
     CmdLine = QStringLiteral("/CHFASE2101");
-    EXPECT_TRUE(switchBody(QStringLiteral("CHFASE"))());
+    EXPECT_TRUE(rooms::switchBody(QStringLiteral("CHFASE"))());
     // Phase 2, receipt on, label off, euro symbol on.
     EXPECT_EQ(sent(), kHeader + QStringLiteral("000000000006010|"));
     for (const char* line : {"/CHFASE4101", "/CHFASEX101", "/CHFASE"}) {
         CmdLine = QString::fromLatin1(line);
-        EXPECT_FALSE(switchBody(QStringLiteral("CHFASE"))()) << line;
+        EXPECT_FALSE(rooms::switchBody(QStringLiteral("CHFASE"))()) << line;
         EXPECT_TRUE(QFile::exists(shop.file(QStringLiteral("SCALES.ERR")))) << line;
     }
     EXPECT_EQ(network.calls, 1);
-    ClearSwitchBodies();
+    rooms::ClearSwitchBodies();
 }
 
 TEST(ProposedEuroPhase, ByDate)

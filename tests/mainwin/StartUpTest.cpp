@@ -8,6 +8,8 @@
 #include "mainwin/StartUp.h"
 #include "platform/basic/Dates.h"
 #include "platform/clock/Clock.h"
+#include "rooms/ExitCodes.h"
+#include "rooms/LoginWindow.h"
 #include "state/CurrentUser.h"
 #include "state/NetworkState.h"
 #include "state/RunMode.h"
@@ -35,14 +37,14 @@ protected:
     StartUpTest()
     {
         qputenv("TALVERO_HOME", demo.path().toLocal8Bit());
-        mainwin::ShowLoginWindow = [this] {
+        rooms::ShowLoginWindow = [this] {
             ++logins;
             settings::UtenteCorrente = loginAs;
         };
     }
     ~StartUpTest() override
     {
-        mainwin::ShowLoginWindow = {};
+        rooms::ShowLoginWindow = {};
         db::DbConnection().close();
         mainwin::ResetRunMode();
         settings::RepartiUtente.clear();
@@ -99,14 +101,14 @@ TEST_F(StartUpTest, WithoutAccountsNoLoginIsShown)
 TEST_F(StartUpTest, AJobSkipsTheLoginEvenWhenAccountsExist)
 {
     addUser("mario", 3);
-    EXPECT_EQ(RunStartUp(QStringLiteral("/SENDTIME")), mainwin::kExitOk);
+    EXPECT_EQ(RunStartUp(QStringLiteral("/SENDTIME")), rooms::kExitOk);
     EXPECT_EQ(logins, 0);
 }
 
 TEST_F(StartUpTest, ALoginClosedWithoutAUserWritesTheFailureMarker)
 {
     addUser("mario", 3);
-    EXPECT_EQ(RunStartUp(QStringLiteral("/SILENT")), mainwin::kExitRefused);
+    EXPECT_EQ(RunStartUp(QStringLiteral("/SILENT")), rooms::kExitRefused);
     EXPECT_EQ(logins, 1);
     EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
 }
@@ -115,7 +117,7 @@ TEST_F(StartUpTest, ALoginGivesTheUsersDepartments)
 {
     addUser("mario", 3);
     loginAs = QStringLiteral("mario");
-    EXPECT_EQ(RunStartUp(QStringLiteral("/plu")), mainwin::kExitNotBuilt);
+    EXPECT_EQ(RunStartUp(QStringLiteral("/plu")), rooms::kExitNotBuilt);
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(settings::RepartiUtente, QStringList{QStringLiteral("3")});
 }
@@ -124,7 +126,7 @@ TEST_F(StartUpTest, RepartoNarrowsTheUsersDepartmentsAndNeverWidensThem)
 {
     addUser("mario", 3);
     loginAs = QStringLiteral("mario");
-    EXPECT_EQ(RunStartUp(QStringLiteral("/REPARTO5 /PLU")), mainwin::kExitRefused);
+    EXPECT_EQ(RunStartUp(QStringLiteral("/REPARTO5 /PLU")), rooms::kExitRefused);
     EXPECT_TRUE(demo.exists(QStringLiteral("SCALES.ERR")));
     EXPECT_FALSE(demo.exists(QStringLiteral("LOG.APP")));
 }
@@ -136,7 +138,7 @@ TEST_F(StartUpTest, ScannedLabelsOfEarlierDaysGoOnlyAtAnInteractiveStart)
     demo.exec(QStringLiteral("INSERT INTO TRCREAD (DATANR, RDTEXT) VALUES (%1, 'ieri'), (%2, 'oggi')")
                   .arg(today - 1)
                   .arg(today));
-    EXPECT_EQ(RunStartUp(QStringLiteral("/SENDTIME")), mainwin::kExitOk);
+    EXPECT_EQ(RunStartUp(QStringLiteral("/SENDTIME")), rooms::kExitOk);
     db::DbConnection().close();
     EXPECT_EQ(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM TRCREAD")).toLong(), 2);
     EXPECT_EQ(RunStartUp(QStringLiteral("/NOSELECT")), std::nullopt);
@@ -149,7 +151,7 @@ TEST_F(StartUpTest, AScaleResetWhoseLotBatchQueuesNothingSendsNothingAgain)
     demo.setIni(QStringLiteral("Setup_BarCode"), QStringLiteral("UpDateLottiFineGiorno"), QStringLiteral("1"));
     demo.setIni(QStringLiteral("Setup"), QStringLiteral("LivelloTracciabilita"), QStringLiteral("0"));
     lotsToUpkeep();
-    EXPECT_EQ(RunStartUp(QStringLiteral("/SCALERESET")), mainwin::kExitOk);
+    EXPECT_EQ(RunStartUp(QStringLiteral("/SCALERESET")), rooms::kExitOk);
     db::DbConnection().close();
     const int16_t mode = upkeepMode();
     const int upkeeps = upkeepsRun();
@@ -181,7 +183,7 @@ TEST_F(StartUpTest, SendTrcBeginsItsBatchBeforeTheLotsAreQueued)
     int calls = 0;
     for (const char* command : {"000270", "000269"})
         calls += sent.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(command))).isEmpty() ? 0 : 1;
-    EXPECT_EQ(ended, mainwin::kExitOk);
+    EXPECT_EQ(ended, rooms::kExitOk);
     EXPECT_EQ(calls, 2);
 }
 

@@ -9,11 +9,11 @@
 #include "importer/shell/ImporterFiles.h"
 #include "importer/shell/SqlPlus.h"
 #include "importer/shell/SqlScript.h"
-#include "mainwin/JobLog.h"
-#include "mainwin/Jobs.h"
 #include "platform/basic/BasicError.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Ui.h"
+#include "rooms/ExitCodes.h"
+#include "rooms/JobLog.h"
 #include "state/ImportStop.h"
 #include "state/ImporterState.h"
 
@@ -26,10 +26,10 @@ namespace talvero::importer {
 
 namespace {
 
-using mainwin::kExitFailed;
-using mainwin::kExitNotBuilt;
-using mainwin::kExitOk;
-using mainwin::kExitRefused;
+using rooms::kExitFailed;
+using rooms::kExitNotBuilt;
+using rooms::kExitOk;
+using rooms::kExitRefused;
 
 constexpr int kMajor = 5, kMinor = 15, kRevision = 0;
 
@@ -283,13 +283,13 @@ std::optional<int> RunImporterStartUp(const QString& commandLine)
         WriteLOG(options.logLine);
     // An options file that gives no options: the unattended run ends refused, and says why.
     if (commandLine.startsWith(QLatin1Char('@')) && options.line.isEmpty()) {
-        mainwin::LogJobStart(QStringLiteral("ImpVarno96"), commandLine);
+        rooms::LogJobStart(QStringLiteral("ImpVarno96"), commandLine);
         say(options.logLine);
         return kExitRefused;
     }
     const ImporterLine parsed = ParseImporterLine(options.line);
     if (parsed.job != ImporterJob::Interactive)
-        mainwin::LogJobStart(QStringLiteral("ImpVarno96"), options.line);
+        rooms::LogJobStart(QStringLiteral("ImpVarno96"), options.line);
     s.FileLabel.clear();
     s.CorlinaMode = s.CorlinaModeText == QLatin1String("1");
     s.NoControl = CanOpenFile(ImporterFile(QStringLiteral("NOCONTROL.TXT")));

@@ -11,11 +11,11 @@
 #include "common/forms/ListView.h"
 #include "common/forms/ScreenUnits.h"
 #include "common/forms/Twips.h"
-#include "mainwin/ReportSteps.h"
 #include "platform/account/SessionEnd.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
 #include "reports/ParameterWindows.h"
+#include "reports/ReportSteps.h"
 #include "state/LotState.h"
 #include "state/ReportRange.h"
 #include "state/RunMode.h"
@@ -539,7 +539,7 @@ bool ShowGiustifica(QWidget* owner)
 {
     reports::RepartoLotti = reports::GruppoLotti = QStringLiteral("0");
     const auto& filter = reports::parameterWindows().FiltroData;
-    if (!mainwin::WindowAvailable(bool(filter), QStringLiteral("SELDATE4")))
+    if (!reports::WindowAvailable(bool(filter), QStringLiteral("SELDATE4")))
         return false;
     const int32_t rows = filter(false);
     if (rows > 0) {

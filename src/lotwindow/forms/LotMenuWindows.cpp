@@ -2,9 +2,9 @@
 
 #include "lotwindow/forms/AskRep.h"
 #include "lotwindow/forms/KV40Openers.h"
-#include "mainwin/MenuTable.h"
-#include "mainwin/SwitchBodies.h"
 #include "reports/ParameterWindows.h"
+#include "rooms/MenuTable.h"
+#include "rooms/SwitchBodies.h"
 #include "state/ReportRange.h"
 
 #include <QPointer>
@@ -13,8 +13,8 @@ namespace talvero::lotwindow {
 
 void InstallMenuWindows(QWidget& main)
 {
-    using mainwin::InstallMenuHandler;
-    using mainwin::InstallSwitchBody;
+    using rooms::InstallMenuHandler;
+    using rooms::InstallSwitchBody;
     InstallMenuHandler(QStringLiteral("mnuTabTrc"), [&main] { OpenKV40(&main, KV40Opener::Menu); });
     InstallMenuHandler(QStringLiteral("vmnuTabTrc"), [&main] { OpenKV40(&main, KV40Opener::VerticalMenu); });
     InstallSwitchBody(QStringLiteral("TRACC"), [&main] { return OpenKV40(&main, KV40Opener::Tracc); });

@@ -2,11 +2,11 @@
 
 #include "common/forms/ModalOpening.h"
 #include "mainwin/MenuActions.h"
-#include "mainwin/MenuTable.h"
 #include "mainwin/ProgramEnd.h"
-#include "mainwin/SwitchBodies.h"
 #include "mainwin/forms/EUROCFG.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "rooms/MenuTable.h"
+#include "rooms/SwitchBodies.h"
 #include "state/RunMode.h"
 
 namespace talvero::mainwin {
@@ -29,8 +29,8 @@ void endProgram(WINMAIN& main)
 void InstallMenuWindows(WINMAIN& main)
 {
     InstallCoreMenuHandlers();
-    InstallMenuHandler(QStringLiteral("mnuUtlSrvM(6)"), common::ModalOpening<EUROCFG>(main));
-    InstallMenuHandler(QStringLiteral("mnuEnd"), [&main] { endProgram(main); });
+    rooms::InstallMenuHandler(QStringLiteral("mnuUtlSrvM(6)"), common::ModalOpening<EUROCFG>(main));
+    rooms::InstallMenuHandler(QStringLiteral("mnuEnd"), [&main] { endProgram(main); });
 }
 
 }  // namespace talvero::mainwin

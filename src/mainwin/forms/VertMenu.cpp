@@ -1,6 +1,6 @@
 #include "mainwin/forms/VertMenu.h"
+#include "rooms/MenuTable.h"
 
-#include "mainwin/MenuTable.h"
 
 #include <QPushButton>
 #include <QToolBox>
@@ -16,7 +16,7 @@ VertMenu::VertMenu(QWidget* parent) : QFrame(parent)
     layout->setContentsMargins(2, 2, 2, 2);
     Groups = new QToolBox(this);
     layout->addWidget(Groups);
-    const auto& groups = VerticalGroups();
+    const auto& groups = rooms::VerticalGroups();
     std::vector<QVBoxLayout*> pages;
     for (const char* caption : groups) {
         auto* page = new QWidget(Groups);
@@ -26,7 +26,7 @@ VertMenu::VertMenu(QWidget* parent) : QFrame(parent)
         pages.push_back(column);
         Groups->addItem(page, QString::fromUtf8(caption));
     }
-    for (const auto& entry : VerticalItems()) {
+    for (const auto& entry : rooms::VerticalItems()) {
         if (!entry.caption)
             continue;
         auto* button = new QPushButton(QString::fromUtf8(entry.caption), this);
@@ -46,9 +46,9 @@ VertMenu::VertMenu(QWidget* parent) : QFrame(parent)
 
 void VertMenu::refresh()
 {
-    for (const auto& entry : VerticalItems())
+    for (const auto& entry : rooms::VerticalItems())
         if (const auto it = Items.find({entry.group, entry.item}); it != Items.end())
-            it->second->setEnabled(VerticalItemEnabled(entry));
+            it->second->setEnabled(rooms::VerticalItemEnabled(entry));
 }
 
 }  // namespace talvero::mainwin

@@ -1,10 +1,10 @@
 #include "mainwin/forms/WINMAIN.h"
 
 #include "common/forms/Twips.h"
-#include "mainwin/MenuTable.h"
 #include "mainwin/forms/VertMenu.h"
 #include "mainwin/ProgramEnd.h"
 #include "platform/ui/forms/QtUi.h"
+#include "rooms/MenuTable.h"
 #include "settings/dialogs/TraceMenu.h"
 #include "state/WinMainCaption.h"
 
@@ -36,7 +36,7 @@ WINMAIN::WINMAIN(QWidget* parent) : QMainWindow(parent)
     buildMenuBar();
     VerticalMenu1 = new VertMenu(centre);
     VerticalMenu1->setFixedWidth(kMenuWidth);
-    connect(VerticalMenu1, &VertMenu::MenuItemClick, this, [](int group, int item) { MenuItemClick(group, item); });
+    connect(VerticalMenu1, &VertMenu::MenuItemClick, this, [](int group, int item) { rooms::MenuItemClick(group, item); });
     Image1 = new QLabel(centre);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
@@ -52,8 +52,8 @@ WINMAIN::WINMAIN(QWidget* parent) : QMainWindow(parent)
     setStatusBar(StatusBar1);
     if (auto* dialogs = dialogUi())
         dialogs->setStatusSink([this](int panel, const QString& text) { setPanelText(panel, text); });
-    SetMenuStateListener([this] { refreshMenus(); });
-    settings::SetTraceMenuEnabled = [](bool enabled) { SetMenuItemEnabled(QStringLiteral("mnuTrc"), enabled); };
+    rooms::SetMenuStateListener([this] { refreshMenus(); });
+    settings::SetTraceMenuEnabled = [](bool enabled) { rooms::SetMenuItemEnabled(QStringLiteral("mnuTrc"), enabled); };
     // A shutdown or log-off closes without the question.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {
         int16_t cancel = 0;
@@ -72,7 +72,7 @@ void WINMAIN::fillScreen()
 
 WINMAIN::~WINMAIN()
 {
-    SetMenuStateListener({});
+    rooms::SetMenuStateListener({});
     if (auto* dialogs = dialogUi())
         dialogs->setStatusSink({});
     settings::SetTraceMenuEnabled = {};
@@ -81,21 +81,21 @@ WINMAIN::~WINMAIN()
 void WINMAIN::buildMenuBar()
 {
     std::map<QString, QMenu*> menus;
-    for (const auto& item : MenuItems()) {
+    for (const auto& item : rooms::MenuItems()) {
         const QString name = QString::fromLatin1(item.name);
         const QString caption = QString::fromUtf8(item.caption);
         QMenu* parentMenu = *item.parent ? menus[QString::fromLatin1(item.parent)] : nullptr;
         QAction* action = nullptr;
-        if (item.kind == MenuKind::Submenu) {
+        if (item.kind == rooms::MenuKind::Submenu) {
             auto* menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
             menu->setObjectName(name);
             menus[name] = menu;
             action = menu->menuAction();
-        } else if (item.kind == MenuKind::Separator) {
+        } else if (item.kind == rooms::MenuKind::Separator) {
             action = parentMenu->addSeparator();
         } else {
             action = parentMenu ? parentMenu->addAction(caption) : menuBar()->addAction(caption);
-            connect(action, &QAction::triggered, this, [name] { RunMenuItem(name); });
+            connect(action, &QAction::triggered, this, [name] { rooms::RunMenuItem(name); });
         }
         action->setObjectName(name);
         Menu[name] = action;
@@ -106,9 +106,9 @@ void WINMAIN::buildMenuBar()
 void WINMAIN::refreshMenus()
 {
     for (const auto& [name, action] : Menu) {
-        action->setVisible(MenuItemVisible(name));
+        action->setVisible(rooms::MenuItemVisible(name));
         if (!action->isSeparator())
-            action->setEnabled(MenuItemEnabled(name));
+            action->setEnabled(rooms::MenuItemEnabled(name));
     }
     if (VerticalMenu1)
         VerticalMenu1->refresh();

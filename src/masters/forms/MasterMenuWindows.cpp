@@ -1,7 +1,6 @@
 #include "masters/forms/MasterMenuWindows.h"
 
 #include "common/forms/ModalOpening.h"
-#include "mainwin/MenuTable.h"
 #include "masters/articles/forms/FPLU.h"
 #include "masters/articles/forms/PLUREP.h"
 #include "masters/codetables/forms/MRKDSC.h"
@@ -19,6 +18,7 @@
 #include "masters/texts/forms/TextWindows.h"
 #include "masters/tracetables/forms/ReferenceWindows.h"
 #include "platform/ui/Ui.h"
+#include "rooms/MenuTable.h"
 
 #include <QPointer>
 
@@ -33,7 +33,7 @@ QWidget* makeDepartments(QWidget* owner) { return departments::REPARTI::Open(own
 void openServicePassword(QWidget& main)
 {
     service::PWD window(&main);
-    window.onServiceOpened = [] { mainwin::SetServiceMode(true); };
+    window.onServiceOpened = [] { rooms::SetServiceMode(true); };
     ui::ShowModal(&window);
 }
 
@@ -54,7 +54,7 @@ void openAdvertisingModeless()
 void InstallMenuWindows(QWidget& main)
 {
     using common::ModalOpening;
-    using mainwin::InstallMenuHandler;
+    using rooms::InstallMenuHandler;
     InstallMenuHandler(QStringLiteral("mnuAnaPLU"), [&main] { articles::ShowFPLU(&main); });
     InstallMenuHandler(QStringLiteral("mnuAnaVen"), [&main] { articles::ShowPLUREP(&main); });
     InstallMenuHandler(QStringLiteral("mnuAnaGrp"), ModalOpening(main, departments::NewGRUPPOM));

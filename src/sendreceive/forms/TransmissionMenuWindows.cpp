@@ -1,6 +1,6 @@
 #include "sendreceive/forms/TransmissionMenuWindows.h"
 
-#include "mainwin/MenuTable.h"
+#include "rooms/MenuTable.h"
 #include "sendreceive/forms/SENDALL.h"
 #include "sendreceive/forms/SENDPLU.h"
 
@@ -26,8 +26,8 @@ void openSelection(QWidget& main)
 void InstallMenuWindows(QWidget& main)
 {
     InstallSendPluWindow();
-    mainwin::InstallMenuHandler(QStringLiteral("mnuTrsRic"), [&main] { openSelection<RECEIVEALL>(main); });
-    mainwin::InstallMenuHandler(QStringLiteral("mnuTrsInv"), [&main] { openSelection<SENDALL>(main); });
+    rooms::InstallMenuHandler(QStringLiteral("mnuTrsRic"), [&main] { openSelection<RECEIVEALL>(main); });
+    rooms::InstallMenuHandler(QStringLiteral("mnuTrsInv"), [&main] { openSelection<SENDALL>(main); });
 }
 
 }  // namespace talvero::sendreceive

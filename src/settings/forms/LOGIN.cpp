@@ -5,8 +5,8 @@
 #include "common/forms/Controls.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/Twips.h"
-#include "mainwin/StartUp.h"
 #include "platform/ui/Ui.h"
+#include "rooms/LoginWindow.h"
 #include "state/CurrentUser.h"
 #include "settings/accounts/Accounts.h"
 
@@ -103,7 +103,7 @@ void LOGIN::reject() { Command1_Click(1); }
 
 void InstallLoginWindow(QWidget& main)
 {
-    mainwin::ShowLoginWindow = [&main] {
+    rooms::ShowLoginWindow = [&main] {
         LOGIN login(&main);
         ui::ShowModal(&login);
     };

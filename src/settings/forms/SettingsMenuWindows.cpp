@@ -1,7 +1,7 @@
 #include "settings/forms/SettingsMenuWindows.h"
 
 #include "common/forms/ModalOpening.h"
-#include "mainwin/MenuTable.h"
+#include "rooms/MenuTable.h"
 #include "settings/forms/SETUP_PP.h"
 #include "settings/forms/Utenti.h"
 
@@ -9,8 +9,8 @@ namespace talvero::settings {
 
 void InstallMenuWindows(QWidget& main)
 {
-    mainwin::InstallMenuHandler(QStringLiteral("mnuUtlSrvM(0)"), common::ModalOpening<SETUP_PP>(main));
-    mainwin::InstallMenuHandler(QStringLiteral("mnuUsr"), common::ModalOpening<Utenti>(main));
+    rooms::InstallMenuHandler(QStringLiteral("mnuUtlSrvM(0)"), common::ModalOpening<SETUP_PP>(main));
+    rooms::InstallMenuHandler(QStringLiteral("mnuUsr"), common::ModalOpening<Utenti>(main));
     InstallSettingsWindowOpener();
 }
 

@@ -8,18 +8,18 @@
 #include "common/forms/ScreenUnits.h"
 #include "common/forms/Trova.h"
 #include "common/forms/TypedRoad.h"
-#include "mainwin/MenuTable.h"
+#include "mainwin/StartUp.h"
 #include "masters/articles/forms/ArticleSideWindows.h"
+#include "masters/articles/forms/PLUPRT.h"
 #include "masters/articles/forms/SALDOMOV.h"
 #include "masters/departments/forms/EURO.h"
 #include "masters/departments/forms/REPARTI.h"
 #include "masters/frame/forms/MasterWindow.h"
-#include "mainwin/StartUp.h"
-#include "state/ReportRange.h"
-#include "state/WinMainCaption.h"
 #include "masters/tracetables/forms/PLUCOL.h"
 #include "masters/tracetables/forms/PLUCOLREP.h"
-#include "reports/forms/PLUPRT.h"
+#include "rooms/MenuTable.h"
+#include "state/ReportRange.h"
+#include "state/WinMainCaption.h"
 #include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "platform/drivers/KdIo.h"
@@ -233,7 +233,7 @@ TEST_F(WindowsOnTheScreen, TheWindowsOpenedFromTheDepartmentAndArticleWindows)
     }
     windows.append({"PLUCOL", [&article] { return std::make_unique<masters::tracetables::PLUCOL>(article); }});
     windows.append({"PLUCOLREP", [&article] { return std::make_unique<masters::tracetables::PLUCOLREP>(article); }});
-    windows.append({"PLUPRT", [] { return std::make_unique<reports::PLUPRT>(3); }});
+    windows.append({"PLUPRT", [] { return std::make_unique<masters::articles::PLUPRT>(3); }});
     windows.append({"EURO", [] { return std::make_unique<masters::EURO>(); }});
     eachAt800(windows);
 }
@@ -302,7 +302,7 @@ TEST_F(WindowsOnTheScreen, TheListPreviewsOfTheDepartmentAndArticleWindows)
     Click(*departments->Command2[2]);
     preview("ReportPreview-REPARTI");
     departments->hide();
-    reports::PLUPRT articles(3);
+    masters::articles::PLUPRT articles(3);
     articles.show();
     Click(*articles.Command2[0]);
     preview("ReportPreview-PLUPRT");
@@ -314,14 +314,14 @@ TEST_F(WindowsOnTheScreen, TheListPreviewsOfTheDepartmentAndArticleWindows)
 TEST_F(WindowsOnTheScreen, TheWindowsOfTheMenus)
 {
     settings::setup().EAN128 = 1;
-    mainwin::SetServiceMode(true);
+    rooms::SetServiceMode(true);
     mainwin::WINMAIN main;
     app::InstallMenuRooms(main);
     QStringList looked;
     {
         RecordingUi ui;
         for (const auto& [name, action] : main.Menu) {
-            const mainwin::MenuHandler handler = mainwin::menuHandler(name);
+            const rooms::MenuHandler handler = rooms::menuHandler(name);
             // Leaving, the reports (which read the scales first) and the windows of their own
             // tests above are left out.
             if (!handler || !action->isEnabled() || name == QLatin1String("mnuEnd") || name.startsWith(QLatin1String("mnuRap"))
@@ -341,8 +341,8 @@ TEST_F(WindowsOnTheScreen, TheWindowsOfTheMenus)
         ui.modals.clear();
     }
     EXPECT_GT(looked.size(), 25) << looked.join(u' ').toStdString();
-    mainwin::ClearMenuHandlers();
-    mainwin::SetServiceMode(false);
+    rooms::ClearMenuHandlers();
+    rooms::SetServiceMode(false);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include "common/forms/TypedRoad.h"
 #include "db/Database.h"
 #include "mainwin/DemoProgram.h"
-#include "mainwin/MenuTable.h"
-#include "mainwin/SwitchBodies.h"
 #include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "rooms/MenuTable.h"
+#include "rooms/SwitchBodies.h"
 #include "settings/LoadSaveSetup.h"
 #include "state/ResetProgramState.h"
 #include "state/Setup.h"
@@ -50,8 +50,8 @@ protected:
     {
         main.reset();
         reports::parameterWindows() = reports::ParameterWindows();
-        mainwin::ClearMenuHandlers();
-        mainwin::ClearSwitchBodies();
+        rooms::ClearMenuHandlers();
+        rooms::ClearSwitchBodies();
         transfer::SetAnswerInterpreter({});
         db::DbConnection().close();
         state::ResetProgramState();
@@ -94,9 +94,9 @@ TEST_F(DemoShopLotRoad, ALotTypedAndSentFromTheMenu)
     road.onWindow([&](QWidget& w) { choose(w, &offeredAgain, 1); });
     QDialog host;
     road.exec(host, [&](QWidget&) {
-        mainwin::SetServiceMode(true);
-        EXPECT_TRUE(mainwin::RunMenuItem(QStringLiteral("mnuTabTrc")));
-        mainwin::MenuItemClick(2, 7);
+        rooms::SetServiceMode(true);
+        EXPECT_TRUE(rooms::RunMenuItem(QStringLiteral("mnuTabTrc")));
+        rooms::MenuItemClick(2, 7);
         host.accept();
     });
     EXPECT_EQ(offered, QStringLiteral("1 - MACELLERIA"));
@@ -123,7 +123,7 @@ TEST_F(DemoShopLotRoad, TheJustificationRegisterFromTheMenuAsksItsFilterFirst)
     });
     QDialog host;
     road.exec(host, [&](QWidget&) {
-        EXPECT_TRUE(mainwin::RunMenuItem(QStringLiteral("mnuTrcGiu")));
+        EXPECT_TRUE(rooms::RunMenuItem(QStringLiteral("mnuTrcGiu")));
         host.accept();
     });
     EXPECT_EQ(title, QStringLiteral("Selezione filtri per il rapporto"));

@@ -4,13 +4,13 @@
 #include "common/forms/TypedRoad.h"
 #include "db/Database.h"
 #include "mainwin/DemoProgram.h"
-#include "mainwin/MenuTable.h"
 #include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/frame/forms/MasterWindow.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportControl.h"
 #include "reports/forms/ReportPrinter.h"
+#include "rooms/MenuTable.h"
 #include "settings/LoadSaveSetup.h"
 #include "settings/dialogs/TraceMenu.h"
 #include "state/Setup.h"
@@ -42,7 +42,7 @@ protected:
     }
     ~DemoShopTraceRoad() override
     {
-        mainwin::ClearMenuHandlers();
+        rooms::ClearMenuHandlers();
         db::DbConnection().close();
         reports::setReportOutput(nullptr);
         settings::setup() = settings::Setup{};
@@ -76,7 +76,7 @@ TEST_F(DemoShopTraceRoad, ACountryTypedFromTheMenuIsSavedAndPrinted)
         Click(*countries.Command2[3]);
     });
     road.answer(ui::mb::OK, QStringLiteral("Informazioni inserite"));
-    mainwin::RunMenuItem(QStringLiteral("mnuTrcISO"));
+    rooms::RunMenuItem(QStringLiteral("mnuTrcISO"));
     // The preview of the report, printed from its own button to the PDF it proposes.
     QPrintPreviewDialog* preview = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

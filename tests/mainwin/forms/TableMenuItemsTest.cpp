@@ -1,8 +1,8 @@
 // The menu items and vertical items of the operators, groups, markups and text windows.
 #include "common/forms/FormsTestKit.h"
-#include "mainwin/MenuTable.h"
 #include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "rooms/MenuTable.h"
 #include "support/ShopDatabase.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ protected:
         test::UseUpgradedSchema(shop);
         app::InstallMenuRooms(window);
     }
-    ~TableMenuItemsTest() override { ClearMenuHandlers(); }
+    ~TableMenuItemsTest() override { rooms::ClearMenuHandlers(); }
     // The name of the modal window the run opens, and whether the main window owns it.
     QString opened(const std::function<void()>& run)
     {
@@ -45,27 +45,27 @@ TEST_F(TableMenuItemsTest, EachItemOpensItsWindowOverTheMainWindow)
         {"mnuTxtDsc", "TDESC"},   {"mnuTxtScn", "TESTISCO"},  {"mnuTxtPbl", "Merchandising"},
         {"mnuTrcISO", "TRCISO"},  {"mnuTrcAna", "VELLAN"},    {"mnuTrcCat", "CATEG"}};
     for (const auto& [item, name] : items) {
-        EXPECT_TRUE(MenuItemEnabled(QString::fromLatin1(item))) << item;
-        EXPECT_EQ(opened([&] { RunMenuItem(QString::fromLatin1(item)); }), QString::fromLatin1(name)) << item;
+        EXPECT_TRUE(rooms::MenuItemEnabled(QString::fromLatin1(item))) << item;
+        EXPECT_EQ(opened([&] { rooms::RunMenuItem(QString::fromLatin1(item)); }), QString::fromLatin1(name)) << item;
     }
     const std::tuple<int, int, const char*> vertical[] = {
         {1, 2, "REPARTI"}, {1, 3, "GRUPPOM"}, {2, 3, "OPERATORI"}, {2, 6, "ROVING"},
         {3, 2, "DATE"},    {3, 3, "TESTISCO"}, {3, 4, "TDESC"}};
     for (const auto& [group, item, name] : vertical)
-        EXPECT_EQ(opened([&] { MenuItemClick(group, item); }), QString::fromLatin1(name)) << group << "/" << item;
+        EXPECT_EQ(opened([&] { rooms::MenuItemClick(group, item); }), QString::fromLatin1(name)) << group << "/" << item;
 }
 
 TEST_F(TableMenuItemsTest, TheSalesCategoriesItemStaysHiddenAndDisabledButOpensItsWindow)
 {
-    EXPECT_FALSE(MenuItemEnabled(QStringLiteral("mnuTabCat")));
+    EXPECT_FALSE(rooms::MenuItemEnabled(QStringLiteral("mnuTabCat")));
     EXPECT_FALSE(window.Menu.at(QStringLiteral("mnuTabCat"))->isVisible());
-    EXPECT_EQ(opened([&] { RunMenuItem(QStringLiteral("mnuTabCat")); }), QStringLiteral("SALESCAT"));
+    EXPECT_EQ(opened([&] { rooms::RunMenuItem(QStringLiteral("mnuTabCat")); }), QStringLiteral("SALESCAT"));
 }
 
 TEST_F(TableMenuItemsTest, TheVerticalAdvertisingItemOpensOneModelessWindowWithoutOwner)
 {
-    MenuItemClick(3, 5);
-    MenuItemClick(3, 5);
+    rooms::MenuItemClick(3, 5);
+    rooms::MenuItemClick(3, 5);
     EXPECT_EQ(ui.modalsShown, 0);
     QList<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets())

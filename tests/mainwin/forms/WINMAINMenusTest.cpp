@@ -1,9 +1,9 @@
 // The main window's menu bar and vertical menu as the user sees them, before and in service mode.
 #include "common/forms/FormsTestKit.h"
-#include "mainwin/MenuTable.h"
 #include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "mainwin/StartUp.h"
+#include "rooms/MenuTable.h"
 #include "state/ServiceMode.h"
 #include "state/WinMainCaption.h"
 
@@ -29,8 +29,8 @@ protected:
     }
     ~WINMAINMenusTest() override
     {
-        ClearMenuHandlers();
-        SetServiceMode(false);
+        rooms::ClearMenuHandlers();
+        rooms::SetServiceMode(false);
         WinMainCaption.clear();
     }
     QMenu* menu(const char* name) { return window.findChild<QMenu*>(QString::fromLatin1(name)); }
@@ -73,14 +73,14 @@ TEST_F(WINMAINMenusTest, TheBarFollowsTheTableAndServiceMode)
     saveWithMenu("mnuArc", "mnuTab", QStringLiteral("WINMAIN_menu_Archivi"));
     saveWithMenu("mnuUtl", "mnuUtlSrv", QStringLiteral("WINMAIN_menu_Utilita"));
 
-    SetServiceMode(true);
+    rooms::SetServiceMode(true);
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTrs"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(1)"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(6)"))->isEnabled());
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuUtlSrvM(7)"))->isEnabled());
     saveWithMenu("mnuUtl", "mnuUtlSrv", QStringLiteral("WINMAIN_menu_Service"));
     saveWithMenu("mnuTrs", nullptr, QStringLiteral("WINMAIN_menu_Trasmissioni"));
-    InstallMenuHandler(QStringLiteral("mnuTrcGiu"), [] {});
+    rooms::InstallMenuHandler(QStringLiteral("mnuTrcGiu"), [] {});
     EXPECT_TRUE(window.Menu.at(QStringLiteral("mnuTrcGiu"))->isEnabled());
 }
 
@@ -90,11 +90,11 @@ TEST_F(WINMAINMenusTest, TheVerticalMenuHasItsFourGroups)
     EXPECT_EQ(window.VerticalMenu1->Groups->itemText(3), QStringLiteral("Utilità di servizio"));
     EXPECT_TRUE(window.VerticalMenu1->Items.at({4, 1})->isEnabled());
     // An item is enabled exactly when its handler is installed.
-    for (const auto& def : VerticalItems()) {
+    for (const auto& def : rooms::VerticalItems()) {
         if (!window.VerticalMenu1->Items.count({def.group, def.item}))
             continue;
         EXPECT_EQ(window.VerticalMenu1->Items.at({def.group, def.item})->isEnabled(),
-                  bool(menuHandler(QString::fromLatin1(def.handler))))
+                  bool(rooms::menuHandler(QString::fromLatin1(def.handler))))
             << def.group << "," << def.item;
     }
     EXPECT_EQ(window.VerticalMenu1->Items.count({3, 6}), 0u);
@@ -112,7 +112,7 @@ TEST_F(WINMAINMenusTest, AnAccessKeyOfTwoItemsGoesToTheFirstInTheBar)
 {
     QStringList ran;
     for (const char* name : {"mnuUsr", "mnuEnd"})
-        InstallMenuHandler(QString::fromLatin1(name), [&ran, name] { ran << QString::fromLatin1(name); });
+        rooms::InstallMenuHandler(QString::fromLatin1(name), [&ran, name] { ran << QString::fromLatin1(name); });
     window.Menu.at(QStringLiteral("mnuUsr"))->setVisible(true);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

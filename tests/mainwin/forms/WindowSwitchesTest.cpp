@@ -3,11 +3,11 @@
 #include "common/forms/FormsTestKit.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/Jobs.h"
-#include "mainwin/MenuTable.h"
-#include "mainwin/SwitchBodies.h"
 #include "mainwin/WindowSwitches.h"
 #include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "rooms/MenuTable.h"
+#include "rooms/SwitchBodies.h"
 #include "state/CurrentUser.h"
 #include "state/RunMode.h"
 #include "support/ShopDatabase.h"
@@ -29,8 +29,8 @@ protected:
     }
     ~WindowSwitchesTest() override
     {
-        ClearMenuHandlers();
-        ClearSwitchBodies();
+        rooms::ClearMenuHandlers();
+        rooms::ClearSwitchBodies();
         ResetRunMode();
         settings::RepartiUtente.clear();
         CmdLine.clear();
@@ -93,7 +93,7 @@ TEST_F(WindowSwitchesTest, TheWindowOfASwitchStandsInTheMiddleOfTheScreen)
 TEST_F(WindowSwitchesTest, TheDepartmentModifierLimitsTheWindowToItsDepartment)
 {
     QStringList seen;
-    InstallMenuHandler(QStringLiteral("mnuAnaPLU"), [&] { seen = settings::RepartiUtente; });
+    rooms::InstallMenuHandler(QStringLiteral("mnuAnaPLU"), [&] { seen = settings::RepartiUtente; });
     db().execute(QStringLiteral("INSERT INTO REPARTI (CODREP, DESREP) VALUES (12, 'PESCHERIA')"));
     EXPECT_EQ(run(QStringLiteral("/REPARTO12 /PLU")).second, std::optional<int>(0));
     EXPECT_EQ(seen, QStringList{QStringLiteral("12")});

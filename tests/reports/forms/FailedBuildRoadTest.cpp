@@ -4,7 +4,6 @@
 // typed on both roads.
 #include "common/forms/TypedRoad.h"
 #include "db/Database.h"
-#include "mainwin/MenuTable.h"
 #include "mainwin/ReportMenuHandlers.h"
 #include "mainwin/SalesReports.h"
 #include "platform/clock/FixedClock.h"
@@ -13,6 +12,7 @@
 #include "reports/ReportControl.h"
 #include "reports/forms/ReportParameterWindows.h"
 #include "reports/forms/ReportPrinter.h"
+#include "rooms/MenuTable.h"
 #include "state/Setup.h"
 #include "support/CaseName.h"
 #include "support/PdfText.h"
@@ -128,19 +128,19 @@ TEST_F(FailedBuildRoadTest, EsciInEachWindowPrintsNothingAndLeavesTheWorkTables)
                                                          {"mnuRapBilOpeFas", "SELDATE3"}, {"mnuRapBilRepFas", "SELDATE5"},
                                                          {"mnuRapBilGen", "frmFiltroRptPLU"}};
     for (const auto& [item, window] : items) {
-        EXPECT_TRUE(mainwin::MenuItemVisible(QString::fromLatin1(item)) && mainwin::MenuItemEnabled(QString::fromLatin1(item)))
+        EXPECT_TRUE(rooms::MenuItemVisible(QString::fromLatin1(item)) && rooms::MenuItemEnabled(QString::fromLatin1(item)))
             << item;
         road.onWindow([window = window](QWidget& shown) {
             EXPECT_EQ(shown.objectName(), QString::fromLatin1(window));
             Accelerator(shown, 'E');
         });
-        EXPECT_TRUE(mainwin::RunMenuItem(QString::fromLatin1(item))) << item;
+        EXPECT_TRUE(rooms::RunMenuItem(QString::fromLatin1(item))) << item;
     }
     EXPECT_TRUE(road.boxes.isEmpty()) << road.boxes.join(u'\n').toStdString();
     EXPECT_EQ(printed(), QStringList());
     for (const char* table : {"OPESISA", "OPESISAT", "OPEFAS", "REPFAS", "RPGENERALE"})
         EXPECT_EQ(shop.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)).toLong(), 1) << table;
-    mainwin::ClearMenuHandlers();
+    rooms::ClearMenuHandlers();
 }
 
 // The department range stays on the hidden, disabled menu "Ra&pporti da bilancia"; its handler
@@ -148,17 +148,17 @@ TEST_F(FailedBuildRoadTest, EsciInEachWindowPrintsNothingAndLeavesTheWorkTables)
 TEST_F(FailedBuildRoadTest, TheHiddenScaleReportMenuOpensTheDepartmentRange)
 {
     mainwin::InstallReportMenuHandlers();
-    EXPECT_FALSE(mainwin::MenuItemVisible(QStringLiteral("mnuBilRap")));
-    EXPECT_FALSE(mainwin::MenuItemEnabled(QStringLiteral("mnuBilRap")));
+    EXPECT_FALSE(rooms::MenuItemVisible(QStringLiteral("mnuBilRap")));
+    EXPECT_FALSE(rooms::MenuItemEnabled(QStringLiteral("mnuBilRap")));
     road.onWindow([](QWidget& shown) {
         EXPECT_EQ(shown.objectName(), QStringLiteral("RPREP"));
         EXPECT_EQ(shown.windowTitle(), QStringLiteral("Rapporto per reparti"));
         Accelerator(shown, 'E');
     });
-    EXPECT_TRUE(mainwin::RunMenuItem(QStringLiteral("mnuBilRapRep")));
+    EXPECT_TRUE(rooms::RunMenuItem(QStringLiteral("mnuBilRapRep")));
     EXPECT_FALSE(road.pending());
     EXPECT_EQ(printed(), QStringList());
-    mainwin::ClearMenuHandlers();
+    rooms::ClearMenuHandlers();
 }
 
 // The article report's department range typed as a clerk types it, on both roads (the scales'

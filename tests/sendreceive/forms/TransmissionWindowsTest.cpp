@@ -7,13 +7,13 @@
 #include "answers/InterpretRCmd.h"
 #include "common/forms/FormsTestKit.h"
 #include "db/Database.h"
-#include "mainwin/MenuTable.h"
 #include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "masters/articles/forms/PLUREP.h"
 #include "common/forms/MaskEdBox.h"
 #include "platform/basic/Conversions.h"
 #include "platform/files/NativePath.h"
+#include "rooms/MenuTable.h"
 #include "sendreceive/forms/SENDALL.h"
 #include "sendreceive/forms/SENDPLU.h"
 #include "settings/DemoShop.h"
@@ -49,9 +49,9 @@ protected:
     TransmissionWindowsTest()
     {
         app::InstallMenuRooms(window);
-        mainwin::SetServiceMode(true);
+        rooms::SetServiceMode(true);
     }
-    ~TransmissionWindowsTest() override { mainwin::ClearMenuHandlers(); }
+    ~TransmissionWindowsTest() override { rooms::ClearMenuHandlers(); }
 
     long scalar(const QString& sql) { return basic::CLng(shop.scalar(sql)); }
     int articleSentences()
@@ -75,7 +75,7 @@ protected:
     // The selection window the menu item opens, acted on by `act`; "&Esci" ends it.
     void openFromMenu(const char* item, const std::function<void(sendreceive::SelectionWindow&)>& act)
     {
-        EXPECT_TRUE(mainwin::RunMenuItem(QString::fromLatin1(item)));
+        EXPECT_TRUE(rooms::RunMenuItem(QString::fromLatin1(item)));
         QPointer<sendreceive::SelectionWindow> selection;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* shown = qobject_cast<sendreceive::SelectionWindow*>(top); shown && shown->isVisible())
@@ -248,7 +248,7 @@ TEST_F(TransmissionWindowsTest, ThePriceOnlyWindowSendsTheRepricedArticle)
         prices->Command2_Click(3);
         return 0;
     });
-    EXPECT_TRUE(mainwin::RunMenuItem(QStringLiteral("mnuAnaVen")));
+    EXPECT_TRUE(rooms::RunMenuItem(QStringLiteral("mnuAnaVen")));
     EXPECT_EQ(sendPluAnswer, 1);
     EXPECT_EQ(articleSentences(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PLU WHERE FLAG <> 0")), 0);

@@ -7,10 +7,10 @@
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/TypedRoad.h"
 #include "db/Database.h"
-#include "mainwin/MenuTable.h"
 #include "app/MenuRooms.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "platform/basic/Conversions.h"
+#include "rooms/MenuTable.h"
 #include "sendreceive/forms/SENDALL.h"
 #include "state/RunMode.h"
 #include "support/HeldDatabase.h"
@@ -38,9 +38,9 @@ protected:
     TypedTransmission()
     {
         app::InstallMenuRooms(window);
-        mainwin::SetServiceMode(true);
+        rooms::SetServiceMode(true);
     }
-    ~TypedTransmission() override { mainwin::ClearMenuHandlers(); }
+    ~TypedTransmission() override { rooms::ClearMenuHandlers(); }
 
     long scalar(const QString& sql) { return basic::CLng(shop.scalar(sql)); }
 
@@ -92,7 +92,7 @@ protected:
             tickTyped(*w, line);
             accept(*w, road);
         });
-        EXPECT_TRUE(mainwin::RunMenuItem(QString::fromLatin1(item)));
+        EXPECT_TRUE(rooms::RunMenuItem(QString::fromLatin1(item)));
         EXPECT_TRUE(QTest::qWaitFor([&] { return accepted == 1; }, 120000));
         return w;
     }

@@ -1,4 +1,4 @@
-#include "reports/forms/PLUPRT.h"
+#include "masters/articles/forms/PLUPRT.h"
 
 #include "common/forms/ButtonRow.h"
 #include "common/forms/CenterForm.h"
@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace talvero::reports {
+namespace talvero::masters::articles {
 
 PLUPRT::PLUPRT(int codRep, QWidget* owner)
     : QDialog(owner, common::NoControlBoxFlags), CodRep(codRep)
@@ -36,7 +36,7 @@ PLUPRT::PLUPRT(int codRep, QWidget* owner)
                           [this](int i) { i == 0 ? Stampa() : reject(); }, row);
     setCursor(Qt::ArrowCursor);
     Option1[0]->setChecked(true);
-    Option1[2]->setEnabled(masters::articles::CountModifiche());
+    Option1[2]->setEnabled(CountModifiche());
     Option1[0]->setEnabled(CodRep != 0);
     Option1[1]->setEnabled(CodRep != 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -47,13 +47,14 @@ PLUPRT::PLUPRT(int codRep, QWidget* owner)
 void PLUPRT::Stampa()
 {
     if (Option1[2]->isChecked()) {
-        masters::articles::PrintModifiche();
+        PrintModifiche();
         return;
     }
     const settings::Setup& s = settings::setup();
-    SPOOL().Destination = s.OutputReportIF != 0 ? ReportControl::ToPrinter : ReportControl::ToWindow;
+    using reports::ReportControl;
+    reports::SPOOL().Destination = s.OutputReportIF != 0 ? ReportControl::ToPrinter : ReportControl::ToWindow;
     const QString file = Option1[0]->isChecked() ? QStringLiteral("\\PLUCOD.RPT") : QStringLiteral("\\PLUDES.RPT");
-    PrintOnControl(s.CartellaRapporti + file, QStringLiteral("{PLU.CODREP} = ") + QString::number(CodRep));
+    reports::PrintOnControl(s.CartellaRapporti + file, QStringLiteral("{PLU.CODREP} = ") + QString::number(CodRep));
 }
 
 int CodRepOf(const QString& department)
@@ -65,11 +66,11 @@ int CodRepOf(const QString& department)
 
 void RegisterPluPrint()
 {
-    masters::articles::RegisterArticleSubWindow(
-        QStringLiteral("PLUPRT"), [](QWidget* owner, const masters::articles::ArticleContext& context) {
+    RegisterArticleSubWindow(
+        QStringLiteral("PLUPRT"), [](QWidget* owner, const ArticleContext& context) {
             PLUPRT window(CodRepOf(context.department), owner);
             window.exec();
         });
 }
 
-}  // namespace talvero::reports
+}  // namespace talvero::masters::articles

@@ -1,4 +1,4 @@
-#include "mainwin/MenuTable.h"
+#include "rooms/MenuTable.h"
 
 #include "platform/basic/StepRunner.h"
 #include "platform/ui/Ui.h"
@@ -6,7 +6,7 @@
 
 #include <QHash>
 
-namespace talvero::mainwin {
+namespace talvero::rooms {
 
 namespace {
 
@@ -244,4 +244,4 @@ void SetServiceMode(bool on)
     NotifyMenuState();
 }
 
-}  // namespace talvero::mainwin
+}  // namespace talvero::rooms

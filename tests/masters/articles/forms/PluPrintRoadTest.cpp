@@ -5,11 +5,11 @@
 #include "common/forms/TypedRoad.h"
 #include "db/Database.h"
 #include "mainwin/DemoProgram.h"
+#include "masters/articles/forms/PLUPRT.h"
 #include "platform/basic/Dates.h"
 #include "platform/clock/Clock.h"
 #include "platform/ui/Ui.h"
 #include "reports/ReportControl.h"
-#include "reports/forms/PLUPRT.h"
 #include "reports/forms/ReportPrinter.h"
 #include "settings/LoadSaveSetup.h"
 #include "state/Setup.h"
@@ -90,7 +90,7 @@ TEST_F(PluPrintRoad, TheDepartmentAndThePriceChangeListEnableTheOptions)
                                      "OLDPRZ1, NEWPRZ1, OLDPRZ2, NEWPRZ2) VALUES (%1, 'oggi', 'MODIFICA', 1, 'REP', 901, "
                                      "'ZUCCA MODIFICATA', 3, 3.5, 0, 0)")
                           .arg(today));
-        reports::PLUPRT window(c.codRep);
+        masters::articles::PLUPRT window(c.codRep);
         SCOPED_TRACE(testing::Message() << "CodRep " << c.codRep << " changed " << c.changedToday);
         EXPECT_TRUE(window.Option1[0]->isChecked());
         EXPECT_EQ(window.Option1[0]->isEnabled(), c.listsEnabled);
@@ -113,7 +113,7 @@ TEST_F(PluPrintRoad, ListsTheDepartmentsLiveArticlesByCodeAndByDescription)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "a printer is installed";
-    reports::PLUPRT window(reports::CodRepOf(QStringLiteral("0001")));
+    masters::articles::PLUPRT window(masters::articles::CodRepOf(QStringLiteral("0001")));
     QString byCode, byDescription;
     TypedRoad road;
     road.exec(window, [&](QWidget&) {
@@ -140,7 +140,7 @@ TEST_F(PluPrintRoad, AMissingReportFileIsToldAndTheWindowStaysOpen)
 {
     const QTemporaryDir empty;
     settings::setup().CartellaRapporti = empty.path();
-    reports::PLUPRT window(1);
+    masters::articles::PLUPRT window(1);
     TypedRoad road;
     road.answer(ui::mb::OK, QStringLiteral("Impossibile trovare il report"));
     road.exec(window, [&](QWidget&) {
@@ -154,9 +154,9 @@ TEST_F(PluPrintRoad, AMissingReportFileIsToldAndTheWindowStaysOpen)
 
 TEST(PluPrintCodRep, IsTheDepartmentsNumberOrZero)
 {
-    EXPECT_EQ(reports::CodRepOf(QStringLiteral("0007")), 7);
-    EXPECT_EQ(reports::CodRepOf(QString()), 0);
-    EXPECT_EQ(reports::CodRepOf(QStringLiteral("ab")), 0);
+    EXPECT_EQ(masters::articles::CodRepOf(QStringLiteral("0007")), 7);
+    EXPECT_EQ(masters::articles::CodRepOf(QString()), 0);
+    EXPECT_EQ(masters::articles::CodRepOf(QStringLiteral("ab")), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "mainwin/ReportSteps.h"
+#include "reports/ReportSteps.h"
 
 #include "common/ErrorBox.h"
 #include "db/Database.h"
@@ -10,11 +10,11 @@
 #include "state/Setup.h"
 
 
-namespace talvero::mainwin {
+namespace talvero::reports {
 
 void ResetSpool()
 {
-    auto& spool = reports::SPOOL();
+    auto& spool = SPOOL();
     spool.Reset();
     spool.setConnect(db::ConnectString());
 }
@@ -25,7 +25,7 @@ int SalesDestination() { return settings::setup().OutputReportIF != 0 ? 1 : 0; }
 
 int TraceDestination()
 {
-    if (BatchReport)
+    if (mainwin::BatchReport)
         return settings::setup().OutputReportBatch != 0 ? 1 : 0;
     return SalesDestination();
 }
@@ -44,7 +44,7 @@ void SayNotByDepartment(const QString& report)
 
 void PrintAndCheck(const QString& procedure)
 {
-    auto& spool = reports::SPOOL();
+    auto& spool = SPOOL();
     spool.setDisplayOption(125, basic::Variant(true));
     spool.setDisplayOption(67, basic::Variant(int64_t(2)));
     spool.PrintReport();
@@ -69,4 +69,4 @@ void LetEventsRun(int times)
         ui::DoEvents();
 }
 
-}  // namespace talvero::mainwin
+}  // namespace talvero::reports

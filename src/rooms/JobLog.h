@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace talvero::mainwin {
+namespace talvero::rooms {
 
 // Appends "yyyy-mm-dd hh:mm:ss " and the text to JOBS.LOG in the program folder and repeats the
 // text on standard error. Jobs run without a login, so this log (which nothing deletes) keeps
@@ -19,4 +19,4 @@ void PrintJobSummary(const QString& line);
 // why, "<outcome> (<why>), esito ERRORE".
 QString ReportFailedOutcome(const QString& outcome, const QString& why);
 
-}  // namespace talvero::mainwin
+}  // namespace talvero::rooms

@@ -4,7 +4,7 @@
 class QPushButton;
 class QRadioButton;
 
-namespace talvero::reports {
+namespace talvero::masters::articles {
 
 // "Stampa PLU": one department's article list by code or by description, or the price-change list.
 class PLUPRT final : public QDialog {
@@ -26,4 +26,4 @@ int CodRepOf(const QString& department);
 // Registers PLUPRT as the article sub-window "PLUPRT".
 void RegisterPluPrint();
 
-}  // namespace talvero::reports
+}  // namespace talvero::masters::articles

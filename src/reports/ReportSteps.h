@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-namespace talvero::mainwin {
+namespace talvero::reports {
 
 // The steps every report menu shares.
 
@@ -28,4 +28,4 @@ bool WindowAvailable(bool installed, const QString& name);
 // Runs pending window events `times` times.
 void LetEventsRun(int times = 1);
 
-}  // namespace talvero::mainwin
+}  // namespace talvero::reports

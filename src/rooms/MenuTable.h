@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-namespace talvero::mainwin {
+namespace talvero::rooms {
 
 // The main window's menu bar as one table, in the order of the bar. An item's handler is looked
 // up by the item's name; an item whose handler is not installed (its window belongs to another
@@ -60,4 +60,4 @@ void NotifyMenuState();
 // Service mode: on after the service password, off after "&Fine Service"; the service items follow.
 void SetServiceMode(bool on);
 
-}  // namespace talvero::mainwin
+}  // namespace talvero::rooms

@@ -1,8 +1,8 @@
-#include "mainwin/SwitchBodies.h"
+#include "rooms/SwitchBodies.h"
 
 #include "common/NamedRegistry.h"
 
-namespace talvero::mainwin {
+namespace talvero::rooms {
 
 namespace {
 common::NamedRegistry<SwitchBody>& bodies()
@@ -18,4 +18,4 @@ SwitchBody switchBody(const QString& batchJob) { return bodies().find(batchJob);
 
 void ClearSwitchBodies() { bodies().clear(); }
 
-}  // namespace talvero::mainwin
+}  // namespace talvero::rooms

@@ -1,4 +1,4 @@
-#include "mainwin/JobLog.h"
+#include "rooms/JobLog.h"
 
 #include "platform/basic/StepRunner.h"
 #include "platform/clock/Clock.h"
@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace talvero::mainwin {
+namespace talvero::rooms {
 
 namespace {
 void appendJobLog(const QString& text)
@@ -50,4 +50,4 @@ QString ReportFailedOutcome(const QString& outcome, const QString& why)
     return outcome + QStringLiteral(" (") + why + QStringLiteral("), esito ERRORE");
 }
 
-}  // namespace talvero::mainwin
+}  // namespace talvero::rooms
