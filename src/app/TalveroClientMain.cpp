@@ -1,32 +1,21 @@
 #include "answers/InterpretRCmd.h"
-#include "app/MenuRooms.h"
+#include "app/InteractiveWiring.h"
 #include "commands/Commands.h"
 #include "common/forms/EventGuard.h"
 #include "db/Connection.h"
-#include "lotwindow/forms/LotWindowDialogs.h"
 #include "mainwin/CommandLine.h"
 #include "mainwin/EuroPhase.h"
 #include "mainwin/Exports.h"
 #include "mainwin/ReportSwitches.h"
 #include "mainwin/StartUp.h"
-#include "mainwin/TraceReports.h"
-#include "mainwin/WindowSwitches.h"
 #include "mainwin/forms/WINMAIN.h"
-#include "masters/articles/forms/ArticleSideWindows.h"
-#include "masters/articles/forms/PLUPRT.h"
-#include "masters/tracetables/forms/PLUCOL.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/forms/Application.h"
 #include "reports/SalesRetention.h"
-#include "reports/forms/ReportParameterWindows.h"
-#include "reports/forms/ReportPrinter.h"
-#include "settings/forms/LOGIN.h"
 #include "state/RunMode.h"
 #include "state/WinMainCaption.h"
 #include "transfer/forms/FMSerial.h"
-#include "transfer/forms/WaitForms.h"
 
-#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -58,20 +47,8 @@ int main(int argc, char* argv[])
     mainwin::InstallEuroPhaseSwitches();
     mainwin::InstallExportSwitches();
     std::unique_ptr<mainwin::WINMAIN> window;
-    if (interactive) {
-        transfer::InstallBatchWindows();
-        masters::articles::RegisterArticleSideWindows();
-        masters::tracetables::RegisterArticleTraceColumns();
-        masters::articles::RegisterPluPrint();
-        reports::InstallReportWindows();
-        lotwindow::InstallLotWindowDialogs();
-        mainwin::ShiftKeyHeld() = [] { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; };
-        window = std::make_unique<mainwin::WINMAIN>();
-        settings::InstallLoginWindow(*window);
-        app::InstallMenuRooms(*window);
-        mainwin::InstallWindowSwitches();
-        reports::InstallReportParameterWindows(window.get());
-    }
+    if (interactive)
+        window = app::InstallInteractiveWiring();
     if (const auto ended = mainwin::RunStartUp(commandLine))
         return *ended;
     if (!window)
