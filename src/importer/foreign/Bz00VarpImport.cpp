@@ -284,6 +284,6 @@ RecordResult ImportBz00VarpRecord(const ImportRecord& record)
     return KeyedRecordResult(field(bz00::Articolo), [] { return InsBZ00Varp(); });
 }
 
-void InstallBz00VarpReader() { SetKindReader(11, readBz00Varp); }
+void InstallBz00VarpReader() { SetKindReader(kinds::Bz00Varp, readBz00Varp); }
 
 }  // namespace talvero::importer

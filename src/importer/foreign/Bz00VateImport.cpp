@@ -167,6 +167,6 @@ RecordResult ImportBz00VateRecord(const ImportRecord& record)
     return KeyedRecordResult(record.field(bz00::Articolo), [&] { return InsBZ00Vate(record); });
 }
 
-void InstallBz00VateReader() { SetKindReader(12, readBz00Vate); }
+void InstallBz00VateReader() { SetKindReader(kinds::Bz00Vate, readBz00Vate); }
 
 }  // namespace talvero::importer

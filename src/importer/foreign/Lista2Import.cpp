@@ -82,8 +82,8 @@ bool InsLista2(const ImportRecord& record)
 
 void InstallLista2Reader()
 {
-    SetKindReader(9, readLista2);
-    SetKindReader(10, readLista2);
+    SetKindReader(kinds::Lista2Acq, readLista2);
+    SetKindReader(kinds::Lista2Dat, readLista2);
 }
 
 }  // namespace talvero::importer

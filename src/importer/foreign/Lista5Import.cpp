@@ -192,8 +192,8 @@ bool InsLista5(const ImportRecord& record)
 
 void InstallLista5Reader()
 {
-    SetKindReader(7, readLista5);
-    SetKindReader(8, readLista5);
+    SetKindReader(kinds::Lista5Acq, readLista5);
+    SetKindReader(kinds::Lista5Dat, readLista5);
 }
 
 }  // namespace talvero::importer

@@ -32,7 +32,7 @@ public:
 
     RecordResult record(const ImportRecord& r)
     {
-        if (kind_ == 8 && r.number() == 1)
+        if (kind_ == kinds::Lista5Dat && r.number() == 1)
             return RecordResult::rejected();
         const Fields fields = Lista().cut(r.raw());
         const QString department = fields.value(QStringLiteral("REPARTO"));

@@ -63,7 +63,7 @@ void InizializzoValoriLista_INI()
 
 RecordResult ListaRecordTo(const ImportJob& job, const ImportRecord& record, bool (*writer)(const ImportRecord&))
 {
-    if ((job.kind.kind == 8 || job.kind.kind == 10) && record.number() == 1)
+    if ((job.kind.kind == kinds::Lista5Dat || job.kind.kind == kinds::Lista2Dat) && record.number() == 1)
         return RecordResult::skipped();
     if (basic::Trim(record.field(QStringLiteral("REPARTO"))).isEmpty())
         return RecordResult::rejected();

@@ -249,6 +249,6 @@ RecordResult ImportManBilRecord(const ImportRecord& record)
     return result.isEmpty() ? RecordResult::imported() : RecordResult::rejected(result);
 }
 
-void InstallManBilReader() { SetKindReader(6, readManBil); }
+void InstallManBilReader() { SetKindReader(kinds::ManBil, readManBil); }
 
 }  // namespace talvero::importer

@@ -61,6 +61,6 @@ RecordResult ImportTastiPluRecord(const ImportRecord& record)
     return KeyedRecordResult(record.field(bz00::Tasto), [&] { return InsTastiPlu(record); });
 }
 
-void InstallTastiPluReader() { SetKindReader(17, readTastiPlu); }
+void InstallTastiPluReader() { SetKindReader(kinds::TastiPlu, readTastiPlu); }
 
 }  // namespace talvero::importer

@@ -181,7 +181,7 @@ QString InsVarBizPdv(const QString& line)
 
 void InstallVarBizPdvReader()
 {
-    SetKindReader(13, [](ImportJob& job) {
+    SetKindReader(kinds::VarBizPdv, [](ImportJob& job) {
         WriteLOG(job.state.EuroPrices ? QStringLiteral("VARBIZPDV Prezzi espressi in euro con eventuale virgola")
                                       : QStringLiteral("VARBIZPDV Prezzi espressi in centesimi di euro senza virgola"));
         ReadVarBizLines(

@@ -79,7 +79,7 @@ QString InsVarBizTPdv(const QString& line)
 
 void InstallVarBizTPdvReader()
 {
-    SetKindReader(14, [](ImportJob& job) {
+    SetKindReader(kinds::VarBizTPdv, [](ImportJob& job) {
         ReadVarBizLines(job, {QStringLiteral("PLU"), QStringLiteral("INGREDIENTI")}, InsVarBizTPdv);
         return true;
     });

@@ -17,35 +17,41 @@ std::vector<ImportKind> makeKinds()
     using enum Generation;
     const auto s = [](const char* text) { return QString::fromLatin1(text); };
     return {
-        {.kind = 0},
-        {.kind = 1, .name = s("4PLU-SEQ"), .firstLine = 130, .recordLength = 130, .shape = Text, .counters = kAll},
-        {.kind = 2, .name = s("4TRC-SEQ"), .firstLine = 204, .recordLength = 204, .shape = Fixed, .counters = kAll},
-        {.kind = 3, .name = s("4TRB-SEQ"), .firstLine = 245, .recordLength = 245, .shape = Fixed, .counters = kAll},
-        {.kind = 4, .name = s("4PLU-SEQ"), .firstLine = 128, .recordLength = 128, .shape = Text, .counters = kAll},
-        {.kind = 5, .name = s("PLUCORL"), .firstLine = 68, .recordLength = 68, .shape = Fixed,
+        {.kind = kinds::None},
+        {.kind = kinds::PluSeq130, .name = s("4PLU-SEQ"), .firstLine = 130, .recordLength = 130, .shape = Text,
+         .counters = kAll},
+        {.kind = kinds::TrcSeq, .name = s("4TRC-SEQ"), .firstLine = 204, .recordLength = 204, .shape = Fixed,
+         .counters = kAll},
+        {.kind = kinds::TrbSeq, .name = s("4TRB-SEQ"), .firstLine = 245, .recordLength = 245, .shape = Fixed,
+         .counters = kAll},
+        {.kind = kinds::PluSeq128, .name = s("4PLU-SEQ"), .firstLine = 128, .recordLength = 128, .shape = Text,
+         .counters = kAll},
+        {.kind = kinds::PluCorl, .name = s("PLUCORL"), .firstLine = 68, .recordLength = 68, .shape = Fixed,
          .counters = {.importedDuring = true}},
-        {.kind = 6, .name = s("MANBIL"), .switchWord = s("/MANBIL"), .firstLine = 665, .recordLength = 665,
+        {.kind = kinds::ManBil, .name = s("MANBIL"), .switchWord = s("/MANBIL"), .firstLine = 665, .recordLength = 665,
          .gate = From30000, .shape = Fixed, .counters = kAll},
-        {.kind = 7, .name = s("LISTA5"), .switchWord = s("/LISTA5.ACQ"), .recordLength = 779, .shape = Fixed,
-         .counters = {.importedDuring = true, .resultLine = true}},
-        {.kind = 8, .name = s("LISTA5"), .switchWord = s("/LISTA5.DAT"), .recordLength = 779, .shape = Fixed,
-         .counters = {.importedDuring = true, .resultLine = true}},
-        {.kind = 9, .name = s("LISTA2"), .switchWord = s("/LISTA2.ACQ"), .recordLength = 779, .shape = Fixed,
-         .counters = {.importedDuring = true, .resultLine = true}},
-        {.kind = 10, .name = s("LISTA2"), .switchWord = s("/LISTA2.DAT"), .recordLength = 779, .shape = Fixed,
-         .counters = {.importedDuring = true, .resultLine = true}},
-        {.kind = 11, .name = s("BZ00VARP"), .switchWord = s("/BZ00VARP"), .firstLine = 101, .recordLength = 101,
-         .gate = From30000, .shape = Fixed,
+        {.kind = kinds::Lista5Acq, .name = s("LISTA5"), .switchWord = s("/LISTA5.ACQ"), .recordLength = 779,
+         .shape = Fixed, .counters = {.importedDuring = true, .resultLine = true}},
+        {.kind = kinds::Lista5Dat, .name = s("LISTA5"), .switchWord = s("/LISTA5.DAT"), .recordLength = 779,
+         .shape = Fixed, .counters = {.importedDuring = true, .resultLine = true}},
+        {.kind = kinds::Lista2Acq, .name = s("LISTA2"), .switchWord = s("/LISTA2.ACQ"), .recordLength = 779,
+         .shape = Fixed, .counters = {.importedDuring = true, .resultLine = true}},
+        {.kind = kinds::Lista2Dat, .name = s("LISTA2"), .switchWord = s("/LISTA2.DAT"), .recordLength = 779,
+         .shape = Fixed, .counters = {.importedDuring = true, .resultLine = true}},
+        {.kind = kinds::Bz00Varp, .name = s("BZ00VARP"), .switchWord = s("/BZ00VARP"), .firstLine = 101,
+         .recordLength = 101, .gate = From30000, .shape = Fixed,
          .counters = {.importedDuring = true, .rejectedDuring = true, .rejectedAtEnd = true, .resultLine = true}},
-        {.kind = 12, .name = s("BZ00VATE"), .switchWord = s("/BZ00VATE"), .firstLine = 524, .recordLength = 524,
-         .shape = Fixed, .counters = kAll},
-        {.kind = 13, .name = s("VARBIZPDV"), .switchWord = s("/VARBIZPDV"), .shape = Text, .counters = kResultOnly},
-        {.kind = 14, .name = s("VARBIZTPDV"), .switchWord = s("/VARBIZTPDV"), .shape = Text, .counters = kResultOnly},
-        {.kind = 15, .name = s("QKLOTTI"), .switchWord = s("/QKLOTTI"), .gate = From40000, .shape = Comma,
+        {.kind = kinds::Bz00Vate, .name = s("BZ00VATE"), .switchWord = s("/BZ00VATE"), .firstLine = 524,
+         .recordLength = 524, .shape = Fixed, .counters = kAll},
+        {.kind = kinds::VarBizPdv, .name = s("VARBIZPDV"), .switchWord = s("/VARBIZPDV"), .shape = Text,
          .counters = kResultOnly},
-        {.kind = 16, .name = s("VDLOTTI"), .switchWord = s("/VDLOTTI"), .gate = From40000, .shape = Files},
-        {.kind = 17, .name = s("TASTIPLU"), .switchWord = s("/TASTIPLU"), .firstLine = 11, .recordLength = 11,
-         .gate = From30000, .shape = Fixed,
+        {.kind = kinds::VarBizTPdv, .name = s("VARBIZTPDV"), .switchWord = s("/VARBIZTPDV"), .shape = Text,
+         .counters = kResultOnly},
+        {.kind = kinds::QkLotti, .name = s("QKLOTTI"), .switchWord = s("/QKLOTTI"), .gate = From40000, .shape = Comma,
+         .counters = kResultOnly},
+        {.kind = kinds::VdLotti, .name = s("VDLOTTI"), .switchWord = s("/VDLOTTI"), .gate = From40000, .shape = Files},
+        {.kind = kinds::TastiPlu, .name = s("TASTIPLU"), .switchWord = s("/TASTIPLU"), .firstLine = 11,
+         .recordLength = 11, .gate = From30000, .shape = Fixed,
          .counters = {.importedDuring = true, .rejectedDuring = true, .rejectedAtEnd = true, .resultLine = true}},
     };
 }
@@ -54,7 +60,7 @@ std::vector<ImportKind> makeKinds()
 
 int32_t ImportKind::lengthFor(bool xelFormat) const
 {
-    return kind == 11 && xelFormat ? 104 : recordLength;
+    return kind == kinds::Bz00Varp && xelFormat ? 104 : recordLength;
 }
 
 int32_t ImportKind::minimumVersion() const
@@ -101,7 +107,7 @@ int16_t KindFromFirstLine(const QString& path, bool noControl)
     if (length == 0)
         return 0;
     for (const ImportKind& k : ImportKinds())
-        if (k.firstLine == length && (k.kind != 4 || noControl))
+        if (k.firstLine == length && (k.kind != kinds::PluSeq128 || noControl))
             return k.kind;
     return 0;
 }

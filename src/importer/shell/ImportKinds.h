@@ -1,4 +1,6 @@
 #pragma once
+#include "importer/shell/ImportKindNumbers.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>

@@ -10,7 +10,7 @@
 // refuses a kind the database's generation cannot hold and catches what ends an import; a kind's
 // own work is its reader, installed by the code that builds that kind:
 //
-//     SetKindReader(6, [](ImportJob& job) {
+//     SetKindReader(kinds::ManBil, [](ImportJob& job) {
 //         InizializzoValori_INI();                          // the kind's settings readers
 //         job.read([](const ImportRecord& r) { return InsManBil(r); });
 //         return true;                                      // the work ran to its end

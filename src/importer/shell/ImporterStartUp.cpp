@@ -163,7 +163,7 @@ bool anyRejected()
 // every lot as it was.
 int corlinaReload()
 {
-    for (int16_t kind : {int16_t(2), int16_t(3)})
+    for (int16_t kind : {kinds::TrcSeq, kinds::TrbSeq})
         if (!HasKindReader(kind)) {
             WriteLOG(QStringLiteral("Errore: formato ") + KindOf(kind)->name + QStringLiteral(" non ancora disponibile"));
             return finish(ImportResult::NotBuilt);

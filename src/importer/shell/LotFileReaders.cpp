@@ -220,8 +220,8 @@ bool ImportQKLotti(ImportJob& job)
 
 void InstallLotFileReaders()
 {
-    SetKindReader(15, ImportQKLotti);
-    SetKindReader(16, ImportVdLotti);
+    SetKindReader(kinds::QkLotti, ImportQKLotti);
+    SetKindReader(kinds::VdLotti, ImportVdLotti);
 }
 
 }  // namespace talvero::importer

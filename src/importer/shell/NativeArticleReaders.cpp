@@ -209,9 +209,9 @@ RecordResult ImportPluCorlRecord(const ImportRecord& record)
 
 void InstallNativeArticleReaders()
 {
-    SetKindReader(1, readPluSeq);
-    SetKindReader(4, readPluSeq);
-    SetKindReader(5, readPluCorl);
+    SetKindReader(kinds::PluSeq130, readPluSeq);
+    SetKindReader(kinds::PluSeq128, readPluSeq);
+    SetKindReader(kinds::PluCorl, readPluCorl);
 }
 
 }  // namespace talvero::importer

@@ -267,8 +267,8 @@ bool CheckShsLimit()
 
 void InstallTrcColumnReaders()
 {
-    SetKindReader(2, readTrcSeq);
-    SetKindReader(3, readTrbSeq);
+    SetKindReader(kinds::TrcSeq, readTrcSeq);
+    SetKindReader(kinds::TrbSeq, readTrbSeq);
 }
 
 }  // namespace talvero::importer

@@ -49,7 +49,7 @@ struct Bz00VarpShop {
 
 class Bz00VarpImportTest : public ForeignImportTest {
 protected:
-    Bz00VarpImportTest() : ForeignImportTest(11) {}
+    Bz00VarpImportTest() : ForeignImportTest(importer::kinds::Bz00Varp) {}
     void SetUp() override
     {
         ForeignImportTest::SetUp();

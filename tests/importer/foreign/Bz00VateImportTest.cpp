@@ -41,7 +41,7 @@ struct Bz00VateShop {
 
 class Bz00VateImportTest : public ForeignImportTest {
 protected:
-    Bz00VateImportTest() : ForeignImportTest(12) {}
+    Bz00VateImportTest() : ForeignImportTest(importer::kinds::Bz00Vate) {}
     void SetUp() override
     {
         ForeignImportTest::SetUp();

@@ -37,8 +37,8 @@ protected:
     }
     ~ListaTest() override
     {
-        importer::SetKindReader(9, {});
-        importer::SetKindReader(10, {});
+        importer::SetKindReader(importer::kinds::Lista2Acq, {});
+        importer::SetKindReader(importer::kinds::Lista2Dat, {});
         importer::ResetImporterState();
         QDir::setCurrent(previous);
     }

@@ -37,8 +37,8 @@ protected:
     }
     ~Lista5Test() override
     {
-        importer::SetKindReader(7, {});
-        importer::SetKindReader(8, {});
+        importer::SetKindReader(importer::kinds::Lista5Acq, {});
+        importer::SetKindReader(importer::kinds::Lista5Dat, {});
         importer::ResetImporterState();
         settings::ResetSetup();
         QDir::setCurrent(previous);

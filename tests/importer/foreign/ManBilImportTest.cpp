@@ -23,7 +23,7 @@ using ::testing::ElementsAre;
 
 class ManBilImportTest : public ForeignImportTest {
 protected:
-    ManBilImportTest() : ForeignImportTest(6) {}
+    ManBilImportTest() : ForeignImportTest(importer::kinds::ManBil) {}
     void SetUp() override
     {
         ForeignImportTest::SetUp();

@@ -30,7 +30,7 @@ void Ini(const ShopDatabase& shop, const QStringList& bz00, const QStringList& b
 
 class TastiPluImportTest : public ForeignImportTest {
 protected:
-    TastiPluImportTest() : ForeignImportTest(17) {}
+    TastiPluImportTest() : ForeignImportTest(importer::kinds::TastiPlu) {}
     void SetUp() override
     {
         ForeignImportTest::SetUp();

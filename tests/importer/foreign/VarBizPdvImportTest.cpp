@@ -33,7 +33,7 @@ auto StartsWith(const char* head)
 
 class VarBizPdvImportTest : public VarBizImportTest {
 protected:
-    VarBizPdvImportTest() : VarBizImportTest(13, InstallVarBizPdvReader) {}
+    VarBizPdvImportTest() : VarBizImportTest(importer::kinds::VarBizPdv, InstallVarBizPdvReader) {}
     QStringList plu(const char* columns)
     {
         return rows(QStringLiteral("SELECT %1 FROM PLU ORDER BY CODREP, CODPLU").arg(QString::fromLatin1(columns)));

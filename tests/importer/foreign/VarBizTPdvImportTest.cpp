@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 
 class VarBizTPdvImportTest : public VarBizImportTest {
 protected:
-    VarBizTPdvImportTest() : VarBizImportTest(14, InstallVarBizTPdvReader) {}
+    VarBizTPdvImportTest() : VarBizImportTest(importer::kinds::VarBizTPdv, InstallVarBizTPdvReader) {}
     QStringList lista() { return IngredientRows(db()); }
     QStringList plu() { return rows(QStringLiteral("SELECT CODREP, CODPLU, DESPLU, FLAG FROM PLU ORDER BY CODREP, CODPLU")); }
 };

@@ -73,7 +73,7 @@ TEST_F(ImporterStartUpTest, NoControlComesFromItsMarkerFile)
 TEST_F(ImporterStartUpTest, TheLotReloadMarksTheLotsAndReadsBothFilesInOrder)
 {
     QStringList read;
-    for (int16_t kind : {int16_t(2), int16_t(3)})
+    for (int16_t kind : {importer::kinds::TrcSeq, importer::kinds::TrbSeq})
         importer::SetKindReader(kind, [&read](importer::ImportJob& job) {
             read << job.kind.name + (job.state.CorlinaMode ? QStringLiteral(" Corlina") : QString());
             return true;
@@ -84,8 +84,8 @@ TEST_F(ImporterStartUpTest, TheLotReloadMarksTheLotsAndReadsBothFilesInOrder)
     WriteBytes(shop.file(QStringLiteral("4TRC-SEQ")), QByteArray(202, 'C') + "\r\n");
     WriteBytes(shop.file(QStringLiteral("4TRB-SEQ")), QByteArray(243, 'B') + "\r\n");
     EXPECT_EQ(importer::RunImporterStartUp(QStringLiteral("/IMPTRCCORLI")), 0);
-    importer::SetKindReader(2, {});
-    importer::SetKindReader(3, {});
+    importer::SetKindReader(importer::kinds::TrcSeq, {});
+    importer::SetKindReader(importer::kinds::TrbSeq, {});
     EXPECT_EQ(read, (QStringList{QStringLiteral("4TRC-SEQ Corlina"), QStringLiteral("4TRB-SEQ Corlina")}));
     db::Recordset flags = check.openRecordset(QStringLiteral("SELECT RIGA, FLAG FROM RTRC ORDER BY RIGA"));
     EXPECT_EQ(flags.field(1).toLong(), 0);

@@ -224,7 +224,8 @@ protected:
     }
     void TearDown() override
     {
-        for (int16_t kind : {1, 2, 3, 4, 5, 7, 15, 16})
+        using namespace importer::kinds;
+        for (int16_t kind : {PluSeq130, TrcSeq, TrbSeq, PluSeq128, PluCorl, Lista5Acq, QkLotti, VdLotti})
             importer::SetKindReader(kind, {});
         importer::ResetImporterState();
         settings::ResetSetup();

@@ -79,7 +79,7 @@ protected:
     }
     ~QKLottiImport() override
     {
-        importer::SetKindReader(15, {});
+        importer::SetKindReader(importer::kinds::QkLotti, {});
         importer::ResetImporterState();
         QDir::setCurrent(previous);
     }

@@ -120,8 +120,8 @@ protected:
     }
     ~VdLotti() override
     {
-        importer::SetKindReader(15, {});
-        importer::SetKindReader(16, {});
+        importer::SetKindReader(importer::kinds::QkLotti, {});
+        importer::SetKindReader(importer::kinds::VdLotti, {});
         importer::ResetImporterState();
         QDir::setCurrent(previous);
     }

@@ -41,7 +41,7 @@ protected:
     ~TLVUtilRoad() override
     {
         common::SetOpenFileChooser({});
-        importer::SetKindReader(1, {});
+        importer::SetKindReader(importer::kinds::PluSeq130, {});
     }
     // Ten 4PLU-SEQ lines, the last without its CR LF: 1298 bytes.
     QString pluFile()
@@ -87,7 +87,7 @@ TEST_F(TLVUtilRoad, BrowsingShowsTheRecordCountAndCancellingClearsTheFile)
 TEST_F(TLVUtilRoad, AnImportShowsItsCountersAndEndsWithItsBox)
 {
     int32_t shownDuring = -1;
-    importer::SetKindReader(1, [&](importer::ImportJob& job) {
+    importer::SetKindReader(importer::kinds::PluSeq130, [&](importer::ImportJob& job) {
         int n = 0;
         job.read([&](const importer::ImportRecord&) {
             return ++n == 4 ? importer::RecordResult::rejected() : importer::RecordResult::imported();
@@ -132,7 +132,8 @@ TEST_F(TLVUtilRoad, AKindOfALaterBuildEndsWithTheErrorBox)
 // from the button's handler: nothing crosses Qt's event loop, no end box, the busy marker goes.
 TEST_F(TLVUtilRoad, AFatalEndDuringAnImportClosesTheWindow)
 {
-    importer::SetKindReader(1, [](importer::ImportJob&) -> bool { throw importer::ImporterFatalEnd{}; });
+    importer::SetKindReader(importer::kinds::PluSeq130,
+                            [](importer::ImportJob&) -> bool { throw importer::ImporterFatalEnd{}; });
     TLVUtil window;
     window.Start();
     choices = {pluFile()};

@@ -59,8 +59,8 @@ protected:
     ~TrcColumnFilesRoad() override
     {
         common::SetOpenFileChooser({});
-        importer::SetKindReader(2, {});
-        importer::SetKindReader(3, {});
+        importer::SetKindReader(importer::kinds::TrcSeq, {});
+        importer::SetKindReader(importer::kinds::TrbSeq, {});
         importer::ResetImporterState();
         settings::ResetSetup();
     }
