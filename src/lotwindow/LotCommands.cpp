@@ -131,11 +131,11 @@ void LotCommands::run(int index)
     case 5: send(); break;
     case 6:
         view_.entry().scannedLabel.clear();
-        view_.openSubWindow(sub::Scanner);
+        view_.scanner();
         break;
     case 7:
         view_.entry().print.Riga = rowNumber();
-        view_.openSubWindow(sub::LotLabel);
+        view_.lotLabel();
         break;
     case 8: weigh(); break;
     case 10: storeKind(true); break;
@@ -179,7 +179,7 @@ void LotCommands::store()
     if (r == lots::save::Stored || r == lots::save::Done) {
         lots::SalvaLettura(e.scannedLabel);
         if (riga > 0 && s.LabelQty > 0 && r == lots::save::Stored)
-            view_.openSubWindow(sub::WeighingLabel);
+            view_.weighingLabel();
     }
     e.scannedLabel.clear();
     view_.showList();
@@ -194,10 +194,10 @@ void LotCommands::specialOperations()
         ui::MsgBox(QStringLiteral("Nessun lotto sulla riga %1").arg(view_.entry().row), mb::Information, kService);
         return;
     }
-    const std::optional<DialogAnswer> answer = view_.openSubWindow(sub::SpecialOperations);
+    const std::optional<int16_t> answer = view_.specialOperations();
     if (!answer)
         return;
-    const int16_t operation = answer->operation;
+    const int16_t operation = *answer;
     if (operation == 0) {
         ui::MsgBox(QStringLiteral("Operazione annullata"), mb::Information, kService);
         return;
@@ -285,7 +285,7 @@ void LotCommands::send()
             transfer::TransferBatch batch(transfer::WorkFolder::Later);
             view_.refresh();
             ui::HourglassScope hourglass;
-            view_.openSubWindow(sub::Closures);
+            view_.closures();
             batch.takeWorkFolder();
             commands::UpdateLotti(0, batch);
             commands::Command288(batch);
@@ -299,11 +299,11 @@ void LotCommands::send()
 
 void LotCommands::weigh()
 {
-    const std::optional<DialogAnswer> answer = view_.openSubWindow(sub::Weighing);
+    const std::optional<WeighingAnswer> answer = view_.weighing();
     if (!answer)
         return;
     lots::LotEntry& e = view_.entry();
-    const WeighingAnswer& weighing = answer->weighing;
+    const WeighingAnswer& weighing = *answer;
     bool isNumber = false;
     const double grams = weighing.grams.trimmed().toDouble(&isNumber);
     // A weighing of 0 or less leaves the measured weight; none at all empties it.

@@ -1,6 +1,7 @@
 #pragma once
 #include "lots/LotEntry.h"
 #include "lotwindow/LotDialogs.h"
+#include "lotwindow/SpecialLotOperations.h"
 
 #include <QString>
 #include <cstdint>
@@ -26,9 +27,22 @@ public:
     // The entry shown again after a command changed it.
     virtual void refresh() = 0;
     virtual void setCaption(const QString& caption) = 0;
-    // The dialog registered under `name` over the window, and its answer once it closed; none
-    // when no dialog is registered under the name.
-    virtual std::optional<DialogAnswer> openSubWindow(const QString& name) = 0;
+
+    // The window's dialogs, each over the window and on its entry; the window shows the entry
+    // again once one closed. A window that has no dialogs opens none (F2 and F9 answer none).
+    // F2: the special operations on the lot in hand, answering the operation done (lotop).
+    virtual std::optional<int16_t> specialOperations() = 0;
+    // F7: the scanner, which stores what it read through command 100.
+    virtual void scanner() = 0;
+    // F1: the label of the weighing just stored.
+    virtual void weighingLabel() = 0;
+    // F8: the lot's label, or the closures it offers first.
+    virtual void lotLabel() = 0;
+    // F9: the weighing on the terminal, answering the weight taken.
+    virtual std::optional<WeighingAnswer> weighing() = 0;
+    // F6: the closures, before the lots are sent.
+    virtual void closures() = 0;
+
     // The department choice of the user's traced departments, `preselect` offered first: the
     // department chosen, -1 when none is listed or the choice was left.
     virtual int16_t chooseDepartment(const QString& preselect) = 0;

@@ -19,8 +19,7 @@ namespace talvero::lots::test {
 namespace {
 
 namespace mb = ui::mb;
-namespace sub = lotwindow::sub;
-using lotwindow::DialogAnswer;
+using Dialog = talvero::test::FakeLotWindowView::Dialog;
 
 constexpr int kF1 = 0, kF2 = 1, kF7 = 6, kF8 = 7, kF9 = 8, kScannerStore = 100;
 
@@ -42,20 +41,14 @@ protected:
         ResetLotState();
         LotEngineTest::TearDown();
     }
-    // The dialog of `name` answers `answer`.
-    void answers(const QString& name, const DialogAnswer& answer)
-    {
-        view.dialogs[name] = [answer](talvero::test::FakeLotWindowView&) { return answer; };
-    }
     // The scanner dialog reads the label of lot L6 of 1500 g and stores it through command 100.
     void scannerReadsL6()
     {
-        view.dialogs[sub::Scanner] = [this](talvero::test::FakeLotWindowView& v) {
+        view.scanned = [this](talvero::test::FakeLotWindowView& v) {
             v.lot.columns[0].text = QStringLiteral("L6");
             v.lot.setLabelWeight(QStringLiteral("1500"));
             v.lot.scannedLabel = QStringLiteral("CODICE LOTTO: L6");
             commands.Command1_Click(kScannerStore);
-            return DialogAnswer{};
         };
     }
     // FLAG/STATUS of the lot typed on row 5.
@@ -82,16 +75,12 @@ TEST_P(F2Operation, TheDialogsAnswerIsDone)
     const OperationCase& c = GetParam();
     settings::setup().SecondaSogliaGiorni = 5;
     view.setRow(QString::fromLatin1(c.row));
-    if (c.operation) {
-        DialogAnswer answer;
-        answer.operation = *c.operation;
-        answers(sub::SpecialOperations, answer);
-    }
+    view.operation = c.operation;
     if (*c.box)
         ui->answer(mb::OK);
     EXPECT_TRUE(commands.Command1_Click(kF2));
     EXPECT_EQ(lastBox(), QString::fromUtf8(c.box));
-    EXPECT_EQ(view.opened, c.asked ? QStringList{sub::SpecialOperations} : QStringList());
+    EXPECT_EQ(view.opened, c.asked ? QList<Dialog>{Dialog::SpecialOperations} : QList<Dialog>());
     EXPECT_EQ(lotFlagAndStatus(), QString::fromLatin1(c.lot));
 }
 
@@ -114,19 +103,16 @@ TEST_F(LotWindowCommands, F9TheWeighingsAnswerIsMeasuredAndStoredWithItsAuthenti
 {
     settings::setup().SorgentePeso = 1;
     commands.setWeighingEnabled(true);
-    DialogAnswer answer;
     for (const auto& [grams, measured] : {std::pair{"1500", "1500"}, std::pair{"0", "1500"}, std::pair{"", ""}}) {
-        answer.weighing.grams = QString::fromLatin1(grams);
-        answers(sub::Weighing, answer);
+        view.weighed = lotwindow::WeighingAnswer{QString::fromLatin1(grams), {}};
         EXPECT_TRUE(commands.Command1_Click(kF9));
         EXPECT_EQ(view.lot.measuredWeight(), QString::fromLatin1(measured)) << grams;
     }
-    answer.weighing = {QStringLiteral("1234"), QStringLiteral("701")};
-    answers(sub::Weighing, answer);
+    view.weighed = lotwindow::WeighingAnswer{QStringLiteral("1234"), QStringLiteral("701")};
     EXPECT_TRUE(commands.Command1_Click(kF9));
     EXPECT_EQ(view.lot.netWeight(), "1234");
     EXPECT_EQ(view.lot.alibi, "701");
-    view.dialogs.remove(sub::Weighing);  // no weighing window: the weight and its number stay
+    view.weighed.reset();  // no weighing window: the weight and its number stay
     EXPECT_TRUE(commands.Command1_Click(kF9));
     EXPECT_EQ(view.lot.alibi, "701");
 
@@ -144,9 +130,7 @@ TEST_F(LotWindowCommands, AnAuthenticationNotStoredDoesNotOutliveTheWindow)
 {
     settings::setup().SorgentePeso = 1;
     commands.setWeighingEnabled(true);
-    DialogAnswer answer;
-    answer.weighing = {QStringLiteral("1234"), QStringLiteral("701")};
-    answers(sub::Weighing, answer);
+    view.weighed = lotwindow::WeighingAnswer{QStringLiteral("1234"), QStringLiteral("701")};
     EXPECT_TRUE(commands.Command1_Click(kF9));
     EXPECT_EQ(view.lot.alibi, "701");
 
@@ -167,12 +151,11 @@ TEST_F(LotWindowCommands, F8PrintsTheCopiesTheCountAnswers)
     s.LabelPrinterName = QStringLiteral("Etichette");
     for (const int16_t count : {int16_t(3), int16_t(0)}) {
         talvero::test::RecordingPrinter printer;
-        view.dialogs[sub::LotLabel] = [&](talvero::test::FakeLotWindowView& v) {
+        view.lotLabelPrinted = [&](talvero::test::FakeLotWindowView& v) {
             LabelDevices devices;
             devices.printer = &printer;
             devices.askQuantity = [count] { return count; };
             StampaLabel(v.entry(), devices, false, true);
-            return DialogAnswer{};
         };
         view.lot.print.Riga = 0;
         EXPECT_TRUE(commands.Command1_Click(kF8));

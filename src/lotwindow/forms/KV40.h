@@ -8,7 +8,6 @@
 #include <QRect>
 #include <functional>
 #include <optional>
-#include <type_traits>
 
 class QCheckBox;
 class QFrame;
@@ -24,6 +23,8 @@ class MaskEdBox;
 }  // namespace talvero::common
 
 namespace talvero::lotwindow {
+
+class LotWindowDialogs;
 
 // "Tabella dati tracciabilità": the lot register of the lot table's department and group, worked
 // through twelve function keys. The controls show the window's entry; what the keys do is
@@ -58,7 +59,12 @@ public:
     void clearEntry() override { ClearMask(false); }
     void refresh() override;
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
-    std::optional<DialogAnswer> openSubWindow(const QString& name) override;
+    std::optional<int16_t> specialOperations() override;
+    void scanner() override;
+    void weighingLabel() override;
+    void lotLabel() override;
+    std::optional<WeighingAnswer> weighing() override;
+    void closures() override;
     int16_t chooseDepartment(const QString& preselect) override;
     bool shiftHeld() override;
     void closeWindow(bool endProgram) override;
@@ -122,6 +128,9 @@ private:
     void place(QWidget& control, const QRect& twips);
     void placeInPage(QWidget& control, const QRect& twips);
     QRect placed(const QWidget& control) const { return twips_.value(&control); }
+    // The installed dialog `open` runs over the window, which shows its entry again once it
+    // closed; false, nothing opened, when no dialogs are installed.
+    bool openDialog(const std::function<void(LotWindowDialogs& dialogs)>& open);
 
     lots::LotEntry entry_;
     LotCommands commands_{*this};
@@ -141,24 +150,5 @@ private:
     bool programEnded_ = false;
     bool registerRead_ = false;  // the list and the first row were read at the opening
 };
-
-// The dialogs the lot window opens by name (sub): each is given the window and hands
-// back its answer. InstallLotWindowDialogs registers them all; a name nobody
-// registered does nothing.
-using LotSubWindow = std::function<DialogAnswer(KV40& window)>;
-void RegisterLotSubWindow(const QString& name, LotSubWindow opener);
-// A dialog that answers nothing (the labels, the closures, the scanner).
-template <class Opener>
-    requires std::is_void_v<std::invoke_result_t<Opener&, KV40&>>
-void RegisterLotSubWindow(const QString& name, Opener opener)
-{
-    RegisterLotSubWindow(name, LotSubWindow([opener = std::move(opener)](KV40& window) mutable {
-        opener(window);
-        return DialogAnswer{};
-    }));
-}
-// The dialog registered under the name; empty when none is.
-LotSubWindow RegisteredLotSubWindow(const QString& name);
-void ClearLotSubWindows();  // tests
 
 }  // namespace talvero::lotwindow

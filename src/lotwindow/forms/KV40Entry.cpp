@@ -4,7 +4,6 @@
 
 #include "common/HandlerErrors.h"
 #include "common/KeyCodes.h"
-#include "common/NamedRegistry.h"
 #include "common/forms/KeyPress.h"
 #include "common/forms/ListFillers.h"
 #include "common/forms/ListInc.h"
@@ -19,6 +18,7 @@
 #include "lots/LotNumbering.h"
 #include "lots/LotRowChoice.h"
 #include "lotwindow/forms/AskRep.h"
+#include "lotwindow/forms/LotWindowDialogs.h"
 
 #include <QCheckBox>
 #include <QHash>
@@ -62,29 +62,53 @@ QColor colourOf(lots::LotListLook::Colour colour)
     }
 }
 
-common::NamedRegistry<LotSubWindow>& openers()
-{
-    static common::NamedRegistry<LotSubWindow> registered;
-    return registered;
-}
-
 }  // namespace
 
-void RegisterLotSubWindow(const QString& name, LotSubWindow opener) { openers().install(name, std::move(opener)); }
-
-LotSubWindow RegisteredLotSubWindow(const QString& name) { return openers().find(name); }
-
-void ClearLotSubWindows() { openers().clear(); }
-
-std::optional<DialogAnswer> KV40::openSubWindow(const QString& name)
+bool KV40::openDialog(const std::function<void(LotWindowDialogs& dialogs)>& open)
 {
-    const LotSubWindow opener = openers().find(name);
-    if (!opener)
-        return std::nullopt;
-    const DialogAnswer answer = opener(*this);
+    LotWindowDialogs* dialogs = InstalledLotWindowDialogs();
+    if (!dialogs)
+        return false;
+    open(*dialogs);
     refresh();
     Form_Activate();
+    return true;
+}
+
+std::optional<int16_t> KV40::specialOperations()
+{
+    int16_t operation = lotop::None;
+    if (!openDialog([&](LotWindowDialogs& dialogs) { operation = dialogs.specialOperations(*this); }))
+        return std::nullopt;
+    return operation;
+}
+
+void KV40::scanner()
+{
+    openDialog([this](LotWindowDialogs& dialogs) { dialogs.scanner(*this); });
+}
+
+void KV40::weighingLabel()
+{
+    openDialog([this](LotWindowDialogs& dialogs) { dialogs.weighingLabel(*this); });
+}
+
+void KV40::lotLabel()
+{
+    openDialog([this](LotWindowDialogs& dialogs) { dialogs.lotLabel(*this); });
+}
+
+std::optional<WeighingAnswer> KV40::weighing()
+{
+    WeighingAnswer answer;
+    if (!openDialog([&](LotWindowDialogs& dialogs) { answer = dialogs.weighing(*this); }))
+        return std::nullopt;
     return answer;
+}
+
+void KV40::closures()
+{
+    openDialog([this](LotWindowDialogs& dialogs) { dialogs.closures(*this); });
 }
 
 int16_t KV40::chooseDepartment(const QString& preselect)

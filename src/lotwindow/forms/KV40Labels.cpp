@@ -1,7 +1,6 @@
 #include "lotwindow/forms/KV40Labels.h"
 
 #include "common/forms/QtLinePrinter.h"
-#include "lotwindow/LotDialogs.h"
 #include "platform/serial/forms/QtSerialPort.h"
 #include "lots/LotClosures.h"
 #include "lots/LotLabels.h"
@@ -42,24 +41,25 @@ void clearEntry(KV40& window)
 
 }  // namespace
 
-void RegisterLotLabels(std::function<void(int ms)> wait)
+void PrintWeighingLabel(KV40& window, const std::function<void(int ms)>& wait)
 {
-    RegisterLotSubWindow(sub::WeighingLabel, [wait](KV40& window) {
-        lots::LabelDevices d = devicesOver(window, wait);
-        StampaLabel(window.entry(), d, true, true);
-    });
-    RegisterLotSubWindow(sub::LotLabel, [wait](KV40& window) {
-        lots::LabelDevices d = devicesOver(window, wait);
-        // Lots waiting for the scales print their label at once; otherwise marked lots are
-        // offered for closure first.
-        if (lots::numtxlotto() > 0
-            || !ischiusurelotto(window.entry(), d, [&window] { clearEntry(window); }))
-            StampaLabel(window.entry(), d, false, true);
-    });
-    RegisterLotSubWindow(sub::Closures, [wait](KV40& window) {
-        lots::LabelDevices d = devicesOver(window, wait);
-        chiusurelotto(window.entry(), d, [&window] { clearEntry(window); });
-    });
+    lots::LabelDevices d = devicesOver(window, wait);
+    StampaLabel(window.entry(), d, true, true);
+}
+
+void PrintLotLabel(KV40& window, const std::function<void(int ms)>& wait)
+{
+    lots::LabelDevices d = devicesOver(window, wait);
+    // Lots waiting for the scales print their label at once; otherwise marked lots are offered
+    // for closure first.
+    if (lots::numtxlotto() > 0 || !ischiusurelotto(window.entry(), d, [&window] { clearEntry(window); }))
+        StampaLabel(window.entry(), d, false, true);
+}
+
+void CloseLots(KV40& window, const std::function<void(int ms)>& wait)
+{
+    lots::LabelDevices d = devicesOver(window, wait);
+    chiusurelotto(window.entry(), d, [&window] { clearEntry(window); });
 }
 
 }  // namespace talvero::lotwindow

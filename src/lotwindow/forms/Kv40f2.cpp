@@ -4,7 +4,6 @@
 #include "common/forms/DialogLook.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/Twips.h"
-#include "lotwindow/LotDialogs.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
 #include "state/LotState.h"
@@ -103,17 +102,13 @@ void Kv40f2::Esci()
     reject();
 }
 
-void RegisterSpecialOperationsWindow()
+int16_t OpenSpecialOperations(KV40& window)
 {
-    RegisterLotSubWindow(sub::SpecialOperations, [](KV40& window) {
-        Kv40f2 dialog(&window);
-        dialog.SetNumLotto(window.Msk1->Text(), QString::number(lots::SerialNumberCorrente));
-        if (dialog.Form_Load())
-            ui::ShowModal(&dialog);
-        DialogAnswer answer;
-        answer.operation = dialog.operation();
-        return answer;
-    });
+    Kv40f2 dialog(&window);
+    dialog.SetNumLotto(window.Msk1->Text(), QString::number(lots::SerialNumberCorrente));
+    if (dialog.Form_Load())
+        ui::ShowModal(&dialog);
+    return dialog.operation();
 }
 
 }  // namespace talvero::lotwindow

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace talvero::lotwindow {
 
+class KV40;
+
 // "LOTTO RIGA: n": the special operations on one lot. Exhaustion and deletion are confirmed by a
 // typed-back code; the choice is the dialog's answer to the lot window. The storno of sold weight
 // is its hidden button.
@@ -42,7 +44,7 @@ private:
     int16_t operation_ = lotop::None;
 };
 
-// Registers F2 of the lot window: this dialog on the lot shown, answering the operation.
-void RegisterSpecialOperationsWindow();
+// F2 of the lot window: this dialog on the lot shown, answering the operation.
+int16_t OpenSpecialOperations(KV40& window);
 
 }  // namespace talvero::lotwindow

@@ -7,7 +7,6 @@
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/Twips.h"
 #include "common/WindowOpeners.h"
-#include "lotwindow/LotDialogs.h"
 #include "platform/basic/Strings.h"
 #include "platform/serial/forms/QtSerialPort.h"
 #include "platform/ui/Ui.h"
@@ -204,12 +203,10 @@ bool PQCScn::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void RegisterScannerWindow()
+void OpenScannerWindow(KV40& window)
 {
-    RegisterLotSubWindow(sub::Scanner, [](KV40& window) {
-        PQCScn scanner(window);
-        ui::ShowModal(&scanner);
-    });
+    PQCScn scanner(window);
+    ui::ShowModal(&scanner);
 }
 
 }  // namespace talvero::lotwindow

@@ -62,7 +62,7 @@ private:
     bool activated_ = false;
 };
 
-// Registers F7 of the lot window: the scanner window over it, the serial scanner on a Qt port.
-void RegisterScannerWindow();
+// F7 of the lot window: the scanner window over it, the serial scanner on a Qt port.
+void OpenScannerWindow(KV40& window);
 
 }  // namespace talvero::lotwindow

@@ -4,7 +4,6 @@
 #include "common/forms/ButtonRow.h"
 #include "common/forms/DialogLook.h"
 #include "common/forms/ScreenUnits.h"
-#include "lotwindow/LotDialogs.h"
 #include "platform/basic/BasicError.h"
 #include "platform/drivers/KdIo.h"
 #include "platform/ui/Ui.h"
@@ -199,22 +198,20 @@ void WHINTER::done(int result)
     QDialog::done(result);
 }
 
-void RegisterWeighingWindow()
+WeighingAnswer OpenWeighingWindow(KV40& window)
 {
-    RegisterLotSubWindow(sub::Weighing, [](KV40& window) {
-        DialogAnswer answer;
-        drivers::KdIoLibrary kd;
-        try {
-            WHINTER weighing(kd, &window, WHINTER::Opener::LotWindow);
-            ui::ShowModal(&weighing);
-            answer.weighing = weighing.answer();
-        } catch (const basic::BasicError& e) {
-            // No weighing: the answer holds no weight, not even an earlier one.
-            common::Show(common::ErrorBoxForm::Description(),
-                         QStringLiteral("Impossibile aprire la finestra di pesatura:\r"), e);
-        }
-        return answer;
-    });
+    WeighingAnswer answer;
+    drivers::KdIoLibrary kd;
+    try {
+        WHINTER weighing(kd, &window, WHINTER::Opener::LotWindow);
+        ui::ShowModal(&weighing);
+        answer = weighing.answer();
+    } catch (const basic::BasicError& e) {
+        // No weighing: the answer holds no weight, not even an earlier one.
+        common::Show(common::ErrorBoxForm::Description(),
+                     QStringLiteral("Impossibile aprire la finestra di pesatura:\r"), e);
+    }
+    return answer;
 }
 
 }  // namespace talvero::lotwindow

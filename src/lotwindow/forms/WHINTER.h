@@ -13,6 +13,8 @@ class KdIo;
 
 namespace talvero::lotwindow {
 
+class KV40;
+
 // "Misurazione peso": the live weight of the terminal's current scale, with zero, tares, change
 // of scale, accept (F7) and exit (F8). The work is TerminalWeighing; this window shows
 // its fields, polls every 100 ms and maps the keys. The driver is loaded before the window is
@@ -52,8 +54,8 @@ private:
     Opener opener_;
 };
 
-// Registers F9 of the lot window: this window over it, on the driver file KD_IO, answering the
-// weighing. A window that cannot open says why and hands back no weight.
-void RegisterWeighingWindow();
+// F9 of the lot window: this window over it, on the driver file KD_IO, answering the weighing. A
+// window that cannot open says why and hands back no weight.
+WeighingAnswer OpenWeighingWindow(KV40& window);
 
 }  // namespace talvero::lotwindow

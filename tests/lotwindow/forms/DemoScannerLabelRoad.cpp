@@ -16,6 +16,7 @@
 #include "lotwindow/forms/KV40Labels.h"
 #include "lotwindow/forms/NETIC.h"
 #include "lotwindow/forms/PQCScn.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,12 +46,11 @@ protected:
         settings::LoadSetup();
         EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
         settings::LoadSetup();
-        lotwindow::RegisterLotLabels([](int) {});
-        lotwindow::RegisterScannerWindow();
+        dialogs.printLabels([](int) {});
+        dialogs.onScanner = lotwindow::OpenScannerWindow;
     }
     ~DemoScannerLabelRoad() override
     {
-        lotwindow::ClearLotSubWindows();
         db::DbConnection().close();
         settings::setup() = settings::Setup{};
         lots::ResetLotState();
@@ -60,6 +60,7 @@ protected:
 
     QByteArray previousHome = qgetenv("TALVERO_HOME");
     DemoProgram demo;
+    ScriptedLotWindowDialogs dialogs;
 };
 
 TEST_F(DemoScannerLabelRoad, ALabelScannedStoredAndPrinted)

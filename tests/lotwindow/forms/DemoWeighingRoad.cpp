@@ -12,6 +12,7 @@
 #include "platform/inifile/SettingsFile.h"
 #include "lotwindow/forms/KV40.h"
 #include "lotwindow/forms/WHINTER.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,11 +38,10 @@ protected:
         settings::LoadSetup();
         EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
         settings::LoadSetup();
-        lotwindow::RegisterWeighingWindow();
+        dialogs.onWeighing = lotwindow::OpenWeighingWindow;
     }
     ~DemoWeighingRoad() override
     {
-        lotwindow::ClearLotSubWindows();
         db::DbConnection().close();
         settings::setup() = settings::Setup{};
         lots::ResetLotState();
@@ -50,6 +50,7 @@ protected:
 
     QByteArray previousHome = qgetenv("TALVERO_HOME");
     DemoProgram demo;
+    ScriptedLotWindowDialogs dialogs;
 };
 
 TEST_F(DemoWeighingRoad, AHalfCarcassWeighedAndStored)

@@ -17,6 +17,7 @@
 #include "support/SimulatedNetwork.h"
 #include "support/WaitNotices.h"
 #include "lotwindow/forms/KV40Fixture.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 #include "transfer/AnswerInterpreter.h"
 #include "transfer/forms/ViewLog.h"
 
@@ -66,12 +67,13 @@ TEST_F(KV40Send, ALotTypedStoredAndSentReachesTheScales)
 {
     int pressedMeanwhile = 0;
     // A second F6 while the first one runs does nothing.
-    lotwindow::RegisterLotSubWindow(QStringLiteral("chiusurelotto"), [&](KV40& w) {
+    ScriptedLotWindowDialogs dialogs;
+    dialogs.onClosures = [&](KV40& w) {
         EXPECT_TRUE(lots::InvioLottiInCorso);
         EXPECT_FALSE(w.Command1[5]->isEnabled());
         QTest::keyClick(w.Msk1, Qt::Key_F6);
         ++pressedMeanwhile;
-    });
+    };
     drive("3", [&](KV40& w) {
         typeLot(w);
         EXPECT_EQ(value("SELECT FLAG || '|' || DESSHS || '|' || RIGA1 FROM RTRC WHERE CODREP = 3 AND RIGA = 7"),
@@ -221,12 +223,13 @@ TEST_F(KV40Kinds, APackagedLotWithAColumnOfItsSetEmptyIsNotStored)
 // the real one does) still stores, as not typed by hand.
 TEST_F(KV40Kinds, TheScannerStoresWhereF1IsOff)
 {
-    lotwindow::RegisterLotSubWindow(QStringLiteral("PQCScn"), [](KV40& w) {
+    ScriptedLotWindowDialogs dialogs;
+    dialogs.onScanner = [](KV40& w) {
         w.entry().columns[0].text = QStringLiteral("L5");
         w.entry().columns[1].text = QStringLiteral("IRLANDA");
         w.entry().setLabelWeight(QStringLiteral("1500"));
         w.Command1_Click(100);
-    });
+    };
     drive("3", [&](KV40& w) {
         Retype(*w.Msk1, QStringLiteral("5"));
         Retype(*w.Text1[0], QStringLiteral("L5"));
@@ -320,11 +323,8 @@ protected:
 TEST_F(KV40Dialogs, TheSpecialOperationsAnswer)
 {
     int16_t answer = 0;
-    lotwindow::RegisterLotSubWindow(QStringLiteral("Kv40f2"), [&](KV40&) {
-        lotwindow::DialogAnswer given;
-        given.operation = answer;
-        return given;
-    });
+    ScriptedLotWindowDialogs dialogs;
+    dialogs.onSpecialOperations = [&](KV40&) { return answer; };
     road.answer(mb::OK, QStringLiteral("Operazione annullata"));
     road.answer(mb::OK, QStringLiteral("Il lotto 5 è stato eliminato manualmente"));
     drive("3", [&](KV40& w) {
@@ -348,11 +348,8 @@ TEST_F(KV40Dialogs, TheTerminalWeighing)
     QFile(shop.file(QStringLiteral("KD_IO.DLL"))).open(QIODevice::WriteOnly);
     settings::setup().SorgentePeso = 1;
     QString weighed;
-    lotwindow::RegisterLotSubWindow(QStringLiteral("WHINTER"), [&](KV40&) {
-        lotwindow::DialogAnswer answer;
-        answer.weighing.grams = weighed;
-        return answer;
-    });
+    ScriptedLotWindowDialogs dialogs;
+    dialogs.onWeighing = [&](KV40&) { return lotwindow::WeighingAnswer{weighed, {}}; };
     drive("3", [&](KV40& w) {
         for (const auto& [given, measured, net] : {std::tuple{"1500", "1500", "1500"}, std::tuple{"0", "1500", "1500"},
                                                    std::tuple{"", "", "0"}}) {

@@ -9,6 +9,7 @@
 #include "state/Setup.h"
 #include "state/LotState.h"
 #include "lotwindow/forms/KV40.h"
+#include "lotwindow/forms/LotWindowDialogs.h"
 #include "transfer/AnswerInterpreter.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ KV40Test::KV40Test() : previousEnd_(account::LogOffAndRestart())
 KV40Test::~KV40Test()
 {
     account::LogOffAndRestart() = previousEnd_;
-    lotwindow::ClearLotSubWindows();
+    lotwindow::SetLotWindowDialogs(nullptr);
     common::SetScreenSize({});
     reports::SPOOL().Reset();
 }

@@ -12,6 +12,7 @@
 #include "support/LotNetworks.h"
 #include "support/SimulatedNetwork.h"
 #include "lotwindow/forms/KV40Fixture.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -237,7 +238,8 @@ TEST_F(KV40HeldRegister, ARowOrF4UnderAHeldDatabaseNeverLeavesF1OnAnUnreadLayout
 // Failure box; the window goes on taking keys.
 TEST_F(KV40HeldDatabase, AnErrorNoCommandCatchesStopsAtTheEventGuard)
 {
-    lotwindow::RegisterLotSubWindow(QStringLiteral("PQCScn"), [](KV40&) { throw std::runtime_error("lettore guasto"); });
+    ScriptedLotWindowDialogs dialogs;
+    dialogs.onScanner = [](KV40&) { throw std::runtime_error("lettore guasto"); };
     road.answer(mb::OK, QStringLiteral("lettore guasto"));
     bool stillRunning = false;
     drive("3", [&](KV40& w) {

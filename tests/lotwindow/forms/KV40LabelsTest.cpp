@@ -12,6 +12,7 @@
 #include "lotwindow/forms/KV40Fixture.h"
 #include "lotwindow/forms/KV40Labels.h"
 #include "lotwindow/forms/NETIC.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ protected:
         s.LabelPrinterHeaderFontSize = QStringLiteral("14");
         s.LabelPrinterFooterFontSize = QStringLiteral("12");
         s.LabelPrinterDetailFontSize = QStringLiteral("9");
-        lotwindow::RegisterLotLabels([](int) {});
+        dialogs.printLabels([](int) {});
         columns(3);
         lot(3, 12, 112, 0, 0, QStringLiteral("BOVINO"), QStringLiteral("L12"), QStringLiteral("IRLANDA"));
         lot(3, 13, 113, 0, 0, QStringLiteral("SUINO"), QStringLiteral("L13"), QStringLiteral("ITALIA"));
@@ -77,6 +78,7 @@ protected:
     }
 
     QString before;
+    ScriptedLotWindowDialogs dialogs;
 };
 
 TEST_F(KV40Labels, WithTheSettingOffF8PrintsTheLotLabelAndAsksNothing)

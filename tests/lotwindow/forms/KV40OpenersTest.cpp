@@ -13,6 +13,7 @@
 #include "lotwindow/forms/KV40Fixture.h"
 #include "lotwindow/forms/KV40Openers.h"
 #include "lotwindow/forms/AskRep.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -158,7 +159,8 @@ TEST_F(KV40Screen640, TheTerminalLayoutOncePerOpening)
 {
     common::SetScreenSize(QSize(640, 480));
     QFile(shop.file(QStringLiteral("oskey.cmd"))).open(QIODevice::WriteOnly);
-    lotwindow::RegisterLotSubWindow(QStringLiteral("PQCScn"), [](KV40&) {});
+    ScriptedLotWindowDialogs dialogs;
+    dialogs.onScanner = [](KV40&) {};
     columns(3);
     lot(3, 1, 11, 0, 1, "VITELLO", "L1");
     drive("3", [&](KV40& w) {

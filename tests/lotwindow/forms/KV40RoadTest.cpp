@@ -13,6 +13,7 @@
 #include "state/Setup.h"
 #include "support/PdfText.h"
 #include "lotwindow/forms/KV40Fixture.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -307,7 +308,8 @@ TEST_P(KV40NetWeight, FollowsTheWeightSourceAndTheWaste)
     const WeightCase& c = GetParam();
     settings::setup().SorgentePeso = c.source;
     settings::setup().PesoDaTastiera = 1;
-    lotwindow::RegisterLotSubWindow(QStringLiteral("PQCScn"), [&](KV40& w) { w.entry().setLabelWeight(QString::fromLatin1(c.label)); });
+    ScriptedLotWindowDialogs dialogs;
+    dialogs.onScanner = [&](KV40& w) { w.entry().setLabelWeight(QString::fromLatin1(c.label)); };
     columns(3);
     drive("3", [&](KV40& w) {
         QTest::keyClick(w.Msk1, Qt::Key_F7);

@@ -10,6 +10,7 @@
 #include "state/Setup.h"
 #include "lotwindow/forms/KV40.h"
 #include "lotwindow/forms/KV40Fixture.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ protected:
         settings::setup().SecondaSogliaGiorni = 2;
         columns(3);
         lot(3, 12, 21, 0, 0, "MEZZENA", "L12");
-        lotwindow::RegisterSpecialOperationsWindow();
+        dialogs.onSpecialOperations = lotwindow::OpenSpecialOperations;
     }
     ~Kv40f2Road() override { draw::setFractionSource(previous_); }
 
@@ -71,6 +72,7 @@ protected:
     QString flagAndStatus() { return value("SELECT FLAG & ' ' & STATUS FROM RTRC WHERE CODREP = 3 AND RIGA = 12"); }
 
     QString prompt, title;
+    ScriptedLotWindowDialogs dialogs;
 
 private:
     draw::FractionSource previous_;

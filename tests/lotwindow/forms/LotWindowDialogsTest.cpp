@@ -1,11 +1,11 @@
-// The wiring of the lot window's dialogs, as the program does it at its start: each name the
-// commands open has its dialog, and the lot window's keys bring up the real dialogs through it.
+// The wiring of the lot window's dialogs, as the program does it at its start: the lot window's
+// keys bring up the real dialogs through it. (That each dialog has one the compiler checks: the
+// installed dialogs are a final class over one pure virtual a dialog.)
 #include "lotwindow/forms/LotWindowDialogs.h"
 
 #include "common/forms/FormsTestKit.h"
 #include "common/forms/MaskEdBox.h"
 #include "common/forms/TypedRoad.h"
-#include "lotwindow/LotDialogs.h"
 #include "lotwindow/forms/KV40.h"
 #include "lotwindow/forms/KV40Fixture.h"
 #include "lotwindow/forms/Kv40f2.h"
@@ -20,25 +20,15 @@
 namespace talvero::test {
 namespace {
 
-TEST(LotWindowDialogs, EveryNameTheCommandsOpenHasItsDialog)
-{
-    lotwindow::ClearLotSubWindows();
-    lotwindow::InstallLotWindowDialogs();
-    for (const QString& name : lotwindow::sub::Names())
-        EXPECT_TRUE(lotwindow::RegisteredLotSubWindow(name)) << name.toStdString();
-    lotwindow::ClearLotSubWindows();
-}
-
 class LotWindowDialogsRoad : public KV40Test {
 protected:
     LotWindowDialogsRoad()
     {
         columns(3);
         lot(3, 12, 21, 0, 0, "MEZZENA", "L12");
-        lotwindow::ClearLotSubWindows();
         lotwindow::InstallLotWindowDialogs();
     }
-    ~LotWindowDialogsRoad() override { lotwindow::ClearLotSubWindows(); }
+    ~LotWindowDialogsRoad() override { lotwindow::SetLotWindowDialogs(nullptr); }
 };
 
 // F7 and F2 on a typed lot open the scanner window and the special operations the wiring put in;

@@ -14,6 +14,7 @@
 #include "support/SimulatedNetwork.h"
 #include "lotwindow/forms/KV40.h"
 #include "lotwindow/forms/KV40Fixture.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 #include "transfer/forms/ViewLog.h"
 
 #include <QFile>
@@ -44,7 +45,7 @@ protected:
         // Column 1 takes the lot code; column 2 the country of cutting, else the slaughter date.
         exec(QStringLiteral("UPDATE RTRC SET CODICE2 = '8', BCODICE2 = '2' WHERE RIGA = 0"));
         exec(QStringLiteral("INSERT INTO TRCISO VALUES ('380', 'IT', 'ITA', 'ITALIA')"));
-        lotwindow::RegisterScannerWindow();
+        dialogs.onScanner = lotwindow::OpenScannerWindow;
         transfer::InstallViewLogOpener();
     }
     ~PQCScnRoad() override { common::ResetTraceLogState(); }
@@ -66,6 +67,8 @@ protected:
         QFile file(shop.file(QStringLiteral("LOGTRACE.APP")));
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
+
+    ScriptedLotWindowDialogs dialogs;
 };
 
 TEST_F(PQCScnRoad, AKeyboardLabelOfTwoBarcodesFillsTheColumnsAndStoresNothing)

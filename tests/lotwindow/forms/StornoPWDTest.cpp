@@ -13,6 +13,7 @@
 #include "lotwindow/forms/KV40.h"
 #include "lotwindow/forms/KV40Fixture.h"
 #include "lotwindow/forms/Kv40f2.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -287,15 +288,13 @@ TEST_F(StornoRoad, StornosInOneMinuteTakeItsNextFreeSecond)
 // the lot window shows, and the lot window then only refreshes.
 TEST_F(StornoRoad, TheHiddenButtonOfTheSpecialOperationsOpensIt)
 {
-    lotwindow::RegisterSpecialOperationsWindow();
     // The dialog's answer as the lot window receives it.
     int16_t operation = -1;
-    const lotwindow::LotSubWindow specialOperations = lotwindow::RegisteredLotSubWindow(QStringLiteral("Kv40f2"));
-    lotwindow::RegisterLotSubWindow(QStringLiteral("Kv40f2"), [&](lotwindow::KV40& w) {
-        const lotwindow::DialogAnswer answer = specialOperations(w);
-        operation = answer.operation;
-        return answer;
-    });
+    ScriptedLotWindowDialogs dialogs;
+    dialogs.onSpecialOperations = [&](lotwindow::KV40& w) {
+        operation = lotwindow::OpenSpecialOperations(w);
+        return operation;
+    };
     road.onWindow([&](QWidget& window) {
         auto& dialog = static_cast<lotwindow::Kv40f2&>(window);
         EXPECT_TRUE(dialog.Command1->isHidden());

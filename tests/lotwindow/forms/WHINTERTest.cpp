@@ -10,6 +10,7 @@
 #include "support/SimulatedTerminal.h"
 #include "lotwindow/forms/KV40.h"
 #include "lotwindow/forms/KV40Fixture.h"
+#include "lotwindow/forms/ScriptedLotWindowDialogs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,8 +32,9 @@ protected:
         columns(3);
         lot(3, 5, 21, 0, 0, "MEZZENA", "L5");
         settings::setup().SorgentePeso = 1;
-        lotwindow::RegisterWeighingWindow();
+        dialogs.onWeighing = lotwindow::OpenWeighingWindow;
     }
+    ScriptedLotWindowDialogs dialogs;
     SimulatedTerminal terminal{shop.path()};
     drivers::KdIoLibrary kd;
 };
