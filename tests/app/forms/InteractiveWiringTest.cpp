@@ -1,7 +1,8 @@
 // The client's interactive program as main() wires it: every item of the main window's menu bar
 // and of its vertical menu has its handler, so no item the program shows stays greyed for a
-// handler line forgotten in its room.
+// handler line forgotten in its room, and the lot window has its dialogs.
 #include "app/InteractiveWiring.h"
+#include "lotwindow/forms/LotWindowDialogs.h"
 #include "mainwin/forms/WINMAIN.h"
 #include "rooms/LoginWindow.h"
 #include "rooms/MenuTable.h"
@@ -24,6 +25,7 @@ protected:
         rooms::ClearMenuHandlers();
         rooms::ClearSwitchBodies();
         rooms::ShowLoginWindow = {};
+        lotwindow::SetLotWindowDialogs(nullptr);
     }
 
     std::unique_ptr<mainwin::WINMAIN> window = InstallInteractiveWiring();
@@ -50,6 +52,8 @@ TEST_F(InteractiveWiringTest, EveryMenuAndVerticalItemHasItsHandler)
             EXPECT_TRUE(button->second->isEnabled()) << "greyed: " << where.toStdString();
         }
     }
+    // The lot window's keys open the program's own dialogs.
+    EXPECT_NE(dynamic_cast<lotwindow::ShownLotWindowDialogs*>(lotwindow::InstalledLotWindowDialogs()), nullptr);
 }
 
 }  // namespace

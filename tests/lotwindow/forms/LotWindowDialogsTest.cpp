@@ -1,6 +1,6 @@
-// The wiring of the lot window's dialogs, as the program does it at its start: the lot window's
-// keys bring up the real dialogs through it. (That each dialog has one the compiler checks: the
-// installed dialogs are a final class over one pure virtual a dialog.)
+// The wiring of the lot window's dialogs, as the program does it at its start: every lot window
+// gets the program's own dialogs, and its keys bring them up. (That each dialog has one the
+// compiler checks: the installed dialogs are a final class over one pure virtual a dialog.)
 #include "lotwindow/forms/LotWindowDialogs.h"
 
 #include "common/forms/FormsTestKit.h"
@@ -19,6 +19,14 @@
 
 namespace talvero::test {
 namespace {
+
+TEST(LotWindowDialogs, TheStartInstallsTheProgramsOwnDialogs)
+{
+    lotwindow::SetLotWindowDialogs(nullptr);
+    lotwindow::InstallLotWindowDialogs();
+    EXPECT_NE(dynamic_cast<lotwindow::ShownLotWindowDialogs*>(lotwindow::InstalledLotWindowDialogs()), nullptr);
+    lotwindow::SetLotWindowDialogs(nullptr);
+}
 
 class LotWindowDialogsRoad : public KV40Test {
 protected:
