@@ -5,6 +5,7 @@
 #include "common/HandlerErrors.h"
 #include "common/SettingDerived.h"
 #include "common/TraceLog.h"
+#include "lotwindow/LotSendCheck.h"
 #include "lotwindow/LotWindowView.h"
 #include "platform/account/SessionEnd.h"
 #include "platform/basic/BasicError.h"
@@ -276,7 +277,7 @@ void LotCommands::leave()
 
 void LotCommands::send()
 {
-    if (lots::seTrasmissione() == 0 || lots::InvioLottiInCorso)
+    if (seTrasmissione() == 0 || lots::InvioLottiInCorso)
         return;
     {
         SendScope scope(view_, sending_);
