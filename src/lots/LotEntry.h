@@ -36,9 +36,13 @@ struct LotPrintValues {
 
 // The lot window's working state: the column slots, the row field, the entry (description,
 // waste, the three weights and the net weight they give), the lot's four totals, the enabled
-// state of the commands and the flags of the entry. The department and group are the lot
-// table's (reports::RepartoLotti, GruppoLotti).
+// state of the commands and the flags of the entry, and the department and group the register's
+// calls work on.
 struct LotEntry {
+    // The lot table's department and group the window works on, as digits ("0" general
+    // traceability); a statement takes them only as whole numbers.
+    QString department = QStringLiteral("0");
+    QString group = QStringLiteral("0");
     std::array<LotColumn, 30> columns;
     std::array<LotSlotLayout, 30> layout;
     QString row;  // the row field

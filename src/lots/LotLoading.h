@@ -5,7 +5,7 @@
 
 namespace talvero::lots {
 
-// Lays the column-definition row of the lot table's department and group onto the slots: for a
+// Lays the column-definition row of the entry's department and group onto the slots: for a
 // lot (riga above 0) the titled columns with codes and flags locked to row 0's, the untitled ones
 // hidden with their codes and flags cleared; for row 0 itself all thirty slots with their titles
 // as editable texts. Without row 0 only F1 is enabled and the slots stay as they are. False when

@@ -8,7 +8,6 @@
 #include "platform/basic/Strings.h"
 #include "platform/clock/Clock.h"
 #include "state/LotState.h"
-#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "lots/LotDuplicates.h"
 #include "lots/LotRowWrites.h"
@@ -37,7 +36,7 @@ void copyTotals(LotEntry& entry)
     entry.print.PesoCL0 = entry.netTotal;
 }
 
-// The lot table's department or group as a statement writes it; error 13 when it is no number.
+// The entry's department or group as a statement writes it; error 13 when it is no number.
 double placeValue(const QString& text) { return db::NumberText(text).toDouble(); }
 
 // The special code of a column: 99, then 98, then 96; 0 for none.
@@ -61,8 +60,8 @@ QString WeighingInsert(const LotEntry& entry, const LotRowKey& row, bool manual)
     const int32_t label = Grams(entry.labelWeight());
     const int32_t kind = common::GetTipoPeso(measured, typed, label, manual ? QStringLiteral("1") : QStringLiteral("0"));
     const LotWeighing weighing{.serialNumber = row.serialNumber,
-                         .department = placeValue(reports::RepartoLotti),
-                         .group = placeValue(reports::GruppoLotti),
+                         .department = placeValue(entry.department),
+                         .group = placeValue(entry.group),
                          .riga = row.riga,
                          .idKey = row.idKey,
                          .pqcCol = double(row.pqcCol),
@@ -162,7 +161,7 @@ void LoadValueStampa(LotEntry& entry, int16_t riga)
 {
     auto& p = entry.print;
     p.Riga = riga;
-    p.Reparto = int16_t(basic::Val(basic::Variant(reports::RepartoLotti)));
+    p.Reparto = int16_t(basic::Val(basic::Variant(entry.department)));
     p.PESOET = entry.labelWeight();
     p.PESOKB = entry.typedWeight();
     p.PESORL = entry.measuredWeight();

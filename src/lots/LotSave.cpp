@@ -15,7 +15,6 @@
 #include "platform/draw/ConfirmationCode.h"
 #include "platform/ui/Ui.h"
 #include "state/LotState.h"
-#include "state/ReportRange.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
@@ -235,7 +234,7 @@ QString idKeyOf(const LotEntry& entry, int16_t riga, int16_t keyColumn)
     return key;
 }
 
-// The lot table's department or group, LotPlaceCondition having found it a whole number.
+// The entry's department or group, LotPlaceCondition having found it a whole number.
 double placeOf(const QString& text) { return double(PlaceNumber(text).value_or(0)); }
 
 // Steps 4 to 6: the row built from the window, stored as `kind` says.
@@ -243,14 +242,14 @@ int16_t store(LotEntry& entry, int16_t riga, Kind kind)
 {
     const auto& s = settings::setup();
     const QDate today = clock::Today();
-    const QString place = LotPlaceCondition();
-    LotRow row{.department = placeOf(reports::RepartoLotti), .group = placeOf(reports::GruppoLotti), .riga = riga};
+    const QString place = LotPlaceCondition(entry);
+    LotRow row{.department = placeOf(entry.department), .group = placeOf(entry.group), .riga = riga};
     for (int n = 1; n <= LotRow::kColumns; ++n) {
         const LotColumn& column = entry.columns[n - 1];
         row.columns[size_t(n - 1)] = {orBlank(column.text.left(kColumnTextWidth)), orBlank(column.code), orBlank(column.bcode)};
     }
     const bool lot = kind != Kind::RowZero;
-    const int16_t keyColumn = lot ? GetColonnaLottoRep(reports::RepartoLotti, reports::GruppoLotti) : 0;
+    const int16_t keyColumn = lot ? GetColonnaLottoRep(entry.department, entry.group) : 0;
     const QString idKey = lot ? idKeyOf(entry, riga, keyColumn) : QStringLiteral("0");
     const int pqcCol = lot && entry.pqc ? 1 : 0;
     if (!basic::Trim(s.Descrizione_Lotto_Auto).isEmpty())
@@ -262,7 +261,7 @@ int16_t store(LotEntry& entry, int16_t riga, Kind kind)
     row.description = lot ? entry.description : QStringLiteral(" ");
     row.pqcCol = pqcCol;
     row.loadingDay = SqlDay(today);
-    row.checksum = lot ? CalcChecksum32(entry, reports::RepartoLotti, reports::GruppoLotti, num(pqcCol), common::DayFirstDate(today))
+    row.checksum = lot ? CalcChecksum32(entry, entry.department, entry.group, num(pqcCol), common::DayFirstDate(today))
                        : QStringLiteral(" ");
     if (lot && s.PrimaSogliaGiorni > 0) {
         row.validUntil = SqlDay(today.addDays(s.PrimaSogliaGiorni));
@@ -335,7 +334,7 @@ int16_t storeEntry(LotEntry& entry, int16_t& riga)
             if (s.SommaEtichette == 1)
                 return addToFound(entry, riga, rs);
             if (!entry.scannedLabel.isEmpty()) {
-                riga = GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti);
+                riga = GetNextRTRCShortcode(entry.department, entry.group);
                 entry.row = num(riga);
                 return store(entry, riga, Kind::NewLot);
             }
@@ -343,7 +342,7 @@ int16_t storeEntry(LotEntry& entry, int16_t& riga)
                 return *ended;
             return store(entry, riga, Kind::NewLot);
         }
-        if (riga == GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti))
+        if (riga == GetNextRTRCShortcode(entry.department, entry.group))
             return store(entry, riga, Kind::NewLot);
         if (const auto ended = correctionCheck(entry, riga))
             return *ended;
@@ -392,8 +391,8 @@ int16_t SaveData(LotEntry& entry, int16_t& riga, int16_t typeDel)
                       QStringLiteral("Si tenta di creare un lotto con numero di riga ") + num(riga) + CR +
                       QStringLiteral("L'operazione è illegale.   "));
     try {
-        LotPlaceCondition();  // a department or group that is no number stops here
-        if (riga > 0 && !isRigaZero(reports::RepartoLotti, reports::GruppoLotti))
+        LotPlaceCondition(entry);  // a department or group that is no number stops here
+        if (riga > 0 && !isRigaZero(entry.department, entry.group))
             return refuse(QStringLiteral("Manca la riga zero") + CR + CR +
                           QStringLiteral("Si tenta di creare un lotto con numero di riga ") + num(riga) + CR +
                           QStringLiteral("L'operazione è illegale.   "));

@@ -16,7 +16,7 @@ class LotLoading : public lots::test::LotEngineTest {};
 
 TEST_F(LotLoading, WithoutRowZeroOnlyInsertIsPossible)
 {
-    LotEntry entry;
+    LotEntry entry = onDepartment();
     entry.columns[0] = {"KEPT", true, false, "1", ""};
     entry.layout[0].title = "OLD";
     entry.pqcEnabled = entry.otherEnabled = true;
@@ -32,7 +32,7 @@ TEST_F(LotLoading, ALotShowsTheTitledColumnsRowZeroShowsThemAll)
     setup().PQC = 1;
     defineColumns({"LOTTO", "", "", "."});
     exec("UPDATE RTRC SET NORM = 'AA000000AA', MACI = '00AA' WHERE RIGA = 0");
-    LotEntry lot;
+    LotEntry lot = onDepartment();
     lot.row = "3";
     ASSERT_TRUE(LoadColonne(lot, 3));
     EXPECT_EQ(lot.layout[3].title, "Colonna 4");
@@ -44,7 +44,7 @@ TEST_F(LotLoading, ALotShowsTheTitledColumnsRowZeroShowsThemAll)
     EXPECT_FALSE(lot.insertEnabled);  // P.Q.C.: F11 or F12
     EXPECT_TRUE(lot.pqcEnabled && lot.otherEnabled);
 
-    LotEntry zero;
+    LotEntry zero = onDepartment();
     zero.row = "0";
     ASSERT_TRUE(LoadColonne(zero, 0));
     for (int n = 1; n <= 30; ++n) {
@@ -63,7 +63,7 @@ TEST_F(LotLoading, LoadingALotShowsItsTextsAndTotalsWithAnEmptyEntry)
     exec("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, RIGA1, PERSFRIDO, PQCCOL, DESSHS, CODICE1) "
          "VALUES (1, 0, 2, 20, 10, 0, 'CHIUSO', 7, 0, 'VECCHIO', '55')");
     exec("INSERT INTO RTRC_REG (SERIALNUMBER, TIPOPESO, PESOKB, PESOCL) VALUES (20, 3, 1000, 930)");
-    LotEntry entry;
+    LotEntry entry = onDepartment();
     entry.row = "2";
     entry.setTypedWeight("500");
     entry.columns[1].text = "STALE";

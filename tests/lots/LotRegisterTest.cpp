@@ -33,7 +33,7 @@ protected:
         return AddPesoRTRC(entry, {4, 40, "L4", 0}, typedGrams != "0");
     }
     QString lot(const QString& columns) { return value("SELECT " + columns + " FROM RTRC WHERE SERIALNUMBER = 40"); }
-    LotEntry entry;
+    LotEntry entry = onDepartment();
 };
 
 TEST_F(LotRegister, AWeighingDatesTheLotFromToday)
@@ -130,7 +130,7 @@ TEST_F(LotRegister, RowZeroTakesNoWeighing)
 
 TEST_F(LotRegister, SpecialColumnsOfTheLotsKind)
 {
-    LotEntry e;
+    LotEntry e = onDepartment();
     e.row = "12";
     TestoPQC = "DISCIPLINARE";
     const struct {

@@ -1,7 +1,6 @@
 // Saving a lot row: refusals, the ways a lot is stored, the correction, withdrawal, failures.
 #include "platform/draw/ConfirmationCode.h"
 #include "state/LotState.h"
-#include "state/ReportRange.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
@@ -381,7 +380,7 @@ TEST_F(LotSave, ADepartmentThatIsNoNumberWritesNothing)
 {
     defineColumns();
     LotEntry entry = typed(1, {"L1"});
-    reports::RepartoLotti = "1 OR 1=1";
+    entry.department = "1 OR 1=1";
     ui->answer(ui::mb::OK);
     EXPECT_EQ(save(entry), save::Failed);
     EXPECT_TRUE(lastBox().startsWith("SaveData Error: 13\r")) << qPrintable(lastBox());

@@ -270,9 +270,11 @@ void KV40::Form_Load()
 {
     const auto& s = settings::setup();
     reports::GruppoLotti = QStringLiteral("0");
-    entry_.print.Reparto = int16_t(reports::RepartoLotti.toInt());
+    entry_.department = reports::RepartoLotti;
+    entry_.group = reports::GruppoLotti;
+    entry_.print.Reparto = int16_t(entry_.department.toInt());
     if (entry_.print.Reparto > 0)
-        setWindowTitle(QStringLiteral("Tabella dati tracciabilità reparto: ") + reports::RepartoLotti);
+        setWindowTitle(QStringLiteral("Tabella dati tracciabilità reparto: ") + entry_.department);
     lots::UpdateRTRCDates(0, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni, 1);
     lots::InvioLottiInCorso = false;
     margineLista_ = kDesignWidth - placed(*ListView1).width() + placed(*ListView1).x();
@@ -310,7 +312,7 @@ bool KV40::readRegister()
         ShowDataInListView(true);
         const bool ean128 = settings::setup().EAN128 >= 1;
         const int16_t first = ean128 ? GetNextRTRCShortcode()
-                                     : lots::GetLastRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti);
+                                     : lots::GetLastRTRCShortcode(entry_.department, entry_.group);
         {
             const QSignalBlocker quiet(Msk1);
             setRow(QString::number(first));
@@ -416,7 +418,7 @@ void KV40::CommandKb_Click()
 
 int16_t KV40::GetNextRTRCShortcode() const
 {
-    return lots::GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti);
+    return lots::GetNextRTRCShortcode(entry_.department, entry_.group);
 }
 
 void KV40::ClearMask(bool resetShortcode)
