@@ -16,7 +16,7 @@ bool LoadColonne(LotEntry& entry, int16_t riga);
 // codes, kind flags and PQCCOL are not loaded. False on a failure; the database held by another
 // station is raised.
 bool LoadData(LotEntry& entry, int16_t riga, int32_t serialNumber);
-// Empties the entry: texts, description, weights, waste and totals; SerialNumberCorrente 0;
+// Empties the entry: texts, description, weights, waste and totals; no lot in hand (serial 0);
 // typed by hand false. The row field, titles, codes and flags stay.
 void ClearMask(LotEntry& entry, bool resetShortcode);
 

@@ -192,7 +192,7 @@ void LotCommands::store()
 void LotCommands::specialOperations()
 {
     // A row without a lot (the next free one, a row typed) offers nothing to withdraw.
-    if (lots::SerialNumberCorrente <= 0) {
+    if (view_.entry().serialNumber <= 0) {
         ui::MsgBox(QStringLiteral("Nessun lotto sulla riga %1").arg(view_.entry().row), mb::Information, kService);
         return;
     }

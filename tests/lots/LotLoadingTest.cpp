@@ -1,5 +1,4 @@
 // Laying the column definitions onto the window and loading a lot into it.
-#include "state/LotState.h"
 #include "state/Setup.h"
 #include "lots/LotEngine.h"
 #include "lots/LotLoading.h"
@@ -71,7 +70,7 @@ TEST_F(LotLoading, LoadingALotShowsItsTextsAndTotalsWithAnEmptyEntry)
     ASSERT_TRUE(LoadData(entry, 2, 0));  // no live lot on row 2: the entry is emptied
     EXPECT_EQ(entry.columns[1].text, "");
     EXPECT_EQ(entry.typedWeight(), "0");
-    EXPECT_EQ(SerialNumberCorrente, 0);
+    EXPECT_EQ(entry.serialNumber, 0);
     EXPECT_FALSE(entry.manualEntry);
 
     ASSERT_TRUE(LoadData(entry, 2, 20));  // by its serial number even closed
@@ -83,7 +82,7 @@ TEST_F(LotLoading, LoadingALotShowsItsTextsAndTotalsWithAnEmptyEntry)
     EXPECT_EQ(entry.description, "VECCHIO");
     EXPECT_EQ(entry.print.Denominazione, "MACINATO");
     EXPECT_TRUE(entry.manualEntry);  // INSMAN empty: typed by hand
-    EXPECT_EQ(SerialNumberCorrente, 20);
+    EXPECT_EQ(entry.serialNumber, 20);
 }
 
 TEST(LotEntryWeights, EveryWriteRecomputesTheNetWeight)

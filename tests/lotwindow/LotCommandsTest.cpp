@@ -36,7 +36,7 @@ protected:
         ASSERT_EQ(save(typedLot), save::Stored);
         view.lot = onDepartment();
         view.setRow("5");
-        ASSERT_GT(SerialNumberCorrente, 0);
+        ASSERT_GT(view.lot.serialNumber, 0);
     }
     void TearDown() override
     {

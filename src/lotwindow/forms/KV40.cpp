@@ -66,7 +66,8 @@ KV40::KV40(QWidget* owner) : QDialog(owner, common::NoControlBoxFlags)
     Form_Load();
 }
 
-KV40::~KV40() = default;
+// The lot in hand outlives the window: the next opening starts from it until a row is read.
+KV40::~KV40() { lots::SerialNumberCorrente = entry_.serialNumber; }
 
 void KV40::place(QWidget& control, const QRect& twips)
 {
@@ -272,6 +273,7 @@ void KV40::Form_Load()
     reports::GruppoLotti = QStringLiteral("0");
     entry_.department = reports::RepartoLotti;
     entry_.group = reports::GruppoLotti;
+    entry_.serialNumber = lots::SerialNumberCorrente;
     entry_.print.Reparto = int16_t(entry_.department.toInt());
     if (entry_.print.Reparto > 0)
         setWindowTitle(QStringLiteral("Tabella dati tracciabilità reparto: ") + entry_.department);
@@ -362,7 +364,7 @@ void KV40::showEvent(QShowEvent* event)
 
 void KV40::Form_Activate()
 {
-    lots::LoadPQCText();
+    lots::LoadPQCText(entry_);
     if (lots::FormAttivato)
         return;
     lots::FormAttivato = true;

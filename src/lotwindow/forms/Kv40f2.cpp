@@ -7,7 +7,6 @@
 #include "lotwindow/LotDialogs.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
-#include "state/LotState.h"
 #include "lotwindow/forms/KV40.h"
 #include "lotwindow/SpecialLotOperations.h"
 #include "lotwindow/forms/StornoPWD.h"
@@ -107,7 +106,7 @@ void RegisterSpecialOperationsWindow()
 {
     RegisterLotSubWindow(sub::SpecialOperations, [](KV40& window) {
         Kv40f2 dialog(&window);
-        dialog.SetNumLotto(window.Msk1->Text(), QString::number(lots::SerialNumberCorrente));
+        dialog.SetNumLotto(window.Msk1->Text(), QString::number(window.entry().serialNumber));
         if (dialog.Form_Load())
             ui::ShowModal(&dialog);
         DialogAnswer answer;
