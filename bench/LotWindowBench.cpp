@@ -116,6 +116,7 @@ void LotWindowReads(benchmark::State& state)
     double rowRatio = 0, listRatio = 0;
     for (auto _ : state) {
         lots::LotEntry entry;
+        entry.department = QStringLiteral("3");
         const double load = micros(kRowLoads, [&](int i) {
             entry.row = QString::number(row(i));
             lots::LoadColonne(entry, row(i));

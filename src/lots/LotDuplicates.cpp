@@ -10,7 +10,6 @@
 #include "platform/basic/Dates.h"
 #include "platform/basic/Strings.h"
 #include "platform/clock/Clock.h"
-#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "lots/LotChecksums.h"
 
@@ -42,10 +41,10 @@ std::optional<long> PlaceNumber(const QString& text)
     return ok ? std::optional<long>(value) : std::nullopt;
 }
 
-QString LotPlaceCondition()
+QString LotPlaceCondition(const LotEntry& entry)
 {
-    const auto department = PlaceNumber(reports::RepartoLotti);
-    const auto group = PlaceNumber(reports::GruppoLotti);
+    const auto department = PlaceNumber(entry.department);
+    const auto group = PlaceNumber(entry.group);
     if (!department || !group)
         throw basic::BasicError(basic::err::TypeMismatch, basic::errorDescription(basic::err::TypeMismatch));
     return db::Sql("CODREP = %1 AND CODGM = %2").number(qint64(*department)).number(qint64(*group));
@@ -55,14 +54,14 @@ bool CheckExistRTRC(const LotEntry& entry, db::Recordset& rs, int32_t serialNumb
 {
     if (rowIsZero(entry))
         return false;
-    const auto department = PlaceNumber(reports::RepartoLotti);
-    const auto group = PlaceNumber(reports::GruppoLotti);
+    const auto department = PlaceNumber(entry.department);
+    const auto group = PlaceNumber(entry.group);
     if (!department || !group) {
         rs.close();
         return false;
     }
     const QString checksum =
-        CalcChecksum32(entry, reports::RepartoLotti, reports::GruppoLotti, entry.pqc ? QStringLiteral("1") : QStringLiteral("0"),
+        CalcChecksum32(entry, entry.department, entry.group, entry.pqc ? QStringLiteral("1") : QStringLiteral("0"),
                        common::DayFirstDate(clock::Today()));
     try {
         const db::Sql which = serialNumber != 0 ? db::Sql("SERIALNUMBER = %1").number(qint64(serialNumber))

@@ -11,11 +11,11 @@ namespace talvero::lots {
 // The department or group text of the lot window as the number that goes into SQL; nullopt when
 // it is not a whole number.
 std::optional<long> PlaceNumber(const QString& text);
-// "CODREP = d AND CODGM = g" of the lot table's department and group; raises error 13 when one
-// of them is no whole number, so nothing runs on a doubtful place.
-QString LotPlaceCondition();
+// "CODREP = d AND CODGM = g" of the entry's department and group; raises error 13 when one of
+// them is no whole number, so nothing runs on a doubtful place.
+QString LotPlaceCondition(const LotEntry& entry);
 
-// Whether a lot row of the lot table's department and group (RepartoLotti, GruppoLotti) has the checksum of the entry as it is
+// Whether a lot row of the entry's department and group has the checksum of the entry as it is
 // on screen, computed for today: with serial 0 among the live lots (db::FlagLive, STATUS < 10), else
 // the lot of that serial in any state. True leaves `rs` on the matching rows, newest first; false
 // with the row field 0 (rs untouched), with a department or group that is no number, on any

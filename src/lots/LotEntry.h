@@ -36,9 +36,15 @@ struct LotPrintValues {
 
 // The lot window's working state: the column slots, the row field, the entry (description,
 // waste, the three weights and the net weight they give), the lot's four totals, the enabled
-// state of the commands and the flags of the entry. The department and group are the lot
-// table's (reports::RepartoLotti, GruppoLotti).
+// state of the commands and the flags of the entry, and what the register's calls work on: the
+// department and group, the lot in hand and the text of the P.Q.C. columns.
 struct LotEntry {
+    // The lot table's department and group the window works on, as digits ("0" general
+    // traceability); a statement takes them only as whole numbers.
+    QString department = QStringLiteral("0");
+    QString group = QStringLiteral("0");
+    int32_t serialNumber = 0;  // SerialNumberCorrente: the lot in hand, 0 = none
+    QString pqcText;  // TestoPQC: what a blank column of special code 98 takes
     std::array<LotColumn, 30> columns;
     std::array<LotSlotLayout, 30> layout;
     QString row;  // the row field

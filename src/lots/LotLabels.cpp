@@ -12,7 +12,6 @@
 #include "platform/serial/SerialPort.h"
 #include "platform/ui/Ui.h"
 #include "state/LotState.h"
-#include "state/ReportRange.h"
 #include "state/Setup.h"
 
 #include <QStringList>
@@ -93,7 +92,7 @@ bool quantity(LabelDevices& d, bool ask, bool lotLabel)
     return true;
 }
 
-void resetDepartment(LotEntry& e) { e.print.Reparto = int16_t(number(reports::RepartoLotti)); }
+void resetDepartment(LotEntry& e) { e.print.Reparto = int16_t(number(e.department)); }
 
 QByteArray bytes(const QString& text) { return files::ToWindows1252(text); }
 QByteArray line(const QString& text) { return bytes(text) + "\r\n"; }

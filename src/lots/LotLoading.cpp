@@ -7,7 +7,6 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 #include "platform/ui/Ui.h"
-#include "state/LotState.h"
 #include "state/Setup.h"
 #include "lots/LotDuplicates.h"
 #include "lots/LotRegister.h"
@@ -44,7 +43,7 @@ bool LoadColonne(LotEntry& entry, int16_t riga)
     ui::HourglassScope hourglass;
     try {
         db::Recordset rs = db::Select(
-            db::Sql("SELECT * FROM RTRC WHERE RIGA = 0 AND %1 ORDER BY +rowid").part(db::Sql(LotPlaceCondition())));
+            db::Sql("SELECT * FROM RTRC WHERE RIGA = 0 AND %1 ORDER BY +rowid").part(db::Sql(LotPlaceCondition(entry))));
         if (rs.eof()) {
             entry.insertEnabled = true;
             entry.pqcEnabled = entry.otherEnabled = false;
@@ -101,7 +100,7 @@ bool LoadData(LotEntry& entry, int16_t riga, int32_t serialNumber)
                                   ? db::Sql("SELECT * FROM RTRC WHERE SERIALNUMBER = %1").number(qint64(serialNumber))
                                   : db::Sql("SELECT * FROM RTRC WHERE RIGA = %1 AND STATUS < 10 AND %2 ORDER BY +rowid")
                                         .number(qint64(riga))
-                                        .part(db::Sql(LotPlaceCondition()));
+                                        .part(db::Sql(LotPlaceCondition(entry)));
         db::Recordset rs = db::Select(which);
         if (rs.eof()) {
             ClearMask(entry, false);

@@ -8,7 +8,6 @@
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
-#include "state/LotState.h"
 #include "state/Setup.h"
 #include "lots/LotUpkeep.h"
 
@@ -130,20 +129,13 @@ bool isRigaZero(const QString& department, const QString& group)
         lookups::WhenBusy::Raise);
 }
 
-int16_t seTrasmissione()
+bool LotsWaiting()
 {
     if (waitingLots() > 0)
-        return 1;
+        return true;
     const settings::Setup& s = settings::setup();
     UpdateRTRCDates(0, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni, 1);
-    if (waitingLots() > 0)
-        return 1;
-    if (ui::MsgBox(QStringLiteral("Non ci sono variazioni, Vuoi fare la trasmissione globale ? "),
-                   ui::mb::OKCancel | ui::mb::Question, QStringLiteral("Messaggio di servizio"))
-        != ui::mb::OK)
-        return 0;
-    ChangedLotsOnly = 0;
-    return 1;
+    return waitingLots() > 0;
 }
 
 }  // namespace talvero::lots

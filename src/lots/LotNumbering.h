@@ -27,8 +27,8 @@ int16_t GetLastRTRCShortcode(const QString& department, const QString& group);
 // Whether the department and group have their column-definition row; false on any error but a
 // database held by another station, which is raised (the row may well be there).
 bool isRigaZero(const QString& department, const QString& group);
-// The check before the lots are sent: 1 when lots wait (also after the date upkeep of today),
-// else the question of a full send: OK sets ChangedLotsOnly to 0 and gives 1, Cancel gives 0.
-int16_t seTrasmissione();
+// Whether lots wait to go to the scales; when none does, the date upkeep of today runs first and
+// the lots it changed count.
+bool LotsWaiting();
 
 }  // namespace talvero::lots

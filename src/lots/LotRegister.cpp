@@ -7,8 +7,6 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/clock/Clock.h"
-#include "state/LotState.h"
-#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "lots/LotDuplicates.h"
 #include "lots/LotRowWrites.h"
@@ -37,7 +35,7 @@ void copyTotals(LotEntry& entry)
     entry.print.PesoCL0 = entry.netTotal;
 }
 
-// The lot table's department or group as a statement writes it; error 13 when it is no number.
+// The entry's department or group as a statement writes it; error 13 when it is no number.
 double placeValue(const QString& text) { return db::NumberText(text).toDouble(); }
 
 // The special code of a column: 99, then 98, then 96; 0 for none.
@@ -61,8 +59,8 @@ QString WeighingInsert(const LotEntry& entry, const LotRowKey& row, bool manual)
     const int32_t label = Grams(entry.labelWeight());
     const int32_t kind = common::GetTipoPeso(measured, typed, label, manual ? QStringLiteral("1") : QStringLiteral("0"));
     const LotWeighing weighing{.serialNumber = row.serialNumber,
-                         .department = placeValue(reports::RepartoLotti),
-                         .group = placeValue(reports::GruppoLotti),
+                         .department = placeValue(entry.department),
+                         .group = placeValue(entry.group),
                          .riga = row.riga,
                          .idKey = row.idKey,
                          .pqcCol = double(row.pqcCol),
@@ -117,7 +115,7 @@ bool AddPesoRTRC(LotEntry& entry, const LotRowKey& row, bool manual)
 {
     bool done = true;
     if (row.riga > 0) {
-        SerialNumberCorrente = row.serialNumber;
+        entry.serialNumber = row.serialNumber;
         try {
             RegisterWeighing(entry, row, manual);
         } catch (const basic::BasicError&) {
@@ -130,8 +128,8 @@ bool AddPesoRTRC(LotEntry& entry, const LotRowKey& row, bool manual)
 
 void LoadTotaleREG(LotEntry& entry, const QString& serialNumber, bool reset)
 {
-    SerialNumberCorrente = int32_t(basic::Val(basic::Variant(serialNumber)));
-    if (SerialNumberCorrente == 0 || reset) {
+    entry.serialNumber = int32_t(basic::Val(basic::Variant(serialNumber)));
+    if (entry.serialNumber == 0 || reset) {
         zeroTotals(entry);
         copyTotals(entry);
         return;
@@ -141,7 +139,7 @@ void LoadTotaleREG(LotEntry& entry, const QString& serialNumber, bool reset)
             db::Sql("SELECT COUNT(*) AS NUMREC, SUM(IIF(TIPOPESO = 1, PESOET, 0)) AS PESOET0, "
                     "SUM(IIF(TIPOPESO = 2, PESORL, 0)) AS PESORL0, SUM(IIF(TIPOPESO = 3, PESOKB, 0)) AS PESOKB0, "
                     "SUM(PESOCL) AS PESOCL0 FROM RTRC_REG WHERE TIPOPESO < 100 AND SERIALNUMBER = %1")
-                .number(qint64(SerialNumberCorrente)));
+                .number(qint64(entry.serialNumber)));
         if (rs.eof()) {
             entry.print.NumRec = 0;
             zeroTotals(entry);
@@ -162,7 +160,7 @@ void LoadValueStampa(LotEntry& entry, int16_t riga)
 {
     auto& p = entry.print;
     p.Riga = riga;
-    p.Reparto = int16_t(basic::Val(basic::Variant(reports::RepartoLotti)));
+    p.Reparto = int16_t(basic::Val(basic::Variant(entry.department)));
     p.PESOET = entry.labelWeight();
     p.PESOKB = entry.typedWeight();
     p.PESORL = entry.measuredWeight();
@@ -182,7 +180,7 @@ void FillSpecialCols(LotEntry& entry, bool pqcLot)
         case 99: column.text = entry.row; break;
         case 98:
             if (basic::Trim(column.text).isEmpty())
-                column.text = TestoPQC;
+                column.text = entry.pqcText;
             break;
         case 96: column.text = clock::Today().toString(QStringLiteral("dd-MM-yyyy")); break;
         default: break;
@@ -190,9 +188,9 @@ void FillSpecialCols(LotEntry& entry, bool pqcLot)
     }
 }
 
-bool LoadPQCText()
+bool LoadPQCText(LotEntry& entry)
 {
-    TestoPQC = settings::setup().TestoDisciplinare;
+    entry.pqcText = settings::setup().TestoDisciplinare;
     return true;
 }
 

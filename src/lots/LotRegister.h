@@ -20,23 +20,23 @@ void RegisterWeighing(const LotEntry& entry, const LotRowKey& row, bool manual);
 // entry's net weight is above 0, gets today's loading date, state 0, its closure mark, waste,
 // manual flag and new validity and repack dates, and one RTRC_REG row, both in one transaction.
 // Row 0 does nothing. False when the database refused a write or the row has no serial number
-// (nothing changed). Sets
-// SerialNumberCorrente to the lot and always empties the entry's alibi.
+// (nothing changed). Makes
+// the lot the entry's lot in hand and always empties the entry's alibi.
 bool AddPesoRTRC(LotEntry& entry, const LotRowKey& row, bool manual);
 // The RTRC_REG row of a weighing of the entry on the lot row, TIPOPESO to ALIBI as the entry
 // gives them (the ALIBI column only with the entry's alibi); raises error 13 on a place that is no number.
 QString WeighingInsert(const LotEntry& entry, const LotRowKey& row, bool manual);
 
-// The lot's totals into the entry and its print values; SerialNumberCorrente := the serial.
+// The lot's totals into the entry and its print values; the serial becomes the lot in hand.
 // Serial "0" or reset: all four totals "0", NumRec unchanged. A failure leaves them as they were.
 void LoadTotaleREG(LotEntry& entry, const QString& serialNumber, bool reset);
 // The weighing just registered and the totals shown into the print values, for the lot label.
 void LoadValueStampa(LotEntry& entry, int16_t riga);
 // Fills the columns with a special code whose flag of the lot's kind is ticked: 99 the row field,
-// 98 TestoPQC when the column is blank, 96 today as dd-mm-yyyy.
+// 98 the entry's P.Q.C. text when the column is blank, 96 today as dd-mm-yyyy.
 void FillSpecialCols(LotEntry& entry, bool pqcLot);
-// TestoPQC := the setting TestoDisciplinare.
-bool LoadPQCText();
+// The entry's P.Q.C. text := the setting TestoDisciplinare.
+bool LoadPQCText(LotEntry& entry);
 // F1 on row 0 or without P.Q.C., else F11 and F12.
 void SetKeyTrace(LotEntry& entry);
 

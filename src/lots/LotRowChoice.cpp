@@ -69,7 +69,10 @@ bool RereadRow(LotEntry& entry)
     if (!entry.rowUnread)
         return true;
     LotEntry read = entry;
-    if (entry.row.isEmpty() || !readRow(read)) {
+    const bool readAgain = !entry.row.isEmpty() && readRow(read);
+    // A read that failed after the lot was loaded still leaves that lot in hand.
+    entry.serialNumber = read.serialNumber;
+    if (!readAgain) {
         tellReadError();
         return false;
     }

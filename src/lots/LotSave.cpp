@@ -14,8 +14,6 @@
 #include "platform/clock/Clock.h"
 #include "platform/draw/ConfirmationCode.h"
 #include "platform/ui/Ui.h"
-#include "state/LotState.h"
-#include "state/ReportRange.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
@@ -71,7 +69,7 @@ void markForSending(int32_t serial)
 int16_t addWeight(LotEntry& entry, int16_t& riga, const LotRowKey& key)
 {
     riga = int16_t(key.riga);
-    SerialNumberCorrente = key.serialNumber;
+    entry.serialNumber = key.serialNumber;
     RegisterWeighing(entry, key, entry.manualEntry);
     LoadValueStampa(entry, riga);
     entry.row = num(riga);
@@ -96,7 +94,7 @@ int16_t addToFound(LotEntry& entry, int16_t& riga, const db::Recordset& rs)
     int16_t result = addWeight(entry, riga, key);
     if (common::LogTraceOn) {
         common::LogTrace(QStringLiteral("LOTTO GIA' ESISTENTE SULLA RIGA:") + num(riga) + QStringLiteral(" AGGIUNTA PESO g ") + net);
-        LoadData(entry, riga, SerialNumberCorrente);
+        LoadData(entry, riga, entry.serialNumber);
         result = save::Done;
     }
     return result;
@@ -130,7 +128,7 @@ QString newLotQuestion(int16_t riga) { return QStringLiteral("Creo un nuovo lott
 bool sameAsLotInHand(const LotEntry& entry)
 {
     db::Recordset rs;
-    return CheckExistRTRC(entry, rs, SerialNumberCorrente);
+    return CheckExistRTRC(entry, rs, entry.serialNumber);
 }
 
 // Step 3.5; nullopt: go on with a new lot.
@@ -160,16 +158,16 @@ std::optional<int16_t> scannerDuplicates(db::Recordset& rs, int16_t riga)
 // Step 3.6; nullopt: go on with the correction.
 std::optional<int16_t> correctionCheck(const LotEntry& entry, int16_t riga)
 {
-    if (SerialNumberCorrente < 1)
+    if (entry.serialNumber < 1)
         return refuse(QStringLiteral("La riga ") + num(riga) + QStringLiteral(" non esiste, non è possibile ") + CR + CR +
                       QStringLiteral("alterare la normale successione dei lotti"));
     db::Recordset rs;
-    if (CheckExistRTRC(entry, rs, SerialNumberCorrente))
+    if (CheckExistRTRC(entry, rs, entry.serialNumber))
         return refuse(QStringLiteral("Il lotto è gia' presente su questa riga (") +
                       num(common::LongOr(rs, QStringLiteral("RIGA"))) + QStringLiteral(")   ") + CR + CR +
                       QStringLiteral("ma è stato cancellato. L'operazione è illegale.   "));
     const auto sold = db::SelectField(
-        db::Sql("SELECT SUM(TOTALEPESO) AS TOTALEPESOAS FROM SHORTCODE WHERE SERIALNUMBER = %1").number(qint64(SerialNumberCorrente)),
+        db::Sql("SELECT SUM(TOTALEPESO) AS TOTALEPESOAS FROM SHORTCODE WHERE SERIALNUMBER = %1").number(qint64(entry.serialNumber)),
         QStringLiteral("TOTALEPESOAS"));
     if (sold && !sold->isNull() && basic::Val(*sold) > 0)
         return refuse(QStringLiteral("Si tenta di modificare le INFORMAZIONI di un lotto già presente ") + CR + CR +
@@ -194,7 +192,7 @@ std::optional<int16_t> typedDuplicates(LotEntry& entry, db::Recordset& rs, int16
     const Walk walk = walkFound(rs, riga);
     if (walk.onThisRow) {
         const int16_t result = addWeight(entry, riga, walk.key);
-        LoadData(entry, riga, SerialNumberCorrente);
+        LoadData(entry, riga, entry.serialNumber);
         return result;
     }
     const QString rows = walk.rows.join(u',');
@@ -202,7 +200,7 @@ std::optional<int16_t> typedDuplicates(LotEntry& entry, db::Recordset& rs, int16
                        ? QStringLiteral("Le informazioni di questo lotto sono gia' presenti sulla riga ") + rows
                        : QStringLiteral("Le informazioni di questo lotto sono gia' presenti sulle righe ") + rows + QStringLiteral("   ");
     text += CR;
-    if (SerialNumberCorrente != 0 && sameAsLotInHand(entry))
+    if (entry.serialNumber != 0 && sameAsLotInHand(entry))
         text += QStringLiteral("In questa riga c'erano le medesime informazioni ma erano state cancellate!!") + CR;
     text += CR + newLotQuestion(riga) + QStringLiteral(" ?");
     if (asked(text, QStringLiteral(" INSERT")))
@@ -235,7 +233,7 @@ QString idKeyOf(const LotEntry& entry, int16_t riga, int16_t keyColumn)
     return key;
 }
 
-// The lot table's department or group, LotPlaceCondition having found it a whole number.
+// The entry's department or group, LotPlaceCondition having found it a whole number.
 double placeOf(const QString& text) { return double(PlaceNumber(text).value_or(0)); }
 
 // Steps 4 to 6: the row built from the window, stored as `kind` says.
@@ -243,14 +241,14 @@ int16_t store(LotEntry& entry, int16_t riga, Kind kind)
 {
     const auto& s = settings::setup();
     const QDate today = clock::Today();
-    const QString place = LotPlaceCondition();
-    LotRow row{.department = placeOf(reports::RepartoLotti), .group = placeOf(reports::GruppoLotti), .riga = riga};
+    const QString place = LotPlaceCondition(entry);
+    LotRow row{.department = placeOf(entry.department), .group = placeOf(entry.group), .riga = riga};
     for (int n = 1; n <= LotRow::kColumns; ++n) {
         const LotColumn& column = entry.columns[n - 1];
         row.columns[size_t(n - 1)] = {orBlank(column.text.left(kColumnTextWidth)), orBlank(column.code), orBlank(column.bcode)};
     }
     const bool lot = kind != Kind::RowZero;
-    const int16_t keyColumn = lot ? GetColonnaLottoRep(reports::RepartoLotti, reports::GruppoLotti) : 0;
+    const int16_t keyColumn = lot ? GetColonnaLottoRep(entry.department, entry.group) : 0;
     const QString idKey = lot ? idKeyOf(entry, riga, keyColumn) : QStringLiteral("0");
     const int pqcCol = lot && entry.pqc ? 1 : 0;
     if (!basic::Trim(s.Descrizione_Lotto_Auto).isEmpty())
@@ -262,7 +260,7 @@ int16_t store(LotEntry& entry, int16_t riga, Kind kind)
     row.description = lot ? entry.description : QStringLiteral(" ");
     row.pqcCol = pqcCol;
     row.loadingDay = SqlDay(today);
-    row.checksum = lot ? CalcChecksum32(entry, reports::RepartoLotti, reports::GruppoLotti, num(pqcCol), common::DayFirstDate(today))
+    row.checksum = lot ? CalcChecksum32(entry, entry.department, entry.group, num(pqcCol), common::DayFirstDate(today))
                        : QStringLiteral(" ");
     if (lot && s.PrimaSogliaGiorni > 0) {
         row.validUntil = SqlDay(today.addDays(s.PrimaSogliaGiorni));
@@ -280,7 +278,7 @@ int16_t store(LotEntry& entry, int16_t riga, Kind kind)
         InsertLotRow(row);
         break;
     case Kind::Correction:
-        row.serialNumber = SerialNumberCorrente;
+        row.serialNumber = entry.serialNumber;
         db::Execute(db::Sql("DELETE FROM RTRC WHERE SERIALNUMBER = %1").number(row.serialNumber));
         db::Execute(db::Sql("DELETE FROM RTRC_REG WHERE SERIALNUMBER = %1").number(row.serialNumber));
         InsertLotRow(row);
@@ -305,9 +303,9 @@ int16_t store(LotEntry& entry, int16_t riga, Kind kind)
 
 // Step 2: elimination (1) or exhaustion (2) of the lot in hand. Without a lot in hand nothing is
 // withdrawn: serial 0 is every department's row 0.
-int16_t withdraw(int16_t typeDel)
+int16_t withdraw(const LotEntry& entry, int16_t typeDel)
 {
-    if (SerialNumberCorrente <= 0)
+    if (entry.serialNumber <= 0)
         return save::Refused;
     const auto& s = settings::setup();
     const bool now = typeDel == 1 || s.SecondaSogliaGiorni < 1;
@@ -319,7 +317,7 @@ int16_t withdraw(int16_t typeDel)
                     .number(qint64(flag))
                     .date(SqlDay(today))
                     .date(SqlDay(today.addDays(days)))
-                    .number(qint64(SerialNumberCorrente)));
+                    .number(qint64(entry.serialNumber)));
     UpdateRTRCDates(0, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni, 1);
     return save::Done;
 }
@@ -335,7 +333,7 @@ int16_t storeEntry(LotEntry& entry, int16_t& riga)
             if (s.SommaEtichette == 1)
                 return addToFound(entry, riga, rs);
             if (!entry.scannedLabel.isEmpty()) {
-                riga = GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti);
+                riga = GetNextRTRCShortcode(entry.department, entry.group);
                 entry.row = num(riga);
                 return store(entry, riga, Kind::NewLot);
             }
@@ -343,15 +341,15 @@ int16_t storeEntry(LotEntry& entry, int16_t& riga)
                 return *ended;
             return store(entry, riga, Kind::NewLot);
         }
-        if (riga == GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti))
+        if (riga == GetNextRTRCShortcode(entry.department, entry.group))
             return store(entry, riga, Kind::NewLot);
         if (const auto ended = correctionCheck(entry, riga))
             return *ended;
         return store(entry, riga, Kind::Correction);
     }
-    if (Grams(entry.netWeight()) == 0 && SerialNumberCorrente > 0) {
-        if (CheckExistRTRC(entry, rs, SerialNumberCorrente) && flagOf(rs) < 2) {
-            markForSending(SerialNumberCorrente);
+    if (Grams(entry.netWeight()) == 0 && entry.serialNumber > 0) {
+        if (CheckExistRTRC(entry, rs, entry.serialNumber) && flagOf(rs) < 2) {
+            markForSending(entry.serialNumber);
             return save::Done;
         }
         return store(entry, riga, Kind::NewLot);
@@ -392,14 +390,14 @@ int16_t SaveData(LotEntry& entry, int16_t& riga, int16_t typeDel)
                       QStringLiteral("Si tenta di creare un lotto con numero di riga ") + num(riga) + CR +
                       QStringLiteral("L'operazione è illegale.   "));
     try {
-        LotPlaceCondition();  // a department or group that is no number stops here
-        if (riga > 0 && !isRigaZero(reports::RepartoLotti, reports::GruppoLotti))
+        LotPlaceCondition(entry);  // a department or group that is no number stops here
+        if (riga > 0 && !isRigaZero(entry.department, entry.group))
             return refuse(QStringLiteral("Manca la riga zero") + CR + CR +
                           QStringLiteral("Si tenta di creare un lotto con numero di riga ") + num(riga) + CR +
                           QStringLiteral("L'operazione è illegale.   "));
         if (typeDel >= 3)
             return save::Failed;
-        return typeDel > 0 ? withdraw(typeDel) : storeEntry(entry, riga);
+        return typeDel > 0 ? withdraw(entry, typeDel) : storeEntry(entry, riga);
     } catch (const basic::BasicError& error) {
         if (db::IsBusyError(error))  // another station holds the database: nothing stored, the caller tells it
             throw;

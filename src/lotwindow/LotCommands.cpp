@@ -5,6 +5,7 @@
 #include "common/HandlerErrors.h"
 #include "common/SettingDerived.h"
 #include "common/TraceLog.h"
+#include "lotwindow/LotSendCheck.h"
 #include "lotwindow/LotWindowView.h"
 #include "platform/account/SessionEnd.h"
 #include "platform/basic/BasicError.h"
@@ -94,7 +95,8 @@ int16_t LotCommands::rowNumber() const { return int16_t(number(view_.entry().row
 
 void LotCommands::nextFreeRow()
 {
-    view_.setRow(QString::number(lots::GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti)));
+    const lots::LotEntry& e = view_.entry();
+    view_.setRow(QString::number(lots::GetNextRTRCShortcode(e.department, e.group)));
     view_.clearEntry();
 }
 
@@ -190,7 +192,7 @@ void LotCommands::store()
 void LotCommands::specialOperations()
 {
     // A row without a lot (the next free one, a row typed) offers nothing to withdraw.
-    if (lots::SerialNumberCorrente <= 0) {
+    if (view_.entry().serialNumber <= 0) {
         ui::MsgBox(QStringLiteral("Nessun lotto sulla riga %1").arg(view_.entry().row), mb::Information, kService);
         return;
     }
@@ -230,26 +232,27 @@ void LotCommands::cancel()
     const auto& s = settings::setup();
     lots::LotEntry& e = view_.entry();
     if (s.LivelloTracciabilita == 2) {
-        reports::GruppoLotti = QStringLiteral("0");
-        const int16_t chosen = view_.chooseDepartment(reports::RepartoLotti);
+        reports::GruppoLotti = e.group = QStringLiteral("0");
+        const int16_t chosen = view_.chooseDepartment(e.department);
         if (chosen >= 1) {
-            reports::RepartoLotti = QString::number(chosen);
+            // The menus' choice too: the reports and the next opening start from it.
+            reports::RepartoLotti = e.department = QString::number(chosen);
             const QString aside = e.row;
             view_.setRow(QStringLiteral("0"));
             if (number(aside) != 0)
                 view_.setRow(aside);
         }
-        const int16_t department = int16_t(number(reports::RepartoLotti));
+        const int16_t department = int16_t(number(e.department));
         e.print.Reparto = department;
         if (department > 0)
-            view_.setCaption(QStringLiteral("Tabella dati tracciabilità reparto: ") + reports::RepartoLotti);
+            view_.setCaption(QStringLiteral("Tabella dati tracciabilità reparto: ") + e.department);
     }
     view_.showList();
     if (s.EAN128 < 1) {
         lots::LoadColonne(e, rowNumber());
         return;
     }
-    view_.setRow(QString::number(lots::GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti)));
+    view_.setRow(QString::number(lots::GetNextRTRCShortcode(e.department, e.group)));
     lots::LoadColonne(e, rowNumber());
     if (rowNumber() > 0)
         view_.clearEntry();
@@ -276,7 +279,7 @@ void LotCommands::leave()
 
 void LotCommands::send()
 {
-    if (lots::seTrasmissione() == 0 || lots::InvioLottiInCorso)
+    if (seTrasmissione() == 0 || lots::InvioLottiInCorso)
         return;
     {
         SendScope scope(view_, sending_);

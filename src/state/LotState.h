@@ -1,5 +1,4 @@
 #pragma once
-#include <QString>
 #include <cstdint>
 
 namespace talvero::lots {
@@ -13,10 +12,9 @@ inline int16_t ChangedLotsOnly = 0;
 inline int16_t LottiVerificati = 0;
 inline int16_t LottiAggiornati = 0;
 
-// The lot window's working values: the serial number of the lot in hand (0 = none) and the text
-// of the P.Q.C. columns.
+// The lot in hand the lot window left when it closed (0 = none; owner: the lot window, whose
+// entry holds the lot in hand while it is open): the next opening starts from it.
 inline int32_t SerialNumberCorrente = 0;
-inline QString TestoPQC;
 
 // The lot window's flags: a lot send of the window is running (a second one does nothing; the
 // window's load and the justification register clear it) and the window's first activation has
@@ -30,7 +28,6 @@ inline bool StampanteInizializzata = false;
 inline void ResetLotState()
 {
     SerialNumberCorrente = 0;
-    TestoPQC.clear();
     InvioLottiInCorso = FormAttivato = StampanteInizializzata = false;
     ChangedLotsOnly = 0;
     LottiVerificati = 0;

@@ -55,6 +55,7 @@ TEST_P(FirstLotRow, IsTheFirstWritten) { EXPECT_EQ(GetParam().read(), QLatin1Str
 QString loaded()
 {
     lots::LotEntry entry;
+    entry.department = QStringLiteral("1");  // the window's
     return lots::LoadData(entry, 7, 0) ? entry.columns[0].text : QStringLiteral("(failed)");
 }
 

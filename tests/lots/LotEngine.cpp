@@ -14,16 +14,24 @@ void LotEngineTest::SetUp()
 {
     talvero::test::UseUpgradedSchema(shop);
     settings::setup().MaxShortcode = 99;
-    reports::RepartoLotti = QStringLiteral("1");
+    reports::RepartoLotti = department;
     reports::GruppoLotti = QStringLiteral("0");
     service::ServiceMode = true;
 }
 
 void LotEngineTest::TearDown() { ui.verify(); }
 
-void LotEngineTest::defineColumns(const QStringList& titles)
+LotEntry LotEngineTest::onDepartment() const
 {
     LotEntry entry;
+    entry.department = department;
+    entry.group = QStringLiteral("0");
+    return entry;
+}
+
+void LotEngineTest::defineColumns(const QStringList& titles)
+{
+    LotEntry entry = onDepartment();
     entry.row = QStringLiteral("0");
     for (int i = 0; i < titles.size(); ++i)
         entry.columns[i].text = titles[i];
@@ -34,7 +42,7 @@ void LotEngineTest::defineColumns(const QStringList& titles)
 
 LotEntry LotEngineTest::show(int16_t row)
 {
-    LotEntry entry;
+    LotEntry entry = onDepartment();
     entry.row = QString::number(row);
     EXPECT_TRUE(LoadColonne(entry, row));
     EXPECT_TRUE(LoadData(entry, row, 0));

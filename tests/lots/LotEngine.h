@@ -16,6 +16,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // An empty entry of the window on the department, group 0.
+    LotEntry onDepartment() const;
     // Row 0 with the given titles on columns 1.. (column 1 coded 1: the lot key), stored through
     // the save of row 0.
     void defineColumns(const QStringList& titles = {"LOTTO", "ORIGINE", "TAGLIO"});
@@ -33,6 +35,7 @@ protected:
     void refuse(const QString& triggerEvent);  // a trigger that refuses e.g. "INSERT ON RTRC_REG"
     QString lastBox();
 
+    QString department = QStringLiteral("1");  // the window's (and the reports')
     talvero::test::ScriptedUiScope ui;
     clock::FixedClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0))};
 };

@@ -1,6 +1,5 @@
 // The checksum of the lot on screen and the duplicate lot and label checks.
 #include "platform/clock/FixedClock.h"
-#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "lots/LotChecksums.h"
 #include "lots/LotDuplicates.h"
@@ -19,6 +18,7 @@ namespace {
 LotEntry example()
 {
     LotEntry e;
+    e.department = "5";
     e.columns[0] = {"IT001234567", true, false, "1", ""};
     e.columns[1] = {"MANZO", false, true, "", ""};
     e.columns[2] = {"NOT SELECTED", false, false, "", ""};
@@ -31,11 +31,6 @@ const QDate kDay(2026, 12, 20);
 
 class LotEntryChecksum : public lots::test::LotTest {
 protected:
-    void SetUp() override
-    {
-        LotTest::SetUp();
-        reports::RepartoLotti = "5";
-    }
     clock::FixedClock clock{QDateTime(kDay, QTime(10, 0))};
     QString checksumOf(const LotEntry& e) { return CalcChecksum32(e, "5", "0", e.pqc ? "1" : "0", "20/12/2026"); }
 };
@@ -117,10 +112,11 @@ TEST_F(LotEntryChecksum, DuplicateSearchRefusesRowZeroAndPlacesThatAreNoNumbers)
     LotEntry zero = example();
     zero.row = "0";
     EXPECT_FALSE(CheckExistRTRC(zero, rs, 0));
-    reports::RepartoLotti = "5 OR 1=1";
+    LotEntry injected = example();
+    injected.department = "5 OR 1=1";
     exec("INSERT INTO RTRC (RIGA, STATUS, FLAG, SERIALNUMBER, CODREP, CODGM, CHECKSUM) VALUES (3, 0, 1, 7, 6, 0, "
          "'6447E04B')");
-    EXPECT_FALSE(CheckExistRTRC(example(), rs, 0));
+    EXPECT_FALSE(CheckExistRTRC(injected, rs, 0));
 }
 
 TEST_F(LotEntryChecksum, LabelReadsAreRecordedTrimmedCutAndQuoted)

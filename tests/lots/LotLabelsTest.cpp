@@ -1,7 +1,6 @@
 // The lot labels on the system printer, line by line, through a printer that records them.
 #include "common/LinePrinter.h"
 #include "state/LotState.h"
-#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiScope.h"
@@ -32,7 +31,7 @@ protected:
         s.LabelPrinterFooterFontSize = QStringLiteral("12");
         s.LabelPrinterDetailFontSize = QStringLiteral("8");
         s.Confezionato = QStringLiteral("CONFEZIONATO");
-        reports::RepartoLotti = QStringLiteral("3");
+        entry.department = QStringLiteral("3");
         devices.printer = &printer;
         devices.askQuantity = [this] { return typedQuantity; };
         entry.row = QStringLiteral("12");

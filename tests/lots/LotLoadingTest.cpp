@@ -1,5 +1,4 @@
 // Laying the column definitions onto the window and loading a lot into it.
-#include "state/LotState.h"
 #include "state/Setup.h"
 #include "lots/LotEngine.h"
 #include "lots/LotLoading.h"
@@ -16,7 +15,7 @@ class LotLoading : public lots::test::LotEngineTest {};
 
 TEST_F(LotLoading, WithoutRowZeroOnlyInsertIsPossible)
 {
-    LotEntry entry;
+    LotEntry entry = onDepartment();
     entry.columns[0] = {"KEPT", true, false, "1", ""};
     entry.layout[0].title = "OLD";
     entry.pqcEnabled = entry.otherEnabled = true;
@@ -32,7 +31,7 @@ TEST_F(LotLoading, ALotShowsTheTitledColumnsRowZeroShowsThemAll)
     setup().PQC = 1;
     defineColumns({"LOTTO", "", "", "."});
     exec("UPDATE RTRC SET NORM = 'AA000000AA', MACI = '00AA' WHERE RIGA = 0");
-    LotEntry lot;
+    LotEntry lot = onDepartment();
     lot.row = "3";
     ASSERT_TRUE(LoadColonne(lot, 3));
     EXPECT_EQ(lot.layout[3].title, "Colonna 4");
@@ -44,7 +43,7 @@ TEST_F(LotLoading, ALotShowsTheTitledColumnsRowZeroShowsThemAll)
     EXPECT_FALSE(lot.insertEnabled);  // P.Q.C.: F11 or F12
     EXPECT_TRUE(lot.pqcEnabled && lot.otherEnabled);
 
-    LotEntry zero;
+    LotEntry zero = onDepartment();
     zero.row = "0";
     ASSERT_TRUE(LoadColonne(zero, 0));
     for (int n = 1; n <= 30; ++n) {
@@ -63,7 +62,7 @@ TEST_F(LotLoading, LoadingALotShowsItsTextsAndTotalsWithAnEmptyEntry)
     exec("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, RIGA1, PERSFRIDO, PQCCOL, DESSHS, CODICE1) "
          "VALUES (1, 0, 2, 20, 10, 0, 'CHIUSO', 7, 0, 'VECCHIO', '55')");
     exec("INSERT INTO RTRC_REG (SERIALNUMBER, TIPOPESO, PESOKB, PESOCL) VALUES (20, 3, 1000, 930)");
-    LotEntry entry;
+    LotEntry entry = onDepartment();
     entry.row = "2";
     entry.setTypedWeight("500");
     entry.columns[1].text = "STALE";
@@ -71,7 +70,7 @@ TEST_F(LotLoading, LoadingALotShowsItsTextsAndTotalsWithAnEmptyEntry)
     ASSERT_TRUE(LoadData(entry, 2, 0));  // no live lot on row 2: the entry is emptied
     EXPECT_EQ(entry.columns[1].text, "");
     EXPECT_EQ(entry.typedWeight(), "0");
-    EXPECT_EQ(SerialNumberCorrente, 0);
+    EXPECT_EQ(entry.serialNumber, 0);
     EXPECT_FALSE(entry.manualEntry);
 
     ASSERT_TRUE(LoadData(entry, 2, 20));  // by its serial number even closed
@@ -83,7 +82,7 @@ TEST_F(LotLoading, LoadingALotShowsItsTextsAndTotalsWithAnEmptyEntry)
     EXPECT_EQ(entry.description, "VECCHIO");
     EXPECT_EQ(entry.print.Denominazione, "MACINATO");
     EXPECT_TRUE(entry.manualEntry);  // INSMAN empty: typed by hand
-    EXPECT_EQ(SerialNumberCorrente, 20);
+    EXPECT_EQ(entry.serialNumber, 20);
 }
 
 TEST(LotEntryWeights, EveryWriteRecomputesTheNetWeight)

@@ -1,7 +1,5 @@
-// Serial numbers, short codes, the column row and the check before the lots are sent.
-#include "platform/clock/FixedClock.h"
+// Serial numbers, short codes and the column row.
 #include "platform/ui/Ui.h"
-#include "state/LotState.h"
 #include "state/Setup.h"
 #include "lots/LotNumbering.h"
 #include "lots/LotTables.h"
@@ -102,32 +100,6 @@ TEST_F(LotNumbering, SerialNumberFailureIsFatal)
     common::SetProgramEnd({});
     EXPECT_TRUE(ended);
     EXPECT_EQ(ui->boxes().front().title, "FATAL ERROR in GetNextRTRCSerialNumber()");
-}
-
-TEST_F(LotNumbering, TransmissionCheckAsksOnlyWhenNothingWaits)
-{
-    lot(1, 3, 1, 0, 1);
-    EXPECT_EQ(seTrasmissione(), 1);
-    exec("UPDATE RTRC SET FLAG = 0");
-    ChangedLotsOnly = 1;
-    ui->answer(ui::mb::Cancel);
-    EXPECT_EQ(seTrasmissione(), 0);
-    EXPECT_EQ(ChangedLotsOnly, 1);
-    ui->answer(ui::mb::OK);
-    EXPECT_EQ(seTrasmissione(), 1);
-    EXPECT_EQ(ChangedLotsOnly, 0);
-    EXPECT_EQ(ui->boxes().back().text, "Non ci sono variazioni, Vuoi fare la trasmissione globale ? ");
-    EXPECT_EQ(ui->boxes().back().title, "Messaggio di servizio");
-}
-
-TEST_F(LotNumbering, TransmissionCheckSendsWhatTheDateUpkeepExpired)
-{
-    setup().PrimaSogliaGiorni = 3;
-    exec("INSERT INTO RTRC (CODREP, CODGM, RIGA, SERIALNUMBER, STATUS, FLAG, FLGUPD, DATA_CARICO) "
-         "VALUES (1, 0, 3, 1, 0, 0, 0, #2026/03/10#)");
-    clock::FixedClock clock{QDateTime(QDate(2026, 3, 13), QTime(10, 0))};
-    EXPECT_EQ(seTrasmissione(), 1);
-    EXPECT_EQ(value("SELECT STATUS FROM RTRC"), "4");
 }
 
 }  // namespace

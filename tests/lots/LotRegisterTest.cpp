@@ -1,5 +1,4 @@
 // The weighing register: a weighing's lot dates and row, the lot totals, the special columns.
-#include "state/LotState.h"
 #include "state/Setup.h"
 #include "lots/LotEngine.h"
 #include "lots/LotRegister.h"
@@ -33,7 +32,7 @@ protected:
         return AddPesoRTRC(entry, {4, 40, "L4", 0}, typedGrams != "0");
     }
     QString lot(const QString& columns) { return value("SELECT " + columns + " FROM RTRC WHERE SERIALNUMBER = 40"); }
-    LotEntry entry;
+    LotEntry entry = onDepartment();
 };
 
 TEST_F(LotRegister, AWeighingDatesTheLotFromToday)
@@ -47,7 +46,7 @@ TEST_F(LotRegister, AWeighingDatesTheLotFromToday)
     setup().PrimaSogliaGiorni = 0;
     ASSERT_TRUE(weigh("0", "0", "900"));
     EXPECT_EQ(lot("IIF(DATA_VALID IS NULL AND DATA_REPAC IS NULL, 'null', 'set')"), "null");
-    EXPECT_EQ(SerialNumberCorrente, 40);
+    EXPECT_EQ(entry.serialNumber, 40);
 }
 
 TEST_F(LotRegister, WithoutANetWeightTheLotIsOnlyMarked)
@@ -130,9 +129,9 @@ TEST_F(LotRegister, RowZeroTakesNoWeighing)
 
 TEST_F(LotRegister, SpecialColumnsOfTheLotsKind)
 {
-    LotEntry e;
+    LotEntry e = onDepartment();
     e.row = "12";
-    TestoPQC = "DISCIPLINARE";
+    e.pqcText = "DISCIPLINARE";
     const struct {
         QString code, bcode, text;
         bool packaged;

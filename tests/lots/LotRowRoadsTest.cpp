@@ -52,7 +52,7 @@ protected:
         for (const auto& [key, value] : {std::pair{"LivelloTracciabilita", "1"}, std::pair{"MaxShortcode", "99"}})
             common::WriteIni(QStringLiteral("Setup"), QString::fromLatin1(key), QString::fromLatin1(value),
                              shop.file(QStringLiteral("TALVERO.INI")));
-        reports::RepartoLotti = QStringLiteral("0");
+        reports::RepartoLotti = department = QStringLiteral("0");
         auto& s = settings::setup();
         s.LivelloTracciabilita = 1;
         s.PrimaSogliaGiorni = 5;

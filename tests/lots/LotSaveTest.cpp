@@ -1,7 +1,5 @@
 // Saving a lot row: refusals, the ways a lot is stored, the correction, withdrawal, failures.
 #include "platform/draw/ConfirmationCode.h"
-#include "state/LotState.h"
-#include "state/ReportRange.h"
 #include "state/ServiceMode.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
@@ -103,7 +101,7 @@ TEST_F(LotSave, AnUnchangedLotIsMarkedAndAChangedOneReplacesIt)
     EXPECT_EQ(rows("SELECT SERIALNUMBER, STATUS, DATA_REPAC, DATA_VALID FROM RTRC WHERE RIGA = 3 ORDER BY SERIALNUMBER"),
               (QList<QStringList>{{first, "10", "2026-03-10 00:00:00", "2026-03-10 00:00:00"},
                                   {QString::number(first.toInt() + 1), "0", "<null>", "<null>"}}));
-    EXPECT_EQ(SerialNumberCorrente, first.toInt() + 1);
+    EXPECT_EQ(changed.serialNumber, first.toInt() + 1);
     EXPECT_EQ(changed.print.NumRec, 1);
 }
 
@@ -141,7 +139,7 @@ TEST_F(LotSave, ScannedLabelOfALiveLotMakesASecondLotOrAddsItsWeight)
     EXPECT_EQ(value("SELECT COUNT(*) FROM RTRC_REG"), "3");
     // The window keeps showing the lot found.
     EXPECT_EQ(asked.netTotal, "1200");
-    EXPECT_EQ(QString::number(SerialNumberCorrente), value("SELECT SERIALNUMBER FROM RTRC WHERE RIGA = 2"));
+    EXPECT_EQ(QString::number(asked.serialNumber), value("SELECT SERIALNUMBER FROM RTRC WHERE RIGA = 2"));
     (void)first;
 }
 
@@ -331,7 +329,7 @@ TEST_F(LotSave, AWithdrawalWithoutALotInHandTouchesNoRow)
     const QList<QStringList> before = rows(query);
     for (int16_t typeDel : {int16_t(1), int16_t(2)}) {
         LotEntry entry = show(3);
-        ASSERT_EQ(SerialNumberCorrente, 0);
+        ASSERT_EQ(entry.serialNumber, 0);
         EXPECT_EQ(save(entry, typeDel), save::Refused) << typeDel;
         EXPECT_EQ(rows(query), before) << typeDel;
     }
@@ -381,7 +379,7 @@ TEST_F(LotSave, ADepartmentThatIsNoNumberWritesNothing)
 {
     defineColumns();
     LotEntry entry = typed(1, {"L1"});
-    reports::RepartoLotti = "1 OR 1=1";
+    entry.department = "1 OR 1=1";
     ui->answer(ui::mb::OK);
     EXPECT_EQ(save(entry), save::Failed);
     EXPECT_TRUE(lastBox().startsWith("SaveData Error: 13\r")) << qPrintable(lastBox());

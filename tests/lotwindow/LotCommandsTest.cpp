@@ -33,8 +33,9 @@ protected:
         defineColumns();
         LotEntry typedLot = typed(5, {"L5", "IT"});
         ASSERT_EQ(save(typedLot), save::Stored);
+        view.lot = onDepartment();
         view.setRow("5");
-        ASSERT_GT(SerialNumberCorrente, 0);
+        ASSERT_GT(view.lot.serialNumber, 0);
     }
     void TearDown() override
     {
@@ -136,6 +137,7 @@ TEST_F(LotWindowCommands, AnAuthenticationNotStoredDoesNotOutliveTheWindow)
 
     talvero::test::FakeLotWindowView reopened;
     lotwindow::LotCommands again{reopened};
+    reopened.lot = onDepartment();
     reopened.setRow("5");
     reopened.lot.setMeasuredWeight("500");
     EXPECT_TRUE(again.Command1_Click(kF1));

@@ -66,7 +66,8 @@ KV40::KV40(QWidget* owner) : QDialog(owner, common::NoControlBoxFlags)
     Form_Load();
 }
 
-KV40::~KV40() = default;
+// The lot in hand outlives the window: the next opening starts from it until a row is read.
+KV40::~KV40() { lots::SerialNumberCorrente = entry_.serialNumber; }
 
 void KV40::place(QWidget& control, const QRect& twips)
 {
@@ -270,9 +271,12 @@ void KV40::Form_Load()
 {
     const auto& s = settings::setup();
     reports::GruppoLotti = QStringLiteral("0");
-    entry_.print.Reparto = int16_t(reports::RepartoLotti.toInt());
+    entry_.department = reports::RepartoLotti;
+    entry_.group = reports::GruppoLotti;
+    entry_.serialNumber = lots::SerialNumberCorrente;
+    entry_.print.Reparto = int16_t(entry_.department.toInt());
     if (entry_.print.Reparto > 0)
-        setWindowTitle(QStringLiteral("Tabella dati tracciabilità reparto: ") + reports::RepartoLotti);
+        setWindowTitle(QStringLiteral("Tabella dati tracciabilità reparto: ") + entry_.department);
     lots::UpdateRTRCDates(0, s.PrimaSogliaGiorni, s.SecondaSogliaGiorni, 1);
     lots::InvioLottiInCorso = false;
     margineLista_ = kDesignWidth - placed(*ListView1).width() + placed(*ListView1).x();
@@ -310,7 +314,7 @@ bool KV40::readRegister()
         ShowDataInListView(true);
         const bool ean128 = settings::setup().EAN128 >= 1;
         const int16_t first = ean128 ? GetNextRTRCShortcode()
-                                     : lots::GetLastRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti);
+                                     : lots::GetLastRTRCShortcode(entry_.department, entry_.group);
         {
             const QSignalBlocker quiet(Msk1);
             setRow(QString::number(first));
@@ -360,7 +364,7 @@ void KV40::showEvent(QShowEvent* event)
 
 void KV40::Form_Activate()
 {
-    lots::LoadPQCText();
+    lots::LoadPQCText(entry_);
     if (lots::FormAttivato)
         return;
     lots::FormAttivato = true;
@@ -416,7 +420,7 @@ void KV40::CommandKb_Click()
 
 int16_t KV40::GetNextRTRCShortcode() const
 {
-    return lots::GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti);
+    return lots::GetNextRTRCShortcode(entry_.department, entry_.group);
 }
 
 void KV40::ClearMask(bool resetShortcode)

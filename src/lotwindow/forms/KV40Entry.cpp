@@ -11,7 +11,6 @@
 #include "common/forms/MaskEdBox.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
-#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "lotwindow/LotKeys.h"
 #include "lots/LotList.h"
@@ -226,9 +225,9 @@ void KV40::ShowDataInListView(bool selectLastSaved)
     ui::HourglassScope hourglass;
     // Read before the list is cleared: a database held by another station from the first read on
     // leaves the list as it was, and the caller tells it.
-    const int16_t target = selectLastSaved ? lots::GetLastRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti)
+    const int16_t target = selectLastSaved ? lots::GetLastRTRCShortcode(entry_.department, entry_.group)
                                            : int16_t(Msk1->Text().toInt());
-    const lots::LotListing listing = lots::LotListRows(reports::RepartoLotti, reports::GruppoLotti);
+    const lots::LotListing listing = lots::LotListRows(entry_.department, entry_.group);
     if (listing.busy && !listing.anyRow)
         std::rethrow_exception(listing.busy);
     ListView1->clearItems();

@@ -6,7 +6,6 @@
 #include "common/forms/Twips.h"
 #include "platform/basic/Conversions.h"
 #include "platform/ui/Ui.h"
-#include "state/LotState.h"
 #include "lotwindow/forms/KV40.h"
 #include "lotwindow/SpecialLotOperations.h"
 #include "lotwindow/forms/StornoPWD.h"
@@ -105,7 +104,7 @@ void Kv40f2::Esci()
 int16_t OpenSpecialOperations(KV40& window)
 {
     Kv40f2 dialog(&window);
-    dialog.SetNumLotto(window.Msk1->Text(), QString::number(lots::SerialNumberCorrente));
+    dialog.SetNumLotto(window.Msk1->Text(), QString::number(window.entry().serialNumber));
     if (dialog.Form_Load())
         ui::ShowModal(&dialog);
     return dialog.operation();

@@ -10,7 +10,6 @@
 #include "platform/basic/Strings.h"
 #include "platform/serial/forms/QtSerialPort.h"
 #include "platform/ui/Ui.h"
-#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "state/TraceLogState.h"
 #include "lots/LotNumbering.h"
@@ -71,7 +70,7 @@ PQCScn::~PQCScn() = default;
 lots::LotEntry& PQCScn::entry() { return lot_.entry(); }
 QString PQCScn::shortCode() const { return lot_.Msk1->Text(); }
 void PQCScn::setShortCode(const QString& code) { lot_.setRow(code); }
-int16_t PQCScn::nextShortCode() { return lots::GetNextRTRCShortcode(reports::RepartoLotti, reports::GruppoLotti); }
+int16_t PQCScn::nextShortCode() { return lot_.GetNextRTRCShortcode(); }
 bool PQCScn::insertLot() { return lot_.Command1_Click(100); }
 
 void PQCScn::showEvent(QShowEvent* event)

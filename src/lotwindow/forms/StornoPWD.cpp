@@ -10,7 +10,6 @@
 #include "common/forms/Twips.h"
 #include "platform/basic/BasicError.h"
 #include "platform/ui/Ui.h"
-#include "state/LotState.h"
 #include "lotwindow/forms/KV40.h"
 
 #include <QEvent>
@@ -202,7 +201,7 @@ void ShowStorno(KV40& lotWindow, QWidget* owner)
 {
     try {
         StornoPWD storno(StornoLot::of(lotWindow.Msk1->Text(), lotWindow.txtDescrizione->text(),
-                                                lotWindow.Label8->text(), lots::SerialNumberCorrente,
+                                                lotWindow.Label8->text(), lotWindow.entry().serialNumber,
                                                 [&](int i) { return lotWindow.Text1[i]->text(); }),
                          owner);
         if (storno.Form_Load())

@@ -2,7 +2,6 @@
 #include "platform/inifile/SettingsFile.h"
 #include "platform/serial/forms/QtSerialPort.h"
 #include "state/LotState.h"
-#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "support/ProgramFolder.h"
 #include "support/PseudoTerminal.h"
@@ -54,7 +53,7 @@ protected:
         s.PW72ComPort = 1;
         s.PW72BaudRate = 5;
         s.PW72BitsPerByte = 3;
-        reports::RepartoLotti = QStringLiteral("3");
+        entry.department = QStringLiteral("3");
         inifile::writeValue(folder.file(QStringLiteral("TALVERO.INI")), QStringLiteral("PorteSeriali"),
                             QStringLiteral("COM1"), terminal.device());
         devices.port = [this] { return std::make_unique<CountedPort>(opens, closes); };
