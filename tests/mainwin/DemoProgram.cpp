@@ -1,8 +1,11 @@
 #include "mainwin/DemoProgram.h"
 
 #include "db/Connection.h"
+#include "db/Database.h"
 #include "db/Recordset.h"
 #include "platform/inifile/SettingsFile.h"
+#include "settings/LoadSaveSetup.h"
+#include "state/Setup.h"
 #include "support/ReadOnlyFiles.h"
 #include "support/SimulatedNetwork.h"
 
@@ -124,6 +127,23 @@ bool WaitUntil(const std::function<bool()>& done)
         QThread::msleep(50);
     }
     return true;
+}
+
+OpenedDemoShop::OpenedDemoShop(const DemoProgram& demo) { qputenv("TALVERO_HOME", demo.path().toLocal8Bit()); }
+
+OpenedDemoShop::~OpenedDemoShop()
+{
+    db::DbConnection().close();
+    settings::setup() = settings::Setup{};
+    qputenv("TALVERO_HOME", previousHome_);
+}
+
+void OpenedDemoShop::open()
+{
+    settings::setup() = settings::Setup{};
+    settings::LoadSetup();
+    EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
+    settings::LoadSetup();  // the start reads the settings again after the database open
 }
 
 }  // namespace talvero::test

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/basic/Variant.h"
 
+#include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -49,6 +50,22 @@ public:
 private:
     QTemporaryDir dir_;
     bool bound_ = false;
+};
+
+// The demo folder as this process's program folder (TALVERO_HOME), and its shop opened in this
+// process as the start opens it: the settings read, the data source opened, the settings read
+// again. Its end closes the database, empties the settings and gives TALVERO_HOME back.
+class OpenedDemoShop final {
+public:
+    explicit OpenedDemoShop(const DemoProgram& demo);
+    ~OpenedDemoShop();
+    OpenedDemoShop(const OpenedDemoShop&) = delete;
+    OpenedDemoShop& operator=(const OpenedDemoShop&) = delete;
+    // Once the test has set the folder's settings and rows it starts from.
+    void open();
+
+private:
+    QByteArray previousHome_ = qgetenv("TALVERO_HOME");
 };
 
 // Waits (running the event loop) until `done` holds, for at most a generous minute; the result

@@ -2,14 +2,23 @@
 // and of its vertical menu has its handler, so no item the program shows stays greyed for a
 // handler line forgotten in its room, and the lot window has its dialogs.
 #include "app/InteractiveWiring.h"
+#include "common/forms/FormsTestKit.h"
+#include "common/forms/TypedRoad.h"
 #include "lotwindow/forms/LotWindowDialogs.h"
+#include "mainwin/DemoProgram.h"
+#include "mainwin/StartUp.h"
 #include "mainwin/forms/WINMAIN.h"
+#include "masters/frame/forms/MasterWindow.h"
 #include "rooms/LoginWindow.h"
 #include "rooms/MenuTable.h"
 #include "rooms/SwitchBodies.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QToolBox>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +63,59 @@ TEST_F(InteractiveWiringTest, EveryMenuAndVerticalItemHasItsHandler)
     }
     // The lot window's keys open the program's own dialogs.
     EXPECT_NE(dynamic_cast<lotwindow::ShownLotWindowDialogs*>(lotwindow::InstalledLotWindowDialogs()), nullptr);
+}
+
+// The wired window on the demo shop as a user reaches it: a master window opened from the menu bar
+// by its access keys, another from its vertical button, each left by its own "&Esci".
+class WiredWindowOnTheDemoShop : public InteractiveWiringTest {
+protected:
+    WiredWindowOnTheDemoShop() { shop.open(); }
+    // The master window the road brings up: its name, then left by Alt+E.
+    void leaves(test::TypedRoad& road, QString& opened)
+    {
+        road.onWindow([&opened](QWidget& w) {
+            opened = w.objectName();
+            test::SaveScreen(w, QStringLiteral("InteractiveWiring-") + opened);
+            test::Accelerator(w, 'e');
+        });
+    }
+
+    test::DemoProgram demo;
+    test::OpenedDemoShop shop{demo};
+};
+
+TEST_F(WiredWindowOnTheDemoShop, AMenuItemByItsKeysAndAVerticalButtonOpenTheirWindows)
+{
+    window->setWindowTitle(mainwin::MainCaption());  // as main() does once the start has run
+    window->resize(800, 600);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(test::OffTheScreen(*window, QSize(800, 600)), QStringList{});
+    test::SaveScreen(*window, QStringLiteral("InteractiveWiring-800x600"));
+
+    // Alt+A, N (Anagrafiche), R (Reparti).
+    test::TypedRoad road;
+    QString opened;
+    leaves(road, opened);
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    test::SaveScreen(*QApplication::activePopupWidget(), QStringLiteral("InteractiveWiring-Archivi"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
+    EXPECT_EQ(opened, QStringLiteral("REPARTI"));
+    EXPECT_FALSE(road.pending());
+
+    // The VAT rates' button of the vertical menu's second group.
+    opened.clear();
+    leaves(road, opened);
+    window->VerticalMenu1->Groups->setCurrentIndex(1);
+    test::Click(*window->VerticalMenu1->Items.at({2, 1}));
+    EXPECT_EQ(opened, QStringLiteral("IVA"));
+    EXPECT_FALSE(road.pending());
+    EXPECT_EQ(road.boxes, QStringList{});
+    EXPECT_TRUE(window->isVisible());
 }
 
 }  // namespace

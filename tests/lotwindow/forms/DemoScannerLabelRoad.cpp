@@ -31,7 +31,6 @@ class DemoScannerLabelRoad : public ::testing::Test {
 protected:
     DemoScannerLabelRoad()
     {
-        qputenv("TALVERO_HOME", demo.path().toLocal8Bit());
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("EAN128"), QStringLiteral("1"));
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("TipoScanner"), QStringLiteral("0"));
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("LabelQty"), QStringLiteral("1"));
@@ -42,24 +41,18 @@ protected:
                                  "CODICE1, CODICE2, NORM, MACI) VALUES (0, 0, 0, 0, 0, 0, 'LOTTO', 'MACELLATO IN', "
                                  "'1', '7', '', '')"));
         demo.exec(QStringLiteral("INSERT INTO TRCISO VALUES ('380', 'IT', 'ITA', 'ITALIA')"));
-        settings::setup() = settings::Setup{};
-        settings::LoadSetup();
-        EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
-        settings::LoadSetup();
+        shop.open();
         dialogs.printLabels([](int) {});
         dialogs.onScanner = lotwindow::OpenScannerWindow;
     }
     ~DemoScannerLabelRoad() override
     {
-        db::DbConnection().close();
-        settings::setup() = settings::Setup{};
         lots::ResetLotState();
         common::ResetTraceLogState();
-        qputenv("TALVERO_HOME", previousHome);
     }
 
-    QByteArray previousHome = qgetenv("TALVERO_HOME");
     DemoProgram demo;
+    OpenedDemoShop shop{demo};
     ScriptedLotWindowDialogs dialogs;
 };
 

@@ -28,28 +28,21 @@ class DemoWeighingRoad : public ::testing::Test {
 protected:
     DemoWeighingRoad()
     {
-        qputenv("TALVERO_HOME", demo.path().toLocal8Bit());
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("SorgentePeso"), QStringLiteral("1"));
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("EAN128"), QStringLiteral("1"));
         demo.emptyLotRegister(0);
         demo.exec(QStringLiteral("INSERT INTO RTRC (RIGA, CODREP, CODGM, SERIALNUMBER, STATUS, FLAG, RIGA1, "
                                  "CODICE1, NORM, MACI) VALUES (0, 0, 0, 0, 0, 0, 'LOTTO', '1', '', '')"));
-        settings::setup() = settings::Setup{};
-        settings::LoadSetup();
-        EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
-        settings::LoadSetup();
+        shop.open();
         dialogs.onWeighing = lotwindow::OpenWeighingWindow;
     }
     ~DemoWeighingRoad() override
     {
-        db::DbConnection().close();
-        settings::setup() = settings::Setup{};
         lots::ResetLotState();
-        qputenv("TALVERO_HOME", previousHome);
     }
 
-    QByteArray previousHome = qgetenv("TALVERO_HOME");
     DemoProgram demo;
+    OpenedDemoShop shop{demo};
     ScriptedLotWindowDialogs dialogs;
 };
 

@@ -35,13 +35,9 @@ class DemoShopLotRoad : public ::testing::Test {
 protected:
     DemoShopLotRoad()
     {
-        qputenv("TALVERO_HOME", demo.path().toLocal8Bit());
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("LivelloTracciabilita"), QStringLiteral("2"));
         demo.exec(QStringLiteral("UPDATE REPARTI SET TRACC = -1 WHERE CODREP IN (1, 4)"));
-        settings::setup() = settings::Setup{};
-        settings::LoadSetup();
-        EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
-        settings::LoadSetup();
+        shop.open();
         answers::InstallAnswerInterpreter();
         main = std::make_unique<mainwin::WINMAIN>();
         app::InstallMenuRooms(*main);
@@ -53,9 +49,7 @@ protected:
         rooms::ClearMenuHandlers();
         rooms::ClearSwitchBodies();
         transfer::SetAnswerInterpreter({});
-        db::DbConnection().close();
         state::ResetProgramState();
-        qputenv("TALVERO_HOME", previousHome);
     }
     static void choose(QWidget& w, QString* offered, int button)
     {
@@ -64,8 +58,8 @@ protected:
         Click(*ask.Command2[button]);
     }
 
-    QByteArray previousHome = qgetenv("TALVERO_HOME");
     DemoProgram demo;
+    OpenedDemoShop shop{demo};
     std::unique_ptr<mainwin::WINMAIN> main;
 };
 

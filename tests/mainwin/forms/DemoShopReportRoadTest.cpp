@@ -34,20 +34,13 @@ class DemoShopReportRoad : public ::testing::Test {
 protected:
     DemoShopReportRoad()
     {
-        qputenv("TALVERO_HOME", demo.path().toLocal8Bit());
-        settings::setup() = settings::Setup{};
-        settings::LoadSetup();
-        EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
-        settings::LoadSetup();  // the start reads the settings again after the database open
+        shop.open();
         reports::InstallReportWindows();
         reports::InstallReportParameterWindows(nullptr);
     }
     ~DemoShopReportRoad() override
     {
-        db::DbConnection().close();
         reports::setReportOutput(nullptr);
-        settings::setup() = settings::Setup{};
-        qputenv("TALVERO_HOME", previousHome);
     }
 
     static QPrintPreviewDialog* preview()
@@ -86,8 +79,8 @@ protected:
                      + QStringLiteral(" GROUP BY REPARTO, PLU HAVING SUM(TOTALE) > 0)"));
     }
 
-    QByteArray previousHome = qgetenv("TALVERO_HOME");
     DemoProgram demo;
+    OpenedDemoShop shop{demo};
     // Today's article lines of SCONTRINO.
     const QString todayLines = QStringLiteral(" FROM SCONTRINO WHERE substr(DATA, 1, 10) = '%1' AND COALESCE(TIPOTRAN, 0) NOT IN (3, 103)")
                               .arg(clock::Today().toString(QStringLiteral("yyyy-MM-dd")));

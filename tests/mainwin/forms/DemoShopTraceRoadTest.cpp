@@ -32,25 +32,18 @@ class DemoShopTraceRoad : public ::testing::Test {
 protected:
     DemoShopTraceRoad()
     {
-        qputenv("TALVERO_HOME", demo.path().toLocal8Bit());
         demo.setIni(QStringLiteral("Setup"), QStringLiteral("EAN128"), QStringLiteral("1"));
-        settings::setup() = settings::Setup{};
-        settings::LoadSetup();
-        EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
-        settings::LoadSetup();
+        shop.open();
         reports::InstallReportWindows();
     }
     ~DemoShopTraceRoad() override
     {
         rooms::ClearMenuHandlers();
-        db::DbConnection().close();
         reports::setReportOutput(nullptr);
-        settings::setup() = settings::Setup{};
-        qputenv("TALVERO_HOME", previousHome);
     }
 
-    QByteArray previousHome = qgetenv("TALVERO_HOME");
     DemoProgram demo;
+    OpenedDemoShop shop{demo};
 };
 
 TEST_F(DemoShopTraceRoad, ACountryTypedFromTheMenuIsSavedAndPrinted)

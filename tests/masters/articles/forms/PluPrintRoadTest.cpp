@@ -31,11 +31,7 @@ class PluPrintRoad : public ::testing::Test {
 protected:
     PluPrintRoad()
     {
-        qputenv("TALVERO_HOME", demo.path().toLocal8Bit());
-        settings::setup() = settings::Setup{};
-        settings::LoadSetup();
-        EXPECT_TRUE(db::OpenData({settings::setup().DSN, settings::setup().DbUser, settings::setup().DbPassword}));
-        settings::LoadSetup();
+        shop.open();
         settings::setup().OutputReportIF = 1;  // the printer: a PDF in STAMPE where none is installed
         reports::InstallReportWindows();
         reports::SPOOL().Reset();
@@ -47,10 +43,7 @@ protected:
     }
     ~PluPrintRoad() override
     {
-        db::DbConnection().close();
         reports::setReportOutput(nullptr);
-        settings::setup() = settings::Setup{};
-        qputenv("TALVERO_HOME", previousHome);
     }
     // The text of the newest PDF in STAMPE ("" when none); its first page as a picture too.
     QString printed(const QString& screen)
@@ -70,8 +63,8 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
-    QByteArray previousHome = qgetenv("TALVERO_HOME");
     DemoProgram demo;
+    OpenedDemoShop shop{demo};
 };
 
 TEST_F(PluPrintRoad, TheDepartmentAndThePriceChangeListEnableTheOptions)
