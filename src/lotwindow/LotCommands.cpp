@@ -191,6 +191,9 @@ void LotCommands::store()
 
 void LotCommands::specialOperations()
 {
+    // Never on a lot in hand that is not the row's (a read that failed), as the store.
+    if (!lots::RereadRow(view_.entry()))
+        return;
     // A row without a lot (the next free one, a row typed) offers nothing to withdraw.
     if (view_.entry().serialNumber <= 0) {
         ui::MsgBox(QStringLiteral("Nessun lotto sulla riga %1").arg(view_.entry().row), mb::Information, kService);

@@ -12,6 +12,7 @@
 #include "state/Setup.h"
 #include "support/CaseName.h"
 #include "support/HeldDatabase.h"
+#include "support/RawRows.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,24 @@ INSTANTIATE_TEST_SUITE_P(
                       OperationCase{"NoLotInHandAsksNothing", "6", lotwindow::lotop::Delete, "Nessun lotto sulla riga 6",
                                     "1/0", false}),
     talvero::test::CaseName{});
+
+// F2 after the read of the row shown failed: the lot still in hand is the row read before, which
+// the window no longer shows; the row is read again first, and its own lot (none here) is the one
+// offered, so the earlier lot is not withdrawn unseen.
+TEST_F(LotWindowCommands, F2AfterAFailedReadOfTheRowReadsItAgainFirst)
+{
+    talvero::test::RawExecUnchecked(db().handle(), QStringLiteral("ALTER TABLE RTRC RENAME TO RTRC_VIA"));
+    ui->answer(mb::OK);
+    view.setRow("6");
+    talvero::test::RawExecUnchecked(db().handle(), QStringLiteral("ALTER TABLE RTRC_VIA RENAME TO RTRC"));
+    ASSERT_EQ(lastBox(), "E' accaduto un'errore durante la lettura delle informazioni");
+    view.operation = lotwindow::lotop::Delete;
+    ui->answer(mb::OK);
+    EXPECT_TRUE(commands.Command1_Click(kF2));
+    EXPECT_EQ(lastBox(), "Nessun lotto sulla riga 6");
+    EXPECT_EQ(view.opened, QList<Dialog>());
+    EXPECT_EQ(lotFlagAndStatus(), "1/0");
+}
 
 // F9: the weight the weighing dialog answers becomes the measured weight (0 grams leaves it, none
 // empties it); its authentication goes with the next weighing stored, and with that one only.
