@@ -40,8 +40,7 @@ int32_t numtxlotto()
                 db::Sql(QStringLiteral("SELECT COUNT(*) AS N FROM RTRC WHERE ") + db::Flag() + QStringLiteral(" = 1 AND STATUS = 0")),
                 QStringLiteral("N"));
             return count ? int32_t(basic::Val(*count)) : 0;
-        },
-        lookups::WhenBusy::Raise);
+        });
 }
 
 bool ischiusurelotto(LotEntry& entry, LabelDevices& devices, const std::function<void()>& clearWindow)

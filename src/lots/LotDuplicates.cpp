@@ -94,8 +94,7 @@ bool CheckExist(const LotEntry& entry, const QString& label)
         return false;
     // Held by another station it raises: "not found" would let a label acquired twice in.
     return lookups::lookup<bool>(
-        lookups::Pointer::Busy, false, [&] { return !db::Select(labelQuery(text)).eof(); },
-        lookups::WhenBusy::Raise);
+        lookups::Pointer::Busy, false, [&] { return !db::Select(labelQuery(text)).eof(); });
 }
 
 void SalvaLettura(const QString& label)

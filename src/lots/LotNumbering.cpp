@@ -41,8 +41,7 @@ int16_t shortcode(const QString& column, const QString& department, const QStrin
         [&] {
             const auto value = newestRow(column, department, group);
             return !value || *value > settings::setup().MaxShortcode ? int16_t(1) : static_cast<int16_t>(*value);
-        },
-        lookups::WhenBusy::Raise);
+        });
 }
 
 std::function<void(const QString&)>& serialNumberFailure()
@@ -125,8 +124,7 @@ bool isRigaZero(const QString& department, const QString& group)
                                    .number(department)
                                    .number(group))
                         .eof();
-        },
-        lookups::WhenBusy::Raise);
+        });
 }
 
 bool LotsWaiting()

@@ -11,7 +11,7 @@ namespace talvero::lots {
 using basic::Variant;
 using lookups::Pointer;
 using lookups::requireWholeNumber;
-using lookups::tableLookup;
+using lookups::lookup;
 using lookups::textOf;
 
 namespace {
@@ -69,14 +69,14 @@ QString columnName(int16_t column) { return lots::LotRow::textColumn(column); }
 
 QString GetTestoRTRC(const QString& row, int16_t column)
 {
-    return tableLookup<QString>(Pointer::Untouched, {}, [&] {
+    return lookup<QString>(Pointer::Untouched, {}, [&] {
         return textOf(db::SelectField(selectRtrc(requireWholeNumber(row)), columnName(column)));
     });
 }
 
 QString GetTestoRTRCGenerale(const QString& row, int16_t column)
 {
-    return tableLookup<QString>(Pointer::Untouched, {}, [&] {
+    return lookup<QString>(Pointer::Untouched, {}, [&] {
         const QString sql =
             selectRtrc(requireWholeNumber(row), QStringLiteral(" AND STATUS < 10 AND CODREP = 0 AND CODGM = 0"));
         return textOf(db::SelectField(sql, columnName(column)));
@@ -85,7 +85,7 @@ QString GetTestoRTRCGenerale(const QString& row, int16_t column)
 
 QString GetCampoRTRC(const QString& row, int16_t selector)
 {
-    return tableLookup<QString>(Pointer::Untouched, {}, [&] {
+    return lookup<QString>(Pointer::Untouched, {}, [&] {
         db::Recordset rows = db::Select(selectRtrc(requireWholeNumber(row)));
         if (rows.eof())
             return QString();
@@ -99,7 +99,7 @@ QString GetCampoRTRC(const QString& row, int16_t selector)
 
 QString GetLottoRTRC(const QString& row, const QString& department)
 {
-    return tableLookup<QString>(Pointer::Busy, {}, [&] {
+    return lookup<QString>(Pointer::Busy, {}, [&] {
         const QString owner =
             settings::setup().LivelloTracciabilita == 2 ? requireWholeNumber(department) : QStringLiteral("0");
         db::Recordset rows =
@@ -116,12 +116,12 @@ QString GetLottoRTRC(const QString& row, const QString& department)
 
 int16_t GetColonnaLotto()
 {
-    return tableLookup<int16_t>(Pointer::Busy, 0, [] { return lotColumnOf(selectRtrc(QStringLiteral("0"))); });
+    return lookup<int16_t>(Pointer::Busy, 0, [] { return lotColumnOf(selectRtrc(QStringLiteral("0"))); });
 }
 
 int16_t GetColonnaLottoRep(const QString& department, const QString& group)
 {
-    return tableLookup<int16_t>(Pointer::Untouched, 0, [&] {
+    return lookup<int16_t>(Pointer::Untouched, 0, [&] {
         return lotColumnOf(selectRtrc(QStringLiteral("0"), QStringLiteral(" AND CODREP = ") + requireWholeNumber(department)
                                                                + QStringLiteral(" AND CODGM = ") + requireWholeNumber(group)));
     });

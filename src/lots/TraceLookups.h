@@ -4,7 +4,7 @@
 
 // Lookups in the traceability lot register RTRC. A row number or department given as text is used
 // as a number; a text that is no whole number, a missing row, a Null field or any other failure
-// gives the empty text or 0. The database held by another station is raised (tableLookup): a lot
+// gives the empty text or 0. The database held by another station is raised (lookups::lookup): a lot
 // stored without its key column would lose its key, a text read as empty would be taken as none.
 namespace talvero::lots {
 

@@ -5,6 +5,8 @@
 #include "answers/sales/ReceiptLookups.h"
 #include "answers/sales/ReceiptRows.h"
 #include "answers/sales/SalesFields.h"
+#include "common/lookups/LookupQuery.h"
+#include "db/ErrorMap.h"
 #include "db/Sql.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Dates.h"
@@ -86,13 +88,11 @@ SaleRow commonValues(const QString& line, int16_t eveningClose)
 
 int16_t GetLottoDTRC(int16_t department)
 {
-    try {
+    return lookups::lookup<int16_t>(lookups::Pointer::Untouched, 0, [&] {
         const auto lot = db::SelectField(db::Sql("SELECT * FROM DTRC WHERE CODREP = %1").number(qint64(department)),
                                          QStringLiteral("LOTTO"));
         return lot && !lot->isNull() ? lot->toInt() : int16_t(0);
-    } catch (const std::exception&) {
-        return 0;
-    }
+    });
 }
 
 void CMD00512(const QString& line, const int16_t& inChiusuraSerale)
@@ -114,6 +114,9 @@ void CMD00512(const QString& line, const int16_t& inChiusuraSerale)
         default: break;
         }
     } catch (const basic::BasicError& e) {
+        // Held by another station: the reading stops before this line, which a new read brings.
+        if (db::IsBusyError(e))
+            throw;
         ReceiptErrorBox(QStringLiteral("CMD00512"), e);
     } catch (const std::exception& e) {
         ReceiptErrorBox(QStringLiteral("CMD00512"), basic::BasicError(basic::err::ApplicationDefined,

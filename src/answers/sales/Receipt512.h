@@ -11,7 +11,8 @@ namespace talvero::answers {
 // a line already stored is passed over.
 void CMD00512(const QString& line, const int16_t& inChiusuraSerale);
 
-// LOTTO of the department's first DTRC row; 0 when it has none.
+// LOTTO of the department's first DTRC row; 0 when it has none or it cannot be read, but a
+// database held by another station raises.
 int16_t GetLottoDTRC(int16_t department);
 
 }  // namespace talvero::answers

@@ -23,14 +23,14 @@ QString num(qint64 value) { return QString::number(value); }
 // The text of one field of the row the statement finds.
 QString textField(Pointer pointer, const QString& sql, const QString& field)
 {
-    return tableLookup<QString>(pointer, {}, [&] { return textOf(db::SelectField(sql, field)); });
+    return lookup<QString>(pointer, {}, [&] { return textOf(db::SelectField(sql, field)); });
 }
 
 // As textField for a statement built from number-text keys: no statement when a key is no number.
 template <class Compose>
 QString textFieldByKeys(Pointer pointer, const QString& field, Compose compose)
 {
-    return tableLookup<QString>(pointer, {}, [&] {
+    return lookup<QString>(pointer, {}, [&] {
         const std::optional<QString> sql = compose();
         return sql ? textOf(db::SelectField(*sql, field)) : QString();
     });
@@ -74,7 +74,7 @@ QString GetDesRep(const QString& department, int16_t quote)
 
 int16_t GetEanSco(int32_t department)
 {
-    return tableLookup<int16_t>(Pointer::Busy, 0, [&] {
+    return lookup<int16_t>(Pointer::Busy, 0, [&] {
         const auto v = db::SelectField(kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + num(department),
                                        QStringLiteral("EANSCO"));
         return v ? v->toInt() : int16_t(0);
@@ -95,7 +95,7 @@ QString GetDesMer(const QString& number)
 
 QString GetDesTara(int16_t department, int16_t tare)
 {
-    return tableLookup<QString>(Pointer::Untouched, {}, [&] {
+    return lookup<QString>(Pointer::Untouched, {}, [&] {
         const QString sql = kSelect + QStringLiteral("TARA WHERE CODREP = ") + num(department)
             + QStringLiteral(" AND CODTARA = ") + num(tare) + QStringLiteral("              AND ") + db::FlagLive();
         const auto v = db::SelectField(sql, QStringLiteral("TARAW"));
@@ -166,7 +166,7 @@ QString GetDesPluSql(int16_t department, int32_t article)
 
 int32_t GetPrezzoCent(int16_t department, int32_t article)
 {
-    return tableLookup<int32_t>(Pointer::Busy, 0, [&] {
+    return lookup<int32_t>(Pointer::Busy, 0, [&] {
         const auto v = db::SelectField(pluSql(num(department), num(article)), QStringLiteral("PREZZO1E"));
         return v ? Variant(v->toDouble() * 100).toLong() : 0;
     });
@@ -229,7 +229,7 @@ QString GetDesKeyType(const QString& keyType)
 
 int32_t GetFValueKeyType(const QString& keyType)
 {
-    return tableLookup<int32_t>(Pointer::Busy, 0, [&] {
+    return lookup<int32_t>(Pointer::Busy, 0, [&] {
         const auto sql = keyTypeSql(keyType);
         if (!sql)
             return 0;
@@ -252,7 +252,7 @@ QString GetDesDateTxt(const QString& code)
 
 QString GetCaratText(const QString& code)
 {
-    return tableLookup<QString>(Pointer::Arrow, {}, [&] {
+    return lookup<QString>(Pointer::Arrow, {}, [&] {
         const auto sql = withKey(kSelect + QStringLiteral("CARAT WHERE DATETI = "), code);
         if (!sql)
             return QString();
@@ -271,7 +271,7 @@ QString GetCaratText(const QString& code)
 
 float GetPerIva(const QString& vatCode)
 {
-    return tableLookup<float>(Pointer::Busy, 0.0f, [&] {
+    return lookup<float>(Pointer::Busy, 0.0f, [&] {
         const auto sql = withKey(kSelect + QStringLiteral("IVA WHERE CODIVA = "), vatCode);
         if (!sql)
             return 0.0f;

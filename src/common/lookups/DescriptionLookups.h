@@ -5,7 +5,7 @@
 // The description of a code of a master table, shown beside the code field. Each lookup reads one
 // row by its key and gives one field; when the row is missing or anything fails it gives the empty
 // text or 0 and shows nothing, except a database held by another station, which raises the busy
-// error (lookups::tableLookup). Codes typed as text ("number text") that are no whole number give
+// error (lookups::lookup). Codes typed as text ("number text") that are no whole number give
 // the empty result without a statement.
 namespace talvero::lookups {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 // The pattern every lookup by code follows: compose one statement, run it with db::SelectField,
-// read one field of the first row, let no error but a held database (as WhenBusy says) reach the
+// read one field of the first row, let no error but a database held by another station reach the
 // caller.
 namespace talvero::lookups {
 
@@ -37,25 +37,20 @@ QString requireWholeNumber(const QString& text);
 // The field as text; no row gives the empty text, a Null value raises error 94.
 QString textOf(const std::optional<basic::Variant>& value);
 
-// What a lookup does when another station holds the database past the busy wait.
-enum class WhenBusy {
-    GiveNone,  // the none result, as for any other error
-    Raise,  // the error reaches the caller, which tells it: the none result would be a made-up
-            // number (row 1, column 0) its caller would go on with
-};
-
 // Whether the error is the database held by another station (db::IsBusyError).
 bool HeldByAnotherStation(const std::exception& error);
 
-// Runs body under the pointer rule; any error gives the none result, a busy database as `busy` says.
+// Runs body under the pointer rule. A missing row or any error gives the none result, but a
+// database held by another station reaches the caller, whose failure road tells it: the none
+// result would be a made-up value (row 1, column 0, an empty name) the caller would go on with.
 template <class T, class Body>
-T lookup(Pointer pointer, T none, Body body, WhenBusy busy = WhenBusy::GiveNone)
+T lookup(Pointer pointer, T none, Body body)
 {
     PointerScope scope(pointer);
     try {
         return body();
     } catch (const std::exception& error) {
-        if (busy == WhenBusy::Raise && HeldByAnotherStation(error))
+        if (HeldByAnotherStation(error))
             throw;
         return none;
     }
@@ -67,16 +62,7 @@ T lookup(Pointer pointer, T none, Body body, WhenBusy busy = WhenBusy::GiveNone)
 template <class Body>
 void PassOverAllButBusy(Body body)
 {
-    lookup<bool>(Pointer::Untouched, false, [&] { return body(), true; }, WhenBusy::Raise);
-}
-
-// A lookup of the shop's master tables (DescriptionLookups, ReferenceLookups): a missing row or
-// any other error gives the none result, a database held by another station reaches the caller,
-// whose failure road tells it, so no window or job goes on as if the row were missing.
-template <class T, class Body>
-T tableLookup(Pointer pointer, T none, Body body)
-{
-    return lookup<T>(pointer, std::move(none), body, WhenBusy::Raise);
+    lookup<bool>(Pointer::Untouched, false, [&] { return body(), true; });
 }
 
 }  // namespace talvero::lookups

@@ -34,7 +34,7 @@ std::optional<Variant> breedField(const QString& breed, const QString& field)
 
 QString GetTestoTxtDir(int16_t department, int16_t row, int16_t column)
 {
-    return tableLookup<QString>(Pointer::Untouched, {}, [&] {
+    return lookup<QString>(Pointer::Untouched, {}, [&] {
         const QString sql = kSelect + QStringLiteral("TXTDIR WHERE CODREP = ") + num(department)
             + QStringLiteral(" AND RIGA = ") + num(row) + QStringLiteral(" AND COLONNA = ") + num(column)
             + QStringLiteral(" AND ") + db::FlagLive();
@@ -44,7 +44,7 @@ QString GetTestoTxtDir(int16_t department, int16_t row, int16_t column)
 
 QString GetIso(const QString& code, int16_t selector)
 {
-    return tableLookup<QString>(Pointer::Arrow, {}, [&] {
+    return lookup<QString>(Pointer::Arrow, {}, [&] {
         db::Recordset rows = db::Select(kSelect + QStringLiteral("TRCISO WHERE CODISON = ") + db::QuotedText(code));
         const QString field = isoField(selector);
         QString result;
@@ -58,12 +58,12 @@ QString GetIso(const QString& code, int16_t selector)
 
 QString GetRazza(const QString& breed)
 {
-    return tableLookup<QString>(Pointer::Arrow, {}, [&] { return textOf(breedField(breed, QStringLiteral("RAZZA"))); });
+    return lookup<QString>(Pointer::Arrow, {}, [&] { return textOf(breedField(breed, QStringLiteral("RAZZA"))); });
 }
 
 int16_t GetSfrido(const QString& breed)
 {
-    return tableLookup<int16_t>(Pointer::Arrow, 0, [&] {
+    return lookup<int16_t>(Pointer::Arrow, 0, [&] {
         const auto v = breedField(breed, QStringLiteral("SFRIDO"));
         return v ? v->toInt() : int16_t(0);
     });
@@ -71,7 +71,7 @@ int16_t GetSfrido(const QString& breed)
 
 int16_t GetCodGMPlu(const QString& department, const QString& article)
 {
-    return tableLookup<int16_t>(Pointer::Untouched, 0, [&] {
+    return lookup<int16_t>(Pointer::Untouched, 0, [&] {
         const QString sql = kSelect + QStringLiteral("PLU WHERE CODREP = ") + requireWholeNumber(department)
             + QStringLiteral(" AND CODPLU = ") + requireWholeNumber(article);
         const auto v = db::SelectField(sql, QStringLiteral("CODGM"));
@@ -81,7 +81,7 @@ int16_t GetCodGMPlu(const QString& department, const QString& article)
 
 QString GetDesCategoria(const QString& category)
 {
-    return tableLookup<QString>(Pointer::Arrow, {}, [&] {
+    return lookup<QString>(Pointer::Arrow, {}, [&] {
         return textOf(db::SelectField(kSelect + QStringLiteral("CATEGORIE WHERE CODICE = ") + db::QuotedText(category),
                                       QStringLiteral("DESCRIZIONE")));
     });
@@ -89,7 +89,7 @@ QString GetDesCategoria(const QString& category)
 
 QString GetDesReparto(int32_t department)
 {
-    return tableLookup<QString>(Pointer::Untouched, {}, [&] {
+    return lookup<QString>(Pointer::Untouched, {}, [&] {
         return textOf(db::SelectField(kSelect + QStringLiteral("REPARTI WHERE CODREP = ") + num(department),
                                       QStringLiteral("DESREP")));
     });
@@ -97,7 +97,7 @@ QString GetDesReparto(int32_t department)
 
 int16_t GetPQCPeso(const QString& userId)
 {
-    return tableLookup<int16_t>(Pointer::Untouched, 0, [&] {
+    return lookup<int16_t>(Pointer::Untouched, 0, [&] {
         // The user ID is typed at login: it reaches the database only as a bound value, cut to the
         // width of USERID.
         db::Recordset rows =
@@ -108,7 +108,7 @@ int16_t GetPQCPeso(const QString& userId)
 
 QString GetDesShs(int16_t department, int16_t shortCode)
 {
-    return tableLookup<QString>(Pointer::Busy, {}, [&] {
+    return lookup<QString>(Pointer::Busy, {}, [&] {
         const QString sql = kSelect + QStringLiteral("SHCODEREP WHERE CODREP = ") + num(department)
             + QStringLiteral(" AND CODSHS = ") + num(shortCode);
         return textOf(db::SelectField(sql, QStringLiteral("DESSHS")));

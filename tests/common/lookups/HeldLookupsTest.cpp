@@ -1,6 +1,8 @@
-// The master-table and lot-register lookups while another station holds the database past the busy wait: each
+// The master-table, lot-register and receipt lookups while another station holds the database past the busy wait: each
 // raises the busy error for its caller to tell (the empty text or 0 would read as "no such row");
 // with the database free, a missing row still gives the empty text or 0.
+#include "answers/sales/Receipt512.h"
+#include "answers/sales/SalesFields.h"
 #include "common/lookups/DescriptionLookups.h"
 #include "common/lookups/ReferenceLookups.h"
 #include "lots/TraceLookups.h"
@@ -79,6 +81,11 @@ const Case kCases[] = {
     {"LottoRTRC", [] { return lots::GetLottoRTRC(s("98"), s("1")); }, ""},
     {"ColonnaLotto", [] { return n(lots::GetColonnaLotto()); }, "0"},
     {"ColonnaLottoRep", [] { return n(lots::GetColonnaLottoRep(s("98"), s("1"))); }, "0"},
+    {"LottoDTRC", [] { return n(answers::GetLottoDTRC(98)); }, "0"},
+    {"LotSaleArticle", [] {
+         const auto a = answers::sales::ReadLotSaleArticle(98, 1);
+         return n(a.group) + a.name;
+     }, "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeldLookups, ::testing::ValuesIn(kCases), test::CaseName{});

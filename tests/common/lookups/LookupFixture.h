@@ -24,6 +24,8 @@ protected:
                 run(create);
         if (!c.tableExists(QStringLiteral("RTRC")))
             run(rtrcTable());
+        if (!c.tableExists(QStringLiteral("DTRC")))
+            run("CREATE TABLE DTRC (CODREP INTEGER, LOTTO INTEGER)");
         if (!hasColumn(QStringLiteral("TARA"), QStringLiteral("FLAG")))
             run("ALTER TABLE TARA ADD COLUMN FLAG INTEGER");
         run("DELETE FROM KEYTYPE");
