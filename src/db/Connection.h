@@ -12,6 +12,16 @@ struct sqlite3;
 
 namespace talvero::db {
 
+// SQLite's own settings for the whole process, which it takes only before it starts: a program
+// calls this first, before any thread opens a database.
+void ConfigureSqlite();
+
+// What Connection::executeEach does with a whole-number UPDATE: runs it with the table's triggers,
+// or, for work that writes defaults over whole tables, with them all off when the table's only
+// triggers are its value triggers (TriggersSkipped, ChangeLog::Kept: a table with change-log
+// triggers keeps every trigger it has).
+enum class WholeNumberUpdates { WithTriggers, ValueTriggersSkipped };
+
 // One connection to a shop database. Statements are written in the old engine's dialect and
 // translated for SQLite (see SqlTranslator.h). Errors raise DbError.
 //
@@ -25,16 +35,6 @@ namespace talvero::db {
 // Prepared statements are kept by their shape: the values written in a statement's text are bound
 // as parameters (StatementShape.h), so statements that differ only in their values, or that are
 // run again with bound values, are translated and prepared once.
-// SQLite's own settings for the whole process, which it takes only before it starts: a program
-// calls this first, before any thread opens a database.
-void ConfigureSqlite();
-
-// What Connection::executeEach does with a whole-number UPDATE: runs it with the table's triggers,
-// or, for work that writes defaults over whole tables, with them all off when the table's only
-// triggers are its value triggers (TriggersSkipped, ChangeLog::Kept: a table with change-log
-// triggers keeps every trigger it has).
-enum class WholeNumberUpdates { WithTriggers, ValueTriggersSkipped };
-
 class Connection final {
 public:
     Connection();

@@ -16,7 +16,9 @@ namespace {
 
 // How far the heaps grow at each step: while the schema is read on the thread, its own heap would
 // grow page by page, each step a call that holds up the page faults of the program's main thread;
-// once it is read, the library's own step again (and its trimming of what is freed).
+// once it is read, the library's own step again. Setting the step also fixes glibc's mmap
+// threshold at its starting 128 KiB for the rest of the run (it no longer rises): blocks above
+// that are mapped and unmapped each time.
 void heapSteps(int bytes)
 {
 #ifdef __GLIBC__

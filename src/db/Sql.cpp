@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace talvero::db {
 
@@ -84,24 +85,31 @@ double decimalValue(const QString& trimmed)
 
 QString doubleLiteral(double value) { return QString::number(value, 'g', 15); }
 
+// The text as a whole number, as toLongLong reads it trimmed (and NumberText writes it); digits
+// alone, most values of a record, are read without the trimming.
+std::optional<qint64> wholeOf(const QString& text)
+{
+    if (const auto digits = basic::DigitsNumber(text))
+        return digits;
+    bool ok = false;
+    const qint64 whole = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(whole) : std::nullopt;
+}
+
 }  // namespace
 
 QString NumberText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const qint64 whole = trimmed.toLongLong(&ok);
-    if (ok)
-        return QString::number(whole);
-    return doubleLiteral(decimalValue(trimmed));
+    if (const auto whole = wholeOf(text))
+        return QString::number(*whole);
+    return doubleLiteral(decimalValue(text.trimmed()));
 }
 
 double NumberValue(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const qint64 whole = trimmed.toLongLong(&ok);
-    return ok ? double(whole) : decimalValue(trimmed);
+    if (const auto whole = wholeOf(text))
+        return double(*whole);
+    return decimalValue(text.trimmed());
 }
 
 namespace {
@@ -248,14 +256,9 @@ SqlRow& SqlRow::text(const QString& column, const QString& value, int width)
 }
 SqlRow& SqlRow::number(const QString& column, const QString& value)
 {
-    // Most values of a record are digits alone: read as toLongLong reads them.
-    if (const auto digits = basic::DigitsNumber(value))
-        return addWhole(column, *digits, false);
+    if (const auto whole = wholeOf(value))
+        return addWhole(column, *whole, false);
     const QString trimmed = value.trimmed();
-    bool ok = false;
-    // A point is never a whole number's.
-    if (const qint64 whole = trimmed.contains(QLatin1Char('.')) ? 0 : trimmed.toLongLong(&ok); ok)  // as NumberText writes it
-        return addWhole(column, whole, false);
     const double decimal = decimalValue(trimmed);
     // A decimal of up to 15 digits reads back from its literal (NumberText's) as it was read: the
     // literal is written only for a text form. A negative zero keeps its literal ("-0").
@@ -284,11 +287,9 @@ SqlRow& SqlRow::date(const QString& column, const QString& value)
 
 SqlRow& SqlRow::key(const QString& column, const QString& value, KeyKind kind, int width)
 {
-    if (kind == KeyKind::Number) {
-        bool ok = false;
-        if (const qint64 whole = value.trimmed().toLongLong(&ok); ok)  // as NumberText writes it
-            return addWhole(column, whole, true);
-    }
+    if (kind == KeyKind::Number)
+        if (const auto whole = wholeOf(value))
+            return addWhole(column, *whole, true);
     return add(column, keyLiteral(value, kind, width), true);
 }
 SqlRow& SqlRow::key(const QString& column, qint64 value) { return addWhole(column, value, true); }

@@ -226,7 +226,8 @@ void LotCommands::specialOperations()
 
 void LotCommands::print()
 {
-    reports::PrintLotTable(false, view_.shiftHeld(), QStringLiteral("KV40.Command1 RPT"));
+    const lots::LotEntry& e = view_.entry();
+    reports::PrintLotTable(e.department, e.group, false, view_.shiftHeld(), QStringLiteral("KV40.Command1 RPT"));
     view_.entry().scannedLabel.clear();
 }
 

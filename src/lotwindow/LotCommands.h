@@ -1,5 +1,4 @@
 #pragma once
-#include "lotwindow/LotDialogs.h"
 
 #include <QString>
 #include <array>

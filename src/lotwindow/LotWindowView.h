@@ -1,6 +1,6 @@
 #pragma once
 #include "lots/LotEntry.h"
-#include "lotwindow/LotDialogs.h"
+#include "lotwindow/WeighingAnswer.h"
 #include "lotwindow/SpecialLotOperations.h"
 
 #include <QString>

@@ -9,7 +9,6 @@
 #include "platform/basic/Dates.h"
 #include "platform/basic/Strings.h"
 #include "platform/clock/Clock.h"
-#include "state/ReportRange.h"
 #include "state/Setup.h"
 #include "lots/LotUpkeep.h"
 #include "lots/LotWeights.h"
@@ -49,17 +48,17 @@ void assign(QString& field, const QString& text, const std::function<void()>& ch
 bool blank(const QString& text) { return text.trimmed().isEmpty(); }
 }  // namespace
 
-StornoLot StornoLot::of(const QString& row, const QString& description, const QString& loaded, int32_t serial,
-                        const std::function<QString(int)>& columnText)
+StornoLot StornoLot::of(const lots::LotEntry& entry, const QString& row, const QString& description,
+                        const QString& loaded, const std::function<QString(int)>& columnText)
 {
-    const int16_t n = lots::GetColonnaLottoRep(reports::RepartoLotti, reports::GruppoLotti);
+    const int16_t n = lots::GetColonnaLottoRep(entry.department, entry.group);
     const QString code = n < 1 ? QStringLiteral("LOTTO: ") + row : columnText(n - 1);
     return {.row = row,
             .lotCode = code,
             .idKey = n < 1 ? QString() : basic::RTrim(code),
             .description = description,
             .loaded = loaded,
-            .serial = serial};
+            .serial = entry.serialNumber};
 }
 
 SoldWeightStorno::SoldWeightStorno(StornoLot lot) : lot_(std::move(lot)) {}

@@ -1,4 +1,6 @@
 #pragma once
+#include "lots/LotEntry.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -18,10 +20,11 @@ struct StornoLot {
     QString loaded;  // the loaded weight in grams
     int32_t serial = 0;
 
-    // The lot of the lot table's department and group; `columnText` gives a column's text by
-    // index 0 to 29. The lot column is looked up (a failing read raises).
-    static StornoLot of(const QString& row, const QString& description, const QString& loaded, int32_t serial,
-                        const std::function<QString(int)>& columnText);
+    // The lot in hand of the window's entry (its department, group and serial) on `row`;
+    // `columnText` gives a column's text by index 0 to 29. The lot column is looked up (a
+    // failing read raises).
+    static StornoLot of(const lots::LotEntry& entry, const QString& row, const QString& description,
+                        const QString& loaded, const std::function<QString(int)>& columnText);
 };
 
 // What the storno window shows, as its fields hold it.

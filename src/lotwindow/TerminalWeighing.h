@@ -1,5 +1,5 @@
 #pragma once
-#include "lotwindow/LotDialogs.h"
+#include "lotwindow/WeighingAnswer.h"
 #include "lotwindow/TerminalReadings.h"
 
 #include <QString>

@@ -26,7 +26,7 @@ class ReportSwitchUi final : public ui::UiService {
 public:
     explicit ReportSwitchUi(bool unseen) : before_(&ui::ui())
     {
-        if (unseen)
+        if (unseen)  // main() has done so already; a switch run without it (tests) needs it here
             ui::setUi(nullptr);
         target_ = &ui::ui();
         ui::setUi(this);

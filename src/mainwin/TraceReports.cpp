@@ -186,7 +186,7 @@ void mnuRapTrcVar_Click()
     } else {
         RepartoLotti = GruppoLotti = QStringLiteral("0");
     }
-    reports::PrintLotTable(true, ShiftKeyHeld() && ShiftKeyHeld()(), QStringLiteral("mnuRapTrcVar_Click RPT"));
+    reports::PrintLotTable(RepartoLotti, GruppoLotti, true, ShiftKeyHeld() && ShiftKeyHeld()(), QStringLiteral("mnuRapTrcVar_Click RPT"));
 }
 
 }  // namespace talvero::mainwin

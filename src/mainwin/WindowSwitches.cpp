@@ -1,7 +1,7 @@
 #include "mainwin/WindowSwitches.h"
+
 #include "rooms/MenuTable.h"
 #include "rooms/SwitchBodies.h"
-
 
 namespace talvero::mainwin {
 

@@ -3,17 +3,17 @@
 #include "reports/ReportControl.h"
 #include "reports/ReportSteps.h"
 #include "reports/TraceParams.h"
-#include "state/ReportRange.h"
 
 namespace talvero::reports {
 
-void PrintLotTable(bool changedOnly, bool everyState, const QString& procedure)
+void PrintLotTable(const QString& department, const QString& group, bool changedOnly, bool everyState,
+                   const QString& procedure)
 {
     ResetSpool();
     auto& spool = SPOOL();
     spool.ReportFileName = ReportPath(QStringLiteral("TRCCOL.RPT"));
     SetTraceParams(2);
-    QString f = QStringLiteral("{R1.CODREP} = %1 AND {R1.CODGM}  = %2").arg(RepartoLotti.toLong()).arg(GruppoLotti.toLong());
+    QString f = QStringLiteral("{R1.CODREP} = %1 AND {R1.CODGM}  = %2").arg(department.toLong()).arg(group.toLong());
     if (everyState)
         spool.ReportTitle = QStringLiteral("DEBUG: Lista completa");
     else

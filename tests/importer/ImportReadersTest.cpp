@@ -33,7 +33,7 @@ protected:
             return {kind.switchWord, QStringLiteral("f")};
         }
         WriteBytes(file, QByteArray(kind.firstLine - 2, '0') + "\r\n");  // the length counts CR LF
-        if (kind.kind == 4)
+        if (kind.kind == importer::kinds::PluSeq128)
             WriteBytes(shop.file(QStringLiteral("NOCONTROL.TXT")), {});
         return {QStringLiteral("f")};
     }

@@ -88,8 +88,10 @@ const std::vector<ImportKind>& ImportKinds()
 
 const ImportKind* KindOf(int16_t kind)
 {
-    const auto& kinds = ImportKinds();
-    return kind >= 0 && size_t(kind) < kinds.size() ? &kinds[size_t(kind)] : nullptr;
+    for (const ImportKind& k : ImportKinds())
+        if (k.kind == kind)
+            return &k;
+    return nullptr;
 }
 
 int16_t KindFromSwitch(const QString& jobSwitch)
@@ -98,18 +100,18 @@ int16_t KindFromSwitch(const QString& jobSwitch)
     for (const ImportKind& k : ImportKinds())
         if (!k.switchWord.isEmpty() && k.switchWord == word)
             return k.kind;
-    return 0;
+    return kinds::None;
 }
 
 int16_t KindFromFirstLine(const QString& path, bool noControl)
 {
     const int32_t length = RecordLenght(path);
     if (length == 0)
-        return 0;
+        return kinds::None;
     for (const ImportKind& k : ImportKinds())
         if (k.firstLine == length && (k.kind != kinds::PluSeq128 || noControl))
             return k.kind;
-    return 0;
+    return kinds::None;
 }
 
 int16_t ChooseKind(const QString& jobSwitch, const QString& path, bool noControl)

@@ -52,7 +52,7 @@ struct ImportKind {
 
 // The kinds 0 to 17.
 const std::vector<ImportKind>& ImportKinds();
-// The row of a kind; nullptr for a number outside the table.
+// The row of a kind, found by its number; nullptr for a number outside the table.
 const ImportKind* KindOf(int16_t kind);
 
 // The kind of a switch word of the command line (any letter case, the whole word); 0 for none.

@@ -8,7 +8,7 @@ class KV40;
 // The lot window's labels, on the PW72 over its serial port and on the program's printer through
 // QtLinePrinter. `wait` blocks for the serial printer's pauses (none given: the thread sleeps;
 // tests give their own).
-
+//
 // The weighing's label after F1.
 void PrintWeighingLabel(KV40& window, const std::function<void(int ms)>& wait);
 // F8's lot label, or the closures it offers.

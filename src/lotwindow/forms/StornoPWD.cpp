@@ -200,9 +200,8 @@ void StornoPWD::showFields()
 void ShowStorno(KV40& lotWindow, QWidget* owner)
 {
     try {
-        StornoPWD storno(StornoLot::of(lotWindow.Msk1->Text(), lotWindow.txtDescrizione->text(),
-                                                lotWindow.Label8->text(), lotWindow.entry().serialNumber,
-                                                [&](int i) { return lotWindow.Text1[i]->text(); }),
+        StornoPWD storno(StornoLot::of(lotWindow.entry(), lotWindow.Msk1->Text(), lotWindow.txtDescrizione->text(),
+                                       lotWindow.Label8->text(), [&](int i) { return lotWindow.Text1[i]->text(); }),
                          owner);
         if (storno.Form_Load())
             ui::ShowModal(&storno);

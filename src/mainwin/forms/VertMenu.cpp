@@ -1,6 +1,6 @@
 #include "mainwin/forms/VertMenu.h"
-#include "rooms/MenuTable.h"
 
+#include "rooms/MenuTable.h"
 
 #include <QPushButton>
 #include <QToolBox>

@@ -142,7 +142,7 @@ TEST_F(RecordReaderTest, FieldsAreCutByTheLayoutAndBytesReadAsWindows1252)
 
 TEST(RecordReaderLines, RecordNumbersAboveFiveDigitsAreWrittenWhole)
 {
-    const ImportKind& manbil = *KindOf(6);
+    const ImportKind& manbil = *KindOf(kinds::ManBil);
     EXPECT_EQ(RejectLine(manbil, QStringLiteral("f"), 7, QStringLiteral("x")), QStringLiteral("MANBIL f Record     7 x"));
     EXPECT_EQ(RejectLine(manbil, QStringLiteral("f"), 123456, QStringLiteral("x")),
               QStringLiteral("MANBIL f Record 123456 x"));
